@@ -11,12 +11,15 @@
 #include "model/game/bullpen_warm_up.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/sys/input.h"
+#include "platform/text_tokens.h"
 #include "ui/framework/page_base.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/button.h"
@@ -44,13 +47,6 @@ bool cell_of(DROP_PAGE* page, const WM_SCREEN_OBJECT* object, int32_t kind, DROP
     return object && page->drop_cell(object, cell) && cell->kind == kind;
 }
 
-void replace_all(std::string* text, const char* token, const std::string& by)
-{
-    const std::string key(token);
-    for (size_t at = text->find(key); at != std::string::npos; at = text->find(key, at + by.size()))
-        text->replace(at, key.size(), by);
-}
-
 std::string name_of(const PLAYER* player)
 {
     return player ? player->get_full_name(false).c_str() : "";
@@ -64,11 +60,41 @@ bool confirmed(GAME_DROP_PAGE* page, std::string text)
     return msgbox("Question", text.c_str(), MESSAGE_BOX_BUTTONS_YES_NO) == MESSAGE_BOX_ANSWER_YES;
 }
 
-std::string with_player(const char* text, const PLAYER* player)
+// One pass over the sentence: a name holding "%o" or "%n" stays as written.
+std::string filled(const char* pattern, const PLAYER* player, const PLAYER* replaced = nullptr, int spot = -1)
 {
-    std::string result(text);
-    replace_all(&result, "%p", name_of(player));
-    return result;
+    const std::string name = name_of(player);
+    const std::string other = name_of(replaced);
+    const std::string number = spot >= 0 ? std::to_string(spot + 1) : std::string();
+    const TEXT_TOKEN tokens[] = {{"p", name.c_str()}, {"o", other.c_str()}, {"n", number.c_str()}};
+    KELM_STRING out;
+    fill_text_tokens(&out, pattern, tokens, 3);
+    return out.c_str();
+}
+
+std::string with_player(const char* text, const PLAYER* player) { return filled(text, player); }
+
+// The side is the user's to change: human-run in this game, and a club the
+// manager at the keyboard may run (his own, a farm club, or all of them as
+// commissioner; any local manager's own club while no online league runs).
+bool may_control(const GAME& game, int side, const TEAM& team)
+{
+    if (!game.human_managed[side])
+        return false;
+    const DATABASE* database = game.database ? game.database : current_database;
+    if (!database)
+        return false;
+    const HUMAN_MANAGER* active = database->active_human_manager;
+    if (active && active->can_control_team(team.team_id))
+        return true;
+    if (database->world && database->world->settings.online_league_mode)
+        return false;
+    for (int32_t i = 0; i < database->human_managers.count; ++i) {
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(database->human_managers.get(i));
+        if (manager && manager->team_id != 0 && manager->team_id == team.team_id)
+            return true;
+    }
+    return false;
 }
 
 // ---- Markers ----------------------------------------------------------------------------------
@@ -165,11 +191,9 @@ bool substitute(GAME_DROP_PAGE* page, GAME* game, int side, int spot, PLAYER* pl
     // A pitcher who has not faced a batter is not taken out this way.
     if (replaced && replaced == game->side_pitcher[side] && faced_nobody(replaced))
         return false;
-    std::string question(replaced ? "Do you want to insert %p into the number %n slot, replacing %o?"
-                                  : "Do you want to insert %p into the number %n slot?");
-    replace_all(&question, "%p", name_of(player));
-    replace_all(&question, "%n", std::to_string(spot + 1));
-    replace_all(&question, "%o", name_of(replaced));
+    const std::string question = filled(replaced ? "Do you want to insert %p into the number %n slot, replacing %o?"
+                                                 : "Do you want to insert %p into the number %n slot?",
+                                        player, replaced, spot);
     if (!confirmed(page, question))
         return false;
     const int position = team->game_lineup[spot].position;
@@ -259,10 +283,12 @@ void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* 
     PLAYER* player = player_of(value);
     if (!team || !player)
         return;
+    // After the last out nothing changes the game's record any more, with or
+    // without a pitcher on the books.
     const int32_t game_pitcher = team->position_players[POSITION_PITCHER];
-    if ((game->game_over && game_pitcher != 0) || player->id == game_pitcher)
+    if (game->game_over || player->id == game_pitcher)
         return;
-    if (!game->human_managed[side]) {
+    if (!may_control(*game, side, *team)) {
         page->show_game_box("You are not allowed to control this team.", "Information");
         return;
     }
