@@ -127,23 +127,21 @@ WM_LIST_BOX* GAME_PAGE::create_position_menu(GAME_PAGE* page, int32_t slot, int3
         return nullptr;
     uint8_t codes[GAME_POSITION_MENU_MAX] = {};
     const int32_t count = game_position_menu_offers(*page->game, side, slot, codes);
-    WM_LIST_ITEM items[GAME_POSITION_MENU_MAX];
-    for (int32_t i = 0; i < count; ++i)
-        items[i] = WM_LIST_ITEM{game_position_abbreviation(codes[i]), codes[i]};
     auto* menu = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_SPEC{.item_style = "DIALOG_LIST_BOX_ITEM",
                                                                      .popup_style = "DIALOG_LIST_BOX_POPUP",
                                                                      .readout_style = "DIALOG_LIST_BOX_READOUT",
                                                                      .alternate_item_style = "DIALOG_LIST_BOX_ITEM_ALTERNATE",
-                                                                     .items = items,
-                                                                     .item_count = count,
-                                                                     .selected_value = -1,
                                                                      .code = 100 + slot,
                                                                      .value = 100 + slot});
+    if (!menu || !menu->popup)
+        return menu;
+    // The abbreviations share one buffer: each is taken as it comes.
+    for (int32_t i = 0; i < count; ++i)
+        menu->add_item(game_position_abbreviation(codes[i]), false, codes[i]);
     // A code the menu does not offer leaves nothing chosen.
-    if (menu)
-        for (int32_t i = 0; i < count; ++i)
-            if (codes[i] == code)
-                menu->select_by_value(code, true);
+    for (int32_t i = 0; i < count; ++i)
+        if (codes[i] == code)
+            menu->select_by_value(code, true);
     return menu;
 }
 
