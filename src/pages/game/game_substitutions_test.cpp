@@ -69,6 +69,12 @@ protected:
             team->league_id = 1;
             database->add_team(team);
             give_generated_roster(database, team);
+            // Names to read in the picture.
+            for (int32_t i = 0; i < team->player_list.count; ++i)
+                if (auto* player = static_cast<PLAYER*>(team->player_list.get(i))) {
+                    player->set_first_name(database, name[0] == 'H' ? "Hal" : "Abe");
+                    player->set_last_name(database, ("Player" + std::to_string(i + 1)).c_str());
+                }
         }
         scheduled = new SCHEDULED_GAME;
         scheduled->league_id = 1;
@@ -220,6 +226,9 @@ TEST_F(GameSubstitutions, TheViewShowsTheGameLineup)
     EXPECT_TRUE(page->bullpen_shown());
     EXPECT_NE(page->pitcher_placeholders[1], nullptr);
     EXPECT_NE(page->pitcher_placeholders[2], nullptr);
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_substitutions_live"));
 }
 
 // A slot naming a player who is not in the database is shown empty.
