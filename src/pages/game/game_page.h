@@ -124,6 +124,9 @@ enum : int32_t {
     GAME_CODE_SCOUT = 2000000,  // + a coach id
 };
 constexpr int32_t GAME_CODE_SCOUT_LAST = 3999999;
+// From here on a code in the player view is one of the player panels'
+// buttons (besides the scout menu and the help topics).
+constexpr int32_t GAME_CODE_PLAYER_PANEL_BUTTONS = 600000;
 // The help topics of the screen's boxes.
 constexpr int32_t GAME_TOPIC_PITCHER_COMMENT = 30000035;
 constexpr int32_t GAME_TOPIC_FILE_SAVED = 30000090;

@@ -142,6 +142,12 @@ protected:
         EXPECT_NE(page, nullptr);
         return page;
     }
+    // The page a hand-over made, current after its frame.
+    GAME_PAGE* switched()
+    {
+        wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+        return rebuilt();
+    }
     TEAM* home(GAME_PAGE* page) { return page->game->teams[1]; }
     // A home player on neither the lineup nor the mound: pitcher or not.
     PLAYER* bench(GAME_PAGE* page, bool pitcher, int skip = 0)
@@ -404,6 +410,39 @@ TEST_F(GameSubstitutions, AClubNotOursTakesNoDrop)
     drop(page->lineup_buttons[shortstop], bench(page, false), 0);
     EXPECT_EQ(home(page)->game_lineup[shortstop].player_id, before);
     EXPECT_EQ(shown_box(), "You are not allowed to control this team.");
+}
+
+// A player opened from the lineup view or the webcast view returns there;
+// in the player view the panels' buttons 259, 260 and 600,000 on change no
+// game control.
+TEST_F(GameSubstitutions, ThePlayerViewReturnsToTheViewLeft)
+{
+    GAME* game = start_game_for_human(scheduled);
+    ASSERT_NE(game, nullptr);
+    game->start_game();
+    ASSERT_TRUE(app_open_game_screen(game, GAME_MODE_TEAM_1_LINEUP));
+    GAME_PAGE* page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    for (int32_t left : {GAME_MODE_TEAM_1_LINEUP, GAME_MODE_WEBCAST}) {
+        SCOPED_TRACE(left);
+        if (page->mode != left) {
+            ASSERT_NE(page->hand_over(left, 0, false), nullptr);
+            page = switched();
+        }
+        const int32_t id = page->game->lineup_player(1, 3)->id;
+        ASSERT_EQ(page->handle(nullptr, GAME_CODE_OPEN_PLAYER, id), WM_RESULT_SWITCH);
+        GAME_PAGE* view = switched();
+        ASSERT_EQ(view->player_id, id);
+        local_user.confirm_substitutions = 1;
+        for (int32_t code : {int32_t(GAME_CODE_HUMAN_BASERUNNING), int32_t(GAME_CODE_CONFIRM_SUBSTITUTIONS), 600000, 1000000 + id})
+            EXPECT_EQ(view->handle(nullptr, code, 0), WM_RESULT_NONE) << code;
+        EXPECT_EQ(local_user.confirm_substitutions, 1);
+        ASSERT_EQ(view->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
+        page = switched();
+        EXPECT_EQ(page->player_id, 0);
+        EXPECT_EQ(page->mode, left);
+        EXPECT_EQ(page->game, game);
+    }
 }
 
 }  // namespace
