@@ -2,6 +2,7 @@
 // two-club league, the home club's view before the first pitch and during
 // the game, drops on its own cells, its position menus and warm-up words.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -443,6 +444,42 @@ TEST_F(GameSubstitutions, ThePlayerViewReturnsToTheViewLeft)
         EXPECT_EQ(page->mode, left);
         EXPECT_EQ(page->game, game);
     }
+}
+
+// A drag with the mouse, as SDL events: the first slot's name onto the
+// third's before the first pitch trades the two slots, positions with them.
+TEST_F(GameSubstitutions, AMouseDragTradesTwoSlotsBeforeTheFirstPitch)
+{
+    GAME_PAGE* page = open_home_view(false);
+    ASSERT_NE(page, nullptr);
+    TEAM* team = home(page);
+    const LINEUP_SPOT first = team->game_lineup[0];
+    const LINEUP_SPOT third = team->game_lineup[2];
+    ASSERT_NE(page->lineup_buttons[0], nullptr);
+    ASSERT_NE(page->lineup_buttons[2], nullptr);
+    const WM_BUTTON* from = page->lineup_buttons[0];
+    const WM_BUTTON* to = page->lineup_buttons[2];
+    const int32_t x0 = from->x + from->width / 2, y0 = from->y + from->height / 2;
+    const int32_t x1 = to->x + to->width / 2, y1 = to->y + to->height / 2;
+    WM_TEST_BENCH::move_mouse(x0, y0);
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+    WM_TEST_BENCH::frame();
+    for (int32_t step = 1; step <= 8; ++step) {
+        WM_TEST_BENCH::move_mouse(x0 + (x1 - x0) * step / 8, y0 + (y1 - y0) * step / 8);
+        WM_TEST_BENCH::frame();
+    }
+    WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+    page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(team->game_lineup[2].player_id, first.player_id);
+    EXPECT_EQ(team->game_lineup[2].position, first.position);
+    EXPECT_EQ(team->game_lineup[0].player_id, third.player_id);
+    EXPECT_EQ(team->game_lineup[0].position, third.position);
+    WM_TEST_BENCH::move_mouse(0, 0);
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_substitutions_pregame"));
 }
 
 }  // namespace

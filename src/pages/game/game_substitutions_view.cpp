@@ -205,15 +205,6 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
         const int32_t row = slot + 1;
         // A slot whose id names nobody of the database is shown empty.
         PLAYER* player = g.lineup_player(side, slot);
-        if (!player) {
-            for (int32_t c = 0; c < LINEUP_COLUMNS; ++c) {
-                WM_SCRIPT* cell = text(lineup, c, row, "GRID_ENTRY", c == 0 ? std::to_string(row) : "");
-                if (c == 2)
-                    lineup_placeholders[slot] = cell;
-            }
-            continue;
-        }
-        player->lineup_mark = 1;
         const char* label_style = "GRID_ENTRY";
         std::string label = std::to_string(row);
         if (!started || slot == g.order_index[side]) {
@@ -227,6 +218,15 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
                 }
         }
         text(lineup, 0, row, label_style, label);
+        if (!player) {
+            for (int32_t c = 1; c < LINEUP_COLUMNS; ++c) {
+                WM_SCRIPT* cell = text(lineup, c, row, "GRID_ENTRY", "");
+                if (c == 2)
+                    lineup_placeholders[slot] = cell;
+            }
+            continue;
+        }
+        player->lineup_mark = 1;
         text(lineup, 1, row, "GRID_ENTRY", bats_text(player->bats, false));
         lineup_buttons[slot] = name_button(lineup, 2, row, *player, player->get_full_name(false).c_str(), DRAG_FROM_LINEUP);
         if (WM_LIST_BOX* menu = create_position_menu(this, slot, team.game_lineup[slot].position, side)) {
