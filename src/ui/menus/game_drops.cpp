@@ -145,7 +145,7 @@ void edit_game_lineup(GAME_DROP_PAGE* page, GAME* game, int side, TEAM* team, WM
     const bool hit = target && page->drop_cell(target, &cell);
     const bool on_spot = hit && cell.kind == DROP_CELL_GAME_SPOT && cell.column >= 0 && cell.column < TEAM_LINEUP_SPOTS;
     if (source == 0) {
-        if (player->unavailable_days > 0)
+        if (player->unavailable_days > 0 || player->game_block.ejected_in_game)
             return;
         if (on_spot) {
             team->set_game_lineup_spot(player->id, cell.column, game->use_dh[side] != 0);
@@ -167,7 +167,7 @@ void edit_game_lineup(GAME_DROP_PAGE* page, GAME* game, int side, TEAM* team, WM
 bool available(const PLAYER* player)
 {
     const PLAYER_GAME_BLOCK& block = player->game_block;
-    if (block.game_has_played || player->unavailable_days > 0)
+    if (block.game_has_played || block.ejected_in_game || player->unavailable_days > 0)
         return false;
     return !player->injury_is_injured || player->injury_dtd_injury;
 }
@@ -249,6 +249,9 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
         if (cell.column < 0 || cell.column >= TEAM_LINEUP_SPOTS)
             return;
         done = substitute(page, game, side, cell.column, player);
+        // A reliever sent to bat or field leaves the bullpen.
+        if (done && source == FROM_BULLPEN)
+            leave_bullpen(*game, side, player->id);
     } else if (kind == DROP_CELL_GAME_PITCHER) {
         if (source == 0 && player->position != POSITION_PITCHER && !game->use_dh[side]) {
             page->show_game_box("Please drag & drop the pinch hitter to the lineup instead!", "Error!");
@@ -257,6 +260,8 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
         done = change_pitcher(page, game, side, player);
     } else if (source == 0 && on_bullpen) {
         done = warm_up(page, game, side, cell.column, player);
+    } else if (source == FROM_BULLPEN && on_bullpen) {
+        done = current_database && move_in_bullpen(*current_database, *game, side, cell.column, *player);
     } else if (source == FROM_BULLPEN && kind != DROP_CELL_BULLPEN) {
         done = sit_down(page, game, side, player);
     }

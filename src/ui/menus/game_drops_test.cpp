@@ -298,6 +298,29 @@ TEST_F(GameDrops, PitcherAndBullpen)
     EXPECT_EQ(page.refreshes, refreshes);
 }
 
+// Within the bullpen a reliever moves to the other slot and its holder
+// stops warming in his old one; sent from the bullpen into the lineup he
+// leaves it.
+TEST_F(GameDrops, BullpenMovesAndRelieversSentIn)
+{
+    PLAYER* first = bench_player(1, true, 0);
+    PLAYER* second = bench_player(1, true, 1);
+    drop(cell(DROP_CELL_BULLPEN, 0), first);
+    drop(cell(DROP_CELL_BULLPEN, 1), second);
+    ASSERT_EQ(game->bullpen_slots[1][1], second->id);
+    drop(cell(DROP_CELL_BULLPEN, 1), first, 2);
+    EXPECT_EQ(game->bullpen_slots[1][1], first->id);
+    EXPECT_EQ(game->bullpen_slots[1][0], second->id);
+    EXPECT_TRUE(first->game_block.warming_up);
+    EXPECT_FALSE(second->game_block.warming_up);
+
+    const int shortstop = spot_of(1, 6);
+    drop(cell(DROP_CELL_GAME_SPOT, shortstop), first, 2);
+    EXPECT_EQ(game->teams[1]->game_lineup[shortstop].player_id, first->id);
+    EXPECT_EQ(game->bullpen_slots[1][1], 0);
+    EXPECT_EQ(game->bullpen_slots[1][0], second->id);
+}
+
 // Who may change a side: the club must be run by a human in this game and
 // be one the manager at the keys may run, or, outside an online league, a
 // club another manager at this keyboard owns.
