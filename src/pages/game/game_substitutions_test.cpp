@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -480,6 +481,60 @@ TEST_F(GameSubstitutions, AMouseDragTradesTwoSlotsBeforeTheFirstPitch)
     WM_TEST_BENCH::frame();
     wm_redraw_all();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_substitutions_pregame"));
+}
+
+// The player view's header: "Shortlist" and back to "Unshortlist" and
+// again, the scout menu falling back to the agency without a scouting
+// director; a player id naming nobody opens a view without a picture.
+TEST_F(GameSubstitutions, ThePlayerViewShortlistsAndFallsBack)
+{
+    GAME* game = start_game_for_human(scheduled);
+    ASSERT_NE(game, nullptr);
+    game->start_game();
+    ASSERT_TRUE(app_open_game_screen(game, GAME_MODE_WEBCAST));
+    GAME_PAGE* page = rebuilt();
+    ASSERT_NE(page, nullptr);
+    const int32_t id = game->lineup_player(1, 0)->id;
+    ASSERT_EQ(page->handle(nullptr, GAME_CODE_OPEN_PLAYER, id), WM_RESULT_SWITCH);
+    GAME_PAGE* view = switched();
+    ASSERT_EQ(view->player_id, id);
+    auto header = [](const GAME_PAGE* shown, const std::string& prefix) {
+        std::string found;
+        for (const WM_SCREEN_OBJECT* object : shown->frame->header_objects) {
+            const char* text = nullptr;
+            if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+                text = button->get_text();
+            else if (const auto* menu = dynamic_cast<const WM_MENU*>(object))
+                text = menu->get_text();
+            // Header buttons are shown in capitals.
+            std::string shown_text = text ? text : "", wanted = prefix;
+            for (std::string* each : {&shown_text, &wanted})
+                for (char& c : *each)
+                    c = char(std::toupper(static_cast<unsigned char>(c)));
+            if (text && shown_text.rfind(wanted, 0) == 0)
+                found = prefix;
+        }
+        return found;
+    };
+    EXPECT_EQ(header(view, "Scouted by: BREKKA"), "Scouted by: BREKKA");
+    for (const char* expected : {"Unshortlist", "Shortlist", "Unshortlist"}) {
+        const bool listed = manager->is_player_shortlisted(id);
+        const int32_t code = header(view, "Shortlist").empty() ? GAME_CODE_HUMAN_DEFENSE : GAME_CODE_HUMAN_PITCHING;
+        EXPECT_EQ(view->handle(nullptr, code, 0), WM_RESULT_REBUILD_PAGE);
+        EXPECT_NE(manager->is_player_shortlisted(id), listed);
+        view->request_refresh();
+        view = rebuilt();
+        EXPECT_EQ(header(view, expected), expected);
+    }
+
+    ASSERT_EQ(view->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
+    page = switched();
+    EXPECT_EQ(page->mode, GAME_MODE_WEBCAST);
+    ASSERT_EQ(page->handle(nullptr, GAME_CODE_OPEN_PLAYER, 987654), WM_RESULT_SWITCH);
+    view = switched();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->picture.width, 0);
+    EXPECT_EQ(view->game, game);
 }
 
 }  // namespace
