@@ -52,11 +52,16 @@ std::string name_of(const PLAYER* player)
     return player ? player->get_full_name(false).c_str() : "";
 }
 
+// Set when a drop asked its question: the view is built again whatever the
+// answer, so it never shows a moment older than the box.
+bool question_asked = false;
+
 // The question of a substitution, only with the preference on: true to go on.
 bool confirmed(GAME_DROP_PAGE* page, std::string text)
 {
     if (!page->confirm_substitutions())
         return true;
+    question_asked = true;
     return msgbox("Question", text.c_str(), MESSAGE_BOX_BUTTONS_YES_NO) == MESSAGE_BOX_ANSWER_YES;
 }
 
@@ -239,6 +244,7 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
 {
     if ((source != 0 && source != FROM_BULLPEN) || !available(player))
         return;
+    question_asked = false;
     DROP_CELL cell;
     const bool hit = target && page->drop_cell(target, &cell);
     const int32_t kind = hit ? cell.kind : DROP_CELL_NONE;
@@ -265,7 +271,7 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
     } else if (source == FROM_BULLPEN && kind != DROP_CELL_BULLPEN) {
         done = sit_down(page, game, side, player);
     }
-    if (done)
+    if (done || question_asked)
         page->refresh_after_drop();
 }
 

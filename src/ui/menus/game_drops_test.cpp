@@ -359,7 +359,7 @@ TEST_F(GameDrops, OnlyAClubTheKeyboardMayRunTakesDrops)
 }
 
 // A name holding a token of the question stays as written in it, and the
-// question's "No" changes nothing.
+// question's "No" changes nothing but the view is built again.
 TEST_F(GameDrops, TheQuestionShowsNamesAsWritten)
 {
     page.confirm = true;
@@ -373,6 +373,7 @@ TEST_F(GameDrops, TheQuestionShowsNamesAsWritten)
     EXPECT_EQ(BOX_RECORDER::boxes[0].text,
               "Do you want to insert %o Smith %n into the number 3 slot, replacing " + name(replaced) + "?");
     EXPECT_EQ(game->teams[1]->game_lineup[2].player_id, replaced->id);
+    EXPECT_EQ(page.refreshes, 1) << "asked: the view is built again";
 }
 
 // After the last out no drop changes the game, whether or not the club
