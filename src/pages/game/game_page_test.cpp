@@ -4122,10 +4122,12 @@ TEST_F(GameBroadcast, TheBoxesHoldTheirWidgets)
     for (const char* title : {"CONTROLS", "SCOREBOARD", "OFFENSIVE TEAM", "DEFENSIVE TEAM", "TEAM INFO"})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), title), 1) << title;
     // The window buttons stay on top of the title.
-    WM_OBJECT_LIST::WALK last(page->controls_box->children, true);
-    auto* top = dynamic_cast<WM_BUTTON*>(last.next());
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(top->user_data)), GAME_CODE_ENLARGE_BOX);
+    {
+        WM_OBJECT_LIST::WALK last(page->controls_box->children, true);
+        auto* top = dynamic_cast<WM_BUTTON*>(last.next());
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(top->user_data)), GAME_CODE_ENLARGE_BOX);
+    }
     wm_redraw_all();
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
