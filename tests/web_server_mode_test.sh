@@ -18,15 +18,27 @@ export DUVA_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 fail() { echo "FAIL: $*"; exit 1; }
 port=8008
 
-# GET of a target on the server; its answer (head and body) on stdout, and a
-# failure when none came within the seconds given (5 by default: a loaded
-# machine can stall a frame that draws something new; a request the program
-# never answers fails whatever the limit).
-get() {
-  timeout "${2:-5}" bash -c 'exec 3<>/dev/tcp/127.0.0.1/'$port' || exit 1
-    printf "GET %s HTTP/1.0\r\n\r\n" "$1" >&3
-    cat <&3' _ "$1"
+# GET of a target on the server with the headers every request must carry;
+# its answer (head and body, or the body alone with "body" as the third
+# argument) on stdout, and a failure when none came within the seconds
+# given (5 by default: a loaded machine can stall a frame that draws
+# something new; a request the program never answers fails whatever the
+# limit). The server keeps the connection open, so the body is read by its
+# Content-Length.
+fetch() {
+  exec 3<>"/dev/tcp/127.0.0.1/$port" || exit 1
+  printf 'GET %s HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: web_server_mode_test\r\nAccept: */*\r\n\r\n' "$1" >&3
+  local line length=""
+  while IFS= read -r line <&3; do
+    line="${line%$'\r'}"
+    [ "$2" = body ] || printf '%s\r\n' "$line"
+    [ -z "$line" ] && break
+    case "$line" in Content-Length:*) length="${line#Content-Length: }" ;; esac
+  done
+  [ -n "$length" ] || exit 1
+  head -c "$length" <&3
 }
+get() { timeout "${2:-5}" bash -c "port=$port; $(declare -f fetch); fetch \"\$1\" \"\$2\"" _ "$1" "${3:-}"; }
 
 if (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then
   echo "SKIP: port $port is taken by another program"
@@ -46,7 +58,8 @@ done
 # Requests are answered during the start's long steps too. The start has
 # ended when it clears its crash mark in app.cfg; the start screen is up
 # once the picture stops changing after that.
-picture() { get "/screen.jpg?k=$token" | cksum; }
+# The body alone: the head carries the time.
+picture() { get "/screen.jpg?k=$token" 5 body | cksum; }
 config="$home/Duvanelle Developments/DUVA Baseball 14/config/app.cfg"
 started=""
 for _ in $(seq 1200); do
@@ -58,6 +71,8 @@ for _ in $(seq 1200); do
   sleep 0.1
 done
 [ -n "$started" ] || fail "the start never ended"
+# app.cfg holds the token: only its owner may read it.
+[ "$(stat -c %a "$config")" = 600 ] || fail "app.cfg holding the token is readable by others: $(stat -c %a "$config")"
 last="$(picture)" || fail "the picture was not answered after the start"
 settled=0
 for _ in $(seq 600); do

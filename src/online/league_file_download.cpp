@@ -11,6 +11,7 @@
 #include "online/http_progress.h"
 #include "online/league_file_creation.h"
 #include "online/league_file_engine.h"
+#include "online/online_server.h"
 #include "online/online_league_answer.h"
 #include "online/online_league_archive.h"
 #include "online/online_league_interface.h"
@@ -85,6 +86,10 @@ bool apply_version(LEAGUE_FILE_LIST* list, TAR_FILE* tar, const FOLDER* version_
         error(list, "Could not copy *.dat files to league folder");
         return false;
     }
+    // A server publishes the archive's reports as they come: the old tree
+    // goes first, so no page of an earlier version is left among them.
+    if (gs_online_server)
+        gs_online_server->clear_league_html();
     if (!move_tree(staging, league_folder->path))
         error(list, "Could not move every report and text file into the league folder");
     return true;
@@ -310,5 +315,8 @@ bool import_league_files(LEAGUE_FILE_LIST* list, const ONLINE_WORLD_ENTRY* world
     // one that failed stays for the next run to try again.
     if (last_applied >= 0)
         purge_league_file_versions(last_applied, league_folder);
+    if (last_applied >= 0 && gs_online_server && !gs_online_server->reports_path.is_empty() &&
+        !gs_online_server->publish_league_html())
+        error(list, "Could not copy the league's reports into the reports path");
     return last_applied >= 0;
 }

@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "online/league_file_engine.h"
 #include "online/online_league_interface.h"
+#include "online/online_server.h"
 #include "online/online_league_keys.h"
 #include "online/online_league_texts.h"
 #include "platform/calendar_date.h"
@@ -228,16 +229,19 @@ bool ONLINE_LEAGUE_INTERFACE::list_league_files()
     return ok;
 }
 
-// Least version: a program running as the league's server reads the list
-// from its own database; that comes with server mode, and until then the
-// service is asked in every mode.
+// A program running as the league's server reads the list from its own
+// database; every other program asks the service.
 bool ONLINE_LEAGUE_INTERFACE::list_league_files_to_fetch(int32_t world_id, int32_t version)
 {
     clear_world_files();
-    const std::string id = std::to_string(world_id), from = std::to_string(version);
-    const char* pairs[] = {"v1", id.c_str(), "v2", from.c_str()};
-    if (!do_request(123, pairs, 2) || error_code != 0 || user_id <= 0)
-        return false;
+    if (gs_online_server) {
+        gs_online_server->read_world_files(world_id, version);
+    } else {
+        const std::string id = std::to_string(world_id), from = std::to_string(version);
+        const char* pairs[] = {"v1", id.c_str(), "v2", from.c_str()};
+        if (!do_request(123, pairs, 2) || error_code != 0 || user_id <= 0)
+            return false;
+    }
     std::stable_sort(world_file_list.begin(), world_file_list.end(),
                      [](const ONLINE_WORLD_FILE_ENTRY& a, const ONLINE_WORLD_FILE_ENTRY& b) {
                          return a.version < b.version;

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/database/season_almanac.h"
+#include "model/database/server_report_root.h"
 #include "platform/config_file.h"
 #include "platform/data_device.h"
 #include "platform/file_helpers.h"
@@ -16,6 +18,8 @@
 #include "platform/folder_search.h"
 #include "platform/message_boxes.h"
 #include "platform/txt_file_cache.h"
+
+KELM_STRING gs_server_report_root;
 
 namespace {
 
@@ -130,10 +134,9 @@ BUILD_RESULT build_folder(DATABASE* database, const FOLDER_ROW& row, bool* html_
     return BUILD_DONE;
 }
 
-// $SAVEDGAMES / folder / news / html, registered as $HTML; *ok is cleared
-// when the tree cannot be had. A server's own HTML path would be taken here
-// once the server configuration exists. False only when the object cannot
-// be made.
+// $SAVEDGAMES / folder / news / html, or the server's report root while a
+// server works on the league, registered as $HTML; *ok is cleared when the
+// tree cannot be had. False only when the object cannot be made.
 bool build_html_root(DATABASE* database, bool* ok)
 {
     FOLDER*& member = database->html_folder;
@@ -142,7 +145,14 @@ bool build_html_root(DATABASE* database, bool* ok)
     if (!member)
         return false;
     FOLDER root;
-    if (enter_created(&root, "$SAVEDGAMES", database->folder_name.c_str(), "news/html"))
+    if (!gs_server_report_root.is_empty()) {
+        std::error_code failure;
+        std::filesystem::create_directories(gs_server_report_root.c_str(), failure);
+        if (!failure && root.set_path_if_exists(gs_server_report_root.c_str()))
+            add_path_macro("$HTML", &root);
+        else
+            *ok = false;
+    } else if (enter_created(&root, "$SAVEDGAMES", database->folder_name.c_str(), "news/html"))
         add_path_macro("$HTML", &root);
     else
         *ok = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/server_report_root.h"
 #include "platform/config_file.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
@@ -160,6 +161,22 @@ TEST_F(DatabaseFolders, BuildsTheTree)
 
 // Without the registration a played league writes no transaction, news,
 // injury or history file at all.
+// A server writes a league's reports straight into the world's reports
+// path: the report tree is made there, the league folder keeps the rest.
+TEST_F(DatabaseFolders, AServersReportRootTakesTheReportTree)
+{
+    const fs::path reports = root / "service" / "world_7";
+    gs_server_report_root.set(reports.c_str());
+    const bool built = set_up_database_folders(&database);
+    gs_server_report_root.set("");
+    ASSERT_TRUE(built);
+    EXPECT_EQ(fs::path(database.html_folder->path), reports);
+    EXPECT_EQ(fs::path(database.html_teams_folder->path), reports / "teams");
+    EXPECT_TRUE(fs::is_directory(reports / "images"));
+    EXPECT_EQ(fs::path(database.settings_folder->path), league / "settings");
+    EXPECT_FALSE(fs::exists(html / "teams"));
+}
+
 TEST_F(DatabaseFolders, TextFilesGoToTheOpenGamesTextFolders)
 {
     ASSERT_TRUE(set_up_database_folders(&database));

@@ -137,6 +137,13 @@ bool MYSQL_DATABASE::connect()
         return false;
     }
     mysql_optionsv(handle, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    // A server that stops answering must not hold the program for ever: a
+    // statement waits at most this long, and the lost connection is then
+    // reopened as any other.
+    unsigned int connect_seconds = MYSQL_CONNECT_TIMEOUT_SECONDS, io_seconds = MYSQL_IO_TIMEOUT_SECONDS;
+    mysql_optionsv(handle, MYSQL_OPT_CONNECT_TIMEOUT, &connect_seconds);
+    mysql_optionsv(handle, MYSQL_OPT_READ_TIMEOUT, &io_seconds);
+    mysql_optionsv(handle, MYSQL_OPT_WRITE_TIMEOUT, &io_seconds);
     if (!is_local_mysql_host(host.c_str())) {
         if (allow_plain_connection) {
             add_to_log_file("MYSQL_DATABASE::open", "TLS switched off by the settings: the connection is not encrypted");
@@ -202,6 +209,13 @@ uint64_t MYSQL_DATABASE::session_id() const
 uint32_t MYSQL_DATABASE::last_error_number() const
 {
     return handle ? mysql_errno(handle) : 0;
+}
+
+const char* MYSQL_DATABASE::error_text() const
+{
+    if (last_message)
+        return last_message;
+    return handle ? mysql_error(handle) : "";
 }
 
 bool MYSQL_DATABASE::run_mysql_query(const char* query, MYSQL_RESULT* result, uint64_t* affected_rows)

@@ -15,6 +15,10 @@
 #include "platform/kelm_string.h"
 #include "platform/parameter.h"
 
+// How long connecting, and one read or write of a statement, may take.
+constexpr unsigned int MYSQL_CONNECT_TIMEOUT_SECONDS = 10;
+constexpr unsigned int MYSQL_IO_TIMEOUT_SECONDS = 300;
+
 struct st_mysql;
 struct st_mysql_stmt;
 
@@ -68,6 +72,9 @@ public:
     uint64_t session_id() const;
     // Connection errors, last first.
     uint32_t last_error_number() const;
+    // The connection's own message when it has one, else the client
+    // library's text of the last error.
+    const char* error_text() const;
 
     st_mysql* handle = nullptr;
     const char* last_message = nullptr;

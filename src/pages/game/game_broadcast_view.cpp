@@ -11,6 +11,7 @@
 #include "model/game/game.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/park.h"
+#include "model/world/park_fence_labels.h"
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
 #include "platform/number_texts.h"
@@ -43,17 +44,12 @@ constexpr int16_t BALL_SIZE = 12;
 // The last fence label would stand past the right line: it goes left by
 // about its own width.
 constexpr int16_t LAST_FENCE_SHIFT = 28;
-constexpr int32_t FENCE_LABELS = 7;
+constexpr int32_t FENCE_LABELS = PARK_FENCE_LABELS;
 constexpr int32_t FIRST_FENCE_LABEL = GAME_FULL_PLAYER_BOXES;
 // Above this height the pitch locations have room for their table.
 constexpr int16_t LOCATIONS_TABLE_ABOVE = 84;
 constexpr int16_t LOCATIONS_TABLE_LEFT = 128;
 constexpr int16_t LOCATIONS_TABLE_TOP = 4;
-
-// Our field pictures' fences, left line to right line, just inside the
-// wall so that the numbers read against the warning track.
-constexpr GAME_FENCE_POINT FENCE_POINTS[FENCE_LABELS] = {{30, 175}, {80, 150},  {160, 128}, {254, 120},
-                                                         {350, 128}, {430, 150}, {500, 175}};
 
 WM_SCRIPT* blank_panel(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, bool shown)
 {
@@ -125,7 +121,6 @@ GAME_BOX_BUTTONS game_box_buttons(int32_t kind, int32_t step)
 
 int32_t game_coordinate_set(int32_t start_time) { return start_time >= 1900 ? 1 : 0; }
 
-const GAME_FENCE_POINT* game_fence_label_points() { return FENCE_POINTS; }
 
 WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height)
 {
@@ -194,11 +189,12 @@ void GAME_PAGE::fill_field_view()
         place_player_boxes();
         // The distances stand hidden until a ball flies towards the fence.
         char feet[16];
+        const PARK_FENCE_POINT* fence_points = park_fence_label_points(game->park);
         for (int32_t k = 0; k < FENCE_LABELS; ++k) {
             const int16_t distance = game->park ? game->park->distances[k] : int16_t(0);
             std::snprintf(feet, sizeof feet, "%d", int(distance));
-            int32_t x = round_to_int(FENCE_POINTS[k].x * double(field_width) / DESIGN_WIDTH);
-            const int32_t y = round_to_int(FENCE_POINTS[k].y * double(field_height) / DESIGN_HEIGHT);
+            int32_t x = round_to_int(fence_points[k].x * double(field_width) / DESIGN_WIDTH);
+            const int32_t y = round_to_int(fence_points[k].y * double(field_height) / DESIGN_HEIGHT);
             if (k == FENCE_LABELS - 1)
                 x -= LAST_FENCE_SHIFT;
             auto* label = make_widget<WM_SCRIPT>(field_view, WM_LABEL_SPEC{.rect = {int16_t(x), int16_t(y), 0, 0},

@@ -202,12 +202,6 @@ constexpr int32_t GAME_BOX_DRAG_POINTS = GAME_BOX_DRAG_CODE + GAME_BOX_KINDS + 1
 // The park picture and its spots by the scheduled start (HHMM): 1 the
 // night set from 19:00 on, else 0 the day set.
 int32_t game_coordinate_set(int32_t start_time);
-// Where the seven fence distances (left line .. right line) stand on the
-// field's 640 x 480 design.
-struct GAME_FENCE_POINT {
-    int16_t x, y;
-};
-const GAME_FENCE_POINT* game_fence_label_points();
 
 // The word for a bullpen reliever's warm-up level: "Cold" below 5,
 // "Warming up" to 14, "Ready" from 15.

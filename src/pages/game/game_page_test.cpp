@@ -30,6 +30,7 @@
 #include "model/player/player_sub_records.h"
 #include "model/player/rating_scale.h"
 #include "model/world/park.h"
+#include "model/world/park_fence_labels.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
@@ -4354,7 +4355,7 @@ TEST_F(GameBroadcast, TheFieldAndTheBoxesStandWhereTheArrangementPutsThem)
 
     // The seven distances, hidden, at the design's spots on this field;
     // the last one left of its spot.
-    const GAME_FENCE_POINT* points = game_fence_label_points();
+    const PARK_FENCE_POINT* points = park_fence_label_points(&park);
     for (int32_t k = 0; k < 7; ++k) {
         SCOPED_TRACE(k);
         const auto* label = dynamic_cast<WM_SCRIPT*>(page->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k]);

@@ -148,8 +148,10 @@ void init_app(int count, char** args);
 // start-up): "index.html" shows the screen picture and turns a click on it
 // (the query "x,y") into a left click there; "screen.jpg" is the picture.
 // Both answer at once: the click waits for the loop's next turns.
-bool web_server_page_handler(const char* query, bool has_query, char* output, int32_t* length);
-bool web_server_screen_handler(const char* query, bool has_query, char* output, int32_t* length);
+bool web_server_page_handler(const char* const* names, const char* const* values, int32_t count, char* output,
+                             int32_t* length);
+bool web_server_screen_handler(const char* const* names, const char* const* values, int32_t count, char* output,
+                               int32_t* length);
 // One turn of web-server mode between two frames, in the main loop and in a
 // box's loop alike: presses the oldest waiting remote click (or releases the
 // one pressed on the turn before), then serves one waiting request.

@@ -37,7 +37,6 @@ int32_t gs_total_play_seconds = 0;
 bool gs_user_idle = false;
 uint8_t replay_screen_shown = 0;
 bool gs_starting_pages_created = false;
-ONLINE_SERVER* gs_online_server = nullptr;
 
 namespace {
 
@@ -158,6 +157,12 @@ bool connect_server(ONLINE_SERVER* server)
         debug_print("Error: could not read username from config file.\n");
     if (!settings || !settings->get_string("online_db_pwd", &password))
         debug_print("Error: could not read pwd from config file.\n");
+    // Reports go only below this folder, whatever a world's row names.
+    KELM_STRING reports_root("");
+    if (settings && settings->get_string(ONLINE_REPORTS_ROOT_KEY, &reports_root))
+        server->reports_root = reports_root.c_str();
+    else
+        debug_print("Warning: online_reports_root is not set in the config file; no reports path is accepted.\n");
     delete settings;
     server->start(host.c_str(), port, user_name.c_str(), password.c_str(), database_name.c_str());
     return true;

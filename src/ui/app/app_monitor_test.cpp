@@ -187,13 +187,19 @@ TEST_F(QuitRequests, TestFramesCountOnlyOnceTheStartingPagesExist)
 // ---- Server mode: run in a child, as the deferred start-up it runs changes
 // the process for good.
 
-// A server whose database answers: start "connects", and the polls and
-// command checks are counted.
+// A server whose database answers: start "connects" (only a stand-in
+// address, never a connection), and the polls and command checks are
+// counted.
 class ANSWERING_SERVER : public ONLINE_SERVER {
 public:
+    ~ANSWERING_SERVER() override { database = nullptr; }
     bool start(const char* h, int32_t p, const char* u, const char* w, const char* d) override
     {
-        ONLINE_SERVER::start(h, p, u, w, d);
+        host.set(h);
+        port = p;
+        user_name.set(u);
+        password.set(w);
+        database_name.set(d);
         ++starts;
         database = reinterpret_cast<MYSQL_DATABASE*>(this);
         return true;
@@ -227,10 +233,12 @@ protected:
 
     // Runs the body in a child with empty data folders and app.cfg holding
     // the lines given; the child's exit code, its standard output in `out`.
-    int run_in_child(const std::string& settings, int (*body)(), std::string* out)
+    int run_in_child(const std::string& settings, int (*body)(), std::string* out, bool private_file = true)
     {
         std::ofstream(root / "app.cfg") << settings;
-        fs::permissions(root / "app.cfg", fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(root / "app.cfg", private_file ? fs::perms::owner_read | fs::perms::owner_write
+                                                       : fs::perms::owner_read | fs::perms::owner_write |
+                                                             fs::perms::group_read | fs::perms::others_read);
         int pipe_ends[2];
         if (pipe(pipe_ends) != 0)
             return -1;
@@ -306,23 +314,40 @@ TEST_F(ServerMonitor, ChecksRunOnlyAfterMoreThanTheIntervalAndAMissingPortIsZero
     std::string out;
     const int code = run_in_child(
         "online_db_host\n\tdb.example\nonline_db_dbname\n\tleague\nonline_db_username\n\tworker\n"
-        "online_db_pwd\n\tsecret\n",
+        "online_db_pwd\n\tsecret\nonline_reports_root\n\t/srv/reports\n",
         &checks_after_more_than_the_interval, &out);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out, "Error: could not read port from config file.\n");
 }
 
+// A password others can read is never used: the server does not start.
+TEST_F(ServerMonitor, AnAppCfgOthersCanReadWithThePasswordIsRefused)
+{
+    std::string out;
+    EXPECT_EQ(run_in_child("online_db_host\n\tdb.example\nonline_db_pwd\n\tsecret\n", &ends_without_a_connection,
+                           &out, false),
+              0);
+    EXPECT_EQ(out, "Error: app.cfg holds online_db_pwd and others can read it; allow only its owner to read it "
+                   "(chmod 600) before starting the server.\n");
+}
+
+// The database object exists without a connection: its first poll fails
+// and ends the run.
 TEST_F(ServerMonitor, NoConnectionPrintsEveryMissingKeyThenEnds)
 {
     std::string out;
     EXPECT_EQ(run_in_child("HEIGHT_UNIT\n\t0\n", &ends_without_a_connection, &out), 0);
-    EXPECT_EQ(out,
-              "Error: could not read host from config file.\n"
-              "Error: could not read port from config file.\n"
-              "Error: could not read dbname from config file.\n"
-              "Error: could not read username from config file.\n"
-              "Error: could not read pwd from config file.\n"
-              "Error: No online db object.\n");
+    EXPECT_EQ(out.rfind("Error: could not read host from config file.\n"
+                        "Error: could not read port from config file.\n"
+                        "Error: could not read dbname from config file.\n"
+                        "Error: could not read username from config file.\n"
+                        "Error: could not read pwd from config file.\n"
+                        "Warning: online_reports_root is not set in the config file; no reports path is accepted.\n",
+                        0),
+              0u)
+        << out;
+    EXPECT_NE(out.find(" Error: could not read from server table.\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" Error: query failed - "), std::string::npos) << out;
 }
 
 }  // namespace

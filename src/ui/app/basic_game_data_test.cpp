@@ -84,6 +84,12 @@ TEST_F(BasicGameData, TheStoredVersionDecidesTheTopUpAndIsNeverLowered)
     } cases[] = {
         {"14", "6", "32", false, {"picture_files.tar"}, "14.7.42"},
         {"14", "7", "40", false, {"picture_files.tar"}, "14.7.42"},
+        // The four of 14.6.32 and the picture files; 14.4.23's statistics
+        // files are older than what is there.
+        {"14", "5", "0", false,
+         {"database_files.tar", "in-game_text_files.tar", "miscellaneous_game_files.tar", "picture_files.tar",
+          "storyline_files.tar"},
+         "14.7.42"},
         {"14", "1", "0", false,
          {"database_files.tar", "in-game_text_files.tar", "miscellaneous_game_files.tar", "picture_files.tar",
           "quickstart_game_files.tar", "statistic_files.tar", "storyline_files.tar"},

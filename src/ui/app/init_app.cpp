@@ -1,13 +1,16 @@
+#include <sys/random.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
 #include <ctime>
-#include <sys/random.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "model/newgame/new_game.h"
@@ -19,6 +22,7 @@
 #include "online/ftp_upload_engine.h"
 #include "online/online_server.h"
 #include "online/smtp_mail.h"
+#include "online/server_fonts.h"
 #include "online/web_server.h"
 #include "reports/template_services.h"
 #include "reports/report_services.h"
@@ -26,6 +30,7 @@
 #include "reports/storyline_debug_pages.h"
 #include "platform/app_settings.h"
 #include "platform/config_file.h"
+#include "platform/folder.h"
 #include "platform/data_device.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -61,6 +66,7 @@
 #include "ui/app/app_helpers.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
+#include "ui/wm/skin_records.h"
 #include "ui/wm/wm_setup.h"
 
 namespace {
@@ -131,8 +137,18 @@ void release_remote_click()
 // made from the system's random source when missing or malformed.
 bool web_server_token(char* token)
 {
+    // The token is only as secret as app.cfg: one that others could read is
+    // replaced, and the file kept to its owner.
+    FOLDER preferences;
+    struct stat status {};
+    const char* settings_path = preferences.set_to_macro("$MYPREFDATA", false, nullptr, true)
+                                    ? preferences.get_file_path("app.cfg")
+                                    : nullptr;
+    std::string path = settings_path ? settings_path : "";
+    const bool exposed = !path.empty() && stat(path.c_str(), &status) == 0 && (status.st_mode & 077) != 0;
     char value[CONFIG_VALUE_SIZE] = {};
-    bool good = get_app_setting("web_server_token", value) && std::strlen(value) == size_t(WEB_SERVER_TOKEN_LENGTH);
+    bool good = !exposed && get_app_setting("web_server_token", value) &&
+                std::strlen(value) == size_t(WEB_SERVER_TOKEN_LENGTH);
     for (int i = 0; good && i < WEB_SERVER_TOKEN_LENGTH; ++i)
         good = std::isalnum(static_cast<unsigned char>(value[i])) != 0;
     if (!good) {
@@ -144,6 +160,9 @@ bool web_server_token(char* token)
             value[i] = letters[random[i] % (sizeof letters - 1)];
         value[WEB_SERVER_TOKEN_LENGTH] = '\0';
         if (!set_app_setting("web_server_token", value))
+            return false;
+        if (!path.empty() && stat(path.c_str(), &status) == 0 && (status.st_mode & 077) != 0 &&
+            chmod(path.c_str(), status.st_mode & 0700) != 0)
             return false;
     }
     std::snprintf(token, WEB_SERVER_TOKEN_LENGTH + 1, "%s", value);
@@ -172,13 +191,16 @@ bool read_click_position(const char* query, int32_t* x, int32_t* y)
 bool start_web_server()
 {
     char token[WEB_SERVER_TOKEN_LENGTH + 1] = {};
-    if (!web_server_token(token) || !web_server_open(WEB_SERVER_PORT))
+    int32_t port = WEB_SERVER_DEFAULT_PORT, configured = 0;
+    if (get_app_setting_int(WEB_SERVER_PORT_KEY, &configured) && configured > 0 && configured <= 65535)
+        port = configured;
+    if (!web_server_token(token) || !web_server_open(uint16_t(port)))
         return false;
     web_server_set_token(token);
     std::snprintf(web_page_token, sizeof web_page_token, "%s", token);
     web_server_add_page("text/html", "index.html", &web_server_page_handler);
     web_server_add_page("image/jpg", "screen.jpg", &web_server_screen_handler);
-    std::printf("Web server: http://127.0.0.1:%d/index.html?k=%s\n", int(WEB_SERVER_PORT), token);
+    std::printf("Web server: http://127.0.0.1:%d/index.html?k=%s\n", int(port), token);
     std::fflush(stdout);
     return true;
 }
@@ -192,6 +214,24 @@ void save_recent_page_links()
 void save_bookmark_page_links()
 {
     APP_FRAMEWORK::save_bookmark_page_links();
+}
+
+// A server's report font from $MYCUSTDATA/fonts.
+WM_LYT_FONT_INFO* make_server_font(const char* name, const char* file_name)
+{
+    auto* font = new (std::nothrow) WM_LYT_FONT_INFO;
+    if (!font)
+        return nullptr;
+    font->set_name(name);
+    font->set_file_name(file_name);
+    std::snprintf(font->folder, sizeof font->folder, "%s", "$MYCUSTDATA/fonts");
+    font->load();
+    return font;
+}
+
+void free_server_font(WM_LYT_FONT_INFO* font)
+{
+    delete font;
 }
 
 }  // namespace
@@ -210,8 +250,12 @@ void set_pointer_position(int16_t x, int16_t y)
     last_mouse_time = get_clock_seconds();
 }
 
-bool web_server_page_handler(const char* query, bool has_query, char* output, int32_t* length)
+bool web_server_page_handler(const char* const* names, const char* const*, int32_t count, char* output,
+                             int32_t* length)
 {
+    // The picture's click comes as the first parameter's name, "x,y".
+    const bool has_query = count > 0 && names && names[0];
+    const char* query = has_query ? names[0] : nullptr;
     *length = 0;
     if (mouse_button_count == 0)
         mouse_button_count = 3;
@@ -247,13 +291,18 @@ void web_server_turn()
     web_server_handle_request();
 }
 
-bool web_server_screen_handler(const char*, bool, char* output, int32_t* length)
+// The screen picture: a progressive JPEG of this quality, made in memory
+// (no file another user could read or replace).
+constexpr int32_t WEB_SCREEN_JPEG_QUALITY = 95;
+
+bool web_server_screen_handler(const char* const*, const char* const*, int32_t, char* output, int32_t* length)
 {
     *length = 0;
     if (!screen_image.pixels || screen_image.width <= 0)
         return false;
     MEMORY_DEVICE picture;
-    if (!write_jpeg(&screen_image, &picture, 80, false) || picture.size() > WEB_SERVER_OUTPUT_SIZE)
+    if (!write_jpeg(&screen_image, &picture, WEB_SCREEN_JPEG_QUALITY, true) ||
+        picture.size() > WEB_SERVER_OUTPUT_SIZE)
         return false;
     std::memcpy(output, picture.data(), size_t(picture.size()));
     *length = picture.size();
@@ -369,6 +418,10 @@ void register_application()
     hooks.web_server_step = &web_server_turn;
     register_app_hooks(hooks);
     set_new_game_usage_hook(&track_usage);
+    SERVER_FONT_HOOKS server_fonts{};
+    server_fonts.make_font = &make_server_font;
+    server_fonts.free_font = &free_server_font;
+    set_server_font_hooks(server_fonts);
 
     // What the model's real-time day and simulation e-mails reach above it
     // that exists so far.

@@ -44,7 +44,7 @@ TEST(WebServerPages, ClicksAreClampedAndQuickPairsAreDoubleClicks)
     int32_t length = 0;
 
     frames_seen.clear();
-    ASSERT_TRUE(web_server_page_handler("", false, output.get(), &length));
+    ASSERT_TRUE(web_server_page_handler(nullptr, nullptr, 0, output.get(), &length));
     EXPECT_TRUE(frames_seen.empty());
     const std::string page(output.get(), size_t(length));
     EXPECT_NE(page.find("<TITLE>Duvanelle Baseball</TITLE>"), std::string::npos);
@@ -66,7 +66,7 @@ TEST(WebServerPages, ClicksAreClampedAndQuickPairsAreDoubleClicks)
         SCOPED_TRACE(click.query);
         BENCH_CLOCK::now_ms += click.pause_ms;
         frames_seen.clear();
-        ASSERT_TRUE(web_server_page_handler(click.query, true, output.get(), &length));
+        ASSERT_TRUE(web_server_page_handler(&click.query, nullptr, 1, output.get(), &length));
         EXPECT_TRUE(frames_seen.empty()) << "the answer never waits on a frame";
         for (int turn = 0; turn < 3; ++turn) {
             web_server_turn();
@@ -97,7 +97,7 @@ TEST(WebServerPages, WaitingClicksArePlayedInTheirOrder)
     auto output = std::make_unique<char[]>(WEB_SERVER_OUTPUT_SIZE);
     int32_t length = 0;
     for (const char* query : {"1,2", "3,4", "5,6"})
-        ASSERT_TRUE(web_server_page_handler(query, true, output.get(), &length));
+        ASSERT_TRUE(web_server_page_handler(&query, nullptr, 1, output.get(), &length));
     frames_seen.clear();
     for (int turn = 0; turn < 7; ++turn) {
         web_server_turn();
