@@ -14,6 +14,7 @@
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
+#include "ui/menus/drop_pages.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
@@ -253,6 +254,12 @@ void GAME_PAGE::change_position(int32_t slot, int32_t position)
     TEAM* team = g.teams[side];
     if (!team || slot < 0 || slot >= TEAM_LINEUP_SPOTS || position < 0 || position > 12)
         return;
+    // The menus of a club the user may not run are disabled; a choice that
+    // still arrives changes nothing.
+    if (!may_change_game_side(g, side)) {
+        show_game_box("You are not allowed to control this team.", "Information");
+        return;
+    }
     if (g.awaiting_start) {
         // The slot that held the position gives it up; an empty slot has no
         // menu and nothing to take.

@@ -401,7 +401,8 @@ TEST_F(GameSubstitutions, PreGameDropsEditTheLineup)
     EXPECT_EQ(team->game_lineup[0].player_id, third.player_id);
 }
 
-// Another club's view (nobody here runs it) takes no drop.
+// Another club's view (nobody here runs it) takes no drop and no position
+// change.
 TEST_F(GameSubstitutions, AClubNotOursTakesNoDrop)
 {
     manager->team_id = 2;
@@ -411,6 +412,16 @@ TEST_F(GameSubstitutions, AClubNotOursTakesNoDrop)
     const int32_t before = home(page)->game_lineup[shortstop].player_id;
     drop(page->lineup_buttons[shortstop], bench(page, false), 0);
     EXPECT_EQ(home(page)->game_lineup[shortstop].player_id, before);
+    EXPECT_EQ(shown_box(), "You are not allowed to control this team.");
+
+    // Its position menus are disabled, and a choice that arrives anyway
+    // changes nothing.
+    WM_LIST_BOX* menu = menu_of(page, shortstop);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->enabled);
+    menu->select_by_value(3, true);
+    page->handle(menu, 100 + shortstop, 0);
+    EXPECT_EQ(home(page)->game_lineup[shortstop].position, 6);
     EXPECT_EQ(shown_box(), "You are not allowed to control this team.");
 }
 

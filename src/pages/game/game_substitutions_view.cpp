@@ -200,7 +200,7 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
     for (int32_t i = 0; i < team.game_roster_list.count; ++i)
         if (auto* player = static_cast<PLAYER*>(team.game_roster_list.get(i)))
             player->lineup_mark = 0;
-    const bool controlled = g.human_managed[side] != 0;
+    const bool controlled = may_change_game_side(g, side);
     for (int32_t slot = 0; slot < TEAM_LINEUP_SPOTS; ++slot) {
         const int32_t row = slot + 1;
         // A slot whose id names nobody of the database is shown empty.

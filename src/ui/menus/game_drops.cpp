@@ -79,28 +79,6 @@ std::string filled(const char* pattern, const PLAYER* player, const PLAYER* repl
 
 std::string with_player(const char* text, const PLAYER* player) { return filled(text, player); }
 
-// The side is the user's to change: human-run in this game, and a club the
-// manager at the keyboard may run (his own, a farm club, or all of them as
-// commissioner; any local manager's own club while no online league runs).
-bool may_control(const GAME& game, int side, const TEAM& team)
-{
-    if (!game.human_managed[side])
-        return false;
-    const DATABASE* database = game.database ? game.database : current_database;
-    if (!database)
-        return false;
-    const HUMAN_MANAGER* active = database->active_human_manager;
-    if (active && active->can_control_team(team.team_id))
-        return true;
-    if (database->world && database->world->settings.online_league_mode)
-        return false;
-    for (int32_t i = 0; i < database->human_managers.count; ++i) {
-        const auto* manager = static_cast<const HUMAN_MANAGER*>(database->human_managers.get(i));
-        if (manager && manager->team_id != 0 && manager->team_id == team.team_id)
-            return true;
-    }
-    return false;
-}
 
 // ---- Markers ----------------------------------------------------------------------------------
 
@@ -277,6 +255,27 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
 
 }  // namespace
 
+bool may_change_game_side(const GAME& game, int side)
+{
+    const TEAM* team = side == 0 || side == 1 ? game.teams[side] : nullptr;
+    if (!team || !game.human_managed[side])
+        return false;
+    const DATABASE* database = game.database ? game.database : current_database;
+    if (!database)
+        return false;
+    const HUMAN_MANAGER* active = database->active_human_manager;
+    if (active && active->can_control_team(team->team_id))
+        return true;
+    if (database->world && database->world->settings.online_league_mode)
+        return false;
+    for (int32_t i = 0; i < database->human_managers.count; ++i) {
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(database->human_managers.get(i));
+        if (manager && manager->team_id != 0 && manager->team_id == team->team_id)
+            return true;
+    }
+    return false;
+}
+
 void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* target, int32_t value,
                          int32_t source)
 {
@@ -299,7 +298,7 @@ void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* 
     const int32_t game_pitcher = team->position_players[POSITION_PITCHER];
     if (game->game_over || player->id == game_pitcher)
         return;
-    if (!may_control(*game, side, *team)) {
+    if (!may_change_game_side(*game, side)) {
         page->show_game_box("You are not allowed to control this team.", "Information");
         return;
     }
