@@ -79,7 +79,6 @@ std::string filled(const char* pattern, const PLAYER* player, const PLAYER* repl
 
 std::string with_player(const char* text, const PLAYER* player) { return filled(text, player); }
 
-
 // ---- Markers ----------------------------------------------------------------------------------
 
 // The move since the drag start, scaled from the picture to the field's 640 x 480.
