@@ -23,6 +23,24 @@ bool warm_up_reliever(const DATABASE& database, GAME& game, int side, int place,
     return true;
 }
 
+bool move_in_bullpen(const DATABASE& database, GAME& game, int side, int place, const PLAYER& player)
+{
+    if (side < 0 || side >= SIDES || place < 0 || place >= BULLPEN_PLACES)
+        return false;
+    int32_t* places = game.bullpen_slots[side];
+    if (places[place] == player.id)
+        return true;
+    int32_t& other = places[1 - place];
+    if (other != player.id)
+        return false;
+    const int32_t held = places[place];
+    if (PLAYER* holder = held > 0 ? database.get_player(held) : nullptr)
+        holder->game_block.warming_up = 0;
+    other = held;
+    places[place] = player.id;
+    return true;
+}
+
 bool leave_bullpen(GAME& game, int side, int32_t player_id)
 {
     if (side < 0 || side >= SIDES)

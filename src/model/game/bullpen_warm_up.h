@@ -13,6 +13,13 @@ class PLAYER;
 // changed, when he warms up already or side or place is out of range.
 bool warm_up_reliever(const DATABASE& database, GAME& game, int side, int place, PLAYER& player);
 
+// A reliever of the side's bullpen moves to its other place: the one who
+// held that place stops warming and takes the mover's old place (which
+// stays empty when nobody held it). False, and nothing changed, when the
+// player is not in the other place or side or place is out of range; true
+// and nothing changed when he already holds the place.
+bool move_in_bullpen(const DATABASE& database, GAME& game, int side, int place, const PLAYER& player);
+
 // The player leaves every bullpen place of the side, still warm (a
 // reliever coming in). False for a side out of range.
 bool leave_bullpen(GAME& game, int side, int32_t player_id);

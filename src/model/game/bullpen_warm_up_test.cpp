@@ -70,3 +70,37 @@ TEST_F(BullpenWarmUp, SittingDownLeavesEveryPlaceAndComingInKeepsHimWarm)
 }
 
 }  // namespace
+
+// Moving within the bullpen: to the other place, trading with its holder
+// (who stops warming), onto his own place (nothing), or from outside the
+// other place (refused, nothing changed).
+TEST_F(BullpenWarmUp, ARelieverMovesToTheOtherPlace)
+{
+    struct CASE {
+        const char* what;
+        int32_t before[2];  // 1 first, 2 second, 0 empty
+        int place;
+        bool result;
+        int32_t after[2];
+        bool second_warming;
+    };
+    const CASE cases[] = {
+        {"to the empty place", {1, 0}, 1, true, {0, 1}, true},
+        {"trading with the holder", {1, 2}, 1, true, {2, 1}, false},
+        {"onto his own place", {1, 2}, 0, true, {1, 2}, true},
+        {"not in the other place", {0, 2}, 1, false, {0, 2}, true},
+        {"a place out of range", {1, 2}, 2, false, {1, 2}, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER* players[3] = {nullptr, first, second};
+        for (int i = 0; i < 2; ++i)
+            game.bullpen_slots[0][i] = c.before[i] ? players[c.before[i]]->id : 0;
+        players[1]->game_block.warming_up = players[2]->game_block.warming_up = 1;
+        EXPECT_EQ(move_in_bullpen(*database, game, 0, c.place, *players[1]), c.result);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(game.bullpen_slots[0][i], c.after[i] ? players[c.after[i]]->id : 0) << i;
+        EXPECT_EQ(players[1]->game_block.warming_up, 1);
+        EXPECT_EQ(players[2]->game_block.warming_up, c.second_warming ? 1 : 0);
+    }
+}

@@ -1,4 +1,5 @@
 #include "pages/game/game_page.h"
+#include "ui/panels/player_list_panel.h"
 
 #include <algorithm>
 #include <iterator>
@@ -127,8 +128,12 @@ GAME_PAGE* current_game_page()
 
 bool GAME_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
 {
+    if (!object || !cell)
+        return false;
+    if ((mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP) && lineup_drop_cell(object, cell))
+        return true;
     // The field picture takes the players' boxes: the drop moves the spot.
-    if (!object || !cell || object != field_picture)
+    if (object != field_picture)
         return false;
     cell->kind = DROP_CELL_FIELD_PICTURE;
     return true;
@@ -142,6 +147,9 @@ void GAME_PAGE::request_refresh()
 
 void GAME_PAGE::refresh_after_drop()
 {
+    // A changed lineup keeps the bench list's filter through the rebuild.
+    if (mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP)
+        player_list_state().keep_list_settings = 1;
     // A dragged box's new place goes into the arrangement; a moved spot
     // leaves the arrangement as it is.
     for (int32_t kind = 1; box_drag_taken && kind <= GAME_BOX_KINDS; ++kind) {
@@ -161,7 +169,12 @@ int32_t GAME_PAGE::drop_view()
     return mode == GAME_MODE_BROADCAST ? 0 : -1;
 }
 
-bool GAME_PAGE::bullpen_shown() { return false; }
+bool GAME_PAGE::bullpen_shown()
+{
+    // The two warm-up slots are a live game's, and only under the rule.
+    return game && !game->awaiting_start && local_user.use_warmup_rule &&
+           (mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP);
+}
 bool GAME_PAGE::replay_field_shown() { return false; }
 PARK_COORDINATES* GAME_PAGE::shown_park_points()
 {

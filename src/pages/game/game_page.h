@@ -28,6 +28,7 @@ class PANEL_FRAME;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
+class WM_LIST_BOX;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 class ENTER_TEXT_DIALOG;
@@ -123,6 +124,9 @@ enum : int32_t {
     GAME_CODE_SCOUT = 2000000,  // + a coach id
 };
 constexpr int32_t GAME_CODE_SCOUT_LAST = 3999999;
+// From here on a code in the player view is one of the player panels'
+// buttons (besides the scout menu and the help topics).
+constexpr int32_t GAME_CODE_PLAYER_PANEL_BUTTONS = 600000;
 // The help topics of the screen's boxes.
 constexpr int32_t GAME_TOPIC_PITCHER_COMMENT = 30000035;
 constexpr int32_t GAME_TOPIC_FILE_SAVED = 30000090;
@@ -198,6 +202,15 @@ constexpr int32_t GAME_BOX_DRAG_POINTS = GAME_BOX_DRAG_CODE + GAME_BOX_KINDS + 1
 // The park picture and its spots by the scheduled start (HHMM): 1 the
 // night set from 19:00 on, else 0 the day set.
 int32_t game_coordinate_set(int32_t start_time);
+
+// The word for a bullpen reliever's warm-up level: "Cold" below 5,
+// "Warming up" to 14, "Ready" from 15.
+const char* bullpen_warmup_status(int32_t level);
+// The position codes lineup slot 0-8 of the side may be given now, in the
+// menu's order, into codes (room for GAME_POSITION_MENU_MAX); their count,
+// 0 for an unknown side or slot.
+constexpr int32_t GAME_POSITION_MENU_MAX = 13;
+int32_t game_position_menu_offers(const GAME& game, int32_t side, int32_t slot, uint8_t* codes);
 
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:
@@ -307,6 +320,16 @@ public:
     void create_batter_card(WM_SCREEN_OBJECT* box, int32_t step);
     void create_quick_box_widget(WM_SCREEN_OBJECT* box, int32_t kind);
     void create_team_info_widget(WM_SCREEN_OBJECT* box, int32_t step);
+
+    // The lineup view of the club on that side (modes 4 and 5): bench,
+    // batting order, pitcher and bullpen, scoreboard.
+    void create_substitutions_view(int32_t side);
+    // The position menu of lineup slot 0-8 with the code chosen (none when
+    // the menu does not offer it); its value 100 + slot goes to handle. The
+    // caller places the menu and owns it.
+    static WM_LIST_BOX* create_position_menu(GAME_PAGE* page, int32_t slot, int32_t code, int32_t side);
+    // The lineup view's name buttons and empty name cells as drop targets.
+    bool lineup_drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) const;
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
     bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override;

@@ -130,7 +130,15 @@ int32_t GAME_PAGE::handle_player_view(WM_SCREEN_OBJECT* object, int32_t code, in
         if (manager)
             manager->remove_scouted_player(player_id);
         return WM_RESULT_REBUILD_PAGE;
+    case GAME_CODE_HUMAN_BASERUNNING:
+    case GAME_CODE_CONFIRM_SUBSTITUTIONS:
+        // The player panels' own buttons: here they would switch the
+        // game's controls the user cannot see.
+        return WM_RESULT_NONE;
     default:
+        if (code >= GAME_CODE_PLAYER_PANEL_BUTTONS && !is_help_topic(code) &&
+            !(code >= GAME_CODE_SCOUT && code <= GAME_CODE_SCOUT_LAST))
+            return WM_RESULT_NONE;
         *matched = false;
         return WM_RESULT_NONE;
     }

@@ -243,6 +243,12 @@ void GAME_PAGE::build_header()
         if (auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.style = STYLE_PANEL_PROFILE_LABEL,
                                                                         .text = "Use drag & drop to insert / move players..."}))
             frame->add_header_object(label);
+        if (game && !game->awaiting_start)
+            if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_SPEC{.style = STYLE_GAME_CHECK_BOX,
+                                                                                 .caption = "Confirm Substitutions",
+                                                                                 .code = GAME_CODE_CONFIRM_SUBSTITUTIONS,
+                                                                                 .checked = local_user.confirm_substitutions != 0}))
+                frame->add_header_object(box);
     }
     if (game && game->awaiting_start) {
         game_header_button(frame, "Start Game", GAME_CODE_START_GAME);
@@ -363,9 +369,11 @@ void GAME_PAGE::build_view()
     case GAME_MODE_TEAM_STATS:
         create_options_view(this, 1);
         return;
+    case GAME_MODE_TEAM_0_LINEUP:
+    case GAME_MODE_TEAM_1_LINEUP:
+        create_substitutions_view(mode - GAME_MODE_TEAM_0_LINEUP);
+        return;
     default:
-        // The lineups, options and statistics views come with
-        // their own parts: the frame shows them empty until then.
         return;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
@@ -13,6 +14,8 @@
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
+#include "ui/menus/drop_pages.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 
@@ -251,11 +254,18 @@ void GAME_PAGE::change_position(int32_t slot, int32_t position)
     TEAM* team = g.teams[side];
     if (!team || slot < 0 || slot >= TEAM_LINEUP_SPOTS || position < 0 || position > 12)
         return;
+    // The menus of a club the user may not run are disabled; a choice that
+    // still arrives changes nothing.
+    if (!may_change_game_side(g, side)) {
+        show_game_box("You are not allowed to control this team.", "Information");
+        return;
+    }
     if (g.awaiting_start) {
-        for (LINEUP_SPOT& spot : team->game_lineup)
-            if (spot.position == position)
-                spot.position = 0;
-        team->game_lineup[slot].position = uint8_t(position);
+        // The slot that held the position gives it up; an empty slot has no
+        // menu and nothing to take.
+        if (position > POSITION_DH || team->game_lineup[slot].player_id == 0)
+            return;
+        team->set_game_lineup_position(position, team->game_lineup[slot].player_id);
     } else if (team->game_lineup[slot].player_id == 0 || team->game_lineup[slot].position != 10 || position == 10) {
         g.change_lineup_defense(side, slot, position, true);
     } else {
@@ -264,6 +274,7 @@ void GAME_PAGE::change_position(int32_t slot, int32_t position)
                               "The DH will take the field and the pitcher will bat in the place of the replaced "
                               "player. You will lose the DH for the remainder of the game. Proceed?");
     }
+    player_list_state().keep_list_settings = 1;
     mark_all_pages_for_update();
     request_refresh();
 }

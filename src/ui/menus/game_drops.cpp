@@ -11,12 +11,15 @@
 #include "model/game/bullpen_warm_up.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/sys/input.h"
+#include "platform/text_tokens.h"
 #include "ui/framework/page_base.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/button.h"
@@ -44,32 +47,37 @@ bool cell_of(DROP_PAGE* page, const WM_SCREEN_OBJECT* object, int32_t kind, DROP
     return object && page->drop_cell(object, cell) && cell->kind == kind;
 }
 
-void replace_all(std::string* text, const char* token, const std::string& by)
-{
-    const std::string key(token);
-    for (size_t at = text->find(key); at != std::string::npos; at = text->find(key, at + by.size()))
-        text->replace(at, key.size(), by);
-}
-
 std::string name_of(const PLAYER* player)
 {
     return player ? player->get_full_name(false).c_str() : "";
 }
+
+// Set when a drop asked its question: the view is built again whatever the
+// answer, so it never shows a moment older than the box.
+bool question_asked = false;
 
 // The question of a substitution, only with the preference on: true to go on.
 bool confirmed(GAME_DROP_PAGE* page, std::string text)
 {
     if (!page->confirm_substitutions())
         return true;
+    question_asked = true;
     return msgbox("Question", text.c_str(), MESSAGE_BOX_BUTTONS_YES_NO) == MESSAGE_BOX_ANSWER_YES;
 }
 
-std::string with_player(const char* text, const PLAYER* player)
+// One pass over the sentence: a name holding "%o" or "%n" stays as written.
+std::string filled(const char* pattern, const PLAYER* player, const PLAYER* replaced = nullptr, int spot = -1)
 {
-    std::string result(text);
-    replace_all(&result, "%p", name_of(player));
-    return result;
+    const std::string name = name_of(player);
+    const std::string other = name_of(replaced);
+    const std::string number = spot >= 0 ? std::to_string(spot + 1) : std::string();
+    const TEXT_TOKEN tokens[] = {{"p", name.c_str()}, {"o", other.c_str()}, {"n", number.c_str()}};
+    KELM_STRING out;
+    fill_text_tokens(&out, pattern, tokens, 3);
+    return out.c_str();
 }
+
+std::string with_player(const char* text, const PLAYER* player) { return filled(text, player); }
 
 // ---- Markers ----------------------------------------------------------------------------------
 
@@ -119,7 +127,7 @@ void edit_game_lineup(GAME_DROP_PAGE* page, GAME* game, int side, TEAM* team, WM
     const bool hit = target && page->drop_cell(target, &cell);
     const bool on_spot = hit && cell.kind == DROP_CELL_GAME_SPOT && cell.column >= 0 && cell.column < TEAM_LINEUP_SPOTS;
     if (source == 0) {
-        if (player->unavailable_days > 0)
+        if (player->unavailable_days > 0 || player->game_block.ejected_in_game)
             return;
         if (on_spot) {
             team->set_game_lineup_spot(player->id, cell.column, game->use_dh[side] != 0);
@@ -141,7 +149,7 @@ void edit_game_lineup(GAME_DROP_PAGE* page, GAME* game, int side, TEAM* team, WM
 bool available(const PLAYER* player)
 {
     const PLAYER_GAME_BLOCK& block = player->game_block;
-    if (block.game_has_played || player->unavailable_days > 0)
+    if (block.game_has_played || block.ejected_in_game || player->unavailable_days > 0)
         return false;
     return !player->injury_is_injured || player->injury_dtd_injury;
 }
@@ -165,11 +173,9 @@ bool substitute(GAME_DROP_PAGE* page, GAME* game, int side, int spot, PLAYER* pl
     // A pitcher who has not faced a batter is not taken out this way.
     if (replaced && replaced == game->side_pitcher[side] && faced_nobody(replaced))
         return false;
-    std::string question(replaced ? "Do you want to insert %p into the number %n slot, replacing %o?"
-                                  : "Do you want to insert %p into the number %n slot?");
-    replace_all(&question, "%p", name_of(player));
-    replace_all(&question, "%n", std::to_string(spot + 1));
-    replace_all(&question, "%o", name_of(replaced));
+    const std::string question = filled(replaced ? "Do you want to insert %p into the number %n slot, replacing %o?"
+                                                 : "Do you want to insert %p into the number %n slot?",
+                                        player, replaced, spot);
     if (!confirmed(page, question))
         return false;
     const int position = team->game_lineup[spot].position;
@@ -215,6 +221,7 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
 {
     if ((source != 0 && source != FROM_BULLPEN) || !available(player))
         return;
+    question_asked = false;
     DROP_CELL cell;
     const bool hit = target && page->drop_cell(target, &cell);
     const int32_t kind = hit ? cell.kind : DROP_CELL_NONE;
@@ -225,6 +232,9 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
         if (cell.column < 0 || cell.column >= TEAM_LINEUP_SPOTS)
             return;
         done = substitute(page, game, side, cell.column, player);
+        // A reliever sent to bat or field leaves the bullpen.
+        if (done && source == FROM_BULLPEN)
+            leave_bullpen(*game, side, player->id);
     } else if (kind == DROP_CELL_GAME_PITCHER) {
         if (source == 0 && player->position != POSITION_PITCHER && !game->use_dh[side]) {
             page->show_game_box("Please drag & drop the pinch hitter to the lineup instead!", "Error!");
@@ -233,14 +243,37 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
         done = change_pitcher(page, game, side, player);
     } else if (source == 0 && on_bullpen) {
         done = warm_up(page, game, side, cell.column, player);
+    } else if (source == FROM_BULLPEN && on_bullpen) {
+        done = current_database && move_in_bullpen(*current_database, *game, side, cell.column, *player);
     } else if (source == FROM_BULLPEN && kind != DROP_CELL_BULLPEN) {
         done = sit_down(page, game, side, player);
     }
-    if (done)
+    if (done || question_asked)
         page->refresh_after_drop();
 }
 
 }  // namespace
+
+bool may_change_game_side(const GAME& game, int side)
+{
+    const TEAM* team = side == 0 || side == 1 ? game.teams[side] : nullptr;
+    if (!team || !game.human_managed[side])
+        return false;
+    const DATABASE* database = game.database ? game.database : current_database;
+    if (!database)
+        return false;
+    const HUMAN_MANAGER* active = database->active_human_manager;
+    if (active && active->can_control_team(team->team_id))
+        return true;
+    if (database->world && database->world->settings.online_league_mode)
+        return false;
+    for (int32_t i = 0; i < database->human_managers.count; ++i) {
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(database->human_managers.get(i));
+        if (manager && manager->team_id != 0 && manager->team_id == team->team_id)
+            return true;
+    }
+    return false;
+}
 
 void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* target, int32_t value,
                          int32_t source)
@@ -262,10 +295,12 @@ void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* 
     PLAYER* player = player_of(value);
     if (!team || !player)
         return;
+    // After the last out nothing changes the game's record any more, with or
+    // without a pitcher on the books.
     const int32_t game_pitcher = team->position_players[POSITION_PITCHER];
-    if ((game->game_over && game_pitcher != 0) || player->id == game_pitcher)
+    if (game->game_over || player->id == game_pitcher)
         return;
-    if (!game->human_managed[side]) {
+    if (!may_change_game_side(*game, side)) {
         page->show_game_box("You are not allowed to control this team.", "Information");
         return;
     }

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "model/play/handler_test_support.h"
+#include "model/staff/human_manager.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
 #include "platform/sys/input.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/page_base.h"
@@ -80,6 +82,15 @@ protected:
         }
         game->human_managed[0] = game->human_managed[1] = 1;
         game->human_substitutions[0] = game->human_substitutions[1] = 1;
+        // Two managers at one keyboard, one club each: the visitors' at the
+        // keys, the home club's the other's.
+        for (int side = 0; side < 2; ++side) {
+            managers[side] = new HUMAN_MANAGER;
+            database->add_human_manager(managers[side]);
+            managers[side]->set_commissioner_mode(false);
+            managers[side]->team_id = game->teams[side]->team_id;
+        }
+        database->active_human_manager = managers[0];
         page.game = game;
         game_page = &page;
         saved_reader = drop_page_reader;
@@ -136,6 +147,7 @@ protected:
     static std::string name(const PLAYER* player) { return player->get_full_name(false).c_str(); }
 
     GAME_TEST_PAGE page;
+    HUMAN_MANAGER* managers[2] = {};
     BOX_RECORDER recorder;
     WM_PAGE_BASE* (*saved_reader)(int32_t) = nullptr;
     int32_t saved_area = 0;
@@ -284,6 +296,101 @@ TEST_F(GameDrops, PitcherAndBullpen)
     const int32_t refreshes = page.refreshes;
     drop(&background, first, 2);
     EXPECT_EQ(page.refreshes, refreshes);
+}
+
+// Within the bullpen a reliever moves to the other slot and its holder
+// stops warming in his old one; sent from the bullpen into the lineup he
+// leaves it.
+TEST_F(GameDrops, BullpenMovesAndRelieversSentIn)
+{
+    PLAYER* first = bench_player(1, true, 0);
+    PLAYER* second = bench_player(1, true, 1);
+    drop(cell(DROP_CELL_BULLPEN, 0), first);
+    drop(cell(DROP_CELL_BULLPEN, 1), second);
+    ASSERT_EQ(game->bullpen_slots[1][1], second->id);
+    drop(cell(DROP_CELL_BULLPEN, 1), first, 2);
+    EXPECT_EQ(game->bullpen_slots[1][1], first->id);
+    EXPECT_EQ(game->bullpen_slots[1][0], second->id);
+    EXPECT_TRUE(first->game_block.warming_up);
+    EXPECT_FALSE(second->game_block.warming_up);
+
+    const int shortstop = spot_of(1, 6);
+    drop(cell(DROP_CELL_GAME_SPOT, shortstop), first, 2);
+    EXPECT_EQ(game->teams[1]->game_lineup[shortstop].player_id, first->id);
+    EXPECT_EQ(game->bullpen_slots[1][1], 0);
+    EXPECT_EQ(game->bullpen_slots[1][0], second->id);
+}
+
+// Who may change a side: the club must be run by a human in this game and
+// be one the manager at the keys may run, or, outside an online league, a
+// club another manager at this keyboard owns.
+TEST_F(GameDrops, OnlyAClubTheKeyboardMayRunTakesDrops)
+{
+    const struct {
+        const char* what;
+        bool online;
+        bool owned_by_second;  // else no manager owns the home club
+        bool human_run;
+        bool allowed;
+    } cases[] = {
+        {"the other local manager's club", false, true, true, true},
+        {"the same club in an online league", true, true, true, false},
+        {"a club nobody here owns", false, false, true, false},
+        {"a club the computer runs in this game", false, true, false, false},
+    };
+    const int shortstop = spot_of(1, 6);
+    for (int skip = 0; const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        database->world->settings.online_league_mode = c.online ? 1 : 0;
+        managers[1]->team_id = c.owned_by_second ? game->teams[1]->team_id : 0;
+        game->human_managed[1] = c.human_run ? 1 : 0;
+        page.boxes.clear();
+        PLAYER* glove = bench_player(1, false, skip++);
+        ASSERT_NE(glove, nullptr);
+        const int32_t before = game->teams[1]->game_lineup[shortstop].player_id;
+        drop(cell(DROP_CELL_GAME_SPOT, shortstop), glove);
+        EXPECT_EQ(game->teams[1]->game_lineup[shortstop].player_id, c.allowed ? glove->id : before);
+        EXPECT_EQ(page.boxes.empty(), c.allowed);
+        if (!c.allowed) {
+            EXPECT_EQ(page.boxes[0], "Information: You are not allowed to control this team.");
+        }
+    }
+    database->world->settings.online_league_mode = 0;
+}
+
+// A name holding a token of the question stays as written in it, and the
+// question's "No" changes nothing but the view is built again.
+TEST_F(GameDrops, TheQuestionShowsNamesAsWritten)
+{
+    page.confirm = true;
+    PLAYER* newcomer = bench_player(1, false);
+    newcomer->set_first_name(database, "%o");
+    newcomer->set_last_name(database, "Smith %n");
+    PLAYER* replaced = game->lineup_player(1, 2);
+    BOX_RECORDER::answers = {MESSAGE_BOX_ANSWER_NO};
+    drop(cell(DROP_CELL_GAME_SPOT, 2), newcomer);
+    ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
+    EXPECT_EQ(BOX_RECORDER::boxes[0].text,
+              "Do you want to insert %o Smith %n into the number 3 slot, replacing " + name(replaced) + "?");
+    EXPECT_EQ(game->teams[1]->game_lineup[2].player_id, replaced->id);
+    EXPECT_EQ(page.refreshes, 1) << "asked: the view is built again";
+}
+
+// After the last out no drop changes the game, whether or not the club
+// still has a pitcher on its books.
+TEST_F(GameDrops, AFinishedGameTakesNoDrop)
+{
+    game->game_over = 1;
+    for (int32_t pitcher : {game->teams[1]->position_players[1], 0}) {
+        SCOPED_TRACE(pitcher);
+        game->teams[1]->position_players[1] = pitcher;
+        PLAYER* glove = bench_player(1, false);
+        const int32_t before = game->teams[1]->game_lineup[0].player_id;
+        drop(cell(DROP_CELL_GAME_SPOT, 0), glove);
+        EXPECT_EQ(game->teams[1]->game_lineup[0].player_id, before);
+        EXPECT_EQ(page.refreshes, 0);
+        EXPECT_TRUE(page.boxes.empty());
+    }
 }
 
 // Before the first pitch the drops edit the game lineup itself.
