@@ -246,6 +246,11 @@ public:
     // arrangement puts them; with refresh set only the pitch locations'
     // contents are built again (after each pitch).
     void create_broadcast_view(bool refresh);
+    // The webcast view into the frame: header, weather, field, scoreboard,
+    // the overlay panel with its selector and, when wide enough, the other
+    // games' scores; and the overlay of that value into its panel.
+    void create_webcast_view();
+    void create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay);
     // A box of the broadcast view at its place: the panel, its background
     // or drag handle and its window buttons.
     WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
@@ -466,7 +471,6 @@ private:
     void build_header();
     void build_bottom_bar();
     void build_view();
-    void build_live_view();
     void build_box_score();
     void build_recap_writer(int16_t top);
     void build_game_log();

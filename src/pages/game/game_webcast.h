@@ -1,0 +1,54 @@
+#pragma once
+// The webcast view's parts that read the game and nothing else: the
+// places by the frame's size, the weather lines, the batter's and
+// pitcher's lines of the game, the last play and the pitcher's status, so
+// that every screen that shows a webcast writes the same texts.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/kelm_string.h"
+
+class GAME;
+
+// The overlays of the panel beside the field, by the selector's value.
+enum : int32_t {
+    GAME_WEBCAST_MATCHUP = 0,
+    GAME_WEBCAST_STATS = 1,
+    GAME_WEBCAST_BOX_SCORES = 2,
+    GAME_WEBCAST_SCORING_PLAYS = 3,
+    GAME_WEBCAST_TEAM_INFO = 4,
+    GAME_WEBCAST_BALLPARK_INFO = 5,
+    GAME_WEBCAST_OVERLAYS = 6,
+};
+// The overlay last chosen on any webcast view; it lasts while the program
+// runs and is not stored.
+extern int32_t webcast_overlay_choice;
+
+constexpr int32_t GAME_WEBCAST_PANEL_MAX = 460;
+// For a content area of that size: the scoreboard and overlay panel's
+// width, the overlay panel's bottom row, and the area right of the panel
+// (its left edge and width) with whether it holds the other games' scores.
+struct GAME_WEBCAST_GEOMETRY {
+    int32_t panel_width = 0;
+    int32_t overlay_bottom = 0;
+    int32_t right_left = 0;
+    int32_t right_width = 0;
+    bool out_of_town = false;
+};
+GAME_WEBCAST_GEOMETRY game_webcast_geometry(int32_t width, int32_t height);
+
+// The weather lines (the second empty under a closed roof) and the skin
+// picture of the sky (null under a closed roof). Texts are Latin-1: the
+// degree sign is the byte 0xB0.
+void game_webcast_weather(const GAME& game, KELM_STRING* first, KELM_STRING* second, const char** icon);
+// "ABR BATTING: name - pos (2-3, 2B)" and "ABR PITCHING: name (5.1 IP, ...)"
+// from the players' lines of this game; empty without the player.
+void game_webcast_batting_line(const GAME& game, KELM_STRING* out);
+void game_webcast_pitching_line(const GAME& game, KELM_STRING* out);
+// The last finished play's text and whether it brought a run in.
+void game_webcast_last_play(const GAME& game, KELM_STRING* out, bool* scored);
+
+// A pitcher's status by his pitch limit for the game and the pitches he
+// has thrown: "OK (100 Pitches)", "Tired(101 Pitches)", "Exhausted(...)".
+void game_pitcher_status_text(int32_t limit, int32_t pitches, char* out, size_t size);

@@ -1,0 +1,130 @@
+// The webcast view's places by the frame's size, its weather lines and the
+// pitcher's status: the texts every webcast screen shares.
+
+#include "pages/game/game_webcast.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/game/game.h"
+
+namespace {
+
+TEST(WebcastGeometry, ThePanelTheOverlayBottomAndTheOtherGamesFollowTheFrame)
+{
+    struct CASE {
+        int32_t width, height;
+        int32_t panel, bottom, right_width;
+        bool out_of_town;
+    };
+    const CASE cases[] = {
+        {1024, 768, 421, 602, 2, false},
+        {1600, 1200, 460, 602, 539, true},
+        {1560, 1200, 460, 602, 499, false},
+        {1561, 1200, 460, 602, 500, true},
+        {1024, 760, 421, 601, 2, false},
+        {1024, 761, 421, 602, 2, false},
+        // Narrower than the field column: no panel, nothing to the right.
+        {500, 400, 0, 241, 0, false},
+        {603, 768, 0, 602, 2, false},
+    };
+    for (const CASE& c : cases) {
+        const GAME_WEBCAST_GEOMETRY g = game_webcast_geometry(c.width, c.height);
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(g.panel_width, c.panel);
+        EXPECT_EQ(g.overlay_bottom, c.bottom);
+        EXPECT_EQ(g.right_width, c.right_width);
+        EXPECT_EQ(g.right_left, c.panel + 601);
+        EXPECT_EQ(g.out_of_town, c.out_of_town);
+    }
+}
+
+TEST(WebcastWeather, TheSkyTheTemperatureAndTheWind)
+{
+    struct CASE {
+        int32_t sky, temperature, wind_speed, wind_direction;
+        bool roof;
+        const char* first;
+        const char* second;
+        const char* icon;
+    };
+    const CASE cases[] = {
+        {1, 75, 12, 0, false, "Clear skies, 75 \xB0"
+                              "F",
+         "Wind out to left at 12 mph", "WEATHER_SUNNY"},
+        {2, 60, 0, 0, false, "Partly Cloudy, 60 \xB0"
+                             "F",
+         "No wind", "WEATHER_PARTLY_CLOUDY"},
+        {3, 50, 5, 7, false, "Cloudy, 50 \xB0"
+                             "F",
+         "Wind right to left at 5 mph", "WEATHER_CLOUDY"},
+        {4, 33, 0, 0, false, "Snow, 33 \xB0"
+                             "F",
+         "No wind", "WEATHER_SNOW"},
+        {4, 34, 0, 0, false, "Rain, 34 \xB0"
+                             "F",
+         "No wind", "WEATHER_RAIN"},
+        // An unknown sky code reads as falling weather, never as a clear day.
+        {0, 20, 3, 5, false, "Snow, 20 \xB0"
+                             "F",
+         "Wind in from center at 3 mph", "WEATHER_SNOW"},
+        {1, 72, 12, 0, true, "Weather: Roof closed, 72 degrees", "", nullptr},
+    };
+    for (const CASE& c : cases) {
+        GAME game;
+        game.sky = c.sky;
+        game.temperature = c.temperature;
+        game.wind_speed = c.wind_speed;
+        game.wind_direction = c.wind_direction;
+        game.roof_closed = c.roof ? 1 : 0;
+        KELM_STRING first, second;
+        const char* icon = "unset";
+        game_webcast_weather(game, &first, &second, &icon);
+        SCOPED_TRACE(c.first);
+        EXPECT_STREQ(first.c_str(), c.first);
+        EXPECT_STREQ(second.c_str(), c.second);
+        if (c.icon)
+            EXPECT_STREQ(icon, c.icon);
+        else
+            EXPECT_EQ(icon, nullptr);
+    }
+    // The degree sign is the one Latin-1 byte, not its UTF-8 pair.
+    GAME game;
+    game.sky = 1;
+    game.temperature = 70;
+    KELM_STRING first, second;
+    const char* icon = nullptr;
+    game_webcast_weather(game, &first, &second, &icon);
+    const std::string text = first.c_str();
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(text[text.size() - 2]), 0xB0);
+}
+
+TEST(WebcastPitcherStatus, TheWordFollowsThePitchLimitAndAFifthOverIt)
+{
+    struct CASE {
+        int32_t limit, pitches;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {100, 100, "OK (100 Pitches)"},   {100, 101, "Tired(101 Pitches)"}, {100, 120, "Tired(120 Pitches)"},
+        {100, 121, "Exhausted(121 Pitches)"},
+        // 97 x 1.2 = 116.4 rounds to 116.
+        {97, 116, "Tired(116 Pitches)"},   {97, 117, "Exhausted(117 Pitches)"},
+        // 95 x 1.2 = 114 exactly; 45 x 1.2 = 54; 5 x 1.2 = 6.
+        {95, 114, "Tired(114 Pitches)"},   {45, 55, "Exhausted(55 Pitches)"},
+        {0, 0, "OK (0 Pitches)"},          {0, 1, "Exhausted(1 Pitches)"},
+    };
+    char text[48];
+    for (const CASE& c : cases) {
+        game_pitcher_status_text(c.limit, c.pitches, text, sizeof text);
+        EXPECT_STREQ(text, c.text) << c.limit << " / " << c.pitches;
+    }
+    // A short buffer is cut, never overrun.
+    char small[6] = "xxxxx";
+    game_pitcher_status_text(100, 101, small, sizeof small);
+    EXPECT_STREQ(small, "Tired");
+}
+
+}  // namespace
