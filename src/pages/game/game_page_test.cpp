@@ -40,6 +40,8 @@
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_stats_panels.h"
+#include "pages/game/game_webcast.h"
+#include "platform/label_texts.h"
 #include "pages/player/player_view_test_support.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
@@ -1905,6 +1907,88 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
+}
+
+TEST_F(GameSituation, TheWebcastShowsTheBatterAndPitcherLinesAndNothingOfThePlayOnceOver)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_NE(game.batter, nullptr);
+    ASSERT_NE(game.pitcher, nullptr);
+    EXPECT_EQ(page->field_kind, 2);
+    EXPECT_EQ(page->field_width, 600);
+    EXPECT_EQ(page->field_height, 600);
+    EXPECT_NE(page->ball_marker, nullptr);
+
+    // The line of this game: only the items above 0, a count before an
+    // item above 1.
+    struct CASE {
+        int16_t ab, h, bb;
+        uint8_t d, hr;
+        int16_t rbi;
+        const char* tail;
+    };
+    const CASE cases[] = {
+        {3, 2, 0, 1, 0, 0, " (2-3,  2B)"},
+        {4, 2, 1, 0, 2, 3, " (2-4, 2  HR, 3  RBI,  BB)"},
+        {0, 0, 2, 0, 0, 0, " (2  BB)"},
+        {0, 0, 0, 0, 0, 0, ""},
+    };
+    BASIC_BATTING_STATS line;
+    BASIC_BATTING_STATS* const kept = game.batter->game_block.game_batting_line;
+    game.batter->game_block.game_batting_line = &line;
+    const std::string head = std::string(game.teams[game.batting_side]->abbr.c_str()) + " BATTING: " +
+                             game.batter->get_full_name(false).c_str() + " - " +
+                             game_position_abbreviation(game.batter->game_block.game_position);
+    for (const CASE& c : cases) {
+        line.ab = c.ab;
+        line.h = c.h;
+        line.bb = c.bb;
+        line.d = c.d;
+        line.hr = c.hr;
+        line.rbi = c.rbi;
+        KELM_STRING text;
+        game_webcast_batting_line(game, &text);
+        EXPECT_EQ(std::string(text.c_str()), head + c.tail);
+    }
+    game.batter->game_block.game_batting_line = kept;
+    KELM_STRING pitching;
+    game_webcast_pitching_line(game, &pitching);
+    EXPECT_NE(std::string(pitching.c_str()).find(" PITCHING: "), std::string::npos);
+    EXPECT_NE(std::string(pitching.c_str()).find(" IP, "), std::string::npos);
+
+    // After the last out: no players, distances or ball on the field.
+    game.game_over = 1;
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* over = current_game_page();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->ball_marker, nullptr);
+    for (WM_SCREEN_OBJECT* box : over->full_player_boxes)
+        EXPECT_EQ(box, nullptr);
+    for (int32_t k = 0; k < 7; ++k)
+        EXPECT_EQ(over->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k], nullptr);
+    EXPECT_NE(over->inning_cells, nullptr) << "the scoreboard stays";
+}
+
+TEST_F(GameSituation, TheOverlayChosenOutlivesThePage)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    const int32_t kept = webcast_overlay_choice;
+    // An out-of-range choice is held to the last overlay.
+    page->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, 9);
+    EXPECT_EQ(webcast_overlay_choice, GAME_WEBCAST_BALLPARK_INFO);
+    page->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, GAME_WEBCAST_SCORING_PLAYS);
+    EXPECT_EQ(page->webcast_overlay, GAME_WEBCAST_SCORING_PLAYS);
+    GAME_PAGE* next = page->hand_over(GAME_MODE_WEBCAST, 0, false);
+    ASSERT_NE(next, nullptr);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* shown = current_game_page();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->webcast_overlay, GAME_WEBCAST_SCORING_PLAYS);
+    webcast_overlay_choice = kept;
 }
 
 // The pitch table counts again from 0-0: a foul with two strikes adds
