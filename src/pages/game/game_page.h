@@ -251,6 +251,11 @@ public:
     // games' scores; and the overlay of that value into its panel.
     void create_webcast_view();
     void create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay);
+    void create_matchup_overlay(WM_SCREEN_OBJECT* panel);
+    // The overlays of a table: the table, null when there is nothing to show.
+    WM_GRID* create_box_scores_overlay(WM_SCREEN_OBJECT* panel);
+    WM_GRID* create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel);
+    WM_GRID* create_ballpark_overlay(WM_SCREEN_OBJECT* panel);
     // A box of the broadcast view at its place: the panel, its background
     // or drag handle and its window buttons.
     WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,

@@ -41,6 +41,8 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_stats_panels.h"
 #include "pages/game/game_webcast.h"
+#include "model/world/score_update.h"
+#include "model/world/park.h"
 #include "platform/label_texts.h"
 #include "pages/player/player_view_test_support.h"
 #include "platform/calendar_date.h"
@@ -1970,6 +1972,92 @@ TEST_F(GameSituation, TheWebcastShowsTheBatterAndPitcherLinesAndNothingOfThePlay
     for (int32_t k = 0; k < 7; ++k)
         EXPECT_EQ(over->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k], nullptr);
     EXPECT_NE(over->inning_cells, nullptr) << "the scoreboard stays";
+}
+
+TEST_F(GameSituation, TheOverlaysShowTheirTablesAndHideWhatIsMissing)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
+                                                                    .style = "WIDGET_BACKGROUND"});
+    ASSERT_NE(panel, nullptr);
+    const auto cell = [](WM_GRID* grid, int32_t column, int32_t row) {
+        WM_SCREEN_OBJECT* object = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object))
+            return std::string(label->get_text());
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+            return std::string(button->get_text());
+        return std::string(object ? "<other>" : "<none>");
+    };
+
+    // Scoring plays: the updates of this game's two clubs, each with a
+    // spacer after it; another pairing's update is not shown.
+    WORLD& world = *database->world;
+    const int32_t away = game.teams[0]->team_id;
+    const int32_t home = game.teams[1]->team_id;
+    for (const auto& [first, second] : {std::pair{away, home}, std::pair{home, away}, std::pair{away, home}}) {
+        auto* update = new SCORE_UPDATE;
+        update->text.set("Scored on a single");
+        update->team_ids[0] = first;
+        update->team_ids[1] = second;
+        update->inning = 7;
+        update->side = 1;
+        world.score_updates.add(update);
+    }
+    WM_GRID* plays = page->create_scoring_plays_overlay(panel);
+    ASSERT_NE(plays, nullptr);
+    EXPECT_EQ(plays->row_count, 1 + 4) << "title, then entry, spacer, entry, spacer";
+    EXPECT_EQ(cell(plays, 0, 0), "SCORING UPDATES");
+    EXPECT_NE(cell(plays, 1, 1), "<none>");
+    EXPECT_NE(cell(plays, 2, 3), "<none>");
+
+    // Ballpark: the factors with three decimals, the fences, the crowd.
+    PARK park;
+    park.name.set("Riverside Field");
+    park.avg_l = 0.95;
+    park.hr_r = 1.125;
+    park.distances[0] = 330;
+    park.wall_heights[0] = 37;
+    PARK* kept = game.park;
+    game.park = &park;
+    game.attendance = 41235;
+    WM_GRID* ballpark = page->create_ballpark_overlay(panel);
+    ASSERT_NE(ballpark, nullptr);
+    EXPECT_EQ(cell(ballpark, 0, 0), "RIVERSIDE FIELD INFO");
+    EXPECT_EQ(cell(ballpark, 1, 2), ".950");
+    EXPECT_EQ(cell(ballpark, 1, 7), "1.125");
+    EXPECT_EQ(cell(ballpark, 2, 2), "Left Field Line");
+    EXPECT_EQ(cell(ballpark, 3, 2), "330 ft, 37 ft");
+    EXPECT_EQ(cell(ballpark, 1, 8), "41,235");
+    // No park: nothing but the selector, never a read through null.
+    game.park = nullptr;
+    EXPECT_EQ(page->create_ballpark_overlay(panel), nullptr);
+    game.park = kept;
+
+    // Box scores: a title, headers and nine rows per club; each club's own
+    // batter is marked, and a slot naming nobody keeps its empty row.
+    game.order_index[0] = 2;
+    game.order_index[1] = 40;  // damaged: marks nobody
+    const int32_t lost = game.teams[1]->game_lineup[4].player_id;
+    game.teams[1]->game_lineup[4].player_id = 999999;
+    WM_GRID* box = page->create_box_scores_overlay(panel);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->row_count, 2 * 11);
+    EXPECT_NE(cell(box, 0, 0).find("QUICK BOX-SCORES"), std::string::npos);
+    EXPECT_EQ(cell(box, 1, 1), "Player");
+    const auto style_of = [&](int32_t row) {
+        const auto* button = dynamic_cast<const WM_BUTTON*>(box->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row}));
+        if (!button)
+            return std::string("<none>");
+        return std::string(button->text_colour == skin_style("VERDANA_YELLOW")->fg_colour ? "VERDANA_YELLOW"
+                                                                                           : "VERDANA_WHITE_BOLD");
+    };
+    for (int32_t slot = 0; slot < 9; ++slot)
+        EXPECT_EQ(style_of(2 + slot), slot == 2 ? "VERDANA_YELLOW" : "VERDANA_WHITE_BOLD") << slot;
+    for (int32_t slot = 0; slot < 9; ++slot)
+        EXPECT_EQ(style_of(13 + slot), slot == 4 ? "<none>" : "VERDANA_WHITE_BOLD") << slot;
+    game.teams[1]->game_lineup[4].player_id = lost;
 }
 
 TEST_F(GameSituation, TheOverlayChosenOutlivesThePage)

@@ -52,3 +52,18 @@ void game_webcast_last_play(const GAME& game, KELM_STRING* out, bool* scored);
 // A pitcher's status by his pitch limit for the game and the pitches he
 // has thrown: "OK (100 Pitches)", "Tired(101 Pitches)", "Exhausted(...)".
 void game_pitcher_status_text(int32_t limit, int32_t pitches, char* out, size_t size);
+
+// The period row of the matchup's cards by the league's season phase: its
+// label and the statistics period (0 the league's current season).
+struct GAME_MATCHUP_PERIOD {
+    const char* label;
+    int32_t period;
+};
+GAME_MATCHUP_PERIOD game_matchup_period(int32_t league_state);
+
+// The scoring plays' four column weights: made from the overlay panel's
+// width the first time they are asked for, and kept for the program run
+// (a later, wider panel keeps the text column of the first).
+const int16_t* game_scoring_plays_columns(int32_t panel_width);
+// A fence of the ballpark overlay: "330 ft, 37 ft".
+void game_park_fence_text(int32_t distance, int32_t wall_height, char* out, size_t size);

@@ -127,4 +127,42 @@ TEST(WebcastPitcherStatus, TheWordFollowsThePitchLimitAndAFifthOverIt)
     EXPECT_STREQ(small, "Tired");
 }
 
+TEST(WebcastMatchup, ThePeriodRowFollowsTheSeasonPhase)
+{
+    struct CASE {
+        int32_t state;
+        const char* label;
+        int32_t period;
+    };
+    const CASE cases[] = {{3, "Playoffs", 21}, {1, "Spring", 19}, {2, "Season", 0}, {0, "Season", 0}, {4, "Season", 0},
+                          {-7, "Season", 0}};
+    for (const CASE& c : cases) {
+        const GAME_MATCHUP_PERIOD period = game_matchup_period(c.state);
+        EXPECT_STREQ(period.label, c.label) << c.state;
+        EXPECT_EQ(period.period, c.period) << c.state;
+    }
+}
+
+TEST(WebcastScoringPlays, TheColumnsOfTheFirstPanelAreKeptForTheRun)
+{
+    const int16_t* first = game_scoring_plays_columns(421);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first[0], 1);
+    EXPECT_EQ(first[1], -36);
+    EXPECT_EQ(first[2], 60 - 421);
+    EXPECT_EQ(first[3], 1);
+    // A wider window later keeps the text column of the first build.
+    const int16_t* wider = game_scoring_plays_columns(460);
+    EXPECT_EQ(wider[2], 60 - 421);
+}
+
+TEST(WebcastBallpark, AFenceIsItsDistanceAndItsWall)
+{
+    char text[32];
+    game_park_fence_text(330, 37, text, sizeof text);
+    EXPECT_STREQ(text, "330 ft, 37 ft");
+    game_park_fence_text(0, 0, text, sizeof text);
+    EXPECT_STREQ(text, "0 ft, 0 ft");
+}
+
 }  // namespace
