@@ -5,7 +5,9 @@
 //   regular-season game of a new fictional league (made by the new-game
 //   code, seeded) that nobody manages plays at "Instant" speed with the
 //   pause off; /broadcast_1920 the same at
-//   1920 x 1080 for reference. The clock moves 50 ms a frame, so
+//   1920 x 1080 for reference. /webcast and /webcast_1600 the same in the
+//   webcast view (mode 1, the matchup overlay) at 1024 x 768 and
+//   1600 x 1200; same goal. The clock moves 50 ms a frame, so
 //   pitches, written plays and the 700 ms waits all come in. A finished
 //   game is followed by a new one outside the timing. Goal: at most 4 ms a
 //   frame (median); the counters give the median and the 99th percentile
@@ -43,6 +45,7 @@
 #include "model/world/world.h"
 #include "model/world/score_update.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_webcast.h"
 #include "platform/game_random.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -90,7 +93,8 @@ class GAME_SCREEN_SCENE {
 public:
     // A new game of a fictional league as the new-game code makes it, its
     // regular-season games watched one after another.
-    GAME_SCREEN_SCENE(int16_t width, int16_t height) : skins(built_skins()), home("game_screen_bench")
+    GAME_SCREEN_SCENE(int16_t width, int16_t height, int32_t view = GAME_MODE_BROADCAST)
+        : skins(built_skins()), home("game_screen_bench"), mode(view)
     {
         if (!home.failure.empty() || skins.empty())
             return;
@@ -172,7 +176,7 @@ public:
             if (!game)
                 return false;
             game->start_game();
-            if (!open_game_screen(game, GAME_MODE_BROADCAST))
+            if (!open_game_screen(game, mode))
                 return false;
             wm_monitor(wm_page_manager);
             return current_game_page() != nullptr;
@@ -183,19 +187,21 @@ public:
     bool live() const
     {
         const GAME_PAGE* page = current_game_page();
-        return page && page->game && page->mode == GAME_MODE_BROADCAST;
+        return page && page->game && page->mode == mode;
     }
 
     std::filesystem::path skins;
     GAME_DATA_HOME home;
     DATABASE* database = nullptr;
+    int32_t mode = GAME_MODE_BROADCAST;
     int32_t next_game = 0;
     bool ready = false;
 };
 
-void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height)
+void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height, int32_t mode)
 {
-    GAME_SCREEN_SCENE scene(width, height);
+    webcast_overlay_choice = GAME_WEBCAST_MATCHUP;
+    GAME_SCREEN_SCENE scene(width, height, mode);
     if (!scene.ready) {
         state.SkipWithError("the game screen could not be opened");
         return;
@@ -226,8 +232,14 @@ void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height)
     state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
     state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
 }
-BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1920, int16_t(1920), int16_t(1080))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768), GAME_MODE_BROADCAST)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1920, int16_t(1920), int16_t(1080), GAME_MODE_BROADCAST)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, webcast, int16_t(1024), int16_t(768), GAME_MODE_WEBCAST)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, webcast_1600, int16_t(1600), int16_t(1200), GAME_MODE_WEBCAST)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_QuickPlayGame(benchmark::State& state)
 {

@@ -252,6 +252,7 @@ public:
     void create_webcast_view();
     void create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay);
     void create_matchup_overlay(WM_SCREEN_OBJECT* panel);
+    void create_statistics_overlay(WM_SCREEN_OBJECT* panel);
     // The overlays of a table: the table, null when there is nothing to show.
     WM_GRID* create_box_scores_overlay(WM_SCREEN_OBJECT* panel);
     WM_GRID* create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel);

@@ -7,7 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <vector>
+
+#include "model/player/stat_records.h"
 #include "platform/kelm_string.h"
+#include "platform/ptrarray.h"
 
 class GAME;
 
@@ -67,3 +71,22 @@ GAME_MATCHUP_PERIOD game_matchup_period(int32_t league_state);
 const int16_t* game_scoring_plays_columns(int32_t panel_width);
 // A fence of the ballpark overlay: "330 ft, 37 ft".
 void game_park_fence_text(int32_t distance, int32_t wall_height, char* out, size_t size);
+
+// The statistics overlay's rows that depend on the game: the third row of
+// both tables (the regular season during the playoffs, a historical
+// league's real figures up to 2012, else the season before), and the
+// split codes and labels of the base and count situations (the pitcher's
+// count labels are the batter's turned round).
+enum : int32_t { GAME_THIRD_ROW_SEASON = 0, GAME_THIRD_ROW_REAL = 1, GAME_THIRD_ROW_LAST_SEASON = 2 };
+struct GAME_STATS_ROW {
+    int32_t code;
+    const char* label;
+};
+GAME_STATS_ROW game_stats_third_row(int32_t game_type, bool historical, int32_t season_year);
+GAME_STATS_ROW game_base_split(bool first, bool second, bool third);
+GAME_STATS_ROW game_count_split(int32_t balls, int32_t strikes, bool pitcher);
+
+// The plate appearances of the players against the pitcher, as copies
+// each carrying its batter's id in place of the pitcher's, so that the
+// players' own stored records keep theirs. out is cleared first.
+void game_opponent_plate_appearances(const PTRARRAY& players, int32_t pitcher_id, std::vector<SHORT_BATTING_STATS>* out);

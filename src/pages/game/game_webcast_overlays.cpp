@@ -186,6 +186,9 @@ void GAME_PAGE::create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay)
     case GAME_WEBCAST_MATCHUP:
         create_matchup_overlay(panel);
         return;
+    case GAME_WEBCAST_STATS:
+        create_statistics_overlay(panel);
+        return;
     case GAME_WEBCAST_BOX_SCORES:
         create_box_scores_overlay(panel);
         return;
@@ -196,8 +199,8 @@ void GAME_PAGE::create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay)
         create_ballpark_overlay(panel);
         return;
     default:
-        // Least version: the statistics and team overlays come with their
-        // own parts; the panel shows the selector alone for them.
+        // Least version: the team overlay comes with its own part; the
+        // panel shows the selector alone for it.
         return;
     }
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/game/game.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
 
 namespace {
 
@@ -163,6 +165,90 @@ TEST(WebcastBallpark, AFenceIsItsDistanceAndItsWall)
     EXPECT_STREQ(text, "330 ft, 37 ft");
     game_park_fence_text(0, 0, text, sizeof text);
     EXPECT_STREQ(text, "0 ft, 0 ft");
+}
+
+TEST(WebcastStatistics, TheThirdRowTheBasesAndTheCountPickTheirSplits)
+{
+    struct THIRD {
+        int32_t game_type;
+        bool historical;
+        int32_t year;
+        const char* label;
+    };
+    const THIRD thirds[] = {
+        {GAME_TYPE_REGULAR_SEASON, true, 2012, "Real Stats"}, {GAME_TYPE_REGULAR_SEASON, true, 2013, "Last Season"},
+        {GAME_TYPE_REGULAR_SEASON, false, 1990, "Last Season"}, {GAME_TYPE_PLAYOFF, true, 2012, "Season"},
+        {GAME_TYPE_SPRING_TRAINING, true, 1950, "Real Stats"},
+    };
+    for (const THIRD& c : thirds)
+        EXPECT_STREQ(game_stats_third_row(c.game_type, c.historical, c.year).label, c.label) << c.year;
+
+    struct BASES {
+        bool first, second, third;
+        int32_t code;
+        const char* label;
+    };
+    const BASES bases[] = {
+        {false, false, false, 43, "Bases Empty"}, {true, false, false, 44, "Runner on 1st"},
+        {true, false, true, 42, "Scoring Pos."},  {false, true, false, 42, "Scoring Pos."},
+        {true, true, true, 50, "Bases loaded"},
+    };
+    for (const BASES& c : bases) {
+        const GAME_STATS_ROW row = game_base_split(c.first, c.second, c.third);
+        EXPECT_EQ(row.code, c.code);
+        EXPECT_STREQ(row.label, c.label);
+    }
+
+    struct COUNT {
+        int32_t balls, strikes, code;
+        const char* batter;
+        const char* pitcher;
+    };
+    const COUNT counts[] = {
+        {0, 0, 52, "First Pitch", "First Pitch"},         {0, 2, 64, "Behind in Count", "Ahead in Count"},
+        {1, 2, 64, "Behind in Count", "Ahead in Count"},   {3, 1, 65, "Ahead in Count", "Behind in Count"},
+        {1, 0, 65, "Ahead in Count", "Behind in Count"},   {3, 2, 63, "Full Count", "Full Count"},
+        {2, 2, 60, "Count 2-2", "Count 2-2"},             {1, 1, 56, "Count 1-1", "Count 1-1"},
+    };
+    for (const COUNT& c : counts) {
+        const GAME_STATS_ROW batter = game_count_split(c.balls, c.strikes, false);
+        const GAME_STATS_ROW pitcher = game_count_split(c.balls, c.strikes, true);
+        EXPECT_EQ(batter.code, c.code) << c.balls << "-" << c.strikes;
+        EXPECT_EQ(pitcher.code, c.code);
+        EXPECT_STREQ(batter.label, c.batter);
+        EXPECT_STREQ(pitcher.label, c.pitcher);
+    }
+}
+
+TEST(WebcastStatistics, TheOpponentsRecordsAreCopiedAndTheStoredOnesKeepTheirPitcher)
+{
+    constexpr int32_t PITCHER = 77;
+    PLAYER first, second;
+    first.id = 10;
+    second.id = 11;
+    const auto record = [](int32_t opponent, uint8_t balls) {
+        auto* pa = new SHORT_BATTING_STATS;
+        pa->opponent_player_id = opponent;
+        pa->balls = balls;
+        return pa;
+    };
+    first.plate_appearances.add(record(PITCHER, 1));
+    first.plate_appearances.add(record(5, 2));
+    second.plate_appearances.add(record(PITCHER, 3));
+    PTRARRAY players;
+    players.add(&first);
+    players.add(nullptr);
+    players.add(&second);
+    std::vector<SHORT_BATTING_STATS> copies = {SHORT_BATTING_STATS{}};
+    game_opponent_plate_appearances(players, PITCHER, &copies);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].opponent_player_id, 10) << "stamped with the batter";
+    EXPECT_EQ(copies[0].balls, 1);
+    EXPECT_EQ(copies[1].opponent_player_id, 11);
+    EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(first.plate_appearances.get(0))->opponent_player_id, PITCHER);
+    EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(second.plate_appearances.get(0))->opponent_player_id, PITCHER);
+    game_opponent_plate_appearances(players, 0, &copies);
+    EXPECT_TRUE(copies.empty()) << "no pitcher, no records";
 }
 
 }  // namespace
