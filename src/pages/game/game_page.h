@@ -257,6 +257,7 @@ public:
     WM_GRID* create_box_scores_overlay(WM_SCREEN_OBJECT* panel);
     WM_GRID* create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel);
     WM_GRID* create_ballpark_overlay(WM_SCREEN_OBJECT* panel);
+    WM_GRID* create_team_info_overlay(WM_SCREEN_OBJECT* panel);
     // A box of the broadcast view at its place: the panel, its background
     // or drag handle and its window buttons.
     WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,

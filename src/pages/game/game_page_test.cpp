@@ -2058,6 +2058,28 @@ TEST_F(GameSituation, TheOverlaysShowTheirTablesAndHideWhatIsMissing)
     for (int32_t slot = 0; slot < 9; ++slot)
         EXPECT_EQ(style_of(13 + slot), slot == 4 ? "<none>" : "VERDANA_WHITE_BOLD") << slot;
     game.teams[1]->game_lineup[4].player_id = lost;
+
+    // Team information: both clubs side by side, DEF with two decimals.
+    WM_GRID* info = page->create_team_info_overlay(panel);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(cell(info, 0, 0), "TEAM INFO");
+    EXPECT_EQ(cell(info, 0, 10), "Team DEF");
+    EXPECT_EQ(cell(info, 2, 10), "Team DEF");
+    const std::string def = cell(info, 1, 10);
+    ASSERT_NE(def.find('.'), std::string::npos);
+    EXPECT_EQ(def.size() - def.find('.') - 1, 2u) << def;
+    EXPECT_EQ(cell(info, 0, 12), "Pinch Hitters:");
+    TEAM* home_team = game.teams[1];
+    game.teams[1] = nullptr;
+    EXPECT_EQ(page->create_team_info_overlay(panel), nullptr) << "a missing club hides the overlay";
+    game.teams[1] = home_team;
+
+    // The statistics overlay without a pitcher builds nothing and reads
+    // nothing through null.
+    PLAYER* pitcher = game.pitcher;
+    game.pitcher = nullptr;
+    page->create_statistics_overlay(panel);
+    game.pitcher = pitcher;
 }
 
 TEST_F(GameSituation, TheOverlayChosenOutlivesThePage)

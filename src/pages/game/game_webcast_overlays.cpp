@@ -198,9 +198,10 @@ void GAME_PAGE::create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay)
     case GAME_WEBCAST_BALLPARK_INFO:
         create_ballpark_overlay(panel);
         return;
+    case GAME_WEBCAST_TEAM_INFO:
+        create_team_info_overlay(panel);
+        return;
     default:
-        // Least version: the team overlay comes with its own part; the
-        // panel shows the selector alone for it.
         return;
     }
 }
@@ -397,4 +398,111 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
     const int16_t batting_weights[8] = {6, 3, 3, 3, 4, 4, 4, 4};
     text_grid(panel, WM_RECT::from_corners(CARD_LEFT, int16_t(y + 24), right, int16_t(y + 24 + int32_t(rows.size()) * r + 3)), batting_weights, 8,
               rows);
+}
+
+WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
+{
+    TEAM* teams[2] = {game->teams[0], game->teams[1]};
+    // A missing club hides the comparison rather than reading through null.
+    if (!teams[0] || !teams[1])
+        return nullptr;
+    const int16_t small = gs_grid_small_row_height > 0 ? gs_grid_small_row_height : int16_t(12);
+    const auto row_height = int16_t(small + 2);
+    const int16_t one[1] = {1};
+    WM_GRID* grid = overlay_grid(panel, 1, one, row_height);
+    if (!grid)
+        return nullptr;
+    cell_text(grid, 0, 0, "WIDGET_TITLE", "TEAM INFO", 0);
+    const int16_t halves[2] = {1, 1};
+    grid->set_columns(2, halves);
+    for (int side = 0; side < 2; ++side)
+        cell_text(grid, side, 1, "VERDANA_YELLOW", upper(teams[side]->get_team_name_alt(true)).c_str(), WM_SCRIPT_LEFT_JUSTIFY);
+    const int16_t quarters[4] = {2, 1, 2, 1};
+    grid->set_columns(4, quarters);
+    const LEAGUE* league = game->league;
+    const int32_t phase = league ? league->league_state : 2;
+    const auto fill_batting = [&](PLAYER& player) {
+        if (phase == 3 || phase == 1)
+            player.calc_batting_stats_by_period(phase == 3 ? PERIOD_PLAYOFFS : PERIOD_SPRING, league ? league->league_id : 0, 0, 0, 0);
+        else
+            player.calc_batting_stats_for_year(league ? league->season_year : 0, 0, 0, -1, 0);
+    };
+    const auto fill_pitching = [&](PLAYER& player) {
+        if (phase == 3 || phase == 1)
+            player.calc_pitching_stats_by_period(phase == 3 ? PERIOD_PLAYOFFS : PERIOD_SPRING, league ? league->league_id : 0, 0, 0, 0);
+        else
+            player.calc_pitching_stats_for_year(league ? league->season_year : 0, 0, 0, -1, 0);
+    };
+    std::vector<PLAYER*> hitters[2], relievers[2];
+    for (int side = 0; side < 2; ++side) {
+        TEAM& team = *teams[side];
+        int32_t bench = 0, available_relievers = 0;
+        for (int32_t i = 0; i < team.game_roster_list.count; ++i) {
+            auto* player = static_cast<PLAYER*>(team.game_roster_list.get(i));
+            if (!player)
+                continue;
+            if (player->position != 1) {
+                if (player->is_available(false)) {
+                    ++bench;
+                    hitters[side].push_back(player);
+                }
+            } else if (team.get_pitching_role(player->id) != 1) {
+                if (player->is_available(false))
+                    ++available_relievers;
+                if (player->is_available(true))
+                    relievers[side].push_back(player);
+            }
+        }
+        const TEAM_SEASON_STATS& season = team.season_stats;
+        const std::string values[9] = {
+            std::to_string(bench),
+            std::to_string(available_relievers),
+            std::to_string(relievers[side].size()),
+            decimal_to_text(3, season.batting.avg),
+            std::to_string(season.batting.r),
+            std::to_string(season.batting.hr),
+            decimal_to_text(2, season.pitching.era),
+            decimal_to_text(2, season.bullpen_pitching.era),
+            // Two decimals here, whatever other screens show.
+            decimal_to_text(2, team.calc_defensive_efficiency()),
+        };
+        const char* labels[9] = {"Available PH", "Available Relievers", "Rested Relievers", "Batting AVG", "Runs Scored",
+                                 "Home Runs",    "Team ERA",            "Bullpen ERA",      "Team DEF"};
+        for (int32_t k = 0; k < 9; ++k) {
+            cell_text(grid, 2 * side, 2 + k, "STAT_HEADER", labels[k], WM_SCRIPT_LEFT_JUSTIFY);
+            cell_text(grid, 2 * side + 1, 2 + k, "VERDANA_WHITE", values[k].c_str(), WM_SCRIPT_LEFT_JUSTIFY);
+        }
+    }
+    grid->set_columns(1, one);
+    grid->set_row_height(4);
+    cell_text(grid, 0, 11, "BLANK", " ", 0);
+    grid->set_row_height(row_height);
+    grid->set_columns(2, halves);
+    for (int side = 0; side < 2; ++side) {
+        int32_t row = 12;
+        cell_text(grid, side, row++, "STAT_HEADER", "Pinch Hitters:", WM_SCRIPT_LEFT_JUSTIFY);
+        for (PLAYER* player : hitters[side]) {
+            fill_batting(*player);
+            const std::string text = std::string(bats_text(player->bats, false)) + " " + player->get_last_name().c_str() +
+                                     ", " + position_text(player->position, false) + ", " +
+                                     decimal_to_text(3, player->batting_totals.ops) + " OPS";
+            place_in_grid(grid, side, row++,
+                          make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = "STAT_LINE",
+                                                                         .caption = text.c_str(),
+                                                                         .code = GAME_CODE_OPEN_PLAYER,
+                                                                         .value = player->id}));
+        }
+        cell_text(grid, side, row++, "STAT_HEADER", "Rested Relievers:", WM_SCRIPT_LEFT_JUSTIFY);
+        for (PLAYER* player : relievers[side]) {
+            fill_pitching(*player);
+            const std::string text = std::string(throws_text(player->throws, false)) + "HP " + player->get_last_name().c_str() +
+                                     ", " + decimal_to_text(2, player->pitching_totals.era) + " ERA";
+            place_in_grid(grid, side, row++,
+                          make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = "STAT_LINE",
+                                                                         .caption = text.c_str(),
+                                                                         .code = GAME_CODE_OPEN_PLAYER,
+                                                                         .value = player->id}));
+        }
+    }
+    return grid;
 }
