@@ -19,6 +19,11 @@
 //   the redraw of the whole area at 1024 x 768 while a real-time day of 15
 //   games of 30 generated clubs is an hour under way. Goal: at most 4 ms a
 //   frame (median).
+// - BM_StatisticsOverlayBuild: one build of the webcast view's statistics
+//   overlay on the same day, its players given as many plate appearances
+//   as 1,200 players' three seasons (160 a season) against a hundred
+//   pitchers. Goal: at
+//   most 50 ms.
 // - BM_OutOfTownRefresh: one rebuild of the broadcast view's out-of-town box
 //   in its single-game form (the page turn of every four seconds) on the
 //   same day. Reported, no goal.
@@ -44,6 +49,8 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "model/world/score_update.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_webcast.h"
 #include "platform/game_random.h"
@@ -58,6 +65,8 @@
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/wm/script.h"
 #include "game_data_home.h"
 #include "wm_bench_scene.h"
 
@@ -403,5 +412,58 @@ void BM_OutOfTownRefresh(benchmark::State& state)
     state.counters["pages"] = double(page->score_pages.count);
 }
 BENCHMARK(BM_OutOfTownRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_StatisticsOverlayBuild(benchmark::State& state)
+{
+    LIVE_DAY_SCENE scene(GAME_MODE_WEBCAST);
+    GAME_PAGE* page = scene.ready ? current_game_page() : nullptr;
+    if (!page || !page->game || !page->game->pitcher || !page->frame) {
+        state.SkipWithError("the webcast view could not be built");
+        return;
+    }
+    // As many plate appearances as 1,200 players' three seasons, spread
+    // over the day's players, a hundred pitchers faced in turn, the current
+    // one among them.
+    constexpr int32_t SEASONS = 3;
+    constexpr int32_t PER_SEASON = 160;
+    constexpr int32_t LEAGUE_PLAYERS = 1200;
+    // The generated rosters are listed as the loaded ones are.
+    DATABASE& database = *scene.database;
+    if (database.active_players.count == 0)
+        for (int32_t i = 0; i < database.players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(database.players.get(i)); player && !player->retired && !player->deleted)
+                database.active_players.add(player);
+    const PTRARRAY& players = database.active_players;
+    const int32_t pitcher_id = page->game->pitcher->id;
+    int64_t records = 0;
+    const int32_t each = players.count > 0 ? SEASONS * PER_SEASON * LEAGUE_PLAYERS / players.count : 0;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        for (int32_t k = 0; player && k < each; ++k) {
+            auto* pa = new SHORT_BATTING_STATS;
+            pa->opponent_player_id = k % 100 == i % 100 ? pitcher_id : 100000 + k % 100;
+            pa->balls = uint8_t(k % 4);
+            pa->strikes = uint8_t(k % 3);
+            pa->base1 = int8_t(k % 2);
+            player->plate_appearances.add(pa);
+            ++records;
+        }
+    }
+    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
+                                                                    .style = "WIDGET_BACKGROUND"});
+    if (!panel) {
+        state.SkipWithError("no overlay panel");
+        return;
+    }
+    for (auto _ : state) {
+        page->create_statistics_overlay(panel);
+        state.PauseTiming();
+        WM_SCREEN_OBJECT::unlink(panel, true, true);
+        state.ResumeTiming();
+    }
+    state.counters["players"] = double(players.count);
+    state.counters["records"] = double(records);
+}
+BENCHMARK(BM_StatisticsOverlayBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
