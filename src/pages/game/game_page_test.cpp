@@ -2082,6 +2082,32 @@ TEST_F(GameSituation, TheOverlaysShowTheirTablesAndHideWhatIsMissing)
     game.pitcher = pitcher;
 }
 
+TEST_F(GameSituation, EachWebcastOverlayAsItIsDrawn)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    const int32_t kept = webcast_overlay_choice;
+    const char* names[] = {"game_webcast_stats", "game_webcast_box_scores", "game_webcast_scoring_plays",
+                           "game_webcast_team_info", "game_webcast_ballpark_info"};
+    auto* update = new SCORE_UPDATE;
+    update->text.set("Away: a two-run home run");
+    update->team_ids[0] = page->game->teams[0]->team_id;
+    update->team_ids[1] = page->game->teams[1]->team_id;
+    update->runs[0] = 2;
+    update->inning = 3;
+    update->kind = 1;
+    database->world->score_updates.add(update);
+    for (int32_t overlay = GAME_WEBCAST_STATS; overlay < GAME_WEBCAST_OVERLAYS; ++overlay) {
+        GAME_PAGE* shown = current_game_page();
+        ASSERT_NE(shown, nullptr);
+        shown->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, overlay);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::frame();
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(names[overlay - 1]));
+    }
+    webcast_overlay_choice = kept;
+}
+
 TEST_F(GameSituation, TheOverlayChosenOutlivesThePage)
 {
     GAME_PAGE* page = webcast_page();
