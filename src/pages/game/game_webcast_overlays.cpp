@@ -13,6 +13,7 @@
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
+#include "model/player/rating_scale.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
@@ -27,6 +28,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
+#include "ui/framework/game_menu_pages.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -95,27 +97,52 @@ void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool a
 }
 
 // A grid of text cells, a row of texts each; the first column left-aligned.
+// The cards' places are fixed, so the rows share the grid's height (a
+// third row makes them shorter) rather than push the grid past its place.
 WM_GRID* text_grid(WM_SCREEN_OBJECT* panel, const WM_RECT& rect, const int16_t* weights, int32_t columns,
-                   const std::vector<std::vector<std::string>>& rows)
+                   const std::vector<std::vector<std::string>>& rows, bool header = true)
 {
+    const int32_t count = std::max<int32_t>(int32_t(rows.size()), 1);
+    const auto row_height = int16_t(std::clamp<int32_t>((rect.height() - 3) / count, 8, standard_row_height()));
     auto* grid = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = rect,
                                                           .style = "GRID_BLANK",
                                                           .columns = columns,
                                                           .column_weights = weights,
-                                                          .row_height = standard_row_height()});
+                                                          .row_height = row_height});
     if (!grid)
         return nullptr;
-    const WM_STYLE_SET* header = skin_style("VERDANA_YELLOW");
+    const WM_STYLE_SET* heading = skin_style("VERDANA_YELLOW");
     const WM_STYLE_SET* text = skin_style("VERDANA_WHITE_BOLD_SMALL");
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size() && int32_t(c) < columns; ++c)
-            if (WM_SCREEN_OBJECT* cell = grid->add_text_cell(int32_t(c), int32_t(r), r == 0 ? header : text, rows[r][c].c_str()))
+            if (WM_SCREEN_OBJECT* cell = grid->add_text_cell(int32_t(c), int32_t(r), r == 0 && header ? heading : text, rows[r][c].c_str()))
                 if (auto* label = dynamic_cast<WM_SCRIPT*>(cell))
                     label->label_flags = c == 0 ? WM_SCRIPT_LEFT_JUSTIFY : WM_SCRIPT_RIGHT_JUSTIFY;
     return grid;
 }
 
 std::string number(int32_t value) { return std::to_string(value); }
+
+// A rating on its display scale in the style of its band: the actual
+// ratings' scale for the batting and pitching ratings, the other ratings'
+// for the rest.
+void rating_cell(WM_GRID* grid, int32_t column, int32_t row, int16_t rating, bool actual)
+{
+    if (!grid)
+        return;
+    const int32_t scale = actual ? get_rating_display_scales().actual : get_rating_display_scales().other;
+    const int32_t shown = actual ? rating_on_actual_scale(rating) : rating_on_other_scale(rating);
+    const WM_STYLE_SET* band = actual ? get_grid_entry_style_for_rating(shown) : get_rating_style_set(shown);
+    if (WM_SCREEN_OBJECT* cell = grid->add_text_cell(column, row, skin_style("VERDANA_WHITE_BOLD_SMALL"),
+                                                     get_rating_on_scale_string(scale, rating)))
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(cell)) {
+            // The band's colour on the card's own small bold text.
+            if (band && shown > 0)
+                label->text_colour = band->fg_colour;
+            label->label_flags = 0;
+        }
+}
+
 std::string innings(int32_t whole, int32_t outs) { return number(whole) + "." + number(outs); }
 
 void fill_pitching(PLAYER& player, const LEAGUE* league, const GAME_MATCHUP_PERIOD& period)
@@ -367,17 +394,41 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
         rows.push_back({"Today", "", innings(today->ip, today->ipf), number(today->ha), number(today->er),
                         number(today->bb), number(today->k), ""});
     const int16_t pitching_weights[8] = {7, 6, 6, 4, 4, 4, 4, 5};
-    // As tall as its rows: the grid's frame takes a few pixels of its own.
-    const auto stats_bottom = int16_t(48 + int32_t(rows.size()) * r + 3);
+    const auto stats_bottom = int16_t(48 + 2 * r);
     text_grid(panel, WM_RECT::from_corners(CARD_LEFT, 48, right, stats_bottom), pitching_weights, 8, rows);
+    // Ratings for this batter's side.
+    const int16_t ratings_weights[5] = {2, 1, 1, 1, 2};
+    const auto ratings_top = int16_t(stats_bottom + 4);
+    const auto ratings_bottom = int16_t(ratings_top + 2 * r);
+    const PITCHING_RATINGS& overall = pitcher.pitching_ratings_overall;
+    const PITCHING_RATINGS& hand = left_batter ? pitcher.pitching_ratings_vsl : pitcher.pitching_ratings_vsr;
+    const uint8_t band = pitcher.pitching_ratings_misc.velocity;
+    const std::string velocity = band > 0 ? std::string(velocity_text(band)) + " Mph" : std::string("-");
+    if (WM_GRID* ratings = text_grid(panel, WM_RECT::from_corners(CARD_LEFT, ratings_top, right, ratings_bottom),
+                                     ratings_weights, 5,
+                                     {{"Ratings", "STU", "MOV", "CON", "VELO"},
+                                      {"Overall", "", "", "", velocity},
+                                      {left_batter ? "Vs LHB" : "Vs RHB"}})) {
+        for (int32_t row = 1; row <= 2; ++row) {
+            const PITCHING_RATINGS& set = row == 1 ? overall : hand;
+            rating_cell(ratings, 1, row, set.stuff, true);
+            rating_cell(ratings, 2, row, set.movement, true);
+            rating_cell(ratings, 3, row, set.control, true);
+        }
+    }
     char status[48];
     game_pitcher_status_text(pitcher.game_block.game_stamina, pitcher.game_block.game_pitch_count, status, sizeof status);
-    const int16_t status_weights[2] = {1, 5};
-    const auto status_top = int16_t(stats_bottom + 4);
-    if (WM_GRID* grid = text_grid(panel, WM_RECT::from_corners(CARD_LEFT, status_top, right, int16_t(status_top + r + 3)),
-                                  status_weights, 2, {{"Status:", status}}))
-        if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{0})))
-            label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+    const auto status_top = int16_t(ratings_bottom + 4);
+    const int16_t stamina_weights[5] = {1, 1, 1, 1, 2};
+    if (WM_GRID* stamina = text_grid(panel, WM_RECT::from_corners(CARD_LEFT, status_top, right, int16_t(status_top + 2 * r + 3)),
+                                     stamina_weights, 5, {{"Stamina:", "", "Hold:"}}, false)) {
+        rating_cell(stamina, 1, 0, pitcher.pitching_ratings_misc.stamina, false);
+        rating_cell(stamina, 3, 0, pitcher.pitching_ratings_misc.hold, false);
+        const int16_t status_weights[2] = {1, 5};
+        stamina->set_columns(2, status_weights);
+        cell_text(stamina, 0, 1, "VERDANA_WHITE_BOLD_SMALL", "Status:", WM_SCRIPT_LEFT_JUSTIFY);
+        cell_text(stamina, 1, 1, "VERDANA_WHITE", status, WM_SCRIPT_LEFT_JUSTIFY);
+    }
 
     // Batter card, below.
     const auto y = int16_t(188 + 10 * std::clamp<int32_t>(wm_font_size_modifier, 0, 2));
@@ -396,8 +447,35 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
     if (const BASIC_BATTING_STATS* today = batter.game_block.game_batting_line)
         rows.push_back({"Today", number(today->ab), number(today->h), number(today->hr), number(today->rbi), "", "", ""});
     const int16_t batting_weights[8] = {6, 3, 3, 3, 4, 4, 4, 4};
-    text_grid(panel, WM_RECT::from_corners(CARD_LEFT, int16_t(y + 24), right, int16_t(y + 24 + int32_t(rows.size()) * r + 3)), batting_weights, 8,
-              rows);
+    const auto batting_bottom = int16_t(y + 24 + 2 * r);
+    text_grid(panel, WM_RECT::from_corners(CARD_LEFT, int16_t(y + 24), right, batting_bottom), batting_weights, 8, rows);
+    const bool lefty = pitcher.throws == 2;
+    const int16_t batter_weights[6] = {2, 1, 1, 1, 1, 1};
+    const auto batter_ratings_bottom = int16_t(batting_bottom + 4 + 2 * r);
+    if (WM_GRID* ratings = text_grid(panel, WM_RECT::from_corners(CARD_LEFT, int16_t(batting_bottom + 4), right,
+                                                                  batter_ratings_bottom),
+                                     batter_weights, 6,
+                                     {{"Ratings", "CON", "POW", "EYE", "SPE", "STE"},
+                                      {"Overall"},
+                                      {lefty ? "Vs LHP" : "Vs RHP"}})) {
+        for (int32_t row = 1; row <= 2; ++row) {
+            const BATTING_RATINGS& set = row == 1 ? batter.batting_ratings_overall
+                                         : lefty  ? batter.batting_ratings_vsl
+                                                  : batter.batting_ratings_vsr;
+            rating_cell(ratings, 1, row, set.contact, true);
+            rating_cell(ratings, 2, row, set.power, true);
+            rating_cell(ratings, 3, row, set.eye, true);
+        }
+        rating_cell(ratings, 4, 1, batter.running_ratings.speed, false);
+        rating_cell(ratings, 5, 1, batter.running_ratings.stealing, false);
+    }
+    const int16_t bunt_weights[4] = {4, 1, 4, 1};
+    const auto bunt_top = int16_t(batter_ratings_bottom + 10);
+    if (WM_GRID* bunting = text_grid(panel, WM_RECT::from_corners(CARD_LEFT, bunt_top, right, int16_t(bunt_top + r + 3)),
+                                     bunt_weights, 4, {{"Bunt for Hit:", "", "Sacrifice Bunt:"}}, false)) {
+        rating_cell(bunting, 1, 0, batter.batting_ratings_misc.bunt_for_hit, false);
+        rating_cell(bunting, 3, 0, batter.batting_ratings_misc.bunt, false);
+    }
 }
 
 WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
