@@ -90,3 +90,11 @@ GAME_STATS_ROW game_count_split(int32_t balls, int32_t strikes, bool pitcher);
 // each carrying its batter's id in place of the pitcher's, so that the
 // players' own stored records keep theirs. out is cleared first.
 void game_opponent_plate_appearances(const PTRARRAY& players, int32_t pitcher_id, std::vector<SHORT_BATTING_STATS>* out);
+
+// The batter's line against one pitcher: the last of his lines against
+// single pitchers that names him (none: zeros).
+struct GAME_VERSUS_LINE {
+    int32_t ab = 0, h = 0, hr = 0;
+    double avg = 0.0;
+};
+GAME_VERSUS_LINE game_versus_line(const PTRARRAY& lines, int32_t pitcher_id);

@@ -155,6 +155,22 @@ void game_opponent_plate_appearances(const PTRARRAY& players, int32_t pitcher_id
     }
 }
 
+GAME_VERSUS_LINE game_versus_line(const PTRARRAY& lines, int32_t pitcher_id)
+{
+    GAME_VERSUS_LINE out;
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(lines.get(i));
+        if (!line || line->opponent_id != pitcher_id)
+            continue;
+        out.ab = line->ab;
+        out.h = line->h;
+        out.hr = line->hr;
+        out.avg = line->ab > 0 ? double(line->h) / line->ab : 0.0;
+        break;
+    }
+    return out;
+}
+
 void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
 {
     GAME& g = *game;
@@ -290,13 +306,18 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
         today.k = line->k;
     }
     add_row(batting, 5, batting_row("Today", today), "STAT_LABEL", "STAT_LINE");
+    const GAME_VERSUS_LINE versus = game_versus_line(batter.batting_vs_pitchers, pitcher.id);
+    add_row(batting, 6,
+            {std::string("Vs. ") + pitcher.get_last_name().c_str(), n(versus.ab), n(versus.h), n(versus.hr), "", "", "",
+             rate(versus.avg), "", ""},
+            "STAT_LABEL", "STAT_LINE");
     const bool lefty = pitcher.throws == 2;
     batter.calc_batting_stats(league_id, 0, 0, lefty ? SPLIT_VS_LEFT : SPLIT_VS_RIGHT, -1);
-    add_row(batting, 6, batting_row(lefty ? "Season vsL" : "Season vsR", batter.batting_totals), "STAT_LABEL", "STAT_LINE");
+    add_row(batting, 7, batting_row(lefty ? "Season vsL" : "Season vsR", batter.batting_totals), "STAT_LABEL", "STAT_LINE");
     const GAME_STATS_ROW bases = game_base_split(g.runner[0], g.runner[1], g.runner[2]);
     batter.calc_batting_stats_by_period(bases.code, league_id, 0, 0, 0);
-    add_row(batting, 7, batting_row(bases.label, batter.batting_totals), "STAT_LABEL", "STAT_LINE");
+    add_row(batting, 8, batting_row(bases.label, batter.batting_totals), "STAT_LABEL", "STAT_LINE");
     const GAME_STATS_ROW count = game_count_split(g.balls, g.strikes, false);
     batter.calc_batting_stats_by_period(count.code, league_id, 0, 0, 0);
-    add_row(batting, 8, batting_row(count.label, batter.batting_totals), "STAT_LABEL", "STAT_LINE");
+    add_row(batting, 9, batting_row(count.label, batter.batting_totals), "STAT_LABEL", "STAT_LINE");
 }

@@ -251,4 +251,35 @@ TEST(WebcastStatistics, TheOpponentsRecordsAreCopiedAndTheStoredOnesKeepTheirPit
     EXPECT_TRUE(copies.empty()) << "no pitcher, no records";
 }
 
+TEST(WebcastStatistics, TheLineAgainstThePitcherIsTheLastThatNamesHim)
+{
+    PTRARRAY lines(10, 0);
+    INDIVIDUAL_BATTING_STATS first, other, last;
+    first.opponent_id = 9;
+    first.ab = 10;
+    first.h = 1;
+    other.opponent_id = 4;
+    other.ab = 3;
+    other.h = 3;
+    last.opponent_id = 9;
+    last.ab = 8;
+    last.h = 2;
+    last.hr = 1;
+    for (INDIVIDUAL_BATTING_STATS* line : {&first, &other, &last})
+        lines.add(line);
+    const GAME_VERSUS_LINE found = game_versus_line(lines, 9);
+    EXPECT_EQ(found.ab, 8);
+    EXPECT_EQ(found.h, 2);
+    EXPECT_EQ(found.hr, 1);
+    EXPECT_DOUBLE_EQ(found.avg, 0.25);
+    // Never faced: zeros and .000, no division by nothing.
+    const GAME_VERSUS_LINE none = game_versus_line(lines, 5);
+    EXPECT_EQ(none.ab, 0);
+    EXPECT_DOUBLE_EQ(none.avg, 0.0);
+    INDIVIDUAL_BATTING_STATS hitless;
+    hitless.opponent_id = 6;
+    lines.add(&hitless);
+    EXPECT_DOUBLE_EQ(game_versus_line(lines, 6).avg, 0.0);
+}
+
 }  // namespace
