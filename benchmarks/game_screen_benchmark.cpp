@@ -5,7 +5,9 @@
 //   regular-season game of a new fictional league (made by the new-game
 //   code, seeded) that nobody manages plays at "Instant" speed with the
 //   pause off; /broadcast_1920 the same at
-//   1920 x 1080 for reference. The clock moves 50 ms a frame, so
+//   1920 x 1080 for reference. /webcast and /webcast_1600 the same in the
+//   webcast view (mode 1, the matchup overlay) at 1024 x 768 and
+//   1600 x 1200; same goal. The clock moves 50 ms a frame, so
 //   pitches, written plays and the 700 ms waits all come in. A finished
 //   game is followed by a new one outside the timing. Goal: at most 4 ms a
 //   frame (median); the counters give the median and the 99th percentile
@@ -17,6 +19,11 @@
 //   the redraw of the whole area at 1024 x 768 while a real-time day of 15
 //   games of 30 generated clubs is an hour under way. Goal: at most 4 ms a
 //   frame (median).
+// - BM_StatisticsOverlayBuild: one build of the webcast view's statistics
+//   overlay on the same day, its players given as many plate appearances
+//   as 1,200 players' three seasons (160 a season) against a hundred
+//   pitchers. Goal: at
+//   most 50 ms.
 // - BM_OutOfTownRefresh: one rebuild of the broadcast view's out-of-town box
 //   in its single-game form (the page turn of every four seconds) on the
 //   same day. Reported, no goal.
@@ -51,7 +58,10 @@
 #include "model/world/world.h"
 #include "model/world/score_update.h"
 #include "model/game/replays.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_webcast.h"
 #include "pages/game/replay_page.h"
 #include "platform/data_file.h"
 #include "platform/sys/input.h"
@@ -68,6 +78,8 @@
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/wm/script.h"
 #include "game_data_home.h"
 #include "wm_bench_scene.h"
 
@@ -103,7 +115,8 @@ class GAME_SCREEN_SCENE {
 public:
     // A new game of a fictional league as the new-game code makes it, its
     // regular-season games watched one after another.
-    GAME_SCREEN_SCENE(int16_t width, int16_t height) : skins(built_skins()), home("game_screen_bench")
+    GAME_SCREEN_SCENE(int16_t width, int16_t height, int32_t view = GAME_MODE_BROADCAST)
+        : skins(built_skins()), home("game_screen_bench"), mode(view)
     {
         if (!home.failure.empty() || skins.empty())
             return;
@@ -187,7 +200,7 @@ public:
             if (!game)
                 return false;
             game->start_game();
-            if (!open_game_screen(game, GAME_MODE_BROADCAST))
+            if (!open_game_screen(game, mode))
                 return false;
             wm_monitor(wm_page_manager);
             return current_game_page() != nullptr;
@@ -235,19 +248,21 @@ public:
     bool live() const
     {
         const GAME_PAGE* page = current_game_page();
-        return page && page->game && page->mode == GAME_MODE_BROADCAST;
+        return page && page->game && page->mode == mode;
     }
 
     std::filesystem::path skins;
     GAME_DATA_HOME home;
     DATABASE* database = nullptr;
+    int32_t mode = GAME_MODE_BROADCAST;
     int32_t next_game = 0;
     bool ready = false;
 };
 
-void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height)
+void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height, int32_t mode)
 {
-    GAME_SCREEN_SCENE scene(width, height);
+    webcast_overlay_choice = GAME_WEBCAST_MATCHUP;
+    GAME_SCREEN_SCENE scene(width, height, mode);
     if (!scene.ready) {
         state.SkipWithError("the game screen could not be opened");
         return;
@@ -278,8 +293,14 @@ void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height)
     state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
     state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
 }
-BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1920, int16_t(1920), int16_t(1080))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768), GAME_MODE_BROADCAST)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1920, int16_t(1920), int16_t(1080), GAME_MODE_BROADCAST)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, webcast, int16_t(1024), int16_t(768), GAME_MODE_WEBCAST)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, webcast_1600, int16_t(1600), int16_t(1200), GAME_MODE_WEBCAST)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_QuickPlayGame(benchmark::State& state)
 {
@@ -509,5 +530,58 @@ void BM_ReplayOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReplayOpen)->Unit(benchmark::kMillisecond);
+
+void BM_StatisticsOverlayBuild(benchmark::State& state)
+{
+    LIVE_DAY_SCENE scene(GAME_MODE_WEBCAST);
+    GAME_PAGE* page = scene.ready ? current_game_page() : nullptr;
+    if (!page || !page->game || !page->game->pitcher || !page->frame) {
+        state.SkipWithError("the webcast view could not be built");
+        return;
+    }
+    // As many plate appearances as 1,200 players' three seasons, spread
+    // over the day's players, a hundred pitchers faced in turn, the current
+    // one among them.
+    constexpr int32_t SEASONS = 3;
+    constexpr int32_t PER_SEASON = 160;
+    constexpr int32_t LEAGUE_PLAYERS = 1200;
+    // The generated rosters are listed as the loaded ones are.
+    DATABASE& database = *scene.database;
+    if (database.active_players.count == 0)
+        for (int32_t i = 0; i < database.players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(database.players.get(i)); player && !player->retired && !player->deleted)
+                database.active_players.add(player);
+    const PTRARRAY& players = database.active_players;
+    const int32_t pitcher_id = page->game->pitcher->id;
+    int64_t records = 0;
+    const int32_t each = players.count > 0 ? SEASONS * PER_SEASON * LEAGUE_PLAYERS / players.count : 0;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        for (int32_t k = 0; player && k < each; ++k) {
+            auto* pa = new SHORT_BATTING_STATS;
+            pa->opponent_player_id = k % 100 == i % 100 ? pitcher_id : 100000 + k % 100;
+            pa->balls = uint8_t(k % 4);
+            pa->strikes = uint8_t(k % 3);
+            pa->base1 = int8_t(k % 2);
+            player->plate_appearances.add(pa);
+            ++records;
+        }
+    }
+    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
+                                                                    .style = "WIDGET_BACKGROUND"});
+    if (!panel) {
+        state.SkipWithError("no overlay panel");
+        return;
+    }
+    for (auto _ : state) {
+        page->create_statistics_overlay(panel);
+        state.PauseTiming();
+        WM_SCREEN_OBJECT::unlink(panel, true, true);
+        state.ResumeTiming();
+    }
+    state.counters["players"] = double(players.count);
+    state.counters["records"] = double(records);
+}
+BENCHMARK(BM_StatisticsOverlayBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace

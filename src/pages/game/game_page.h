@@ -251,6 +251,18 @@ public:
     // arrangement puts them; with refresh set only the pitch locations'
     // contents are built again (after each pitch).
     void create_broadcast_view(bool refresh);
+    // The webcast view into the frame: header, weather, field, scoreboard,
+    // the overlay panel with its selector and, when wide enough, the other
+    // games' scores; and the overlay of that value into its panel.
+    void create_webcast_view();
+    void create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay);
+    void create_matchup_overlay(WM_SCREEN_OBJECT* panel);
+    void create_statistics_overlay(WM_SCREEN_OBJECT* panel);
+    // The overlays of a table: the table, null when there is nothing to show.
+    WM_GRID* create_box_scores_overlay(WM_SCREEN_OBJECT* panel);
+    WM_GRID* create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel);
+    WM_GRID* create_ballpark_overlay(WM_SCREEN_OBJECT* panel);
+    WM_GRID* create_team_info_overlay(WM_SCREEN_OBJECT* panel);
     // A box of the broadcast view at its place: the panel with its
     // background or drag handle; the window buttons come after the box's
     // contents, so that they stay on top of its title.
@@ -505,7 +517,6 @@ private:
     void build_header();
     void build_bottom_bar();
     void build_view();
-    void build_live_view();
     void build_box_score();
     void build_recap_writer(int16_t top);
     void build_game_log();

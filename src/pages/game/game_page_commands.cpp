@@ -16,6 +16,7 @@
 #include "model/world/park.h"
 #include "pages/game/game_crowd.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_webcast.h"
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/pump.h"
@@ -356,7 +357,8 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         g.outfield_positioning = chosen_value(object, value);
         return WM_RESULT_NONE;
     case GAME_CODE_WEBCAST_OVERLAY:
-        webcast_overlay = std::clamp(chosen_value(object, value), 0, 5);
+        webcast_overlay = std::clamp(chosen_value(object, value), 0, GAME_WEBCAST_OVERLAYS - 1);
+        webcast_overlay_choice = webcast_overlay;
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_SIMULATE_WORLD:

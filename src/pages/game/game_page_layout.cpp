@@ -55,12 +55,6 @@ constexpr int16_t BOTTOM_BUTTON_TOP = 8;
 constexpr int16_t BOTTOM_BUTTON_GAP = 16;
 constexpr int16_t RECAP_ROW_HEIGHT = 19;
 constexpr int16_t RECAP_TITLE_HEIGHT = 20;
-constexpr int16_t SITUATION_LEFT = 16;
-constexpr int16_t SITUATION_HEIGHT = 24;
-constexpr int16_t WEBCAST_LINE_SCORE_TOP = 140;
-constexpr int16_t FIELD_TOP = 90;
-constexpr int16_t WEBCAST_FIELD_TOP = 222;  // below the line score there
-constexpr int16_t FIELD_RIGHT = 599;
 
 const char* game_type_text(int16_t type)
 {
@@ -357,7 +351,7 @@ void GAME_PAGE::build_view()
         if (mode == GAME_MODE_BROADCAST) {
             create_broadcast_view(false);
         } else {
-            build_live_view();
+            create_webcast_view();
             create_game_controls();
         }
         create_quick_play_menu();
@@ -470,55 +464,4 @@ void GAME_PAGE::build_game_log()
         frame->add_child(browser, true);
         browser->show(true);
     }
-}
-
-// Least version: the webcast view comes with its own part; until then it
-// shows a plain scoreboard (half inning, count, last
-// pitch and line score); the controls bring the play-by-play box.
-void GAME_PAGE::build_live_view()
-{
-    const auto cell = [&](int16_t x, int16_t y, int16_t w, const char* style, const char* text) -> WM_SCRIPT* {
-        auto* label = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = {x, y, w, SITUATION_HEIGHT}, .style = style, .text = text});
-        return label;
-    };
-    inning_label = cell(SITUATION_LEFT, 8, 110, "GAME_TITLE_BAR_SUB", "");
-    // The webcast view shows the count in its count lights instead.
-    if (mode != GAME_MODE_WEBCAST) {
-        cell(int16_t(SITUATION_LEFT + 120), 8, 40, "GAME_TITLE_BAR_SUB", "Outs");
-        outs_digit = cell(int16_t(SITUATION_LEFT + 160), 8, 24, "YELLOW_DIGIT_BIG", "");
-        cell(int16_t(SITUATION_LEFT + 190), 8, 40, "GAME_TITLE_BAR_SUB", "Balls");
-        balls_digit = cell(int16_t(SITUATION_LEFT + 230), 8, 24, "YELLOW_DIGIT_BIG", "");
-        cell(int16_t(SITUATION_LEFT + 260), 8, 50, "GAME_TITLE_BAR_SUB", "Strikes");
-        strikes_digit = cell(int16_t(SITUATION_LEFT + 310), 8, 24, "YELLOW_DIGIT_BIG", "");
-        cell(int16_t(SITUATION_LEFT + 340), 8, 80, "GAME_TITLE_BAR_SUB", "Last pitch");
-        last_pitch_label = cell(int16_t(SITUATION_LEFT + 420), 8, 40, "YELLOW_DIGIT_BIG", "");
-    }
-    // There the count stands where this line score would: it goes below.
-    const int16_t line_top = mode == GAME_MODE_WEBCAST ? WEBCAST_LINE_SCORE_TOP : int16_t(8);
-    for (int32_t side = 0; side < 2; ++side) {
-        const int16_t y = int16_t(line_top + (SITUATION_HEIGHT + 2) * (side + 1));
-        const TEAM* team = game ? game->teams[side] : nullptr;
-        plain_total_cells[6 + side] = cell(SITUATION_LEFT, y, 60, "YELLOW_DIGIT_BIG", team ? team->abbr.c_str() : "");
-        for (int32_t k = 0; k < 9; ++k)
-            plain_inning_cells[side * 10 + k] = cell(int16_t(SITUATION_LEFT + 64 + 34 * k), y, 32, "YELLOW_DIGIT_BIG", "");
-        for (int32_t k = 0; k < 3; ++k)
-            plain_total_cells[2 * k + side] = cell(int16_t(SITUATION_LEFT + 64 + 34 * 9 + 12 + 40 * k), y, 38, "YELLOW_DIGIT_BIG", "");
-    }
-    inning_cells = plain_inning_cells;
-    total_cells = plain_total_cells;
-    // The field: left of the controls, below the scoreboard; the boxes of
-    // the players in action stand on it.
-    const int16_t field_bottom = int16_t(frame->get_content_height() - 1);
-    const int16_t field_top = mode == GAME_MODE_WEBCAST ? WEBCAST_FIELD_TOP : FIELD_TOP;
-    auto* view = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, field_top, FIELD_RIGHT, field_bottom),
-                                                             .style = "BLANK"});
-    if (!view)
-        return;
-    view->show(false);  // the blank style makes it hidden
-    field_view = view;
-    field_width = view->width;
-    field_height = view->height;
-    field_scale_x = double(field_width) / 640.0;
-    field_scale_y = double(field_height) / 480.0;
-    place_player_boxes();
 }

@@ -42,6 +42,10 @@
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_stats_panels.h"
+#include "pages/game/game_webcast.h"
+#include "model/world/score_update.h"
+#include "model/world/park.h"
+#include "platform/label_texts.h"
 #include "pages/player/player_view_test_support.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
@@ -1937,6 +1941,222 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
+}
+
+TEST_F(GameSituation, TheWebcastShowsTheBatterAndPitcherLinesAndNothingOfThePlayOnceOver)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_NE(game.batter, nullptr);
+    ASSERT_NE(game.pitcher, nullptr);
+    EXPECT_EQ(page->field_kind, 2);
+    EXPECT_EQ(page->field_width, 600);
+    EXPECT_EQ(page->field_height, 600);
+    EXPECT_NE(page->ball_marker, nullptr);
+
+    // The line of this game: only the items above 0, a count before an
+    // item above 1.
+    struct CASE {
+        int16_t ab, h, bb;
+        uint8_t d, hr;
+        int16_t rbi;
+        const char* tail;
+    };
+    const CASE cases[] = {
+        {3, 2, 0, 1, 0, 0, " (2-3,  2B)"},
+        {4, 2, 1, 0, 2, 3, " (2-4, 2  HR, 3  RBI,  BB)"},
+        {0, 0, 2, 0, 0, 0, " (2  BB)"},
+        {0, 0, 0, 0, 0, 0, ""},
+    };
+    BASIC_BATTING_STATS line;
+    BASIC_BATTING_STATS* const kept = game.batter->game_block.game_batting_line;
+    game.batter->game_block.game_batting_line = &line;
+    const std::string head = std::string(game.teams[game.batting_side]->abbr.c_str()) + " BATTING: " +
+                             game.batter->get_full_name(false).c_str() + " - " +
+                             game_position_abbreviation(game.batter->game_block.game_position);
+    for (const CASE& c : cases) {
+        line.ab = c.ab;
+        line.h = c.h;
+        line.bb = c.bb;
+        line.d = c.d;
+        line.hr = c.hr;
+        line.rbi = c.rbi;
+        KELM_STRING text;
+        game_webcast_batting_line(game, &text);
+        EXPECT_EQ(std::string(text.c_str()), head + c.tail);
+    }
+    game.batter->game_block.game_batting_line = kept;
+    KELM_STRING pitching;
+    game_webcast_pitching_line(game, &pitching);
+    EXPECT_NE(std::string(pitching.c_str()).find(" PITCHING: "), std::string::npos);
+    EXPECT_NE(std::string(pitching.c_str()).find(" IP, "), std::string::npos);
+
+    // After the last out: no players, distances or ball on the field.
+    game.game_over = 1;
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* over = current_game_page();
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->ball_marker, nullptr);
+    for (WM_SCREEN_OBJECT* box : over->full_player_boxes)
+        EXPECT_EQ(box, nullptr);
+    for (int32_t k = 0; k < 7; ++k)
+        EXPECT_EQ(over->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k], nullptr);
+    EXPECT_NE(over->inning_cells, nullptr) << "the scoreboard stays";
+}
+
+TEST_F(GameSituation, TheOverlaysShowTheirTablesAndHideWhatIsMissing)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
+                                                                    .style = "WIDGET_BACKGROUND"});
+    ASSERT_NE(panel, nullptr);
+    const auto cell = [](WM_GRID* grid, int32_t column, int32_t row) {
+        WM_SCREEN_OBJECT* object = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object))
+            return std::string(label->get_text());
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+            return std::string(button->get_text());
+        return std::string(object ? "<other>" : "<none>");
+    };
+
+    // Scoring plays: the updates of this game's two clubs, each with a
+    // spacer after it; another pairing's update is not shown.
+    WORLD& world = *database->world;
+    const int32_t away = game.teams[0]->team_id;
+    const int32_t home = game.teams[1]->team_id;
+    for (const auto& [first, second] : {std::pair{away, home}, std::pair{home, away}, std::pair{away, home}}) {
+        auto* update = new SCORE_UPDATE;
+        update->text.set("Scored on a single");
+        update->team_ids[0] = first;
+        update->team_ids[1] = second;
+        update->inning = 7;
+        update->side = 1;
+        world.score_updates.add(update);
+    }
+    WM_GRID* plays = page->create_scoring_plays_overlay(panel);
+    ASSERT_NE(plays, nullptr);
+    EXPECT_EQ(plays->row_count, 1 + 4) << "title, then entry, spacer, entry, spacer";
+    EXPECT_EQ(cell(plays, 0, 0), "SCORING UPDATES");
+    EXPECT_NE(cell(plays, 1, 1), "<none>");
+    EXPECT_NE(cell(plays, 2, 3), "<none>");
+
+    // Ballpark: the factors with three decimals, the fences, the crowd.
+    PARK park;
+    park.name.set("Riverside Field");
+    park.avg_l = 0.95;
+    park.hr_r = 1.125;
+    park.distances[0] = 330;
+    park.wall_heights[0] = 37;
+    PARK* kept = game.park;
+    game.park = &park;
+    game.attendance = 41235;
+    WM_GRID* ballpark = page->create_ballpark_overlay(panel);
+    ASSERT_NE(ballpark, nullptr);
+    EXPECT_EQ(cell(ballpark, 0, 0), "RIVERSIDE FIELD INFO");
+    EXPECT_EQ(cell(ballpark, 1, 2), ".950");
+    EXPECT_EQ(cell(ballpark, 1, 7), "1.125");
+    EXPECT_EQ(cell(ballpark, 2, 2), "Left Field Line");
+    EXPECT_EQ(cell(ballpark, 3, 2), "330 ft, 37 ft");
+    EXPECT_EQ(cell(ballpark, 1, 8), "41,235");
+    // No park: nothing but the selector, never a read through null.
+    game.park = nullptr;
+    EXPECT_EQ(page->create_ballpark_overlay(panel), nullptr);
+    game.park = kept;
+
+    // Box scores: a title, headers and nine rows per club; each club's own
+    // batter is marked, and a slot naming nobody keeps its empty row.
+    game.order_index[0] = 2;
+    game.order_index[1] = 40;  // damaged: marks nobody
+    const int32_t lost = game.teams[1]->game_lineup[4].player_id;
+    game.teams[1]->game_lineup[4].player_id = 999999;
+    WM_GRID* box = page->create_box_scores_overlay(panel);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->row_count, 2 * 11);
+    EXPECT_NE(cell(box, 0, 0).find("QUICK BOX-SCORES"), std::string::npos);
+    EXPECT_EQ(cell(box, 1, 1), "Player");
+    const auto style_of = [&](int32_t row) {
+        const auto* button = dynamic_cast<const WM_BUTTON*>(box->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row}));
+        if (!button)
+            return std::string("<none>");
+        return std::string(button->text_colour == skin_style("VERDANA_YELLOW")->fg_colour ? "VERDANA_YELLOW"
+                                                                                           : "VERDANA_WHITE_BOLD");
+    };
+    for (int32_t slot = 0; slot < 9; ++slot)
+        EXPECT_EQ(style_of(2 + slot), slot == 2 ? "VERDANA_YELLOW" : "VERDANA_WHITE_BOLD") << slot;
+    for (int32_t slot = 0; slot < 9; ++slot)
+        EXPECT_EQ(style_of(13 + slot), slot == 4 ? "<none>" : "VERDANA_WHITE_BOLD") << slot;
+    game.teams[1]->game_lineup[4].player_id = lost;
+
+    // Team information: both clubs side by side, DEF with two decimals.
+    WM_GRID* info = page->create_team_info_overlay(panel);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(cell(info, 0, 0), "TEAM INFO");
+    EXPECT_EQ(cell(info, 0, 10), "Team DEF");
+    EXPECT_EQ(cell(info, 2, 10), "Team DEF");
+    const std::string def = cell(info, 1, 10);
+    ASSERT_NE(def.find('.'), std::string::npos);
+    EXPECT_EQ(def.size() - def.find('.') - 1, 2u) << def;
+    EXPECT_EQ(cell(info, 0, 12), "Pinch Hitters:");
+    TEAM* home_team = game.teams[1];
+    game.teams[1] = nullptr;
+    EXPECT_EQ(page->create_team_info_overlay(panel), nullptr) << "a missing club hides the overlay";
+    game.teams[1] = home_team;
+
+    // The statistics overlay without a pitcher builds nothing and reads
+    // nothing through null.
+    PLAYER* pitcher = game.pitcher;
+    game.pitcher = nullptr;
+    page->create_statistics_overlay(panel);
+    game.pitcher = pitcher;
+}
+
+TEST_F(GameSituation, EachWebcastOverlayAsItIsDrawn)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    const int32_t kept = webcast_overlay_choice;
+    const char* names[] = {"game_webcast_stats", "game_webcast_box_scores", "game_webcast_scoring_plays",
+                           "game_webcast_team_info", "game_webcast_ballpark_info"};
+    auto* update = new SCORE_UPDATE;
+    update->text.set("Away: a two-run home run");
+    update->team_ids[0] = page->game->teams[0]->team_id;
+    update->team_ids[1] = page->game->teams[1]->team_id;
+    update->runs[0] = 2;
+    update->inning = 3;
+    update->kind = 1;
+    database->world->score_updates.add(update);
+    for (int32_t overlay = GAME_WEBCAST_STATS; overlay < GAME_WEBCAST_OVERLAYS; ++overlay) {
+        GAME_PAGE* shown = current_game_page();
+        ASSERT_NE(shown, nullptr);
+        shown->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, overlay);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::frame();
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(names[overlay - 1]));
+    }
+    webcast_overlay_choice = kept;
+}
+
+TEST_F(GameSituation, TheOverlayChosenOutlivesThePage)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    const int32_t kept = webcast_overlay_choice;
+    // An out-of-range choice is held to the last overlay.
+    page->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, 9);
+    EXPECT_EQ(webcast_overlay_choice, GAME_WEBCAST_BALLPARK_INFO);
+    page->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, GAME_WEBCAST_SCORING_PLAYS);
+    EXPECT_EQ(page->webcast_overlay, GAME_WEBCAST_SCORING_PLAYS);
+    GAME_PAGE* next = page->hand_over(GAME_MODE_WEBCAST, 0, false);
+    ASSERT_NE(next, nullptr);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* shown = current_game_page();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->webcast_overlay, GAME_WEBCAST_SCORING_PLAYS);
+    webcast_overlay_choice = kept;
 }
 
 // The pitch table counts again from 0-0: a foul with two strikes adds
