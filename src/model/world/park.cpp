@@ -269,7 +269,7 @@ bool PARK::get_from_data_device(DATA_DEVICE* device)
         !read_whole(device, &turf))
         return false;
     confine_picture_name(&picture, "default_grass.jpg");
-    confine_picture_name(&picture_night, "default_grass.jpg");
+    confine_picture_name(&picture_night, "default_night.jpg");
     if (version >= 3) {
         if (!transfer_balls(device, &day, true))
             return false;
@@ -379,7 +379,7 @@ void PARK::create_default_park(int32_t team_id)
         name = word ? base + word : base + name;
     }
     picture.set("default_grass.jpg");
-    picture_night.set("default_grass.jpg");
+    picture_night.set("default_night.jpg");
     picture_diagram.set("default_diagram.png");
     if (LEAGUE* league = find_league(team)) {
         int32_t seats = to_capacity(round_nearest(double(league->rules_average_attendance) * 1.5));
@@ -496,7 +496,9 @@ void PARK::create_random_park(int32_t team_id, int32_t a, int32_t c, int32_t s, 
             file = "default_turf.jpg";
         }
         picture.set(file);
-        picture_night.set(file);
+        // The night picture is drawn on the grass picture's layout; a turf
+        // park's ball spots are the turf picture's, so it keeps that one.
+        picture_night.set(turf == 1 ? file : "default_night.jpg");
         picture_diagram.set("default_diagram.png");
         wind_direction = int16_t(random_1_to_n(8));
         if (team_id == 0) {
@@ -674,7 +676,10 @@ void PARK::load_pictures(bool night)
     if (!path_macro_exists("$MYCUSTDATA") || !folder.set_to_macro("$MYCUSTDATA", false, nullptr, true) ||
         !folder.enter_sub_folder("ballparks", true))
         return;
-    const KELM_STRING& day_name = night ? picture_night : picture;
+    // A park whose night picture is not there is shown by its day picture
+    // rather than on an empty field.
+    const bool night_there = !picture_night.is_empty() && folder.file_exists(picture_night.c_str());
+    const KELM_STRING& day_name = night && night_there ? picture_night : picture;
     if (!day_name.is_empty() && folder.file_exists(day_name.c_str())) {
         auto image = std::make_unique<IMAGE>();
         if (load_jpeg_image_file(image.get(), 0, 0, true, &folder, day_name.c_str()))

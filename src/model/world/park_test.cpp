@@ -227,16 +227,19 @@ TEST_F(Park, PictureNamesAreConfinedToTheBallparkFolder)
 {
     struct CASE {
         const char* stored;
-        const char* day;      // read back as the day and night picture
+        const char* day;      // read back as the day picture
+        const char* night;    // read back as the night picture
         const char* diagram;  // read back as the diagram
     } cases[] = {
-        {"../x.jpg", "default_grass.jpg", "default_diagram.png"},
-        {"/etc/passwd", "default_grass.jpg", "default_diagram.png"},
-        {"pics\\fenway.jpg", "default_grass.jpg", "default_diagram.png"},
-        {"..", "default_grass.jpg", "default_diagram.png"},
-        {".", "default_grass.jpg", "default_diagram.png"},
-        {"fenway..day.jpg", "fenway..day.jpg", "fenway..day.jpg"},
-        {"", "", ""},
+        {"../x.jpg", "default_grass.jpg", "default_night.jpg", "default_diagram.png"},
+        {"/etc/passwd", "default_grass.jpg", "default_night.jpg", "default_diagram.png"},
+        {"pics\\fenway.jpg", "default_grass.jpg", "default_night.jpg", "default_diagram.png"},
+        {"..", "default_grass.jpg", "default_night.jpg", "default_diagram.png"},
+        {".", "default_grass.jpg", "default_night.jpg", "default_diagram.png"},
+        // A stored bare name stays, the old shared default among them.
+        {"default_grass.jpg", "default_grass.jpg", "default_grass.jpg", "default_grass.jpg"},
+        {"fenway..day.jpg", "fenway..day.jpg", "fenway..day.jpg", "fenway..day.jpg"},
+        {"", "", "", ""},
     };
     for (const CASE& c : cases) {
         PARK park = make_stored_park();
@@ -250,7 +253,7 @@ TEST_F(Park, PictureNamesAreConfinedToTheBallparkFolder)
         ASSERT_TRUE(read.get_from_data_device(&device)) << c.stored;
         EXPECT_EQ(device.remaining(), 0) << c.stored;
         EXPECT_STREQ(read.picture.c_str(), c.day) << c.stored;
-        EXPECT_STREQ(read.picture_night.c_str(), c.day) << c.stored;
+        EXPECT_STREQ(read.picture_night.c_str(), c.night) << c.stored;
         EXPECT_STREQ(read.picture_diagram.c_str(), c.diagram) << c.stored;
     }
 }
@@ -343,7 +346,7 @@ TEST_F(Park, DefaultParkForNoTeam)
     }
     EXPECT_DOUBLE_EQ(park.hr_r, 1.0);
     EXPECT_STREQ(park.picture.c_str(), "default_grass.jpg");
-    EXPECT_STREQ(park.picture_night.c_str(), "default_grass.jpg");
+    EXPECT_STREQ(park.picture_night.c_str(), "default_night.jpg");
     EXPECT_STREQ(park.picture_diagram.c_str(), "default_diagram.png");
     EXPECT_EQ(park.day.batter_left_x, 337);
     EXPECT_EQ(park.day.positions_x[5], 47);
@@ -493,11 +496,12 @@ TEST_F(ParkOfATeam, RandomParkCapacityRoofAndName)
         int16_t type;
         uint8_t turf;
         const char* picture;
+        const char* night;  // a turf park has no night picture of its layout
     } cases[] = {
         // 30000 x 1.46: big enough for a roof, and a dome always has turf
-        {30000, 43800, 1, 1, "default_turf.jpg"},
+        {30000, 43800, 1, 1, "default_turf.jpg", "default_turf.jpg"},
         // 20000 x 1.46: too small for a roof; the second roof draw is not made
-        {20000, 29200, 0, 0, "default_grass.jpg"},
+        {20000, 29200, 0, 0, "default_grass.jpg", "default_night.jpg"},
     };
     for (const CASE& c : cases) {
         league->rules_average_attendance = c.attendance;
@@ -512,6 +516,7 @@ TEST_F(ParkOfATeam, RandomParkCapacityRoofAndName)
         EXPECT_EQ(park.type, c.type);
         EXPECT_EQ(park.turf, c.turf);
         EXPECT_STREQ(park.picture.c_str(), c.picture);
+        EXPECT_STREQ(park.picture_night.c_str(), c.night);
         EXPECT_EQ(park.wind_direction, 1);
         EXPECT_STREQ(park.name.c_str(), "Ballpark of Boston");
     }
@@ -696,7 +701,7 @@ TEST(ParkPictures, TheShippedDefaultsLoadAtTheirSizes)
     const std::filesystem::path user = std::filesystem::path(home ? home : "/tmp") / "park_pictures";
     std::filesystem::remove_all(user);
     std::filesystem::create_directories(user / "ballparks");
-    for (const char* name : {"default_grass.jpg", "default_turf.jpg", "default_diagram.png"})
+    for (const char* name : {"default_grass.jpg", "default_night.jpg", "default_turf.jpg", "default_diagram.png"})
         std::filesystem::copy_file(std::filesystem::path(testdata) / "../../data/ballparks" / name,
                                    user / "ballparks" / name);
     FOLDER folder;
@@ -713,6 +718,32 @@ TEST(ParkPictures, TheShippedDefaultsLoadAtTheirSizes)
     EXPECT_EQ(park.day_image->height, 480);
     EXPECT_EQ(park.diagram_image->width, 480);
     EXPECT_EQ(park.diagram_image->height, 580);
+
+    // Every shipped field picture decodes at the design size, by day and by
+    // night; a night picture that is not there shows the day picture.
+    struct CASE {
+        const char* day;
+        const char* night;
+        bool at_night;
+        bool loads;
+    } cases[] = {
+        {"missing.jpg", "default_night.jpg", true, true},
+        {"default_turf.jpg", "default_grass.jpg", true, true},
+        {"default_grass.jpg", "missing.jpg", true, true},
+        {"default_grass.jpg", "", true, true},
+        {"missing.jpg", "default_night.jpg", false, false},
+    };
+    for (const CASE& c : cases) {
+        PARK lit;
+        lit.picture.set(c.day);
+        lit.picture_night.set(c.night);
+        lit.load_pictures(c.at_night);
+        ASSERT_EQ(bool(lit.day_image), c.loads) << c.day << " / " << c.night;
+        if (c.loads) {
+            EXPECT_EQ(lit.day_image->width, 640) << c.night;
+            EXPECT_EQ(lit.day_image->height, 480) << c.night;
+        }
+    }
 
     // A missing picture leaves the image as it was.
     PARK other;

@@ -4623,6 +4623,38 @@ TEST_F(GameBroadcast, ANightGameTakesTheNightSet)
     EXPECT_EQ(page->field_kind, 1);
 }
 
+// A night game shows the park's night picture (dark sky over the stands),
+// a day game its day picture, each on the field of its coordinate set.
+TEST_F(GameBroadcast, ANightGameShowsTheNightPicture)
+{
+    const char* data = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(data, nullptr);
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
+    fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_night.jpg",
+                  fs::path(custom.path) / "ballparks" / "default_night.jpg", fs::copy_options::overwrite_existing);
+    park.picture_night.set("default_night.jpg");
+    park.day_image.reset();
+    scheduled->time = 1930;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->field_kind, 1);
+    ASSERT_TRUE(park.day_image);
+    // The sky band over the stands: near black at night, light blue by day.
+    const auto sky_blue = [](const PARK& shown) { return int(*shown.day_image->pixel_at(100, 10) & 0xFF); };
+    EXPECT_LT(sky_blue(park), 80);
+    PARK by_day;
+    by_day.picture.set("default_grass.jpg");
+    by_day.picture_night.set("default_night.jpg");
+    by_day.load_pictures(false);
+    ASSERT_TRUE(by_day.day_image);
+    EXPECT_GT(sky_blue(by_day), 160);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_night", page->field_view->x, page->field_view->y,
+                                        page->field_view->x + page->field_view->width - 1,
+                                        page->field_view->y + page->field_view->height - 1));
+}
+
 // By hand: every box is its own drag handle and carries its buttons; a
 // refresh builds the pitch locations again in the same panel and nothing
 // else, and a closed one stays closed.

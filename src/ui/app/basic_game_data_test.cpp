@@ -170,6 +170,7 @@ TEST_F(BasicGameData, TheFirstRunInstallsEveryBuiltPackageAsTheSourcesHoldIt)
     } packages[] = {
         {"ballcap_files.tar", "ballcaps/default_ballcap_texture.png"},
         {"ballpark_files.tar", "ballparks/default_grass.jpg"},
+        {"ballpark_files.tar", "ballparks/default_night.jpg"},
         {"database_files.tar", "database/injuries.txt"},
         {"in-game_text_files.tar", "text/english.xml"},
         {"in-game_help_system_files.tar", "help/templates/help_index.tpl"},
