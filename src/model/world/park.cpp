@@ -682,8 +682,10 @@ void PARK::load_pictures(bool night)
     const KELM_STRING& day_name = night && night_there ? picture_night : picture;
     if (!day_name.is_empty() && folder.file_exists(day_name.c_str())) {
         auto image = std::make_unique<IMAGE>();
-        if (load_jpeg_image_file(image.get(), 0, 0, true, &folder, day_name.c_str()))
+        if (load_jpeg_image_file(image.get(), 0, 0, true, &folder, day_name.c_str())) {
             day_image = std::move(image);
+            day_image_for_night = night;
+        }
     }
     if (!picture_diagram.is_empty() && folder.file_exists(picture_diagram.c_str())) {
         auto image = std::make_unique<IMAGE>();

@@ -127,6 +127,9 @@ public:
     int32_t park_id = 0;  // 1-based slot in the database's list
     uint8_t deleted = 0;
     // The pictures, loaded on demand by load_pictures; null until then.
+    // day_image holds the night picture when day_image_for_night is set (or
+    // the day one standing in for a night picture that is missing).
     std::unique_ptr<IMAGE> day_image;
+    bool day_image_for_night = false;
     std::unique_ptr<IMAGE> diagram_image;
 };

@@ -80,7 +80,9 @@ void copy_park_picture(const GAME& game, int32_t set, IMAGE* out)
     PARK* park = game.park;
     if (!park)
         return;
-    if (!park->day_image)
+    // A park shown by day earlier (another game, the replay screen) holds
+    // its day picture: a night game loads the night one.
+    if (!park->day_image || park->day_image_for_night != (set == 1))
         park->load_pictures(set == 1);
     if (park->day_image)
         out->copy_image(park->day_image.get());

@@ -4634,7 +4634,9 @@ TEST_F(GameBroadcast, ANightGameShowsTheNightPicture)
     fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_night.jpg",
                   fs::path(custom.path) / "ballparks" / "default_night.jpg", fs::copy_options::overwrite_existing);
     park.picture_night.set("default_night.jpg");
-    park.day_image.reset();
+    // Shown by day earlier in the session: the night game must not keep it.
+    park.load_pictures(false);
+    ASSERT_TRUE(park.day_image);
     scheduled->time = 1930;
     GAME_PAGE* page = broadcast_page();
     ASSERT_NE(page, nullptr);
