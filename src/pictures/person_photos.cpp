@@ -329,16 +329,6 @@ const KELM_STRING& get_person_photo_path(PERSON* player, int32_t colour_mode, co
     return result;
 }
 
-bool is_plain_file_name(const char* name)
-{
-    if (!name || !*name || std::strstr(name, ".."))
-        return false;
-    for (const char* c = name; *c; ++c)
-        if (*c == '/' || *c == '\\' || *c == ':' || static_cast<unsigned char>(*c) < 32)
-            return false;
-    return true;
-}
-
 bool load_photofit_file(MYFACEGEN* generator, PERSON* person, const FOLDER* folder, const char* file_name)
 {
     if (!generator || !person || !folder || !is_plain_file_name(file_name) || !folder->file_exists(file_name))

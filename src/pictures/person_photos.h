@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/file_helpers.h"  // is_plain_file_name, used with the photo names
 #include "platform/kelm_string.h"
 
 class FOLDER;
@@ -60,9 +61,6 @@ KELM_STRING make_card_photo(MYFACEGEN* generator, PERSON* person, const CARD_PHO
 const KELM_STRING& get_person_photo_path(PERSON* player, int32_t colour_mode, const FOLDER* folder,
                                          const char* file_name, bool away, bool profile);
 
-// A name that stays inside its folder: not empty, no folder separator,
-// drive mark, "..", or control character.
-bool is_plain_file_name(const char* name);
 
 // Binds a PhotoFit file (".fg") of the folder to the person's face: later
 // pictures of him are drawn from it (picture source 2, status 2). False,

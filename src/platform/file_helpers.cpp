@@ -538,3 +538,15 @@ bool open_league_url_in_browser(const char* address, const FOLDER* const* report
     open_url_in_browser(address);
     return true;
 }
+
+bool is_plain_file_name(const char* name)
+{
+    if (!name || !*name || std::strstr(name, ".."))
+        return false;
+    for (const char* c = name; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (*c == '/' || *c == '\\' || *c == ':' || byte < 32 || byte == 127)
+            return false;
+    }
+    return true;
+}

@@ -41,6 +41,10 @@ bool get_file_time(const char* name, const FOLDER* folder, uint32_t* seconds);
 // the name unless it holds it already (in any case).
 bool saved_game_folder_exists(const char* saved_game_name);
 
+// One file of a folder, never a path that leads out: not empty, no "..",
+// no "/", "\\" or ":", no control characters.
+bool is_plain_file_name(const char* name);
+
 // A random ".png" file (any case) of the folder whose name starts with the
 // prefix (any case); the empty name when there is none. True.
 bool pick_random_png(const FOLDER* folder, const char* prefix, KELM_STRING* name);

@@ -61,12 +61,7 @@ std::string trimmed(const char* text)
 // plain file name of the template folder.
 bool plain_name(const std::string& name)
 {
-    if (name.empty() || name.find("..") != std::string::npos)
-        return false;
-    for (unsigned char c : name)
-        if (c == '/' || c == '\\' || c == ':' || c < 32 || c == 127)
-            return false;
-    return true;
+    return is_plain_file_name(name.c_str());
 }
 
 int32_t card_team(const PERSON& person)

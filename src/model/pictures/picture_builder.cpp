@@ -24,6 +24,7 @@
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/colour.h"
+#include "platform/file_helpers.h"
 #include "platform/date_texts.h"
 #include "platform/font.h"
 #include "platform/image_file.h"
@@ -281,12 +282,7 @@ int32_t choice_of(const char* value, std::initializer_list<const char*> choices)
 // A name from a template that must stay a file of its folder.
 bool plain_name(const std::string& name)
 {
-    if (name.empty() || name.find("..") != std::string::npos)
-        return false;
-    for (unsigned char c : name)
-        if (c == '/' || c == '\\' || c == ':' || c < 32 || c == 127)
-            return false;
-    return true;
+    return is_plain_file_name(name.c_str());
 }
 
 // "logo.png" with 12 is "logo_12.png"; the number is inserted before the
