@@ -547,40 +547,6 @@ TEST_F(OtherGames, BeforeTheFirstPitchTheCardShowsTheStartersNotTheDiamond)
         EXPECT_EQ(live_card_cell_text(*game, 0, inning), "");
 }
 
-// Another page puts a card into its own panel at a rectangle of its own.
-TEST_F(OtherGames, ACardGoesIntoAPanelAtTheRectangleGiven)
-{
-    SCHEDULED_GAME* scheduled = add_game(4, 3, 1905);
-    scheduled->innings = 3;
-    GAME* game = add_running(scheduled, 0, false, 3600);
-    SCHEDULED_GAME* finished = add_game(6, 5, 1305);
-    finished->innings = 9;
-    finished->played = 1;
-    std::unique_ptr<WM_SCRIPT> panel(new WM_SCRIPT(skin_style("BLANK"), 100, 50, 1200, 600, ""));
-    const struct {
-        WM_RECT at;
-        int32_t x, y;
-    } places[] = {{{0, 0, SCORE_CARD_WIDTH, SCORE_CARD_HEIGHT}, 100, 50},
-                  {{20, 10, 580, 270}, 170, 110},
-                  {{20, 10, 100, 40}, 120, 60}};
-    for (const auto& p : places) {
-        WM_SCRIPT* live = place_live_score_card(panel.get(), game, p.at, 1);
-        WM_SCRIPT* final = place_final_score_card(panel.get(), finished, p.at, 1);
-        for (WM_SCRIPT* card : {live, final}) {
-            ASSERT_NE(card, nullptr);
-            EXPECT_TRUE(panel->children.contains(card));
-            EXPECT_EQ(card->x, p.x) << p.at.w;
-            EXPECT_EQ(card->y, p.y) << p.at.h;
-            EXPECT_EQ(card->width, SCORE_CARD_WIDTH);
-        }
-    }
-    const int32_t placed = panel->children.count();
-    EXPECT_EQ(place_live_score_card(nullptr, game, {0, 0, 480, 170}, 1), nullptr);
-    EXPECT_EQ(place_live_score_card(panel.get(), nullptr, {0, 0, 480, 170}, 1), nullptr);
-    EXPECT_EQ(place_final_score_card(panel.get(), nullptr, {0, 0, 480, 170}, 1), nullptr);
-    EXPECT_EQ(panel->children.count(), placed) << "nothing added";
-}
-
 TEST_F(OtherGames, TheFinalCardNamesTheExtraInningsAndTheUnneededHalf)
 {
     SCHEDULED_GAME* extra = add_game(6, 5, 1305);

@@ -389,33 +389,6 @@ WM_SCRIPT* create_final_score_card(SCHEDULED_GAME* game, int32_t league_id)
     return card;
 }
 
-namespace {
-
-WM_SCRIPT* place_card(WM_SCREEN_OBJECT* parent, WM_SCRIPT* card, const WM_RECT& at)
-{
-    if (!card)
-        return nullptr;
-    const int32_t x = at.x + std::max(at.w - SCORE_CARD_WIDTH, 0) / 2;
-    const int32_t y = at.y + std::max(at.h - SCORE_CARD_HEIGHT, 0) / 2;
-    card->move_to(wm_clamp16(x), wm_clamp16(y));
-    parent->add_child(card, true);
-    card->show(false);
-    return card;
-}
-
-}  // namespace
-
-WM_SCRIPT* place_live_score_card(WM_SCREEN_OBJECT* parent, GAME* game, const WM_RECT& at, int32_t league_id)
-{
-    return parent ? place_card(parent, create_live_score_card(game, league_id), at) : nullptr;
-}
-
-WM_SCRIPT* place_final_score_card(WM_SCREEN_OBJECT* parent, SCHEDULED_GAME* game, const WM_RECT& at,
-                                  int32_t league_id)
-{
-    return parent ? place_card(parent, create_final_score_card(game, league_id), at) : nullptr;
-}
-
 WM_SCRIPT* GAME_PAGE::create_live_score_card(GAME_PAGE* page, GAME* game)
 {
     return ::create_live_score_card(game, page ? page->game_league_id : 0);

@@ -28,14 +28,6 @@ void draw_cell_frame(WM_SCREEN_OBJECT* parent, int16_t x1, int16_t y1, int16_t x
 // show. Null without a scheduled game.
 WM_SCRIPT* create_live_score_card(GAME* game, int32_t league_id);
 WM_SCRIPT* create_final_score_card(SCHEDULED_GAME* game, int32_t league_id);
-// A card put into the parent for a page that lays out its own screen (the
-// schedule page's live coverage, say): at the rectangle's corner, centred
-// in a rectangle larger than the card, the rectangle taken relative to the
-// parent. The parent owns the card; null, and nothing added, without a
-// parent or a game.
-WM_SCRIPT* place_live_score_card(WM_SCREEN_OBJECT* parent, GAME* game, const WM_RECT& at, int32_t league_id);
-WM_SCRIPT* place_final_score_card(WM_SCREEN_OBJECT* parent, SCHEDULED_GAME* game, const WM_RECT& at,
-                                  int32_t league_id);
 
 // The texts of a live card: a line score cell (side 0 visitors) of a game
 // in progress, and the batter's line "Batting: Name - SS (1-3,  BB)".
