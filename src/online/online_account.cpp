@@ -232,18 +232,18 @@ bool ONLINE_LEAGUE_INTERFACE::load_online_settings()
     CONFIG_FILE settings(settings_folder, SETTINGS_FILE, false);
     if (!settings.get_value(SETTINGS_KEY, value))
         return false;
+    STORED_LOGIN login;
     std::string line = value;
-    const bool scrambled = !line.empty() && line[0] != FORMAT_DIGEST;
+    // An old scrambled line is base64 and may itself begin with the digest
+    // format's mark: it is taken as a digest line only when it reads as one.
+    const bool scrambled = line.empty() || line[0] != FORMAT_DIGEST || !read_stored_line(line, &login);
     if (scrambled) {
         KELM_STRING text(value);
         text.unscramble_from_base64();
         line = text.c_str();
-        if (line.empty() || line[0] != FORMAT_SCRAMBLED)
+        if (line.empty() || line[0] != FORMAT_SCRAMBLED || !read_stored_line(line, &login))
             return false;
     }
-    STORED_LOGIN login;
-    if (!read_stored_line(line, &login))
-        return false;
     stored_user_name.set(login.user_name.c_str());
     login_on_startup = login.login_on_startup;
     save_password = login.save_password;
