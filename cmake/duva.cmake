@@ -46,7 +46,15 @@ endfunction()
 # Nothing here puts an absolute path into a compile: the test programs get
 # their folders from the environment CTest sets (or find them from where
 # they lie), so a clone in another folder hits the compiler cache.
+#
+# SHUFFLE_PARTS n splits the shuffled pass (below) into n processes, each
+# with its own share of the tests, so that a big program's pass does not
+# hold the whole run up on one core.
 function(duva_tests library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHUFFLE_PARTS" "")
+  if(NOT arg_SHUFFLE_PARTS)
+    set(arg_SHUFFLE_PARTS 1)
+  endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT tests)
@@ -123,28 +131,42 @@ function(duva_tests library)
   string(REPLACE ";" ":" grouped "${grouped}")
   duva_test_entry(${library} "other" "${library}/other tests" "-${grouped}" 1)
 
-  # Every test of the program once more in one process, in an order shuffled
+  # Every test of the program once more in one process (or in the parts
+  # SHUFFLE_PARTS asks for), in an order shuffled
   # with a fixed seed that the entry's name shows: a test that counts on
   # what another left behind (or on the generator where another left it)
   # fails here. The long statistical runs are left out: they are one suite
   # each, set up once, and the plain entries run them.
-  set(name "${library}/all tests shuffled (seed ${DUVA_TEST_SHUFFLE_SEED})")
   set(filter)
   if(realism)
     string(REPLACE ";" ":" realism "${realism}")
     set(filter "--gtest_filter=-${realism}")
   endif()
-  add_test(NAME "${name}"
-           COMMAND ${test_program} --gtest_brief=1 --gtest_shuffle
-                   --gtest_random_seed=${DUVA_TEST_SHUFFLE_SEED} ${filter}
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties("${name}" PROPERTIES
-    LABELS shuffle
-    COST ${total_tests}
-    ENVIRONMENT "DUVA_HOME=${CMAKE_BINARY_DIR}/test_home/${library}/shuffled;DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
-  if(live_database)
-    set_property(TEST "${name}" APPEND PROPERTY RESOURCE_LOCK mariadb)
-  endif()
+  math(EXPR last_part "${arg_SHUFFLE_PARTS} - 1")
+  foreach(part RANGE ${last_part})
+    set(name "${library}/all tests shuffled (seed ${DUVA_TEST_SHUFFLE_SEED})")
+    set(home "${CMAKE_BINARY_DIR}/test_home/${library}/shuffled")
+    set(environment)
+    if(arg_SHUFFLE_PARTS GREATER 1)
+      math(EXPR shown_part "${part} + 1")
+      set(name "${library}/all tests shuffled (seed ${DUVA_TEST_SHUFFLE_SEED}, part ${shown_part} of ${arg_SHUFFLE_PARTS})")
+      set(home "${home}_${shown_part}")
+      # Google Test's sharding: each part runs every n-th test, shuffled.
+      set(environment "GTEST_TOTAL_SHARDS=${arg_SHUFFLE_PARTS};GTEST_SHARD_INDEX=${part};")
+    endif()
+    add_test(NAME "${name}"
+             COMMAND ${test_program} --gtest_brief=1 --gtest_shuffle
+                     --gtest_random_seed=${DUVA_TEST_SHUFFLE_SEED} ${filter}
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    math(EXPR cost "${total_tests} / ${arg_SHUFFLE_PARTS}")
+    set_tests_properties("${name}" PROPERTIES
+      LABELS shuffle
+      COST ${cost}
+      ENVIRONMENT "${environment}DUVA_HOME=${home};DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
+    if(live_database)
+      set_property(TEST "${name}" APPEND PROPERTY RESOURCE_LOCK mariadb)
+    endif()
+  endforeach()
 endfunction()
 
 function(duva_test_entry library home_name name filter cost)
