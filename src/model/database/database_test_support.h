@@ -64,14 +64,16 @@ private:
 
 // A database of the given name with an empty world, made the current one.
 // The data macros point at the test's home folder, where no installed data
-// lies, so a test reads only what it made. The caller deletes the database
-// and puts the earlier current one back.
+// lies, so a test reads only what it made: the table views an earlier test
+// of the same process stored there are removed. The caller deletes the
+// database and puts the earlier current one back.
 inline DATABASE* make_current_test_database(const char* name)
 {
     const char* home = std::getenv("DUVA_HOME");
     const std::string base = home && home[0] ? home : "/tmp";
     std::error_code ignored;
     std::filesystem::create_directories(base, ignored);
+    std::filesystem::remove_all(std::filesystem::path(base) / "tables", ignored);
     FOLDER data;
     data.set_path_if_exists(base.c_str());
     add_path_macro("$MYCUSTDATA", &data);

@@ -29,6 +29,7 @@
 #include "pages/game/game_score_cards.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
+#include "platform/sys/pump.h"
 #include "ui/app/game_screen_opener.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
@@ -645,6 +646,13 @@ TEST_F(OtherGames, NextTwiceComesBackAndPreviousFromTheFirstShowsTheLast)
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->out_of_town_panel, nullptr) << "the view builds box 12";
     ASSERT_EQ(page->score_pages.count, 2) << "the two other games; the screen's own is not one";
+    // A build lets the rotation turn at the first frame that reaches the
+    // monitor, which may or may not have come yet: start from the first game
+    // with a fresh four-second wait.
+    scores_page = 0;
+    page->scores_time = get_tick_count();
+    page->scores_refresh = 1;
+    WM_TEST_BENCH::frame();
     const auto shown_game = [&] { return static_cast<GAME*>(page->score_pages.get(scores_page)); };
     GAME* first = shown_game();
     ASSERT_EQ(scores_page, 0);
