@@ -124,7 +124,9 @@ bool EDIT_PROFILE_DIALOG::build_side_grid(int32_t room_height, int32_t row_heigh
 {
     const int32_t room_width = client ? client->width : width;
     const int16_t right = wm_clamp16(std::min<int32_t>(SIDE_WIDTH, room_width / 3) - 1);
-    intro = new (std::nothrow) HYPER_TEXT("BLACK", 4, GRID_TOP, right, GRID_TOP + INTRO_HEIGHT - 1);
+    // The plain text style: the skin's dialogs are dark, black text would
+    // not be read on them.
+    intro = new (std::nothrow) HYPER_TEXT("", 4, GRID_TOP, wm_clamp16(right - 8), GRID_TOP + INTRO_HEIGHT - 1);
     if (intro == nullptr)
         return false;
     intro->set_text(INTRO_TEXT);
