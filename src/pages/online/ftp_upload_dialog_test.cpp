@@ -350,6 +350,23 @@ TEST_F(FtpUploadDialog, SelectFolderTakesTheChosenFolderForTheCopy)
     EXPECT_STREQ(dialog->copy_folder.c_str(), (root / "custom").c_str());
 }
 
+TEST_F(FtpUploadDialog, ClosingTheDialogTakesItsEditorAndChooserAlong)
+{
+    give_folders();
+    open({"Northern League"});
+    // Their buttons answer the dialog: they must not outlive it.
+    dialog->open_switch_editor();
+    dialog->open_folder_chooser();
+    EDIT_PROFILE_DIALOG* editor = dialog->switch_editor;
+    SELECT_FILE_DIALOG* chooser = dialog->folder_chooser;
+    ASSERT_TRUE(editor && chooser);
+    ASSERT_TRUE(wm_state.popups.contains(editor) && wm_state.popups.contains(chooser));
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    dialog = nullptr;
+    EXPECT_FALSE(wm_state.popups.contains(editor));
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
+}
+
 TEST_F(FtpUploadDialog, F1OpensTheDialogsOwnHelp)
 {
     open({"Northern League"});
