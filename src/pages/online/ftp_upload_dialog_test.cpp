@@ -328,6 +328,12 @@ TEST_F(FtpUploadDialog, SelectFolderTakesTheChosenFolderForTheCopy)
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(wm_state.popups.contains(chooser));
     EXPECT_TRUE(chooser->current_folder.is_same(database->import_export_folder)) << chooser->current_folder.path;
+    EXPECT_STREQ(chooser->base_title.c_str(), "Open the desired path and click on OK...");
+    const int32_t helps = last_help_page_request.count;
+    EXPECT_EQ(FTP_UPLOAD_DIALOG::handle_callback(chooser, dialog, FTP_UPLOAD_CODE_FOLDER_HELP), 0);
+    EXPECT_EQ(last_help_page_request.count, helps + 1);
+    EXPECT_TRUE(last_help_page_request.topic == FTP_UPLOAD_FOLDER_HELP_ID ||
+                last_help_page_request.value == FTP_UPLOAD_FOLDER_HELP_ID);
     press_dialog_button(chooser, "OK");
     frames(2);
     EXPECT_FALSE(wm_state.popups.contains(chooser));
