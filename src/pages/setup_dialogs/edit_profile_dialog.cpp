@@ -83,13 +83,14 @@ EDIT_PROFILE_DIALOG::~EDIT_PROFILE_DIALOG()
 
 void EDIT_PROFILE_DIALOG::remove_layout()
 {
-    for (WM_SCREEN_OBJECT** part : {reinterpret_cast<WM_SCREEN_OBJECT**>(&intro),
-                                    reinterpret_cast<WM_SCREEN_OBJECT**>(&side_grid),
-                                    reinterpret_cast<WM_SCREEN_OBJECT**>(&switch_grid)})
-        if (*part) {
-            remove_child(*part, true, true);
-            *part = nullptr;
-        }
+    auto remove = [this](auto*& part) {
+        if (part != nullptr)
+            remove_child(part, true, true);
+        part = nullptr;
+    };
+    remove(intro);
+    remove(side_grid);
+    remove(switch_grid);
     prefix_edit = nullptr;
     boxes.clear();
     switches.clear();
