@@ -10,6 +10,7 @@
 #include "model/database/report_upload_date.h"
 #include "model/world/world.h"
 #include "online/report_transfer.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
 #include "platform/file_helpers.h"
 #include "platform/message_boxes.h"
 #include "platform/progress_dialog.h"
@@ -18,6 +19,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/dialog_sizes.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -26,6 +28,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/rect.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
@@ -114,6 +117,10 @@ FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG(WM_EVENT_CALLBACK callback, int32_t close_c
 
 FTP_UPLOAD_DIALOG::~FTP_UPLOAD_DIALOG()
 {
+    // Their buttons answer this dialog.
+    for (DIALOG_BASE* popup : {static_cast<DIALOG_BASE*>(switch_editor), static_cast<DIALOG_BASE*>(folder_chooser)})
+        if (popup != nullptr && wm_state.popups.contains(popup))
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], popup, true);
     delete transfer;
     transfer = nullptr;
     close_progress_bar_dialog();
@@ -125,6 +132,9 @@ void FTP_UPLOAD_DIALOG::load_settings()
 {
     if (set == nullptr || !REPORTS_SET::load_settings(set_name.c_str(), set))
         return;
+    // A set file read replaces the set's entries: the list is the set's
+    // again, never what it held before.
+    entries.clear();
     for (int32_t i = 0; i < set->leagues.count; ++i) {
         auto* entry = static_cast<REPORTS_SET_LEAGUE*>(set->leagues.get(i));
         if (entry == nullptr)
@@ -625,6 +635,27 @@ int32_t FTP_UPLOAD_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
     case FTP_UPLOAD_CODE_CREATE_REPORTS:
         create_reports();
         return 0;
+    case FTP_UPLOAD_CODE_SELECT_REPORTS:
+        save_settings();
+        open_switch_editor();
+        return 0;
+    case FTP_UPLOAD_CODE_SWITCHES_SAVE:
+        return save_switch_editor();
+    case FTP_UPLOAD_CODE_SWITCHES_CANCEL:
+        switch_editor = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_UPLOAD_CODE_SELECT_FOLDER:
+        open_folder_chooser();
+        return 0;
+    case FTP_UPLOAD_CODE_FOLDER_OK:
+        take_chosen_folder();
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_UPLOAD_CODE_FOLDER_CANCEL:
+        folder_chooser = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_UPLOAD_CODE_FOLDER_HELP:
+        open_help_page(this, 1, FTP_UPLOAD_FOLDER_HELP_ID, nullptr);
+        return 0;
     case FTP_UPLOAD_CODE_UPLOAD_METHOD:
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(sender))
             upload_mode = list->selected_value;
@@ -664,6 +695,83 @@ int32_t FTP_UPLOAD_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
     default:
         return 0;
     }
+}
+
+void FTP_UPLOAD_DIALOG::open_switch_editor()
+{
+    if (switch_editor != nullptr)
+        return;
+    auto* editor = new (std::nothrow)
+        EDIT_PROFILE_DIALOG(set_name.c_str(), &handle_callback, EDIT_PROFILE_REPORT_SWITCHES, 0,
+                            FTP_UPLOAD_CODE_SWITCHES_SAVE, 0, FTP_UPLOAD_CODE_SWITCHES_CANCEL,
+                            EDIT_PROFILE_FORMAT_OTHER);
+    if (editor == nullptr) {
+        error_msgbox("FTP_UPLOAD_DIALOG::handle_callback - unable to create edit profile dialog");
+        return;
+    }
+    for (DIALOG_BUTTON_SLOT& each : editor->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    switch_editor = editor;
+    wm_add_popup(editor, wm_areas[WM_AREA_CONTENT], false);
+    editor->show(true);
+}
+
+int32_t FTP_UPLOAD_DIALOG::save_switch_editor()
+{
+    if (switch_editor == nullptr)
+        return WM_RESULT_REMOVE_POPUP;
+    // A switch file that did not reach the disk is not taken as saved: the
+    // editor stays open with the choices made.
+    if (!switch_editor->save()) {
+        error_msgbox("DUVA could not save the report selection!",
+                     "The file could not be written in the league settings folder.");
+        return 0;
+    }
+    switch_editor = nullptr;
+    load_settings();
+    rebuild_requested = 1;
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+void FTP_UPLOAD_DIALOG::open_folder_chooser()
+{
+    if (folder_chooser != nullptr)
+        return;
+    FOLDER start;
+    if (copy_folder.is_empty() || !start.set_path_if_exists(copy_folder.c_str())) {
+        if (current_database && current_database->import_export_folder)
+            start.copy_path(current_database->import_export_folder);
+        else
+            start.set_path("$MYUSERDATA");
+    }
+    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
+        "Open the desired path and click on OK...", &start, "", FILE_CHOOSER_FOLDER_ONLY, "",
+        FTP_UPLOAD_FOLDER_PURPOSE, DIALOG_BUTTON_SPEC{"Help", 0, FTP_UPLOAD_CODE_FOLDER_HELP, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_SPEC{"OK", 0, FTP_UPLOAD_CODE_FOLDER_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_UPLOAD_CODE_FOLDER_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
+    // Without a chooser the dialog goes on as it was; nothing is lost.
+    if (chooser == nullptr) {
+        error_msgbox("FTP_UPLOAD_DIALOG::handle_callback - unable to create select file dialog");
+        return;
+    }
+    for (DIALOG_BUTTON_SLOT& each : chooser->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    folder_chooser = chooser;
+    wm_add_popup(chooser, wm_areas[WM_AREA_CONTENT], false);
+    chooser->show(true);
+}
+
+void FTP_UPLOAD_DIALOG::take_chosen_folder()
+{
+    SELECT_FILE_DIALOG* chooser = folder_chooser;
+    folder_chooser = nullptr;
+    if (chooser == nullptr)
+        return;
+    chooser->remember_recent_path();
+    // A folder's path is absolute already.
+    set_copy_folder(chooser->current_folder.path);
 }
 
 int32_t FTP_UPLOAD_DIALOG::monitor()

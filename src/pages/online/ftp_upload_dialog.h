@@ -14,14 +14,19 @@
 #include "online/report_archives.h"
 #include "ui/framework/dialog_base.h"
 
+class EDIT_PROFILE_DIALOG;
 class REPORTS_SET;
 class REPORTS_SET_LEAGUE;
 class REPORT_TRANSFER;
+class SELECT_FILE_DIALOG;
 class WM_GRID;
 class WM_SCRIPT;
 
 constexpr int32_t FTP_UPLOAD_DIALOG_ID = 1010;
 constexpr int32_t FTP_UPLOAD_MAX_DAYS = 5000;
+// The folder chooser's help topic and its remembered folders' purpose.
+constexpr int32_t FTP_UPLOAD_FOLDER_HELP_ID = 1026;
+constexpr const char* FTP_UPLOAD_FOLDER_PURPOSE = "CREATEREPORTS";
 
 enum FTP_UPLOAD_DIALOG_KIND : int32_t {
     FTP_UPLOAD_INTERACTIVE = 0,
@@ -48,7 +53,10 @@ enum FTP_UPLOAD_CODE : int32_t {
     FTP_UPLOAD_CODE_UPLOAD_ARCHIVE = 15,
     FTP_UPLOAD_CODE_SELECT_REPORTS = 16,
     FTP_UPLOAD_CODE_CREATE_REPORTS = 17,
+    FTP_UPLOAD_CODE_FOLDER_OK = 18,
+    FTP_UPLOAD_CODE_FOLDER_CANCEL = 19,
     FTP_UPLOAD_CODE_UPLOAD_METHOD = 20,
+    FTP_UPLOAD_CODE_FOLDER_HELP = 21,
     FTP_UPLOAD_CODE_LOG_DATE = 22,
     FTP_UPLOAD_CODE_RESET_DATE = 23,
     FTP_UPLOAD_CODE_CREATE_PHP_ARCHIVE = 24,
@@ -58,6 +66,9 @@ enum FTP_UPLOAD_CODE : int32_t {
     FTP_UPLOAD_CODE_UNSELECT_ALL = 400,  // + column - 1
     FTP_UPLOAD_CODE_LEAGUE_BOX = 600,    // + 100 * entry + column
     FTP_UPLOAD_CODE_MESSAGE_OK = -105,
+    // The report switch editor's buttons.
+    FTP_UPLOAD_CODE_SWITCHES_SAVE = -1102,
+    FTP_UPLOAD_CODE_SWITCHES_CANCEL = -1103,
 };
 
 constexpr int32_t FTP_UPLOAD_REPORT_COLUMNS = 7;
@@ -92,6 +103,13 @@ public:
     const char* get_report_level_text() const;
     void set_copy_folder(const char* path);
     std::string get_copy_folder_text() const;
+    // The report set's switch editor, after the dialog's choices were
+    // stored; its Save writes the switch file and reloads the settings.
+    void open_switch_editor();
+    int32_t save_switch_editor();
+    // The copy folder's chooser; its OK takes the folder it shows.
+    void open_folder_chooser();
+    void take_chosen_folder();
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
 
     // Arms one of the three starts; the monitor finishes it two frames on,
@@ -127,6 +145,9 @@ public:
     WM_SCRIPT* status_label = nullptr;
     WM_SCRIPT* copy_folder_label = nullptr;
     WM_SCREEN_OBJECT* days_field = nullptr;
+    // Popups of the window manager whose buttons answer this dialog.
+    EDIT_PROFILE_DIALOG* switch_editor = nullptr;
+    SELECT_FILE_DIALOG* folder_chooser = nullptr;
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* sender, int32_t code);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +13,10 @@
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
 #include "online/report_transfer.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
+#include "platform/option_list.h"
 #include "reports/reports_set.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/help/help_page.h"
 #include "ui/wm/button.h"
@@ -29,6 +34,14 @@ int record_box(const char* title, const char* text)
 {
     boxes.emplace_back(title ? title : "", text ? text : "");
     return MESSAGE_BOX_ANSWER_OK;
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 constexpr int32_t PAGE_CODE = -1;
@@ -103,6 +116,25 @@ protected:
     WM_CHECK_BOX* league_box(int32_t entry, int32_t column) const
     {
         return static_cast<WM_CHECK_BOX*>(dialog->entries[size_t(entry)]->dialog_widgets[column]);
+    }
+    // The league's settings and import_export folders, before the dialog
+    // opens: it loads the report set from them.
+    void give_folders()
+    {
+        for (const char* sub : {"settings", "import_export"})
+            std::filesystem::create_directories(root / sub);
+        database->settings_folder = new FOLDER();
+        database->import_export_folder = new FOLDER();
+        ASSERT_TRUE(database->settings_folder->set_path_if_exists((root / "settings").c_str()));
+        ASSERT_TRUE(database->import_export_folder->set_path_if_exists((root / "import_export").c_str()));
+    }
+    std::string switch_file() const { return (root / "settings" / REPORT_UPLOAD_SET_NAME).string() + ".cfg"; }
+    static WM_CHECK_BOX* editor_box(const EDIT_PROFILE_DIALOG* editor, int32_t id)
+    {
+        for (size_t i = 0; i < editor->switches.size(); ++i)
+            if (editor->switches[i]->id == id)
+                return editor->boxes[i];
+        return nullptr;
     }
     std::string status() const { return dialog->status_label ? dialog->status_label->get_text() : ""; }
 
@@ -212,6 +244,133 @@ TEST_F(FtpUploadDialog, LoggingTheDateSaysSoOnlyWhenItWasStored)
     click_centre(button("Log date & time"));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].second.rfind("DUVA updated the current date & time", 0), 0u) << boxes[1].second;
+}
+
+TEST_F(FtpUploadDialog, SelectReportsEditsTheSwitchFileAndOnlySaveWritesIt)
+{
+    give_folders();
+    open({"Northern League"});
+    click_centre(button("Select reports"));
+    frames(3);
+    EDIT_PROFILE_DIALOG* editor = dialog->switch_editor;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(wm_state.popups.contains(editor));
+    EXPECT_STREQ(editor->get_title(), "Edit Profile 'reports_set_online_league'");
+    const std::string stored = read_file(switch_file());
+    ASSERT_FALSE(stored.empty()) << "the dialog's choices are stored before the editor reads them";
+    ASSERT_NE(editor_box(editor, SWITCH_COACH_REPORT), nullptr);
+
+    editor_box(editor, SWITCH_COACH_REPORT)->toggle();
+    press_dialog_button(editor, "Cancel");
+    frames(2);
+    EXPECT_FALSE(wm_state.popups.contains(editor));
+    EXPECT_EQ(dialog->switch_editor, nullptr);
+    EXPECT_EQ(read_file(switch_file()), stored);
+
+    click_centre(button("Select reports"));
+    frames(3);
+    editor = dialog->switch_editor;
+    ASSERT_NE(editor, nullptr);
+    editor_box(editor, SWITCH_COACH_REPORT)->toggle();
+    press_dialog_button(editor, "Save");
+    frames(2);
+    EXPECT_FALSE(wm_state.popups.contains(editor));
+    EXPECT_EQ(dialog->switch_editor, nullptr);
+    EXPECT_NE(read_file(switch_file()), stored);
+    ASSERT_NE(dialog->set->switches, nullptr);
+    EXPECT_EQ(dialog->set->switches->get_state(SWITCH_COACH_REPORT), 0) << "the set is read again";
+    // Reading the set file again replaced the set's entries: the dialog
+    // holds none of the old ones.
+    for (REPORTS_SET_LEAGUE* entry : dialog->entries) {
+        bool in_set = false;
+        for (int32_t i = 0; i < dialog->set->leagues.count; ++i)
+            in_set = in_set || dialog->set->leagues.get(i) == entry;
+        EXPECT_TRUE(in_set);
+    }
+    EXPECT_NE(button("Select reports"), nullptr) << "the page is built again";
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FtpUploadDialog, ASwitchFileThatCannotBeWrittenKeepsTheEditorOpen)
+{
+    give_folders();
+    open({"Northern League"});
+    click_centre(button("Select reports"));
+    frames(3);
+    EDIT_PROFILE_DIALOG* editor = dialog->switch_editor;
+    ASSERT_NE(editor, nullptr);
+    const std::string stored = read_file(switch_file());
+    // The file is written beside itself first: a folder of that name
+    // makes the write fail.
+    std::filesystem::create_directory(switch_file() + ".tmp");
+    editor_box(editor, SWITCH_COACH_REPORT)->toggle();
+    press_dialog_button(editor, "Save");
+    frames(2);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, "Error") << boxes[0].second;
+    EXPECT_NE(boxes[0].second.find("could not save the report selection"), std::string::npos) << boxes[0].second;
+    EXPECT_TRUE(wm_state.popups.contains(editor)) << "the choices are not lost";
+    EXPECT_EQ(dialog->switch_editor, editor);
+    EXPECT_EQ(read_file(switch_file()), stored);
+}
+
+TEST_F(FtpUploadDialog, SelectFolderTakesTheChosenFolderForTheCopy)
+{
+    give_folders();
+    open({"Northern League"});
+    dialog->reports_created = true;
+    dialog->toggle_page();
+    frames(2);
+    EXPECT_FALSE(enabled("Copy files now"));
+    click_centre(button("Select folder"));
+    frames(3);
+    SELECT_FILE_DIALOG* chooser = dialog->folder_chooser;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(wm_state.popups.contains(chooser));
+    EXPECT_TRUE(chooser->current_folder.is_same(database->import_export_folder)) << chooser->current_folder.path;
+    EXPECT_STREQ(chooser->base_title.c_str(), "Open the desired path and click on OK...");
+    const int32_t helps = last_help_page_request.count;
+    EXPECT_EQ(FTP_UPLOAD_DIALOG::handle_callback(chooser, dialog, FTP_UPLOAD_CODE_FOLDER_HELP), 0);
+    EXPECT_EQ(last_help_page_request.count, helps + 1);
+    EXPECT_TRUE(last_help_page_request.topic == FTP_UPLOAD_FOLDER_HELP_ID ||
+                last_help_page_request.value == FTP_UPLOAD_FOLDER_HELP_ID);
+    press_dialog_button(chooser, "OK");
+    frames(2);
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
+    EXPECT_EQ(dialog->folder_chooser, nullptr);
+    EXPECT_STREQ(dialog->copy_folder.c_str(), database->import_export_folder->path);
+    EXPECT_TRUE(enabled("Copy files now"));
+    EXPECT_NE(read_file((root / "prefs" / "recent_paths.cfg").string()).find("CREATEREPORTS"), std::string::npos);
+
+    // The next chooser starts in the copy folder; Cancel keeps it.
+    dialog->set_copy_folder((root / "custom").c_str());
+    click_centre(button("Select folder"));
+    frames(3);
+    chooser = dialog->folder_chooser;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->current_folder.path, (root / "custom").c_str());
+    press_dialog_button(chooser, "Cancel");
+    frames(2);
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
+    EXPECT_EQ(dialog->folder_chooser, nullptr);
+    EXPECT_STREQ(dialog->copy_folder.c_str(), (root / "custom").c_str());
+}
+
+TEST_F(FtpUploadDialog, ClosingTheDialogTakesItsEditorAndChooserAlong)
+{
+    give_folders();
+    open({"Northern League"});
+    // Their buttons answer the dialog: they must not outlive it.
+    dialog->open_switch_editor();
+    dialog->open_folder_chooser();
+    EDIT_PROFILE_DIALOG* editor = dialog->switch_editor;
+    SELECT_FILE_DIALOG* chooser = dialog->folder_chooser;
+    ASSERT_TRUE(editor && chooser);
+    ASSERT_TRUE(wm_state.popups.contains(editor) && wm_state.popups.contains(chooser));
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    dialog = nullptr;
+    EXPECT_FALSE(wm_state.popups.contains(editor));
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
 }
 
 TEST_F(FtpUploadDialog, F1OpensTheDialogsOwnHelp)
