@@ -23,6 +23,7 @@ class GAME_REPLAY;
 class LEAGUE_HISTORICAL_LINEUP;
 class LEAGUE;
 class PARK;
+struct PARK_COORDINATES;
 class PLAYER;
 class SCHEDULED_GAME;
 class TEAM;
@@ -139,6 +140,14 @@ bool scope_includes(uint8_t scope, const REPLAY_FACTS& facts);
 // readiness, rounded, then cut in great heat or cold, rounded again.
 int32_t game_stamina(double league_stamina_factor, double readiness, int32_t temperature);
 
+// The park picture and spots a game is shown with (its coordinate_set):
+// the field views' sets by the scheduled start (HHMM) are 1 the night set
+// from 19:00 on, else 0 the day set; the webcast view's picture is set 2.
+constexpr int32_t GAME_COORDINATE_SET_DAY = 0;
+constexpr int32_t GAME_COORDINATE_SET_NIGHT = 1;
+constexpr int32_t GAME_COORDINATE_SET_WEBCAST = 2;
+int32_t game_coordinate_set(int32_t start_time);
+
 // The report set's writer of one game's box-score page into the league's
 // box-score folder; the application registers it. True when the page was
 // written; without a writer nothing is.
@@ -198,6 +207,9 @@ public:
     // That side's chance of winning in percent with two decimals; 0 when the
     // table has no entry for the situation.
     double get_win_probability(int side) const;
+    // The park's spots of the coordinate set shown (the webcast's set is
+    // the park's diagram block); null without a park.
+    PARK_COORDINATES* coordinates() const;
 
     // ---- Playing. Every game advances only through sim_one_pitch: phase 0
     // plays one whole pitch, 1 to 6 one part of it for the game screen.
@@ -916,7 +928,10 @@ public:
     int32_t chosen_defence_intent = -1;
     int32_t crowd_mood = 0;
     int32_t attendance = 0;
-    int32_t night_game = 0;
+    // 0 day, 1 night, 2 the webcast picture: the picture and park spots the
+    // field views show and the ball's path is computed on. Set when the game
+    // is made and by each view before it builds anything.
+    int32_t coordinate_set = 0;
     int32_t play_result = -1;
     int32_t original_play_result = -1;  // the result before the defence had its say
     int32_t stats_detail = 0;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t NIGHT_FROM = 1900;
 // The league keeps no stamina factor of its own yet.
 constexpr double LEAGUE_STAMINA_FACTOR = 1.0;
 
@@ -109,7 +108,7 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     game->league = database->get_league(home->league_id);
     game->park = find_park(database, options->park_id);
 
-    game->night_game = time >= NIGHT_FROM ? 1 : 0;
+    game->coordinate_set = game_coordinate_set(time);
     game->temperature = 73 + rand_1_to_n(3);
     game->attendance = 30000 + rand_1_to_n(10000);
 

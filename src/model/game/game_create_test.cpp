@@ -116,10 +116,10 @@ TEST_F(CreateGame, WithoutAParkTheFirstDrawGivesTheTemperature)
 TEST_F(CreateGame, NightGamesStartAtNineteenHundredAndTheClockStartsAtTheScheduledTime)
 {
     scheduled.time = 1900;
-    EXPECT_EQ(create(0)->night_game, 1);
+    EXPECT_EQ(create(0)->coordinate_set, 1);
     scheduled.time = 1859;
     std::unique_ptr<GAME> game = create(0);
-    EXPECT_EQ(game->night_game, 0);
+    EXPECT_EQ(game->coordinate_set, 0);
     EXPECT_EQ(game->start_seconds, 18 * 3600 + 59 * 60);
 }
 
@@ -199,6 +199,22 @@ TEST_F(CreateGame, NoGameWithoutBothTeams)
 {
     scheduled.away_team = 7;
     EXPECT_EQ(create(0), nullptr);
+}
+
+// The views and the ball's path read one set: the webcast's is the park's
+// diagram block, and a damaged number shows the day set.
+TEST(GameQueries, TheCoordinateSetPicksTheParkBlock)
+{
+    PARK park;
+    GAME game;
+    EXPECT_EQ(game.coordinates(), nullptr) << "no park";
+    game.park = &park;
+    for (const auto& [set, block] : {std::pair{0, &park.day}, std::pair{1, &park.night}, std::pair{2, &park.diagram},
+                                     std::pair{-1, &park.day}, std::pair{9, &park.day}}) {
+        game.coordinate_set = set;
+        EXPECT_EQ(game.coordinates(), block) << set;
+    }
+    game.park = nullptr;
 }
 
 TEST(GameStamina, HeatAndColdCutTheRoundedStamina)

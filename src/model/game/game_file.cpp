@@ -594,7 +594,8 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
 
     // The crowd and the play's result.
     walk.integer(g->attendance);
-    walk.integer(g->night_game);
+    walk.integer(g->coordinate_set);
+    walk.check(g->coordinate_set, 0, 2);
     walk.integer(g->play_result);
     walk.check(g->play_result, -1, 11);
     walk.integer(g->original_play_result);

@@ -537,6 +537,16 @@ TEST_F(GameFile, EveryTruncationAndCorruptionFailsCleanlyAndLeavesTheGamePlayabl
     EXPECT_EQ(scheduled->played, 1);
 }
 
+// A coordinate set no picture has is a damaged file: the views would show
+// the wrong park spots.
+TEST_F(GameFile, AnUnknownCoordinateSetIsRefused)
+{
+    GAME* g = game_in_the_middle();
+    g->coordinate_set = 3;
+    ASSERT_TRUE(g->save_game_in_progress());
+    EXPECT_FALSE(fresh_game()->load_game_in_progress());
+}
+
 // ---- A write that fails ------------------------------------------------------------
 
 TEST_F(GameFile, FailedWriteKeepsTheGameAndMarksNothing)

@@ -8,6 +8,7 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/world_settings.h"
 #include "platform/number_texts.h"
 
@@ -16,6 +17,7 @@ WPA_TABLE wpa_table;
 namespace {
 
 constexpr int LATE_INNING = 9;
+constexpr int32_t NIGHT_FROM = 1900;
 
 }  // namespace
 
@@ -154,6 +156,21 @@ double GAME::get_win_probability(int side) const
     }
     double batting = value / 100.0;
     return side == batting_side ? batting : 100.0 - batting;
+}
+
+int32_t game_coordinate_set(int32_t start_time)
+{
+    return start_time >= NIGHT_FROM ? GAME_COORDINATE_SET_NIGHT : GAME_COORDINATE_SET_DAY;
+}
+
+PARK_COORDINATES* GAME::coordinates() const
+{
+    if (!park)
+        return nullptr;
+    // A damaged game file's set falls back on the day set, as the ball's path does.
+    if (coordinate_set == GAME_COORDINATE_SET_WEBCAST)
+        return &park->diagram;
+    return coordinate_set == GAME_COORDINATE_SET_NIGHT ? &park->night : &park->day;
 }
 
 PLAYER* GAME::get_player_at_position(int position) const

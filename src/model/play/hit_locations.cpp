@@ -215,15 +215,6 @@ int32_t edge_value(const BOX_EDGE& edge, const int16_t* axis, int32_t own, int32
 constexpr int8_t WALL_Y_FROM[7] = {80, 81, 82, 82, 82, 83, 84};
 constexpr int8_t WALL_Y_TO[7] = {80, 80, 81, 82, 83, 84, 84};
 
-const PARK_COORDINATES& picture_coordinates(const PARK& park, int32_t kind)
-{
-    if (kind == 1)
-        return park.night;
-    if (kind == 2)
-        return park.diagram;
-    return park.day;
-}
-
 }  // namespace
 
 const char* hit_location_code(int32_t location)
@@ -290,8 +281,8 @@ void GAME::get_location_data(int use_given, int location)
         return;
     if (!park)
         return;
-    const PARK_COORDINATES& p = picture_coordinates(*park, night_game);
-    const int32_t picture_height = night_game == 2 ? 580 : 480;
+    const PARK_COORDINATES& p = *coordinates();
+    const int32_t picture_height = coordinate_set == GAME_COORDINATE_SET_WEBCAST ? 580 : 480;
     const int16_t* x = p.ball_x;
     const int16_t* y = p.ball_y;
     ball_start_point[0] = plate_point[0] = x[HIT_LOCATION_HOME_PLATE];
@@ -309,7 +300,8 @@ void GAME::get_location_data(int use_given, int location)
         int32_t lx = a + rand_1_to_n(b - a);
         int32_t ly = c + rand_1_to_n(d - c);
         // The ball carries beyond the wall by how far it outflew the fence.
-        const int32_t h = (home_run_distance - park->distances[s]) / (night_game == 2 ? 2 : 4) + 2;
+        const int32_t per_pixel = coordinate_set == GAME_COORDINATE_SET_WEBCAST ? 2 : 4;
+        const int32_t h = (home_run_distance - park->distances[s]) / per_pixel + 2;
         const int32_t divisor = ball_start_point[1] - ly + h;
         // With no rise from the plate there is no line to follow sideways.
         if (divisor != 0) {

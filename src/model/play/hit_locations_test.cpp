@@ -165,7 +165,7 @@ TEST_F(HitLocations, BoxEdgesTruncateAndTwoThirdsRoundsDown)
 
     // Behind the plate the box runs halfway to the picture's bottom: 480,
     // or 580 for the diagram.
-    game.night_game = 2;
+    game.coordinate_set = 2;
     park.diagram.ball_y[86] = 400;
     const int32_t top = raw_for(90, 90);
     set_random_script(&top, 1);

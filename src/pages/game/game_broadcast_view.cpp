@@ -121,8 +121,6 @@ GAME_BOX_BUTTONS game_box_buttons(int32_t kind, int32_t step)
     return buttons;
 }
 
-int32_t game_coordinate_set(int32_t start_time) { return start_time >= 1900 ? 1 : 0; }
-
 
 WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height)
 {
@@ -179,7 +177,7 @@ void GAME_PAGE::fill_field_view()
     auto* picture_widget =
         make_widget<WM_IMAGE>(field_view, WM_IMAGE_SPEC{.rect = {0, 0, int16_t(field_width), int16_t(field_height)}});
     if (picture_widget) {
-        copy_park_picture(*game, field_kind, &picture_widget->picture);
+        copy_park_picture(*game, game->coordinate_set, &picture_widget->picture);
         if (picture_widget->picture.width > 0 &&
             (picture_widget->picture.width != field_width || picture_widget->picture.height != field_height))
             picture_widget->picture.scale_to(field_width, field_height);
@@ -249,7 +247,7 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
     const bool automatic = local_user.widget_dialog_flag != 0;
     if (!refresh) {
         const SCHEDULED_GAME* scheduled = game->scheduled_game;
-        field_kind = game_coordinate_set(scheduled ? scheduled->time : 0);
+        game->coordinate_set = game_coordinate_set(scheduled ? scheduled->time : 0);
         if (automatic)
             arrange_boxes();
         else

@@ -180,11 +180,10 @@ PARK_COORDINATES* GAME_PAGE::shown_park_points()
 {
     if (!game || !game->park || (mode != GAME_MODE_BROADCAST && mode != GAME_MODE_WEBCAST))
         return nullptr;
-    PARK& park = *game->park;
-    PARK_COORDINATES& set = field_kind == 2 ? park.diagram : field_kind == 1 ? park.night : park.day;
+    PARK_COORDINATES& set = *game->coordinates();
     // A park without spots of its own shows ours: those are what the user
     // moves, so they become the park's before one of them does.
-    const PARK_COORDINATES& shown = game_player_box_points(*game, field_kind);
+    const PARK_COORDINATES& shown = game_player_box_points(*game);
     if (&shown != &set) {
         PARK_COORDINATES kept = set;
         set = shown;

@@ -199,9 +199,6 @@ GAME_BOX_BUTTONS game_box_buttons(int32_t kind, int32_t step);
 // box's place in the arrangement.
 constexpr int32_t GAME_BOX_DRAG_CODE = 20;  // + the kind
 constexpr int32_t GAME_BOX_DRAG_POINTS = GAME_BOX_DRAG_CODE + GAME_BOX_KINDS + 1;
-// The park picture and its spots by the scheduled start (HHMM): 1 the
-// night set from 19:00 on, else 0 the day set.
-int32_t game_coordinate_set(int32_t start_time);
 
 // The word for a bullpen reliever's warm-up level: "Cold" below 5,
 // "Warming up" to 14, "Ready" from 15.
@@ -499,7 +496,6 @@ public:
 
     int16_t lower_area_height = 0;
     int32_t webcast_overlay = 0;
-    int32_t field_kind = 0;  // 0 day, 1 night (broadcast), 2 webcast
     ENTER_TEXT_DIALOG* replay_name_dialog = nullptr;  // owned by the area's popups
     KELM_STRING pending_replay_name;  // asked about replacing
 
@@ -573,11 +569,11 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
 // A player of the visiting club shows his away picture when the database
 // keeps away pictures.
 bool game_player_box_away_picture(const GAME& game, const TEAM* team);
-// The spots of the boxes on the field picture shown (0 day, 1 night, 2 the
-// webcast's); a park without spots of its own gets ours.
-const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind);
+// The spots of the boxes on the field picture of the game's coordinate set;
+// a park without spots of its own gets ours.
+const PARK_COORDINATES& game_player_box_points(const GAME& game);
 class PARK;
-const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t field_kind);
+const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t coordinate_set);
 bool game_park_has_box_points(const PARK_COORDINATES& set);
 // The name on a full player box at that scale: the uniform number above
 // 1.2, and for the pitcher his hand with the short name below 1.4.

@@ -70,7 +70,11 @@ int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
     return value;
 }
 
-bool night_game(const GAME& game) { return game.scheduled_game && game.scheduled_game->time >= 1900; }
+// The broadcast view's set by the scheduled start.
+int32_t broadcast_coordinate_set(const GAME& game)
+{
+    return game_coordinate_set(game.scheduled_game ? game.scheduled_game->time : 0);
+}
 
 }  // namespace
 
@@ -289,7 +293,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         if (options)
             options->park_id = park_id;
         g.park = park;
-        park->load_pictures(night_game(g));
+        park->load_pictures(broadcast_coordinate_set(g) == GAME_COORDINATE_SET_NIGHT);
         return WM_RESULT_NONE;
     }
     case GAME_CODE_DESIGNATED_HITTER: {
@@ -438,7 +442,7 @@ int32_t GAME_PAGE::choose_tab()
     const int32_t tab = frame->selected_id;
     // The player view's tab ids are not the game views' modes.
     if (game && player_id == 0 && (tab == GAME_MODE_BROADCAST || tab == GAME_MODE_WEBCAST)) {
-        field_kind = tab == GAME_MODE_WEBCAST ? 2 : night_game(*game) ? 1 : 0;
+        game->coordinate_set = tab == GAME_MODE_WEBCAST ? GAME_COORDINATE_SET_WEBCAST : broadcast_coordinate_set(*game);
         game->get_location_data(0, 0);
     }
     return hand_over(tab, player_id, first_team_test(player_id)) ? WM_RESULT_SWITCH : WM_RESULT_NONE;

@@ -1950,7 +1950,7 @@ TEST_F(GameSituation, TheWebcastShowsTheBatterAndPitcherLinesAndNothingOfThePlay
     GAME& game = *page->game;
     ASSERT_NE(game.batter, nullptr);
     ASSERT_NE(game.pitcher, nullptr);
-    EXPECT_EQ(page->field_kind, 2);
+    EXPECT_EQ(page->game->coordinate_set, 2);
     EXPECT_EQ(page->field_width, 600);
     EXPECT_EQ(page->field_height, 600);
     EXPECT_NE(page->ball_marker, nullptr);
@@ -4566,7 +4566,7 @@ TEST_F(GameBroadcast, TheFieldAndTheBoxesStandWhereTheArrangementPutsThem)
     EXPECT_DOUBLE_EQ(page->field_scale_x, page->field_width / 640.0);
     ASSERT_NE(page->field_picture, nullptr);
     EXPECT_GT(dynamic_cast<WM_IMAGE*>(page->field_picture)->picture.width, 0) << "the park's picture";
-    EXPECT_EQ(page->field_kind, 0) << "a day game";
+    EXPECT_EQ(page->game->coordinate_set, 0) << "a day game";
     // Nothing fits right of the field: no pitch locations.
     EXPECT_EQ(page->pitch_sequence_panel, nullptr);
     ASSERT_NE(page->inning_label, nullptr) << "the scoreboard box";
@@ -4620,7 +4620,7 @@ TEST_F(GameBroadcast, ANightGameTakesTheNightSet)
     scheduled->time = 1905;
     GAME_PAGE* page = broadcast_page();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->field_kind, 1);
+    EXPECT_EQ(page->game->coordinate_set, 1);
 }
 
 // A night game shows the park's night picture (dark sky over the stands),
@@ -4640,7 +4640,7 @@ TEST_F(GameBroadcast, ANightGameShowsTheNightPicture)
     scheduled->time = 1930;
     GAME_PAGE* page = broadcast_page();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->field_kind, 1);
+    EXPECT_EQ(page->game->coordinate_set, 1);
     ASSERT_TRUE(park.day_image);
     // The sky band over the stands: near black at night, light blue by day.
     const auto sky_blue = [](const PARK& shown) { return int(*shown.day_image->pixel_at(100, 10) & 0xFF); };
@@ -4814,6 +4814,30 @@ TEST_F(GameBroadcast, DraggingAPlayerBoxMovesHisSpotOfThePark)
     EXPECT_NE(bare.day.positions_x[1], 0);
     EXPECT_NE(bare.day.batter_left_x, 0);
     page->game->park = &park;
+}
+
+// In a night game the boxes stand on the night set's spots: the drop moves
+// the night spot and leaves the day set as it was.
+TEST_F(GameBroadcast, DraggingInANightGameMovesTheNightSpot)
+{
+    scheduled->time = 2005;
+    park.night.positions_x[1] = int16_t(park.day.positions_x[1] + 6);
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->game->coordinate_set, 1);
+    EXPECT_EQ(page->shown_park_points(), &park.night);
+    ASSERT_NE(page->field_picture, nullptr);
+    const PARK_COORDINATES day = park.day;
+    const int16_t before_x = park.night.positions_x[1];
+    WM_SCREEN_OBJECT* picture = page->field_picture;
+    mouse_x = int16_t(picture->x + 200);
+    mouse_y = int16_t(picture->y + 200);
+    roster_drop_callback(nullptr, picture, 0, 0, DROP_EVENT_STARTED, 1, 0);
+    mouse_x = int16_t(mouse_x - 40);
+    roster_drop_callback(nullptr, picture, 0, 0, DROP_EVENT_DROPPED, 1, 0);
+    EXPECT_EQ(park.night.positions_x[1], before_x - int32_t(std::lround(40 * 640.0 / page->field_width)));
+    EXPECT_EQ(park.day.positions_x[1], day.positions_x[1]);
+    EXPECT_EQ(park.day.positions_y[1], day.positions_y[1]);
 }
 
 // At 1920 x 1080 the right column holds the pitch locations.

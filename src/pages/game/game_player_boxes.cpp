@@ -375,17 +375,19 @@ PARK_COORDINATES default_box_points()
 
 }  // namespace
 
-const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind)
+const PARK_COORDINATES& game_player_box_points(const GAME& game)
 {
-    return game_park_box_points(game.park, field_kind);
+    return game_park_box_points(game.park, game.coordinate_set);
 }
 
-const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t field_kind)
+const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t coordinate_set)
 {
     static const PARK_COORDINATES fallback = default_box_points();
     if (!park)
         return fallback;
-    const PARK_COORDINATES& set = field_kind == 2 ? park->diagram : field_kind == 1 ? park->night : park->day;
+    const PARK_COORDINATES& set = coordinate_set == GAME_COORDINATE_SET_WEBCAST ? park->diagram
+                                  : coordinate_set == GAME_COORDINATE_SET_NIGHT ? park->night
+                                                                                 : park->day;
     // A park whose picture has no spots yet keeps every box on the field.
     return game_park_has_box_points(set) ? set : fallback;
 }
@@ -396,7 +398,7 @@ void GAME_PAGE::place_player_boxes()
 {
     if (!game || !field_view || game->game_over)
         return;
-    const PARK_COORDINATES& points = game_player_box_points(*game, field_kind);
+    const PARK_COORDINATES& points = game_player_box_points(*game);
     const auto place = [&](int32_t index, WM_SCRIPT* full, WM_SCRIPT* compact) {
         if (full) {
             field_view->add_child(full, true);
