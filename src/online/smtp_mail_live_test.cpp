@@ -27,10 +27,10 @@ class SmtpMailLive : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        saved_trace = gs_trace_mode;
         if (!LOCAL_SMTP_SERVER::available())
             GTEST_SKIP() << "python3-aiosmtpd is not installed (tools/install-deps installs it)";
         set_smtp_transport(nullptr);
-        saved_trace = gs_trace_mode;
         // The session is logged in trace mode: the log is checked with it.
         gs_trace_mode = true;
         gs_startup_log.empty();
