@@ -166,8 +166,10 @@ int session_debug(CURL*, curl_infotype kind, char* data, size_t size, void* user
             line.pop_back();
         if (kind == CURLINFO_HEADER_OUT) {
             // A whole AUTH line goes: its argument may be the login itself.
-            if (starts_with_word(line, "AUTH") || session->challenged)
-                line = starts_with_word(line, "AUTH") ? "AUTH ****" : "****";
+            if (starts_with_word(line, "AUTH"))
+                line = "AUTH ****";
+            else if (session->challenged)
+                line = "****";
             session->challenged = false;
         } else if (kind == CURLINFO_HEADER_IN) {
             session->challenged = line.rfind("334", 0) == 0;
