@@ -3,11 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <vector>
 
 #include "platform/encoders.h"
+#include "platform/log_file.h"
 
 namespace {
 
@@ -125,21 +127,78 @@ size_t read_message(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
+SMTP_TRANSPORT_OPTIONS transport_options;
+std::string session_log;
+// Enough for any dialogue of one mail; a longer one is cut.
+constexpr size_t SESSION_LOG_MAX = 64 * 1024;
+
+struct SESSION {
+    // The server asked for a login step ("334"): the client's next line
+    // carries a name or a password.
+    bool challenged = false;
+};
+
+bool starts_with_word(const std::string& line, const char* word)
+{
+    const size_t n = std::strlen(word);
+    if (line.size() < n || (line.size() > n && line[n] != ' '))
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::toupper(static_cast<unsigned char>(line[i])) != word[i])
+            return false;
+    return true;
+}
+
+int session_debug(CURL*, curl_infotype kind, char* data, size_t size, void* user)
+{
+    if (kind != CURLINFO_HEADER_IN && kind != CURLINFO_HEADER_OUT && kind != CURLINFO_TEXT)
+        return 0;
+    auto* session = static_cast<SESSION*>(user);
+    const char* prefix = kind == CURLINFO_HEADER_IN ? "< " : kind == CURLINFO_HEADER_OUT ? "> " : "* ";
+    const std::string text(data, size);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (kind == CURLINFO_HEADER_OUT) {
+            // A whole AUTH line goes: its argument may be the login itself.
+            if (starts_with_word(line, "AUTH"))
+                line = "AUTH ****";
+            else if (session->challenged)
+                line = "****";
+            session->challenged = false;
+        } else if (kind == CURLINFO_HEADER_IN) {
+            session->challenged = line.rfind("334", 0) == 0;
+        }
+        if (session_log.size() + line.size() < SESSION_LOG_MAX)
+            session_log += prefix + line + "\n";
+    }
+    return 0;
+}
+
 bool curl_transport(const SMTP_REQUEST& request, std::string* error)
 {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    session_log.clear();
     CURL* curl = initialised ? curl_easy_init() : nullptr;
     if (!curl) {
         *error = "The mail library could not be started.";
         return false;
     }
     UPLOAD upload{&request.message, 0};
+    SESSION session;
     char reason[CURL_ERROR_SIZE] = "";
     curl_slist* recipients = curl_slist_append(nullptr, ("<" + request.to + ">").c_str());
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_USE_SSL, request.require_tls ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!transport_options.ca_file.empty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, transport_options.ca_file.c_str());
     if (!request.user.empty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.c_str());
@@ -150,7 +209,16 @@ bool curl_transport(const SMTP_REQUEST& request, std::string* error)
     curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, session_debug);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &session);
+    // A server that stops answering, after the greeting or in the middle of
+    // the mail, ends the send rather than holding the program.
+    const long response = std::max<int32_t>(transport_options.response_seconds, 1);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(std::max<int32_t>(transport_options.connect_seconds, 1)));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, response);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, response);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     const CURLcode result = curl_easy_perform(curl);
     if (result == CURLE_USE_SSL_FAILED)
@@ -159,6 +227,10 @@ bool curl_transport(const SMTP_REQUEST& request, std::string* error)
         *error = reason[0] ? reason : curl_easy_strerror(result);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
+    if (gs_trace_mode)
+        add_to_log_file("my_send_email", ("SMTP session:\n" + session_log).c_str());
+    if (result != CURLE_OK)
+        add_to_log_file("my_send_email", ("The e-mail was not sent: " + *error).c_str(), true);
     return result == CURLE_OK;
 }
 
@@ -169,6 +241,16 @@ SMTP_TRANSPORT transport = curl_transport;
 void set_smtp_transport(SMTP_TRANSPORT given)
 {
     transport = given ? given : curl_transport;
+}
+
+void set_smtp_transport_options(const SMTP_TRANSPORT_OPTIONS& options)
+{
+    transport_options = options;
+}
+
+const std::string& smtp_session_log()
+{
+    return session_log;
 }
 
 bool my_send_email(const char* smtp_server, int32_t smtp_port, bool use_ssl, const char* smtp_user,

@@ -25,6 +25,22 @@ struct SMTP_REQUEST {
 using SMTP_TRANSPORT = bool (*)(const SMTP_REQUEST& request, std::string* error);
 void set_smtp_transport(SMTP_TRANSPORT transport);  // null: libcurl again
 
+// How the libcurl transport checks the server and how long it waits.
+struct SMTP_TRANSPORT_OPTIONS {
+    // The certificates the server's is checked against; empty: the
+    // system's store. Never a way around the check.
+    std::string ca_file;
+    int32_t connect_seconds = 30;   // the longest wait for the connection
+    int32_t response_seconds = 60;  // the longest wait for one answer, or while the mail moves no byte
+};
+void set_smtp_transport_options(const SMTP_TRANSPORT_OPTIONS& options);  // {} restores the defaults
+
+// The protocol dialogue of libcurl's last send, one line each: "> " what was
+// sent, "< " what came back, "* " the library's notes. The login's lines
+// (AUTH and the answers to the server's challenges) read "****"; the mail's
+// text is not in it. In trace mode each send also logs it.
+const std::string& smtp_session_log();
+
 // body_kind 2: an HTML body, otherwise plain text. user and password may be
 // null. On failure the out text holds why: missing values as
 // "my_send_email - cannot send email:\n" and one line each, nothing sent;

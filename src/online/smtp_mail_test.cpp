@@ -341,4 +341,31 @@ TEST_F(SmtpMail, ServerWithoutEncryptionGetsNoLoginAndNoMail)
     }
 }
 
+// A server that takes the connection and never answers ends the send when
+// the answer is overdue: the program is not held for ever.
+TEST_F(SmtpMail, ASilentServerEndsTheSendInTime)
+{
+    set_smtp_transport(nullptr);
+    SMTP_TRANSPORT_OPTIONS options;
+    options.response_seconds = 1;
+    set_smtp_transport_options(options);
+    // The system completes connections to a listening socket nobody serves.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(my_send_email("127.0.0.1", ntohs(address.sin_port), false, nullptr, nullptr, "Ann", "ann@x.test", 1,
+                               "S", "B", "Office", "gm@league.test", &out));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(out.is_empty());
+    close(listener);
+    set_smtp_transport_options({});
+}
+
 }  // namespace

@@ -66,27 +66,39 @@ bool has_commissioner_rights(const DATABASE* database)
     return database->active_human_manager && database->active_human_manager->is_commissioner();
 }
 
-// The league's value from db.cfg (the installed default, written there, when
-// it has none) followed by the installed suffix.
-bool build_key(DATABASE* database, bool commissioner, KELM_STRING* key)
+// The league's value from db.cfg; the installed default, written there, when
+// it has none. False without a value; *written false when the default could
+// not be stored.
+bool league_key_value(DATABASE* database, bool commissioner, KELM_STRING* value, bool* written)
 {
     const char* setting = commissioner ? "key_commish" : "key_gms";
-    KELM_STRING value;
     CONFIG_FILE* settings = database->settings_file;
+    *written = true;
+    value->empty();
     if (settings) {
-        settings->get_string(setting, &value);
-        value.trim();
+        settings->get_string(setting, value);
+        value->trim();
     }
-    if (value.is_empty()) {
-        if (!get_program_key(setting, &value))
+    if (value->is_empty()) {
+        if (!get_program_key(setting, value))
             return false;
         if (settings) {
             PRIVATE_FILE_MODE private_mode;
-            settings->set_string(setting, &value);
+            *written = settings->set_string(setting, value);
         }
     }
     if (settings)
         make_private(&settings->folder, settings->file_name);
+    return true;
+}
+
+// The league's value followed by the installed suffix.
+bool build_key(DATABASE* database, bool commissioner, KELM_STRING* key)
+{
+    KELM_STRING value;
+    bool written = true;
+    if (!league_key_value(database, commissioner, &value, &written))
+        return false;
     KELM_STRING suffix;
     if (!get_program_key("accounts_key_suffix", &suffix))
         return false;
@@ -351,6 +363,16 @@ bool save_accounts_data(DATABASE* database, bool commissioner, bool force)
     }
     folder->sync();
     return true;
+}
+
+bool store_default_league_key(DATABASE* database, bool commissioner)
+{
+    if (!database || !database->settings_file)
+        return false;
+    KELM_STRING value;
+    bool written = true;
+    const bool found = league_key_value(database, commissioner, &value, &written);
+    return found && written;
 }
 
 bool load_accounts_data_file(DATABASE* database, bool commissioner)

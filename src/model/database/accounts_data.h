@@ -27,6 +27,12 @@ extern const char* const accounts_gms_file_name;      // "accountsdata_gms.dat"
 // rights. False when nothing was written; an old file then stays as it was.
 bool save_accounts_data(DATABASE* database, bool commissioner, bool force);
 
+// Writes the installed default into db.cfg's "key_commish" (flag set) or
+// "key_gms" when the league has no value there, as the account files' key
+// needs one. True when the setting holds a key afterwards; false without a
+// settings file or an installed default, or when the write failed.
+bool store_default_league_key(DATABASE* database, bool commissioner);
+
 // Reads one file into the world. True also when there is nothing to read (no
 // file, an empty file, or a manager who may not read it). False for a wrong
 // key or a damaged file, keeping the fields read before the fault.

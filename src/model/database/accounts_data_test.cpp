@@ -543,4 +543,30 @@ TEST_F(AccountsData, RightsDecideWhatIsWrittenAndRead)
     EXPECT_FALSE(save_accounts_data(database, false, true));
 }
 
+// The default key reaches db.cfg only where the league has none, privately;
+// without a settings file or an installed default nothing is claimed.
+TEST_F(AccountsData, TheDefaultLeagueKeyIsStoredOnlyWhenMissing)
+{
+    ASSERT_TRUE(store_default_league_key(database, false));
+    KELM_STRING stored;
+    ASSERT_TRUE(database->settings_file->get_string("key_gms", &stored));
+    EXPECT_STREQ(stored.c_str(), installed_key("key_gms").c_str());
+    EXPECT_EQ(mode_of("db.cfg"), 0600u);
+    EXPECT_FALSE(database->settings_file->get_string("key_commish", &stored) && !stored.is_empty())
+        << "only the key asked for";
+
+    const KELM_STRING own("league-own-key");
+    ASSERT_TRUE(database->settings_file->set_string("key_commish", &own));
+    ASSERT_TRUE(store_default_league_key(database, true));
+    ASSERT_TRUE(database->settings_file->get_string("key_commish", &stored));
+    EXPECT_STREQ(stored.c_str(), "league-own-key");
+
+    const KELM_STRING blank("");
+    ASSERT_TRUE(database->settings_file->set_string("key_gms", &blank));
+    fs::remove(root + "/app/program_keys.cfg");
+    EXPECT_FALSE(store_default_league_key(database, false)) << "no installed default";
+    EXPECT_FALSE(database->settings_file->get_string("key_gms", &stored) && !stored.is_empty());
+    EXPECT_FALSE(store_default_league_key(nullptr, false));
+}
+
 }  // namespace

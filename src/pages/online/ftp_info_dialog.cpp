@@ -436,6 +436,9 @@ void FTP_INFO_DIALOG::build_general_manager_form()
     FORM form{grid, &row, this};
     form.heading("Setup Online League Access");
     form.button("Import Account Data File", FTP_INFO_GM_IMPORT);
+    // The key shown is the one the account data file is read with: a league
+    // without one keeps the default from now on.
+    store_default_league_key(current_database, false);
     form.text_row("General Manager's Key", general_manager_key.c_str(), FTP_TEXT_LENGTH, FTP_INFO_GM_KEY);
     form.button("Check Account Data File", FTP_INFO_GM_CHECK);
     ++row;

@@ -472,4 +472,63 @@ TEST_F(FtpInfoDialog, CheckingTheAccountDataFileNeedsTheFileAndItsKey)
     std::filesystem::remove_all(root, error);
 }
 
+// The general manager form keeps the key it shows: a league without one gets
+// the installed default written into db.cfg, a league with one keeps it, and
+// an official league, whose form has no key, is left alone.
+TEST_F(FtpInfoDialog, TheManagerFormStoresTheDefaultKeyWhenTheLeagueHasNone)
+{
+    const std::filesystem::path app = root / "app";
+    std::filesystem::create_directories(app);
+    const char* test_data = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(test_data, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(test_data) / ".." / ".." / "data" / "program_keys.cfg",
+                               app / "program_keys.cfg", std::filesystem::copy_options::overwrite_existing);
+    SAVED_MACRO app_data("$MYAPPDATA");
+    set_macro("$MYAPPDATA", app);
+    struct CASE {
+        const char* stored;  // null: no key_gms line
+        bool official;
+        const char* after;   // null: still no key_gms line
+    };
+    const CASE cases[] = {
+        {nullptr, false, "Mv6pYbq2XwLr9dNs0TeU"},
+        {"   ", false, "Mv6pYbq2XwLr9dNs0TeU"},
+        {"kept-key", false, "kept-key"},
+        {nullptr, true, nullptr},
+    };
+    int32_t n = 0;
+    for (const CASE& each : cases) {
+        const std::filesystem::path folder = root / ("league_" + std::to_string(n++));
+        std::filesystem::create_directories(folder);
+        delete database->settings_file;
+        delete database->settings_folder;
+        database->settings_folder = new FOLDER();
+        ASSERT_TRUE(database->settings_folder->set_path_if_exists(folder.c_str()));
+        database->settings_file = new CONFIG_FILE(database->settings_folder, "db.cfg", false);
+        if (each.stored) {
+            const KELM_STRING value(each.stored);
+            ASSERT_TRUE(database->settings_file->set_string("key_gms", &value));
+        }
+        database->world->settings.online_registered = each.official ? 1 : 0;
+        open(false);
+        const std::string what = std::string(each.stored ? each.stored : "none") + (each.official ? " official" : "");
+        // What the form shows is what the file holds; nothing waits for
+        // "Save & Close".
+        CONFIG_FILE reread(database->settings_folder, "db.cfg", false);
+        KELM_STRING stored;
+        const bool found = reread.get_string("key_gms", &stored);
+        if (each.after == nullptr) {
+            EXPECT_TRUE(!found || stored.is_empty()) << what;
+        } else {
+            EXPECT_STREQ(stored.c_str(), each.after) << what;
+            auto* key = control<WM_TEXT_EDIT>(FTP_INFO_GM_KEY);
+            ASSERT_NE(key, nullptr) << what;
+            EXPECT_EQ(dialog->general_manager_key, each.after) << what;
+        }
+        EXPECT_EQ(dialog->keys_changed, 0) << what;
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        dialog = nullptr;
+    }
+}
+
 }  // namespace
