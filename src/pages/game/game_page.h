@@ -60,6 +60,26 @@ private:
     std::vector<std::unique_ptr<ENTRY>> entries;
 };
 
+// The skin's box pictures in the clubs' colours one page shows: each
+// rebuild of the screen recoloured the same picture for every player box
+// of a club, a good part of the rebuild. An entry keeps the picture it was
+// made from and serves only a source of the same pixels.
+class GAME_TINTED_PICTURES {
+public:
+    // out = source with adjust_colors(colour, colour, colour, true); empty
+    // without a source.
+    void get(const IMAGE* source, uint32_t colour, IMAGE* out);
+    int32_t count() const { return int32_t(entries.size()); }
+
+private:
+    struct ENTRY {
+        uint32_t colour = 0;
+        IMAGE source;
+        IMAGE tinted;
+    };
+    std::vector<std::unique_ptr<ENTRY>> entries;
+};
+
 // The views, by the id of the tab that shows them.
 enum : int32_t {
     GAME_MODE_BROADCAST = 0,
@@ -456,6 +476,7 @@ public:
     WM_SCREEN_OBJECT* ball_marker = nullptr;
     WM_SCREEN_OBJECT* field_picture = nullptr;
     GAME_PHOTOS photos;
+    GAME_TINTED_PICTURES tints;
     // The boxes' places while one is dragged, by drag code (the drop moves
     // the entry, the refresh copies it into the arrangement).
     int16_t box_drag_x[GAME_BOX_DRAG_POINTS] = {};
@@ -598,6 +619,8 @@ struct GAME_PLAYER_BOX_SPEC {
     int32_t field_height = 480;
     // Where the photograph comes from; none loads it each time.
     GAME_PHOTOS* photos = nullptr;
+    // Where the club-coloured pictures come from; none colours them each time.
+    GAME_TINTED_PICTURES* tints = nullptr;
 };
 WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t y, bool compact);
 // A player of the visiting club shows his away picture when the database

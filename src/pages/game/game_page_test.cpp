@@ -3175,6 +3175,40 @@ TEST_F(GamePlayerBoxes, APhotoIsLoadedOncePerPlayerSizeAndPictureState)
     EXPECT_EQ(current_game_page()->photos.count(), loaded);
 }
 
+TEST(GameTintedPictures, AClubColourIsAppliedOncePerSourcePicture)
+{
+    IMAGE source(6, 4);
+    source.clear(0x80C08040u, true);
+    *source.pixel_at(2, 1) = 0xFF204060u;
+    auto direct = [&](uint32_t colour) {
+        auto made = std::make_unique<IMAGE>();
+        made->copy_image(&source);
+        made->adjust_colors(colour, colour, colour, true);
+        return made;
+    };
+    GAME_TINTED_PICTURES tints;
+    IMAGE red, again, blue;
+    tints.get(&source, 0xFFFF0000u, &red);
+    EXPECT_TRUE(same_pixels(red, *direct(0xFFFF0000u)));
+    tints.get(&source, 0xFFFF0000u, &again);
+    EXPECT_TRUE(same_pixels(again, red));
+    EXPECT_EQ(tints.count(), 1);
+    tints.get(&source, 0xFF0000FFu, &blue);
+    EXPECT_TRUE(same_pixels(blue, *direct(0xFF0000FFu)));
+    EXPECT_EQ(tints.count(), 2);
+
+    // The same picture object with other pixels (a skin loaded again) is
+    // coloured anew.
+    *source.pixel_at(0, 0) = 0xFF000000u;
+    tints.get(&source, 0xFFFF0000u, &again);
+    EXPECT_TRUE(same_pixels(again, *direct(0xFFFF0000u)));
+    EXPECT_EQ(tints.count(), 3);
+
+    IMAGE untouched(2, 2);
+    tints.get(nullptr, 0xFFFF0000u, &untouched);
+    EXPECT_EQ(untouched.width, 2) << "no source leaves the picture as it was";
+}
+
 // ---- The player view's statistics tabs ------------------------------------------------
 
 namespace {

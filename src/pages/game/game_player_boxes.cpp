@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
@@ -212,6 +213,7 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
     spec.field_width = page->field_width;
     spec.field_height = page->field_height;
     spec.photos = &page->photos;
+    spec.tints = &page->tints;
     return game_player_box(spec, x, y, compact);
 }
 
@@ -293,8 +295,12 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
     int32_t cached = -1;
     image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(base, &cached));
     cached = -1;
-    if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(panel, &cached)))
+    if (spec.tints) {
+        if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, nullptr))
+            spec.tints->get(get_skin_image(panel, &cached), team_background, &layer->picture);
+    } else if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(panel, &cached))) {
         layer->picture.adjust_colors(team_background, team_background, team_background, true);
+    }
     if (have_photo && photo.height > 0)
         image_layer(box, attacking ? 1 : 124, 1, PHOTO_WIDTH, PHOTO_HEIGHT, &photo);
     const std::string name = game_player_box_name(player, !attacking && where == 1, s);
@@ -341,6 +347,32 @@ bool GAME_PHOTOS::get(PLAYER& player, bool away, int16_t width, int16_t height, 
     out->copy_image(&entry->picture);
     entries.push_back(std::move(entry));
     return found;
+}
+
+void GAME_TINTED_PICTURES::get(const IMAGE* source, uint32_t colour, IMAGE* out)
+{
+    if (!out || !source)
+        return;
+    auto same_source = [source](const IMAGE& kept) {
+        if (kept.width != source->width || kept.height != source->height || kept.has_pixels() != source->has_pixels())
+            return false;
+        for (int32_t y = 0; kept.has_pixels() && y < kept.height; ++y)
+            if (std::memcmp(kept.pixel_at(0, y), source->pixel_at(0, y), size_t(kept.width) * sizeof(uint32_t)) != 0)
+                return false;
+        return true;
+    };
+    for (const auto& entry : entries)
+        if (entry->colour == colour && same_source(entry->source)) {
+            out->copy_image(&entry->tinted);
+            return;
+        }
+    auto entry = std::make_unique<ENTRY>();
+    entry->colour = colour;
+    entry->source.copy_image(source);
+    entry->tinted.copy_image(source);
+    entry->tinted.adjust_colors(colour, colour, colour, true);
+    out->copy_image(&entry->tinted);
+    entries.push_back(std::move(entry));
 }
 
 bool game_player_box_away_picture(const GAME& game, const TEAM* team)
