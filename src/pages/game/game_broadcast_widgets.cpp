@@ -550,16 +550,14 @@ void rating_cell(WM_GRID* grid, int32_t column, int32_t row, int32_t rating, uin
 
 // The card's photograph, 80 x 120; a player without a picture leaves it
 // empty.
-void card_photo(WM_SCREEN_OBJECT* panel, PLAYER& player, const GAME& game)
+void card_photo(WM_SCREEN_OBJECT* panel, PLAYER& player, const GAME& game, GAME_PHOTOS& photos)
 {
     auto* photo = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {8, 21, 80, 120}});
     if (!photo)
         return;
     const DATABASE* database = game.database ? game.database : current_database;
     const bool away = database && database->away_uniforms_enabled && game.teams[0] && player.team_id == game.teams[0]->team_id;
-    if (load_person_picture(&player, &photo->picture, false, away) && photo->picture.width > 0 &&
-        (photo->picture.width != 80 || photo->picture.height != 120))
-        photo->picture.scale_to(80, 120);
+    photos.get(player, away, 80, 120, &photo->picture);
 }
 
 WM_GRID* card_grid(WM_SCREEN_OBJECT* panel, WM_RECT rect, int32_t columns, const int16_t* weights, int32_t rows)
@@ -612,7 +610,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
                                                  .caption = game_pitcher_card_title(pitcher).c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,
                                                  .value = pitcher.id});
-    card_photo(panel, pitcher, g);
+    card_photo(panel, pitcher, g, photos);
     const LEAGUE* league = game_league(g);
     const int32_t league_id = league ? league->league_id : 0;
     const int16_t type = game_type_of(g);
@@ -777,7 +775,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
                                                  .caption = game_batter_card_title(batter, g.batter_bats_left != 0).c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,
                                                  .value = batter.id});
-    card_photo(panel, batter, g);
+    card_photo(panel, batter, g, photos);
     const LEAGUE* league = game_league(g);
     const int32_t league_id = league ? league->league_id : 0;
     const int16_t type = game_type_of(g);

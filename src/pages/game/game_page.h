@@ -8,6 +8,7 @@
 // lines appear and be dismissed, and passes to the box score at the end.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,52 @@ class WM_LIST_BOX;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 class ENTER_TEXT_DIALOG;
+
+// The players' photographs one page shows, each kept at the size it is
+// shown: every pitch rebuilds the screen, and loading and scaling a
+// picture for each of the fifteen player boxes and two cards again cost
+// more than the rest of the rebuild. A picture whose state or source
+// changes is loaded anew; the cache goes with the page.
+class GAME_PHOTOS {
+public:
+    // The picture load_person_picture gives the player, scaled to width x
+    // height when it has pixels and another size; its result.
+    bool get(PLAYER& player, bool away, int16_t width, int16_t height, IMAGE* out);
+    int32_t count() const { return int32_t(entries.size()); }
+
+private:
+    struct ENTRY {
+        int32_t player_id = 0;
+        int32_t picture_status = 0;
+        int32_t picture_source = 0;
+        int16_t width = 0;
+        int16_t height = 0;
+        bool away = false;
+        bool found = false;
+        IMAGE picture;
+    };
+    std::vector<std::unique_ptr<ENTRY>> entries;
+};
+
+// The skin's box pictures in the clubs' colours one page shows: each
+// rebuild of the screen recoloured the same picture for every player box
+// of a club, a good part of the rebuild. An entry keeps the picture it was
+// made from and serves only a source of the same pixels.
+class GAME_TINTED_PICTURES {
+public:
+    // out = source with adjust_colors(colour, colour, colour, true); empty
+    // without a source.
+    void get(const IMAGE* source, uint32_t colour, IMAGE* out);
+    int32_t count() const { return int32_t(entries.size()); }
+
+private:
+    struct ENTRY {
+        uint32_t colour = 0;
+        IMAGE source;
+        IMAGE tinted;
+    };
+    std::vector<std::unique_ptr<ENTRY>> entries;
+};
 
 // The views, by the id of the tab that shows them.
 enum : int32_t {
@@ -425,6 +472,8 @@ public:
     WM_SCREEN_OBJECT* count_lights_panel = nullptr;
     WM_SCREEN_OBJECT* ball_marker = nullptr;
     WM_SCREEN_OBJECT* field_picture = nullptr;
+    GAME_PHOTOS photos;
+    GAME_TINTED_PICTURES tints;
     // The boxes' places while one is dragged, by drag code (the drop moves
     // the entry, the refresh copies it into the arrangement).
     int16_t box_drag_x[GAME_BOX_DRAG_POINTS] = {};
@@ -564,6 +613,10 @@ struct GAME_PLAYER_BOX_SPEC {
     bool webcast = false;
     int32_t field_width = 640;
     int32_t field_height = 480;
+    // Where the photograph comes from; none loads it each time.
+    GAME_PHOTOS* photos = nullptr;
+    // Where the club-coloured pictures come from; none colours them each time.
+    GAME_TINTED_PICTURES* tints = nullptr;
 };
 WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t y, bool compact);
 // A player of the visiting club shows his away picture when the database

@@ -26,6 +26,7 @@
 #include "model/play/play_codes.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/player/person_pictures.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/rating_scale.h"
@@ -58,6 +59,7 @@
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/game_screen_opener.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
@@ -3114,6 +3116,97 @@ TEST_F(GamePlayerBoxes, OnlyTheVisitorsShowAwayPictures)
     }
     EXPECT_FALSE(game_player_box_away_picture(game, nullptr));
     database->away_uniforms_enabled = 1;
+}
+
+namespace {
+
+bool same_pixels(const IMAGE& a, const IMAGE& b)
+{
+    if (a.width != b.width || a.height != b.height || a.has_pixels() != b.has_pixels())
+        return false;
+    for (int32_t y = 0; a.has_pixels() && y < a.height; ++y)
+        for (int32_t x = 0; x < a.width; ++x)
+            if (*a.pixel_at(x, y) != *b.pixel_at(x, y))
+                return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(GamePlayerBoxes, APhotoIsLoadedOncePerPlayerSizeAndPictureState)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    PLAYER* pitcher = named_pitcher(*page->game);
+    ASSERT_NE(pitcher, nullptr);
+    // What the boxes showed before: the picture loaded and scaled each time.
+    IMAGE direct;
+    const bool found = load_person_picture(pitcher, &direct, false, false);
+    if (found && direct.has_pixels())
+        direct.scale_to(30, 45);
+
+    GAME_PHOTOS photos;
+    IMAGE first, again;
+    EXPECT_EQ(photos.get(*pitcher, false, 30, 45, &first), found);
+    EXPECT_TRUE(same_pixels(first, direct));
+    EXPECT_EQ(photos.get(*pitcher, false, 30, 45, &again), found);
+    EXPECT_TRUE(same_pixels(again, direct));
+    EXPECT_EQ(photos.count(), 1);
+
+    IMAGE card, away;
+    photos.get(*pitcher, false, 80, 120, &card);
+    photos.get(*pitcher, true, 30, 45, &away);
+    EXPECT_EQ(photos.count(), 3) << "another size and the away picture are entries of their own";
+
+    // A picture whose state changed is loaded again.
+    pitcher->picture_status = PICTURE_STATE_NONE;
+    photos.get(*pitcher, false, 30, 45, &again);
+    EXPECT_EQ(photos.count(), 4);
+
+    // The screen's rebuild after a pitch loads no photograph again.
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    const int32_t loaded = page->photos.count();
+    EXPECT_GT(loaded, 0);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(current_game_page()->photos.count(), loaded);
+}
+
+TEST(GameTintedPictures, AClubColourIsAppliedOncePerSourcePicture)
+{
+    IMAGE source(6, 4);
+    source.clear(0x80C08040u, true);
+    *source.pixel_at(2, 1) = 0xFF204060u;
+    auto direct = [&](uint32_t colour) {
+        auto made = std::make_unique<IMAGE>();
+        made->copy_image(&source);
+        made->adjust_colors(colour, colour, colour, true);
+        return made;
+    };
+    GAME_TINTED_PICTURES tints;
+    IMAGE red, again, blue;
+    tints.get(&source, 0xFFFF0000u, &red);
+    EXPECT_TRUE(same_pixels(red, *direct(0xFFFF0000u)));
+    tints.get(&source, 0xFFFF0000u, &again);
+    EXPECT_TRUE(same_pixels(again, red));
+    EXPECT_EQ(tints.count(), 1);
+    tints.get(&source, 0xFF0000FFu, &blue);
+    EXPECT_TRUE(same_pixels(blue, *direct(0xFF0000FFu)));
+    EXPECT_EQ(tints.count(), 2);
+
+    // The same picture object with other pixels (a skin loaded again) is
+    // coloured anew.
+    *source.pixel_at(0, 0) = 0xFF000000u;
+    tints.get(&source, 0xFFFF0000u, &again);
+    EXPECT_TRUE(same_pixels(again, *direct(0xFFFF0000u)));
+    EXPECT_EQ(tints.count(), 3);
+
+    IMAGE untouched(2, 2);
+    tints.get(nullptr, 0xFFFF0000u, &untouched);
+    EXPECT_EQ(untouched.width, 2) << "no source leaves the picture as it was";
 }
 
 // ---- The player view's statistics tabs ------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
@@ -35,6 +36,8 @@ constexpr int32_t DESIGN_WIDTH = 640;
 constexpr int32_t DESIGN_HEIGHT = 480;
 constexpr int16_t BOX_WIDTH = 157;
 constexpr int16_t BOX_HEIGHT = 50;
+constexpr int16_t PHOTO_WIDTH = 30;
+constexpr int16_t PHOTO_HEIGHT = 45;
 constexpr int32_t DRAG_BATTER_LEFT = 10;
 constexpr int32_t DRAG_BATTER_RIGHT = 11;
 constexpr int32_t DRAG_RUNNER = 12;  // + the base slot
@@ -209,6 +212,8 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
     spec.webcast = page->mode == GAME_MODE_WEBCAST;
     spec.field_width = page->field_width;
     spec.field_height = page->field_height;
+    spec.photos = &page->photos;
+    spec.tints = &page->tints;
     return game_player_box(spec, x, y, compact);
 }
 
@@ -279,7 +284,8 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
     IMAGE photo;
     bool have_photo = false;
     if (local_user.show_player_photos == 1)
-        have_photo = load_person_picture(&player, &photo, false, spec.away_picture);
+        have_photo = spec.photos ? spec.photos->get(player, spec.away_picture, PHOTO_WIDTH, PHOTO_HEIGHT, &photo)
+                                 : load_person_picture(&player, &photo, false, spec.away_picture);
     const char* base = attacking ? (have_photo ? "PLAYER_ATTACKING" : "PLAYER_ATTACKING_NO_PICTURE")
                                  : (have_photo ? "PLAYER_DEFENDING" : "PLAYER_DEFENDING_NO_PICTURE");
     const char* panel = attacking ? (have_photo ? "PLAYER_ATTACKING_TEXT" : "PLAYER_ATTACKING_TEXT_NO_PICTURE")
@@ -289,10 +295,14 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
     int32_t cached = -1;
     image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(base, &cached));
     cached = -1;
-    if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(panel, &cached)))
+    if (spec.tints) {
+        if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, nullptr))
+            spec.tints->get(get_skin_image(panel, &cached), team_background, &layer->picture);
+    } else if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(panel, &cached))) {
         layer->picture.adjust_colors(team_background, team_background, team_background, true);
+    }
     if (have_photo && photo.height > 0)
-        image_layer(box, attacking ? 1 : 124, 1, 30, 45, &photo);
+        image_layer(box, attacking ? 1 : 124, 1, PHOTO_WIDTH, PHOTO_HEIGHT, &photo);
     const std::string name = game_player_box_name(player, !attacking && where == 1, s);
     const WM_RECT name_rect = attacking ? WM_RECT::from_corners(scaled(38, s), scaled(11, s), scaled(156, s), scaled(34, s))
                                         : WM_RECT::from_corners(scaled(6, s), 0, scaled(156, s), scaled(19, s));
@@ -309,6 +319,61 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
 }
 
 
+
+bool GAME_PHOTOS::get(PLAYER& player, bool away, int16_t width, int16_t height, IMAGE* out)
+{
+    if (!out)
+        return false;
+    for (const auto& entry : entries) {
+        if (entry->player_id != player.id || entry->away != away || entry->width != width || entry->height != height ||
+            entry->picture_status != player.picture_status || entry->picture_source != player.picture_source)
+            continue;
+        out->copy_image(&entry->picture);
+        return entry->found;
+    }
+    auto entry = std::make_unique<ENTRY>();
+    const bool found = load_person_picture(&player, &entry->picture, false, away);
+    if (found && entry->picture.has_pixels() && (entry->picture.width != width || entry->picture.height != height))
+        entry->picture.scale_to(width, height);
+    // The load may settle the picture's state: the entry is found by the
+    // state the next look-up sees.
+    entry->player_id = player.id;
+    entry->picture_status = player.picture_status;
+    entry->picture_source = player.picture_source;
+    entry->width = width;
+    entry->height = height;
+    entry->away = away;
+    entry->found = found;
+    out->copy_image(&entry->picture);
+    entries.push_back(std::move(entry));
+    return found;
+}
+
+void GAME_TINTED_PICTURES::get(const IMAGE* source, uint32_t colour, IMAGE* out)
+{
+    if (!out || !source)
+        return;
+    auto same_source = [source](const IMAGE& kept) {
+        if (kept.width != source->width || kept.height != source->height || kept.has_pixels() != source->has_pixels())
+            return false;
+        for (int32_t y = 0; kept.has_pixels() && y < kept.height; ++y)
+            if (std::memcmp(kept.pixel_at(0, y), source->pixel_at(0, y), size_t(kept.width) * sizeof(uint32_t)) != 0)
+                return false;
+        return true;
+    };
+    for (const auto& entry : entries)
+        if (entry->colour == colour && same_source(entry->source)) {
+            out->copy_image(&entry->tinted);
+            return;
+        }
+    auto entry = std::make_unique<ENTRY>();
+    entry->colour = colour;
+    entry->source.copy_image(source);
+    entry->tinted.copy_image(source);
+    entry->tinted.adjust_colors(colour, colour, colour, true);
+    out->copy_image(&entry->tinted);
+    entries.push_back(std::move(entry));
+}
 
 bool game_player_box_away_picture(const GAME& game, const TEAM* team)
 {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/image_file.h"
 #include "platform/log_file.h"
@@ -216,12 +217,34 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* file_name, int32_t
     if (flags & IMAGE_CACHE_LOOKUP_ONLY)
         return nullptr;
 
+    // The key is built in place, so that asking again for a picture found
+    // missing allocates nothing; a name longer than an entry may carry is
+    // never remembered.
+    char key_text[FOLDER_PATH_SIZE + IMAGE_CACHE_MAX_NAME_LENGTH + 1];
+    const size_t folder_length = std::strlen(folder);
+    const size_t name_length = std::strlen(file_name);
+    const bool keyed = name_length <= IMAGE_CACHE_MAX_NAME_LENGTH;
+    std::string_view key;
+    if (keyed) {
+        std::memcpy(key_text, folder, folder_length + 1);
+        std::memcpy(key_text + folder_length + 1, file_name, name_length);
+        key = std::string_view(key_text, folder_length + 1 + name_length);
+    }
+    if (keyed && (flags & IMAGE_CACHE_RELOAD)) {
+        if (auto known = missing.find(key); known != missing.end())
+            missing.erase(known);
+    } else if (keyed && (flags & IMAGE_CACHE_DROP_MISSING) && missing.find(key) != missing.end()) {
+        return nullptr;
+    }
+
     auto* entry = new IMAGE_CACHE_ENTRY;
     std::strcpy(entry->folder, folder);
     entry->file_name = copy_name(file_name);
     entry->use_count = 1;
     if (!load_entry(entry) && (flags & IMAGE_CACHE_DROP_MISSING)) {
         delete entry;
+        if (keyed)
+            missing.emplace(key);
         return nullptr;
     }
     append(entry);
@@ -292,6 +315,7 @@ void IMAGE_CACHE::add_reference(IMAGE* image)
 
 void IMAGE_CACHE::purge()
 {
+    missing.clear();
     LLIST_NODE* node = entries.first;
     while (node != nullptr) {
         LLIST_NODE* next = node->next;

@@ -9,6 +9,8 @@
 // entry, which the holder hands back to release when it lets go.
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "platform/data_device.h"
 #include "platform/folder.h"
@@ -86,6 +88,14 @@ public:
     PTRLLIST entries;
 
 private:
+    // Folder text, a zero byte and the file name of each picture that a
+    // dropping look-up found missing. A widget built from text styles asks
+    // for every frame piece its style might have (most of which no skin
+    // draws) each time it is made; without this every rebuild of a page
+    // asks the disk again for the same absent files. Not stored in the
+    // block and forgotten by a purge (a new skin) or a reload.
+    std::set<std::string, std::less<>> missing;
+
     bool contains(const IMAGE_CACHE_ENTRY* entry) const;
     void append(IMAGE_CACHE_ENTRY* entry);
     void free_entry(IMAGE_CACHE_ENTRY* entry);

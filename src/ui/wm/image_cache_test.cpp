@@ -29,6 +29,8 @@ class EMPTY_PROCESS_CACHE : public ::testing::EmptyTestEventListener {
             image_cache.entries.remove(entry);
             delete entry;
         }
+        // Nothing is held now: the purge only forgets the missing pictures.
+        image_cache.purge();
         image_cache_lookup_flags = IMAGE_CACHE_DROP_MISSING;
     }
 };
@@ -262,6 +264,39 @@ TEST_F(ImageCache, AMissingPictureIsRememberedAsNoneUnlessDropped)
     EXPECT_EQ(cache.get_image("$NO_SUCH_MACRO", "a.png", 0), nullptr);
     EXPECT_EQ(cache.get_image(pictures, nullptr, 0), nullptr);
     EXPECT_EQ(cache.get_image(std::string(FOLDER_PATH_SIZE, 'x').c_str(), "a.png", 0), nullptr);
+}
+
+TEST_F(ImageCache, ADroppedMissingPictureIsNotSoughtAgainUntilAPurgeOrAReload)
+{
+    const std::vector<uint8_t> empty_block = written(&cache);
+    EXPECT_EQ(cache.get_image(pictures, "late.png", IMAGE_CACHE_DROP_MISSING), nullptr);
+    EXPECT_EQ(cache.get_image(pictures, "later.png", IMAGE_CACHE_DROP_MISSING), nullptr);
+    // What is remembered missing is no entry and no part of the block.
+    EXPECT_EQ(cache.entries.count, 0);
+    EXPECT_EQ(written(&cache), empty_block);
+
+    save_picture("late.png", 3, 2, 0xFFFFFFFF);
+    save_picture("later.png", 2, 5, 0xFFFFFFFF);
+    EXPECT_EQ(cache.get_image(pictures, "late.png", IMAGE_CACHE_DROP_MISSING), nullptr) << "the disk is not asked again";
+    // Another folder text is another key.
+    EXPECT_EQ(cache.get_image("$NO_SUCH_MACRO", "late.png", IMAGE_CACHE_DROP_MISSING), nullptr);
+    // A look-up that keeps missing pictures still asks the disk.
+    IMAGE* kept = cache.get_image(pictures, "late.png", 0);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->width, 3);
+
+    IMAGE* reloaded = cache.get_image(pictures, "later.png", IMAGE_CACHE_RELOAD | IMAGE_CACHE_DROP_MISSING);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->height, 5);
+
+    // A new skin (a purge) asks again.
+    fs::remove(root + "/a.png");
+    EXPECT_EQ(cache.get_image(pictures, "a.png", IMAGE_CACHE_DROP_MISSING), nullptr);
+    save_picture("a.png", 4, 4, 0xFFFFFFFF);
+    cache.purge();
+    IMAGE* found = cache.get_image(pictures, "a.png", IMAGE_CACHE_DROP_MISSING);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->width, 4);
 }
 
 TEST_F(ImageCache, AReloadReadsTheFileAgainAndAFailedOneEmptiesThePicture)
