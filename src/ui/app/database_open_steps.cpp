@@ -8,6 +8,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/html/browser.h"
 #include "ui/html/html_layout.h"
+#include "ui/panels/player_list_panel.h"
 
 namespace {
 
@@ -28,11 +29,13 @@ void load_interface_images(DATABASE* database)
 // pages: the opened game has shown none, opens on the starting page of its
 // own bookmark file (a game without one opens on its home page, not on a
 // page of the game before), and its first page enters its own recent pages
-// whatever its title.
+// whatever its title. The player lists of the game before point at its
+// players, which are gone.
 void forget_previous_page_link()
 {
     reset_page_link_slots();
     reset_page_tracking();
+    forget_listed_players();
 }
 
 void refresh_bottom_bar()

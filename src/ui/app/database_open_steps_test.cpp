@@ -12,6 +12,7 @@
 #include "model/database/database_init.h"
 #include "model/database/database_load.h"
 #include "model/database/database_test_support.h"
+#include "model/player/player.h"
 #include "model/text/text_engine.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_link.h"
 #include "ui/html/html_layout.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/wm/screen_areas.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +152,20 @@ TEST_F(DatabaseOpenSteps, AGameWithoutBookmarksKeepsNoPageOfTheGameBefore)
     open(game("B.lg", BLUE));
     EXPECT_FALSE(get_starting_page_link(&copy));
     EXPECT_FALSE(get_default_page_link(&copy));
+}
+
+// A player page browses through the players the last list showed: those of
+// the game before are gone once another is opened.
+TEST_F(DatabaseOpenSteps, TheListedPlayersOfTheGameBeforeAreForgotten)
+{
+    open(game("A.lg", RED));
+    PLAYER gone;
+    player_list_state().source_players.add(&gone);
+    player_list_state().shown_players.add(&gone);
+    open(game("B.lg", BLUE));
+    EXPECT_EQ(player_list_state().source_players.count, 0);
+    EXPECT_EQ(player_list_state().shown_players.count, 0);
+    forget_listed_players();
 }
 
 }  // namespace

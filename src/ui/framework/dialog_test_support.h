@@ -16,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "ui/framework/dialog_base.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
@@ -29,6 +30,17 @@
 namespace dialog_test {
 
 namespace fs = std::filesystem;
+
+// The player list panels' lists point at the players of the database they
+// were made in, which each test deletes at its end: every test of a program
+// that uses this bench leaves them empty, as opening another game does.
+class FORGET_LISTED_PLAYERS : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { forget_listed_players(); }
+};
+inline const bool listed_players_forgotten = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FORGET_LISTED_PLAYERS);
+    return true;
+}();
 
 struct RECT {
     int32_t left, top, right, bottom;  // inclusive

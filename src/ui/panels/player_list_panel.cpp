@@ -32,6 +32,13 @@ PLAYER_LIST_STATE& player_list_state()
     return state;
 }
 
+void forget_listed_players()
+{
+    PLAYER_LIST_STATE& state = player_list_state();
+    state.source_players.remove_all();
+    state.shown_players.remove_all();
+}
+
 namespace {
 
 struct LIST_KIND {

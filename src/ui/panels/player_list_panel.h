@@ -95,6 +95,10 @@ struct PLAYER_LIST_STATE {
 };
 // The one state every player list panel shares.
 PLAYER_LIST_STATE& player_list_state();
+// The lists point at the players of the game they were made in: another
+// game opened (or none) empties them, or a player page would browse through
+// players that are gone.
+void forget_listed_players();
 
 // The view of the page on screen, for the draft page's test; registered by
 // the pages. Null, or a page without views: -1.
