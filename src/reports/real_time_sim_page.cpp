@@ -424,18 +424,10 @@ std::string top_performers(const WORLD& world, int32_t league_id)
 
 // ---- One league's section ------------------------------------------------------
 
-int32_t sub_league_count(const LEAGUE& league)
-{
-    int32_t n = 0;
-    while (league.get_sub_league(n))
-        ++n;
-    return n;
-}
-
 void fill_columns(const LEAGUE& league, WORLD* world, const std::vector<SCHEDULED_GAME*>& today, int32_t user_sub)
 {
     clear_rts_columns();
-    const int32_t subs = sub_league_count(league);
+    const int32_t subs = league.count_sub_leagues();
     if (subs == 0)
         return;
     std::vector<GAME*> running;
@@ -516,7 +508,7 @@ bool write_league_section(LEAGUE* league, WORLD* world, int32_t user_sub, DATA_F
     top->set_token("SCORING_UPDATES", updates.c_str());
     top->set_token("TOP_PERFORMERS", performers.c_str());
     bool written = write_part(top, file);
-    if (sub_league_count(*league) > 1) {
+    if (league->count_sub_leagues() > 1) {
         TEMPLATES_ENGINE* titles = report_template("rts_sub_league_title.tpl");
         std::string names[2];
         for (int32_t s = 0; s < 2; ++s)

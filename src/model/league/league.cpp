@@ -237,6 +237,14 @@ SUB_LEAGUE* LEAGUE::get_sub_league(int32_t index) const
     return static_cast<SUB_LEAGUE*>(sub_leagues.get(index));
 }
 
+int32_t LEAGUE::count_sub_leagues() const
+{
+    int32_t n = 0;
+    while (get_sub_league(n))
+        ++n;
+    return n;
+}
+
 DIVISION* LEAGUE::get_division(int32_t sub_league_index, int32_t division_index) const
 {
     const SUB_LEAGUE* sub_league = get_sub_league(sub_league_index);

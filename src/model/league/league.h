@@ -150,6 +150,8 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     SUB_LEAGUE* get_sub_league(int32_t index) const;  // null outside the list
+    // The sub-leagues before the first gap in the list, as the pages walk them.
+    int32_t count_sub_leagues() const;
     // Null when either index is negative or beyond its list.
     DIVISION* get_division(int32_t sub_league_index, int32_t division_index) const;
     // The first history entry of that season; null when there is none.

@@ -220,3 +220,9 @@ int compare_games_by_start_time(const void* a, const void* b, void* flag)
     // The lists sort ascending with the flag set, descending without it.
     return flag ? result : -result;
 }
+
+int32_t SCHEDULED_GAME::home_sub_league() const
+{
+    const TEAM* home = home_team > 0 && current_database ? current_database->get_team(home_team) : nullptr;
+    return home ? home->sub_league_id : -1;
+}

@@ -73,6 +73,9 @@ public:
     // box_score_saved, in_progress and attendance stay.
     void clear_result();
 
+    // The sub-league of the home club in current_database; -1 without one.
+    int32_t home_sub_league() const;
+
     int32_t game_id = 0;    // 1-based slot in the world's game list
     int32_t league_id = 0;
     int32_t home_team = 0;  // 0: none

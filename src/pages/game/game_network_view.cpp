@@ -72,20 +72,6 @@ std::string upper(const std::string& text)
     return value.c_str();
 }
 
-int32_t home_sub_league(const SCHEDULED_GAME& game)
-{
-    const TEAM* home = game.home_team > 0 ? current_database->get_team(game.home_team) : nullptr;
-    return home ? home->sub_league_id : -1;
-}
-
-int32_t sub_league_count(const LEAGUE& league)
-{
-    int32_t n = 0;
-    while (league.get_sub_league(n))
-        ++n;
-    return n;
-}
-
 // One card list of the grid: the cards go down one column (column_step 0)
 // or fill two columns a row (column_step 2) with a spacer row after each
 // row; false once the list must stop.
@@ -122,7 +108,7 @@ void fill_cards(CARD_LIST* list, WORLD& world, int32_t league_id, const std::vec
         auto* live = static_cast<GAME*>(world.games_in_progress.get(i));
         if (!live || !game_belongs_to_league(*live, league_id))
             continue;
-        if (sub_league >= 0 && home_sub_league(*live->scheduled_game) != sub_league)
+        if (sub_league >= 0 && live->scheduled_game->home_sub_league() != sub_league)
             continue;
         if (!list->add(create_live_score_card(live, league_id)))
             break;
@@ -130,7 +116,7 @@ void fill_cards(CARD_LIST* list, WORLD& world, int32_t league_id, const std::vec
     for (SCHEDULED_GAME* finished : day) {
         if (!game_finished_for_card(*finished))
             continue;
-        if (sub_league >= 0 && home_sub_league(*finished) != sub_league)
+        if (sub_league >= 0 && finished->home_sub_league() != sub_league)
             continue;
         if (!list->add(create_final_score_card(finished, league_id)))
             break;
@@ -262,7 +248,7 @@ void GAME_PAGE::create_network_view()
                              HEADER_ROW);
     if (grid) {
         tighten_card_grid(grid, HEADER_ROW);
-        const int32_t subs = sub_league_count(*league);
+        const int32_t subs = league->count_sub_leagues();
         // A league kept without sub-leagues lists its games as one: by
         // sub-league it would show none of them.
         if (subs <= 1) {

@@ -113,20 +113,6 @@ void clear_children(WM_SCREEN_OBJECT* holder)
         holder->remove_child(child, true, true);
 }
 
-int32_t home_sub_league(const SCHEDULED_GAME& game)
-{
-    const TEAM* home = game.home_team > 0 ? current_database->get_team(game.home_team) : nullptr;
-    return home ? home->sub_league_id : -1;
-}
-
-int32_t sub_league_count(const LEAGUE& league)
-{
-    int32_t n = 0;
-    while (league.get_sub_league(n))
-        ++n;
-    return n;
-}
-
 // One column of tiles (or two side by side for a league kept as one), a
 // spacer row under each row of tiles; false once the column must stop.
 struct TILE_LIST {
@@ -163,7 +149,7 @@ void fill_tiles(TILE_LIST* list, WORLD& world, int32_t league_id, const std::vec
         auto* live = static_cast<GAME*>(world.games_in_progress.get(i));
         if (!live || !live->scheduled_game || !game_belongs_to_league(*live, league_id))
             continue;
-        if (sub_league >= 0 && home_sub_league(*live->scheduled_game) != sub_league)
+        if (sub_league >= 0 && live->scheduled_game->home_sub_league() != sub_league)
             continue;
         if (WM_SCREEN_OBJECT* tile = list->page->create_live_game_tile(live))
             open = list->add(tile);
@@ -172,7 +158,7 @@ void fill_tiles(TILE_LIST* list, WORLD& world, int32_t league_id, const std::vec
         SCHEDULED_GAME* finished = day[i];
         if (!game_finished_for_card(*finished))
             continue;
-        if (sub_league >= 0 && home_sub_league(*finished) != sub_league)
+        if (sub_league >= 0 && finished->home_sub_league() != sub_league)
             continue;
         if (WM_SCREEN_OBJECT* tile = list->page->create_final_game_tile(finished))
             open = list->add(tile);
@@ -335,7 +321,7 @@ void LEAGUE_SCHEDULE_PAGE::update_live_coverage()
     coverage_grid_1 = grid;
     if (grid) {
         tighten_card_grid(grid, TILE_ROW);
-        const int32_t subs = sub_league_count(*league);
+        const int32_t subs = league->count_sub_leagues();
         // A league kept without sub-leagues lists its games as one: by
         // sub-league it would show none of them.
         if (subs <= 1) {
