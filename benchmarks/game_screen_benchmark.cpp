@@ -259,6 +259,29 @@ public:
     bool ready = false;
 };
 
+// One frame as the window runs it, 50 ms of game clock on: the monitor,
+// then the whole screen drawn again. Its time in milliseconds.
+double timed_frame()
+{
+    bench_now += 50;
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
+    wm_invalidate_all(nullptr);
+    wm_redraw_dirty(wm_page_manager);
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// The median and the 99th percentile of the frames timed, as counters.
+void report_frame_times(benchmark::State& state, std::vector<double>* frame_ms)
+{
+    if (frame_ms->empty())
+        return;
+    std::sort(frame_ms->begin(), frame_ms->end());
+    state.counters["median_ms"] = (*frame_ms)[frame_ms->size() / 2];
+    state.counters["p99_ms"] = (*frame_ms)[std::min(frame_ms->size() - 1, frame_ms->size() * 99 / 100)];
+}
+
 void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height, int32_t mode)
 {
     webcast_overlay_choice = GAME_WEBCAST_MATCHUP;
@@ -279,19 +302,9 @@ void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height, 
             }
             state.ResumeTiming();
         }
-        bench_now += 50;
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
-        wm_invalidate_all(nullptr);
-        wm_redraw_dirty(wm_page_manager);
-        const auto end = std::chrono::steady_clock::now();
-        frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frame_ms.push_back(timed_frame());
     }
-    if (frame_ms.empty())
-        return;
-    std::sort(frame_ms.begin(), frame_ms.end());
-    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
-    state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
+    report_frame_times(state, &frame_ms);
 }
 BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768), GAME_MODE_BROADCAST)
     ->Unit(benchmark::kMillisecond);
@@ -432,19 +445,9 @@ void BM_GameScreenFrameNetwork(benchmark::State& state)
     std::vector<double> frame_ms;
     frame_ms.reserve(1 << 16);
     for (auto _ : state) {
-        bench_now += 50;
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
-        wm_invalidate_all(nullptr);
-        wm_redraw_dirty(wm_page_manager);
-        const auto end = std::chrono::steady_clock::now();
-        frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frame_ms.push_back(timed_frame());
     }
-    if (frame_ms.empty())
-        return;
-    std::sort(frame_ms.begin(), frame_ms.end());
-    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
-    state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
+    report_frame_times(state, &frame_ms);
     state.counters["games"] = double(scene.database->world->games_in_progress.count);
 }
 BENCHMARK(BM_GameScreenFrameNetwork)->Name("BM_GameScreenFrame/network")->Unit(benchmark::kMillisecond);
@@ -487,19 +490,9 @@ void BM_ReplayFrame(benchmark::State& state)
         // Idle: the next at bat starts as a Space would start it.
         if (!page->playing)
             last_key = VK_SPACE;
-        bench_now += 50;
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
-        wm_invalidate_all(nullptr);
-        wm_redraw_dirty(wm_page_manager);
-        const auto end = std::chrono::steady_clock::now();
-        frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        frame_ms.push_back(timed_frame());
     }
-    if (frame_ms.empty())
-        return;
-    std::sort(frame_ms.begin(), frame_ms.end());
-    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
-    state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
+    report_frame_times(state, &frame_ms);
 }
 BENCHMARK(BM_ReplayFrame)->Unit(benchmark::kMillisecond);
 

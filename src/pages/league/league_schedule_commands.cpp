@@ -48,7 +48,6 @@ namespace {
 
 constexpr int32_t GAME_SCREEN_OPTIONS_VIEW = 7;
 constexpr int32_t GAME_SCREEN_LIVE_VIEW = 0;
-constexpr int32_t NIGHT_FROM = 1900;
 constexpr uint8_t AUTO_PLAY_SIMPLE_DIALOG = 0;
 
 WORLD* open_world()
@@ -196,7 +195,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::open_on_game_screen(int32_t game_id, int32_t view,
         return WM_RESULT_NONE;
     }
     if (game->park)
-        game->park->load_pictures(scheduled->time >= NIGHT_FROM);
+        game->park->load_pictures(game_coordinate_set(scheduled->time) == GAME_COORDINATE_SET_NIGHT);
     if (!open_game_screen(game, view))
         return WM_RESULT_NONE;
     show_full_screen();
@@ -255,7 +254,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::take_over_live_game(int32_t game_id)
     if (!follow_game(*world, *game, manager ? manager->team_id : 0))
         return WM_RESULT_NONE;
     if (game->park)
-        game->park->load_pictures(game->scheduled_game->time >= NIGHT_FROM);
+        game->park->load_pictures(game_coordinate_set(game->scheduled_game->time) == GAME_COORDINATE_SET_NIGHT);
     if (!open_game_screen(game, GAME_SCREEN_LIVE_VIEW))
         return WM_RESULT_NONE;
     show_full_screen();

@@ -438,7 +438,8 @@ void FTP_INFO_DIALOG::build_general_manager_form()
     form.button("Import Account Data File", FTP_INFO_GM_IMPORT);
     // The key shown is the one the account data file is read with: a league
     // without one keeps the default from now on.
-    store_default_league_key(current_database, false);
+    if (!store_default_league_key(current_database, false))
+        add_to_log_file("FTP_INFO_DIALOG", "the league's default key could not be stored in db.cfg");
     form.text_row("General Manager's Key", general_manager_key.c_str(), FTP_TEXT_LENGTH, FTP_INFO_GM_KEY);
     form.button("Check Account Data File", FTP_INFO_GM_CHECK);
     ++row;
