@@ -2817,12 +2817,23 @@ TEST_F(GamePlayerBoxes, TheBattersLineFollowsThePitchersHandAndTheBarItsForm)
     game.pitcher->throws = throws;
 
     page->mode = GAME_MODE_WEBCAST;
+    const double scale_x = page->field_scale_x, scale_y = page->field_scale_y;
+    page->field_scale_x = page->field_scale_y = 1.0;
     for (const bool compact : {false, true}) {
         std::unique_ptr<WM_SCRIPT> bar(GAME_PAGE::create_attacking_player_box(10, 10, page, -1, compact));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->background_colour >> 24, compact ? 0u : 0xC8u) << compact;
-        EXPECT_EQ(bar->x, 10) << "the bar takes the spot as pixels";
+        EXPECT_EQ(bar->x, 10) << "on a field picture of its own size the bar takes the spot as pixels";
     }
+    // A 480 x 580 diagram stretched to the 600-pixel field: the spot stretches with it.
+    page->field_scale_x = 600.0 / 480;
+    page->field_scale_y = 600.0 / 580;
+    std::unique_ptr<WM_SCRIPT> stretched(GAME_PAGE::create_attacking_player_box(290, 240, page, -1, false));
+    ASSERT_NE(stretched, nullptr);
+    EXPECT_EQ(stretched->x, 300);
+    EXPECT_EQ(stretched->y, 300);
+    page->field_scale_x = scale_x;
+    page->field_scale_y = scale_y;
     page->mode = GAME_MODE_BROADCAST;
     local_user.show_player_photos = 1;
 }
@@ -4748,6 +4759,40 @@ TEST_F(GameBroadcast, ANightGameShowsTheNightPicture)
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_night", page->field_view->x, page->field_view->y,
                                         page->field_view->x + page->field_view->width - 1,
                                         page->field_view->y + page->field_view->height - 1));
+}
+
+// The webcast stretches the park's diagram to its 600-pixel field, and the
+// players' bars stand on their spots of the diagram, stretched with it.
+TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
+{
+    const char* data = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(data, nullptr);
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
+    fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_diagram.png",
+                  fs::path(custom.path) / "ballparks" / "default_diagram.png", fs::copy_options::overwrite_existing);
+    park.picture_diagram.set("default_diagram.png");
+    park.set_default_diagram_coordinates();
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    game->park = &park;
+    ASSERT_TRUE(app_open_game_screen(game, GAME_MODE_WEBCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* webcast = current_game_page();
+    ASSERT_NE(webcast, nullptr);
+    ASSERT_EQ(webcast->mode, GAME_MODE_WEBCAST);
+    webcast->dismiss_play();
+    ASSERT_TRUE(park.diagram_image);
+    EXPECT_DOUBLE_EQ(webcast->field_scale_x, 600.0 / park.diagram_image->width);
+    EXPECT_DOUBLE_EQ(webcast->field_scale_y, 600.0 / park.diagram_image->height);
+    const WM_SCREEN_OBJECT* catcher = webcast->full_player_boxes[5 + 2];
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_EQ(catcher->x - webcast->field_view->x, std::lround(park.diagram.positions_x[2] * webcast->field_scale_x));
+    EXPECT_EQ(catcher->y - webcast->field_view->y, std::lround(park.diagram.positions_y[2] * webcast->field_scale_y));
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("webcast_diagram", webcast->field_view->x, webcast->field_view->y,
+                                        webcast->field_view->x + webcast->field_view->width - 1,
+                                        webcast->field_view->y + webcast->field_view->height - 1));
 }
 
 // By hand: every box is its own drag handle and carries its buttons; a

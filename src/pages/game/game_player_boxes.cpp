@@ -214,6 +214,11 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
     spec.field_height = page->field_height;
     spec.photos = &page->photos;
     spec.tints = &page->tints;
+    if (spec.webcast) {
+        // The webcast's bars stand at the spot in pixels of the shown field.
+        x = int16_t(std::lround(x * page->field_scale_x));
+        y = int16_t(std::lround(y * page->field_scale_y));
+    }
     return game_player_box(spec, x, y, compact);
 }
 

@@ -297,8 +297,12 @@ void GAME_PAGE::create_webcast_view()
             if (PARK* park = g.park) {
                 if (!park->diagram_image)
                     park->load_pictures(false);
-                if (park->diagram_image && park->diagram_image->width > 0) {
+                if (park->diagram_image && park->diagram_image->width > 0 && park->diagram_image->height > 0) {
                     picture->picture.copy_image(park->diagram_image.get());
+                    // The spots are in the units of the park's own picture:
+                    // stretched to the field, they stretch with it.
+                    field_scale_x = double(FIELD_SIZE) / park->diagram_image->width;
+                    field_scale_y = double(FIELD_SIZE) / park->diagram_image->height;
                     if (picture->picture.width != FIELD_SIZE || picture->picture.height != FIELD_SIZE)
                         picture->picture.scale_to(FIELD_SIZE, FIELD_SIZE);
                 }
