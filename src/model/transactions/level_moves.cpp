@@ -24,6 +24,10 @@
 namespace {
 
 constexpr int32_t MORALE_LEVEL_PROMOTION = 23;
+// Sent down: from the top club the larger blow, between affiliates the
+// smaller one that grows with his age.
+constexpr int32_t MORALE_DOWN_FROM_TOP = 24;
+constexpr int32_t MORALE_DOWN_A_LEVEL = 22;
 // Three options used in earlier years and none this year: he is out of
 // options and goes down outright.
 constexpr int16_t OPTIONS_ALLOWED = 3;
@@ -302,6 +306,36 @@ bool TEAM::promote_player(PLAYER* player, int32_t target_team_id)
                                    true, true);
     target->add_transaction_line(received_line(*player, *his_team).c_str(), true, true);
     if (his_team->level != target->level)
+        player->add_morale_event(MORALE_LEVEL_PROMOTION);
+    return true;
+}
+
+bool demote_player_to_team(PLAYER* player, int32_t target_team_id)
+{
+    if (!player)
+        return false;
+    TEAM* his_team = find_team(player->team_id);
+    TEAM* target = find_team(target_team_id);
+    if (!his_team || !target)
+        return false;
+    if (player->is_on_dl)
+        his_team->activate_from_disabled_list(player, true);
+    if (his_team == target)
+        return target->place_on_active_roster(player);
+    // Without room on the target's roster list he stays, and no line tells
+    // of a move that did not happen.
+    if (!roster_list_has_room(target, ROSTER_ALL, player->id))
+        return false;
+    // The lines first: their verb reads the designation the move clears.
+    const bool designated = player->designated_for_assignment != 0;
+    write_level_move_texts(target->team_id, player, his_team->team_id);
+    his_team->remove_player_from_roster_lists(true, player, false);
+    if (!target->add_player_to_active_roster(player))
+        his_team->add_player_to_active_roster(player);
+    // A designated player had his blow when he was designated.
+    if (his_team->level < target->level && !designated)
+        player->add_morale_event(his_team->parent_team_id == 0 ? MORALE_DOWN_FROM_TOP : MORALE_DOWN_A_LEVEL);
+    else if (his_team->level > target->level)
         player->add_morale_event(MORALE_LEVEL_PROMOTION);
     return true;
 }

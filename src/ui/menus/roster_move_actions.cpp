@@ -10,6 +10,7 @@
 #include "model/staff/foreign_person.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/transactions/level_moves.h"
 #include "model/transactions/release_and_waivers.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -246,6 +247,8 @@ bool move_to_affiliate(const MOVE& m)
         // A complex player goes to the affiliate the user chose.
         if (own->is_in_international_complex(p->id) && target->parent_team_id != 0)
             return own->promote_from_international_complex(p, target);
+        if (own->level < target->level)
+            return demote_player_to_team(p, target->team_id);
         return own->promote_player(p, target->team_id);
     }
     int32_t topic = 0;
@@ -260,15 +263,10 @@ bool move_to_affiliate(const MOVE& m)
         show_action_box(text.c_str(), "Information", topic);
         return false;
     }
-    // Off the disabled list and down to the affiliate as the model returns
-    // a player from the list: its activation, demotion and receipt lines
-    // and the demotion's morale. A move up the levels stays a promotion.
-    if (p->is_on_dl) {
-        own->activate_from_disabled_list(p, true);
-        if (target->level > own->level)
-            return TEAM::return_from_dl_to_team(p, target->team_id);
-    }
-    return own->promote_player(p, target->team_id);
+    // Off the disabled list when he is on it, then the move with the verb
+    // and the morale its levels give: optioned, assigned or demoted on the
+    // way down, promoted on the way up.
+    return demote_player_to_team(p, target->team_id);
 }
 
 bool waive(const MOVE& m)

@@ -328,7 +328,8 @@ TEST_F(RosterMoveActions, AnAffiliateMoveOffTheDisabledListIsADemotionWithItsLin
     const std::string link = mended->get_html_link();
     EXPECT_NE(std::string(top->transactions_text.c_str()).find(link + " from the disabled list."),
               std::string::npos);
-    EXPECT_EQ(last_line(top).rfind("Demoted ", 0), 0u) << last_line(top);
+    // On the 40-man roster with no option used, he is optioned down.
+    EXPECT_EQ(last_line(top).rfind("Optioned ", 0), 0u) << last_line(top);
     EXPECT_NE(last_line(top).find(link + " to "), std::string::npos);
     EXPECT_EQ(last_line(triple_a).rfind("Received ", 0), 0u) << last_line(triple_a);
     EXPECT_LT(mended->morale_team_transactions, morale);  // sent down from the top club
@@ -338,6 +339,58 @@ TEST_F(RosterMoveActions, AnAffiliateMoveOffTheDisabledListIsADemotionWithItsLin
     EXPECT_EQ(climbing->team_id, triple_a->team_id);
     EXPECT_FALSE(climbing->is_on_dl);
     EXPECT_EQ(last_line(salem).rfind("Promoted ", 0), 0u) << last_line(salem);
+}
+
+// Moves to an affiliate from the menu, down and up: the line of the club he
+// leaves with the verb of its level, the receipt at the target, and the
+// morale of the move, told apart by its size (loyalty 100, age 30: down
+// from the top club -450, down a level -225, up a level +150).
+TEST_F(RosterMoveActions, AffiliateMovesWriteTheirLevelsVerbAndMorale)
+{
+    auto last_line = [](const TEAM* team) {
+        std::string text = team->transactions_text.c_str();
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        const size_t at = text.rfind('\n');
+        return at == std::string::npos ? text : text.substr(at + 1);
+    };
+    struct CASE {
+        const char* why;
+        TEAM* from;
+        bool active;
+        int32_t action;  // 156 Portland (Triple A), 157 Salem
+        TEAM* to;
+        const char* verb;
+        int32_t morale_change;
+    };
+    const CASE cases[] = {
+        {"a major leaguer to Triple A is optioned", top, true, 156, triple_a, "Optioned ", -450},
+        {"an active minor leaguer down is demoted", triple_a, true, 157, salem, "Demoted ", -225},
+        {"a reserve minor leaguer down is demoted", triple_a, false, 157, salem, "Demoted ", -225},
+        {"a minor leaguer up is promoted", salem, true, 156, triple_a, "Promoted ", 150},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        PLAYER* player = player_on(c.from, c.active, "Mover");
+        on_40_man(player);
+        player->age = 30;
+        player->personality_loyalty = 100;
+        player->roster_days_spare = 0;
+        const auto morale = player->morale_team_transactions;
+        ASSERT_TRUE(move(player, c.action, true)) << (shown.empty() ? "" : shown.back().text);
+        EXPECT_EQ(player->team_id, c.to->team_id);
+        EXPECT_TRUE(c.to->is_on_active_roster(player->id));
+        EXPECT_TRUE(top->is_on_40_man_roster(player->id));
+        const std::string left = last_line(c.from);
+        const std::string link = player->get_html_link();
+        EXPECT_EQ(left.rfind(c.verb, 0), 0u) << left;
+        EXPECT_NE(left.find(link + " to "), std::string::npos) << left;
+        EXPECT_TRUE(left.ends_with(std::string(c.to->get_html_link(false)) + ".")) << left;
+        const std::string received = last_line(c.to);
+        EXPECT_EQ(received.rfind("Received ", 0), 0u) << received;
+        EXPECT_NE(received.find(link + " from "), std::string::npos) << received;
+        EXPECT_EQ(player->morale_team_transactions - morale, c.morale_change);
+    }
 }
 
 }  // namespace
