@@ -805,13 +805,16 @@ void replay_lines(const KELM_STRING& text, int kind, int32_t owner)
     }
 }
 
-void replay_transaction_texts(TEAM* team)
+// The lines the file brought, as the owner's machine wrote them. A line the
+// import itself wrote (a settled claim's 40-man place, a claim) went to the
+// logs when it was written: replaying the team's texts would log it twice.
+void replay_transaction_texts(TEAM* team, const TEAM_FILE_PART& brought)
 {
-    replay_lines(team->major_transactions_text, TXT_TEAM_TRANSACTIONS, team->team_id);
-    replay_lines(team->transactions_text, TXT_TEAM_ALL_TRANSACTIONS, team->team_id);
+    replay_lines(brought.major_transactions_text, TXT_TEAM_TRANSACTIONS, team->team_id);
+    replay_lines(brought.transactions_text, TXT_TEAM_ALL_TRANSACTIONS, team->team_id);
     if (const LEAGUE* league = current_database->get_league(team->league_id)) {
-        replay_lines(team->major_league_news_text, TXT_LEAGUE_TRANSACTIONS, league->league_id);
-        replay_lines(team->league_news_text, TXT_LEAGUE_ALL_TRANSACTIONS, league->league_id);
+        replay_lines(brought.major_league_news_text, TXT_LEAGUE_TRANSACTIONS, league->league_id);
+        replay_lines(brought.league_news_text, TXT_LEAGUE_ALL_TRANSACTIONS, league->league_id);
     }
     team->major_transactions_text.set("");
     team->transactions_text.set("");
@@ -868,6 +871,6 @@ int32_t import_team_file(TEAM* team)
     reconcile_players(team, before.players, after);
     current_database->draft_aftermath = 0;
     if (team->team_file_flag == 0)
-        replay_transaction_texts(team);
+        replay_transaction_texts(team, *parsed.part);
     return TEAM_FILE_IMPORTED;
 }

@@ -727,6 +727,46 @@ TEST_F(TeamFileExchange, AClaimSettledOnTheOwnersMachineEndsHisWaivers)
     EXPECT_FALSE(top->is_on_40_man_roster(waived->id));
 }
 
+// The 40-man place of a claim the owner's machine settled is the host's own
+// line: logged once when written, not once more with the day's replayed
+// lines, while the owner's own line is replayed once.
+TEST_F(TeamFileExchange, ASettledClaimsFortyManLineIsLoggedOnce)
+{
+    PLAYER* waived = player_of(top, 3);
+    top->clear_roster_slots(ROSTER_40_MAN, waived->id);
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers_left = 1;
+    waived->waiver_revoked_today = 1;
+    top->transactions_text.set("Signed A.\n");
+    ASSERT_TRUE(export_team_file(top));
+    waived->claimed_team_id = other->team_id;
+    waived->waiver_revoked_today = 0;
+    top->team_file_flag = 0;
+
+    TXT_FILE_CACHE cache(50);
+    TXT_FILE_CACHE* saved = gs_txt_file_cache;
+    gs_txt_file_cache = &cache;
+    ASSERT_EQ(0, import_team_file(top));
+    auto lines = [&](int kind, const char* part) {
+        int n = 0;
+        for (int32_t i = 0; i <= cache.used; ++i) {
+            const TXT_FILE_CACHE_ITEM& item = cache.items[i];
+            if (!item.free && item.kind == kind
+                && std::string(item.buffer, size_t(item.length)).find(part) != std::string::npos)
+                ++n;
+        }
+        return n;
+    };
+    EXPECT_TRUE(top->is_on_40_man_roster(waived->id));
+    EXPECT_EQ(1, lines(TXT_TEAM_ALL_TRANSACTIONS, " on the 40-man roster."));
+    EXPECT_EQ(1, lines(TXT_LEAGUE_ALL_TRANSACTIONS, " on the 40-man roster."));
+    EXPECT_EQ(1, lines(TXT_TEAM_ALL_TRANSACTIONS, "Signed A."));
+    for (int32_t i = 0; i < cache.capacity; ++i)
+        cache.items[i].free = 1;
+    cache.used = -1;
+    gs_txt_file_cache = saved;
+}
+
 // The owner's machine wrote the release of a player the file drops; the host
 // lets him go without writing the line a second time beside the replayed one.
 TEST_F(TeamFileExchange, ADroppedPlayersReleaseLineIsWrittenOnce)
