@@ -20,6 +20,19 @@ std::string source_file(GAME_PAGE page, int32_t game_id)
     return page == GAME_PAGE::BOX_SCORE ? "game_box_" + id + ".html" : "log_" + id + ".txt";
 }
 
+// The page as the report tree holds it.
+bool page_in_report_tree(GAME_PAGE page, int32_t game_id)
+{
+    const DATABASE* database = current_database;
+    if (!database)
+        return false;
+    const std::string id = std::to_string(game_id);
+    if (page == GAME_PAGE::BOX_SCORE)
+        return database->box_scores_folder &&
+               database->box_scores_folder->file_exists(("game_box_" + id + ".html").c_str());
+    return database->game_logs_folder && database->game_logs_folder->file_exists(("log_" + id + ".html").c_str());
+}
+
 }  // namespace
 
 void GAME_PAGES_IN_RUN::add(GAME_PAGE page, int32_t game_id)
@@ -34,6 +47,20 @@ void GAME_PAGES_IN_RUN::add(GAME_PAGE page, int32_t game_id)
 bool GAME_PAGES_IN_RUN::has(GAME_PAGE page, int32_t game_id) const
 {
     return game_id > 0 && size_t(game_id) < pages.size() && (pages[size_t(game_id)] & bit(page)) != 0;
+}
+
+bool GAME_PAGES_IN_RUN::is_linkable(GAME_PAGE page, int32_t game_id) const
+{
+    if (has(page, game_id))
+        return true;
+    if (game_id <= 0)
+        return false;
+    if (size_t(game_id) >= looked_for.size())
+        looked_for.resize(size_t(game_id) + 1, 0);
+    uint8_t& seen = looked_for[size_t(game_id)];
+    if ((seen & bit(page)) == 0)
+        seen |= uint8_t(bit(page) | (page_in_report_tree(page, game_id) ? bit(page) << 2 : 0));
+    return (seen & (bit(page) << 2)) != 0;
 }
 
 void GAME_PAGES_IN_RUN::add_daily_scores(int32_t league_id)
@@ -57,7 +84,7 @@ bool is_game_page_written(GAME_PAGE page, int32_t game_id)
     if (game_id <= 0)
         return false;
     if (run_pages)
-        return run_pages->has(page, game_id);
+        return run_pages->is_linkable(page, game_id);
     const DATABASE* database = current_database;
     if (!database)
         return false;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -134,17 +136,36 @@ TEST_F(ReportLeagueMoneyAndFeats, TopGamePerformances)
     EXPECT_EQ(text.find("<td>26</td><td><a href=\"../players"), std::string::npos);
     EXPECT_TRUE(check_report_page(page("_top_game_performances.html")));
 
-    // Within a run that takes only the best game's box score, the other
-    // lines name their box score as text.
+    // Within a run that takes only the best game's box score, a line links
+    // its box score when the run takes it or an earlier one left it in the
+    // tree, and names it as text when neither.
+    const std::string best_name = "game_box_" + std::to_string(best->game_id) + ".html";
+    std::string kept_name;  // another game's box score on the page
+    for (size_t at = text.find("../box_scores/"); at != std::string::npos && kept_name.empty();
+         at = text.find("../box_scores/", at + 1)) {
+        const size_t from = at + std::strlen("../box_scores/");
+        const std::string name = text.substr(from, text.find('"', from) - from);
+        if (name != best_name)
+            kept_name = name;
+    }
+    ASSERT_FALSE(kept_name.empty());
+    std::vector<fs::path> gone;
+    for (const fs::directory_entry& file : fs::directory_iterator(kit->box_scores()))
+        if (file.path().filename() != best_name && file.path().filename() != kept_name)
+            gone.push_back(file.path());
+    for (const fs::path& file : gone)
+        fs::remove(file);
     GAME_PAGES_IN_RUN run;
     run.add(GAME_PAGE::BOX_SCORE, best->game_id);
     set_game_pages_in_run(&run);
     make_league_top_game_performances_page(1, &written);
     set_game_pages_in_run(nullptr);
     const std::string in_run = read_report_page(page("_top_game_performances.html"));
-    const std::string best_box = "<a href=\"../box_scores/game_box_" + std::to_string(best->game_id) + ".html\">Box</a>";
+    const std::string best_box = "<a href=\"../box_scores/" + best_name + "\">Box</a>";
+    const std::string kept_box = "<a href=\"../box_scores/" + kept_name + "\">Box</a>";
     EXPECT_NE(in_run.find(best_box, in_run.find("<tr class=\"g\"><td>1</td>")), std::string::npos);
-    EXPECT_EQ(count_in_page(in_run, "../box_scores/"), count_in_page(in_run, best_box));
+    EXPECT_GT(count_in_page(in_run, kept_box), 0u);
+    EXPECT_EQ(count_in_page(in_run, "../box_scores/"), count_in_page(in_run, best_box) + count_in_page(in_run, kept_box));
     EXPECT_GT(count_in_page(in_run, "<td>Box</td>"), 0u);
 
     EXPECT_STREQ(make_league_top_game_performances_page(42, &written).c_str(), "league_42_top_game_performances.html");

@@ -188,14 +188,21 @@ TEST_F(ScoresPage, OfAPlayedDay)
 }
 
 // A scoreboard links only pages there to open: within a run, the box
-// scores and logs it takes and the days it writes; the strip never links a
-// day of another year than the league's; an all-star game names its teams
-// as text with no logo, as they have no pages.
+// scores and logs it takes, those an earlier run left in the tree, and the
+// days it writes; the strip never links a day of another year than the
+// league's; an all-star game names its teams as text with no logo, as they
+// have no pages.
 TEST_F(ScoresPage, LinksOnlyPagesThereToOpen)
 {
     std::vector<SCHEDULED_GAME*> games = games_on(world, id, 4, 10);
-    ASSERT_GE(games.size(), 2u);
-    const std::string first = std::to_string(games[0]->game_id), second = std::to_string(games[1]->game_id);
+    ASSERT_GE(games.size(), 3u);
+    const std::string first = std::to_string(games[0]->game_id), second = std::to_string(games[1]->game_id),
+                      third = std::to_string(games[2]->game_id);
+    // The third game's pages lie in the tree from an earlier run; the
+    // second's box score and the first two's logs are not there.
+    fs::remove(kit->box_scores() / ("game_box_" + second + ".html"));
+    for (const std::string& gone : {first, second})
+        fs::remove(kit->html() / "game_logs" / ("log_" + gone + ".html"));
     GAME_PAGES_IN_RUN run;
     run.add(GAME_PAGE::BOX_SCORE, games[0]->game_id);
     set_game_pages_in_run(&run);
@@ -205,7 +212,9 @@ TEST_F(ScoresPage, LinksOnlyPagesThereToOpen)
     EXPECT_NE(page.find("<a href=\"../box_scores/game_box_" + first + ".html\">Box Score</a> | Game Log"),
               std::string::npos);
     EXPECT_EQ(page.find("game_box_" + second + ".html"), std::string::npos);
-    EXPECT_EQ(count_in_page(page, "../game_logs/"), 0u);
+    EXPECT_NE(page.find("<a href=\"../box_scores/game_box_" + third + ".html\">Box Score</a>"), std::string::npos);
+    EXPECT_NE(page.find("<a href=\"../game_logs/log_" + third + ".html\">Game Log</a>"), std::string::npos);
+    EXPECT_EQ(count_in_page(page, "../game_logs/"), 1u);
     EXPECT_EQ(page.find("_scores_2013_04_09.html"), std::string::npos) << "the run writes no daily scoreboards";
     EXPECT_NE(page.find("<td class=\"day\">9</td>"), std::string::npos);
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -17,9 +19,11 @@
 #include "model/database/report_tree.h"
 #include "model/database/report_upload_date.h"
 #include "model/database/season_almanac.h"
+#include "model/database/status_notice.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/day_loop.h"
 #include "platform/folder_tree.h"
 #include "platform/option_list.h"
 #include "platform/sys/pump.h"
@@ -290,9 +294,9 @@ TEST(ReportSetRun, DaysBackSelectsTheRecentGames)
 }
 
 // The pages of a run that uploads the last seven days link a game's box
-// score or game log only when the run lists it: an older game's box score,
-// which lies in the tree but is not uploaded, is named as plain text.
-TEST(ReportSetRun, PagesLinkOnlyTheGamePagesTheRunLists)
+// score or game log only when its page is there to open: the run lists it,
+// or it lies in the tree already (an older box score, not uploaded again).
+TEST(ReportSetRun, PagesLinkOnlyTheGamePagesThereToOpen)
 {
     auto kit = small_report_league();
     ASSERT_TRUE(kit);
@@ -314,16 +318,75 @@ TEST(ReportSetRun, PagesLinkOnlyTheGamePagesTheRunLists)
     for (const fs::directory_entry& file : fs::directory_iterator(kit->box_scores()))
         boxes_in_tree += file.path().extension() == ".html";
     ASSERT_GT(boxes_in_tree, taken.size() / 2) << "older box scores lie in the tree, not uploaded";
-    const std::regex game_link("href=\"(\\.\\./(box_scores|game_logs)/[^\"]*)\"");
-    size_t links = 0;
+    const std::regex game_link("href=\"\\.\\./((box_scores|game_logs)/[^\"]*)\"");
+    size_t links = 0, older = 0;
     for (const auto& [letter, name] : listed) {
         if (letter != 'b' && letter != 'd')
             continue;
         const std::string page = read_report_page(listed_path(*kit->database, letter, name));
-        for (std::sregex_iterator it(page.begin(), page.end(), game_link), end; it != end; ++it, ++links)
-            EXPECT_TRUE(taken.count((*it)[1].str())) << name << " links " << (*it)[1].str();
+        for (std::sregex_iterator it(page.begin(), page.end(), game_link), end; it != end; ++it, ++links) {
+            const std::string href = "../" + (*it)[1].str();
+            if (taken.count(href))
+                continue;
+            ++older;
+            EXPECT_TRUE(fs::exists(kit->html() / (*it)[1].str())) << name << " links " << href;
+        }
     }
-    EXPECT_GT(links, 0u) << "the recent games stay linked";
+    EXPECT_GT(links, older) << "the recent games stay linked";
+    EXPECT_GT(older, 0u) << "the older box scores in the tree are linked";
+}
+
+// Two runs five days apart, each uploading three days back: the second
+// lists only the game pages of its own days, and its scoreboards, written
+// again, still link the box scores and game logs of the first run's days.
+TEST(ReportSetRun, AnEarlierRunsGamePagesStayLinked)
+{
+    // Five scheduled game days are left after the first run.
+    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(
+        REPORT_LEAGUE_SHAPE{.days = SMALL_REPORT_LEAGUE::DAYS - 5, .scheduled = SMALL_REPORT_LEAGUE::DAYS});
+    std::string why;
+    ASSERT_TRUE(kit->build(&why)) << why;
+    install_report_tree_files(*kit);
+    auto run = [&](std::set<std::string>* taken) {
+        REPORTS_SET set;
+        EXPECT_TRUE(load_set_with_switches(&set, "apart",
+                                           {SWITCH_BOX_SCORE_FILE, SWITCH_GAME_LOG_FILE, SWITCH_LEAGUE_SCORES}, false));
+        set.set_days_back(3);
+        EXPECT_TRUE(set.create_reports(nullptr, ""));
+        const LISTED listed = read_files_list(*kit->database, "apart");
+        for (const auto& [letter, name] : listed)
+            if (letter == 'e' || letter == 'f')
+                taken->insert((letter == 'e' ? "../box_scores/" : "../game_logs/") + name);
+        return listed;
+    };
+    std::set<std::string> first_taken;
+    run(&first_taken);
+    ASSERT_FALSE(first_taken.empty());
+    ASSERT_TRUE(std::any_of(first_taken.begin(), first_taken.end(),
+                            [](const std::string& href) { return href.starts_with("../game_logs/"); }));
+    for (int32_t day = 0; day < 5; ++day) {
+        status_notice.mode = 0;
+        ASSERT_TRUE(advance_world(kit->database->world, false));
+    }
+
+    std::set<std::string> second_taken;
+    const LISTED listed = run(&second_taken);
+    ASSERT_FALSE(second_taken.empty()) << "games were played in the five days";
+    for (const std::string& href : second_taken)
+        EXPECT_EQ(first_taken.count(href), 0u) << href << " is listed again";
+    const std::regex game_link("href=\"(\\.\\./(box_scores|game_logs)/[^\"]*)\"");
+    std::set<std::string> linked;
+    for (const auto& [letter, name] : listed) {
+        if (letter != 'b')
+            continue;
+        const std::string page = read_report_page(listed_path(*kit->database, letter, name));
+        for (std::sregex_iterator it(page.begin(), page.end(), game_link), end; it != end; ++it)
+            linked.insert((*it)[1].str());
+    }
+    for (const std::string& href : first_taken)
+        EXPECT_EQ(linked.count(href), 1u) << href << " of the first run is no longer linked";
+    for (const std::string& href : second_taken)
+        EXPECT_EQ(linked.count(href), 1u) << href;
 }
 
 // Escape during the team pages: no page after it, the list closed and

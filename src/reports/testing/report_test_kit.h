@@ -399,6 +399,7 @@ struct REPORT_LEAGUE_SHAPE {
     int32_t divisions = 1;     // a sub-league
     int32_t affiliates = 0;    // farm clubs of a club, one farm league a level (at most 3)
     int32_t days = 20;         // game days played
+    int32_t scheduled = 0;     // game days scheduled, when more than those played
     int32_t past_seasons = 0;  // made-up finished seasons before the current one
 };
 
@@ -561,9 +562,10 @@ private:
         }
         CALENDAR_DATE first;
         first.set_date(4, 2013, 1);
-        schedule_round_robin(world, league, first, shape.days, false);
+        const int32_t scheduled = std::max(shape.days, shape.scheduled);
+        schedule_round_robin(world, league, first, scheduled, false);
         for (LEAGUE* farm : farm_leagues)
-            schedule_round_robin(world, farm, first, shape.days, false);
+            schedule_round_robin(world, farm, first, scheduled, false);
         database->add_human_manager(new HUMAN_MANAGER());
         const char* refusal = "unset";
         if (!start_new_game(nullptr, 0, &refusal))
