@@ -230,6 +230,10 @@ int main(int argc, char** argv)
                         summary.roster_faults.size());
             for (const std::string& fault : summary.roster_faults)
                 std::printf("roster fault: %s\n", fault.c_str());
+            // The played-league check reads them: the finished season's
+            // games are gone from the saved schedule by the next spring.
+            for (const HEADLESS_NEW_GAME_SUMMARY::START& start : summary.starts)
+                std::printf("start: %d %d %s\n", start.league_id, start.player_id, start.date.c_str());
         }
     }
     if (!done)
