@@ -5,7 +5,10 @@
 // line, rosters, history, text files and news, the season leaders), then
 // every local link of the report set it wrote. It prints what it measured;
 // exit 0 when every check holds, 1 with each failure on stderr, 2 for bad
-// arguments or a game that cannot be read.
+// arguments or a game that cannot be read. A fourth argument names the
+// output of the run (duva_new_game --audit-rosters), whose kept starts are
+// held to the rest between starts over the whole finished season;
+// played_league_check --starts FILE checks only those.
 
 #include <algorithm>
 #include <chrono>
@@ -213,6 +216,68 @@ void check_rest_between_starts(const DATABASE& database, const LEAGUE& league)
     std::printf("  starts read from game logs: %d\n", logs);
     if (logs == 0)
         fail(std::string(league.name.c_str()) + ": no starts in the game logs to check the rest between starts");
+}
+
+// A regular-season start the run kept as it was played ("start: LEAGUE
+// PLAYER YYYY-MM-DD" lines of duva_new_game --audit-rosters).
+struct KEPT_START {
+    int32_t league_id = 0;
+    int32_t player_id = 0;
+    CALENDAR_DATE date;
+};
+
+// The kept starts of the file; false when it cannot be read or a start line
+// does not read whole.
+bool read_kept_starts(const fs::path& file, std::vector<KEPT_START>* starts)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("start: ", 0) != 0)
+            continue;
+        KEPT_START start;
+        int year = 0, month = 0, day = 0;
+        char rest = 0;
+        if (std::sscanf(line.c_str(), "start: %d %d %d-%d-%d%c", &start.league_id, &start.player_id, &year, &month,
+                        &day, &rest) != 5 ||
+            start.player_id <= 0 || month < 1 || month > 12 || day < 1 || day > 31)
+            return false;
+        start.date.set_date(month, year, day);
+        starts->push_back(start);
+    }
+    return true;
+}
+
+// No pitcher starts on consecutive days (nor twice on one), read from the
+// starts the run kept: the finished season's games and their logs are gone
+// by the next spring. The name of a player id gives the failure's name.
+template <typename NAME>
+int32_t check_kept_start_days(const std::vector<KEPT_START>& starts, NAME&& name_of)
+{
+    std::map<std::pair<int32_t, int32_t>, std::vector<CALENDAR_DATE>> days;
+    for (const KEPT_START& start : starts)
+        days[{start.league_id, start.player_id}].push_back(start.date);
+    int32_t doubles = 0;
+    for (auto& [key, dates] : days) {
+        std::sort(dates.begin(), dates.end(),
+                  [](const CALENDAR_DATE& a, const CALENDAR_DATE& b) { return a.day_key() < b.day_key(); });
+        for (size_t i = 1; i < dates.size(); ++i)
+            if (dates[i].days_since(dates[i - 1]) <= 1) {
+                char when[32];
+                std::snprintf(when, sizeof when, "%04d-%02d-%02d", int(dates[i].year), int(dates[i].month),
+                              int(dates[i].day));
+                fail("league " + std::to_string(key.first) + ": " + name_of(key.second) +
+                     " started on consecutive days (" + when + ")");
+                ++doubles;
+                break;
+            }
+    }
+    std::printf("  starts kept during the run: %zu\n", starts.size());
+    if (starts.empty())
+        fail("no starts were kept during the run to check the rest between starts");
+    return doubles;
 }
 
 // Every club played its schedule, and each season row adds up.
@@ -472,10 +537,32 @@ void check_report_links(const fs::path& html, const fs::path& files_list, SUMMAR
 
 }  // namespace
 
+// The starts rule alone, over a file of kept starts.
+int check_starts_file(const char* file)
+{
+    std::vector<KEPT_START> starts;
+    if (!read_kept_starts(file, &starts)) {
+        std::fprintf(stderr, "played_league_check: the starts of %s cannot be read\n", file);
+        return 2;
+    }
+    check_kept_start_days(starts, [](int32_t id) { return "player " + std::to_string(id); });
+    for (const std::string& failure : failures)
+        std::fprintf(stderr, "FAIL: %s\n", failure.c_str());
+    return failures.empty() ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: played_league_check USER_FOLDER NAME.lg SET_NAME\n");
+    if (argc == 3 && std::string(argv[1]) == "--starts")
+        return check_starts_file(argv[2]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: played_league_check USER_FOLDER NAME.lg SET_NAME [STARTS_FILE]\n"
+                             "       played_league_check --starts STARTS_FILE\n");
+        return 2;
+    }
+    std::vector<KEPT_START> kept_starts;
+    if (argc == 5 && !read_kept_starts(argv[4], &kept_starts)) {
+        std::fprintf(stderr, "played_league_check: the starts of %s cannot be read\n", argv[4]);
         return 2;
     }
     set_message_box_answer_provider(answer_on_stderr);
@@ -530,6 +617,11 @@ int main(int argc, char** argv)
         std::printf("  %s: %d games; most starts %d (%s)\n", league.name.c_str(), own.games, own.most_starts,
                     own.starts_leader.c_str());
     });
+    if (argc == 5)
+        check_kept_start_days(kept_starts, [&](int32_t id) {
+            const PLAYER* player = database->get_player(id);
+            return player ? player_name(*player) : "player " + std::to_string(id);
+        });
     check_rosters(*database, *top);
     check_messages(*database);
     const fs::path html = database->html_folder ? fs::path(database->html_folder->path) : fs::path();

@@ -3,8 +3,9 @@
 # seeded, two sub-leagues of two divisions and a Triple-A level below, a
 # whole 162-game season and its post-season played into the next April,
 # the whole report set written and every top-level roster held to its rules
-# on the 1st and 15th of each month; then the saved game is held to what a
-# played season looks like.
+# on the 1st and 15th of each month, each regular-season game's starters
+# kept as it is played; then the saved game is held to what a played season
+# looks like, the rest between starts over the starts the run kept.
 set -u
 new_game="$1"
 check="$2"
@@ -19,7 +20,7 @@ if ! "$new_game" --name "$name" --shape 2,2,4 --minors 2 --seed 17 --days 475 --
     exit 1
 fi
 played=$(date +%s)
-cat "$home/out.txt"
+grep -v "^start: " "$home/out.txt"
 audit_failed=0
 grep -q "^roster audit: [1-9][0-9]* days, 0 broken rosters$" "$home/out.txt" || {
     echo "FAIL: a top-level roster broke its rules on the 1st or 15th of a month (or none was audited)"
@@ -27,7 +28,7 @@ grep -q "^roster audit: [1-9][0-9]* days, 0 broken rosters$" "$home/out.txt" || 
 }
 folder=$(sed -n 's/^folder: //p' "$home/out.txt")
 user=$(dirname "$(dirname "$folder")")
-"$check" "$user" "$name.lg" complete
+"$check" "$user" "$name.lg" complete "$home/out.txt"
 status=$?
 finished=$(date +%s)
 echo "played in $((played - started)) s, checked in $((finished - played)) s"

@@ -26,10 +26,12 @@
 #include "platform/txt_file_cache.h"
 #include "reports/report_services.h"
 #include "reports/reports_set.h"
+#include "ui/app/app_helpers.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/basic_game_data.h"
 #include "ui/app/data_packages.h"
+#include "ui/wm/skin.h"
 
 namespace {
 
@@ -110,16 +112,23 @@ bool register_folders(std::string* error)
     return true;
 }
 
-// The fonts the logos are lettered in, from the installed font folder.
+// The fonts the logos are lettered in, found by name as the program finds
+// them: the default skin's, from the user's skins or the installed ones.
 bool load_logo_fonts(std::string* error)
 {
     start_font_system();
+    FOLDER installed_skins;
+    if (find_installed_folder("skins", &installed_skins) && installed_skins.go_up())
+        add_path_macro("$SKINDATA", &installed_skins);
+    if (!load_skin_fonts(DEFAULT_SKIN_NAME)) {
+        *error = std::string("the fonts of the skin \"") + DEFAULT_SKIN_NAME + "\" cannot be found";
+        return false;
+    }
+    register_logo_font_lookup();
     const std::string missing = missing_logo_fonts();
     if (missing.empty())
         return true;
-    FOLDER fonts;
-    fonts.set_path("$FONTDATA");
-    *error = "the logo fonts " + missing + " are missing from " + fonts.path;
+    *error = "the logo fonts " + missing + " are missing from the skin \"" + std::string(DEFAULT_SKIN_NAME) + "\"";
     return false;
 }
 
@@ -221,6 +230,10 @@ int main(int argc, char** argv)
                         summary.roster_faults.size());
             for (const std::string& fault : summary.roster_faults)
                 std::printf("roster fault: %s\n", fault.c_str());
+            // The played-league check reads them: the finished season's
+            // games are gone from the saved schedule by the next spring.
+            for (const HEADLESS_NEW_GAME_SUMMARY::START& start : summary.starts)
+                std::printf("start: %d %d %s\n", start.league_id, start.player_id, start.date.c_str());
         }
     }
     if (!done)

@@ -77,6 +77,30 @@ grep -q "^players: [1-9][0-9]*$" "$out" || fail "players: $(cat "$out")"
 grep -q "^date: [0-9]\{4\}-05-01$" "$out" || fail "date: $(cat "$out")"
 grep -q "^games played: [1-9][0-9]*$" "$out" || fail "games: $(cat "$out")"
 
+# A week through the day loop with the report set: each club's transaction
+# file is written (the first club's too) and its page lists every move of
+# it, the moves of the days after the first among them.
+"$program" --name "Week" --days 7 --seed 5 --reports >"$out" 2>"$err"
+status=$?
+[ "$status" -eq 0 ] || fail "a week with reports: exit $status: $(cat "$err")"
+week="$custom/saved_games/Week.lg/news"
+[ -s "$week/txt/teams/team_1_all_transactions.txt" ] || fail "a week wrote no team_1_all_transactions.txt"
+later=0
+for file in "$week"/txt/teams/team_*_all_transactions.txt; do
+    name=${file##*/}
+    page="$week/html/teams/${name%.txt}_0_0.html"
+    [ -f "$page" ] || { fail "no page for $name"; continue; }
+    plain=$(sed 's/<[^>]*>//g' "$page")
+    first=$(head -n 1 "$file" | cut -f 1)
+    tab=$(printf '\t')
+    while IFS="$tab" read -r day text; do
+        move=$(printf '%s' "$text" | sed 's/<[^>]*>//g')
+        printf '%s' "$plain" | grep -qF -- "$move" || fail "$name: the page leaves out: $move"
+        [ "$day" != "$first" ] && later=$((later + 1))
+    done <"$file"
+done
+[ "$later" -gt 0 ] || fail "a week: no club's transaction file has a move of the days after the first"
+
 "$program" --name "CLI Test" >"$out" 2>"$err"
 status=$?
 [ "$status" -eq 1 ] || fail "the same name again: exit $status, not 1"

@@ -203,15 +203,58 @@ void repair_player(DATABASE* database, PLAYER* player, const CALENDAR_DATE& toda
     player->calc_values();
 }
 
+// The manager's first three tendencies in record order (stealing, running,
+// pinch running): the first to 9, the second and third to 5 and 3 where
+// they are 0.
+void adjust_manager_settings(const DATABASE* database, const TEAM* team)
+{
+    COACH* manager = team->manager != 0 ? database->get_coach(team->manager) : nullptr;
+    if (!manager || manager->deleted)
+        return;
+    manager->stealing = 9;
+    if (manager->running == 0)
+        manager->running = 5;
+    if (manager->pinchrun == 0)
+        manager->pinchrun = 3;
+}
+
+// Nothing of an old negotiation goes into the new season: his contract
+// offers (withdrawn, the best-offer mark gone), his draft signing offers
+// with their count, and the demands the draft and free-agent views noted.
+void clear_negotiation_state(PLAYER* player)
+{
+    player->clear_contract_offers();
+    player->clear_draft_signing_offers();
+    player->draft_demand = 0;
+    player->rumored_demand = 0;
+}
+
+// The players of a club of a league still played (every club's players
+// together are its organisation's).
+void clear_organisation_negotiations(DATABASE* database, WORLD* world)
+{
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (!player || player->deleted || player->team_id == 0)
+            continue;
+        const TEAM* team = database->get_team(player->team_id);
+        const LEAGUE* league = team ? world->get_league(team->league_id) : nullptr;
+        if (team && !team->deleted && league && !league->deleted)
+            clear_negotiation_state(player);
+    }
+}
+
 void settle_rosters(DATABASE* database, WORLD* world)
 {
     for (int32_t round = 0; round < ROSTER_ROUNDS; ++round) {
         world->auto_manage_all_rosters(0);
+        clear_organisation_negotiations(database, world);
         for (int32_t i = 0; i < database->teams.count; ++i) {
             auto* team = static_cast<TEAM*>(database->teams.get(i));
             const LEAGUE* league = team ? world->get_league(team->league_id) : nullptr;
             if (!team || team->deleted || !league || league->deleted)
                 continue;
+            adjust_manager_settings(database, team);
             team->major_transactions_text.set("");
             team->transactions_text.set("");
             team->league_news_text.set("");

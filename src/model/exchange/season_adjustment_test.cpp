@@ -4,11 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/exchange/exchange_test_world.h"
 #include "model/league/league.h"
+#include "model/contracts/contract_offer.h"
 #include "model/league/league_event.h"
+#include "model/staff/coach.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
@@ -159,6 +162,57 @@ TEST_F(SeasonAdjustment, APlayersScoutingAndMoraleHistoryStartsAgain)
         const auto* kept = static_cast<const SCOUTING_REPORT*>(team->scouting_reports.get(i));
         EXPECT_FALSE(kept && kept->player_id == batter->id && kept->rating_20_80 == 77);
     }
+}
+
+// The rounds of roster settling set each club's manager to run and leave
+// no negotiation of the old season open with the club's players.
+TEST_F(SeasonAdjustment, ManagersRunAndNoOldNegotiationStaysOpen)
+{
+    struct CASE {
+        const char* why;
+        int32_t stealing, running, pinchrun;
+        int32_t want_stealing, want_running, want_pinchrun;
+    };
+    const CASE cases[] = {
+        {"the first to 9, a second at 0 to 5, a third set stays", 2, 0, 4, 9, 5, 4},
+        {"a second set stays, a third at 0 to 3", 9, 7, 0, 9, 7, 3},
+    };
+    std::vector<COACH*> managers;
+    for (const CASE& c : cases) {
+        TEAM* club = managers.empty() ? team : named_team("Chicago", "Cubs");
+        club->league_id = 100;
+        auto* coach = new COACH;
+        database->coaches.add(coach);
+        coach->id = database->coaches.count;
+        coach->team_id = club->team_id;
+        coach->stealing = c.stealing;
+        coach->running = c.running;
+        coach->pinchrun = c.pinchrun;
+        club->manager = coach->id;
+        managers.push_back(coach);
+    }
+    batter->team_id = team->team_id;
+    bool created = false;
+    ASSERT_NE(batter->find_or_create_offer(1, team->team_id, &created), nullptr);
+    ASSERT_TRUE(created);
+    batter->draft_demand = 450000;
+    batter->rumored_demand = 900000;
+    batter->signing_bonus_counter = 2;
+    batter->signing_record_a.value1 = 300000;
+
+    KELM_STRING refusal;
+    ASSERT_TRUE(run_season_adjustment(&refusal)) << refusal.c_str();
+    for (size_t i = 0; i < managers.size(); ++i) {
+        SCOPED_TRACE(cases[i].why);
+        EXPECT_EQ(managers[i]->stealing, cases[i].want_stealing);
+        EXPECT_EQ(managers[i]->running, cases[i].want_running);
+        EXPECT_EQ(managers[i]->pinchrun, cases[i].want_pinchrun);
+    }
+    EXPECT_EQ(batter->contract_offers.count, 0);
+    EXPECT_EQ(batter->draft_demand, 0);
+    EXPECT_EQ(batter->rumored_demand, 0);
+    EXPECT_EQ(batter->signing_bonus_counter, 0);
+    EXPECT_EQ(batter->signing_record_a.value1, 0);
 }
 
 TEST_F(SeasonAdjustment, AClubsReleasedPlayersLeaveItsListsThoughItsRosterIsFrozen)

@@ -90,16 +90,29 @@ TEST_F(GameNews, ANewOwnerIsNewsAndALetterToTheManager)
         database->coaches.add(owner);
         owner->id = database->coaches.count;
     }
-    new_owner->owner_value_2 = 1;  // patience
-    new_owner->owner_value_1 = 5;  // money
+    // The owner's values run to 10: each has a word, in the owner pages'
+    // steps.
+    struct CASE {
+        int16_t patience, money;
+        const char* body;
+    };
+    const CASE cases[] = {
+        {1, 9, "c714 unmerciful generous"},
+        {10, 6, "c714 understanding charitable"},
+        {5, 3, "c714 tolerant controlling"},
+    };
     const int32_t before = database->messages.count;
-    send_owner_change_news(team, old_owner, new_owner);
-    ASSERT_EQ(database->messages.count, before + 1) << "no manager: the news only";
-    EXPECT_EQ(body_of(last()), "c714 unmerciful generous");
+    for (const CASE& c : cases) {
+        new_owner->owner_value_2 = c.patience;
+        new_owner->owner_value_1 = c.money;
+        send_owner_change_news(team, old_owner, new_owner);
+        EXPECT_EQ(body_of(last()), c.body);
+    }
+    ASSERT_EQ(database->messages.count, before + 3) << "no manager: the news only";
     EXPECT_EQ(last()->importance, 3);
     add_manager(team);
     send_owner_change_news(team, old_owner, new_owner);
-    ASSERT_EQ(database->messages.count, before + 3);
+    ASSERT_EQ(database->messages.count, before + 5);
     EXPECT_EQ(subject_of(last()), "Team Owner Changes");
 }
 

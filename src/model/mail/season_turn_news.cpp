@@ -14,6 +14,7 @@
 #include "model/text/text_engine.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
+#include "platform/label_texts.h"
 
 namespace {
 
@@ -36,20 +37,16 @@ void replace_all(std::string& text, const std::string& key, const std::string& v
         text.replace(at, key.size(), value);
 }
 
-// An owner's patience and attitude to money, 1 to 5, in lower case; " "
-// for any other value.
-std::string owner_word(const char* const (&words)[5], int32_t value)
+// An owner's patience or attitude to money in lower case, in the steps the
+// owner's pages show (value / 2 + 1, at most 5): owners are made with
+// values up to 10, which a word for 1 to 5 alone left a blank for.
+std::string owner_word(const char* text)
 {
-    if (value < 1 || value > 5)
-        return " ";
-    std::string word = words[value - 1];
+    std::string word = text ? text : " ";
     for (char& ch : word)
         ch = char(std::tolower(static_cast<unsigned char>(ch)));
     return word;
 }
-
-constexpr const char* PATIENCE_WORDS[5] = {"Unmerciful", "Demanding", "Tolerant", "Lenient", "Understanding"};
-constexpr const char* MONEY_WORDS[5] = {"Penny-pincher", "Controlling", "Economizer", "Charitable", "Generous"};
 
 void send_owner_letter(TEAM* team, PERSON* old_owner, PERSON* new_owner)
 {
@@ -73,8 +70,8 @@ void send_owner_change_news(TEAM* team, PERSON* old_owner, PERSON* new_owner)
     if (!database || !team)
         return;
     const auto* owner = dynamic_cast<const COACH*>(new_owner);
-    KELM_STRING patience(owner_word(PATIENCE_WORDS, owner ? owner->owner_value_2 : 0).c_str());
-    KELM_STRING money(owner_word(MONEY_WORDS, owner ? owner->owner_value_1 : 0).c_str());
+    KELM_STRING patience(owner_word(owner_patience_text(owner ? owner->owner_value_2 : -2)).c_str());
+    KELM_STRING money(owner_word(owner_fiscal_personality_text(owner ? owner->owner_value_1 : -2)).c_str());
     const std::string subject = category_text(715, team, OBJECT_KIND_TEAM, old_owner, OBJECT_KIND_PERSON, new_owner,
                                               OBJECT_KIND_PERSON, &patience, OBJECT_KIND_TEXT, &money, OBJECT_KIND_TEXT);
     const std::string body = category_text(714, team, OBJECT_KIND_TEAM, old_owner, OBJECT_KIND_PERSON, new_owner,

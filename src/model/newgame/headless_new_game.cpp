@@ -190,6 +190,22 @@ void audit_rosters(const WORLD& world, HEADLESS_NEW_GAME_SUMMARY* summary)
     }
 }
 
+// The starters of the regular-season games played on the day, kept while
+// the schedule still holds them.
+void keep_starts(const WORLD& world, const CALENDAR_DATE& day, HEADLESS_NEW_GAME_SUMMARY* summary)
+{
+    const std::string date = get_date_text(day, 12);
+    for (int32_t i = 0; i < world.scheduled_games.count; ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(i));
+        if (!game || game->deleted || !game->played || game->game_type != GAME_TYPE_REGULAR_SEASON ||
+            game->day != day.day || game->month != day.month || game->year != day.year)
+            continue;
+        for (int32_t starter : game->starter)
+            if (starter > 0)
+                summary->starts.push_back({game->league_id, starter, date});
+    }
+}
+
 // A start or a save that failed leaves the folder it made half written, and
 // its name taken: the folder goes, and the saved-games list forgets it. The
 // text lines still waiting for their files are written first, so that none
@@ -222,7 +238,8 @@ const char* headless_new_game_usage()
            "  --preset us      the real leagues of the United States, majors to rookie leagues\n"
            "  --days N         days to play after the start (0-5000); default 0\n"
            "  --reports        write the whole report set of every league after the save\n"
-           "  --audit-rosters  hold every top-level roster to its rules on the 1st and 15th\n"
+           "  --audit-rosters  hold every top-level roster to its rules on the 1st and 15th,\n"
+           "                   and list each regular-season game's starters\n"
            "  --help           print this and stop\n";
 }
 
@@ -348,6 +365,7 @@ bool play_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_N
     for (int32_t day = 0; day < options.days; ++day) {
         // Nobody reads a notice here: the day goes on.
         status_notice.mode = 0;
+        const CALENDAR_DATE played_day = database->world->current_date;
         if (!advance_world(database->world, false)) {
             // The day stays where it stopped; what was played of it is kept
             // by the save below, so the game opens on that day with nothing
@@ -363,6 +381,8 @@ bool play_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_N
         const uint8_t date = database->world->current_date.day;
         if (options.audit_rosters && summary && (date == 1 || date == 15))
             audit_rosters(*database->world, summary);
+        if (options.audit_rosters && summary)
+            keep_starts(*database->world, played_day, summary);
     }
     if (!database->save_database(false)) {
         why = stopped ? why.substr(0, why.rfind(" The game is saved")) + " The game could not be saved."

@@ -25,6 +25,8 @@ struct HEADLESS_NEW_GAME_OPTIONS {
     bool help = false;
     // On the 1st and the 15th of each month every top-level club's roster
     // is held to its league's rules; each broken one is told in the summary.
+    // The starting pitchers of every regular-season game are kept as the
+    // days are played (the next season's schedule replaces the games).
     bool audit_rosters = false;
 };
 
@@ -51,6 +53,14 @@ struct HEADLESS_NEW_GAME_SUMMARY {
     // The audit's findings, "YYYY-MM-DD club: rule", and the days audited.
     std::vector<std::string> roster_faults;
     int32_t audited_days = 0;
+    // With the audit: each regular-season game's two starters, on the day
+    // it was played.
+    struct START {
+        int32_t league_id = 0;
+        int32_t player_id = 0;
+        std::string date;  // "YYYY-MM-DD"
+    };
+    std::vector<START> starts;
 };
 
 // Creates the game in the creation database (the top league and its minor

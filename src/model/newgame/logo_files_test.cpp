@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
@@ -22,6 +24,43 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The logo fonts by name, as the application's lookup finds them: here the
+// fonts of the table loaded under those names, wherever they landed.
+constexpr const char* LOGO_FONT_NAMES[] = {"amaze", "ball", "gothic", "college", "b_bold", "bold"};
+// The built-in font files of the same faces the skin's logo fonts copy.
+constexpr const char* LOGO_FONT_FILES[] = {"AdineKirnberg-Script.ttf", "ZenFrax.ttf",     "ZendaEmbossed.ttf",
+                                           "Impressed Metal.ttf",      "BabelSans-Bold.ttf", "LinLibertine_Bd-4.1.0.ttf"};
+
+int font_id_by_display_name(const char* name)
+{
+    for (int id = FONT_BUILT_IN_COUNT; id <= FONT_MAX_ID; ++id)
+        if (const char* loaded = get_font_name(id); loaded && std::string(loaded) == name)
+            return id;
+    return -1;
+}
+
+// Loads the logo fonts in the order given (indexes into the tables), each
+// under its logo name; a negative index loads a filler font first, so the
+// ids move. Returns the ids taken.
+std::vector<int> load_logo_fonts(std::initializer_list<int> order)
+{
+    std::vector<int> ids;
+    for (int index : order) {
+        const int id = index < 0 ? load_font(nullptr, "BabelSans.ttf", "filler", -1)
+                                 : load_font(nullptr, LOGO_FONT_FILES[index], LOGO_FONT_NAMES[index], -1);
+        EXPECT_GE(id, FONT_BUILT_IN_COUNT);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+void unload_fonts(const std::vector<int>& ids)
+{
+    for (int id : ids)
+        if (id >= FONT_BUILT_IN_COUNT)
+            unload_font(id);
+}
 
 // A database of its own with a team and a league logo folder and a user
 // logo folder, all in a scratch folder.
@@ -49,9 +88,13 @@ protected:
         team = new TEAM("Boston", "BOS", "Red Sox");
         database->add_team(team);
         set_random_script(nullptr, 0);
+        font_ids = load_logo_fonts({0, 1, 2, 3, 4, 5});
+        set_logo_font_lookup(&font_id_by_display_name);
     }
     void TearDown() override
     {
+        set_logo_font_lookup(nullptr);
+        unload_fonts(font_ids);
         set_random_script(nullptr, 0);
         delete database;
         current_database = previous;
@@ -74,6 +117,7 @@ protected:
     DATABASE* previous = nullptr;
     DATABASE* database = nullptr;
     TEAM* team = nullptr;
+    std::vector<int> font_ids;
     SAVED_MACRO saved_data{"$MYCUSTDATA"};
     SAVED_MACRO saved_app{"$MYAPPDATA"};
 };
@@ -293,6 +337,60 @@ TEST_F(LogoFilesTest, GeneratedLogosWithoutTemplatesAreDiscs)
     EXPECT_EQ(league->text_color, team_color(TEAM_COLOR_BLUE_3_INDEX));
     EXPECT_STREQ(league->logo_file.c_str(), "test_league.png");
     EXPECT_TRUE(fs::exists(root / "league_logos" / "test_league_16.png"));
+}
+
+// The league logo's lettering follows the font's name, not its id: the same
+// fonts loaded in another order (other ids) draw the same logo, and without
+// "amaze" it falls back to "bold", which draws another one.
+TEST_F(LogoFilesTest, LeagueLogosFindTheirFontByName)
+{
+    fs::create_directories(root / "data" / "logo_templates");
+    LEAGUE* league = new LEAGUE();
+    league->name.set("Test League");
+    league->abbr.set("TL");
+    league->background_color = team_color(TEAM_COLOR_BLUE_1_INDEX);
+    league->text_color = team_color(TEAM_COLOR_WHITE_INDEX);
+    database->world->leagues.add(league);
+    auto draw = [&](std::vector<uint32_t>* pixels) {
+        const int32_t rim[] = {0};  // the white rim
+        set_random_script(rim, 1);
+        ASSERT_TRUE(create_random_league_logo(database, league));
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_path_if_exists((root / "league_logos").c_str()));
+        IMAGE logo;
+        ASSERT_TRUE(load_image(&logo, &folder, "test_league.png", -1, -1));
+        ASSERT_TRUE(logo.has_pixels());
+        pixels->assign(logo.pixel_at(0, 0), logo.pixel_at(0, 0) + size_t(logo.width) * size_t(logo.height));
+    };
+    std::vector<uint32_t> first;
+    draw(&first);
+    const int first_amaze = font_id_by_display_name("amaze");
+
+    struct CASE {
+        const char* why;
+        std::initializer_list<int> order;
+        bool same_as_first;
+    };
+    const CASE cases[] = {
+        {"reversed, after a filler: every id moves", {-1, 5, 4, 3, 2, 1, 0}, true},
+        {"no amaze: the bold lettering", {5, 4, 3, 2, 1}, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        unload_fonts(font_ids);
+        font_ids = load_logo_fonts(c.order);
+        if (c.same_as_first) {
+            ASSERT_NE(font_id_by_display_name("amaze"), first_amaze);
+        }
+        std::vector<uint32_t> again;
+        draw(&again);
+        EXPECT_EQ(again == first, c.same_as_first);
+    }
+    // Neither font: no logo.
+    unload_fonts(font_ids);
+    font_ids = load_logo_fonts({1, 2});
+    EXPECT_FALSE(create_random_league_logo(database, league));
+    EXPECT_EQ(missing_logo_fonts(), "amaze, college, b_bold, bold");
 }
 
 TEST_F(LogoFilesTest, TemplateLogoOfAWhiteClubIsBlackWithWhiteLettering)

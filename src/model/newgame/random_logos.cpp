@@ -13,7 +13,6 @@
 #include "platform/draw.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
-#include "platform/folder_search.h"
 #include "platform/font.h"
 #include "platform/game_random.h"
 #include "platform/image.h"
@@ -31,23 +30,8 @@ constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFFu;
 constexpr uint32_t OPAQUE_BLACK = 0xFF000000u;
 constexpr uint32_t LIGHT_GREY = 0xFFC0C0C0u;
 
-// Least version: the six logo font names stand for built-in fonts until the
-// application's font lookup by name reaches the model.
-int builtin_logo_font(const char* name)
-{
-    struct NAMED_FONT {
-        const char* name;
-        int id;
-    };
-    static const NAMED_FONT fonts[] = {{"amaze", 6}, {"ball", 17}, {"gothic", 14}, {"college", 11},
-                                       {"b_bold", 8}, {"bold", 19}};
-    for (const NAMED_FONT& font : fonts)
-        if (std::strcmp(font.name, name) == 0)
-            return font.id;
-    return -1;
-}
-
-LOGO_FONT_LOOKUP logo_font_lookup = builtin_logo_font;
+// Registered by the application (its fonts by name); none: no font is usable.
+LOGO_FONT_LOOKUP logo_font_lookup = nullptr;
 
 int usable_font(const char* name)
 {
@@ -158,28 +142,15 @@ std::string missing_logo_fonts()
 
 void set_logo_font_lookup(LOGO_FONT_LOOKUP lookup)
 {
-    logo_font_lookup = lookup ? lookup : builtin_logo_font;
+    logo_font_lookup = lookup;
 }
 
 bool open_logo_templates_folder(FOLDER* folder)
 {
-    if (!select_macro_folder(folder, "$MYCUSTDATA") || !FOLDER::is_directory(folder->path))
-        return false;
-    // A missing folder starts with the templates the game installs with its
-    // pictures; an emptied one stays empty.
-    const bool missing = !folder->file_exists("logo_templates");
-    FOLDER installed(*folder);
-    if (!folder->enter_sub_folder("logo_templates", true))
-        return false;
-    if (missing && installed.enter_sub_folder("pictures", false) && installed.enter_sub_folder("logo_templates", false)) {
-        FOLDER_SEARCH* search = FOLDER_SEARCH::begin(&installed, "", false);
-        FOLDER_SEARCH_ENTRY entry;
-        while (search && search->get_next(&entry))
-            if (!entry.is_directory)
-                installed.copy_file(entry.name, folder, entry.name);
-        FOLDER_SEARCH::end(search);
-    }
-    return true;
+    // The game data's picture package fills the folder when it installs;
+    // an emptied one stays empty.
+    return select_macro_folder(folder, "$MYCUSTDATA") && FOLDER::is_directory(folder->path) &&
+           folder->enter_sub_folder("logo_templates", true);
 }
 
 bool create_random_league_logo(DATABASE* database, LEAGUE* league)

@@ -16,8 +16,9 @@ class TEAM;
 bool open_logo_templates_folder(FOLDER* folder);
 
 // The font id of a logo font name ("amaze", "ball", "gothic", "college",
-// "b_bold", "bold"), or -1. The application may register its own lookup;
-// null restores the built-in one.
+// "b_bold", "bold"), or -1: the application registers its lookup of fonts by
+// name at start-up; until then (or with null) no font is usable and no logo
+// is drawn.
 using LOGO_FONT_LOOKUP = int (*)(const char* name);
 void set_logo_font_lookup(LOGO_FONT_LOOKUP lookup);
 // The logo font names without a loaded font, separated by ", "; empty when

@@ -7,6 +7,7 @@
 #include "model/database/id_updates.h"
 #include "model/exchange/id_change_map.h"
 #include "model/league/league_version.h"
+#include "model/transactions/draft_kept_pool.h"
 
 namespace {
 
@@ -310,11 +311,25 @@ bool DRAFT::put_to_data_device(DATA_DEVICE* device)
 
 DRAFT_PICK* DRAFT::find_pick(int32_t round, int32_t pick_in_round) const
 {
-    for (int32_t i = 0; i < picks.count; ++i) {
-        DRAFT_PICK* pick = static_cast<DRAFT_PICK*>(picks.get(i));
-        if (pick->round == round && pick->pick_in_round == pick_in_round)
-            return pick;
-    }
+    // A draft asks for the pick beside the last one (the next, or in a
+    // serpentine round the one before): those are tried first, and the
+    // whole list, in its order, only when neither is it.
+    auto matches = [&](int32_t i) {
+        const auto* pick = i >= 0 && i < picks.count ? static_cast<DRAFT_PICK*>(picks.get(i)) : nullptr;
+        return pick && pick->round == round && pick->pick_in_round == pick_in_round;
+    };
+    for (int32_t i : {pick_hint, pick_hint + 1, pick_hint - 1})
+        if (matches(i)) {
+            // Only one pick holds a place of a round, so the first match of
+            // the whole list is this one too.
+            pick_hint = i;
+            return static_cast<DRAFT_PICK*>(picks.get(i));
+        }
+    for (int32_t i = 0; i < picks.count; ++i)
+        if (matches(i)) {
+            pick_hint = i;
+            return static_cast<DRAFT_PICK*>(picks.get(i));
+        }
     return nullptr;
 }
 

@@ -7,12 +7,14 @@
 // lookups; running a draft lives with the draft operations.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+struct DRAFT_KEPT_POOL;
 class ID_CHANGE_MAP;
 class KELM_STRING;
 class PLAYER;
@@ -146,6 +148,12 @@ public:
     // database's order, with the players this draft may take.
     void build_eligible_player_list();
     bool is_in_pool(const PLAYER* player) const;
+    // For a run of the computer's picks of an inaugural draft: the pool
+    // read now is kept, and each pick takes its player out instead of the
+    // pool being built again (eligible_players is refilled when the run
+    // ends or the draft does). Nothing for other drafts.
+    void keep_pool();
+    void release_kept_pool();
 
     // ---- Queued changes of the next draft (draft_compensation.cpp). The
     // compensation and extra picks go to the first-year player draft of the
@@ -253,8 +261,16 @@ public:
     // applied to it, while it holds them (see apply_pick_transfers).
     std::vector<DRAFT_PICK> unapplied_picks;
     bool holds_applied_changes = false;
+    // Not stored: the pool kept through a run of picks (keep_pool).
+    std::unique_ptr<DRAFT_KEPT_POOL> kept_pool;
 
 private:
+    // Where the last pick looked up lay in picks: the next lookup is mostly
+    // beside it.
+    mutable int32_t pick_hint = 0;
+    // Whether the pool's rule takes the player (the rule build_eligible_
+    // player_list applies to the first-year and inaugural drafts).
+    bool admits_to_pool(const PLAYER& player) const;
     // Records a pick at a place (the current one, or an imported one).
     struct PLACE {
         int32_t round = 0;

@@ -12,6 +12,7 @@
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_common.h"
+#include "model/transactions/draft_kept_pool.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/ptrarray.h"
@@ -55,8 +56,23 @@ bool place_has_team(const DRAFT& draft)
 
 int32_t DRAFT::advance_pick()
 {
-    build_eligible_player_list();
+    // A kept pool loses only the player just drafted, when the pool's rule
+    // no longer takes him; otherwise the pool is read again.
+    if (kept_pool) {
+        const PLAYER* drafted =
+            last_drafted_player_id != 0 && current_database ? current_database->get_player(last_drafted_player_id) : nullptr;
+        if (drafted && !admits_to_pool(*drafted))
+            kept_pool->remove(drafted);
+    } else {
+        build_eligible_player_list();
+    }
     started = 1;
+    const auto pool_empty = [this] { return kept_pool ? kept_pool->count() == 0 : eligible_players.count == 0; };
+    // The draft's end reads the pool from its list.
+    const auto finish = [this] {
+        release_kept_pool();
+        end_draft();
+    };
     // Each step moves one place; a place without a pick (a forfeited pick,
     // a round shorter than the one before) is stepped over, so that no loop
     // that picks until the draft ends can stall on it. The bound is every
@@ -95,14 +111,14 @@ int32_t DRAFT::advance_pick()
                 }
             }
         }
-        if (current_round > rounds || eligible_players.count == 0) {
-            end_draft();
+        if (current_round > rounds || pool_empty()) {
+            finish();
             return 0;
         }
         if (place_has_team(*this))
             return 1;
     }
-    end_draft();
+    finish();
     return 0;
 }
 

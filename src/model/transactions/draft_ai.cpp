@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/team/team_comparators.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_common.h"
+#include "model/transactions/draft_kept_pool.h"
 #include "platform/game_random.h"
 #include "platform/list_order.h"
 #include "platform/number_texts.h"
@@ -115,6 +117,70 @@ private:
     }
     std::vector<PLAYER*> unranked;  // a heap, the first in order on top
     std::vector<PLAYER*> ranked;
+};
+
+// The same order read from a kept pool's ranking of the key, sorted once
+// for the run: the places count only the players still in the pool.
+class KEPT_RANKING_VIEW {
+public:
+    KEPT_RANKING_VIEW(DRAFT_KEPT_POOL& pool, int32_t kind, int32_t need, bool predefined) : pool(pool)
+    {
+        ranking = pool.find_ranking(kind, need, predefined);
+        if (!ranking) {
+            ranking = pool.add_ranking(kind, need, predefined);
+            ranking->order.reserve(pool.live.size());
+            for (PLAYER* player : pool.players)
+                if (pool.holds(player))
+                    ranking->order.push_back(player);
+            rank_order(&ranking->order, kind, need, predefined);
+        }
+        while (ranking->head < ranking->order.size() && !pool.holds(ranking->order[ranking->head]))
+            ++ranking->head;
+    }
+    // The player at that place, null past the end. The places are asked in
+    // turn from 0 (a new walk may start at 0 again).
+    PLAYER* at(size_t place)
+    {
+        if (!walking || place != last_place + 1) {
+            walking = true;
+            index = ranking->head;
+            last_place = 0;
+            for (size_t p = 0;; ++p, ++index) {
+                while (index < ranking->order.size() && !pool.holds(ranking->order[index]))
+                    ++index;
+                if (index >= ranking->order.size())
+                    return nullptr;
+                if (p == place)
+                    break;
+            }
+            last_place = place;
+            return ranking->order[index];
+        }
+        for (++index; index < ranking->order.size() && !pool.holds(ranking->order[index]);)
+            ++index;
+        if (index >= ranking->order.size())
+            return nullptr;
+        last_place = place;
+        return ranking->order[index];
+    }
+
+private:
+    // The order the heap gives: every two players ordered by the key, then
+    // by id, so one full sort of the pool is that order.
+    static void rank_order(std::vector<PLAYER*>* players, int32_t kind, int32_t need, bool predefined)
+    {
+        for (PLAYER* player : *players)
+            player->sort_value = ranking_key(*player, kind, need, false, predefined);
+        std::sort(players->begin(), players->end(), [](const PLAYER* a, const PLAYER* b) {
+            return compare_players_by_sort_value(a, b, nullptr) < 0;
+        });
+    }
+
+    DRAFT_KEPT_POOL& pool;
+    DRAFT_KEPT_POOL::RANKING* ranking = nullptr;
+    size_t index = 0;
+    size_t last_place = 0;
+    bool walking = false;  // a walk has begun: last_place and index hold
 };
 
 // The scouted values of one run of the computer's picks, per scout and
@@ -578,12 +644,20 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
         scout = current_database->get_coach(team->human_team ? team->general_manager : team->scouts[1]);
     const bool human = team->human_team != 0;
 
-    std::vector<PLAYER*> players;
-    players.reserve(static_cast<size_t>(eligible_players.count));
-    for (int32_t i = 0; i < eligible_players.count; ++i)
-        if (auto* player = static_cast<PLAYER*>(eligible_players.get(i)))
-            players.push_back(player);
-    RANKED_POOL pool(std::move(players), kind, position, ranks_by_predefined_value(*league, 2012));
+    const bool predefined = ranks_by_predefined_value(*league, 2012);
+    std::optional<KEPT_RANKING_VIEW> kept;
+    std::optional<RANKED_POOL> ranked;
+    if (kept_pool) {
+        kept.emplace(*kept_pool, kind, position, predefined);
+    } else {
+        std::vector<PLAYER*> players;
+        players.reserve(static_cast<size_t>(eligible_players.count));
+        for (int32_t i = 0; i < eligible_players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(eligible_players.get(i)))
+                players.push_back(player);
+        ranked.emplace(std::move(players), kind, position, predefined);
+    }
+    auto pool_at = [&](size_t place) { return kept ? kept->at(place) : ranked->at(place); };
 
     // The positions the organisation already has, while it is small.
     bool held[14] = {};
@@ -616,7 +690,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
     };
     auto collect = [&](int32_t need, bool unlimited, bool with_held) {
         candidates.clear();
-        for (size_t place = 0; PLAYER* player = pool.at(place); ++place) {
+        for (size_t place = 0; PLAYER* player = pool_at(place); ++place) {
             if (!fits(player, need, with_held))
                 continue;
             set_scouted_values(player, scout, human);
@@ -700,6 +774,7 @@ template <typename KEEP_GOING>
 void run_picks(DRAFT& draft, KEEP_GOING keep_going, bool step_rounds)
 {
     SCOUTED_CACHE_RUN run;
+    draft.keep_pool();
     int32_t round = draft.current_round;
     const int32_t bound = (draft.picks.count + draft.compensation_picks.count) * 2 + 16;
     for (int32_t step = 0; step < bound && !draft.finished && keep_going(); ++step) {
@@ -712,6 +787,7 @@ void run_picks(DRAFT& draft, KEEP_GOING keep_going, bool step_rounds)
             step_progress_bar();
         }
     }
+    draft.release_kept_pool();
 }
 
 }  // namespace

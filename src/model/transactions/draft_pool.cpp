@@ -1,7 +1,9 @@
 // The pool of a draft: who may be taken, by the rules of each kind of draft,
 // in the order of the database's player list.
 
+#include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -9,6 +11,7 @@
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_common.h"
+#include "model/transactions/draft_kept_pool.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
@@ -142,10 +145,21 @@ bool eligible_by_feeder(const std::vector<int32_t>& draft_ids, const LEAGUE& d, 
     return player.league_id != 0 || age <= maximum + 1;
 }
 
+// Path A of the first-year draft and the inaugural draft's rule: declared
+// for the draft of one of its leagues, and let by the foreigner rules.
+bool declared_for(const PLAYER& player, const std::vector<int32_t>& draft_ids, const LEAGUE& d, bool first_year)
+{
+    return !player.retired && !player.hidden && player.draft_eligible &&
+           (player.draft_league_id == 0 || contains(draft_ids, player.draft_league_id)) &&
+           d.check_foreigner_rules(player.id, 0, false, first_year);
+}
+
 }  // namespace
 
 bool DRAFT::is_in_pool(const PLAYER* player) const
 {
+    if (kept_pool)
+        return kept_pool->holds(player);
     for (int32_t i = 0; i < eligible_players.count; ++i)
         if (eligible_players.get(i) == player)
             return true;
@@ -221,10 +235,33 @@ void DRAFT::build_eligible_player_list()
         auto* player = static_cast<PLAYER*>(players.get(i));
         if (!player || player->deleted || (first_year && unsigned_picks.count(player->id)))
             continue;
-        const bool declared = !player->retired && !player->hidden && player->draft_eligible
-                              && (player->draft_league_id == 0 || contains(draft_ids, player->draft_league_id))
-                              && d->check_foreigner_rules(player->id, 0, false, first_year);
-        if (declared || (first_year && eligible_by_feeder(draft_ids, *d, *player)))
+        if (declared_for(*player, draft_ids, *d, first_year) ||
+            (first_year && eligible_by_feeder(draft_ids, *d, *player)))
             eligible_players.add(player);
     }
+}
+
+bool DRAFT::admits_to_pool(const PLAYER& player) const
+{
+    const LEAGUE* d = draft_league(*this);
+    if (d == nullptr || player.deleted || draft_type != DRAFT_TYPE_INAUGURAL)
+        return false;
+    std::vector<int32_t> draft_ids;
+    for (const LEAGUE* league : draft_leagues(*this))
+        draft_ids.push_back(league->league_id);
+    return declared_for(player, draft_ids, *d, false);
+}
+
+void DRAFT::keep_pool()
+{
+    if (draft_type == DRAFT_TYPE_INAUGURAL && !kept_pool)
+        kept_pool = std::make_unique<DRAFT_KEPT_POOL>(eligible_players);
+}
+
+void DRAFT::release_kept_pool()
+{
+    if (!kept_pool)
+        return;
+    kept_pool.reset();
+    build_eligible_player_list();
 }

@@ -1,5 +1,6 @@
 #include "ui/app/app_helpers.h"
 
+#include "model/newgame/random_logos.h"
 #include "online/server_fonts.h"
 #include "platform/kelm_string.h"
 #include "platform/program_version.h"
@@ -57,4 +58,15 @@ WM_LYT_FONT_INFO* find_font(const char* name)
     if (server_mode_no_display)
         return find_font_by_name(name);
     return wm_skin.find_font(name);
+}
+
+int find_font_id(const char* name)
+{
+    const WM_LYT_FONT_INFO* font = find_font(name);
+    return font && font->font_slot != 255 ? font->font_slot : -1;
+}
+
+void register_logo_font_lookup()
+{
+    set_logo_font_lookup(&find_font_id);
 }

@@ -23,3 +23,10 @@ void make_about_text(KELM_STRING* title, KELM_STRING* body, const SYSTEM_INFORMA
 // A server finds the fonts it loaded itself, the program those of its skin;
 // null when there is no font of that name (or no name).
 WM_LYT_FONT_INFO* find_font(const char* name);
+
+// The font id of the font of that name as find_font finds it; -1 when there
+// is none or it never got a slot.
+int find_font_id(const char* name);
+// Lets the generated league and team logos find their fonts by name through
+// find_font (the program's start-up and the headless new game call it).
+void register_logo_font_lookup();

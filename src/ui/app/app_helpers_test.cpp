@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "model/newgame/random_logos.h"
+#include "platform/font.h"
 #include "platform/kelm_string.h"
 #include "platform/sys/system_information.h"
 #include "platform/sys/window.h"
@@ -172,10 +174,29 @@ TEST_F(DialogIds, FontsAreTheSkinsOrInServerModeTheServers)
     EXPECT_EQ(find_font(first->name), first);
     EXPECT_EQ(find_font("no such font"), nullptr);
     EXPECT_EQ(find_font(nullptr), nullptr);
+    EXPECT_EQ(find_font_id(first->name), first->font_slot);
+    EXPECT_EQ(find_font_id("no such font"), -1);
     server_mode_no_display = true;
     // The server has loaded no fonts of its own yet.
     EXPECT_EQ(find_font(first->name), nullptr);
+    EXPECT_EQ(find_font_id(first->name), -1);
     server_mode_no_display = false;
+}
+
+// The skin carries every font the generated logos are lettered in, and the
+// registered lookup finds them by name in whatever slots they took.
+TEST_F(DialogIds, TheSkinHoldsTheLogoFonts)
+{
+    register_logo_font_lookup();
+    EXPECT_EQ(missing_logo_fonts(), "");
+    for (const char* name : {"amaze", "ball", "gothic", "college", "b_bold", "bold"}) {
+        SCOPED_TRACE(name);
+        const WM_LYT_FONT_INFO* font = find_font(name);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(find_font_id(name), font->font_slot);
+        EXPECT_GE(find_font_id(name), FONT_BUILT_IN_COUNT);
+    }
+    set_logo_font_lookup(nullptr);
 }
 
 }  // namespace

@@ -422,6 +422,7 @@ void register_application()
     server_fonts.make_font = &make_server_font;
     server_fonts.free_font = &free_server_font;
     set_server_font_hooks(server_fonts);
+    register_logo_font_lookup();
 
     // What the model's real-time day and simulation e-mails reach above it
     // that exists so far.

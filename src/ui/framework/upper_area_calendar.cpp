@@ -17,6 +17,7 @@
 #include "model/team/team.h"
 #include "model/world/day_loop.h"
 #include "model/world/world.h"
+#include "online/web_server.h"
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
@@ -368,6 +369,9 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
     }
 
     // The simple loop: a typed key or a quit request ends it between days.
+    // It runs no frames, so a remote viewer (web server mode) is answered
+    // between the days; a click it sends waits for the frames after the
+    // loop.
     open_key_queue();
     last_key = -1;
     gs_auto_play_running = 1;
@@ -377,6 +381,7 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
         if (last_key != -1 || quit_requested || frame_requests.quit || frame_requests.force_quit)
             break;
         const bool advanced = advance_world(world, false);
+        web_server_handle_request();
         if (!advanced || world->current_date.equals(target))
             break;
     }

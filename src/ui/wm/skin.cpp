@@ -205,17 +205,31 @@ void add_colour(const char* key, const char* value, void*)
     parse_color(value, &record->colour);
 }
 
+// The skin's own "fonts", else the first of the roots' "fonts".
+bool find_fonts_folder(const FOLDER& skin_folder, FOLDER* folder)
+{
+    bool found = sub_folder(skin_folder, "fonts", folder);
+    for (size_t i = 0; i < std::size(skin_roots) && !found; ++i) {
+        FOLDER root;
+        found = macro_folder(skin_roots[i], &root) && sub_folder(root, "fonts", folder);
+    }
+    return found;
+}
+
+// A name of one folder of the skins root.
+bool is_skin_name(const char* skin_name)
+{
+    return skin_name != nullptr && skin_name[0] != '\0' && std::strlen(skin_name) <= WM_SKIN_NAME_LIMIT &&
+           std::strchr(skin_name, '/') == nullptr && std::strcmp(skin_name, "..") != 0 &&
+           std::strcmp(skin_name, ".") != 0;
+}
+
 bool build_from_text(const FOLDER& skin_folder, const char* root_macro, const char* skin_name)
 {
     if (!skin_files_exist(root_macro, skin_name))
         return false;
     FOLDER folder;
-    bool fonts_found = sub_folder(skin_folder, "fonts", &folder);
-    for (size_t i = 0; i < std::size(skin_roots) && !fonts_found; ++i) {
-        FOLDER root;
-        fonts_found = macro_folder(skin_roots[i], &root) && sub_folder(root, "fonts", &folder);
-    }
-    if (fonts_found)
+    if (find_fonts_folder(skin_folder, &folder))
         load_fonts(folder);
     image_cache_lookup_flags = 1;
     image_cache.purge();
@@ -377,9 +391,7 @@ bool load_skin(const char* skin_name, int32_t font_size_modifier, bool force_reb
                WM_SKIN_PROGRESS progress_function, int32_t value)
 {
     wm_font_size_modifier = font_size_modifier;
-    if (skin_name == nullptr || skin_name[0] == '\0' || std::strlen(skin_name) > WM_SKIN_NAME_LIMIT ||
-        std::strchr(skin_name, '/') != nullptr || std::strcmp(skin_name, "..") == 0 ||
-        std::strcmp(skin_name, ".") == 0)
+    if (!is_skin_name(skin_name))
         return false;
     FOLDER skin_folder;
     const char* root_macro = nullptr;
@@ -418,6 +430,23 @@ bool load_skin(const char* skin_name, int32_t font_size_modifier, bool force_reb
     std::snprintf(wm_current_skin_name, sizeof wm_current_skin_name, "%s", skin_name);
     wm_skin.progress_callback = nullptr;
     progress_callback = nullptr;
+    return true;
+}
+
+bool load_skin_fonts(const char* skin_name)
+{
+    FOLDER skin_folder;
+    const char* root_macro = nullptr;
+    if (!is_skin_name(skin_name) || !find_skins_root(&skin_folder, &root_macro) ||
+        !skin_folder.enter_sub_folder(skin_name, false))
+        return false;
+    wm_skin_loaded = false;
+    release_skin_fonts();
+    wm_skin.reset();
+    FOLDER fonts;
+    if (!find_fonts_folder(skin_folder, &fonts))
+        return false;
+    load_fonts(fonts);
     return true;
 }
 

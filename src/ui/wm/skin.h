@@ -42,6 +42,12 @@ extern bool wm_skin_cache_in_installed_skins;
 // the skin's files incomplete (the skin is then empty and not loaded).
 bool load_skin(const char* skin_name, int32_t font_size_modifier, bool force_rebuild,
                WM_SKIN_PROGRESS progress, int32_t progress_value);
+// Only the fonts of the skin (found as load_skin finds it), for a program
+// without a window that still draws text by font name (the headless new
+// game's logos): the skin record then holds those fonts and nothing else,
+// and the skin counts as not loaded. False when the skin or a fonts folder
+// is not found.
+bool load_skin_fonts(const char* skin_name);
 // The skin's folder in the "skins" folder of the root macro (or of
 // "$APPDATA") holds defaults.cfg, constants, images, colours and
 // style_sets/default.ss.
