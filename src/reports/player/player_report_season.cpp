@@ -76,10 +76,13 @@ bool write_batting_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file)
 {
     const int32_t L = league.league_id;
     player->calc_batting_stats(L, ALL, ALL, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
-    BATTING_STATS& s = player->totals.write_batting();
-    if (s.g <= 0)
+    if (player->totals.batting().g <= 0)
         return true;
-    s.war = player->calc_batting_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    // The line's own copy of his totals carries his wins above
+    // replacement; the totals stay the player's scratch.
+    const double war = player->calc_batting_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    BATTING_STATS s = player->totals.batting();
+    s.war = war;
     bool ok = true;
     if (TEMPLATES_ENGINE* stats1 = loaded_report_template("player_report_batting_stats1.tpl")) {
         stats1->clear_token_values();
@@ -155,10 +158,13 @@ bool write_pitching_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file
 {
     const int32_t L = league.league_id;
     player->calc_pitching_stats(L, ALL, ALL, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
-    PITCHING_STATS& s = player->totals.write_pitching();
-    if (s.g <= 0)
+    if (player->totals.pitching().g <= 0)
         return true;
-    s.war = player->calc_pitching_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    // The line's own copy of his totals carries his wins above
+    // replacement; the totals stay the player's scratch.
+    const double war = player->calc_pitching_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    PITCHING_STATS s = player->totals.pitching();
+    s.war = war;
     bool ok = true;
     if (TEMPLATES_ENGINE* stats1 = loaded_report_template("player_report_pitching_stats1.tpl")) {
         stats1->clear_token_values();
