@@ -308,7 +308,7 @@ KELM_STRING make_league_top_prospects_page(int32_t league_id, bool* written)
             int32_t level = dynamic ? p->rank_level : prospect_level(*p, league->season_year);
             const TEAM* organisation = team_of(p->organization_id);
             if (pass == 0 && organisation && organisation->is_in_international_complex(p->id))
-                level = 7;
+                level = LEVEL_INTERNATIONAL;
             add_player_line(&tables, p, int_to_text(i + 1), SHOWN::POTENTIAL, league_of_level(*league, *p, level), level,
                             level);
         }

@@ -13,6 +13,7 @@
 #include "model/mail/message_frame.h"
 #include "model/mail/news.h"
 #include "model/player/player.h"
+#include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
 #include "model/season/stat_leaders.h"
 #include "model/team/team.h"
@@ -25,11 +26,7 @@ namespace {
 
 constexpr int32_t LEADERS_SHOWN = 5;
 
-constexpr int32_t SPLIT_SPRING = 19;
 constexpr int32_t MONTH_SPLIT_OFFSET = 5;
-constexpr int32_t STREAK_CODE = 800;
-constexpr int32_t INNINGS_CODE = 612;
-constexpr int32_t GROUND_BALL_CODE = 666;
 
 enum ARTICLE_KIND { SPLIT_LEADERS, SEASON_LEADERS, CAREER_LEADERS, SEASON_RECORDS, LIGHT_LIST };
 
@@ -141,9 +138,9 @@ ARTICLE_KIND choose_kind(const LEAGUE& league, bool* none)
 
 std::string leader_value(const PLAYER* player, int32_t code)
 {
-    if (code == STREAK_CODE)
+    if (code == STAT_HITTING_STREAK)
         return int_to_text(player->scratch_a);
-    if (code == INNINGS_CODE)
+    if (code == STAT_PITCHING_IP)
         return std::string(int_to_text(player->pitching_totals.ip)) + "." + int_to_text(player->pitching_totals.ipf);
     const double value = get_player_cached_stat_value(player, code);
     switch (code) {
@@ -151,7 +148,7 @@ std::string leader_value(const PLAYER* player, int32_t code)
         return decimal_to_text(3, value);
     case 634: case 642: case 643: case 648: case 649: return decimal_to_text(2, value);
     case 536: case 538: case 651: case 670: return decimal_to_text(1, value);
-    case GROUND_BALL_CODE: return decimal_to_text(1, value * 100.0);
+    case STAT_PITCHING_GBFBP: return decimal_to_text(1, value * 100.0);
     default: return int_to_text(static_cast<int32_t>(value));
     }
 }
@@ -197,7 +194,7 @@ int32_t month_split()
 
 bool leaders_article(LEAGUE* league, int32_t code, int32_t position, GROUP group, int32_t split, std::string* text)
 {
-    const bool batting = is_batting_stat_code(code) || code == STREAK_CODE;
+    const bool batting = is_batting_stat_code(code) || code == STAT_HITTING_STREAK;
     int32_t mode = 0;
     if (group == ROOKIES)
         mode = batting ? 1 : 2;
@@ -248,7 +245,7 @@ bool split_article(LEAGUE* league, std::string* title, std::string* text)
         {0, "this month"},
         {0, "this month"},
     };
-    SPLIT_CHOICE choice{SPLIT_SPRING, "this spring training"};
+    SPLIT_CHOICE choice{SPLIT_SPRING_TRAINING, "this spring training"};
     int32_t code = 0;
     GROUP group = EVERYONE;
     std::string pattern;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int32_t SHOWN = 20;
-constexpr int32_t INTERNATIONAL_LEVEL = 7;
 
 bool dynamic_list(const DATABASE& database)
 {
@@ -52,7 +52,7 @@ std::string prospect_line(TEMPLATES_ENGINE* line, PLAYER* p, int32_t place, bool
         const TEAM* team = p->team_id > 0 ? current_database->get_team(p->team_id) : nullptr;
         const TEAM* organisation = current_database->get_team(p->organization_id);
         if (team && organisation && organisation->is_in_international_complex(p->id))
-            level = INTERNATIONAL_LEVEL;
+            level = LEVEL_INTERNATIONAL;
     } else {
         p->calc_pitching_stats(0, level, 0, 1, -1);
     }
