@@ -48,10 +48,14 @@ constexpr int32_t BATS_RIGHT = 1;
 constexpr int32_t BATS_LEFT = 2;
 constexpr int32_t BATS_SWITCH = 3;
 
-// The statistic lines' split code (`split_id`).
+// The statistic lines' split code (`split_id`), which is also the period
+// code of a player's totals by period and of the leader lists.
 constexpr int32_t SPLIT_REGULAR_SEASON = 1;
 constexpr int32_t SPLIT_VS_LEFT = 2;
 constexpr int32_t SPLIT_VS_RIGHT = 3;
+constexpr int32_t SPLIT_ALL_STAR = 18;
+constexpr int32_t SPLIT_SPRING_TRAINING = 19;
+constexpr int32_t SPLIT_EXHIBITION = 20;
 constexpr int32_t SPLIT_PLAYOFFS = 21;
 // A filter on a player's lines that takes every sub-league.
 constexpr int32_t ANY_SUB_LEAGUE = -1;

@@ -17,12 +17,6 @@
 
 namespace {
 
-// Season and period codes of the statistics by game kind.
-constexpr int32_t PERIOD_ALL_STAR = 18;
-constexpr int32_t PERIOD_SPRING = 19;
-constexpr int32_t PERIOD_EXHIBITION = 20;
-constexpr int32_t PERIOD_PLAYOFFS = 21;
-
 // The notes of one team, with the four summary templates.
 class NOTES {
 public:
@@ -379,10 +373,10 @@ void refresh_box_score_batting_cache(const GAME& game, PLAYER* player)
     const int32_t league_id = game.scheduled_game->league_id;
     switch (game.scheduled_game->game_type) {
     case GAME_TYPE_SPRING_TRAINING:
-        player->calc_batting_stats_by_period(PERIOD_SPRING, league_id, 0, 0, 0);
+        player->calc_batting_stats_by_period(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
         break;
     case GAME_TYPE_PLAYOFF:
-        player->calc_batting_stats_by_period(PERIOD_PLAYOFFS, league_id, 0, 0, 0);
+        player->calc_batting_stats_by_period(SPLIT_PLAYOFFS, league_id, 0, 0, 0);
         break;
     default:
         player->calc_batting_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
@@ -398,16 +392,16 @@ void refresh_box_score_pitching_cache(const GAME& game, PLAYER* player)
     int32_t period = 0;
     switch (game.scheduled_game->game_type) {
     case GAME_TYPE_EXHIBITION:
-        period = PERIOD_EXHIBITION;
+        period = SPLIT_EXHIBITION;
         break;
     case GAME_TYPE_SPRING_TRAINING:
-        period = PERIOD_SPRING;
+        period = SPLIT_SPRING_TRAINING;
         break;
     case GAME_TYPE_PLAYOFF:
-        period = PERIOD_PLAYOFFS;
+        period = SPLIT_PLAYOFFS;
         break;
     case GAME_TYPE_ALL_STAR:
-        period = PERIOD_ALL_STAR;
+        period = SPLIT_ALL_STAR;
         break;
     default:
         break;

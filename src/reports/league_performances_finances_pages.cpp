@@ -140,8 +140,7 @@ std::string financial_box(const std::vector<TEAM*>& league_teams, int32_t box, b
     std::string text = start->get_text();
     TEMPLATES_ENGINE* line = report_template("league_financial_report_box_line.tpl");
     for (size_t i = 0; i < teams.size(); ++i) {
-        TEAM* team = teams[i].first;
-        team->team_sort_value = double(teams[i].second);
+        const TEAM* team = teams[i].first;
         line->clear_token_values();
         line->set_token("RANK", int_to_text(int32_t(i + 1)));
         line->set_token("TEAM_ID", long_to_text(team->team_id));

@@ -162,7 +162,8 @@ std::string team_cell(TEMPLATES_ENGINE* link, const PLAYER& p)
     return link->get_text();
 }
 
-std::string free_agent_lines(TABLE table, bool upcoming, const std::vector<PLAYER*>& players, TEMPLATES_ENGINE* line)
+std::string free_agent_lines(const LEAGUE& league, TABLE table, bool upcoming, const std::vector<PLAYER*>& players,
+                             TEMPLATES_ENGINE* line)
 {
     TEMPLATES_ENGINE* link = upcoming ? report_template("league_free_agents_report_team_link.tpl") : nullptr;
     const RATING_DISPLAY_SCALES& scales = get_rating_display_scales();
@@ -178,7 +179,7 @@ std::string free_agent_lines(TABLE table, bool upcoming, const std::vector<PLAYE
         line->set_token("PLAYER_URL", ("player_" + std::to_string(p->id) + ".html").c_str());
         std::string name = p->get_full_name(false).c_str();
         const bool rates_table = table == TABLE::BATTING || table == TABLE::PITCHING;
-        if (upcoming && rates_table && p->rank_value == 1)
+        if (upcoming && rates_table && upcoming_free_agency(league, *p) == UPCOMING_FREE_AGENCY::MINOR_LEAGUE)
             name += " *";
         line->set_text_token("PLAYER_NAME", name.c_str());
         if (upcoming)
@@ -260,12 +261,23 @@ std::string draft_pool_menu(int32_t league_id, bool batters, size_t count)
 
 }  // namespace
 
+UPCOMING_FREE_AGENCY upcoming_free_agency(const LEAGUE& league, const PLAYER& p)
+{
+    const int32_t minimum = league.rules_minor_league_fa_minimum_years;
+    const bool no_extension = p.contract_extension.years == 0;
+    if (no_extension && p.contract.years - p.contract.current_year == 1 && league.will_be_free_agent(&p))
+        return UPCOMING_FREE_AGENCY::CONTRACT_ENDS;
+    if (minimum != 0 && no_extension && !p.contract.is_major &&
+        (p.pro_service_years - p.secondary_service_years >= minimum || p.pro_service_years - p.mlb_service_years >= minimum))
+        return UPCOMING_FREE_AGENCY::MINOR_LEAGUE;
+    return UPCOMING_FREE_AGENCY::NONE;
+}
+
 std::vector<PLAYER*> upcoming_free_agents(LEAGUE* league)
 {
     std::vector<PLAYER*> players;
     if (!league)
         return players;
-    const int32_t minimum = league->rules_minor_league_fa_minimum_years;
     PTRARRAY teams;  // not owned
     league->get_teams(&teams, true);
     for (int32_t t = 0; t < teams.count; ++t) {
@@ -275,18 +287,8 @@ std::vector<PLAYER*> upcoming_free_agents(LEAGUE* league)
         team->build_organization_list();
         for (int32_t i = 0; i < team->player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(team->player_list.get(i));
-            if (!p)
-                continue;
-            p->rank_value = 0;
-            const bool no_extension = p->contract_extension.years == 0;
-            if (no_extension && p->contract.years - p->contract.current_year == 1 && league->will_be_free_agent(p)) {
+            if (p && upcoming_free_agency(*league, *p) != UPCOMING_FREE_AGENCY::NONE)
                 players.push_back(p);
-            } else if (minimum != 0 && no_extension && !p->contract.is_major &&
-                       (p->pro_service_years - p->secondary_service_years >= minimum ||
-                        p->pro_service_years - p->mlb_service_years >= minimum)) {
-                p->rank_value = 1;
-                players.push_back(p);
-            }
         }
     }
     std::stable_sort(players.begin(), players.end(), before_by_name);
@@ -384,7 +386,7 @@ KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int
     upper.to_upper();
     header->set_token("TITLE_UPPER", upper.c_str());
     std::string content = header->get_text();
-    content += free_agent_lines(table, upcoming, players, line);
+    content += free_agent_lines(*league, table, upcoming, players, line);
     content += footer->get_text();
     page->set_token("CONTENT", content.c_str());
     set_page_footer_tokens(page);

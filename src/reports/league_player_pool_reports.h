@@ -28,11 +28,14 @@ KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int
 KELM_STRING make_league_rookie_draft_pool_report(bool batters, int32_t league_id, int32_t first_entry,
                                                  bool* written = nullptr);
 
-// The players whose contracts end with the season, by name: in the last
-// year of a contract without an extension and due for free agency, or,
-// with minor-league free agency, long enough in the minors on a
-// minor-league contract (their rank_value set to 1, every other player of
-// the organisations' to 0).
+// Why a player's contract ends with the season: in the last year of a
+// contract without an extension and due for free agency, or, with
+// minor-league free agency, long enough in the minors on a minor-league
+// contract (the report marks those).
+enum class UPCOMING_FREE_AGENCY { NONE, CONTRACT_ENDS, MINOR_LEAGUE };
+UPCOMING_FREE_AGENCY upcoming_free_agency(const LEAGUE& league, const PLAYER& p);
+// The players of the league's organisations whose free agency is upcoming,
+// by name.
 std::vector<PLAYER*> upcoming_free_agents(LEAGUE* league);
 // The league's draft candidates of the kind, by name: the eligible
 // players drafted by this league (or any), and the players of its feeder

@@ -103,7 +103,7 @@ TEST(ReportLeague, UpcomingFreeAgents)
         std::sort(expected.begin(), expected.end(),
                   [](const PLAYER* a, const PLAYER* b) { return compare_persons_by_name_in_list(a, b, 0) < 0; });
         EXPECT_EQ(upcoming_free_agents(league), expected);
-        EXPECT_EQ(minor->rank_value, c.marked ? 1 : 0);
+        EXPECT_EQ(upcoming_free_agency(*league, *minor) == UPCOMING_FREE_AGENCY::MINOR_LEAGUE, c.marked);
         for (int16_t kind = 0; kind < 4; ++kind)
             make_league_free_agents_report(league->league_id, true, kind);
         bool written = false;

@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/season/power_rankings.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
@@ -27,27 +28,6 @@ std::string record(int32_t wins, int32_t losses)
 
 }  // namespace
 
-double team_power_points(const TEAM& team)
-{
-    int32_t wins = 0, losses = 0;
-    count_last_ten_games(team, &wins, &losses);
-    return team.standing.streak + 180.0 * team.standing.pct + (wins - losses);
-}
-
-const char* power_tendency_text(int32_t last_week, int32_t place)
-{
-    if (last_week == 0)
-        return " ";
-    const int32_t d = last_week - place;
-    if (d == 0)
-        return "o";
-    if (d >= 3)
-        return "++";
-    if (d > 0)
-        return "+";
-    return d <= -3 ? "--" : "-";
-}
-
 KELM_STRING make_league_team_power_rankings_page(int32_t league_id, bool store, bool* written)
 {
     if (written)
@@ -67,22 +47,10 @@ KELM_STRING make_league_team_power_rankings_page(int32_t league_id, bool store, 
     page->set_token("TITLE", TITLE);
     page->set_text_token("LEAGUE_NAME", league->name.c_str());
 
-    PTRARRAY list;  // the teams are not owned
-    league->get_teams(&list, true);
-    std::vector<TEAM*> teams;
-    for (int32_t i = 0; i < list.count; ++i)
-        if (auto* team = static_cast<TEAM*>(list.get(i))) {
-            team->power_points = team_power_points(*team);
-            teams.push_back(team);
-        }
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) {
-        if (a->power_points != b->power_points)
-            return a->power_points > b->power_points;
-        return a->team_id > b->team_id;
-    });
+    const std::vector<TEAM*> teams = rank_teams_by_power(*league);
     std::string lines;
     for (size_t i = 0; i < teams.size(); ++i) {
-        TEAM* team = teams[i];
+        const TEAM* team = teams[i];
         const int32_t place = int32_t(i) + 1;
         const TEAM_STANDING& standing = team->standing;
         line->clear_token_values();
@@ -94,7 +62,6 @@ KELM_STRING make_league_team_power_rankings_page(int32_t league_id, bool store, 
         line->set_token("Team_ID", int_to_text(team->team_id));
         line->set_text_token("Team_Name", team->name.c_str());
         line->set_token("Points", int_to_text(round_to_int(team->power_points)));
-        team->power_tendency.set(power_tendency_text(team->power_rank_last_week, place));
         line->set_token("Tendency", team->power_tendency.c_str());
         line->set_token("Record", record(standing.w, standing.l).c_str());
         line->set_token("PCT", average_to_text_3(standing.pct));
@@ -111,8 +78,7 @@ KELM_STRING make_league_team_power_rankings_page(int32_t league_id, bool store, 
     set_page_footer_tokens(page);
     const bool whole = finish_league_report_page(page, file_name.c_str(), "make_league_team_power_rankings_page");
     if (whole && store)
-        for (size_t i = 0; i < teams.size(); ++i)
-            teams[i]->power_rank_last_week = uint16_t(i + 1);
+        store_power_places(teams);
     if (written)
         *written = whole;
     return file_name;

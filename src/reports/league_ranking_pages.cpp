@@ -244,6 +244,17 @@ void build_top_players(PTRARRAY* list, const LEAGUE& league, bool pitchers)
     rank_players(list, league.season_year, 0);
 }
 
+// A listed prospect's level: his main one of the season, or his league's
+// when that is none or beyond the eight levels of a league.
+int32_t prospect_level(const PLAYER& p, int32_t season_year)
+{
+    const int32_t level = p.get_main_level_in_year(season_year);
+    if (level == 0 || level > 8)
+        if (const LEAGUE* own = current_database->get_league(p.league_id))
+            return own->league_level;
+    return level;
+}
+
 }  // namespace
 
 void build_league_prospect_list(PTRARRAY* list, int32_t league_id)
@@ -263,10 +274,6 @@ void build_league_prospect_list(PTRARRAY* list, int32_t league_id)
         const TEAM* organisation = team_of(p->organization_id);
         if (!organisation || organisation->league_id != league_id || !is_prospect(*p, year))
             continue;
-        p->rank_level = p->get_main_level_in_year(league->season_year);
-        if (p->rank_level == 0 || p->rank_level > 8)
-            if (const LEAGUE* own = current_database->get_league(p->league_id))
-                p->rank_level = own->league_level;
         list->add(p);
     }
     if (dynamic)
@@ -288,6 +295,7 @@ KELM_STRING make_league_top_prospects_page(int32_t league_id, bool* written)
         return file_name;
     PTRARRAY list;  // the players are not owned
     build_league_prospect_list(&list, league_id);
+    const bool dynamic = current_database->world->settings.top_prospect_list_mode == 1;
     const int32_t shown = std::min(list.count, LISTED_PROSPECTS);
     // The batters' table first, then the pitchers' of the same hundred.
     for (int pass = 0; pass < 2; ++pass)
@@ -295,11 +303,14 @@ KELM_STRING make_league_top_prospects_page(int32_t league_id, bool* written)
             auto* p = static_cast<PLAYER*>(list.get(i));
             if ((p->position == 1) != (pass == 1))
                 continue;
+            // The dynamic list's ranking found each one's level; the yearly
+            // list's players stand at their own.
+            int32_t level = dynamic ? p->rank_level : prospect_level(*p, league->season_year);
             const TEAM* organisation = team_of(p->organization_id);
             if (pass == 0 && organisation && organisation->is_in_international_complex(p->id))
-                p->rank_level = 7;
-            add_player_line(&tables, p, int_to_text(i + 1), SHOWN::POTENTIAL, league_of_level(*league, *p, p->rank_level),
-                            p->rank_level, p->rank_level);
+                level = LEVEL_INTERNATIONAL;
+            add_player_line(&tables, p, int_to_text(i + 1), SHOWN::POTENTIAL, league_of_level(*league, *p, level), level,
+                            level);
         }
     const bool whole = finish(page, &tables, file_name, "make_league_top_prospects_page");
     if (written)
@@ -324,24 +335,21 @@ KELM_STRING make_league_top_minor_league_systems_page(int32_t league_id, bool* w
     build_league_prospect_list(&list, league_id);
     PTRARRAY team_list;  // the teams are not owned
     league->get_teams(&team_list, true);
-    std::vector<TEAM*> teams;
+    std::vector<std::pair<const TEAM*, int32_t>> teams;  // each club's points
     for (int32_t t = 0; t < team_list.count; ++t)
-        if (auto* team = static_cast<TEAM*>(team_list.get(t))) {
-            team->team_sort_value = 0;
-            teams.push_back(team);
-        }
+        if (const auto* team = static_cast<const TEAM*>(team_list.get(t)))
+            teams.emplace_back(team, 0);
     const int32_t scored = std::min(list.count, LISTED_PROSPECTS);
     for (int32_t j = 0; j < scored; ++j) {
         const auto* p = static_cast<const PLAYER*>(list.get(j));
-        for (TEAM* team : teams)
+        for (auto& [team, points] : teams)
             if (team->team_id == p->organization_id)
-                team->team_sort_value += farm_system_points(j);
+                points += farm_system_points(j);
     }
-    std::stable_sort(teams.begin(), teams.end(),
-                     [](const TEAM* a, const TEAM* b) { return a->team_sort_value > b->team_sort_value; });
+    std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::string systems;
     for (size_t k = 0; k < teams.size(); ++k) {
-        const TEAM* team = teams[k];
+        const TEAM* team = teams[k].first;
         std::string items;
         int32_t count = 0;
         for (int32_t l = 0; l < scored && count < SYSTEM_ITEMS; ++l) {
@@ -361,7 +369,7 @@ KELM_STRING make_league_top_minor_league_systems_page(int32_t league_id, bool* w
         line->set_token("Rank", ordinal_text(int32_t(k) + 1));
         line->set_token("Team_ID", int_to_text(team->team_id));
         line->set_text_token("Team_Name", (std::string(team->name.c_str()) + " " + team->nickname.c_str()).c_str());
-        line->set_token("Points", int_to_text(int32_t(team->team_sort_value)));
+        line->set_token("Points", int_to_text(teams[k].second));
         line->set_token("Top5Prospects", items.c_str());
         line->set_token("CLASS", k % 2 == 0 ? "g" : "");
         systems += line->get_text();

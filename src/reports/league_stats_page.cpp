@@ -185,15 +185,17 @@ std::vector<TEAM*> teams_by_runs(const LEAGUE& league, int32_t sub_league_index,
 {
     PTRARRAY list;  // the teams are not owned
     league.get_teams_of_sub_league(&list, sub_league_index);
-    std::vector<TEAM*> teams;
+    std::vector<std::pair<TEAM*, int64_t>> runs;
     for (int32_t i = 0; i < list.count; ++i)
-        if (auto* team = static_cast<TEAM*>(list.get(i))) {
-            team->team_sort_value = batting ? team->season_stats.batting.r : team->season_stats.pitching.r;
-            teams.push_back(team);
-        }
-    std::stable_sort(teams.begin(), teams.end(), [batting](const TEAM* a, const TEAM* b) {
-        return batting ? a->team_sort_value > b->team_sort_value : a->team_sort_value < b->team_sort_value;
+        if (auto* team = static_cast<TEAM*>(list.get(i)))
+            runs.emplace_back(team, batting ? team->season_stats.batting.r : team->season_stats.pitching.r);
+    std::stable_sort(runs.begin(), runs.end(), [batting](const auto& a, const auto& b) {
+        return batting ? a.second > b.second : a.second < b.second;
     });
+    std::vector<TEAM*> teams;
+    teams.reserve(runs.size());
+    for (const auto& entry : runs)
+        teams.push_back(entry.first);
     return teams;
 }
 

@@ -5,7 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/season/scheduled_game.h"
+#include "model/season/power_rankings.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -276,30 +276,6 @@ KELM_STRING make_version_footer_text()
     CALENDAR_DATE today;
     today.set_to_now();
     return make_version_footer_text(today);
-}
-
-void count_last_ten_games(const TEAM& team, int32_t* wins, int32_t* losses)
-{
-    *wins = 0;
-    *losses = 0;
-    WORLD* world = loaded_world();
-    if (!world)
-        return;
-    for (int32_t i = world->scheduled_games.count - 1; i >= 0 && *wins + *losses < 10; --i) {
-        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(i));
-        if (!game || !game->played || game->deleted || game->league_id != team.league_id ||
-            game->game_type != GAME_TYPE_REGULAR_SEASON)
-            continue;
-        const bool home = game->home_team == team.team_id;
-        if (!home && game->away_team != team.team_id)
-            continue;
-        const int own = home ? game->runs[1] : game->runs[0];
-        const int other = home ? game->runs[0] : game->runs[1];
-        if (own > other)
-            ++*wins;
-        else
-            ++*losses;
-    }
 }
 
 void make_alphabet_list(PTRARRAY* list)

@@ -71,10 +71,6 @@ bool close_appended_report_page(DATA_FILE* file, bool whole, const char* file_na
 KELM_STRING make_version_footer_text();
 KELM_STRING make_version_footer_text(const CALENDAR_DATE& today);
 
-// The team's last ten counted games: played, not deleted, of its league,
-// regular season; newest first. A tie counts as a loss.
-void count_last_ten_games(const TEAM& team, int32_t* wins, int32_t* losses);
-
 // Empties the list of KELM_STRING (its delete callback deletes them) and
 // adds "A" to "Z".
 void make_alphabet_list(PTRARRAY* list);

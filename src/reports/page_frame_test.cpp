@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
+#include "model/season/power_rankings.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world.h"

@@ -7,16 +7,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 
 class LEAGUE;
 class TEAM;
 
-constexpr int32_t IDEAL_STARTER_GRADE = 3;    // starter grade that makes a starter
+constexpr int32_t IDEAL_STARTER_GRADE = STARTER_GRADE;  // starter grade that makes a starter
 constexpr int32_t IDEAL_FIELDING_RATING = 25; // a fielding rating above this plays the position
 constexpr int32_t IDEAL_OUT_DAYS = 30;        // out this long: left out of the pool
-constexpr int32_t IDEAL_DEFAULT_ROSTER = 25;
+constexpr int32_t IDEAL_DEFAULT_ROSTER = DEFAULT_ROSTER;
 
 struct IDEAL_ROSTER_TARGETS {
     int32_t at_position[10] = {};  // 2..9

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/extension_offers.h"
 #include "model/contracts/player_contract.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr uint8_t TEAM_FOCUS_REBUILDING = 2;
 
 // The player's contract runs out with this season and nothing follows it.
 bool ends_without_extension(const PLAYER& player)
@@ -30,7 +30,7 @@ bool ends_without_extension(const PLAYER& player)
 
 bool too_old_to_rebuild_with(const TEAM& team, const PLAYER& player)
 {
-    return team.team_focus == TEAM_FOCUS_REBUILDING && player.age >= 35;
+    return team.team_focus == FOCUS_REBUILDING && player.age >= 35;
 }
 
 int32_t raised_salary(int32_t salary, double factor, bool fine)

@@ -26,9 +26,9 @@ namespace {
 constexpr int32_t MODE_CURRENT = 0;
 constexpr int32_t MODE_FUTURE = 1;
 constexpr int32_t MODE_POTENTIAL = 2;
-constexpr int32_t SLOT_PITCHER = 1;
-constexpr int32_t SLOT_STARTER = 11;
-constexpr int32_t SLOT_RELIEVER = 12;
+constexpr int32_t SLOT_PITCHER = POSITION_PITCHER;
+constexpr int32_t SLOT_STARTER = ROLE_STARTER;
+constexpr int32_t SLOT_RELIEVER = ROLE_RELIEVER;
 constexpr int32_t RELIEVER_BASE = 600;
 constexpr int32_t PLACE_BASE = 1100;
 constexpr int32_t CURRENT_RELIEVER_BASE = 1000;
@@ -36,7 +36,6 @@ constexpr int32_t CURRENT_STARTER_BASE = 1200;
 constexpr int32_t MAX_POTENTIAL = 2500;
 constexpr int32_t ROSTER_PLUS = 2;
 constexpr int32_t POTENTIAL_ROSTER_PLUS = 15;
-constexpr int32_t TRADING_BLOCK = 2;
 
 // The orders of the passes: each entry keeps its scouted value of each.
 enum SORT_KEY { KEY_PITCHING, KEY_FIELD, KEY_HITTING, KEY_VS_LEFT, SORT_KEYS };
@@ -136,7 +135,7 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
     } else {
         e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot), today);
     }
-    if (p.trade_status == TRADING_BLOCK && p.organization_id == team.team_id)
+    if (p.trade_status == ON_TRADING_BLOCK && p.organization_id == team.team_id)
         e->score = rounded(0.8 * e->score);
 }
 

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
+
 class PLAYER;
 struct CREATION_CONTEXT;
 
-constexpr int32_t AMATEUR_COLLEGE_LEVEL = 9;
-constexpr int32_t AMATEUR_HIGH_SCHOOL_LEVEL = 10;
+constexpr int32_t AMATEUR_COLLEGE_LEVEL = LEVEL_COLLEGE;
+constexpr int32_t AMATEUR_HIGH_SCHOOL_LEVEL = LEVEL_HIGH_SCHOOL;
 
 // Pitchers (and two-way players) get a pitching line, everyone else a
 // batting line; two-way players and most high-school pitchers get both.

@@ -23,7 +23,6 @@ namespace {
 
 // Levels from this one down (college, high school) do not count as recent
 // playing time.
-constexpr int32_t FIRST_AMATEUR_LEVEL = 9;
 constexpr int32_t DECLINE_AGE_CAP = 43;
 
 WORLD* development_world()
@@ -80,7 +79,7 @@ int32_t recent_games(const PTRARRAY& lines, int32_t first_year)
     int32_t games = 0;
     for (int32_t i = 0; i < lines.count; ++i) {
         const auto* line = static_cast<const LINE*>(lines.get(i));
-        if (line != nullptr && line->level_id < FIRST_AMATEUR_LEVEL && line->year >= first_year &&
+        if (line != nullptr && line->level_id < LEVEL_COLLEGE && line->year >= first_year &&
             counts_as_season_line(line->split_id) && line->g > 0)
             games += line->g;
     }

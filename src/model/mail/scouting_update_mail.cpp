@@ -26,7 +26,6 @@ namespace {
 constexpr int32_t COMPLEX_LEVEL = 20;
 // Players rated at most this, overall and potential, are left out.
 constexpr int32_t NOTABLE_RATING = 35;
-constexpr int32_t FIRST_PITCHER_ROLE = 11;
 constexpr int32_t DEVELOPMENT_PAGE = 23;
 
 struct LISTED_PLAYER {
@@ -80,7 +79,7 @@ std::string changes_of(const PLAYER& player, int32_t owner, const CALENDAR_DATE&
             if (older == nullptr || older->team_id != owner)
                 continue;
             KELM_STRING change;
-            if (build_scouting_change_text(&change, *older, *newer, older->position >= FIRST_PITCHER_ROLE, false))
+            if (build_scouting_change_text(&change, *older, *newer, older->position >= ROLE_STARTER, false))
                 text += change.c_str();
             break;
         }

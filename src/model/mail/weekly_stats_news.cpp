@@ -13,6 +13,7 @@
 #include "model/mail/message_frame.h"
 #include "model/mail/news.h"
 #include "model/player/player.h"
+#include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
 #include "model/season/stat_leaders.h"
 #include "model/team/team.h"
@@ -25,11 +26,7 @@ namespace {
 
 constexpr int32_t LEADERS_SHOWN = 5;
 
-constexpr int32_t SPLIT_SPRING = 19;
 constexpr int32_t MONTH_SPLIT_OFFSET = 5;
-constexpr int32_t STREAK_CODE = 800;
-constexpr int32_t INNINGS_CODE = 612;
-constexpr int32_t GROUND_BALL_CODE = 666;
 
 enum ARTICLE_KIND { SPLIT_LEADERS, SEASON_LEADERS, CAREER_LEADERS, SEASON_RECORDS, LIGHT_LIST };
 
@@ -42,54 +39,54 @@ struct STAT_TEXT {
 };
 
 const STAT_TEXT STAT_TEXTS[] = {
-    {502, "games started"},
-    {504, "at bats"},
-    {505, "hits"},
-    {507, "total bases"},
-    {509, "doubles"},
-    {510, "triples"},
-    {511, "home runs"},
-    {512, "stolen bases"},
-    {513, "caught stealing"},
-    {514, "RBI"},
-    {515, "runs"},
-    {516, "bases on balls"},
-    {517, "intentional walks"},
-    {519, "sacrifice hits"},
-    {520, "sacrifice flies"},
-    {524, "extra base hits"},
-    {526, "batting AVG"},
-    {527, "on-base percentage"},
-    {528, "slugging percentage"},
-    {531, "isolated power (ISO)"},
-    {532, "weighted on-base AVG (WOBA)"},
-    {533, "OPS"},
-    {536, "value over replacement (VORP)"},
-    {538, "wins above replacement (WAR)"},
-    {603, "wins"},
-    {604, "losses"},
-    {607, "saves"},
-    {611, "holds"},
-    {612, "innings pitched"},
-    {619, "homeruns given up"},
-    {624, "walks"},
-    {625, "strikeouts"},
-    {634, "ERA"},
-    {637, "opponents batting AVG"},
-    {640, "opponents OPS"},
-    {641, "batting AVG on balls in play (BABIP)"},
-    {642, "WHIP"},
-    {643, "K/BB"},
-    {648, "strikeouts per 9 innings"},
-    {649, "fielding independent pitching (FIP)"},
-    {651, "value over replacement player (VORP)"},
-    {652, "relief appearances"},
-    {655, "quality starts"},
-    {657, "complete games"},
-    {659, "shutouts"},
-    {666, "ground ball percentage"},
-    {670, "wins above replacement (WAR)"},
-    {800, "current hitting streak (games)"},
+    {STAT_BATTING_GS, "games started"},
+    {STAT_BATTING_AB, "at bats"},
+    {STAT_BATTING_H, "hits"},
+    {STAT_BATTING_TB, "total bases"},
+    {STAT_BATTING_D, "doubles"},
+    {STAT_BATTING_T, "triples"},
+    {STAT_BATTING_HR, "home runs"},
+    {STAT_BATTING_SB, "stolen bases"},
+    {STAT_BATTING_CS, "caught stealing"},
+    {STAT_BATTING_RBI, "RBI"},
+    {STAT_BATTING_R, "runs"},
+    {STAT_BATTING_BB, "bases on balls"},
+    {STAT_BATTING_IBB, "intentional walks"},
+    {STAT_BATTING_SH, "sacrifice hits"},
+    {STAT_BATTING_SF, "sacrifice flies"},
+    {STAT_BATTING_EBH, "extra base hits"},
+    {STAT_BATTING_AVG, "batting AVG"},
+    {STAT_BATTING_OBP, "on-base percentage"},
+    {STAT_BATTING_SLG, "slugging percentage"},
+    {STAT_BATTING_ISO, "isolated power (ISO)"},
+    {STAT_BATTING_WOBA, "weighted on-base AVG (WOBA)"},
+    {STAT_BATTING_OPS, "OPS"},
+    {STAT_BATTING_VORP, "value over replacement (VORP)"},
+    {STAT_BATTING_WAR, "wins above replacement (WAR)"},
+    {STAT_PITCHING_W, "wins"},
+    {STAT_PITCHING_L, "losses"},
+    {STAT_PITCHING_S, "saves"},
+    {STAT_PITCHING_HLD, "holds"},
+    {STAT_PITCHING_IP, "innings pitched"},
+    {STAT_PITCHING_HRA, "homeruns given up"},
+    {STAT_PITCHING_BB, "walks"},
+    {STAT_PITCHING_K, "strikeouts"},
+    {STAT_PITCHING_ERA, "ERA"},
+    {STAT_PITCHING_AVG, "opponents batting AVG"},
+    {STAT_PITCHING_OPS, "opponents OPS"},
+    {STAT_PITCHING_BABIP, "batting AVG on balls in play (BABIP)"},
+    {STAT_PITCHING_WHIP, "WHIP"},
+    {STAT_PITCHING_KBB, "K/BB"},
+    {STAT_PITCHING_K9, "strikeouts per 9 innings"},
+    {STAT_PITCHING_FIP, "fielding independent pitching (FIP)"},
+    {STAT_PITCHING_VORP, "value over replacement player (VORP)"},
+    {STAT_PITCHING_RA, "relief appearances"},
+    {STAT_PITCHING_QS, "quality starts"},
+    {STAT_PITCHING_CG, "complete games"},
+    {STAT_PITCHING_SHO, "shutouts"},
+    {STAT_PITCHING_GBFBP, "ground ball percentage"},
+    {STAT_PITCHING_WAR, "wins above replacement (WAR)"},
+    {STAT_HITTING_STREAK, "current hitting streak (games)"},
 };
 
 const char* stat_text(int32_t code)
@@ -141,17 +138,34 @@ ARTICLE_KIND choose_kind(const LEAGUE& league, bool* none)
 
 std::string leader_value(const PLAYER* player, int32_t code)
 {
-    if (code == STREAK_CODE)
+    if (code == STAT_HITTING_STREAK)
         return int_to_text(player->scratch_a);
-    if (code == INNINGS_CODE)
+    if (code == STAT_PITCHING_IP)
         return std::string(int_to_text(player->pitching_totals.ip)) + "." + int_to_text(player->pitching_totals.ipf);
     const double value = get_player_cached_stat_value(player, code);
     switch (code) {
-    case 526: case 527: case 528: case 531: case 532: case 533: case 637: case 640: case 641:
+    case STAT_BATTING_AVG:
+    case STAT_BATTING_OBP:
+    case STAT_BATTING_SLG:
+    case STAT_BATTING_ISO:
+    case STAT_BATTING_WOBA:
+    case STAT_BATTING_OPS:
+    case STAT_PITCHING_AVG:
+    case STAT_PITCHING_OPS:
+    case STAT_PITCHING_BABIP:
         return decimal_to_text(3, value);
-    case 634: case 642: case 643: case 648: case 649: return decimal_to_text(2, value);
-    case 536: case 538: case 651: case 670: return decimal_to_text(1, value);
-    case GROUND_BALL_CODE: return decimal_to_text(1, value * 100.0);
+    case STAT_PITCHING_ERA:
+    case STAT_PITCHING_WHIP:
+    case STAT_PITCHING_KBB:
+    case STAT_PITCHING_K9:
+    case STAT_PITCHING_FIP:
+        return decimal_to_text(2, value);
+    case STAT_BATTING_VORP:
+    case STAT_BATTING_WAR:
+    case STAT_PITCHING_VORP:
+    case STAT_PITCHING_WAR:
+        return decimal_to_text(1, value);
+    case STAT_PITCHING_GBFBP: return decimal_to_text(1, value * 100.0);
     default: return int_to_text(static_cast<int32_t>(value));
     }
 }
@@ -159,8 +173,18 @@ std::string leader_value(const PLAYER* player, int32_t code)
 std::string record_value(double value, int32_t code)
 {
     switch (code) {
-    case 526: case 527: case 528: case 531: case 533: return decimal_to_text(4, value);
-    case 634: case 642: case 643: case 648: case 649: return decimal_to_text(3, value);
+    case STAT_BATTING_AVG:
+    case STAT_BATTING_OBP:
+    case STAT_BATTING_SLG:
+    case STAT_BATTING_ISO:
+    case STAT_BATTING_OPS:
+        return decimal_to_text(4, value);
+    case STAT_PITCHING_ERA:
+    case STAT_PITCHING_WHIP:
+    case STAT_PITCHING_KBB:
+    case STAT_PITCHING_K9:
+    case STAT_PITCHING_FIP:
+        return decimal_to_text(3, value);
     default: return int_to_text(static_cast<int32_t>(value));
     }
 }
@@ -197,7 +221,7 @@ int32_t month_split()
 
 bool leaders_article(LEAGUE* league, int32_t code, int32_t position, GROUP group, int32_t split, std::string* text)
 {
-    const bool batting = is_batting_stat_code(code) || code == STREAK_CODE;
+    const bool batting = is_batting_stat_code(code) || code == STAT_HITTING_STREAK;
     int32_t mode = 0;
     if (group == ROOKIES)
         mode = batting ? 1 : 2;
@@ -248,14 +272,14 @@ bool split_article(LEAGUE* league, std::string* title, std::string* text)
         {0, "this month"},
         {0, "this month"},
     };
-    SPLIT_CHOICE choice{SPLIT_SPRING, "this spring training"};
+    SPLIT_CHOICE choice{SPLIT_SPRING_TRAINING, "this spring training"};
     int32_t code = 0;
     GROUP group = EVERYONE;
     std::string pattern;
     if (positive_mod(s1, 2) == 1) {
         const bool starters = positive_mod(s2, 3) == 1;
-        static const int32_t STARTER_CODES[] = {634, 625, 648, 603};
-        static const int32_t RELIEVER_CODES[] = {634, 625, 648, 607};
+        static const int32_t STARTER_CODES[] = {STAT_PITCHING_ERA, STAT_PITCHING_K, STAT_PITCHING_K9, STAT_PITCHING_W};
+        static const int32_t RELIEVER_CODES[] = {STAT_PITCHING_ERA, STAT_PITCHING_K, STAT_PITCHING_K9, STAT_PITCHING_S};
         code = (starters ? STARTER_CODES : RELIEVER_CODES)[positive_mod(s4, 4)];
         if (!spring)
             choice = PITCHING_SPLITS[positive_mod(s3, starters ? 5 : 4)];
@@ -264,7 +288,7 @@ bool split_article(LEAGUE* league, std::string* title, std::string* text)
                            : "Today we look at the top 5 relievers leading the %l in %c while pitching %s.";
         group = starters ? EVERYONE : RELIEVERS;
     } else {
-        static const int32_t CODES[] = {526, 511, 514, 533};
+        static const int32_t CODES[] = {STAT_BATTING_AVG, STAT_BATTING_HR, STAT_BATTING_RBI, STAT_BATTING_OPS};
         code = CODES[positive_mod(s4, 4)];
         if (!spring)
             choice = BATTING_SPLITS[positive_mod(s3, 28)];
@@ -273,7 +297,7 @@ bool split_article(LEAGUE* league, std::string* title, std::string* text)
     }
     const int32_t split = choice.split == 0 ? month_split() : choice.split;
     replace_all(&pattern, "%l", league->name.c_str());
-    replace_all(&pattern, "%c", code == 533 ? "on-base plus slugging (OPS)" : stat_text(code));
+    replace_all(&pattern, "%c", code == STAT_BATTING_OPS ? "on-base plus slugging (OPS)" : stat_text(code));
     replace_all(&pattern, "%s", choice.text);
     *text = pattern;
     return leaders_article(league, code, 0, group, split, text);
@@ -283,10 +307,18 @@ bool season_article(LEAGUE* league, std::string* title, std::string* text)
 {
     const int32_t s1 = league->daily_seeds[1], s2 = league->daily_seeds[2], s3 = league->daily_seeds[3],
                   s4 = league->daily_seeds[4];
-    static const int32_t PITCHING_CODES[] = {603, 604, 634, 649, 625, 648, 642, 643, 670, 612,
-                                             619, 611, 607, 652, 666, 651, 641, 637, 640};
-    static const int32_t BATTING_CODES[] = {502, 504, 505, 509, 510, 511, 515, 514, 512, 513, 516, 517,
-                                            519, 526, 527, 528, 533, 531, 536, 538, 532, 507, 524, 800};
+    static const int32_t PITCHING_CODES[] = {STAT_PITCHING_W, STAT_PITCHING_L, STAT_PITCHING_ERA, STAT_PITCHING_FIP,
+                                             STAT_PITCHING_K, STAT_PITCHING_K9, STAT_PITCHING_WHIP, STAT_PITCHING_KBB,
+                                             STAT_PITCHING_WAR, STAT_PITCHING_IP, STAT_PITCHING_HRA,
+                                             STAT_PITCHING_HLD, STAT_PITCHING_S, STAT_PITCHING_RA,
+                                             STAT_PITCHING_GBFBP, STAT_PITCHING_VORP, STAT_PITCHING_BABIP,
+                                             STAT_PITCHING_AVG, STAT_PITCHING_OPS};
+    static const int32_t BATTING_CODES[] = {STAT_BATTING_GS, STAT_BATTING_AB, STAT_BATTING_H, STAT_BATTING_D,
+                                            STAT_BATTING_T, STAT_BATTING_HR, STAT_BATTING_R, STAT_BATTING_RBI,
+                                            STAT_BATTING_SB, STAT_BATTING_CS, STAT_BATTING_BB, STAT_BATTING_IBB,
+                                            STAT_BATTING_SH, STAT_BATTING_AVG, STAT_BATTING_OBP, STAT_BATTING_SLG,
+                                            STAT_BATTING_OPS, STAT_BATTING_ISO, STAT_BATTING_VORP, STAT_BATTING_WAR,
+                                            STAT_BATTING_WOBA, STAT_BATTING_TB, STAT_BATTING_EBH, STAT_HITTING_STREAK};
     static const char* const POSITIONS[] = {"Catcher",   "First Base", "Second Base",  "Third Base",
                                             "Shortstop", "Left Field", "Center Field", "Right Field"};
     std::string pattern;
@@ -302,7 +334,7 @@ bool season_article(LEAGUE* league, std::string* title, std::string* text)
             pattern = "Here are the relief pitchers leading the %l in %c.";
             group = RELIEVERS;
         } else {
-            static const int32_t STARTER_COUNTS[] = {657, 659, 655};
+            static const int32_t STARTER_COUNTS[] = {STAT_PITCHING_CG, STAT_PITCHING_SHO, STAT_PITCHING_QS};
             const int32_t at = positive_mod(s4, 19);
             if (at >= 11 && at <= 13)
                 code = STARTER_COUNTS[at - 11];
@@ -341,9 +373,15 @@ bool season_article(LEAGUE* league, std::string* title, std::string* text)
 bool career_article(LEAGUE* league, std::string* title, std::string* text)
 {
     const int32_t s1 = league->daily_seeds[1], s2 = league->daily_seeds[2], s3 = league->daily_seeds[3];
-    static const int32_t PITCHING_CODES[] = {603, 604, 634, 649, 625, 648, 642, 643, 670, 612, 657, 659, 607};
-    static const int32_t BATTING_CODES[] = {502, 504, 505, 509, 510, 511, 515, 514, 512, 513,
-                                            516, 517, 519, 520, 527, 528, 533, 531, 507, 524};
+    static const int32_t PITCHING_CODES[] = {STAT_PITCHING_W, STAT_PITCHING_L, STAT_PITCHING_ERA, STAT_PITCHING_FIP,
+                                             STAT_PITCHING_K, STAT_PITCHING_K9, STAT_PITCHING_WHIP, STAT_PITCHING_KBB,
+                                             STAT_PITCHING_WAR, STAT_PITCHING_IP, STAT_PITCHING_CG, STAT_PITCHING_SHO,
+                                             STAT_PITCHING_S};
+    static const int32_t BATTING_CODES[] = {STAT_BATTING_GS, STAT_BATTING_AB, STAT_BATTING_H, STAT_BATTING_D,
+                                            STAT_BATTING_T, STAT_BATTING_HR, STAT_BATTING_R, STAT_BATTING_RBI,
+                                            STAT_BATTING_SB, STAT_BATTING_CS, STAT_BATTING_BB, STAT_BATTING_IBB,
+                                            STAT_BATTING_SH, STAT_BATTING_SF, STAT_BATTING_OBP, STAT_BATTING_SLG,
+                                            STAT_BATTING_OPS, STAT_BATTING_ISO, STAT_BATTING_TB, STAT_BATTING_EBH};
     const bool active = positive_mod(s1, 2) == 0;
     const bool pitching = positive_mod(s2, 2) == 0;
     const int32_t code = pitching ? PITCHING_CODES[positive_mod(s3, 13)] : BATTING_CODES[positive_mod(s3, 20)];
@@ -368,8 +406,14 @@ bool career_article(LEAGUE* league, std::string* title, std::string* text)
 
 bool records_article(LEAGUE* league, std::string* title, std::string* text)
 {
-    static const int32_t CODES[] = {603, 604, 634, 649, 625, 648, 642, 643, 624, 612, 657, 659, 607, 504, 505, 509, 510,
-                                    511, 515, 514, 512, 513, 516, 517, 519, 520, 526, 527, 528, 533, 531, 507, 524};
+    static const int32_t CODES[] = {STAT_PITCHING_W, STAT_PITCHING_L, STAT_PITCHING_ERA, STAT_PITCHING_FIP,
+                                    STAT_PITCHING_K, STAT_PITCHING_K9, STAT_PITCHING_WHIP, STAT_PITCHING_KBB,
+                                    STAT_PITCHING_BB, STAT_PITCHING_IP, STAT_PITCHING_CG, STAT_PITCHING_SHO,
+                                    STAT_PITCHING_S, STAT_BATTING_AB, STAT_BATTING_H, STAT_BATTING_D, STAT_BATTING_T,
+                                    STAT_BATTING_HR, STAT_BATTING_R, STAT_BATTING_RBI, STAT_BATTING_SB,
+                                    STAT_BATTING_CS, STAT_BATTING_BB, STAT_BATTING_IBB, STAT_BATTING_SH,
+                                    STAT_BATTING_SF, STAT_BATTING_AVG, STAT_BATTING_OBP, STAT_BATTING_SLG,
+                                    STAT_BATTING_OPS, STAT_BATTING_ISO, STAT_BATTING_TB, STAT_BATTING_EBH};
     const int32_t code = CODES[positive_mod(league->daily_seeds[1], 33)];
     PTRARRAY records;
     get_single_season_records(league, &records, code);

@@ -1,6 +1,7 @@
 // Reshaping a league being composed and moving it to another nation or
 // region: the checks first, so a refusal changes nothing.
 
+#include "model/codes.h"
 #include "model/newgame/league_reshape.h"
 
 #include <vector>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int32_t FIRST_EDITABLE_LEAGUE_ID = 100;
-constexpr int32_t MAX_SUB_LEAGUE_COUNT = 2;
 constexpr int32_t MIN_CLUBS = 2;
 constexpr int32_t MAX_CLUBS = 50;
 
@@ -37,7 +37,7 @@ LEAGUE* live_league(DATABASE* database, int32_t league_id)
 bool counts_fit(const NEW_GAME_COUNTS& counts)
 {
     const int32_t sub_leagues = counts.counts[0];
-    if (sub_leagues < 1 || sub_leagues > MAX_SUB_LEAGUE_COUNT)
+    if (sub_leagues < 1 || sub_leagues > MAX_SUB_LEAGUES)
         return false;
     for (int32_t s = 0; s < sub_leagues; ++s) {
         const int32_t divisions = counts.counts[1 + s];

@@ -1,5 +1,6 @@
 // Schedules and the inaugural draft of the leagues a game gained.
 
+#include "model/codes.h"
 #include "model/newgame/new_game_schedules.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int32_t INAUGURAL_DRAFT_EVENT = 1;
-constexpr int32_t DEFAULT_ROSTER_LIMIT = 25;
 constexpr int32_t ROUNDS_BEYOND_THE_ROSTER = 20;
 
 template <typename F>
@@ -68,7 +68,7 @@ void create_new_game_schedules(DATABASE* database)
 int32_t inaugural_draft_rounds(const LEAGUE& league, const DATABASE* database)
 {
     const int32_t limit = league.rules_active_roster_limit != 0 ? league.rules_active_roster_limit
-                                                                 : DEFAULT_ROSTER_LIMIT;
+                                                                 : DEFAULT_ROSTER;
     PTRARRAY teams;
     list_league_teams(database, league, &teams);
     int32_t largest = 0;

@@ -32,8 +32,6 @@ constexpr int32_t INJURY_RUNNING_THE_BASES = 1;
 constexpr int32_t ACHIEVEMENT_WALK_OFF = 16;
 constexpr int32_t ACHIEVEMENT_WALK_OFF_GRAND_SLAM = 17;
 
-constexpr int32_t BALL_GROUND = 0;
-constexpr int32_t BALL_FLY = 2;
 
 constexpr int LATE_INNING = 9;
 // Ground balls at these locations never leave the infield.
@@ -101,7 +99,7 @@ void take_outfielder(GAME& game)
 // A ball down a line ends up in the corner.
 void ball_into_corner(GAME& game)
 {
-    if ((game.ball_type != BALL_GROUND && game.ball_type != BALL_LINE_DRIVE)
+    if ((game.ball_type != BALL_GROUNDBALL && game.ball_type != BALL_LINE_DRIVE)
         || (game.ball_sector != 0 && game.ball_sector != 6))
         return;
     game.ball_location = game.ball_sector == 0 ? LEFT_LINE_CORNER : RIGHT_LINE_CORNER;
@@ -216,14 +214,14 @@ void GAME::play_single(bool quiet)
         return;
     }
 
-    if (ball_type == BALL_GROUND && ball_location >= 0 && ball_location <= LAST_INFIELD_LOCATION && !infield_hit) {
+    if (ball_type == BALL_GROUNDBALL && ball_location >= 0 && ball_location <= LAST_INFIELD_LOCATION && !infield_hit) {
         infield_hit = 1;
         fielding_difficulty = 4;
     }
     if (infield_hit)
         second_fielder = fielder_position == POSITION_FIRST_BASE ? POSITION_PITCHER : POSITION_FIRST_BASE;
 
-    if (!runner[0] && !infield_hit && outfielder_on_hit > 0 && ball_type == BALL_FLY && thrown_out_stretching(*this)) {
+    if (!runner[0] && !infield_hit && outfielder_on_hit > 0 && ball_type == BALL_FLYBALL && thrown_out_stretching(*this)) {
         fielder_position = outfielder_on_hit;
         narrate_play(NARRATE_SINGLE, 0, 1);
         runner_on_third_scores(*this);
@@ -237,7 +235,7 @@ void GAME::play_single(bool quiet)
         return;
     }
 
-    if (ball_type == BALL_GROUND && ball_hardness == 2 && rand_1_to_n(150) == 1) {
+    if (ball_type == BALL_GROUNDBALL && ball_hardness == 2 && rand_1_to_n(150) == 1) {
         // The runner the ball hits is out; the batter is on with a single.
         int hit_base = -1;
         if (runner[0] && infield_sector == 7)
@@ -309,7 +307,7 @@ void GAME::play_double()
 
     // A damaged park's negative wall counts as no wall at all.
     const int32_t wall = std::max(0, wall_height(*this));
-    if (ball_type == BALL_FLY && ball_depth > 2 && wall <= MAX_GROUND_RULE_WALL && rand_1_to_n(5 * wall + 20) <= 2) {
+    if (ball_type == BALL_FLYBALL && ball_depth > 2 && wall <= MAX_GROUND_RULE_WALL && rand_1_to_n(5 * wall + 20) <= 2) {
         narrate_play(NARRATE_DOUBLE, 0, 2);
         runner_on_third_scores(*this);
         move_runner(1, 2, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t PITCHER = 1;
 constexpr int32_t NO_HIT_INNINGS = 5;
 
 const SCHEDULED_GAME* find_game(int32_t game_id)
@@ -78,7 +78,7 @@ bool calc_day_performance(PLAYER* player, int32_t league_id, const CALENDAR_DATE
     *out = DAY_PERFORMANCE{};
     out->player = player;
     const int64_t day = date.day_key();
-    if (player->position == PITCHER) {
+    if (player->position == POSITION_PITCHER) {
         PITCHING_STATS& line = player->totals.write_pitching();
         if (fill_day<BASIC_PITCHING_STATS>(line, player->pitching_game_logs, league_id, day, out) == 0 || line.g < 1)
             return false;
@@ -111,7 +111,7 @@ void find_day_performances(const PTRARRAY& players, int32_t league_id, const CAL
 std::string day_performance_line_text(const PLAYER& player)
 {
     std::string text;
-    if (player.position == PITCHER) {
+    if (player.position == POSITION_PITCHER) {
         const PITCHING_STATS& line = player.pitching_totals;
         text = std::to_string(line.ip) + "." + std::to_string(line.ipf) + " IP, " + std::to_string(line.ha) + " H, " +
                std::to_string(line.er) + " ER, " + std::to_string(line.bb) + " BB, " + std::to_string(line.k) + " K";

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -18,16 +19,16 @@
 namespace {
 
 enum : int32_t {
-    PERIOD_VS_LEFT = 2,
-    PERIOD_VS_RIGHT = 3,
+    PERIOD_VS_LEFT = SPLIT_VS_LEFT,
+    PERIOD_VS_RIGHT = SPLIT_VS_RIGHT,
     PERIOD_THIS_WEEK = 4,
     PERIOD_LAST_WEEK = 5,
     PERIOD_JANUARY = 6,
     PERIOD_DECEMBER = 17,
-    PERIOD_ALL_STAR = 18,
-    PERIOD_SPRING = 19,
-    PERIOD_EXHIBITION = 20,
-    PERIOD_PLAYOFFS = 21,
+    PERIOD_ALL_STAR = SPLIT_ALL_STAR,
+    PERIOD_SPRING = SPLIT_SPRING_TRAINING,
+    PERIOD_EXHIBITION = SPLIT_EXHIBITION,
+    PERIOD_PLAYOFFS = SPLIT_PLAYOFFS,
     PERIOD_LAST_YEAR = 22,
     PERIOD_TWO_YEARS_AGO = 23,
     PERIOD_CAREER = 24,

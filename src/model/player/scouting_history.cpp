@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t REPLACED_WITHIN_DAYS = 14;
-constexpr uint8_t LEVEL_INTERNATIONAL_COMPLEX = 7;
 
 uint8_t low_byte(int32_t value)
 {
@@ -39,7 +38,7 @@ uint8_t level_code(const PLAYER& player)
     if (team == nullptr)
         return 0;
     if (player.age <= 20 && team->parent_team_id == 0 && team->is_in_international_complex(player.id))
-        return LEVEL_INTERNATIONAL_COMPLEX;
+        return LEVEL_INTERNATIONAL;
     return static_cast<uint8_t>(team->level);
 }
 

@@ -137,6 +137,12 @@ enum STAT_CODE : int32_t {
     STAT_FIELDING_ZR = 720,
 };
 
+// The leader lists' streak codes: the first plus the streak's kind (the
+// first is the hitting streak).
+constexpr int32_t STAT_STREAK_FIRST = 800;
+constexpr int32_t STAT_STREAK_LAST = 809;
+constexpr int32_t STAT_HITTING_STREAK = STAT_STREAK_FIRST;
+
 constexpr int32_t STAT_BATTING_FIRST = STAT_BATTING_G;
 constexpr int32_t STAT_BATTING_LAST = STAT_BATTING_WAR;
 constexpr int32_t STAT_PITCHING_FIRST = STAT_PITCHING_G;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t LEAGUE_LEVEL_COLLEGE = 9;
 
 // Highest overall value first; equal values put the higher id first.
 int compare_by_value(const void* a, const void* b, void*)
@@ -98,7 +97,7 @@ void lose_draft_pick(LEAGUE& league, TEAM& team, const std::string& team_link, P
 
     auto* college = static_cast<TEAM*>(colleges.get(rand_1_to_n(colleges.count) - 1));
     TEAM* last_team = pick.last_team_id > 0 ? database->get_team(pick.last_team_id) : nullptr;
-    if (last_team && !last_team->deleted && last_team->level == LEAGUE_LEVEL_COLLEGE)
+    if (last_team && !last_team->deleted && last_team->level == LEVEL_COLLEGE)
         college = last_team;
     const LEAGUE* college_league = college ? database->get_league(college->league_id) : nullptr;
     // A college without room for him leaves him to the rules for a player no
@@ -187,7 +186,7 @@ void LEAGUE::sign_draft_picks()
     for (int32_t l = 0; l < world->leagues.count; ++l) {
         auto* college_league = static_cast<LEAGUE*>(world->leagues.get(l));
         if (college_league == nullptr || college_league->deleted || college_league->feeding_league_id != league_id
-            || college_league->league_level != LEAGUE_LEVEL_COLLEGE)
+            || college_league->league_level != LEVEL_COLLEGE)
             continue;
         PTRARRAY teams(64);
         college_league->get_teams(&teams, true);

@@ -18,12 +18,12 @@
 namespace {
 
 constexpr int32_t GROUP_NONE = 0;
-constexpr int32_t GROUP_PITCHERS = 1;
-constexpr int32_t GROUP_FIRST_BASE = 3;
+constexpr int32_t GROUP_PITCHERS = POSITION_PITCHER;
+constexpr int32_t GROUP_FIRST_BASE = POSITION_FIRST_BASE;
 constexpr int32_t GROUP_POSITION_PLAYERS = 10;
-constexpr int32_t GROUP_STARTERS = 11;
-constexpr int32_t GROUP_RELIEVERS = 12;
-constexpr int32_t GROUP_CLOSERS = 13;
+constexpr int32_t GROUP_STARTERS = ROLE_STARTER;
+constexpr int32_t GROUP_RELIEVERS = ROLE_RELIEVER;
+constexpr int32_t GROUP_CLOSERS = ROLE_CLOSER;
 constexpr int32_t RELIEVER_BASE = 5;
 
 struct GROUP_SUMS {

@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr int32_t PERIOD_SEASON = 1;
-constexpr int32_t PERIOD_SPRING = 19;
-constexpr int32_t RANKING_CODE_FIRST = 800;
-constexpr int32_t RANKING_CODE_LAST = 809;
 
 // Batting and pitching modes of a list.
 constexpr int32_t BATTING_ROOKIES = 1;
@@ -97,13 +93,13 @@ MINIMUM period_minimum(int32_t period, bool batting, bool relievers, double g, d
 {
     const MEASURE main = batting ? MEASURE::PLATE_APPEARANCES : MEASURE::INNINGS;
     if (!batting && relievers) {
-        if (period == PERIOD_SEASON || period == PERIOD_SPRING)
+        if (period == SPLIT_REGULAR_SEASON || period == SPLIT_SPRING_TRAINING)
             return make_minimum(main, 0.33 * g * m);
         g /= 2.0;
     }
     switch (period) {
-    case PERIOD_SEASON:
-    case PERIOD_SPRING:
+    case SPLIT_REGULAR_SEASON:
+    case SPLIT_SPRING_TRAINING:
         return make_minimum(main, g * m);
     case 2:
         return make_minimum(batting ? main : MEASURE::BATTERS_FACED, g * m_b * 0.25);
@@ -185,7 +181,7 @@ CALENDAR_DATE today_of_game()
 // The team games a player's playing time is measured against.
 double team_games(const LEAGUE& league, const PLAYER& player, int32_t year, bool projection, int32_t period)
 {
-    if (period == PERIOD_SPRING) {
+    if (period == SPLIT_SPRING_TRAINING) {
         TEAM* team = team_by_id(player.find_team_in_league(league.league_id, -1));
         if (!team)
             return league.rules_schedule_games_per_team;
@@ -392,7 +388,7 @@ void list_streak_leaders(int32_t league_id, PTRARRAY* out, int32_t code, int32_t
             continue;
         if (rookies && !player->is_rookie(league_id))
             continue;
-        const int32_t length = player->get_best_streak_length(league_id, code - RANKING_CODE_FIRST, year);
+        const int32_t length = player->get_best_streak_length(league_id, code - STAT_STREAK_FIRST, year);
         if (length <= 0)
             continue;
         player->scratch_a = length;
@@ -412,7 +408,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
     out->delete_callback = nullptr;
     if (!current_database)
         return;
-    if (code >= RANKING_CODE_FIRST && code <= RANKING_CODE_LAST) {
+    if (code >= STAT_STREAK_FIRST && code <= STAT_STREAK_LAST) {
         list_streak_leaders(league_id, out, code, sub_league_index, mode == BATTING_ROOKIES, year);
         return;
     }
@@ -420,7 +416,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
     if (!given_year)
         year = season_year;
     const PTRARRAY& candidates = given_year ? current_database->players : current_database->active_players;
-    const bool minor = parent_league_id != 0 || period == PERIOD_SPRING;
+    const bool minor = parent_league_id != 0 || period == SPLIT_SPRING_TRAINING;
     const double m_b = minor ? 2.7 : 3.1;
     const double m_p = minor ? 0.8 : 1.0;
     const bool batting = is_batting_stat_code(code);
@@ -435,7 +431,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
         if (!player)
             continue;
         bool takes_part = player->has_batting_line(year, sub_league_index, league_id);
-        if (!takes_part && period == PERIOD_SPRING) {
+        if (!takes_part && period == SPLIT_SPRING_TRAINING) {
             TEAM* team = team_by_id(player->organization_id);
             takes_part = team && team->league_id == league_id &&
                          (sub_league_index < 0 || team->sub_league_id == sub_league_index);
@@ -453,7 +449,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
         if (batting) {
             if (projection)
                 player->calc_batting_projection(league_id);
-            else if (period == PERIOD_SEASON)
+            else if (period == SPLIT_REGULAR_SEASON)
                 player->calc_batting_stats_for_year(year, league_id, 0, sub_league_index, 0);
             else
                 player->calc_batting_stats_by_period(period, league_id, 0, 0, 0);
@@ -470,7 +466,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
         } else if (pitching) {
             if (projection)
                 player->calc_pitching_projection(league_id);
-            else if (period == PERIOD_SEASON)
+            else if (period == SPLIT_REGULAR_SEASON)
                 player->calc_pitching_stats_for_year(year, league_id, 0, sub_league_index, 0);
             else
                 player->calc_pitching_stats_by_period(period, league_id, 0, 0, 0);
@@ -571,14 +567,14 @@ void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, i
         if (batting) {
             if (position != 0 && player->position != position)
                 continue;
-            player->calc_batting_stats_by_period(PERIOD_SPRING, league_id, 0, 0, 0);
+            player->calc_batting_stats_by_period(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
             if (player->batting_totals.g < 1)
                 continue;
             if (mode != BATTING_NO_MINIMUM && is_spring_batting_rate_code(code) &&
                 player->batting_totals.pa < round_to_int(s * 2))
                 continue;
         } else {
-            player->calc_pitching_stats_by_period(PERIOD_SPRING, league_id, 0, 0, 0);
+            player->calc_pitching_stats_by_period(SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
             const PITCHING_STATS& line = player->pitching_totals;
             if (line.g < 1)
                 continue;
@@ -600,7 +596,7 @@ bool get_stat_leaders(LEAGUE* league, int32_t code, int32_t sub_league_index, PT
     if (!league || !list || !current_database)
         return false;
     PTRARRAY players;
-    league->get_stat_leaders(&players, code, sub_league_index, 0, 0, 0, false, PERIOD_SEASON);
+    league->get_stat_leaders(&players, code, sub_league_index, 0, 0, 0, false, SPLIT_REGULAR_SEASON);
     for (int32_t i = 0; i < players.count; ++i) {
         auto* player = static_cast<PLAYER*>(players.get(i));
         auto* leader = new STAT_LEADER;

@@ -40,7 +40,6 @@ namespace {
 
 constexpr int32_t POSITIONS = 11;  // 1 pitcher, 2..9 the fielders, 10 designated hitter
 constexpr int32_t OUT_BEYOND_START_DAYS = 90;
-constexpr int32_t PENDING_DIAGNOSIS = 1000;
 constexpr int32_t MARKET_INJURY_DAYS = 30;
 constexpr int32_t REBUILDING = 2;
 constexpr int32_t TOO_OLD_TO_REBUILD_WITH = 34;
@@ -115,7 +114,7 @@ int32_t average_salary(const CONTRACT_OFFER& offer)
 
 bool out_too_long(const PLAYER& p, int32_t days_to_start)
 {
-    return p.injury_is_injured && p.injury_left != PENDING_DIAGNOSIS && p.injury_left - days_to_start > OUT_BEYOND_START_DAYS;
+    return p.injury_is_injured && p.injury_left != DIAGNOSIS_PENDING && p.injury_left - days_to_start > OUT_BEYOND_START_DAYS;
 }
 
 // The market's free agents by one of the orders the builder walks, as far

@@ -37,10 +37,12 @@
 
 namespace {
 
+// The slots are the position codes, the pitchers' listed roles and two
+// bench slots after them.
 constexpr int32_t SLOT_CODES = 15;
-constexpr int32_t SLOT_DH = 10;
-constexpr int32_t SLOT_STARTER = 11;
-constexpr int32_t SLOT_RELIEVER = 12;
+constexpr int32_t SLOT_DH = POSITION_DH;
+constexpr int32_t SLOT_STARTER = ROLE_STARTER;
+constexpr int32_t SLOT_RELIEVER = ROLE_RELIEVER;
 constexpr int32_t SLOT_INFIELD_BENCH = 13;
 constexpr int32_t SLOT_OUTFIELD_BENCH = 14;
 constexpr int32_t STARTER_STAMINA = 100;

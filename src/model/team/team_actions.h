@@ -7,12 +7,14 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
+
 class DATABASE;
 class LEAGUE;
 class PLAYER;
 class TEAM;
 
-constexpr int32_t TEAM_ROTATION_SLOTS = 6;
+constexpr int32_t TEAM_ROTATION_SLOTS = ROTATION_SLOTS;
 
 // The player takes rotation slot 0..5, his three pitching-role values
 // cleared: a starter moved within the rotation swaps places with the slot's

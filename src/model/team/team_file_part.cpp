@@ -28,9 +28,9 @@ constexpr int32_t STRATEGY_MIN = -5;
 constexpr int32_t STRATEGY_MAX = 5;
 constexpr int32_t ROSTER_STRATEGY_MIN = -10;
 constexpr int32_t ROSTER_STRATEGY_MAX = 10;
-constexpr uint8_t ROTATION_MAX = 6;
+constexpr uint8_t ROTATION_MAX = ROTATION_SLOTS;
 constexpr uint8_t LINEUP_POSITION_MAX = 10;
-constexpr uint8_t TEAM_FOCUS_MAX = 2;
+constexpr uint8_t TEAM_FOCUS_MAX = FOCUS_REBUILDING;
 constexpr double TICKET_PRICE_MAX = 1000000.0;
 // A text of the part longer than this is no transaction log of one day.
 constexpr int32_t TEXT_LENGTH_MAX = 1 << 20;

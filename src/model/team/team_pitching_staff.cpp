@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kRotationSlots = 6;
 
 // First slot and size of each staff group (group 2 is the paired slots).
 struct GROUP_RANGE {
@@ -315,7 +314,7 @@ int32_t bullpen_group_of(const PLAYER* p)
 
 int32_t pitching_role_of(const int32_t (&slots)[TEAM_PITCHING_SLOTS], int32_t player_id, const PLAYER* p)
 {
-    for (int i = 0; i < kRotationSlots; ++i)
+    for (int i = 0; i < ROTATION_SLOTS; ++i)
         if (slots[i] == player_id)
             return 1;
     return p ? bullpen_group_of(p) : 0;
@@ -384,13 +383,13 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
 {
     if (rotation_mode == 1)
         return;
-    const int32_t size = std::clamp<int32_t>(rotation_size, 1, kRotationSlots);
+    const int32_t size = std::clamp<int32_t>(rotation_size, 1, ROTATION_SLOTS);
     int32_t needed = size == 6 ? 5 : size;
     if (race_level == -1)
         race_level = get_pennant_race_level();
     const LEAGUE* league = league_of(*this);
     const bool playoffs = league && league->league_state == LEAGUE_STATE_PLAYOFFS;
-    PLAYER* pitchers[kRotationSlots] = {};
+    PLAYER* pitchers[ROTATION_SLOTS] = {};
     for (int i = 0; i < size; ++i)
         pitchers[i] = find_player(pitching_slots[i]);
 
@@ -458,9 +457,9 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
 int32_t TEAM::get_probable_starter(int32_t days_ahead)
 {
     build_active_list(false);
-    const int32_t size = std::clamp<int32_t>(rotation_size, 1, kRotationSlots);
+    const int32_t size = std::clamp<int32_t>(rotation_size, 1, ROTATION_SLOTS);
     auto slot_pitcher = [&](int32_t slot) {
-        return slot >= 1 && slot <= kRotationSlots ? pitching_slots[slot - 1] : 0;
+        return slot >= 1 && slot <= ROTATION_SLOTS ? pitching_slots[slot - 1] : 0;
     };
     if (days_ahead <= 0)
         return slot_pitcher(next_starter_slot);
@@ -476,10 +475,10 @@ int32_t TEAM::get_probable_starter(int32_t days_ahead)
         return slot_pitcher(slot);
     }
 
-    uint16_t counts[kRotationSlots][PLAYER_FATIGUE_DAYS] = {};
-    bool available[kRotationSlots] = {};
+    uint16_t counts[ROTATION_SLOTS][PLAYER_FATIGUE_DAYS] = {};
+    bool available[ROTATION_SLOTS] = {};
     int32_t unavailable = 0;
-    for (int i = 0; i < kRotationSlots; ++i) {
+    for (int i = 0; i < ROTATION_SLOTS; ++i) {
         const PLAYER* p = i < size ? find_player(pitching_slots[i]) : nullptr;
         available[i] = p && !(p->injury_is_injured && !p->injury_dtd_injury && p->injury_left > days_ahead);
         if (!available[i]) {

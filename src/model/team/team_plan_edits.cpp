@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -17,13 +18,9 @@
 namespace {
 
 constexpr int32_t kDepthChartSlots = 9;
-constexpr int32_t kLastRole = 8;
+constexpr int32_t kLastRole = STAFF_ROLE_CLOSER;
 constexpr int32_t kLastUsage = 2;
-constexpr int32_t kRoleSetup = 6;
-constexpr int32_t kRoleStopper = 7;
-constexpr int32_t kRoleCloser = 8;
 constexpr int32_t kMostRelief = 100;
-constexpr int32_t kRotationSlots = 6;
 constexpr int32_t kLastRotationMode = 2;
 
 bool valid_kind(int32_t kind) { return kind >= 0 && kind < TEAM_LINEUP_KINDS; }
@@ -125,7 +122,7 @@ bool TEAM::set_plan_option(PLAN_OPTION option, int32_t value)
     switch (option) {
     case PLAN_ROTATION_SIZE:
     case PLAN_NEXT_STARTER:
-        if (value < 1 || value > kRotationSlots)
+        if (value < 1 || value > ROTATION_SLOTS)
             return false;
         (option == PLAN_ROTATION_SIZE ? rotation_size : next_starter_slot) = uint8_t(value);
         return true;
@@ -207,9 +204,9 @@ bool TEAM::set_paired_relief_value(int32_t entry, int64_t value, bool* held)
 
 int16_t TEAM::default_role_usage(int32_t role)
 {
-    if (role == kRoleSetup || role == kRoleCloser)
+    if (role == STAFF_ROLE_SETUP || role == STAFF_ROLE_CLOSER)
         return 2;
-    return role == kRoleStopper ? 1 : 0;
+    return role == STAFF_ROLE_STOPPER ? 1 : 0;
 }
 
 bool TEAM::set_bullpen_role(int32_t player_id, int32_t role)

@@ -21,7 +21,6 @@ using namespace draft_common;
 
 namespace {
 
-constexpr int32_t LEAGUE_LEVEL_COLLEGE = 9;
 
 std::vector<LEAGUE*> world_leagues()
 {
@@ -156,7 +155,7 @@ void DRAFT::end_draft()
         std::vector<TEAM*> college_teams;
         for (LEAGUE* league : world_leagues())
             if (!is_inactive(league) && league->feeding_league_id == draft_league_record->league_id
-                && league->league_level == LEAGUE_LEVEL_COLLEGE)
+                && league->league_level == LEVEL_COLLEGE)
                 for (TEAM* team : teams_of(*league))
                     college_teams.push_back(team);
         // Copied: signing and releasing change what the pool would hold.

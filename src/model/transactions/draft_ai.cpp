@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -31,9 +32,9 @@ using namespace draft_common;
 namespace {
 
 constexpr int32_t COLLECT_LIMIT = 26;
-constexpr int32_t NEED_SP = 11;
-constexpr int32_t NEED_MR = 12;
-constexpr int32_t NEED_CL = 13;
+constexpr int32_t NEED_SP = ROLE_STARTER;
+constexpr int32_t NEED_MR = ROLE_RELIEVER;
+constexpr int32_t NEED_CL = ROLE_CLOSER;
 
 // The position code of the needs: a pitcher by his role.
 int32_t code_of(const PLAYER& player)

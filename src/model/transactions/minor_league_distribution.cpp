@@ -36,9 +36,6 @@ constexpr int32_t POSITIONS = 11;  // position codes 0..10
 constexpr int32_t PLAYABLE_RATING = 25;
 constexpr int32_t LOWEST_LEVEL = 6;
 constexpr int32_t NO_LEAGUE_LEVEL = 50;
-// The league's reference values of starting and relief pitchers.
-constexpr int32_t STARTERS_CLASS = 11;
-constexpr int32_t RELIEVERS_CLASS = 12;
 // Fewer pool players than this per affiliate leave room for ghost players.
 constexpr int32_t GHOST_PLAYERS_PER_AFFILIATE = 26;
 // An affiliate in season holding at most this many of the pool gets
@@ -640,12 +637,12 @@ int suggest_player_level(const LEAGUE* league, const PLAYER* player, bool* borde
         return NO_LEAGUE_LEVEL;
     int32_t v = player->values.overall_value;
     int32_t position = 1;
-    if (player->position == 1) {
+    if (player->position == POSITION_PITCHER) {
         v = player->values.pitching_value;
         // The league keeps no pitchers' reference under position 1: a
         // starter is judged against the starters', any other pitcher
         // against the relievers'.
-        position = player->role == STARTERS_CLASS ? STARTERS_CLASS : RELIEVERS_CLASS;
+        position = player->role == ROLE_STARTER ? ROLE_STARTER : ROLE_RELIEVER;
     } else {
         position = const_cast<PLAYER*>(player)->find_best_position(false);
         position = std::clamp<int32_t>(position, 1, POSITION_DH);

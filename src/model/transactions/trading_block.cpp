@@ -29,8 +29,6 @@
 namespace {
 
 constexpr uint8_t TRADE_AVAILABLE = 0;
-constexpr uint8_t TRADE_UNTOUCHABLE = 1;
-constexpr uint8_t TRADE_ON_BLOCK = 2;
 constexpr int32_t SMALL_MARKET = 4;
 constexpr int32_t SALARY_TIER_STAR = 6;
 constexpr int32_t DEPTH_AGE = 25;
@@ -231,7 +229,7 @@ void TEAM::ai_put_players_on_trading_block()
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         if (!p || int32_t(p->contract.years) - int32_t(p->contract.current_year) != 1 ||
             p->contract_extension.years != 0 || !league->is_free_agent_eligible(p) ||
-            p->trade_status == TRADE_ON_BLOCK)
+            p->trade_status == ON_TRADING_BLOCK)
             continue;
         CONTRACT_OFFER demand;
         p->get_contract_demand(team_id, &demand);
@@ -239,7 +237,7 @@ void TEAM::ai_put_players_on_trading_block()
                                        int64_t(demand.salary[0]) >= int64_t(league->rules_player_salary[SALARY_TIER_STAR]);
         if (owner_approves_offer(&demand) && !small_market_star)
             continue;
-        p->trade_status = TRADE_ON_BLOCK;
+        p->trade_status = ON_TRADING_BLOCK;
         add_news_line(with_link("Put %n on the trading block.", *p).c_str(), true);
     }
 }
@@ -251,7 +249,7 @@ void TEAM::clear_trading_block()
         return;
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
-        if (!p || p->trade_status != TRADE_ON_BLOCK)
+        if (!p || p->trade_status != ON_TRADING_BLOCK)
             continue;
         p->trade_status = TRADE_AVAILABLE;
         add_news_line(with_link("Removed %n from the trading block.", *p).c_str(), true);
@@ -625,7 +623,7 @@ namespace {
     const int32_t t = int32_t(round_half_away(p.values.talent_value * 0.6));
     if (p.values.overall_value >= t && p.values.overall_value >= 0.7 * reference_value(league, p))
         return false;
-    return p.trade_status != TRADE_UNTOUCHABLE;
+    return p.trade_status != UNTOUCHABLE;
 }
 
 }  // namespace
@@ -703,7 +701,7 @@ void fill_block_sheet(const PTRARRAY& list, BLOCK_SHEET* sheet)
     sheet->list.assign(list.data, list.data + std::max(list.count, 0));
     sheet->players.clear();
     for (int32_t i = 0; i < list.count; ++i)
-        if (auto* p = static_cast<PLAYER*>(list.get(i)); p && p->trade_status == TRADE_ON_BLOCK)
+        if (auto* p = static_cast<PLAYER*>(list.get(i)); p && p->trade_status == ON_TRADING_BLOCK)
             sheet->players.push_back(p);
 }
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/stat_codes.h"
 #include "model/player/stat_compare.h"
 #include "model/staff/human_manager.h"
 #include "platform/kelm_string.h"
@@ -35,32 +37,28 @@ struct LEADER_BLOCK {
     BLOCK_PRESENCE presence;
 };
 
-constexpr int32_t HITTING_STREAK_CODE = 800;
-
 constexpr LEADER_BLOCK BLOCKS[] = {
-    {"Batting AVG", 526, 0, SHOW_RATE, ALWAYS},
-    {"Home Runs", 511, 2, SHOW_WHOLE, ALWAYS},
-    {"RBI", 514, 2, SHOW_WHOLE, ALWAYS},
-    {"Stolen Bases", 512, 2, SHOW_WHOLE, ALWAYS},
-    {"On-Base + Slugging %", 533, 0, SHOW_RATE, ALWAYS},
-    {"Batter WAR", 538, 0, SHOW_ONE_PLACE, ALWAYS},
-    {"Hitting Streak", HITTING_STREAK_CODE, 0, SHOW_WHOLE, NOT_IN_SPRING},
-    {"Wins", 603, 3, SHOW_WHOLE, ALWAYS},
-    {"Saves", 607, 3, SHOW_WHOLE, ALWAYS},
-    {"Strikeouts", 625, 3, SHOW_WHOLE, ALWAYS},
-    {"ERA", 634, 0, SHOW_TWO_PLACES, ALWAYS},
-    {"Pitcher WAR", 670, 3, SHOW_ONE_PLACE, WHEN_IT_FITS},
+    {"Batting AVG", STAT_BATTING_AVG, 0, SHOW_RATE, ALWAYS},
+    {"Home Runs", STAT_BATTING_HR, 2, SHOW_WHOLE, ALWAYS},
+    {"RBI", STAT_BATTING_RBI, 2, SHOW_WHOLE, ALWAYS},
+    {"Stolen Bases", STAT_BATTING_SB, 2, SHOW_WHOLE, ALWAYS},
+    {"On-Base + Slugging %", STAT_BATTING_OPS, 0, SHOW_RATE, ALWAYS},
+    {"Batter WAR", STAT_BATTING_WAR, 0, SHOW_ONE_PLACE, ALWAYS},
+    {"Hitting Streak", STAT_HITTING_STREAK, 0, SHOW_WHOLE, NOT_IN_SPRING},
+    {"Wins", STAT_PITCHING_W, 3, SHOW_WHOLE, ALWAYS},
+    {"Saves", STAT_PITCHING_S, 3, SHOW_WHOLE, ALWAYS},
+    {"Strikeouts", STAT_PITCHING_K, 3, SHOW_WHOLE, ALWAYS},
+    {"ERA", STAT_PITCHING_ERA, 0, SHOW_TWO_PLACES, ALWAYS},
+    {"Pitcher WAR", STAT_PITCHING_WAR, 3, SHOW_ONE_PLACE, WHEN_IT_FITS},
 };
 
 // The last block is left out unless four more rows fit below the others.
 constexpr int32_t ROWS_THE_LAST_BLOCK_NEEDS = 4;
-constexpr int32_t REGULAR_SEASON_PERIOD = 1;
-constexpr int32_t SPRING_TRAINING_PERIOD = 19;
 const int16_t LEADER_COLUMNS[] = {40, 11};
 
 std::string value_text(const LEADER_BLOCK& block, const PLAYER* player)
 {
-    if (block.code == HITTING_STREAK_CODE)
+    if (block.code == STAT_HITTING_STREAK)
         return std::to_string(player->scratch_a);
     const double value = get_player_cached_stat_value(player, block.code);
     switch (block.format) {
@@ -89,7 +87,7 @@ void add_title_row(WM_GRID* grid, int32_t row, const LEAGUE& league, int32_t sub
 }
 
 void add_leader_row(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const PLAYER* player,
-                    const LEADERS_BOX_SPEC& spec, int32_t user_team)
+                    const LEADERS_BOX_SPEC& layout, int32_t user_team)
 {
     std::string name = player->get_full_name(false).c_str();
     name += " (";
@@ -99,7 +97,7 @@ void add_leader_row(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const
     WM_STYLE_SET* style =
         skin_style(users_player ? STYLE_VERDANA_RED_BOLD_SMALL_LEFT : STYLE_VERDANA_BLUE_SMALL_LEFT);
     // On the simulation page the names look like links but lead nowhere.
-    if (spec.name_links)
+    if (layout.name_links)
         grid->add_button_cell(0, row, name.c_str(), style, &app_global_event,
                               reinterpret_cast<void*>(intptr_t(LINK_PLAYER)), player->id, WM_BUTTON_EVENT_CLICK);
     else
@@ -108,10 +106,10 @@ void add_leader_row(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const
 }
 
 // One statistic: its title, then its leaders; the next free row comes back.
-int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const LEADERS_BOX_SPEC& spec,
+int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const LEADERS_BOX_SPEC& layout,
                   int32_t leaders, int32_t user_team)
 {
-    LEAGUE& league = *spec.league;
+    LEAGUE& league = *layout.league;
     KELM_STRING title(block.title);
     title.to_upper();
     if (auto* label = dynamic_cast<WM_SCRIPT*>(
@@ -119,14 +117,14 @@ int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const L
         label->label_flags |= WM_SCRIPT_LEFT_JUSTIFY;
     grid->set_columns(2, LEADER_COLUMNS);
     const bool spring = league.league_state == LEAGUE_STATE_SPRING_TRAINING;
-    const bool streak = block.code == HITTING_STREAK_CODE;
+    const bool streak = block.code == STAT_HITTING_STREAK;
     PTRARRAY list;  // views of the database's players
-    league.get_stat_leaders(&list, block.code, spec.sub_league_index, 0, block.players_kind,
+    league.get_stat_leaders(&list, block.code, layout.sub_league_index, 0, block.players_kind,
                             streak ? league.season_year : 0, false,
-                            spring && !streak ? SPRING_TRAINING_PERIOD : REGULAR_SEASON_PERIOD);
+                            spring && !streak ? SPLIT_SPRING_TRAINING : SPLIT_REGULAR_SEASON);
     for (int32_t i = 0; i < list.count && i < leaders; ++i)
         if (const auto* player = static_cast<const PLAYER*>(list.get(i)))
-            add_leader_row(grid, row++, block, player, spec, user_team);
+            add_leader_row(grid, row++, block, player, layout, user_team);
     list.clear();
     grid->set_columns(1, nullptr);
     return row;
@@ -144,28 +142,28 @@ LEADERS_BOX_ROWS leaders_box_rows(int32_t box_height, int32_t row_base, int32_t 
     return rows;
 }
 
-WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_SPEC& spec)
+WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_SPEC& layout)
 {
-    if (!parent || !spec.league)
+    if (!parent || !layout.league)
         return nullptr;
-    const WM_RECT& place = spec.rect;
+    const WM_RECT& place = layout.rect;
     WM_GRID* grid = create_grid_with_beige_background(
         parent, wm_clamp16(place.left()), wm_clamp16(place.top()), wm_clamp16(place.right()),
         wm_clamp16(place.bottom()), gs_grid_row_height, 1, nullptr, skin_style(STYLE_GRID_BEIGE_FIXED_TOP),
         skin_style(STYLE_TABLE_SCROLLBAR));
     if (!grid)
         return nullptr;
-    const LEADERS_BOX_ROWS sizes = leaders_box_rows(place.height(), spec.row_base, spec.line_height);
-    const bool spring = spec.league->league_state == LEAGUE_STATE_SPRING_TRAINING;
+    const LEADERS_BOX_ROWS sizes = leaders_box_rows(place.height(), layout.row_base, layout.line_height);
+    const bool spring = layout.league->league_state == LEAGUE_STATE_SPRING_TRAINING;
     const int32_t user_team = user_team_id();
     int32_t row = 0;
-    add_title_row(grid, row++, *spec.league, spec.sub_league_index);
+    add_title_row(grid, row++, *layout.league, layout.sub_league_index);
     for (const LEADER_BLOCK& block : BLOCKS) {
         if (block.presence == NOT_IN_SPRING && spring)
             continue;
         if (block.presence == WHEN_IT_FITS && sizes.rows < row + ROWS_THE_LAST_BLOCK_NEEDS)
             continue;
-        row = add_block(grid, row, block, spec, sizes.leaders, user_team);
+        row = add_block(grid, row, block, layout, sizes.leaders, user_team);
     }
     parent->add_child(grid, true);
     return grid;

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int32_t ALL = 0;
-constexpr int32_t VERSUS_LEFT = 2;
-constexpr int32_t VERSUS_RIGHT = 3;
 constexpr int32_t FIRST_PERIOD = 4;
 constexpr int32_t LAST_BATTING_PERIOD = 75;
 // Pitchers' splits end with "As Reliever / Substitution": the codes after
@@ -76,10 +74,13 @@ bool write_batting_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file)
 {
     const int32_t L = league.league_id;
     player->calc_batting_stats(L, ALL, ALL, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
-    BATTING_STATS& s = player->totals.write_batting();
-    if (s.g <= 0)
+    if (player->totals.batting().g <= 0)
         return true;
-    s.war = player->calc_batting_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    // The line's own copy of his totals carries his wins above
+    // replacement; the totals stay the player's scratch.
+    const double war = player->calc_batting_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    BATTING_STATS s = player->totals.batting();
+    s.war = war;
     bool ok = true;
     if (TEMPLATES_ENGINE* stats1 = loaded_report_template("player_report_batting_stats1.tpl")) {
         stats1->clear_token_values();
@@ -88,12 +89,12 @@ bool write_batting_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file)
     }
     ok = append_plain_template("player_report_batting_stats2_header.tpl", file) && ok;
     TEMPLATES_ENGINE* line = loaded_report_template("player_report_batting_stats2_line.tpl");
-    for (int32_t period = VERSUS_LEFT; line && period <= VERSUS_RIGHT; ++period) {
+    for (int32_t period = SPLIT_VS_LEFT; line && period <= SPLIT_VS_RIGHT; ++period) {
         player->calc_batting_stats_by_period(period, L, ALL, ALL, ALL);
         line->clear_token_values();
         line->set_text_token("Split", split_name_text(uint8_t(period)));
         set_batting_split(line, player->batting_totals);
-        if (period == VERSUS_RIGHT)
+        if (period == SPLIT_VS_RIGHT)
             line->set_token("CLASS", "g");
         ok = line->append_buffer_to_file(file) && ok;
     }
@@ -155,10 +156,13 @@ bool write_pitching_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file
 {
     const int32_t L = league.league_id;
     player->calc_pitching_stats(L, ALL, ALL, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
-    PITCHING_STATS& s = player->totals.write_pitching();
-    if (s.g <= 0)
+    if (player->totals.pitching().g <= 0)
         return true;
-    s.war = player->calc_pitching_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    // The line's own copy of his totals carries his wins above
+    // replacement; the totals stay the player's scratch.
+    const double war = player->calc_pitching_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
+    PITCHING_STATS s = player->totals.pitching();
+    s.war = war;
     bool ok = true;
     if (TEMPLATES_ENGINE* stats1 = loaded_report_template("player_report_pitching_stats1.tpl")) {
         stats1->clear_token_values();
@@ -167,9 +171,9 @@ bool write_pitching_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file
     }
     if (TEMPLATES_ENGINE* stats2 = loaded_report_template("player_report_pitching_stats2.tpl")) {
         stats2->clear_token_values();
-        player->calc_pitching_stats(L, ALL, ALL, VERSUS_LEFT, ANY_SUB_LEAGUE);
+        player->calc_pitching_stats(L, ALL, ALL, SPLIT_VS_LEFT, ANY_SUB_LEAGUE);
         set_versus_hand(stats2, "vL_", player->pitching_totals);
-        player->calc_pitching_stats(L, ALL, ALL, VERSUS_RIGHT, ANY_SUB_LEAGUE);
+        player->calc_pitching_stats(L, ALL, ALL, SPLIT_VS_RIGHT, ANY_SUB_LEAGUE);
         set_versus_hand(stats2, "vR_", player->pitching_totals);
         ok = stats2->append_buffer_to_file(file) && ok;
     }

@@ -1,5 +1,6 @@
 #include "reports/team/team_minor_system_report.h"
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* TITLE = "Minor League System Report";
 // The levels of the game's leagues; an estimate beyond them means the
 // player's league is missing.
-constexpr int32_t LAST_LEVEL = 10;
+constexpr int32_t LAST_LEVEL = LEVEL_HIGH_SCHOOL;
 
 std::string upper(const char* text)
 {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Splits 1 to 3 are kept on the season lines; the later ones are summed
 // from the game lines and plate appearances.
-constexpr int32_t LAST_LINE_SPLIT = 3;
+constexpr int32_t LAST_LINE_SPLIT = SPLIT_VS_RIGHT;
 
 const char* split_title(int32_t split)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -24,30 +25,40 @@
 namespace {
 
 constexpr int32_t SHOWN = 20;
-constexpr int32_t INTERNATIONAL_LEVEL = 7;
 
 bool dynamic_list(const DATABASE& database)
 {
     return database.world && database.world->settings.top_prospect_list_mode == 1;
 }
 
+// The level a listed prospect's line counts his season at: the one the
+// dynamic list's ranking found, or his league's (0 without one).
+int32_t listed_level(const PLAYER& p, bool dynamic)
+{
+    if (dynamic)
+        return p.rank_level;
+    const LEAGUE* league = p.league_id > 0 ? current_database->get_league(p.league_id) : nullptr;
+    return league ? league->league_level : 0;
+}
+
 // The line of the player at the place (1-based); CLASS runs over both
 // tables.
-std::string prospect_line(TEMPLATES_ENGINE* line, PLAYER* p, int32_t place, bool* flag)
+std::string prospect_line(TEMPLATES_ENGINE* line, PLAYER* p, int32_t place, bool dynamic, bool* flag)
 {
     load_scouted_ratings(p->id, SCOUT_ID_AGENCY);
+    int32_t level = listed_level(*p, dynamic);
     if (p->position != 1) {
-        p->calc_batting_stats(0, p->rank_level, 0, 1, -1);
+        p->calc_batting_stats(0, level, 0, 1, -1);
         const TEAM* team = p->team_id > 0 ? current_database->get_team(p->team_id) : nullptr;
         const TEAM* organisation = current_database->get_team(p->organization_id);
         if (team && organisation && organisation->is_in_international_complex(p->id))
-            p->rank_level = INTERNATIONAL_LEVEL;
+            level = LEVEL_INTERNATIONAL;
     } else {
-        p->calc_pitching_stats(0, p->rank_level, 0, 1, -1);
+        p->calc_pitching_stats(0, level, 0, 1, -1);
     }
     fill_prospect_line(line, *p);
     line->set_token("Rank", long_to_text(place));
-    line->set_token("Level", league_level_text(p->rank_level, false));
+    line->set_token("Level", league_level_text(level, false));
     if (*flag)
         line->set_token("CLASS", "g");
     *flag = !*flag;
@@ -68,8 +79,6 @@ void build_team_prospect_list(PTRARRAY* list, int32_t team_id)
         auto* p = static_cast<PLAYER*>(database->players.get(i));
         if (!p || p->organization_id != team_id || (!dynamic && p->prospect_rank == 0) || !is_prospect(*p, year))
             continue;
-        const LEAGUE* league = p->league_id > 0 ? database->get_league(p->league_id) : nullptr;
-        p->rank_level = league ? league->league_level : 0;
         list->add(p);
     }
     const TEAM* team = database->get_team(team_id);
@@ -95,6 +104,7 @@ void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* writt
     frame.page->set_token("LEAGUE_ID", long_to_text(frame.team->league_id));
     PTRARRAY list;  // the players are not owned
     build_team_prospect_list(&list, team_id);
+    const bool dynamic = dynamic_list(*frame.database);
     const int32_t shown = std::min(list.count, SHOWN);
     bool flag = true;
     const struct {
@@ -109,7 +119,7 @@ void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* writt
         for (int32_t i = 0; i < shown; ++i) {
             auto* p = static_cast<PLAYER*>(list.get(i));
             if (p && (p->position == 1) == table.pitchers)
-                lines += prospect_line(line, p, i + 1, &flag);
+                lines += prospect_line(line, p, i + 1, dynamic, &flag);
         }
         frame.page->set_token(table.placeholder, lines.c_str());
     }

@@ -18,6 +18,5 @@ void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* writt
 // The organisation's prospects best first into list (emptied first; the
 // players are not owned): under 26 on 1 January of the world's year, under
 // 45 days of major-league service and, unless the prospect list is dynamic,
-// ranked by the league before. Each one's rank_level is his league's level
-// (0 without one) unless the ranking sets it.
+// ranked by the league before.
 void build_team_prospect_list(PTRARRAY* list, int32_t team_id);

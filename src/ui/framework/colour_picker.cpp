@@ -108,26 +108,26 @@ bool SELECT_COLOUR::setup()
         add_child(swatch, true);
     }
 
-    struct IMAGE_SPEC {
+    struct IMAGE_LAYOUT {
         WM_IMAGE** slot;
         int16_t x, y, width, height;
         int32_t code;
     };
-    const IMAGE_SPEC images[] = {
+    const IMAGE_LAYOUT images[] = {
         {&field_image, 170, 10, 150, 150, SELECT_COLOUR_FIELD},
         {&level_image, 330, 10, 30, 150, SELECT_COLOUR_LEVEL_BAR},
         {&picture_image, 370, 10, 220, 220, SELECT_COLOUR_PICTURE},
         {&preview_image, 312, 180, 48, 48, 0},
     };
-    for (const IMAGE_SPEC& spec : images) {
-        WM_EVENT_CALLBACK on_click = spec.code != 0 ? &SELECT_COLOUR::callback : nullptr;
-        auto* image = new (std::nothrow) WM_IMAGE(spec.x, spec.y, spec.width, spec.height, on_click, this, spec.code,
-                                                  WM_IMAGE_FIRE_ON_PRESS);
+    for (const IMAGE_LAYOUT& layout : images) {
+        WM_EVENT_CALLBACK on_click = layout.code != 0 ? &SELECT_COLOUR::callback : nullptr;
+        auto* image = new (std::nothrow) WM_IMAGE(layout.x, layout.y, layout.width, layout.height, on_click, this,
+                                                  layout.code, WM_IMAGE_FIRE_ON_PRESS);
         if (image == nullptr)
             return false;
         image->frame_flags = IMAGE_FRAME_FLAGS;
         add_child(image, true);
-        *spec.slot = image;
+        *layout.slot = image;
     }
     // The picture area starts empty; set_picture fills it.
     picture_image->picture.set_size(0, 0);

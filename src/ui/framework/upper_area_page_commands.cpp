@@ -734,7 +734,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
             create_season_almanac(world->current_date.year);
             mark_all_pages_for_update();
         }
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case 30005: app_open_screen_port("ADDONS_DIALOG", 0); return 0;
     case -1016: app_open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
     case -105:

@@ -1,7 +1,8 @@
 #pragma once
-// Widgets from spec structs: each widget kind has a struct of named fields
-// with sound defaults, filled with designated initializers, and one
-// make_widget<T>(parent, spec) that builds it, places it in the parent and
+// Widgets from layout records: each widget kind has a struct of named
+// fields with sound defaults (the widget's layout record, WM_BUTTON_SPEC and
+// its kin), filled with designated initializers, and one
+// make_widget<T>(parent, layout) that builds it, places it in the parent and
 // handles a failed creation once (logged; null comes back, nothing leaks):
 //
 //   auto* test = make_widget<WM_BUTTON>(frame, WM_BUTTON_SPEC{.rect = {10, 40, 0, 21},
@@ -12,15 +13,15 @@
 //   if (!test)
 //       return;  // already logged
 //
-// A spec's code reaches the page's handle_page as its code and the value as
-// its value (page_event_callback); a spec may name another callback, which
-// gets the code as its user data. A style is named (a skin_style lookup);
-// a null optional style takes the widget's own default. A rectangle of
-// width or height 0 lets the kinds that can size themselves (buttons,
-// labels) fit their text.
+// A layout record's code reaches the page's handle_page as its code and the
+// value as its value (page_event_callback); a record may name another
+// callback, which gets the code as its user data. A style is named (a
+// skin_style lookup); a null optional style takes the widget's own default.
+// A rectangle of width or height 0 lets the kinds that can size themselves
+// (buttons, labels) fit their text.
 //
-// make_cell_widget<T>(grid, column, row, spec) makes the widget over a grid
-// cell (the spec's rectangle becomes the cell's) and hands it to the grid.
+// make_cell_widget<T>(grid, column, row, layout) makes the widget over a grid
+// cell (the record's rectangle becomes the cell's) and hands it to the grid.
 
 #include <cstdint>
 #include <new>
@@ -299,19 +300,20 @@ bool widget_is_whole(const WM_MENU* widget);
 // Logs the failed creation of a kind of widget.
 void log_failed_widget(const char* kind, const char* reason);
 
-// The widget of the spec, added to the parent (relative to it) when there is
-// one, else the caller's to place; null when it could not be made (logged).
-template <class T, class SPEC>
-T* make_widget(WM_SCREEN_OBJECT* parent, const SPEC& spec)
+// The widget of the layout record, added to the parent (relative to it) when
+// there is one, else the caller's to place; null when it could not be made
+// (logged).
+template <class T, class LAYOUT>
+T* make_widget(WM_SCREEN_OBJECT* parent, const LAYOUT& layout)
 {
-    static_assert(std::is_base_of_v<typename SPEC::WIDGET, T>, "the spec makes another kind of widget");
-    T* widget = spec.template make<T>(parent);
+    static_assert(std::is_base_of_v<typename LAYOUT::WIDGET, T>, "the layout record makes another kind of widget");
+    T* widget = layout.template make<T>(parent);
     if (!widget) {
-        log_failed_widget(SPEC::KIND, "it could not be made");
+        log_failed_widget(LAYOUT::KIND, "it could not be made");
         return nullptr;
     }
     if (!widget_is_whole(widget)) {
-        log_failed_widget(SPEC::KIND, "its parts could not be made");
+        log_failed_widget(LAYOUT::KIND, "its parts could not be made");
         delete widget;
         return nullptr;
     }
@@ -324,20 +326,20 @@ T* make_widget(WM_SCREEN_OBJECT* parent, const SPEC& spec)
 // cell deletes it and logs. Null for a null object or a refusal.
 WM_SCREEN_OBJECT* put_in_cell(WM_GRID* grid, GRID_COLUMN column, GRID_ROW row, WM_SCREEN_OBJECT* object);
 
-// The widget of the spec made over the grid's cell, whose rectangle replaces
-// the spec's, and placed in the cell; null (logged) when the grid has no
-// such column, the cell refuses it, or the widget could not be made.
-template <class T, class SPEC>
-T* make_cell_widget(WM_GRID* grid, GRID_COLUMN column, GRID_ROW row, SPEC spec)
+// The widget of the layout record made over the grid's cell, whose rectangle
+// replaces the record's, and placed in the cell; null (logged) when the grid
+// has no such column, the cell refuses it, or the widget could not be made.
+template <class T, class LAYOUT>
+T* make_cell_widget(WM_GRID* grid, GRID_COLUMN column, GRID_ROW row, LAYOUT layout)
 {
     if (!grid || column.value < 0 || column.value >= grid->column_count || row.value < 0) {
-        log_failed_widget(SPEC::KIND, "no such grid cell");
+        log_failed_widget(LAYOUT::KIND, "no such grid cell");
         return nullptr;
     }
     // The cell's place, also for a row scrolled out of view.
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     grid->get_cell_rect(column.value, row.value, &x1, &y1, &x2, &y2);
-    spec.rect = WM_RECT::from_corners(x1, y1, x2, y2);
-    T* widget = make_widget<T>(nullptr, spec);
+    layout.rect = WM_RECT::from_corners(x1, y1, x2, y2);
+    T* widget = make_widget<T>(nullptr, layout);
     return widget && put_in_cell(grid, column, row, widget) ? widget : nullptr;
 }

@@ -67,7 +67,7 @@ protected:
 };
 
 // Every kind lands at its rectangle inside the parent, in the named style,
-// and what it sends carries the spec's code and value.
+// and what it sends carries the layout record's code and value.
 TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
 {
     static const WM_LIST_ITEM positions[] = {{"Pitcher", 1}, {"Catcher", 2}, {"Shortstop", 6}};
@@ -175,8 +175,8 @@ TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
             seen = {};
             widget->event_callback(widget, widget->user_data, widget->callback_code);
             EXPECT_EQ(seen.calls, 1);
-            EXPECT_EQ(seen.code, c.code) << "the spec's code";
-            EXPECT_EQ(seen.value, c.value) << "the spec's value";
+            EXPECT_EQ(seen.code, c.code) << "the layout record's code";
+            EXPECT_EQ(seen.value, c.value) << "the layout record's value";
         }
     }
     auto* list = dynamic_cast<WM_LIST_BOX*>(parent->children.at(4));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-constexpr uint8_t SPLIT_SEASON = 1;
-constexpr uint8_t SPLIT_VERSUS_LEFT = 2;
-constexpr uint8_t SPLIT_VERSUS_RIGHT = 3;
 constexpr uint8_t MAJOR_LEAGUE_LEVEL = 1;
-constexpr int16_t CATCHER = 2;
 
 // The fielding row's position codes, 1 to 13.
 constexpr const char* POSITION_CODES[14] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
@@ -88,9 +85,9 @@ private:
 // the season or a hand gives.
 std::string split_label(int16_t year, uint8_t split, const char* other_split)
 {
-    const char* name = split == SPLIT_SEASON         ? "Season"
-                       : split == SPLIT_VERSUS_LEFT  ? "vs. Left"
-                       : split == SPLIT_VERSUS_RIGHT ? "vs. Right"
+    const char* name = split == SPLIT_REGULAR_SEASON ? "Season"
+                       : split == SPLIT_VS_LEFT      ? "vs. Left"
+                       : split == SPLIT_VS_RIGHT     ? "vs. Right"
                                                      : other_split;
     return year > 0 ? std::string(int_to_text(year)) + " " + name : std::string(name);
 }
@@ -269,7 +266,7 @@ void add_fielding_stats_row(const char* label, WM_GRID* grid, uint16_t* row, uin
     std::snprintf(zone, sizeof zone, f.zr > 0.0 ? "+%.1f" : "%.1f", f.zr);
     out.value(zone);
     out.decimal(3, f.eff);
-    if (f.position == CATCHER) {
+    if (f.position == POSITION_CATCHER) {
         out.count(f.pb);
         out.count(f.rto);
         out.decimal(1, f.rtop * 100.0);
