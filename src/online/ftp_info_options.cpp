@@ -9,6 +9,8 @@
 
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
+#include "model/world/world_settings.h"
+#include "platform/config_file.h"
 #include "platform/folder.h"
 
 namespace {
@@ -126,6 +128,73 @@ void set_smtp_ssl(EMAIL_SETTINGS* email, bool on)
 void store_smtp_server(EMAIL_SETTINGS* email, const char* typed)
 {
     email->smtp_server.set(normalize_server_name(typed ? typed : "").c_str());
+}
+
+bool store_email_text(EMAIL_SETTINGS* email, int32_t field, const char* typed)
+{
+    KELM_STRING* target = field == EMAIL_SENDER_NAME      ? &email->sender_name
+                          : field == EMAIL_SENDER_ADDRESS ? &email->sender_address
+                          : field == EMAIL_LOGIN_NAME     ? &email->login_name
+                          : field == EMAIL_PASSWORD       ? &email->password
+                                                          : nullptr;
+    if (!target)
+        return false;
+    target->set(typed ? typed : "");
+    return true;
+}
+
+bool store_smtp_port(EMAIL_SETTINGS* email, const char* typed)
+{
+    const long port = std::strtol(typed ? typed : "", nullptr, 10);
+    if (port < 1 || port > 65535)
+        return false;
+    email->port = int32_t(port);
+    return true;
+}
+
+bool set_league_file_download_by_ftp(WORLD* world, FTP_SETTINGS* section, bool on)
+{
+    if (section != &world->ftp_league_file_download || (on && is_official_online_league(world)))
+        return false;
+    section->use_ftp = on;
+    return true;
+}
+
+bool set_report_upload_method(WORLD_SETTINGS* settings, int32_t method)
+{
+    if (method < REPORT_UPLOAD_ONE_BY_ONE || method > REPORT_UPLOAD_MYSQL)
+        return false;
+    settings->report_upload_method = method;
+    return true;
+}
+
+bool take_league_file_choices(WORLD_SETTINGS* settings, CONFIG_FILE* file)
+{
+    if (!file)
+        return false;
+    int32_t value = 0;
+    settings->prefer_html = file->get_int("prefer_html", &value) && value == 1;
+    value = 0;
+    settings->force_ftp_mode = file->get_int("force_ftp_mode", &value) ? value : FORCED_FTP_DEFAULT;
+    return true;
+}
+
+LEAGUE_FILE_CHOICE set_prefer_html_download(WORLD_SETTINGS* settings, CONFIG_FILE* file, bool prefer)
+{
+    settings->prefer_html = prefer ? 1 : 0;
+    if (file && !file->set_int("prefer_html", settings->prefer_html))
+        return LEAGUE_FILE_CHOICE_NOT_WRITTEN;
+    return LEAGUE_FILE_CHOICE_TAKEN;
+}
+
+LEAGUE_FILE_CHOICE set_forced_ftp_mode(WORLD_SETTINGS* settings, CONFIG_FILE* file, int32_t mode)
+{
+    if (mode < FORCED_FTP_DEFAULT || mode > FORCED_FTP_PASSIVE)
+        return LEAGUE_FILE_CHOICE_REFUSED;
+    settings->force_ftp_mode = mode;
+    if (file && !file->set_int("force_ftp_mode", mode))
+        return LEAGUE_FILE_CHOICE_NOT_WRITTEN;
+    return LEAGUE_FILE_CHOICE_TAKEN;
 }
 
 const char* find_submit_problem(const WORLD& world, bool logged_in)

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+class CONFIG_FILE;
 class EMAIL_SETTINGS;
 class FTP_SETTINGS;
 class FOLDER;
 class WORLD;
+class WORLD_SETTINGS;
 
 // A field of an FTP section: the control id is the section's base plus it.
 enum FTP_SECTION_FIELD : int32_t {
@@ -37,6 +39,44 @@ bool store_ftp_section_field(FTP_SETTINGS* settings, int32_t field, const char* 
 void set_smtp_ssl(EMAIL_SETTINGS* email, bool on);
 // The SMTP server field, stored as a host is.
 void store_smtp_server(EMAIL_SETTINGS* email, const char* typed);
+
+// The texts of the e-mail sender, stored as typed.
+enum EMAIL_TEXT_FIELD : int32_t {
+    EMAIL_SENDER_NAME = 0,
+    EMAIL_SENDER_ADDRESS = 1,
+    EMAIL_LOGIN_NAME = 2,
+    EMAIL_PASSWORD = 3,
+};
+// False for a field the e-mail settings do not have.
+bool store_email_text(EMAIL_SETTINGS* email, int32_t field, const char* typed);
+// The SMTP port typed; false, changing nothing, for text that names no port
+// (1..65535).
+bool store_smtp_port(EMAIL_SETTINGS* email, const char* typed);
+// "Use FTP to download league file", which only the league file download
+// section has; an official league's file is fetched by web address only.
+// False, changing nothing, when refused.
+bool set_league_file_download_by_ftp(WORLD* world, FTP_SETTINGS* section, bool on);
+// REPORT_UPLOAD_; false, changing nothing, for another value.
+bool set_report_upload_method(WORLD_SETTINGS* settings, int32_t method);
+
+// A general manager's two choices of how his game fetches the league file,
+// kept in the league's settings file beside the world.
+enum FORCED_FTP_MODE : int32_t {
+    FORCED_FTP_DEFAULT = 0,
+    FORCED_FTP_ACTIVE = 1,
+    FORCED_FTP_PASSIVE = 2,
+};
+enum LEAGUE_FILE_CHOICE : int32_t {
+    LEAGUE_FILE_CHOICE_TAKEN = 0,        // in the world's settings, and in the file when there is one
+    LEAGUE_FILE_CHOICE_REFUSED = 1,      // nothing changed
+    LEAGUE_FILE_CHOICE_NOT_WRITTEN = 2,  // in the world's settings; the file did not take it
+};
+// The choices as the settings file holds them (HTML only when stored as 1;
+// the default FTP mode when none is stored); false without the file.
+bool take_league_file_choices(WORLD_SETTINGS* settings, CONFIG_FILE* file);
+LEAGUE_FILE_CHOICE set_prefer_html_download(WORLD_SETTINGS* settings, CONFIG_FILE* file, bool prefer);
+// FORCED_FTP_.
+LEAGUE_FILE_CHOICE set_forced_ftp_mode(WORLD_SETTINGS* settings, CONFIG_FILE* file, int32_t mode);
 
 // The first reason the league cannot be submitted to the service, in the
 // order the commissioner is told; null when there is none.

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,8 @@
 
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
+#include "model/world/world_settings.h"
+#include "platform/config_file.h"
 #include "platform/folder.h"
 
 namespace {
@@ -216,6 +219,90 @@ TEST(FtpInfoOptions, TheAccountDataFileIsCopiedOnlyFromAnotherFolder)
     EXPECT_EQ(import_account_data_file(nullptr, "accountsdata_gms.dat", &settings), ACCOUNT_DATA_COPY_FAILED);
     std::error_code error;
     fs::remove_all(root, error);
+}
+
+TEST(FtpInfoOptions, EmailTextsAndAPortThatIsOne)
+{
+    EMAIL_SETTINGS email;
+    const std::pair<int32_t, KELM_STRING*> texts[] = {
+        {EMAIL_SENDER_NAME, &email.sender_name},
+        {EMAIL_SENDER_ADDRESS, &email.sender_address},
+        {EMAIL_LOGIN_NAME, &email.login_name},
+        {EMAIL_PASSWORD, &email.password},
+    };
+    for (const auto& [field, text] : texts) {
+        EXPECT_TRUE(store_email_text(&email, field, " typed "));
+        EXPECT_STREQ(text->c_str(), " typed ") << "as typed";
+    }
+    EXPECT_FALSE(store_email_text(&email, 4, "nowhere"));
+
+    ASSERT_TRUE(store_smtp_port(&email, "587"));
+    EXPECT_EQ(email.port, 587);
+    for (const char* typed : {"0", "65536", "-25", "port", "", "99999999999999999999"}) {
+        EXPECT_FALSE(store_smtp_port(&email, typed)) << typed;
+        EXPECT_EQ(email.port, 587) << typed;
+    }
+    EXPECT_FALSE(store_smtp_port(&email, nullptr));
+}
+
+TEST(FtpInfoOptions, OnlyTheDownloadOfAnUnofficialLeagueTakesFtp)
+{
+    WORLD world(nullptr);
+    ASSERT_TRUE(set_league_file_download_by_ftp(&world, &world.ftp_league_file_download, true));
+    EXPECT_TRUE(world.ftp_league_file_download.use_ftp);
+    EXPECT_FALSE(set_league_file_download_by_ftp(&world, &world.ftp_report_upload, true)) << "not the download";
+    EXPECT_FALSE(world.ftp_report_upload.use_ftp);
+
+    world.settings.online_registered = 1;
+    ASSERT_TRUE(set_league_file_download_by_ftp(&world, &world.ftp_league_file_download, false));
+    EXPECT_FALSE(set_league_file_download_by_ftp(&world, &world.ftp_league_file_download, true))
+        << "the service carries an official league's file";
+    EXPECT_FALSE(world.ftp_league_file_download.use_ftp);
+
+    ASSERT_TRUE(set_report_upload_method(&world.settings, REPORT_UPLOAD_MYSQL));
+    for (const int32_t method : {-1, REPORT_UPLOAD_MYSQL + 1}) {
+        EXPECT_FALSE(set_report_upload_method(&world.settings, method)) << method;
+        EXPECT_EQ(world.settings.report_upload_method, REPORT_UPLOAD_MYSQL) << method;
+    }
+}
+
+TEST(FtpInfoOptions, TheLeagueFileChoicesLiveInTheSettingsFile)
+{
+    namespace fs = std::filesystem;
+    const char* home = std::getenv("DUVA_HOME");
+    const fs::path root = fs::path(home && home[0] ? home : "/tmp") / "league_file_choices";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    CONFIG_FILE file(&folder, "league.cfg", false);
+
+    WORLD_SETTINGS settings;
+    settings.prefer_html = 1;
+    settings.force_ftp_mode = FORCED_FTP_PASSIVE;
+    EXPECT_FALSE(take_league_file_choices(&settings, nullptr));
+    EXPECT_EQ(settings.force_ftp_mode, FORCED_FTP_PASSIVE);
+    ASSERT_TRUE(take_league_file_choices(&settings, &file));
+    EXPECT_EQ(settings.prefer_html, 0) << "none stored";
+    EXPECT_EQ(settings.force_ftp_mode, FORCED_FTP_DEFAULT);
+
+    EXPECT_EQ(set_prefer_html_download(&settings, &file, true), LEAGUE_FILE_CHOICE_TAKEN);
+    EXPECT_EQ(set_forced_ftp_mode(&settings, &file, FORCED_FTP_ACTIVE), LEAGUE_FILE_CHOICE_TAKEN);
+    EXPECT_EQ(set_forced_ftp_mode(&settings, &file, FORCED_FTP_PASSIVE + 1), LEAGUE_FILE_CHOICE_REFUSED);
+    EXPECT_EQ(set_forced_ftp_mode(&settings, &file, -1), LEAGUE_FILE_CHOICE_REFUSED);
+    EXPECT_EQ(settings.force_ftp_mode, FORCED_FTP_ACTIVE);
+    WORLD_SETTINGS read_back;
+    ASSERT_TRUE(take_league_file_choices(&read_back, &file));
+    EXPECT_EQ(read_back.prefer_html, 1);
+    EXPECT_EQ(read_back.force_ftp_mode, FORCED_FTP_ACTIVE) << "the refused modes never reached the file";
+
+    // Without a file the world takes them alone; a file that cannot be
+    // written says so, the world's setting taken all the same.
+    EXPECT_EQ(set_forced_ftp_mode(&settings, nullptr, FORCED_FTP_DEFAULT), LEAGUE_FILE_CHOICE_TAKEN);
+    EXPECT_EQ(settings.force_ftp_mode, FORCED_FTP_DEFAULT);
+    fs::remove_all(root);
+    EXPECT_EQ(set_prefer_html_download(&settings, &file, false), LEAGUE_FILE_CHOICE_NOT_WRITTEN);
+    EXPECT_EQ(settings.prefer_html, 0);
 }
 
 }  // namespace

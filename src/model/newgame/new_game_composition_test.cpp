@@ -262,3 +262,45 @@ TEST_F(NewGameComposition, TheDraftIsHeldInMarchOrLater)
 }
 
 }  // namespace
+
+namespace {
+
+// Each date row stores its own date of the league; a date that is not one,
+// or a league no longer in the world, is refused and changes nothing.
+TEST(NewGameLeagueDates, EachKindStoresItsDateAndRefusalsChangeNothing)
+{
+    using KIND = NEW_GAME_LEAGUE_DATE;
+    const std::pair<KIND, CALENDAR_DATE LEAGUE::*> kinds[] = {
+        {KIND::ROSTER_EXPANSION, &LEAGUE::roster_expand_date},
+        {KIND::RULE_5_DRAFT, &LEAGUE::rule_5_draft_date},
+        {KIND::TRADING_DEADLINE, &LEAGUE::trade_deadline_date},
+        {KIND::AMATEUR_DRAFT, &LEAGUE::draft_date},
+        {KIND::INTERNATIONAL_FA_REVEAL, &LEAGUE::intl_fa_reveal_date},
+        {KIND::SEASON_START, &LEAGUE::preferred_start_date},
+        {KIND::ALL_STAR_GAME, &LEAGUE::allstar_date},
+    };
+    const CALENDAR_DATE chosen = day(7, 2030, 14);
+    for (const auto& [kind, field] : kinds) {
+        SCOPED_TRACE(int(kind));
+        LEAGUE league;
+        league.*field = day(5, 2029, 1);
+        const CALENDAR_DATE before = league.*field;
+        EXPECT_EQ(set_new_game_league_date(league, kind, CALENDAR_DATE()), NEW_GAME_DATE_UNSET);
+        EXPECT_TRUE((league.*field).equals(before));
+        league.deleted = 1;
+        EXPECT_EQ(set_new_game_league_date(league, kind, chosen), NEW_GAME_DATE_LEAGUE_DELETED);
+        EXPECT_TRUE((league.*field).equals(before));
+        league.deleted = 0;
+        EXPECT_EQ(set_new_game_league_date(league, kind, chosen), NEW_GAME_DATE_SET);
+        EXPECT_TRUE((league.*field).equals(chosen));
+    }
+    // The season's start follows from the preferred one; a draft date before
+    // March is held to March, and said so.
+    LEAGUE league;
+    ASSERT_EQ(set_new_game_league_date(league, KIND::SEASON_START, chosen), NEW_GAME_DATE_SET);
+    EXPECT_TRUE(league.start_date.equals(chosen));
+    EXPECT_EQ(set_new_game_league_date(league, KIND::AMATEUR_DRAFT, day(2, 2030, 10)), NEW_GAME_DATE_MOVED_TO_MARCH);
+    EXPECT_TRUE(league.draft_date.equals(day(3, 2030, 10)));
+}
+
+}  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/world/world.h"
+#include "model/world/world_settings.h"
 
 namespace {
 
@@ -42,6 +46,69 @@ TEST(BroadcastOptions, TheReportLiesBelowTheReportUploadFolder)
         // The world's own settings stay as they were.
         EXPECT_STREQ(world.ftp_report_upload.remote_folder.c_str(), "/www/league");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BroadcastOptions, TheChoicesAreTakenWithAnIntervalWithinItsBounds)
+{
+    WORLD_SETTINGS settings;
+    settings.broadcast_interval = 60;
+    ASSERT_TRUE(set_broadcast_options(settings, {.enabled = true, .box_scores = false, .game_logs = true, .interval = 45}));
+    EXPECT_EQ(settings.broadcast_enabled, 1);
+    EXPECT_EQ(settings.broadcast_box_scores, 0);
+    EXPECT_EQ(settings.broadcast_game_logs, 1);
+    EXPECT_EQ(settings.broadcast_interval, 45u);
+    for (const int32_t interval : {BROADCAST_INTERVAL_MIN - 1, BROADCAST_INTERVAL_MAX + 1, -5}) {
+        EXPECT_FALSE(set_broadcast_options(settings, {.enabled = false, .box_scores = true, .interval = interval}))
+            << interval;
+        EXPECT_EQ(settings.broadcast_enabled, 1) << interval;
+        EXPECT_EQ(settings.broadcast_box_scores, 0) << interval;
+        EXPECT_EQ(settings.broadcast_interval, 45u) << interval;
+    }
+}
+
+TEST(BroadcastOptions, PagesTheSetupMakesNoneOfAreNotBroadcast)
+{
+    WORLD_SETTINGS settings;
+    settings.broadcast_box_scores = settings.broadcast_game_logs = 1;
+    EXPECT_FALSE(drop_broadcast_of_pages_not_made(settings)) << "both kinds of pages are made";
+    EXPECT_EQ(settings.broadcast_box_scores + settings.broadcast_game_logs, 2);
+    settings.game_logs_from = SCOPE_NONE;
+    EXPECT_TRUE(drop_broadcast_of_pages_not_made(settings));
+    EXPECT_EQ(settings.broadcast_box_scores, 1);
+    EXPECT_EQ(settings.broadcast_game_logs, 0);
+    settings.box_scores_from = SCOPE_NONE;
+    EXPECT_TRUE(drop_broadcast_of_pages_not_made(settings));
+    EXPECT_EQ(settings.broadcast_box_scores, 0);
+}
+
+TEST(BroadcastOptions, TheTargetPathAndTheLeaguesBroadcastAreRefusedWhereTheyCannotBe)
+{
+    WORLD_SETTINGS settings;
+    ASSERT_TRUE(set_broadcast_target_path(settings, "live/rts"));
+    EXPECT_FALSE(set_broadcast_target_path(settings, std::string(BROADCAST_TARGET_PATH_MAX + 1, 'a').c_str()));
+    EXPECT_STREQ(settings.broadcast_target_path.c_str(), "live/rts");
+    ASSERT_TRUE(set_broadcast_target_path(settings, std::string(BROADCAST_TARGET_PATH_MAX, 'a').c_str()));
+
+    DATABASE database("Broadcast.lg");
+    WORLD world(&database);
+    auto* kept = new LEAGUE;
+    kept->league_id = 3;
+    auto* gone = new LEAGUE;
+    gone->league_id = 4;
+    gone->deleted = 1;
+    world.leagues.add(kept);
+    world.leagues.add(gone);
+    ASSERT_TRUE(set_league_broadcast(world, 3, true));
+    EXPECT_EQ(kept->rts_broadcast, 1);
+    EXPECT_FALSE(set_league_broadcast(world, 4, true)) << "a deleted league";
+    EXPECT_EQ(gone->rts_broadcast, 0);
+    EXPECT_FALSE(set_league_broadcast(world, 9, true)) << "no such league";
+    ASSERT_TRUE(set_league_broadcast(world, 3, false));
+    EXPECT_EQ(kept->rts_broadcast, 0);
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ enum LOG_AGE : uint8_t {
     LOG_AGE_ALL = 3,
 };
 
+// How the reports reach the league's web site (report_upload_method).
+enum : int32_t {
+    REPORT_UPLOAD_ONE_BY_ONE = 0,
+    REPORT_UPLOAD_ARCHIVE = 1,
+    REPORT_UPLOAD_MYSQL = 2,
+};
+
 class WORLD_SETTINGS {
 public:
     WORLD_SETTINGS() = default;
@@ -202,7 +209,7 @@ public:
     int16_t online_sims_per_week = 0;
     int16_t online_game_days_per_sim = 0;
     uint8_t online_open_for_requests = 0;
-    int32_t report_upload_method = 0;  // 0 one by one, 1 archive, 2 MySQL
+    int32_t report_upload_method = 0;  // REPORT_UPLOAD_
     uint8_t prefer_html = 0;
     int32_t force_ftp_mode = 0;        // stored as one byte
 

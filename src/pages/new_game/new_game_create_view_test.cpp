@@ -291,7 +291,7 @@ TEST_F(NewGameCreateView, TheDraftDateFollowsTheMarchRule)
                           {day(2, 2028, 29), 3, 29, true},
                           {day(4, 2030, 10), 4, 10, false}};
     for (const CASE& c : cases) {
-        page->set_league_date(NEW_GAME_DATE_ROW::AMATEUR_DRAFT, c.chosen);
+        page->set_league_date(NEW_GAME_LEAGUE_DATE::AMATEUR_DRAFT, c.chosen);
         const LEAGUE* league = page->selected_league();
         EXPECT_EQ(league->draft_date.month, c.month);
         EXPECT_EQ(league->draft_date.day, c.day);
@@ -299,7 +299,7 @@ TEST_F(NewGameCreateView, TheDraftDateFollowsTheMarchRule)
         EXPECT_EQ(told, c.told ? std::vector<std::string>{"The draft is only possible in March or later!"}
                                : std::vector<std::string>{});
     }
-    page->set_league_date(NEW_GAME_DATE_ROW::SEASON_START, day(4, 2030, 9));
+    page->set_league_date(NEW_GAME_LEAGUE_DATE::SEASON_START, day(4, 2030, 9));
     EXPECT_EQ(page->selected_league()->preferred_start_date.day, 9);
     EXPECT_TRUE(page->selected_league()->start_date.is_set());
 }

@@ -705,38 +705,12 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::save_template()
     return WM_RESULT_NONE;
 }
 
-void GAME_CREATE_NEW_GAME_PAGE::set_league_date(NEW_GAME_DATE_ROW row, const CALENDAR_DATE& date)
+void GAME_CREATE_NEW_GAME_PAGE::set_league_date(NEW_GAME_LEAGUE_DATE kind, const CALENDAR_DATE& date)
 {
     LEAGUE* league = selected_league();
-    if (!league)
-        return;
-    switch (row) {
-    case NEW_GAME_DATE_ROW::ROSTER_EXPANSION:
-        league->roster_expand_date = date;
-        break;
-    case NEW_GAME_DATE_ROW::RULE_5_DRAFT:
-        league->rule_5_draft_date = date;
-        break;
-    case NEW_GAME_DATE_ROW::TRADING_DEADLINE:
-        league->trade_deadline_date = date;
-        break;
-    case NEW_GAME_DATE_ROW::AMATEUR_DRAFT:
-        league->draft_date = date;
-        if (keep_draft_date_in_march_or_later(&league->draft_date))
-            show_message_box_with_help(HELP_DRAFT_IN_MARCH, area_index, "Information",
-                                       "The draft is only possible in March or later!");
-        break;
-    case NEW_GAME_DATE_ROW::INTERNATIONAL_FA_REVEAL:
-        league->intl_fa_reveal_date = date;
-        break;
-    case NEW_GAME_DATE_ROW::SEASON_START:
-        league->preferred_start_date = date;
-        league->set_start_date();
-        break;
-    case NEW_GAME_DATE_ROW::ALL_STAR_GAME:
-        league->allstar_date = date;
-        break;
-    }
+    if (league && set_new_game_league_date(*league, kind, date) == NEW_GAME_DATE_MOVED_TO_MARCH)
+        show_message_box_with_help(HELP_DRAFT_IN_MARCH, area_index, "Information",
+                                   "The draft is only possible in March or later!");
 }
 
 // The model checks the composition and says why it cannot start; the page

@@ -27,6 +27,7 @@ class WM_CHECK_BOX;
 class WM_GRID;
 class WM_SETTINGS_GRID;
 class WM_TEXT_EDIT;
+enum class NEW_GAME_LEAGUE_DATE : uint8_t;
 
 constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
 // Where "Cancel" leaves the page for.
@@ -78,18 +79,6 @@ struct NEW_GAME_PAGE_ARGS {
     int32_t league_tab = 1;
     int32_t setup_tab = NEW_GAME_SETUP_CREATE_GAME;
     bool wizard_now = false;
-};
-
-// The dated rows of the league tabs; each writes the selected league's
-// date of its row.
-enum class NEW_GAME_DATE_ROW : uint8_t {
-    ROSTER_EXPANSION,
-    RULE_5_DRAFT,
-    TRADING_DEADLINE,
-    AMATEUR_DRAFT,
-    INTERNATIONAL_FA_REVEAL,
-    SEASON_START,
-    ALL_STAR_GAME,
 };
 
 // Where the new game lands: the database information page with the
@@ -154,7 +143,7 @@ public:
     // row takes the date. The season start is the preferred one, from which
     // the opening day follows; a draft date before March moves to March,
     // and the user is told.
-    void set_league_date(NEW_GAME_DATE_ROW row, const CALENDAR_DATE& date);
+    void set_league_date(NEW_GAME_LEAGUE_DATE kind, const CALENDAR_DATE& date);
     // The model's refusal as an "Error!" box with its help topic; else the
     // game is started from the creation database. True when it started.
     bool validate_new_game();

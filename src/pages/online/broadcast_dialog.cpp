@@ -32,7 +32,7 @@ namespace {
 
 constexpr int16_t WEIGHTS[2] = {1, 1};
 constexpr int16_t INTERVAL_LENGTH = 20;
-constexpr int16_t TARGET_LENGTH = 255;
+constexpr int16_t TARGET_LENGTH = BROADCAST_TARGET_PATH_MAX;
 
 }  // namespace
 
@@ -65,12 +65,8 @@ bool BROADCAST_DIALOG::setup()
     league_ids.clear();
     if (world == nullptr)
         return false;
-    WORLD_SETTINGS& settings = world->settings;
-    // Pages the game setup makes none of cannot be broadcast.
-    if (box_score_pages_disabled(settings))
-        settings.broadcast_box_scores = 0;
-    if (game_log_pages_disabled(settings))
-        settings.broadcast_game_logs = 0;
+    const WORLD_SETTINGS& settings = world->settings;
+    drop_broadcast_of_pages_not_made(world->settings);
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = dialog_form_row_height();
@@ -199,12 +195,14 @@ int32_t BROADCAST_DIALOG::list_changed(WM_LIST_BOX* list_box, void* dialog, int3
 
 void BROADCAST_DIALOG::press_ok()
 {
-    WORLD_SETTINGS& settings = world->settings;
-    settings.broadcast_enabled = status_list && status_list->selected_value == 1;
-    settings.broadcast_box_scores = box_scores_list && box_scores_list->selected_value == 1;
-    settings.broadcast_game_logs = game_logs_list && game_logs_list->selected_value == 1;
-    settings.broadcast_interval =
-        uint32_t(broadcast_interval_from_text(interval_field ? interval_field->get_text() : ""));
+    BROADCAST_CHOICES choices;
+    choices.enabled = status_list && status_list->selected_value == 1;
+    choices.box_scores = box_scores_list && box_scores_list->selected_value == 1;
+    choices.game_logs = game_logs_list && game_logs_list->selected_value == 1;
+    // The field's text is held to the interval's bounds, which the options
+    // then take.
+    choices.interval = broadcast_interval_from_text(interval_field ? interval_field->get_text() : "");
+    set_broadcast_options(world->settings, choices);
 }
 
 void BROADCAST_DIALOG::test_broadcast()
@@ -245,15 +243,12 @@ int32_t BROADCAST_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
     }
     if (code >= BROADCAST_FIRST_LEAGUE && size_t(code - BROADCAST_FIRST_LEAGUE) < league_boxes.size()) {
         const size_t index = size_t(code - BROADCAST_FIRST_LEAGUE);
-        for (int32_t i = 0; i < world->leagues.count; ++i)
-            if (auto* league = static_cast<LEAGUE*>(world->leagues.get(i));
-                league && league->league_id == league_ids[index])
-                league->rts_broadcast = league_boxes[index]->is_checked() ? 1 : 0;
+        set_league_broadcast(*world, league_ids[index], league_boxes[index]->is_checked());
         return 0;
     }
     switch (code) {
     case BROADCAST_TARGET_FIELD:
-        world->settings.broadcast_target_path.set(target_field ? target_field->get_text() : "");
+        set_broadcast_target_path(world->settings, target_field ? target_field->get_text() : "");
         if (address_label)
             address_label->set_text(broadcast_report_address(*world).c_str(), false);
         return 0;

@@ -121,13 +121,8 @@ FTP_INFO_DIALOG::FTP_INFO_DIALOG(bool is_commissioner)
             each.button->user_data = this;
     commissioner_key = league_key("key_commish");
     general_manager_key = league_key("key_gms");
-    if (current_database && current_database->world && current_database->settings_file) {
-        WORLD_SETTINGS& settings = current_database->world->settings;
-        int32_t value = 0;
-        settings.prefer_html = current_database->settings_file->get_int("prefer_html", &value) && value == 1;
-        value = 0;
-        settings.force_ftp_mode = current_database->settings_file->get_int("force_ftp_mode", &value) ? value : 0;
-    }
+    if (current_database && current_database->world)
+        take_league_file_choices(&current_database->world->settings, current_database->settings_file);
     if (!setup())
         error_msgbox("FTP_INFO_DIALOG::FTP_INFO_DIALOG - unable to setup");
 }
@@ -393,7 +388,7 @@ void FTP_INFO_DIALOG::build_commissioner_form()
     form.button("Test report upload FTP settings", FTP_INFO_REPORT_UPLOAD + FTP_INFO_FIELD_TEST);
     php_scripts_button = form.button("Create PHP server script files", FTP_INFO_PHP_SCRIPTS);
     if (auto* php = dynamic_cast<WM_BUTTON*>(php_scripts_button))
-        php->set_enabled(world->settings.report_upload_method == 2);
+        php->set_enabled(world->settings.report_upload_method == REPORT_UPLOAD_MYSQL);
     ++row;
 
     // The service carries an official league's team files.
@@ -745,7 +740,9 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         if (field == FTP_INFO_FIELD_TEST)
             test_section(code - field);
         else if (field == FTP_INFO_FIELD_USE_FTP && box) {
-            settings->use_ftp = box->is_checked();
+            // Refused or not, the form shows the section as it now stands.
+            if (world)
+                set_league_file_download_by_ftp(world, settings, box->is_checked());
             rebuild_requested = 1;
         } else if (field == FTP_INFO_FIELD_MODE && list)
             set_ftp_mode_index(settings, list->selected_value);
@@ -767,14 +764,13 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
     case FTP_INFO_EMAIL_SENDER_ADDRESS:
     case FTP_INFO_EMAIL_USER:
     case FTP_INFO_EMAIL_PASSWORD:
-        if (world && edit) {
-            EMAIL_SETTINGS& email = world->email;
-            KELM_STRING* target = code == FTP_INFO_EMAIL_SENDER_NAME      ? &email.sender_name
-                                  : code == FTP_INFO_EMAIL_SENDER_ADDRESS ? &email.sender_address
-                                  : code == FTP_INFO_EMAIL_USER           ? &email.login_name
-                                                                          : &email.password;
-            target->set(typed);
-        }
+        if (world && edit)
+            store_email_text(&world->email,
+                             code == FTP_INFO_EMAIL_SENDER_NAME      ? EMAIL_SENDER_NAME
+                             : code == FTP_INFO_EMAIL_SENDER_ADDRESS ? EMAIL_SENDER_ADDRESS
+                             : code == FTP_INFO_EMAIL_USER           ? EMAIL_LOGIN_NAME
+                                                                     : EMAIL_PASSWORD,
+                             typed);
         return 0;
     case FTP_INFO_EMAIL_SERVER:
         if (world && edit)
@@ -782,7 +778,7 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return 0;
     case FTP_INFO_EMAIL_PORT:
         if (world && edit)
-            world->email.port = int32_t(std::strtol(typed, nullptr, 10));
+            store_smtp_port(&world->email, typed);
         return 0;
     case FTP_INFO_EMAIL_SSL:
         if (world && box) {
@@ -854,11 +850,9 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
             open_folder_in_explorer(current_database->settings_folder);
         return 0;
     case FTP_INFO_REPORT_METHOD:
-        if (world && list) {
-            world->settings.report_upload_method = list->selected_value;
+        if (world && list && set_report_upload_method(&world->settings, list->selected_value))
             if (auto* php = dynamic_cast<WM_BUTTON*>(php_scripts_button))
-                php->set_enabled(list->selected_value == 2);
-        }
+                php->set_enabled(list->selected_value == REPORT_UPLOAD_MYSQL);
         return 0;
     case FTP_INFO_GM_KEY:
         if (edit) {
@@ -882,7 +876,7 @@ bool FTP_INFO_DIALOG::save_choices()
     if (!current_database || !current_database->world)
         return true;
     CONFIG_FILE* settings = current_database->settings_file;
-    WORLD_SETTINGS& world_settings = current_database->world->settings;
+    WORLD_SETTINGS* world_settings = &current_database->world->settings;
     bool stored = true;
     if (keys_changed && settings) {
         const KELM_STRING gms(general_manager_key.c_str());
@@ -894,15 +888,15 @@ bool FTP_INFO_DIALOG::save_choices()
     }
     if (html_choice_changed) {
         auto* box = dynamic_cast<WM_CHECK_BOX*>(html_check_box);
-        world_settings.prefer_html = box && box->is_checked() ? 1 : 0;
-        if (settings)
-            stored = settings->set_int("prefer_html", world_settings.prefer_html) && stored;
+        if (set_prefer_html_download(world_settings, settings, box && box->is_checked()) ==
+            LEAGUE_FILE_CHOICE_NOT_WRITTEN)
+            stored = false;
     }
     if (ftp_mode_changed) {
         auto* list = dynamic_cast<WM_LIST_BOX*>(ftp_mode_list);
-        world_settings.force_ftp_mode = list ? list->selected_value : 0;
-        if (settings)
-            stored = settings->set_int("force_ftp_mode", world_settings.force_ftp_mode) && stored;
+        if (set_forced_ftp_mode(world_settings, settings, list ? list->selected_value : FORCED_FTP_DEFAULT) ==
+            LEAGUE_FILE_CHOICE_NOT_WRITTEN)
+            stored = false;
     }
     if (!stored)
         error_msgbox("Could not save the league settings file!");

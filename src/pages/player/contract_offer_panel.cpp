@@ -7,6 +7,7 @@
 
 #include "model/codes.h"
 #include "model/contracts/contract_offer.h"
+#include "model/contracts/contract_offer_terms.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr uint8_t PITCHER = 1;
-constexpr int32_t LEAGUE_REGULAR_SEASON = 2;
 constexpr int32_t MINOR_OPTION_DAYS = 30;
 constexpr int32_t MINOR_DEAL_ONLY = 2;
 constexpr int16_t EDIT_LENGTH = 14;
@@ -124,20 +123,6 @@ public:
     PLAYER_CONTRACT_PAGE* owner;
     int32_t row = -1;
 };
-
-void copy_terms(CONTRACT_OFFER* to, const PLAYER_CONTRACT& from)
-{
-    const int32_t team = to->contract_team_id;
-    const int32_t player = to->player_id;
-    static_cast<PLAYER_CONTRACT&>(*to) = from;
-    to->contract_team_id = team;
-    to->player_id = player;
-}
-
-int32_t minimum_salary_of(const LEAGUE* league)
-{
-    return league ? int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX)) : 0;
-}
 
 }  // namespace
 
@@ -263,7 +248,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
                 player->calc_counter_offer(&demand, &base, false);
             }
             if (!terms_initialised && !is_changed) {
-                copy_terms(offer, demand);
+                copy_offer_terms(*offer, demand);
                 terms_initialised = 1;
             }
         } else {
@@ -276,14 +261,14 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
                 if (answered_no && !last_offer->is_inquiry && holds_best)
                     last_offer = nullptr;
             } else if (!answered_no) {
-                copy_terms(offer, *last_offer);
+                copy_offer_terms(*offer, *last_offer);
                 reset_terms = *offer;
             } else {
                 if (holds_best && best->contract_team_id == team->team_id)
                     demand = *best;
                 else if (holds_best && !last_offer->is_inquiry)
                     last_offer = nullptr;
-                copy_terms(offer, demand);
+                copy_offer_terms(*offer, demand);
                 terms_initialised = 1;
                 reset_terms = *offer;
             }
@@ -291,7 +276,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
     } else if (submitted_offers.count == 0) {
         player->get_extension_demand_negotiated(team->team_id, &demand);
         if (!terms_initialised) {
-            copy_terms(offer, demand);
+            copy_offer_terms(*offer, demand);
             terms_initialised = 1;
         }
     } else {
@@ -301,17 +286,17 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
             if (reset_button)
                 reset_button->set_enabled(true);
         } else if (last_offer->answered && last_offer->response != 1) {
-            copy_terms(offer, demand);
+            copy_offer_terms(*offer, demand);
             terms_initialised = 1;
             reset_terms = *offer;
         } else {
-            copy_terms(offer, *last_offer);
+            copy_offer_terms(*offer, *last_offer);
             reset_terms = *offer;
         }
     }
     // The offer in the form is always of this page's kind, whatever the
     // demand it was filled from.
-    offer->offer_kind = is_extension;
+    set_offer_kind(*offer, is_extension);
     offer_loaded = 1;
     working_offer = offer;
     show_mood_panel("");
@@ -326,7 +311,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
     }
     OFFER_FORM form(grid, this);
     const double rate = world ? world->settings.financial_coefficient : 1.0;
-    const bool pitcher = player->position == PITCHER;
+    const bool pitcher = player->position == POSITION_PITCHER;
     const bool amateur = facts.international_amateur;
     form.header("Contract Offer");
     if (!amateur) {
@@ -334,7 +319,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
         form.label(0, "Contract Type");
         const bool takes_minor = !is_extension && player->minor_league_deal_type(team->team_id, false) == MINOR_DEAL_ONLY;
         const bool minor_option_season =
-            league->league_state != LEAGUE_REGULAR_SEASON ||
+            league->league_state != LEAGUE_STATE_REGULAR_SEASON ||
             (world && world->current_date.days_since(league->start_date) < MINOR_OPTION_DAYS);
         std::vector<WM_LIST_ITEM> items;
         for (const CONTRACT_TYPE_CHOICE& choice :
@@ -353,9 +338,8 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
                           CONTRACT_CODE_BONUS_PLUS_1M, CONTRACT_CODE_BONUS_MINUS_10K, CONTRACT_CODE_BONUS_MINUS_100K,
                           CONTRACT_CODE_BONUS_MINUS_1M, rate);
     } else if (offer->is_major) {
-        if (offer->years == 0)
-            offer->years = 1;
-        offer->years = std::min<uint8_t>(offer->years, PLAYER_CONTRACT_MAX_YEARS);
+        hold_offer_years(*offer);
+        fill_empty_offer_salaries(*offer, minimum_league);
         form.next_row(2, PAIR);
         form.label(0, "Number of Years");
         std::vector<std::string> year_texts;
@@ -372,9 +356,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
         form.next_row(2, PAIR);
         form.label(0, "Year-by-Year Salary:");
         for (int32_t y = 1; y <= offer->years; ++y) {
-            int32_t& salary = offer->salary[y - 1];
-            if (salary == 0)
-                salary = y == 1 ? minimum_salary_of(minimum_league) : offer->salary[y - 2];
+            const int32_t salary = offer->salary[y - 1];
             form.next_row(10, YEAR_ROW);
             form.label(0, (std::to_string(offer->season_year + y - 1) + " Season:").c_str());
             form.money_edit(1, salary, CONTRACT_CODE_SALARY + y);
@@ -426,8 +408,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
     } else {
         form.explanation("The player will get a guaranteed 1-year contract if promoted to the active roster.");
         form.explanation("If he is not promoted 30 days into the season, the player is granted free agency.");
-        if (offer->salary[0] == 0)
-            offer->salary[0] = minimum_salary_of(minimum_league);
+        fill_empty_offer_salaries(*offer, minimum_league);
         form.next_row(8, BONUS_ROW);
         form.label(0, "Salary if promoted:");
         form.money_edit(1, offer->salary[0], CONTRACT_CODE_SALARY + 1);

@@ -74,16 +74,6 @@ int32_t money_step_in_base_units(int32_t shown_step, double currency_rate)
     return step < 1 ? 1 : int32_t(step);
 }
 
-int32_t add_money_held(int32_t amount, int64_t delta)
-{
-    const int64_t sum = int64_t(amount) + delta;
-    if (sum < 0)
-        return 0;
-    if (sum > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return int32_t(sum);
-}
-
 int16_t parse_count_text(const char* text, bool* was_negative)
 {
     if (was_negative)

@@ -95,8 +95,6 @@ CONTRACT_LINK_READ read_contract_page_link(DATA_DEVICE* device, CONTRACT_PAGE_LI
 // amount moves by exactly the step: rounded half away from zero; a rate of 0
 // or less counts as 1.
 int32_t money_step_in_base_units(int32_t shown_step, double currency_rate);
-// amount + delta held to 0..INT32_MAX.
-int32_t add_money_held(int32_t amount, int64_t delta);
 // A whole number typed into a count edit, held to 0..32767; a number
 // below 0 sets *was_negative.
 int16_t parse_count_text(const char* text, bool* was_negative);

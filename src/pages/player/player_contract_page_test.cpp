@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/contracts/contract_offer_terms.h"
 #include "model/text/text_engine_test_support.h"
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"

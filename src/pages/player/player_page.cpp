@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int32_t EDITOR_PLATE_APPEARANCES = 550;
 constexpr int32_t EDITOR_AT_BATS_AGAINST = 900;
 constexpr int32_t EDITOR_RELIEVER_AT_BATS_AGAINST = 300;
-constexpr uint8_t ROLE_RELIEVER = 12;
 constexpr int32_t HISTORY_SECTION_LAST = 5;
 
 bool is_player_view(int32_t tab)

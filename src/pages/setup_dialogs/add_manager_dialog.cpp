@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/new_human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/local_user.h"
@@ -52,22 +53,6 @@ HUMAN_MANAGER* manager_at(const DATABASE* database, int32_t index)
 bool is_listed(const HUMAN_MANAGER* manager)
 {
     return manager && !manager->deleted;
-}
-
-// A team the manager may take: not run by a human, and not the choice of
-// another manager of the game.
-bool team_is_free_for(const DATABASE* database, const TEAM* team, const HUMAN_MANAGER* manager)
-{
-    if (!team || team->deleted || team->allstar_team)
-        return false;
-    if (team->human_team && !(manager && team->human_id == manager->id))
-        return false;
-    for (int32_t i = 0; i < database->human_managers.count; ++i) {
-        const HUMAN_MANAGER* other = manager_at(database, i);
-        if (is_listed(other) && other != manager && other->team_id == team->team_id)
-            return false;
-    }
-    return true;
 }
 
 std::string team_caption(const TEAM* team)
@@ -147,10 +132,8 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(int32_t cancel_code, int32_t cancel_user_
         ok->user_data = this;
     if (database && (on_game_being_created() || setup_mode)) {
         if (database->human_managers.count == 0) {
-            if (HUMAN_MANAGER* first = make_new_manager()) {
-                database->add_human_manager(first);
+            if (HUMAN_MANAGER* first = make_new_manager())
                 manager = first;
-            }
         } else {
             manager = manager_at(database, 0);
         }
@@ -175,16 +158,13 @@ bool ADD_MANAGER_DIALOG::on_game_being_created() const
 
 HUMAN_MANAGER* ADD_MANAGER_DIALOG::make_new_manager()
 {
-    auto* made = new (std::nothrow) HUMAN_MANAGER();
-    if (!made)
-        return nullptr;
-    const char* first = local_user.first_name.is_empty() ? DEFAULT_FIRST_NAME : local_user.first_name.c_str();
-    const char* last = local_user.last_name.is_empty() ? DEFAULT_LAST_NAME : local_user.last_name.c_str();
-    made->set_first_name(database, first);
-    made->set_last_name(database, last);
-    made->date_of_birth = local_user.birth_date;
-    made->nation_id = local_user.nation_id;
-    made->new_manager = 1;
+    NEW_MANAGER_CHOICES choices;
+    choices.first_name = local_user.first_name.is_empty() ? DEFAULT_FIRST_NAME : local_user.first_name.c_str();
+    choices.last_name = local_user.last_name.is_empty() ? DEFAULT_LAST_NAME : local_user.last_name.c_str();
+    choices.date_of_birth = local_user.birth_date;
+    choices.nation_id = local_user.nation_id;
+    HUMAN_MANAGER* made = nullptr;
+    create_human_manager(database, choices, &made);
     return made;
 }
 
@@ -225,7 +205,7 @@ void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
         std::vector<const TEAM*> offered;
         for (int32_t t = 0; t < teams.count; ++t) {
             const auto* team = static_cast<const TEAM*>(teams.get(t));
-            if (team_is_free_for(database, team, manager))
+            if (team_is_free_for_manager(database, team, manager))
                 offered.push_back(team);
         }
         std::sort(offered.begin(), offered.end(), [](const TEAM* a, const TEAM* b) {
@@ -365,7 +345,6 @@ void ADD_MANAGER_DIALOG::add_new_manager()
     HUMAN_MANAGER* made = make_new_manager();
     if (!made)
         return;
-    database->add_human_manager(made);
     manager = made;
     first_name_text = manager->get_first_name();
     last_name_text = manager->get_last_name();
@@ -376,10 +355,8 @@ void ADD_MANAGER_DIALOG::add_new_manager()
 
 void ADD_MANAGER_DIALOG::choose_team(int32_t team_id)
 {
-    if (!manager || manager->retired)
+    if (!manager || choose_manager_team(database, *manager, team_id) != NEW_MANAGER_DONE)
         return;
-    // The team takes him when the opener confirms the dialog.
-    manager->team_id = team_id > 0 && database->get_team(team_id) ? team_id : 0;
     if (manager->team_id > 0)
         changed = 1;
     refresh_manager_list();
@@ -406,11 +383,8 @@ void ADD_MANAGER_DIALOG::fill_answers() const
         // The game being created keeps the typed texts for its start, which
         // checks and enciphers them; in a running game the opener takes
         // them from the answers and no plain text stays in the manager.
-        if (!on_game_being_created()) {
-            listed->password.empty();
-            listed->password_confirmation.empty();
-            listed->new_manager = 0;
-        }
+        if (!on_game_being_created())
+            confirm_new_manager(*listed);
     }
 }
 
@@ -464,14 +438,13 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return 0;
     case ADD_MANAGER_CODE_USE_PASSWORD:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(sender); box && manager)
-            manager->use_password = box->is_checked() ? 1 : 0;
+            set_new_manager_uses_password(*manager, box->is_checked());
         return 0;
     case ADD_MANAGER_CODE_PASSWORD:
     case ADD_MANAGER_CODE_CONFIRMATION:
         // Typed in plain only while the manager is new; never shown or logged.
-        if (edit && manager && manager->new_manager)
-            (code == ADD_MANAGER_CODE_PASSWORD ? manager->password : manager->password_confirmation)
-                .set(edit->get_text());
+        if (edit && manager)
+            type_new_manager_password(*manager, code == ADD_MANAGER_CODE_CONFIRMATION, edit->get_text());
         return 0;
     case ADD_MANAGER_CODE_ADD:
         add_new_manager();

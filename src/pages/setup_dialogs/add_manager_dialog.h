@@ -51,7 +51,8 @@ public:
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
 
     // A new manager, named as the local user last typed, born and of the
-    // nation the local user's profile remembers; not yet confirmed.
+    // nation the local user's profile remembers; not yet confirmed; added
+    // to the database. Null when it cannot be made.
     HUMAN_MANAGER* make_new_manager();
     // The name texts become the selected manager's names.
     void store_names();
