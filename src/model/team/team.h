@@ -1253,6 +1253,11 @@ public:
     void swap_game_lineup_spots(int32_t player_id, int32_t spot);
     void set_game_lineup_position(int32_t position, int32_t player_id);
     bool is_in_game_lineup(int32_t player_id) const;
+    // True when a spot of the game lineup is empty or, for the fielding
+    // side, has no fielding position (0, or none past the designated
+    // hitter); those spots of the fielding side lose their position, so
+    // that the lineup view shows them open.
+    bool clear_broken_lineup_spots(bool fielding);
     bool is_uniform_number_free(int32_t number, const PLAYER* player) const;
     void assign_free_uniform_number(PLAYER* player);
 
