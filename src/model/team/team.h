@@ -1377,9 +1377,6 @@ public:
     KELM_STRING clinch_prefix;    // "", "x-" or "z-"
     double alternate_pct = 0.0;   // standings shown for another day
     double alternate_gb = 0.0;
-    // Not stored: the rotation turns ahead the schedule page asks the
-    // probable starter for.
-    int64_t starter_days_ahead = 0;
     int64_t playoff_sort_key = 0;
     int64_t division_sort_key = 0;
     // The week's power points and tendency mark ("++" .. "--", " " none),
