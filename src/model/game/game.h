@@ -162,6 +162,24 @@ KELM_STRING make_batting_line_text(const PLAYER* player, const TEAM* opponent);
 // 7 K, 98 pitches versus Team").
 KELM_STRING make_pitching_line_text(const PLAYER* player, const TEAM* opponent);
 
+// The options of one game the game screen changes (GAME::set_option).
+enum GAME_OPTION : int32_t {
+    GAME_OPTION_INFIELD_POSITIONING,   // POSITIONING_NORMAL .. POSITIONING_SHIFT_RIGHT
+    GAME_OPTION_OUTFIELD_POSITIONING,  // OUTFIELD_NORMAL .. OUTFIELD_DEEP
+    GAME_OPTION_ONE_PITCH_MODE,        // 0 or 1
+    GAME_OPTION_PARK,                  // a park id of the game's database
+    GAME_OPTION_DESIGNATED_HITTER,     // 0 or 1
+    GAME_OPTION_COORDINATE_SET,        // GAME_COORDINATE_SET_DAY .. GAME_COORDINATE_SET_WEBCAST
+};
+
+// What GAME::set_option did: only GAME_OPTION_SET changed the game.
+enum GAME_OPTION_RESULT : int32_t {
+    GAME_OPTION_SET = 0,
+    GAME_OPTION_BAD_VALUE,     // outside the option's range, or no such park
+    GAME_OPTION_GAME_STARTED,  // the option is chosen before the first pitch only
+    GAME_OPTION_GAME_OVER,     // the game has ended
+};
+
 class GAME {
 public:
     GAME() = default;
@@ -219,6 +237,44 @@ public:
     // played. Then the first batter and pitcher come up.
     bool setup_game();
     void start_game();
+
+    // ---- The game screen's orders (game_screen_controls.cpp). Each checks
+    // the game's state first and changes nothing when it refuses.
+    // The park and the designated hitter are chosen before the first pitch
+    // (the designated hitter builds the lineups again); the fielders'
+    // positioning while the game runs; one-pitch mode and the coordinate
+    // set at any time.
+    GAME_OPTION_RESULT set_option(GAME_OPTION option, int32_t value);
+    // The human manager's order for the next pitch; false outside the
+    // intents (DEFENCE_INTENT, OFFENCE_INTENT) or once the game is over.
+    bool choose_defence_intent(int32_t intent);
+    bool choose_offence_intent(int32_t intent);
+    // The fielding side's one visit to its pitcher: the bullpen warms on
+    // meanwhile. False before the first pitch, after the last, or when the
+    // side has visited him already.
+    bool visit_mound();
+    // The screen plays the rest of a play at once, both sides' steps shown.
+    void set_screen_stepping(bool on);
+    // The screen plays on without stopping (quick also skips the narration's
+    // pauses) until end_quick_play; false, and nothing changed, once the
+    // game is over.
+    bool begin_quick_play(bool quick);
+    void end_quick_play();
+    // True once, for the finished game whose end the screen has not shown:
+    // it is then marked shown.
+    bool take_end_to_show();
+    // The ball's mark starts from where the last ball landed.
+    void start_ball_at_landing_point();
+    // The crowd's excitement moves by the narration cue's amount, held
+    // within int32_t.
+    void add_crowd_reaction(int32_t amount);
+    // The finished game's schedule entry counts as played from the moment
+    // the screen leaves it; false for a game not over or without its entry.
+    bool mark_scheduled_game_played();
+    // The side's game-roster players lose their lineup marks and the ones
+    // in its lineup, and the pitcher shown (null for none), get one, for the
+    // player lists' styles. False for a side without a team.
+    bool mark_lineup_players(int side, PLAYER* shown_pitcher);
     // Closes a game whose game-over flag is set: the average game length,
     // the box score and game log, both rotations, every player's per-game
     // state, ghost players and suspensions; then marks the scheduled

@@ -1253,6 +1253,11 @@ public:
     void swap_game_lineup_spots(int32_t player_id, int32_t spot);
     void set_game_lineup_position(int32_t position, int32_t player_id);
     bool is_in_game_lineup(int32_t player_id) const;
+    // True when a spot of the game lineup is empty or, for the fielding
+    // side, has no fielding position (0, or none past the designated
+    // hitter); those spots of the fielding side lose their position, so
+    // that the lineup view shows them open.
+    bool clear_broken_lineup_spots(bool fielding);
     bool is_uniform_number_free(int32_t number, const PLAYER* player) const;
     void assign_free_uniform_number(PLAYER* player);
 
@@ -1372,9 +1377,6 @@ public:
     KELM_STRING clinch_prefix;    // "", "x-" or "z-"
     double alternate_pct = 0.0;   // standings shown for another day
     double alternate_gb = 0.0;
-    // Not stored: the rotation turns ahead the schedule page asks the
-    // probable starter for.
-    int64_t starter_days_ahead = 0;
     int64_t playoff_sort_key = 0;
     int64_t division_sort_key = 0;
     // The week's power points and tendency mark ("++" .. "--", " " none),

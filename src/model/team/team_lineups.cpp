@@ -19,6 +19,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -821,6 +822,20 @@ void TEAM::set_game_lineup_spot(int32_t player_id, int32_t spot, bool keep_posit
 void TEAM::swap_game_lineup_spots(int32_t player_id, int32_t spot)
 {
     swap_spots(game_lineup, player_id, spot);
+}
+
+bool TEAM::clear_broken_lineup_spots(bool fielding)
+{
+    bool broken = false;
+    for (LINEUP_SPOT& spot : game_lineup) {
+        const bool bad = spot.player_id == 0 || (fielding && (spot.position == 0 || spot.position > POSITION_DH));
+        if (bad) {
+            if (fielding)
+                spot.position = 0;
+            broken = true;
+        }
+    }
+    return broken;
 }
 
 void TEAM::set_game_lineup_position(int32_t position, int32_t player_id)

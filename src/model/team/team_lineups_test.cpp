@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/player/test_player.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
@@ -98,6 +99,36 @@ protected:
 
     TEAM* team = nullptr;
 };
+
+TEST(TeamGameLineup, ABrokenSpotIsFoundAndTheFieldingSidesLosesItsPosition)
+{
+    struct CASE {
+        LINEUP_SPOT spot;
+        bool fielding;
+        bool broken;
+        uint8_t position_after;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {{7, 4}, true, false, 4, "a fielder at his place"},
+        {{7, POSITION_DH}, true, false, POSITION_DH, "the designated hitter"},
+        {{7, 0}, true, true, 0, "no position in the field"},
+        {{7, POSITION_PINCH_HITTER}, true, true, 0, "a pinch hitter who took no place"},
+        {{7, POSITION_PINCH_HITTER}, false, false, POSITION_PINCH_HITTER, "the batting side bats him"},
+        {{0, 4}, true, true, 0, "nobody in the spot"},
+        {{0, 4}, false, true, 4, "the batting side keeps the place"},
+    };
+    for (const CASE& c : cases) {
+        TEAM team("Team", "T", "Nick");
+        for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+            team.game_lineup[spot] = LINEUP_SPOT{100 + spot, uint8_t(spot + 1)};
+        team.game_lineup[3] = c.spot;
+        EXPECT_EQ(team.clear_broken_lineup_spots(c.fielding), c.broken) << c.why;
+        EXPECT_EQ(team.game_lineup[3].position, c.position_after) << c.why;
+        EXPECT_EQ(team.game_lineup[3].player_id, c.spot.player_id) << c.why;
+        EXPECT_EQ(team.game_lineup[0].position, 1) << "a sound spot stays: " << c.why;
+    }
+}
 
 TEST_F(TeamLineups, NoDhOrderKeepsThePitchersSpotFree)
 {

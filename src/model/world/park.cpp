@@ -1,9 +1,11 @@
 #include "model/world/park.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <strings.h>
 
 #include "model/database/database.h"
@@ -242,6 +244,19 @@ void confine_picture_name(KELM_STRING* name, const char* fallback)
 }
 
 }  // namespace
+
+bool take_box_points(PARK_COORDINATES& set, const PARK_COORDINATES& points)
+{
+    if (&set == &points)
+        return false;
+    const PARK_COORDINATES kept = set;
+    set = points;
+    std::copy(std::begin(kept.ball_x), std::end(kept.ball_x), set.ball_x);
+    std::copy(std::begin(kept.ball_y), std::end(kept.ball_y), set.ball_y);
+    set.dimensions_x = kept.dimensions_x;
+    set.dimensions_y = kept.dimensions_y;
+    return true;
+}
 
 bool is_bare_file_name(const KELM_STRING& name)
 {

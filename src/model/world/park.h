@@ -40,6 +40,11 @@ struct PARK_COORDINATES {
     int16_t ball_y[PARK_BALL_LOCATIONS] = {};
 };
 
+// The batter, base and fielder spots of points become the set's; the set's
+// own ball locations and picture size stay. False, and nothing changed,
+// when points is the set itself.
+bool take_box_points(PARK_COORDINATES& set, const PARK_COORDINATES& points);
+
 // Where the home team of a park lives, for the climate look-up. Names are
 // compared without regard to case; both empty match nation records only.
 struct PARK_HOME {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -752,6 +753,39 @@ TEST(ParkPictures, TheShippedDefaultsLoadAtTheirSizes)
     EXPECT_FALSE(other.day_image);
     EXPECT_FALSE(other.diagram_image);
     std::filesystem::remove_all(user);
+}
+
+TEST(ParkBoxPoints, TheBoxSpotsAreTakenAndTheBallsPathAndPictureSizeKept)
+{
+    PARK_COORDINATES set;
+    set.dimensions_x = 640;
+    set.dimensions_y = 480;
+    set.ball_x[7] = 300;
+    set.ball_y[99] = 12;
+    set.positions_x[1] = 1;
+    PARK_COORDINATES points;
+    points.dimensions_x = 500;
+    points.batter_left_x = 70;
+    points.batter_right_y = 420;
+    points.bases_x[2] = 10;
+    points.positions_x[1] = 245;
+    points.positions_y[9] = 60;
+    points.ball_x[7] = 5;
+
+    ASSERT_TRUE(take_box_points(set, points));
+    EXPECT_EQ(set.batter_left_x, 70);
+    EXPECT_EQ(set.batter_right_y, 420);
+    EXPECT_EQ(set.bases_x[2], 10);
+    EXPECT_EQ(set.positions_x[1], 245);
+    EXPECT_EQ(set.positions_y[9], 60);
+    EXPECT_EQ(set.dimensions_x, 640) << "the picture's own size";
+    EXPECT_EQ(set.dimensions_y, 480);
+    EXPECT_EQ(set.ball_x[7], 300) << "the park's own ball locations";
+    EXPECT_EQ(set.ball_y[99], 12);
+
+    const PARK_COORDINATES before = set;
+    EXPECT_FALSE(take_box_points(set, set)) << "the set itself";
+    EXPECT_EQ(std::memcmp(&before, &set, sizeof set), 0);
 }
 
 }  // namespace

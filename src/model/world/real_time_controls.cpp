@@ -71,6 +71,64 @@ bool follow_game(WORLD& world, GAME& game, int32_t club_id)
     return true;
 }
 
+namespace {
+
+// The running games stand in the order of their clocks, earliest first.
+int compare_by_clock(const void* a, const void* b, void*)
+{
+    const auto* x = static_cast<const GAME*>(a);
+    const auto* y = static_cast<const GAME*>(b);
+    const int64_t cx = int64_t(x->start_seconds) + x->game_seconds;
+    const int64_t cy = int64_t(y->start_seconds) + y->game_seconds;
+    return cx < cy ? -1 : cx > cy ? 1 : 0;
+}
+
+// Seconds of the day at a start time written HHMM.
+int32_t clock_of_start_time(int32_t time) { return ((time / 100) * 60 + time % 100) * 60; }
+
+}  // namespace
+
+bool watch_from_first_pitch(WORLD& world, SCHEDULED_GAME& game)
+{
+    if (game.game_type == GAME_TYPE_ALL_STAR)
+        return false;
+    world.rts_watched_game = &game;
+    if (!world.real_time_sim_active)
+        world.rts_clock = clock_of_start_time(game.time);
+    return true;
+}
+
+bool hand_to_real_time_day(WORLD& world, GAME& game, uint32_t now)
+{
+    for (int32_t i = 0; i < world.games_in_progress.count; ++i)
+        if (world.games_in_progress.get(i) == &game)
+            return false;
+    game.auto_play = 1;
+    world.games_in_progress.add(&game);
+    world.games_in_progress.sort(&compare_by_clock);
+    world.rts_watched_game = nullptr;
+    const int32_t start = game.scheduled_game ? game.scheduled_game->time : 0;
+    world.rts_clock = game.game_seconds + clock_of_start_time(start);
+    restart_real_time_clock(world, now);
+    return true;
+}
+
+void leave_watched_game(WORLD& world, GAME& game, uint32_t now)
+{
+    game.auto_play = 1;
+    world.rts_clock = game.start_seconds + game.game_seconds;
+    restart_real_time_clock(world, now);
+    world.rts_watched_game = nullptr;
+}
+
+bool follow_webcast_game(WORLD& world, int32_t game_id)
+{
+    if (!world.get_scheduled_game(game_id))
+        return false;
+    world.webcast_game_id = game_id;
+    return true;
+}
+
 void note_backup(WORLD& world, uint32_t newest_stamp)
 {
     world.settings.last_backup_stamp = newest_stamp;

@@ -8,6 +8,7 @@
 
 class CALENDAR_DATE;
 class GAME;
+class SCHEDULED_GAME;
 class WORLD;
 
 // Pauses a running day, or runs a paused one at its speed before the pause
@@ -26,6 +27,23 @@ void set_real_time_target_date(WORLD& world, const CALENDAR_DATE& date);
 // and the side of the manager's club (0: none) in his hands. False, and
 // nothing changed, for a game without its schedule entry.
 bool follow_game(WORLD& world, GAME& game, int32_t club_id);
+
+// The world's day goes on around the game shown from its first pitch: the
+// world watches it, and a day not yet running starts its clock at the
+// game's start. False, and nothing changed, for an All-Star game, which
+// no day runs around.
+bool watch_from_first_pitch(WORLD& world, SCHEDULED_GAME& game);
+// An unfinished game the screen leaves goes on in the world's running day,
+// played by the computer; the clock stands at the game's time, and no game
+// is watched any more. False, and nothing changed, when the day has the
+// game already.
+bool hand_to_real_time_day(WORLD& world, GAME& game, uint32_t now);
+// The screen leaves the watched game of the running day: the computer plays
+// it on, and the clock stands at its time.
+void leave_watched_game(WORLD& world, GAME& game, uint32_t now);
+// The schedule page's webcast follows the game of the id; false, and
+// nothing changed, for an id the schedule has no game of.
+bool follow_webcast_game(WORLD& world, int32_t game_id);
 
 // The world notes a finished backup: the newest file's stamp, the game date
 // and the real date it ran on.

@@ -219,6 +219,10 @@ public:
     // additions_only: only spring-training, playoff and added-later games.
     void delete_league_games(int32_t league_id, bool additions_only);
     void delete_spring_training_games(int32_t league_id);
+    // An exhibition game called off before it was played leaves the
+    // schedule; false, and nothing changed, for a game of any other kind, a
+    // played one or one not on this world's schedule.
+    bool delete_exhibition_game(SCHEDULED_GAME* game);
     bool league_has_games(int32_t league_id);
     bool generate_league_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
                                   int32_t series_length, bool balanced, bool interleague, int32_t game_type,

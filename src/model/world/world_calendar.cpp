@@ -250,6 +250,14 @@ void WORLD::delete_spring_training_games(int32_t league_id)
     }
 }
 
+bool WORLD::delete_exhibition_game(SCHEDULED_GAME* game)
+{
+    if (!game || game->game_type != GAME_TYPE_EXHIBITION || game->played || get_scheduled_game(game->game_id) != game)
+        return false;
+    game->deleted = 1;
+    return true;
+}
+
 bool WORLD::league_has_games(int32_t league_id)
 {
     for (int32_t i = 0; i < scheduled_games.count; ++i) {

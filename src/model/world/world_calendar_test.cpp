@@ -361,6 +361,30 @@ TEST_F(WorldCalendar, DeletingLeagueGames)
     EXPECT_EQ(game(7)->deleted, 0);
 }
 
+TEST_F(WorldCalendar, OnlyAnUnplayedExhibitionOfTheScheduleIsCalledOff)
+{
+    const CALENDAR_DATE day = date_of(1, 7, 2015);
+    for (int16_t type = GAME_TYPE_REGULAR_SEASON; type <= GAME_TYPE_ALL_STAR; ++type)
+        add_game(5, 1, 2, day, type);  // 1 to 5; 2 the exhibition
+    add_game(5, 1, 2, day, GAME_TYPE_EXHIBITION);  // 6, played
+    game(6)->played = 1;
+    SCHEDULED_GAME* stranger = make_game(5, 1, 2, day, GAME_TYPE_EXHIBITION);
+    stranger->game_id = 2;  // the slot of another game
+
+    for (int32_t id : {1, 3, 4, 5, 6})
+        EXPECT_FALSE(world().delete_exhibition_game(game(id))) << "game " << id;
+    EXPECT_FALSE(world().delete_exhibition_game(stranger)) << "not this schedule's";
+    EXPECT_FALSE(world().delete_exhibition_game(nullptr));
+    for (int32_t id = 1; id <= 6; ++id)
+        EXPECT_EQ(game(id)->deleted, 0) << "refused: game " << id << " stays";
+    EXPECT_EQ(stranger->deleted, 0);
+
+    EXPECT_TRUE(world().delete_exhibition_game(game(2)));
+    EXPECT_EQ(game(2)->deleted, 1);
+    EXPECT_EQ(world().get_scheduled_game(2), nullptr) << "off the schedule";
+    delete stranger;
+}
+
 TEST_F(WorldCalendar, GamesOnDateIncludeOtherLeaguesAgainstTheLeaguesTeams)
 {
     CALENDAR_DATE day = date_of(4, 7, 2015, 20, 0);

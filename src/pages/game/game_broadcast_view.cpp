@@ -247,7 +247,7 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
     const bool automatic = local_user.widget_dialog_flag != 0;
     if (!refresh) {
         const SCHEDULED_GAME* scheduled = game->scheduled_game;
-        game->coordinate_set = game_coordinate_set(scheduled ? scheduled->time : 0);
+        game->set_option(GAME_OPTION_COORDINATE_SET, game_coordinate_set(scheduled ? scheduled->time : 0));
         if (automatic)
             arrange_boxes();
         else

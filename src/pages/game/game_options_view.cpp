@@ -179,8 +179,9 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
             if (park)
                 parks.push_back(WM_LIST_ITEM{park->name.c_str(), park->park_id});
         }
+        // The game keeps its park once the first pitch is thrown.
         enable(rows.option("Ballpark", GAME_CODE_BALLPARK, 0, parks, game.options ? game.options->park_id : 0),
-               exhibition_or_commish);
+               pre_game && exhibition_or_commish);
         rows.option("Player Photos", GAME_CODE_PLAYER_PHOTOS, 0, PHOTO_ITEMS, 2, local_user.show_player_photos ? 1 : 0);
         rows.option("Show Field Header", GAME_CODE_FIELD_HEADER, 0, HEADER_ITEMS, 2, local_user.show_field_header ? 1 : 0);
         rows.spacer();

@@ -183,15 +183,7 @@ PARK_COORDINATES* GAME_PAGE::shown_park_points()
     PARK_COORDINATES& set = *game->coordinates();
     // A park without spots of its own shows ours: those are what the user
     // moves, so they become the park's before one of them does.
-    const PARK_COORDINATES& shown = game_player_box_points(*game);
-    if (&shown != &set) {
-        PARK_COORDINATES kept = set;
-        set = shown;
-        std::copy(std::begin(kept.ball_x), std::end(kept.ball_x), set.ball_x);
-        std::copy(std::begin(kept.ball_y), std::end(kept.ball_y), set.ball_y);
-        set.dimensions_x = kept.dimensions_x;
-        set.dimensions_y = kept.dimensions_y;
-    }
+    take_box_points(set, game_player_box_points(*game));
     return &set;
 }
 

@@ -283,28 +283,18 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
     case GAME_CODE_HUMAN_SUBSTITUTIONS:
         set_human_control(code, value, chosen_value(object, 1));
         return WM_RESULT_NONE;
-    case GAME_CODE_BALLPARK: {
-        const int32_t park_id = chosen_value(object, value);
-        // An id no park has leaves the park as it is: the game never plays
-        // in no park.
-        PARK* park = park_id >= 1 && g.database ? g.database->get_park(park_id) : nullptr;
-        if (!park)
+    case GAME_CODE_BALLPARK:
+        if (g.set_option(GAME_OPTION_PARK, chosen_value(object, value)) != GAME_OPTION_SET) {
+            // The menu shows the park the game keeps.
+            request_refresh();
             return WM_RESULT_NONE;
-        if (options)
-            options->park_id = park_id;
-        g.park = park;
-        park->load_pictures(broadcast_coordinate_set(g) == GAME_COORDINATE_SET_NIGHT);
+        }
+        g.park->load_pictures(broadcast_coordinate_set(g) == GAME_COORDINATE_SET_NIGHT);
         return WM_RESULT_NONE;
-    }
-    case GAME_CODE_DESIGNATED_HITTER: {
-        const uint8_t dh = chosen_value(object, value) != 0 ? 1 : 0;
-        if (options)
-            options->use_dh = dh;
-        g.use_dh[0] = g.use_dh[1] = dh;
-        g.setup_game();
+    case GAME_CODE_DESIGNATED_HITTER:
+        g.set_option(GAME_OPTION_DESIGNATED_HITTER, chosen_value(object, value) != 0 ? 1 : 0);
         request_refresh();
         return WM_RESULT_NONE;
-    }
     case GAME_CODE_PBP_DELAY_MODE:
         local_user.pbp_delay_mode = chosen_value(object, value);
         local_user.update_game_speed_delay();
@@ -355,10 +345,10 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         return WM_RESULT_NONE;
     }
     case GAME_CODE_INFIELD_ALIGNMENT:
-        g.infield_positioning = chosen_value(object, value);
+        g.set_option(GAME_OPTION_INFIELD_POSITIONING, chosen_value(object, value));
         return WM_RESULT_NONE;
     case GAME_CODE_OUTFIELD_ALIGNMENT:
-        g.outfield_positioning = chosen_value(object, value);
+        g.set_option(GAME_OPTION_OUTFIELD_POSITIONING, chosen_value(object, value));
         return WM_RESULT_NONE;
     case GAME_CODE_WEBCAST_OVERLAY:
         webcast_overlay = std::clamp(chosen_value(object, value), 0, GAME_WEBCAST_OVERLAYS - 1);
@@ -400,7 +390,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         }
         return WM_RESULT_NONE;
     case GAME_CODE_ONE_PITCH_MODE:
-        g.one_pitch_mode = g.one_pitch_mode ? 0 : 1;
+        g.set_option(GAME_OPTION_ONE_PITCH_MODE, g.one_pitch_mode ? 0 : 1);
         local_user.one_pitch_default = g.one_pitch_mode;
         request_refresh();
         return WM_RESULT_NONE;
@@ -442,7 +432,8 @@ int32_t GAME_PAGE::choose_tab()
     const int32_t tab = frame->selected_id;
     // The player view's tab ids are not the game views' modes.
     if (game && player_id == 0 && (tab == GAME_MODE_BROADCAST || tab == GAME_MODE_WEBCAST)) {
-        game->coordinate_set = tab == GAME_MODE_WEBCAST ? GAME_COORDINATE_SET_WEBCAST : broadcast_coordinate_set(*game);
+        game->set_option(GAME_OPTION_COORDINATE_SET,
+                         tab == GAME_MODE_WEBCAST ? GAME_COORDINATE_SET_WEBCAST : broadcast_coordinate_set(*game));
         game->get_location_data(0, 0);
     }
     return hand_over(tab, player_id, first_team_test(player_id)) ? WM_RESULT_SWITCH : WM_RESULT_NONE;

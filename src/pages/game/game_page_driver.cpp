@@ -85,8 +85,7 @@ int32_t GAME_PAGE::monitor_steps()
     if (player_id != 0 || mode > GAME_MODE_WEBCAST || wm_count_shown_popups() > 0)
         return 0;
 
-    if (game->game_over && !game->end_shown && !play_pending) {
-        game->end_shown = 1;
+    if (!play_pending && game->take_end_to_show()) {
         game->write_box_score(true);
         if (!game->write_game_log_file())
             add_to_log_file("game_page", "the game log could not be written");
@@ -240,8 +239,7 @@ void GAME_PAGE::step_pitch_machine()
         g.sim_one_pitch(pitch_phase);
         pitch_phase = 1;
         g.end_current_play();
-        g.screen_step = 1;
-        g.screen_step_human = 1;
+        g.set_screen_stepping(true);
         refresh_situation();
         for (int32_t step = 0; step < AT_BAT_STEP_LIMIT && !g.game_over; ++step) {
             if (g.sim_one_pitch(pitch_phase))
@@ -259,8 +257,7 @@ void GAME_PAGE::step_pitch_machine()
         }
         g.add_replay_entry();
         pitch_phase = next_phase(pitch_phase);
-        g.screen_step = 0;
-        g.screen_step_human = 0;
+        g.set_screen_stepping(false);
     }
     continue_once = 0;
 }

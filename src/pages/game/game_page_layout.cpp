@@ -90,22 +90,6 @@ void fill_tabs(const GAME* game)
     set_panel_tab(&live_tabs[7], "Game Log", 0, GAME_MODE_GAME_LOG);
 }
 
-// A fielding lineup breaks on an empty spot or a spot without a fielding
-// position; the batting lineup only on an empty spot.
-bool lineup_broken(TEAM& team, bool fielding)
-{
-    bool broken = false;
-    for (LINEUP_SPOT& spot : team.game_lineup) {
-        const bool bad = spot.player_id == 0 || (fielding && (spot.position == 0 || spot.position > 10));
-        if (bad) {
-            if (fielding)
-                spot.position = 0;
-            broken = true;
-        }
-    }
-    return broken;
-}
-
 }  // namespace
 
 int32_t game_frame_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
@@ -192,7 +176,7 @@ void GAME_PAGE::check_live_lineups()
         TEAM* team = g.teams[side];
         if (!team)
             continue;
-        const bool broken = lineup_broken(*team, is_fielding) || (is_fielding && !g.side_pitcher[side]);
+        const bool broken = team->clear_broken_lineup_spots(is_fielding) || (is_fielding && !g.side_pitcher[side]);
         if (broken && g.human_substitutions[side]) {
             show_game_message_box_with_help(-1, this, "Attention!",
                                             "You have an incomplete lineup or a defensive position missing.");

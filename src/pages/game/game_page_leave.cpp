@@ -16,6 +16,7 @@
 #include "model/mail/game_news.h"
 #include "model/narration/game_sound.h"
 #include "model/season/scheduled_game.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "platform/folder.h"
@@ -46,21 +47,6 @@ bool in_real_time_day(const GAME* game)
     return false;
 }
 
-void stamp_real_time_clocks(WORLD* world)
-{
-    const uint32_t now = get_tick_count();
-    world->rts_last_tick = world->rts_last_refresh = world->rts_last_broadcast = now;
-}
-
-int compare_by_clock(const void* a, const void* b, void*)
-{
-    const auto* x = static_cast<const GAME*>(a);
-    const auto* y = static_cast<const GAME*>(b);
-    const int64_t cx = int64_t(x->start_seconds) + x->game_seconds;
-    const int64_t cy = int64_t(y->start_seconds) + y->game_seconds;
-    return cx < cy ? -1 : cx > cy ? 1 : 0;
-}
-
 // The recap the writer holds: the one of the game on the screen.
 bool screen_recap(GAME* game, KELM_STRING* subject, KELM_STRING* text)
 {
@@ -88,8 +74,10 @@ void close_game_screen()
 
 int32_t GAME_PAGE::cancel_game()
 {
-    if (game && game->scheduled_game && game->scheduled_game->game_type == GAME_TYPE_EXHIBITION)
-        game->scheduled_game->deleted = 1;
+    // An exhibition called off leaves the schedule; a game of the season
+    // stays on it to be played.
+    if (WORLD* world = game && game->database ? game->database->world : nullptr)
+        world->delete_exhibition_game(game->scheduled_game);
     release_screen_game(game);
     game = nullptr;
     close_game_screen();
@@ -102,8 +90,7 @@ int32_t GAME_PAGE::leave_game()
         return WM_RESULT_NONE;
     GAME* leaving = game;
     WORLD* world = leaving->database ? leaving->database->world : nullptr;
-    if (leaving->scheduled_game)
-        leaving->scheduled_game->played = 1;
+    leaving->mark_scheduled_game_played();
     if (!in_real_time_day(leaving)) {
         if (world && world->real_time_sim_active)
             world->finish_games_in_progress();
@@ -119,7 +106,7 @@ int32_t GAME_PAGE::leave_game()
     release_screen_game(leaving);
     close_game_screen();
     if (world)
-        stamp_real_time_clocks(world);
+        restart_real_time_clock(*world, get_tick_count());
     return WM_RESULT_REBUILD_PAGES;
 }
 
@@ -138,13 +125,8 @@ int32_t GAME_PAGE::save_and_leave()
         game = nullptr;
         release_screen_game(leaving);
     } else {
-        leaving->auto_play = 1;
-        world->games_in_progress.add(leaving);
-        world->games_in_progress.sort(&compare_by_clock);
-        world->rts_watched_game = nullptr;
-        const int32_t start = leaving->scheduled_game ? leaving->scheduled_game->time : 0;
-        world->rts_clock = leaving->game_seconds + ((start / 100) * 60 + start % 100) * 60;
-        stamp_real_time_clocks(world);
+        // The day owns the game from now on.
+        hand_to_real_time_day(*world, *leaving, get_tick_count());
         game = nullptr;
     }
     close_game_screen();
@@ -156,12 +138,8 @@ int32_t GAME_PAGE::leave_real_time_game()
 {
     stop_sounds();
     GAME* leaving = game;
-    if (WORLD* world = leaving->database ? leaving->database->world : nullptr) {
-        leaving->auto_play = 1;
-        world->rts_clock = leaving->start_seconds + leaving->game_seconds;
-        stamp_real_time_clocks(world);
-        world->rts_watched_game = nullptr;
-    }
+    if (WORLD* world = leaving->database ? leaving->database->world : nullptr)
+        leave_watched_game(*world, *leaving, get_tick_count());
     // The world's day keeps the game.
     game = nullptr;
     if (!in_real_time_day(leaving))

@@ -11,6 +11,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
@@ -25,7 +26,6 @@ namespace {
 // game that cannot end never holds the frame for ever.
 constexpr int32_t QUICK_PLAY_PITCH_LIMIT = 20000;
 constexpr int32_t PLAY_LOOP_STEP_LIMIT = 600;
-constexpr int32_t MOUND_VISIT_WARMUP_STEPS = 5;
 
 constexpr const char* PITCHER_COMMENTS[] = {
     "I am perfectly fine... let me pitch, please!",
@@ -69,23 +69,18 @@ int32_t GAME_PAGE::start_game_command()
     game->start_game();
     SCHEDULED_GAME* scheduled = game->scheduled_game;
     WORLD* world = game->database ? game->database->world : nullptr;
-    if (world && scheduled && scheduled->game_type != GAME_TYPE_ALL_STAR && local_user.simulate_world_in_background) {
-        // The world's day goes on around the game, from its first pitch.
-        world->rts_watched_game = scheduled;
-        if (!world->real_time_sim_active)
-            world->rts_clock = (scheduled->time / 100) * 3600 + (scheduled->time % 100) * 60;
-    }
+    if (world && scheduled && local_user.simulate_world_in_background)
+        watch_from_first_pitch(*world, *scheduled);
     return hand_over(GAME_MODE_BROADCAST, 0, false) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
 void GAME_PAGE::visit_mound()
 {
     GAME& g = *game;
+    // He answers as he feels before the bullpen's warm-up of the visit.
     const char* comment = pitcher_comment(g.get_pitcher_tiredness());
-    for (int32_t step = 0; step < MOUND_VISIT_WARMUP_STEPS; ++step)
-        g.advance_warmups(0);
-    show_game_message_box_with_help(GAME_TOPIC_PITCHER_COMMENT, this, "Pitcher Comment", comment);
-    g.mound_visited[side_of(g.fielding_side)] = 1;
+    if (g.visit_mound())
+        show_game_message_box_with_help(GAME_TOPIC_PITCHER_COMMENT, this, "Pitcher Comment", comment);
 }
 
 void GAME_PAGE::make_decision(int32_t code)
@@ -94,7 +89,8 @@ void GAME_PAGE::make_decision(int32_t code)
     const bool offense_human = g.human_offence_intents[side_of(g.batting_side)] != 0;
     if (code < GAME_CODE_BATTING_DECISION) {
         const int32_t d = code - GAME_CODE_PITCHING_DECISION;
-        g.chosen_defence_intent = d;
+        if (!g.choose_defence_intent(d))
+            return;
         // One pitch at a time, unless the computer bats and the order is
         // one for the whole at bat.
         if (!g.one_pitch_mode || d > 4 || offense_human) {
@@ -108,7 +104,8 @@ void GAME_PAGE::make_decision(int32_t code)
         return;
     }
     const int32_t d = code - GAME_CODE_BATTING_DECISION;
-    g.chosen_offence_intent = d;
+    if (!g.choose_offence_intent(d))
+        return;
     if (!g.one_pitch_mode || d == 2) {
         pitch_phase = next_phase(pitch_phase);
         refresh_strategy_commands();
@@ -120,8 +117,7 @@ void GAME_PAGE::make_decision(int32_t code)
 void GAME_PAGE::run_play_loop()
 {
     GAME& g = *game;
-    g.screen_step = 1;
-    g.screen_step_human = 1;
+    g.set_screen_stepping(true);
     refresh_situation();
     if (pitch_phase < 1)
         pitch_phase = 1;
@@ -141,8 +137,7 @@ void GAME_PAGE::run_play_loop()
     }
     g.add_replay_entry();
     pitch_phase = next_phase(pitch_phase);
-    g.screen_step = 0;
-    g.screen_step_human = 0;
+    g.set_screen_stepping(false);
 }
 
 int32_t GAME_PAGE::quick_play(int32_t code)
@@ -154,11 +149,10 @@ int32_t GAME_PAGE::quick_play(int32_t code)
         run_play_loop();
         return WM_RESULT_NONE;
     }
-    g.auto_play = 1;
     const bool quick_flag =
         code == GAME_CODE_QUICK_UNTIL_RISP || code == GAME_CODE_QUICK_HALF_INNING || code == GAME_CODE_QUICK_INNING;
-    if (quick_flag)
-        g.quick_sim = 1;
+    if (!g.begin_quick_play(quick_flag))
+        return WM_RESULT_NONE;
     const int16_t batting = g.batting_side;
     const int32_t inning = inning_of(g);
     for (int32_t pitch = 0; pitch < QUICK_PLAY_PITCH_LIMIT && !g.game_over; ++pitch) {
@@ -193,8 +187,7 @@ int32_t GAME_PAGE::quick_play(int32_t code)
             pitch_phase = 2;
         }
     }
-    g.auto_play = 0;
-    g.quick_sim = 0;
+    g.end_quick_play();
     g.end_current_play();
     return WM_RESULT_REBUILD_PAGE;
 }

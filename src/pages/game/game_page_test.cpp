@@ -4026,6 +4026,47 @@ TEST_F(GameCommands, TheDesignatedHitterAndBallparkOpenForExhibitionsBeforeTheSt
     }
 }
 
+TEST_F(GameCommands, AGameBegunKeepsItsParkAndDesignatedHitter)
+{
+    scheduled->game_type = GAME_TYPE_EXHIBITION;
+    // The game plays in the first park; the user picks the second.
+    PARK* other = nullptr;
+    while (database->parks.count < 2) {
+        other = new PARK;
+        other->park_id = database->parks.count + 1;
+        database->parks.add(other);
+    }
+    other = database->get_park(2);
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PARK* park = game->park;
+    ASSERT_NE(park, other);
+    const uint8_t dh = game->use_dh[1];
+    const LINEUP_SPOT spot = game->teams[1]->game_lineup[0];
+
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_BALLPARK, other->park_id), WM_RESULT_NONE);
+    EXPECT_EQ(game->park, park) << "refused once the first pitch is thrown";
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_DESIGNATED_HITTER, dh ? 0 : 1), WM_RESULT_NONE);
+    EXPECT_EQ(game->use_dh[1], dh);
+    EXPECT_EQ(game->teams[1]->game_lineup[0].player_id, spot.player_id) << "the lineup stays";
+    EXPECT_EQ(game->teams[1]->game_lineup[0].position, spot.position);
+
+    page->frame->selected_id = GAME_MODE_OPTIONS;
+    EXPECT_EQ(page->handle(page->frame, 0, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    for (int32_t code : {int32_t(GAME_CODE_BALLPARK), int32_t(GAME_CODE_DESIGNATED_HITTER)}) {
+        auto* menu = shown_with_code<WM_LIST_BOX>(page, code);
+        ASSERT_NE(menu, nullptr) << code;
+        EXPECT_FALSE(menu->enabled) << "not offered once the game has begun: " << code;
+    }
+    close_boxes();
+}
+
 // Names and ages for the clubs' lineups (the generated rosters have none).
 void name_lineups(DATABASE* database, GAME& game)
 {

@@ -110,8 +110,7 @@ void land_ball_mark(GAME_PAGE& page)
 {
     GAME& game = *page.game;
     label_ball_mark(page);
-    game.ball_start_point[0] = game.landing_point[0];
-    game.ball_start_point[1] = game.landing_point[1];
+    game.start_ball_at_landing_point();
     place_ball_marker(&page, game.landing_point);
 }
 
@@ -156,8 +155,7 @@ void write_one_line(GAME_PAGE& page)
     GAME_SCREEN_SOUND* sound = game_screen_sound();
     const bool mark = ball_mark_possible(page);
     for (const GAME_PBP_SOUND& cue : line.cues) {
-        const int64_t excitement = int64_t(game.crowd_reaction) + cue.crowd_reaction;
-        game.crowd_reaction = static_cast<int32_t>(std::clamp<int64_t>(excitement, INT32_MIN, INT32_MAX));
+        game.add_crowd_reaction(cue.crowd_reaction);
         play_pbp_cue(sound, cue);
         if (mark && pbp_is_batted_ball_cue(cue.sound))
             start_ball_flight(page);

@@ -197,9 +197,9 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
     for (int32_t c = 0; c < LINEUP_COLUMNS; ++c)
         text(lineup, c, 0, c < 4 ? "GRID_TITLE_BEIGE" : "GRID_TITLE_BEIGE_SMALL_RIGHT", c == 2 ? lineup_head : heads[c]);
 
-    for (int32_t i = 0; i < team.game_roster_list.count; ++i)
-        if (auto* player = static_cast<PLAYER*>(team.game_roster_list.get(i)))
-            player->lineup_mark = 0;
+    // The bench list shows the players in the lineup and the pitcher marked.
+    PLAYER* shown_pitcher = club_pitcher(g, side, database);
+    g.mark_lineup_players(side, shown_pitcher);
     const bool controlled = may_change_game_side(g, side);
     for (int32_t slot = 0; slot < TEAM_LINEUP_SPOTS; ++slot) {
         const int32_t row = slot + 1;
@@ -226,7 +226,6 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
             }
             continue;
         }
-        player->lineup_mark = 1;
         text(lineup, 1, row, "GRID_ENTRY", bats_text(player->bats, false));
         lineup_buttons[slot] = name_button(lineup, 2, row, *player, player->get_full_name(false).c_str(), DRAG_FROM_LINEUP);
         if (WM_LIST_BOX* menu = create_position_menu(this, slot, team.game_lineup[slot].position, side)) {
@@ -260,8 +259,7 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
         const char* pitching_heads[4] = {"GS", "W", "L", "ERA"};
         for (int32_t c = 0; c < 4; ++c)
             text(pitchers, 2 + c, 0, "GRID_TITLE_BEIGE_SMALL_RIGHT", pitching_heads[c]);
-        if (PLAYER* pitcher = club_pitcher(g, side, database)) {
-            pitcher->lineup_mark = 1;
+        if (PLAYER* pitcher = shown_pitcher) {
             pitcher_buttons[0] = name_button(pitchers, 0, 1, *pitcher, pitcher->get_full_name(false).c_str(), DRAG_FROM_LINEUP);
             text(pitchers, 1, 1, "GRID_ENTRY", throws_long(pitcher->throws));
             pitcher->calc_pitching_stats(league_id, 0, 0, 1, -1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -36,8 +37,6 @@ constexpr int32_t PERIOD_SPRING = 19;
 constexpr int32_t PERIOD_PLAYOFFS = 21;
 constexpr int32_t PERIOD_HOME = 25;
 constexpr int32_t PERIOD_ROAD = 26;
-constexpr int32_t SPLIT_VS_LEFT = 2;
-constexpr int32_t SPLIT_VS_RIGHT = 3;
 constexpr int16_t PHOTO_WIDTH = 45;
 constexpr int16_t PHOTO_HEIGHT = 67;
 

@@ -251,7 +251,7 @@ void GAME_PAGE::create_webcast_view()
     const int16_t area_height = frame->get_content_height();
     const GAME_WEBCAST_GEOMETRY geometry = game_webcast_geometry(area_width, area_height);
     webcast_overlay = std::clamp(webcast_overlay_choice, 0, GAME_WEBCAST_OVERLAYS - 1);
-    g.coordinate_set = GAME_COORDINATE_SET_WEBCAST;
+    g.set_option(GAME_OPTION_COORDINATE_SET, GAME_COORDINATE_SET_WEBCAST);
     field_width = FIELD_SIZE;
     field_height = FIELD_SIZE;
     field_scale_x = 1.0;

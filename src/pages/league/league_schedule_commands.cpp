@@ -298,7 +298,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
         }
         return WM_RESULT_NONE;
     case SCHEDULE_CODE_WEBCAST_GAME:
-        world->webcast_game_id = value;
+        follow_webcast_game(*world, int32_t(value));
         return open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(SCHEDULE_VIEW_WEBCAST)) ? WM_RESULT_CROSSFADE
                                                                                 : WM_RESULT_NONE;
     case SCHEDULE_CODE_PAUSE:

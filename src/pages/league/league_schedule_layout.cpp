@@ -159,9 +159,9 @@ void LEAGUE_SCHEDULE_PAGE::prepare_scores_lists()
         for (int32_t team_id : {game->home_team, game->away_team}) {
             if (team_id == 0)
                 continue;
-            if (TEAM* team = database->get_team(team_id))
-                team->starter_days_ahead = int64_t(world->count_unplayed_games_before(team_id, date)) +
-                                           world->count_days_without_game(date, team_id);
+            if (database->get_team(team_id))
+                starter_turns[team_id] = int64_t(world->count_unplayed_games_before(team_id, date)) +
+                                         world->count_days_without_game(date, team_id);
         }
     }
     sort_schedule_games(&left_games);

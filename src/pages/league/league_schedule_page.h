@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/calendar_date.h"
@@ -176,6 +177,9 @@ public:
     class WM_MENU* auto_play_menu = nullptr;
     class WM_MENU* event_menu = nullptr;
     std::vector<PANEL_TAB> tabs;
+    // By team id, the rotation turns ahead the next probable starter shown
+    // for that club is asked for: each starter shown moves its club on.
+    std::unordered_map<int32_t, int64_t> starter_turns;
 
 private:
     void prepare_scores_lists();

@@ -229,14 +229,14 @@ void LEAGUE_SCHEDULE_PAGE::build_upcoming_view(LEAGUE* league)
         if (auto* team = static_cast<TEAM*>(team_list.get(i)))
             teams.push_back(team);
     for (TEAM* team : teams)
-        team->starter_days_ahead = 0;
+        starter_turns[team->team_id] = 0;
     const int32_t own_team = manager_team_id();
     int32_t row = 0;
     CALENDAR_DATE day = world->current_date;
     for (int32_t d = 0; d < UPCOMING_DAYS; ++d, day.add_days(1)) {
         for (TEAM* team : teams)
             if (!world->team_has_game_on_date(day, team->team_id))
-                ++team->starter_days_ahead;
+                ++starter_turns[team->team_id];
         PTRARRAY list;
         world->get_games_on_date(&list, league->league_id, day);
         std::vector<SCHEDULED_GAME*> games;
@@ -285,10 +285,11 @@ void LEAGUE_SCHEDULE_PAGE::build_upcoming_view(LEAGUE* league)
                                                                            : STYLE_GRID_ENTRY_BUTTON),
                                       &app_global_event, widget_code(LINK_TEAM), team->team_id,
                                       WM_BUTTON_EVENT_CLICK);
-                if (team->starter_days_ahead >= FARTHEST_TURN)
+                int64_t& turns = starter_turns[team->team_id];
+                if (turns >= FARTHEST_TURN)
                     continue;
-                PLAYER* starter = database->get_player(team->get_probable_starter(int32_t(team->starter_days_ahead)));
-                ++team->starter_days_ahead;
+                PLAYER* starter = database->get_player(team->get_probable_starter(int32_t(turns)));
+                ++turns;
                 if (!starter)
                     continue;
                 std::string text = std::string(throws_text(starter->throws, false)) + "HP " + starter->get_short_name(false).c_str();
@@ -568,8 +569,9 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
         if (side == 1)
             text += "\n";
         text += std::string(team->abbr.c_str()) + ": ";
-        PLAYER* starter = database->get_player(team->get_probable_starter(int32_t(team->starter_days_ahead)));
-        ++team->starter_days_ahead;
+        int64_t& turns = starter_turns[team->team_id];
+        PLAYER* starter = database->get_player(team->get_probable_starter(int32_t(turns)));
+        ++turns;
         if (!starter)
             continue;
         // The visitors' starter wears the away uniform.
