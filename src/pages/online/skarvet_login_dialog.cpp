@@ -7,6 +7,7 @@
 
 #include "online/online_league_interface.h"
 #include "pages/start/online_league_requests.h"
+#include "platform/clamp16.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_settings.h"
@@ -36,11 +37,6 @@ constexpr int16_t GRID_TOP = 8;
 std::string account_values[6];
 // The one login dialog open, which the side forms report back to.
 SKARVET_LOGIN_DIALOG* open_dialog = nullptr;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 int32_t size_step()
 {

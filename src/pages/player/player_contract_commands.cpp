@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "pages/player/player_contract_page.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/widget_choice.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/menu.h"
@@ -32,13 +33,6 @@ constexpr uint8_t VESTING_INNINGS = 3;
 constexpr uint8_t VESTING_GAMES_FINISHED = 4;
 constexpr int32_t CONTRACT_TYPE_MINOR_WITH_OPTION = 2;
 constexpr int32_t STEPS[] = {10000, 100000, 1000000};
-
-int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
-        return box->selected_value;
-    return value;
-}
 
 const char* text_of(const WM_SCREEN_OBJECT* object)
 {
@@ -133,7 +127,7 @@ int32_t PLAYER_CONTRACT_PAGE::apply_offer_command(WM_SCREEN_OBJECT* object, int3
         is_changed = 1;
         request_refresh();
     };
-    const int32_t chosen = chosen_value(object, value);
+    const int32_t chosen = widget_choice(object, value);
     switch (code) {
     case CONTRACT_CODE_USE_FOR_ALL:
         for (int32_t i = 1; i < std::min<int32_t>(offer->years, PLAYER_CONTRACT_MAX_YEARS); ++i)

@@ -170,7 +170,7 @@ void PLAYER_CONTRACT_PAGE::clear_build_state()
 bool PLAYER_CONTRACT_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link || !write_long(link, player_id) || !write_char(link, is_extension))
-        fatal_error_exit("PLAYER_CONTRACT_PAGE::write_to_page_link - unable to write user id to page link");
+        return false;
     // The link always reopens the negotiation, whatever tab is shown.
     if (!write_long(link, CONTRACT_TAB_OFFER)) {
         error_msgbox("PLAYER_CONTRACT_PAGE::write_to_page_link - unable to write tab item id from page link");
@@ -230,7 +230,7 @@ void PLAYER_CONTRACT_PAGE::create_page()
                                                                      .options = PANEL_FRAME_HOLDER,
                                                                      .code = CONTRACT_CODE_TAB});
     if (!panel_frame)
-        fatal_error_exit("PLAYER_CONTRACT_PAGE::create_page - unable to create panel frame");
+        return;
     add_to_area(panel_frame, true);
     if (!build_title(player)) {
         error_msgbox("PLAYER_CONTRACT_PAGE::create_page - unable to set title");
@@ -311,10 +311,10 @@ void PLAYER_CONTRACT_PAGE::build_toolbar(PLAYER* player)
                                                                     .code = code,
                                                                     .value = value,
                                                                     .callback = callback});
-        if (!made)
-            fatal_error_exit("PLAYER_CONTRACT_PAGE::create_page - unable to create a button");
-        made->set_enabled(enabled);
-        panel_frame->add_toolbar_button(made);
+        if (made) {
+            made->set_enabled(enabled);
+            panel_frame->add_toolbar_button(made);
+        }
         return made;
     };
     button("Go to Player Profile", PLAYER_PAGE_LINK, player->id, GLOBAL_CALLBACK, true);
@@ -337,7 +337,7 @@ int32_t PLAYER_CONTRACT_PAGE::open_clicked_tab()
 {
     const int32_t clicked = panel_frame->selected_id;
     if (!open_page<PLAYER_CONTRACT_PAGE>(player_id, is_extension != 0, clicked))
-        fatal_error_exit("PLAYER_CONTRACT_PAGE::handle_page - unable to create PLAYER page");
+        return WM_RESULT_NONE;
     last_selected_tab_id = clicked;
     return WM_RESULT_SWITCH;
 }
