@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/player/personal_details.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_scouting_view.h"
 #include "platform/data_device.h"
@@ -37,12 +38,6 @@ constexpr uint8_t PITCHER = 1;
 constexpr int32_t PLAYER_PAGE_LINK = -1005;
 constexpr WM_EVENT_CALLBACK GLOBAL_CALLBACK =
     static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
-
-const char* shown_position(const PLAYER& player)
-{
-    const int32_t code = player.position == PITCHER ? player.role : player.position;
-    return code >= 1 && code <= 13 ? position_text(code) : "-";
-}
 
 }  // namespace
 
@@ -265,22 +260,8 @@ void PLAYER_CONTRACT_PAGE::build_scouting_tab()
 bool PLAYER_CONTRACT_PAGE::build_title(PLAYER* player)
 {
     DATABASE* database = current_database;
-    std::string sub = std::string(shown_position(*player)) + " | ";
+    std::string sub = player_title_details(*player);
     TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
-    const LEAGUE* league = database->get_league(player->league_id);
-    if (team) {
-        sub += DATABASE::get_team_name(team->team_id, database, true);
-        if (player->organization_id != player->team_id)
-            sub += std::string(" - ") + DATABASE::get_league_name(database, player->league_id) + " (" +
-                   league_level_text(league ? league->league_level : 0, false) + ")";
-        sub += " | ";
-    }
-    sub += player->position == PITCHER ? std::string("Throws: ") + throws_text(player->throws, true)
-                                       : std::string("Bats: ") + bats_text(player->bats, true);
-    sub += " | Age " + std::to_string(player->age) + " | ";
-    sub += UTILITY_FUNCTIONS::get_player_height_string(
-        uint8_t(player->height > 0 && player->height < 256 ? player->height : 0));
-    sub += std::string(" - ") + UTILITY_FUNCTIONS::get_player_weight_string(player->weight);
     if (player->contract.is_major && player->contract.years > 0)
         sub += std::string(" | Salary: ") + DATABASE::format_money(database, player->get_current_salary());
     const std::string main = player->get_full_name(true).c_str();

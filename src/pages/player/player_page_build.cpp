@@ -17,6 +17,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/player/personal_details.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_tab_menus.h"
 #include "platform/calendar_date.h"
@@ -65,13 +66,6 @@ std::string report_date_suffix(int32_t scout_id, int32_t player_id)
 WM_MENU* make_action_menu(const char* caption)
 {
     return make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
-}
-
-// The position abbreviation of the title: his role for a pitcher.
-const char* shown_position(const PLAYER& player)
-{
-    const int32_t code = player.position == PITCHER ? player.role : player.position;
-    return code >= 1 && code <= 13 ? position_text(code) : "-";
 }
 
 }  // namespace
@@ -201,22 +195,9 @@ bool PLAYER_PAGE::build_title(PLAYER* player)
     DATABASE* database = current_database;
     const std::string main =
         std::string(player->get_full_name(true).c_str()) + "  #" + std::to_string(player->uniform_number);
-    std::string sub = std::string(shown_position(*player)) + " | ";
+    std::string sub = player_title_details(*player);
     TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
     LEAGUE* league = database->get_league(player->league_id);
-    if (team) {
-        sub += DATABASE::get_team_name(team->team_id, database, true);
-        if (player->organization_id != player->team_id) {
-            sub += std::string(" - ") + DATABASE::get_league_name(database, player->league_id) + " (" +
-                   league_level_text(league ? league->league_level : 0, false) + ")";
-        }
-        sub += " | ";
-    }
-    sub += player->position == PITCHER ? std::string("Throws: ") + throws_text(player->throws, true)
-                                       : std::string("Bats: ") + bats_text(player->bats, true);
-    sub += " | Age " + std::to_string(player->age) + " | ";
-    sub += UTILITY_FUNCTIONS::get_player_height_string(uint8_t(player->height > 0 && player->height < 256 ? player->height : 0));
-    sub += std::string(" - ") + UTILITY_FUNCTIONS::get_player_weight_string(player->weight);
     if (player->contract.years > 0 && league && league->rules_financials)
         sub += std::string(" | Salary: ") + DATABASE::format_money(database, player->get_current_salary());
     const std::string history = std::string(player->get_short_name(false).c_str()) + " " + frame->get_title_text();
