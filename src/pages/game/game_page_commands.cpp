@@ -38,15 +38,6 @@ namespace {
 
 bool is_help_topic(int32_t code) { return code >= GAME_HELP_TOPIC_FIRST && code <= GAME_HELP_TOPIC_LAST; }
 
-const char* text_of(const WM_SCREEN_OBJECT* object)
-{
-    if (const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object))
-        return edit->get_text();
-    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
-        return box->get_text();
-    return nullptr;
-}
-
 // The largest size step of each box of the broadcast view, by box number.
 int16_t largest_box_size(int32_t box) { return box == 1 ? 4 : box == 2 ? 2 : 1; }
 
@@ -244,11 +235,11 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         return quick_play(code);
     switch (code) {
     case GAME_CODE_RECAP_BODY:
-        if (const char* text = text_of(object))
+        if (const char* text = widget_text(object))
             g.recap_text.set(text);
         return WM_RESULT_NONE;
     case GAME_CODE_RECAP_HEADLINE:
-        if (const char* text = text_of(object))
+        if (const char* text = widget_text(object))
             g.recap_subject.set(text);
         return WM_RESULT_NONE;
     case GAME_CODE_SHOW_STRATEGY:
@@ -335,7 +326,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_PBP_DELAY_MS: {
-        const char* text = text_of(object);
+        const char* text = widget_text(object);
         local_user.pbp_delay_ms = game_delay_ms_from_text(text);
         return WM_RESULT_NONE;
     }

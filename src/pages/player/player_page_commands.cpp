@@ -30,15 +30,6 @@ namespace {
 constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t HISTORY_SECTION_LAST = 5;
 
-const char* text_of(const WM_SCREEN_OBJECT* object)
-{
-    if (const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object))
-        return edit->get_text();
-    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
-        return box->get_text();
-    return nullptr;
-}
-
 HUMAN_MANAGER* active_manager()
 {
     return current_database ? current_database->active_human_manager : nullptr;
@@ -119,7 +110,7 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
         return WM_RESULT_REBUILD_PAGE;
     case PLAYER_CODE_HISTORY_TEXT:
         if (history_edit_flag && user_has_commissioner_rights())
-            if (const char* text = text_of(object)) {
+            if (const char* text = widget_text(object)) {
                 history_text.set(text);
                 // Every change goes to the file at once; a failed write keeps
                 // the old file whole and the edit stays in the box.

@@ -11,3 +11,5 @@ class WM_SCREEN_OBJECT;
 int32_t widget_choice(const WM_SCREEN_OBJECT* object, int32_t value);
 // A check box's state; for any other widget whether the value sent is not 0.
 bool widget_checked(const WM_SCREEN_OBJECT* object, int32_t value);
+// The text of an edit or a text box; null for any other widget.
+const char* widget_text(const WM_SCREEN_OBJECT* object);
