@@ -13,7 +13,6 @@
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/ptrarray.h"
-#include "reports/league_standings_page.h"
 
 namespace {
 
