@@ -74,7 +74,7 @@
 #include "ui/skin_names.h"
 #include "ui/wm/skin.h"
 #include "platform/sys/pump.h"
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/clamp16.h"
 #include "platform/colour.h"
 #include "platform/encoders.h"
 #include "platform/draw.h"
@@ -136,11 +137,6 @@ void shift_lightness(uint32_t* pixel, uint32_t coverage, double shift)
     lightness += coverage < 255 ? coverage * shift / 255 : shift;
     lightness = std::clamp(lightness, 0.0, 1.0);
     ahsl_to_argb(pixel, alpha, hue, saturation, lightness);
-}
-
-int16_t to_int16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
 // Where one glyph's bitmap lands: the top-left pixel and the part of the
@@ -304,8 +300,8 @@ void draw_glyph_run(const GLYPH_RUN& run)
         if (background >> 24)
             image->fill_rectangle(x, run.y, x + glyph.advance, run.y + run.size_y, background, true);
         if (run.underline >> 24)
-            draw_line(image, to_int16(x), to_int16(run.y + run.size_y + baseline_offset),
-                      to_int16(x + glyph.advance - 1), to_int16(run.y + run.size_y + baseline_offset), run.underline, 1,
+            draw_line(image, clamp16(x), clamp16(run.y + run.size_y + baseline_offset),
+                      clamp16(x + glyph.advance - 1), clamp16(run.y + run.size_y + baseline_offset), run.underline, 1,
                       true);
 
         GLYPH_PLACE place{x + glyph.left, run.y + baseline_offset + run.size_y - glyph.top - 1, glyph.width,

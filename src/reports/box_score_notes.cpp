@@ -6,6 +6,7 @@
 #include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/player/pitching_stats.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -412,11 +413,6 @@ void refresh_box_score_pitching_cache(const GAME& game, PLAYER* player)
         player->calc_pitching_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
 }
 
-int32_t box_score_game_score(const BASIC_PITCHING_STATS& line)
-{
-    return 42 + 5 * line.ip + line.ipf + line.k - 2 * line.ha - 2 * line.r - 2 * line.er - line.bb;
-}
-
 std::string make_box_score_batting_notes(const GAME& game, int32_t side)
 {
     NOTES notes;
@@ -466,7 +462,7 @@ std::string make_box_score_pitching_notes(const GAME& game, int32_t side)
     if (!pitchers.empty()) {
         notes.caption("Game Score:");
         notes.player(pitchers[0]);
-        notes.text(std::string(" ") + std::to_string(box_score_game_score(pitching_line(pitchers[0]))));
+        notes.text(std::string(" ") + std::to_string(pitching_line_game_score(pitching_line(pitchers[0]))));
         notes.br();
     }
     struct LIST {

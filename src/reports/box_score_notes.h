@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 
-class BASIC_PITCHING_STATS;
 class GAME;
 class PLAYER;
 
@@ -18,10 +17,6 @@ class PLAYER;
 // kind of the game, so that a spring-training page shows spring figures.
 void refresh_box_score_batting_cache(const GAME& game, PLAYER* player);
 void refresh_box_score_pitching_cache(const GAME& game, PLAYER* player);
-
-// 42 + 5 x whole innings + outs + strikeouts - 2 x hits - 2 x runs - 2 x
-// earned runs - walks of the game line.
-int32_t box_score_game_score(const BASIC_PITCHING_STATS& line);
 
 // The side's (0 visitors, 1 home) batting notes; a final "<br>" removed.
 std::string make_box_score_batting_notes(const GAME& game, int32_t side);

@@ -1,3 +1,4 @@
+#include "model/player/pitching_stats.h"
 #include "reports/box_score_notes.h"
 #include "reports/box_score_page.h"
 #include "reports/templates_test_support.h"
@@ -341,7 +342,7 @@ TEST_F(ScriptedBoxScore, SummaryNotesReadAsTheNewspaperDoes)
               "Sac Fly: J. Smith, M. Brown 2<br>"
               "Team LOB: 3<br><br>FIELDING<br>Double Plays: 1 (Smith-Brown)");
     // Game Score of K. Jones: 42 + 5 x 6 + 1 + 7 - 2 x 5 - 2 x 2 - 2 x 2 - 1.
-    EXPECT_EQ(box_score_game_score(jones_line), 61);
+    EXPECT_EQ(pitching_line_game_score(jones_line), 61);
     EXPECT_EQ(sections[4],
               "PITCHING<br>Game Score: K. Jones 61<br>Batters Faced: K. Jones 25, L. Diaz 10<br>"
               "Ground Outs - Fly Outs: K. Jones 8-6, L. Diaz 3-2<br>Pitches - Strikes: K. Jones 95-60, L. Diaz 40-25<br>"

@@ -77,7 +77,7 @@ void append_division(const STANDINGS_FILES& files, const DIVISION& division)
         line->set_token("W", int_to_text(team->standing.w));
         line->set_token("L", int_to_text(team->standing.l));
         line->set_token("PCT", average_to_text_3(team->standing.pct));
-        line->set_token("GB", standings_box_gb_text(team->standing.gb));
+        line->set_token("GB", games_behind_text(team->standing.gb, GAMES_BEHIND_ONE_DECIMAL).c_str());
         append(line);
     }
 }
@@ -219,11 +219,6 @@ bool standings_box_before(const TEAM* a, const TEAM* b)
     if (a->standing.gb != b->standing.gb)
         return a->standing.gb < b->standing.gb;
     return playoff_standings_before(a, b);
-}
-
-const char* standings_box_gb_text(double games_behind)
-{
-    return games_behind == 0.0 ? "-" : average_to_text_1(games_behind);
 }
 
 void add_league_standings_box(int32_t sub_league_index, int32_t league_id)

@@ -25,8 +25,6 @@ bool get_leader_box(int32_t id, bool league, int32_t category);
 // The standings order of a division in the boxes: games behind ascending,
 // percentage, wins and games descending, name (bytes) and id ascending.
 bool standings_box_before(const TEAM* a, const TEAM* b);
-// "-" when level with the leader, else the games behind with one decimal.
-const char* standings_box_gb_text(double games_behind);
 
 // ---- The leader box's layout (kept apart so its ties can be checked) -------
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/league/standings.h"
 #include "reports/games_tables.h"
 #include "reports/testing/report_test_kit.h"
 
@@ -139,10 +140,10 @@ TEST(StandingsBox, DivisionOrderAndGamesBehind)
         EXPECT_TRUE(standings_box_before(pair.before, pair.after)) << pair.before->name.c_str() << pair.before->team_id;
         EXPECT_FALSE(standings_box_before(pair.after, pair.before)) << pair.after->name.c_str() << pair.after->team_id;
     }
-    EXPECT_STREQ(standings_box_gb_text(0.0), "-");
-    EXPECT_STREQ(standings_box_gb_text(0.5), ".5");
-    EXPECT_STREQ(standings_box_gb_text(3.0), "3.0");
-    EXPECT_STREQ(standings_box_gb_text(12.5), "12.5");
+    EXPECT_EQ(games_behind_text(0.0, GAMES_BEHIND_ONE_DECIMAL), "-");
+    EXPECT_EQ(games_behind_text(0.5, GAMES_BEHIND_ONE_DECIMAL), ".5");
+    EXPECT_EQ(games_behind_text(3.0, GAMES_BEHIND_ONE_DECIMAL), "3.0");
+    EXPECT_EQ(games_behind_text(12.5, GAMES_BEHIND_ONE_DECIMAL), "12.5");
 }
 
 int g_boxes_shown = 0;

@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/pitching_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/player/stat_records.h"
@@ -207,7 +208,7 @@ bool pitching_game_score(const BASIC_PITCHING_STATS& line, int32_t* score)
 {
     if (line.ip < 5)
         return false;
-    *score = 42 + 5 * line.ip + line.ipf + line.k - 2 * line.ha - 2 * line.r - 2 * line.er - line.bb;
+    *score = pitching_line_game_score(line);
     return true;
 }
 

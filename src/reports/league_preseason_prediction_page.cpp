@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/league/standings.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
@@ -247,7 +248,7 @@ std::string division_lines(LEAGUE* league, const SUB_LEAGUE& sub_league, const D
         line->set_token("W", text_of(record.wins));
         line->set_token("L", text_of(record.losses));
         line->set_token("PCT", average_to_text_3(record.pct));
-        line->set_token("GB", standings_report_gb_text(record.gb).c_str());
+        line->set_token("GB", games_behind_text(record.gb).c_str());
         line->set_token("RUNS", text_of(stats.batting.r));
         line->set_token("HR", text_of(stats.batting.hr));
         line->set_token("SB", text_of(stats.batting.sb));

@@ -10,6 +10,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/league/standings.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
@@ -302,7 +303,7 @@ TEST_F(ReportLeaguePrediction, GamesBehindOfADivision)
     calc_prediction_games_behind(league);
     const char* expected[3] = {"-", "\xBD", "7\xBD"};
     for (int32_t i = 0; i < 3; ++i)
-        EXPECT_EQ(standings_report_gb_text(static_cast<TEAM*>(teams.get(i))->predicted_record.gb), expected[i]) << i;
+        EXPECT_EQ(games_behind_text(static_cast<TEAM*>(teams.get(i))->predicted_record.gb), expected[i]) << i;
 }
 
 // The predicted standings of a division: fewest games behind first, a tie

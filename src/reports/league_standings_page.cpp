@@ -62,7 +62,7 @@ void append_table(const TABLE_PARTS& parts, const std::string& title, std::vecto
         line->set_token("W", int_to_text(standing.w));
         line->set_token("L", int_to_text(standing.l));
         line->set_token("PCT", average_to_text_3(standing.pct));
-        line->set_token("GB", standings_report_gb_text(standing.gb).c_str());
+        line->set_token("GB", games_behind_text(standing.gb).c_str());
         const int32_t expected = standings_report_expected_wins(team->season_stats.batting.r,
                                                                 team->season_stats.pitching.r, standing.g);
         line->set_token("Pyt.Rec", record(expected, standing.g - expected).c_str());
@@ -83,18 +83,6 @@ void append_table(const TABLE_PARTS& parts, const std::string& title, std::vecto
 }
 
 }  // namespace
-
-std::string standings_report_gb_text(double games_behind)
-{
-    if (games_behind == 0.0)
-        return "-";
-    const double whole = std::floor(games_behind);
-    if (games_behind == whole)
-        return int_to_text(int32_t(whole));
-    const KELM_STRING part(whole == 0.0 ? "" : int_to_text(int32_t(whole)));
-    std::unique_ptr<KELM_STRING> text(append_half_sign(part));
-    return text->c_str();
-}
 
 std::string standings_report_magic_text(int16_t magic_number)
 {

@@ -18,9 +18,6 @@ KELM_STRING make_league_standings_page(int32_t league_id, bool* written = nullpt
 // nothing for no league.
 void add_league_standings_tables(int32_t league_id);
 
-// "-" for the leader, 7, the half sign alone for 0.5, 7 and the half sign
-// for 7.5 (the Latin-1 byte 189).
-std::string standings_report_gb_text(double games_behind);
 // " " without a magic number, "Clinched" at 0 or below, else the number.
 std::string standings_report_magic_text(int16_t magic_number);
 // "W3", "L2", " " for none.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "platform/file_size_limit_test_support.h"
 #include "reports/games_tables.h"
 #include "reports/testing/report_test_kit.h"
@@ -25,7 +26,7 @@ TEST(StandingsReport, GamesBehindMagicStreakAndExpectedWins)
         std::string text;
     } behind[] = {{0, "-"}, {7, "7"}, {0.5, HALF}, {7.5, "7" + HALF}, {12, "12"}};
     for (const auto& c : behind)
-        EXPECT_EQ(standings_report_gb_text(c.gb), c.text) << c.gb;
+        EXPECT_EQ(games_behind_text(c.gb), c.text) << c.gb;
     EXPECT_EQ(standings_report_magic_text(1000), " ");
     EXPECT_EQ(standings_report_magic_text(0), "Clinched");
     EXPECT_EQ(standings_report_magic_text(-2), "Clinched");

@@ -157,7 +157,7 @@ void append_team_line(REPORT report, const DIVISION_PARTS& parts, const TEAM& te
     line->set_token("W", short_to_text(standing.w));
     line->set_token("L", short_to_text(standing.l));
     line->set_token("PCT", average_to_text_3(standing.pct));
-    line->set_token("GB", standings_report_gb_text(standing.gb).c_str());
+    line->set_token("GB", games_behind_text(standing.gb).c_str());
     const TEAM_SEASON_STATS& stats = team.season_stats;
     set_report_columns(report, line, stats.batting, stats.pitching, stats.fielding);
     if (report == REPORT::FIELDING)

@@ -22,6 +22,7 @@
 #include "model/text/storyline_triggers.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/game_random.h"
 
 namespace {
@@ -31,11 +32,6 @@ constexpr int32_t PLAYER_TYPE_COACH = 5;
 int32_t draw_between(int32_t low, int32_t high)
 {
     return low + rand_1_to_n(high - low + 1) - 1;
-}
-
-int16_t to_short(int32_t value)
-{
-    return static_cast<int16_t>(std::clamp(value, -32768, 32767));
 }
 
 int32_t current_year(const WORLD* world)
@@ -50,7 +46,7 @@ void set_birth(COACH& coach, const WORLD* world, int32_t year)
     const int month = rand_1_to_n(12);
     const int day = rand_1_to_n(get_days_in_month(year, month));
     coach.date_of_birth.set_date_time(month, year, day, 0, 0, 0);
-    coach.age = world ? to_short(coach.date_of_birth.years_between(world->current_date)) : 0;
+    coach.age = world ? clamp16(coach.date_of_birth.years_between(world->current_date)) : 0;
 }
 
 void set_coaching_experience(COACH& coach)
@@ -82,15 +78,15 @@ void roll_coach_body(COACH& coach)
     int32_t weight = feet == 5 ? 140 + 4 * inches + rand_1_to_n(30) : 180 + 4 * inches + rand_1_to_n(40);
     const int32_t remainder = weight % 5;
     weight += remainder >= 3 ? 5 - remainder : -remainder;
-    coach.weight = to_short(weight);
-    coach.height = to_short(static_cast<int32_t>(
+    coach.weight = clamp16(weight);
+    coach.height = clamp16(static_cast<int32_t>(
         std::lround(feet * 12 * 2.54 + inches * 2.54 + rand_1_to_n(5) - 2)));
 }
 
 void roll_owner_personality(COACH& coach)
 {
-    coach.owner_value_1 = to_short(percent_chance(50) ? draw_between(3, 7) : draw_between(1, 10));
-    coach.owner_value_2 = to_short(percent_chance(50) ? draw_between(3, 7) : draw_between(1, 10));
+    coach.owner_value_1 = clamp16(percent_chance(50) ? draw_between(3, 7) : draw_between(1, 10));
+    coach.owner_value_2 = clamp16(percent_chance(50) ? draw_between(3, 7) : draw_between(1, 10));
 }
 
 LEAGUE* league_of(WORLD* world, int32_t league_id)
@@ -159,7 +155,7 @@ bool copy_former_player(DATABASE* database, COACH& coach, PLAYER& player, int32_
     coach.language_ids0 = player.language_ids0;
     coach.language_ids1 = player.language_ids1;
     WORLD* world = database->world;
-    coach.age = world ? to_short(player.date_of_birth.years_between(world->current_date)) : player.age;
+    coach.age = world ? clamp16(player.date_of_birth.years_between(world->current_date)) : player.age;
     coach.experience = 0;
     coach.id = next_coach_id(database);
     // A portrait that cannot be copied is drawn again for the coach.
@@ -202,58 +198,58 @@ PLAYER* take_candidate(WORLD* world, int32_t job)
 void roll_scouting(COACH& coach)
 {
     if (coach.position == COACH_ROLE_SCOUT) {
-        coach.scout_major = to_short(100 + rand_1_to_n(100));
-        coach.scout_minor = to_short(100 + rand_1_to_n(100));
+        coach.scout_major = clamp16(100 + rand_1_to_n(100));
+        coach.scout_minor = clamp16(100 + rand_1_to_n(100));
     } else if (coach.position != COACH_ROLE_TRAINER) {
-        coach.scout_major = to_short(draw_between(1, 40));
-        coach.scout_minor = to_short(draw_between(1, 40));
+        coach.scout_major = clamp16(draw_between(1, 40));
+        coach.scout_minor = clamp16(draw_between(1, 40));
     }
-    coach.scout_international = to_short(std::clamp(coach.scout_major + rand_1_to_n(40) - 20, 0, 200));
-    coach.scout_amateur = to_short(std::clamp(coach.scout_minor + rand_1_to_n(40) - 20, 0, 200));
-    coach.scout_amateur_preference = to_short(percent_chance(50) ? draw_between(0, 4) : draw_between(1, 3));
+    coach.scout_international = clamp16(std::clamp(coach.scout_major + rand_1_to_n(40) - 20, 0, 200));
+    coach.scout_amateur = clamp16(std::clamp(coach.scout_minor + rand_1_to_n(40) - 20, 0, 200));
+    coach.scout_amateur_preference = clamp16(percent_chance(50) ? draw_between(0, 4) : draw_between(1, 3));
 }
 
 void roll_teaching(COACH& coach, bool lesser)
 {
     switch (coach.position) {
     case COACH_ROLE_MANAGER:
-        coach.teach_hitting = to_short(draw_between(101, 200));
-        coach.teach_pitching = to_short(draw_between(101, 200));
-        coach.teach_fielding = to_short(draw_between(101, 200));
+        coach.teach_hitting = clamp16(draw_between(101, 200));
+        coach.teach_pitching = clamp16(draw_between(101, 200));
+        coach.teach_fielding = clamp16(draw_between(101, 200));
         break;
     case COACH_ROLE_HITTING_COACH:
-        coach.teach_hitting = to_short(draw_between(131, 200));
-        coach.teach_pitching = to_short(draw_between(1, 50));
-        coach.teach_fielding = to_short(draw_between(51, 150));
+        coach.teach_hitting = clamp16(draw_between(131, 200));
+        coach.teach_pitching = clamp16(draw_between(1, 50));
+        coach.teach_fielding = clamp16(draw_between(51, 150));
         break;
     case COACH_ROLE_PITCHING_COACH:
-        coach.teach_hitting = to_short(draw_between(1, 50));
-        coach.teach_pitching = to_short(draw_between(131, 200));
-        coach.teach_fielding = to_short(draw_between(1, 100));
+        coach.teach_hitting = clamp16(draw_between(1, 50));
+        coach.teach_pitching = clamp16(draw_between(131, 200));
+        coach.teach_fielding = clamp16(draw_between(1, 100));
         break;
     case COACH_ROLE_TRAINER: {
         int16_t* heal[] = {&coach.heal_legs, &coach.heal_arms, &coach.heal_back, &coach.heal_rest, &coach.heal_other};
         for (int16_t* value : heal) {
             if (lesser)
-                *value = to_short(draw_between(1, 120));
+                *value = clamp16(draw_between(1, 120));
             else
-                *value = to_short(rand_1_to_n(3) == 1 ? draw_between(1, 200) : draw_between(51, 150));
+                *value = clamp16(rand_1_to_n(3) == 1 ? draw_between(1, 200) : draw_between(51, 150));
         }
         return;
     }
     default: {
         const bool better = rand_1_to_n(5) == 1;
         for (int16_t* value : {&coach.teach_hitting, &coach.teach_pitching, &coach.teach_fielding})
-            *value = to_short(better ? draw_between(51, 100) : draw_between(1, 50));
-        coach.handle_veterans = to_short(draw_between(1, 50));
-        coach.handle_rookies = to_short(draw_between(1, 50));
-        coach.handle_players = to_short((coach.handle_veterans + coach.handle_rookies) / 2);
+            *value = clamp16(better ? draw_between(51, 100) : draw_between(1, 50));
+        coach.handle_veterans = clamp16(draw_between(1, 50));
+        coach.handle_rookies = clamp16(draw_between(1, 50));
+        coach.handle_players = clamp16((coach.handle_veterans + coach.handle_rookies) / 2);
         return;
     }
     }
-    coach.handle_veterans = to_short(draw_between(101, 200));
-    coach.handle_rookies = to_short(draw_between(101, 200));
-    coach.handle_players = to_short((coach.handle_veterans + coach.handle_rookies) / 2);
+    coach.handle_veterans = clamp16(draw_between(101, 200));
+    coach.handle_rookies = clamp16(draw_between(101, 200));
+    coach.handle_players = clamp16((coach.handle_veterans + coach.handle_rookies) / 2);
 }
 
 // Young coaches have not learned their trade yet, older ones know it
@@ -264,8 +260,8 @@ void scale_by_age(COACH& coach)
                          &coach.scout_amateur,  &coach.teach_hitting,   &coach.teach_pitching,
                          &coach.teach_fielding, &coach.handle_veterans, &coach.handle_rookies};
     for (int16_t* value : values)
-        *value = to_short(std::min(200, static_cast<int32_t>(std::lround(coach.age * *value / 70.0))));
-    coach.handle_players = to_short((coach.handle_veterans + coach.handle_rookies) / 2);
+        *value = clamp16(std::min(200, static_cast<int32_t>(std::lround(coach.age * *value / 70.0))));
+    coach.handle_players = clamp16((coach.handle_veterans + coach.handle_rookies) / 2);
 }
 
 int32_t preference()
@@ -308,7 +304,7 @@ int16_t coach_quick_left(int32_t scout_value)
 {
     if (scout_value < 50)
         return 0;
-    return to_short((scout_value - 150) / 25 + 1);
+    return clamp16((scout_value - 150) / 25 + 1);
 }
 
 COACH* create_random_coach(DATABASE* database, int32_t job, int32_t league_id, bool use_candidates, bool lesser,

@@ -16,6 +16,7 @@
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -76,11 +77,6 @@ bool is_outfield_note(const char* note)
     return std::strcmp(note, "OF") == 0;
 }
 
-int16_t year16(int64_t year)
-{
-    return static_cast<int16_t>(year < INT16_MIN ? INT16_MIN : year > INT16_MAX ? INT16_MAX : year);
-}
-
 void append_award(PLAYER* player, int32_t league_id, int32_t sub_league, uint8_t award_id, int64_t year,
                   int32_t position, uint8_t month)
 {
@@ -89,7 +85,7 @@ void append_award(PLAYER* player, int32_t league_id, int32_t sub_league, uint8_t
     award->team_id = 0;
     award->sub_league_id = static_cast<uint8_t>(sub_league);
     award->award_id = award_id;
-    award->year = year16(year);
+    award->year = clamp16(year);
     award->season = award->year;
     award->position = static_cast<uint8_t>(position);
     award->day = 1;
@@ -209,7 +205,7 @@ void mark_hall_of_fame(IMPORTER* importer)
         if (!player)
             continue;
         player->hall_of_fame = 1;
-        player->inducted = year16(row_number(row, HOF_YEAR));
+        player->inducted = clamp16(row_number(row, HOF_YEAR));
     }
 }
 

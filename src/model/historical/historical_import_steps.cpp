@@ -1,17 +1,15 @@
 // The importers' entry points and the order of their steps (the league step
 // is historical_league_step.cpp).
 
+#include <algorithm>
+
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 
 namespace {
-
-int16_t clamp16(int32_t value)
-{
-    return static_cast<int16_t>(value < 0 ? 0 : value > INT16_MAX ? INT16_MAX : value);
-}
 
 // What both importers do once the league stands and the tables are loaded:
 // the postseason with the complete history, the players and their awards,
@@ -32,10 +30,10 @@ bool finish_import(IMPORTER* importer)
     if (LEAGUE* league = database->world->get_league(importer->league_id))
         league->stats_totals_window = 1;
     WORLD_SETTINGS& settings = database->world->settings;
-    settings.stat_threshold_1 = clamp16(options.hist_adjust_hitters_ab);
-    settings.stat_threshold_2 = clamp16(options.hist_weaken_hitters_ab);
-    settings.stat_threshold_3 = clamp16(options.hist_adjust_pitchers_ip);
-    settings.stat_threshold_4 = clamp16(options.hist_weaken_pitchers_ip);
+    settings.stat_threshold_1 = clamp16(std::max<int32_t>(0, options.hist_adjust_hitters_ab));
+    settings.stat_threshold_2 = clamp16(std::max<int32_t>(0, options.hist_weaken_hitters_ab));
+    settings.stat_threshold_3 = clamp16(std::max<int32_t>(0, options.hist_adjust_pitchers_ip));
+    settings.stat_threshold_4 = clamp16(std::max<int32_t>(0, options.hist_weaken_pitchers_ip));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "model/league/standings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -390,6 +392,24 @@ double games_behind(const TEAM* team, const TEAM* reference)
     const TEAM_STANDING& t = team->standing;
     const TEAM_STANDING& r = reference->standing;
     return (r.w - t.w) + (t.g - r.g) / 2.0;
+}
+
+std::string games_behind_text(double games_behind, GAMES_BEHIND_FORM form)
+{
+    if (games_behind == 0.0)
+        return "-";
+    if (form == GAMES_BEHIND_ONE_DECIMAL)
+        return average_to_text_1(games_behind);
+    // A figure of whole and half games: the sign, the whole games, the half.
+    const std::string sign = games_behind < 0.0 ? "-" : "";
+    const double size = std::fabs(games_behind);
+    const double whole = std::trunc(size);
+    const std::string whole_text = int_to_text(int32_t(std::min(whole, double(INT32_MAX))));
+    if (whole == size)
+        return sign + whole_text;
+    if (form == GAMES_BEHIND_DECIMAL)
+        return sign + decimal_to_text(1, size);
+    return sign + (whole == 0.0 ? "" : whole_text) + "\xBD";
 }
 
 void calculate_standings(LEAGUE* league)

@@ -5,6 +5,7 @@
 // needed. Teams are resolved in the current database.
 
 #include <cstdint>
+#include <string>
 
 class CALENDAR_DATE;
 class LEAGUE;
@@ -26,6 +27,15 @@ bool standings_before_by_alternate_gb(const TEAM* a, const TEAM* b);
 
 // Games behind of a team against a reference team.
 double games_behind(const TEAM* team, const TEAM* reference);
+
+// How a games-behind figure reads; every form writes "-" for none (the
+// leader, or a team level with him) and a minus sign before a lead.
+enum GAMES_BEHIND_FORM : int32_t {
+    GAMES_BEHIND_HALF_SIGN,    // "3", "\xBD", "3\xBD": the pages, the top bar, the reports' tables
+    GAMES_BEHIND_DECIMAL,      // "3", "0.5", "3.5": the day's news, the game preview, the mails
+    GAMES_BEHIND_ONE_DECIMAL,  // "3.0", ".5", "12.5": the standings boxes
+};
+std::string games_behind_text(double games_behind, GAMES_BEHIND_FORM form = GAMES_BEHIND_HALF_SIGN);
 
 // pct, gb, pos, magic_number and standings_mark of every division.
 void calculate_standings(LEAGUE* league);

@@ -804,3 +804,29 @@ TEST_F(Standings, HalfSeasonRecordsSplitTheTeamsOwnGames)
     EXPECT_EQ(b_record.losses, 41);
     EXPECT_NEAR(b_record.pct, 40.0 / 81.0, 1e-12);
 }
+
+// Every page, box and report writes games behind through this one rule;
+// the forms differ only in how a half game reads.
+TEST(GamesBehindText, EachFormOverWholeHalfAndLeadingFigures)
+{
+    const std::string HALF = "\xBD";
+    const struct {
+        double gb;
+        std::string half_sign, decimal, one_decimal;
+        const char* why;
+    } cases[] = {
+        {0.0, "-", "-", "-", "level with the leader"},
+        {0.5, HALF, "0.5", ".5", "half a game: the sign alone"},
+        {3.0, "3", "3", "3.0", "whole games"},
+        {3.5, "3" + HALF, "3.5", "3.5", "whole games and a half"},
+        {12.5, "12" + HALF, "12.5", "12.5", "two digits"},
+        {-0.5, "-" + HALF, "-0.5", "-0.5", "a lead of half a game keeps its sign"},
+        {-1.5, "-1" + HALF, "-1.5", "-1.5", "a lead of a game and a half"},
+        {-2.0, "-2", "-2", "-2.0", "a lead of whole games"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(games_behind_text(c.gb), c.half_sign) << c.why;
+        EXPECT_EQ(games_behind_text(c.gb, GAMES_BEHIND_DECIMAL), c.decimal) << c.why;
+        EXPECT_EQ(games_behind_text(c.gb, GAMES_BEHIND_ONE_DECIMAL), c.one_decimal) << c.why;
+    }
+}

@@ -12,6 +12,7 @@
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
+#include "platform/clamp16.h"
 #include "platform/kelm_string.h"
 #include "platform/number_texts.h"
 #include "platform/text_tokens.h"
@@ -85,26 +86,21 @@ void fill_display_line(PLAYER* player, FEAT_LINE line)
     }
 }
 
-int16_t figure(int32_t value)
-{
-    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
 void record_accomplishment(const FEAT& feat, PLAYER* player, TEAM* team, TEAM* opponent, LEAGUE* league)
 {
     const bool hits_enough = feat.accomplishment != ACCOMPLISHMENT_HITS || player->batting_totals.h > 5;
     if (feat.accomplishment == 0 || league == nullptr || !hits_enough)
         return;
-    const int16_t year = figure(league->season_year);
-    const int16_t against = figure(opponent ? opponent->team_id : 0);
+    const int16_t year = clamp16(league->season_year);
+    const int16_t against = clamp16(opponent ? opponent->team_id : 0);
     if (feat.line == PITCHING_FEAT) {
         const PITCHING_STATS& p = player->pitching_totals;
-        league->record_career_milestone(player->id, feat.accomplishment, team->team_id, year, figure(p.ip),
-                                        figure(p.bb), figure(p.k), &feat == &PERFECT_GAME ? 1 : 0, against);
+        league->record_career_milestone(player->id, feat.accomplishment, team->team_id, year, clamp16(p.ip),
+                                        clamp16(p.bb), clamp16(p.k), &feat == &PERFECT_GAME ? 1 : 0, against);
     } else {
         const BATTING_STATS& b = player->batting_totals;
-        league->record_career_milestone(player->id, feat.accomplishment, team->team_id, year, figure(b.h),
-                                        figure(b.ab), figure(b.hr), figure(b.rbi), against);
+        league->record_career_milestone(player->id, feat.accomplishment, team->team_id, year, clamp16(b.h),
+                                        clamp16(b.ab), clamp16(b.hr), clamp16(b.rbi), against);
     }
 }
 
@@ -192,7 +188,7 @@ void send_feat_news(const FEAT& feat, PLAYER* player, TEAM* team, TEAM* opponent
         team->add_news_line(feat_line(feat, feat.news_line, player, opponent).c_str(), true);
     if (feat.history_line)
         player->add_history_line(feat_line(feat, feat.history_line, player, opponent).c_str(), HISTORY_ACCOMPLISHMENT);
-    player->morale_player_performance = figure(player->morale_player_performance + feat.morale);
+    player->morale_player_performance = clamp16(player->morale_player_performance + feat.morale);
 }
 
 // The phrase of one plate appearance's result; null adds none (an unknown

@@ -17,6 +17,7 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "platform/clamp16.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
 #include "platform/number_texts.h"
@@ -54,11 +55,6 @@ int8_t clamp8(int32_t value)
 {
     return static_cast<int8_t>(value < -128 ? -128 : value > 127 ? 127 : value);
 }
-int16_t clamp16(int32_t value)
-{
-    return static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
-}
-
 struct LINE {
     KELM_STRING& text;
     void add(const char* piece) { text.append(piece); }

@@ -18,6 +18,7 @@
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/team/team.h"
+#include "platform/clamp16.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -33,11 +34,6 @@ int32_t seed_mod(int32_t seed, int32_t m)
 int32_t down_to(double x, int32_t step)
 {
     return step * (round_to_int(x) / step);
-}
-
-int16_t to16(int32_t x)
-{
-    return static_cast<int16_t>(std::clamp<int32_t>(x, INT16_MIN, INT16_MAX));
 }
 
 // The most games any team of the league has played.
@@ -153,13 +149,13 @@ void PLAYER::add_contract_options(PLAYER_CONTRACT* k, bool personality, bool re_
                 needed = down_to(0.9 * needed, 10);
             k->option_type[1] = CONTRACT_OPTION_VESTING;
             k->vesting_stat[1] = stat;
-            k->vesting_needed[1] = to16(needed);
+            k->vesting_needed[1] = clamp16(needed);
             if (personality) {
                 add_repeated_year(k);
                 if (age + k->years >= 38 && k->years > 5 && seed_mod(seed1, 3) == 1) {
                     k->option_type[0] = CONTRACT_OPTION_VESTING;
                     k->vesting_stat[0] = stat;
-                    k->vesting_needed[0] = to16(needed);
+                    k->vesting_needed[0] = clamp16(needed);
                 }
             }
         } else if (!personality && (e < 0.75 || A >= 36) && seed_mod(seed2, 5) <= 2) {
@@ -176,13 +172,13 @@ void PLAYER::add_contract_options(PLAYER_CONTRACT* k, bool personality, bool re_
             const int32_t bonus = std::max(
                 round_up_money_amount(round_to_int(0.2 * (1 - e) * k->get_average_salary()), false), minimum / 5);
             if (c == ROLE_STARTER || rd == ROLE_STARTER) {
-                k->minimum_ip = to16(down_to(5.7 * G / R, 10) - (personality ? 20 : 0));
+                k->minimum_ip = clamp16(down_to(5.7 * G / R, 10) - (personality ? 20 : 0));
                 k->minimum_ip_bonus = bonus;
             } else if (c == ROLE_CLOSER) {
-                k->minimum_ip = to16(down_to(G / 2.5, 10));
+                k->minimum_ip = clamp16(down_to(G / 2.5, 10));
                 k->minimum_ip_bonus = bonus;
             } else if (c < 10) {
-                k->minimum_pa = to16(down_to(4 * (c == POSITION_CATCHER ? 0.75 : 0.85) * G, 10));
+                k->minimum_pa = clamp16(down_to(4 * (c == POSITION_CATCHER ? 0.75 : 0.85) * G, 10));
                 k->minimum_pa_bonus = bonus;
             }
         }

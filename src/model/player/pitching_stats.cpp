@@ -293,6 +293,11 @@ double PITCHING_FIP_COUNTS::line_fip(const BASIC_PITCHING_STATS& line)
     return value;
 }
 
+int32_t pitching_line_game_score(const BASIC_PITCHING_STATS& line)
+{
+    return 42 + 5 * line.ip + line.ipf + line.k - 2 * (line.ha + line.r + line.er) - line.bb;
+}
+
 // ---- Measures against the league
 
 void PITCHING_STATS::calc_era_plus()

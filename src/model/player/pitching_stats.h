@@ -38,6 +38,11 @@ struct PITCHING_FIP_COUNTS {
     int32_t k = 0;
 };
 
+// The game score of one game's line (a starter's, as the box scores, the
+// players' logs and the top performances read it):
+// 42 + 5 ip + ipf + k - 2 (h + r + er) - bb.
+int32_t pitching_line_game_score(const BASIC_PITCHING_STATS& line);
+
 class PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
     // The columns of its dump table; false without a table.

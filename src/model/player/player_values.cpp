@@ -19,6 +19,7 @@
 #include "model/player/starter_bar_leagues.h"
 #include "model/staff/coach.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/number_texts.h"
 #include "platform/prefetch.h"
 
@@ -60,8 +61,6 @@ static_assert(std::has_unique_object_representations_v<VALUE_PRICE_KEY>);
 static_assert(std::has_unique_object_representations_v<VALUE_PRICE_TILTS>);
 static_assert(std::has_unique_object_representations_v<LISTED_PRICE_KEY>);
 
-int16_t to_i16(int32_t v) { return int16_t(std::clamp(v, -32768, 32767)); }
-
 int32_t veteran_tilt(const PLAYER& player, const COACH& coach)
 {
     return round_to_int(-(player.age - 27) * coach.favor_veterans_to_prospects / 5.0);
@@ -75,7 +74,7 @@ int16_t career_value_of(const PLAYER& player, int32_t talent_value, double x, in
     int32_t reduced = talent_value;
     if (past_29_today(player))
         reduced = std::max(0, talent_value - round_to_int(x * (n - 29) / 7.0));
-    return to_i16(std::clamp(round_to_int(0.5 * (reduced + overall_value)), 0, VALUE_MAX));
+    return clamp16(std::clamp(round_to_int(0.5 * (reduced + overall_value)), 0, VALUE_MAX));
 }
 
 }  // namespace
@@ -140,14 +139,14 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
             const double d = pitch_value_of_era(rates.era);
             switch (step) {
             case 1:
-                out.pitching_value_ratings = to_i16(round_to_int(std::max(d, 0.0)));
+                out.pitching_value_ratings = clamp16(round_to_int(std::max(d, 0.0)));
                 prices.blend_inputs[0] = round_to_int(std::max(d, 0.0));
                 break;
-            case 2: out.pitching_value_vsl = to_i16(round_to_int(d)); break;
-            case 3: out.pitching_value_vsr = to_i16(round_to_int(d)); break;
-            case 4: out.pitching_value_talent = to_i16(round_to_int(d)); break;
+            case 2: out.pitching_value_vsl = clamp16(round_to_int(d)); break;
+            case 3: out.pitching_value_vsr = clamp16(round_to_int(d)); break;
+            case 4: out.pitching_value_talent = clamp16(round_to_int(d)); break;
             case 5: prices.blend_inputs[2] = round_to_int(std::max(d, 0.0)); break;
-            default: out.relief_value_talent = to_i16(round_to_int(d)); break;
+            default: out.relief_value_talent = clamp16(round_to_int(d)); break;
             }
             if (step >= 5)
                 continue;
@@ -185,12 +184,12 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
             switch (step) {
             case 1:
                 prices.blend_inputs[1] = round_to_int(f);
-                out.ratings_value = to_i16(round_to_int(f));
+                out.ratings_value = clamp16(round_to_int(f));
                 break;
-            case 2: out.overall_value_vsl = to_i16(round_to_int(f)); break;
-            case 3: out.overall_value_vsr = to_i16(round_to_int(f)); break;
+            case 2: out.overall_value_vsl = clamp16(round_to_int(f)); break;
+            case 3: out.overall_value_vsr = clamp16(round_to_int(f)); break;
             default:
-                out.talent_value = to_i16(round_to_int(f));
+                out.talent_value = clamp16(round_to_int(f));
                 prices.career_total = f;
                 break;
             }
@@ -223,8 +222,8 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
         stolen = round_to_int(base * (t / 1.2) / 100);
         caught = round_to_int(caught * (t / 1.2) / 100);
     }
-    out.running_value = to_i16((b + 2 * s) / 3);
-    out.stealing_value = to_i16(std::max(0, round_to_int(stolen - 0.5 * caught)));
+    out.running_value = clamp16((b + 2 * s) / 3);
+    out.stealing_value = clamp16(std::max(0, round_to_int(stolen - 0.5 * caught)));
     if (coach)
         stolen += round_to_int(stolen * (-10.0 * coach->favor_speed_to_power) / 100);
     const double leadoff_bonus = (stolen - caught) / 250.0;
@@ -259,7 +258,7 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
                          (rates.doubles + stolen) * 1.24 + rates.triples * 1.56 + rates.home_runs * 1.95;
         const double r = rates.plate_appearances > 0 ? w / rates.plate_appearances : 0.0;
         const double v = batting_value_of_rate(r);
-        const int16_t leadoff = to_i16(round_to_int((rates.obp + leadoff_bonus) * 1000));
+        const int16_t leadoff = clamp16(round_to_int((rates.obp + leadoff_bonus) * 1000));
 
         int32_t total;
         if (!coach) {
@@ -276,21 +275,21 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
         case 0:
             prices.blend_inputs[0] = round_to_int(v);
             prices.blend_inputs[1] = total;
-            out.ratings_value = to_i16(total);
+            out.ratings_value = clamp16(total);
             break;
         case 1:
-            out.offensive_value_vsl = to_i16(round_to_int(v));
+            out.offensive_value_vsl = clamp16(round_to_int(v));
             out.leadoff_value_vsl = leadoff;
-            out.overall_value_vsl = to_i16(total);
+            out.overall_value_vsl = clamp16(total);
             break;
         case 2:
-            out.offensive_value_vsr = to_i16(round_to_int(v));
+            out.offensive_value_vsr = clamp16(round_to_int(v));
             out.leadoff_value_vsr = leadoff;
-            out.overall_value_vsr = to_i16(total);
+            out.overall_value_vsr = clamp16(total);
             break;
         default:
-            out.offensive_value_talent = to_i16(round_to_int(v));
-            out.talent_value = to_i16(total);
+            out.offensive_value_talent = clamp16(round_to_int(v));
+            out.talent_value = clamp16(total);
             prices.career_total = total;
             break;
         }

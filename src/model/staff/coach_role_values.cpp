@@ -8,6 +8,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "platform/clamp16.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -105,8 +106,6 @@ bool in_league(const TEAM_HISTORY& entry, int32_t league_id)
     return league_id == 0 || entry.league_id == league_id;
 }
 
-int16_t to_short(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
-
 }  // namespace
 
 bool COACH::has_managed_in_league(int32_t league_id) const
@@ -135,9 +134,9 @@ void COACH::sum_career_record(WIN_LOSS_RECORD* result, int32_t league_id, bool m
         wins += entry->w;
         losses += entry->l;
     }
-    result->games = to_short(games);
-    result->wins = to_short(wins);
-    result->losses = to_short(losses);
+    result->games = clamp16(games);
+    result->wins = clamp16(wins);
+    result->losses = clamp16(losses);
     result->pct = games > 0 ? double(wins) / games : 0.0;
 }
 

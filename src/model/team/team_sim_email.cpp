@@ -13,6 +13,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "model/mail/mail_message.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
@@ -191,16 +192,6 @@ std::string game_description(const FORM& form, const SCHEDULED_GAME& game, bool 
     return out;
 }
 
-std::string games_behind_text(double gb)
-{
-    char text[32];
-    if (gb == std::floor(gb))
-        std::snprintf(text, sizeof text, "%.0f", gb);
-    else
-        std::snprintf(text, sizeof text, "%.1f", gb);
-    return text;
-}
-
 struct CANDIDATE {
     PLAYER* player = nullptr;
     double value = 0.0;
@@ -376,7 +367,7 @@ void make_team_sim_email(TEAM* team, bool email_mode, const CALENDAR_DATE& from,
         if (standing.gb == 0)
             text += " leading the division.";
         else
-            text += " trailing the division leader by " + games_behind_text(standing.gb) + " game(s).";
+            text += " trailing the division leader by " + games_behind_text(standing.gb, GAMES_BEHIND_DECIMAL) + " game(s).";
         out->append(text.c_str());
         out->append(form.line_break);
         out->append(form.line_break);

@@ -24,6 +24,7 @@
 #include "model/transactions/release_and_waivers.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 
 namespace {
 
@@ -59,11 +60,6 @@ enum OTHER_MODIFIER {
     MODIFIER_FAN_LOYALTY,
     MODIFIER_MARKET_SIZE,
 };
-
-int16_t clamped_to_short(int32_t value)
-{
-    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 template <class VALUE>
 void modify(VALUE* value, int32_t m, int32_t low, int32_t high)
@@ -216,7 +212,7 @@ void apply_player_effects(DATABASE* database, PLAYER* player, const STORYLINE_EF
     // The storyline's mood lands in the general morale component, which
     // compute_morale adds to the events and the other components.
     if (effects.morale != 0)
-        player->morale = clamped_to_short(player->morale + effects.morale);
+        player->morale = clamp16(player->morale + effects.morale);
     if (effects.suspension_games > 0)
         suspend(database, player, team, effects.suspension_games);
     modify(&player->local_pop, effects.other_modifiers[MODIFIER_LOCAL_POPULARITY], 0, 6);
@@ -280,6 +276,6 @@ void apply_storyline_effects(DATABASE* database)
         person->weight = static_cast<int16_t>(std::clamp<int32_t>(person->weight + delta, 1, INT16_MAX));
         // The gain waits beside the weight until the development charges it
         // to the player's mobility; a loss lowers what waits.
-        person->pending_weight_gain = clamped_to_short(person->pending_weight_gain + delta);
+        person->pending_weight_gain = clamp16(person->pending_weight_gain + delta);
     }
 }

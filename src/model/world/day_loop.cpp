@@ -75,18 +75,6 @@ void append_percentage(KELM_STRING* text, double pct)
     text->append(buffer[0] == '0' && buffer[1] == '.' ? buffer + 1 : buffer);
 }
 
-void append_games_behind(KELM_STRING* text, double gb)
-{
-    char buffer[32];
-    if (gb == 0.0)
-        std::snprintf(buffer, sizeof(buffer), "-");
-    else if (gb == static_cast<double>(static_cast<int32_t>(gb)))
-        std::snprintf(buffer, sizeof(buffer), "%d", static_cast<int32_t>(gb));
-    else
-        std::snprintf(buffer, sizeof(buffer), "%.1f", gb);
-    text->append(buffer);
-}
-
 void append_record(KELM_STRING* text, const TEAM* team, int32_t wins, int32_t losses, double pct)
 {
     text->append(" - ");
@@ -152,7 +140,7 @@ void make_sim_status_text(WORLD* world, KELM_STRING* text)
         const TEAM_STANDING& line = team->standing;
         append_record(text, team, line.w, line.l, line.pct);
         text->append(", ");
-        append_games_behind(text, line.gb);
+        text->append(games_behind_text(line.gb, GAMES_BEHIND_DECIMAL).c_str());
         text->append(" GB, ");
         text->append(ordinal_text(line.pos));
         break;

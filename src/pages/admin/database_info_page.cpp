@@ -42,8 +42,10 @@ void DATABASE_INFO_PAGE::create_page()
     const int16_t bottom = int16_t(std::clamp<int32_t>(get_area_height() - 1, 0, INT16_MAX));
     auto* frame = new (std::nothrow) PANEL_FRAME(&wm_skin, 0, 0, right, bottom, "Database Information", nullptr, 0,
                                                  0, PANEL_FRAME_HOLDER, nullptr, nullptr, nullptr);
-    if (!frame)
-        fatal_error_exit("DATABASE_INFO_PAGE::create_page - unable to create panel frame");
+    if (!frame) {
+        log_failed_widget("PANEL_FRAME", "it could not be made");
+        return;
+    }
     add_to_area(frame, true);
     const DATABASE* database = current_database;
     const std::string game = database ? database->league_name.c_str() : "";

@@ -27,10 +27,12 @@
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/ptrarray.h"
+#include "platform/upper_text.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/widget_specs.h"
+#include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
@@ -51,12 +53,6 @@ constexpr int32_t PERIOD_HOME = 25;
 constexpr int32_t PERIOD_AWAY = 26;
 constexpr int32_t SPLIT_SEASON = 1;
 constexpr int32_t LAST_REAL_YEAR = 2011;
-
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
 
 WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, WM_RECT rect, const char* style, const std::string& text, uint32_t flags)
 {
@@ -80,7 +76,7 @@ WM_SCRIPT* grid_cell(WM_GRID* grid, int32_t column, int32_t row, const char* sty
 void widget_title(WM_SCREEN_OBJECT* box, const char* title, int16_t title_left = 5)
 {
     label(box, WM_RECT::from_corners(title_left, 1, std::max<int32_t>(title_left, box->width - 20), 20), "WIDGET_TITLE",
-          upper(title), WM_SCRIPT_LEFT_JUSTIFY);
+          upper_text(title), WM_SCRIPT_LEFT_JUSTIFY);
 }
 
 const LEAGUE* game_league(const GAME& game)
@@ -192,7 +188,7 @@ std::string game_batter_card_title(const PLAYER& batter, bool bats_left)
     text += batter.get_full_name(false).c_str();
     text += ", ";
     text += position >= 11 ? "PH" : position_text(position);
-    return upper(text);
+    return upper_text(text);
 }
 
 std::string game_pitcher_card_title(const PLAYER& pitcher)
@@ -201,7 +197,7 @@ std::string game_pitcher_card_title(const PLAYER& pitcher)
     text += handedness_abbreviation(pitcher.throws != 2, true);
     text += " ";
     text += pitcher.get_full_name(false).c_str();
-    return upper(text);
+    return upper_text(text);
 }
 
 std::string game_pitcher_status_text(int32_t pitch_limit, int32_t pitches)
@@ -213,7 +209,7 @@ std::string game_pitcher_status_text(int32_t pitch_limit, int32_t pitches)
 
 std::string game_quick_box_title(const TEAM& team)
 {
-    return upper(std::string("  ") + team.get_team_name(true) + " Quick Box-Scores");
+    return upper_text(std::string("  ") + team.get_team_name(true) + " Quick Box-Scores");
 }
 
 std::string game_team_info_header(const TEAM& team)

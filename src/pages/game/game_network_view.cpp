@@ -22,6 +22,7 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_score_cards.h"
 #include "platform/kelm_string.h"
+#include "platform/upper_text.h"
 #include "reports/real_time_sim_page.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/panel_frame.h"
@@ -63,13 +64,6 @@ void left_aligned(WM_SCREEN_OBJECT* object)
 {
     if (auto* label = dynamic_cast<WM_SCRIPT*>(object))
         label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
-}
-
-std::string upper(const std::string& text)
-{
-    KELM_STRING value(text.c_str());
-    value.to_upper();
-    return value.c_str();
 }
 
 // One card list of the grid: the cards go down one column (column_step 0)
@@ -135,7 +129,7 @@ void add_score_updates(WM_SCREEN_OBJECT* parent, WORLD& world, int32_t league_id
     if (!grid)
         return;
     tighten_card_grid(grid, HEADER_ROW);
-    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper("Scoring Updates").c_str());
+    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper_text("Scoring Updates").c_str());
     const int16_t columns[2] = {-UPDATE_ROW, 1};
     grid->set_columns(2, columns);
     grid->set_row_height(UPDATE_ROW);
@@ -168,7 +162,7 @@ void add_top_performers(WM_SCREEN_OBJECT* parent, WORLD& world, int32_t league_i
                              HEADER_ROW);
     if (!grid)
         return;
-    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper("Top Performers").c_str());
+    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper_text("Top Performers").c_str());
     const int16_t columns[3] = {-140, -40, 2};
     grid->set_columns(3, columns);
     const int16_t row_height = gs_grid_row_height > 0 ? gs_grid_row_height : int16_t(0);
@@ -262,7 +256,7 @@ void GAME_PAGE::create_network_view()
                 const int32_t sub = game_network_sub_league_at(position, user_sub);
                 grid->set_row_height(HEADER_ROW);
                 label_in_grid(grid, 2 * position, 0, STYLE_VERDANA_WHITE_BIG_BOLD,
-                              upper(std::string(GAME::get_sub_league_name(sub, league)) + " Games").c_str());
+                              upper_text(std::string(GAME::get_sub_league_name(sub, league)) + " Games").c_str());
                 grid->set_row_height(CARD_ROW);
                 CARD_LIST list{grid, this, 2 * position, 2 * position, 1};
                 fill_cards(&list, *world, league_id, day, sub);

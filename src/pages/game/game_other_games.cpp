@@ -98,15 +98,6 @@ void tighten_card_grid(WM_GRID* grid, int16_t row_height)
     grid->set_row_height(row_height);
 }
 
-std::string plain_hyper_text(const char* text)
-{
-    std::string plain;
-    for (const char* c = text ? text : ""; *c; ++c)
-        if (*c != '<' && *c != '>')
-            plain += *c;
-    return plain;
-}
-
 WM_SCREEN_OBJECT* place_in_grid(WM_GRID* grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* object)
 {
     if (!object)

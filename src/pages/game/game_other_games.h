@@ -28,11 +28,6 @@ int32_t score_updates_shown(int32_t area_height);
 // The inning ordinal is left out of an update that ends a game.
 bool score_update_ends_game(const SCORE_UPDATE& update);
 
-// A text of the day (a score update, a play, a club's abbreviation) made
-// safe for a hyper-text: its tag marks dropped, so that a name can never
-// become a link or a style of its own.
-std::string plain_hyper_text(const char* text);
-
 // The two cells of one update in the grid row: the logo of the club it is
 // about in column, and the box of abbreviations, scores, inning and text
 // box_right pixels wide in column + 1.

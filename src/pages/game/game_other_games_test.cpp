@@ -30,7 +30,7 @@
 #include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/pump.h"
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/hyper_text.h"

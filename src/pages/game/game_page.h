@@ -690,8 +690,6 @@ struct GAME_PREVIEW_CELL {
 GAME_PREVIEW_CELL game_preview_versus_cell(const PLAYER& batter, int32_t pitcher_id, bool row_hot);
 GAME_PREVIEW_CELL game_preview_split_batting_cell(const BATTING_STATS& line, double position_ops);
 GAME_PREVIEW_CELL game_preview_pitching_cell(const PITCHING_STATS& line, double league_era, bool row_hot);
-// Games behind: "-" for none, a whole number as such, else one decimal.
-std::string game_preview_games_behind_text(double games_behind);
 // A ranking value: "value - 3rd  in Name", "value -  tied 3rd " when tied,
 // no " in" part for a sub-league without a name.
 std::string game_preview_rank_text(const std::string& value, int32_t rank, bool tied, const char* sub_league_name);

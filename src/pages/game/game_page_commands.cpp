@@ -26,6 +26,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/widget_choice.h"
 #include "ui/panels/player_selections.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
@@ -37,37 +38,12 @@ namespace {
 
 bool is_help_topic(int32_t code) { return code >= GAME_HELP_TOPIC_FIRST && code <= GAME_HELP_TOPIC_LAST; }
 
-// A check box tells its own state; without one the value stands for it.
-bool checked(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object))
-        return box->is_checked();
-    return value != 0;
-}
-
-const char* text_of(const WM_SCREEN_OBJECT* object)
-{
-    if (const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object))
-        return edit->get_text();
-    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
-        return box->get_text();
-    return nullptr;
-}
-
 // The largest size step of each box of the broadcast view, by box number.
 int16_t largest_box_size(int32_t box) { return box == 1 ? 4 : box == 2 ? 2 : 1; }
 
 int16_t* box_size_of(int32_t box)
 {
     return box >= 1 && box <= LOCAL_USER_WIDGETS ? &local_user.widget_state[box - 1] : nullptr;
-}
-
-// A list box's chosen item; the value came with the event otherwise.
-int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
-        return box->selected_value;
-    return value;
 }
 
 // The broadcast view's set by the scheduled start.
@@ -120,7 +96,7 @@ int32_t GAME_PAGE::handle_player_view(WM_SCREEN_OBJECT* object, int32_t code, in
     HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
     switch (code) {
     case GAME_CODE_PROFILE_PANEL:
-        profile_stats_mode = chosen_value(object, value);
+        profile_stats_mode = widget_choice(object, value);
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_PLAYER_PANEL:
@@ -154,10 +130,10 @@ int32_t GAME_PAGE::handle_settings(WM_SCREEN_OBJECT* object, int32_t code, int32
     *matched = true;
     switch (code) {
     case GAME_CODE_PAUSE_AFTER_PLAY:
-        local_user.pause_after_each_play = checked(object, value) ? 1 : 0;
+        local_user.pause_after_each_play = widget_checked(object, value) ? 1 : 0;
         return WM_RESULT_NONE;
     case GAME_CODE_CONFIRM_SUBSTITUTIONS:
-        local_user.confirm_substitutions = checked(object, value) ? 1 : 0;
+        local_user.confirm_substitutions = widget_checked(object, value) ? 1 : 0;
         return WM_RESULT_NONE;
     case GAME_CODE_ENLARGE_BOX:
         if (int16_t* size = box_size_of(value))
@@ -188,7 +164,7 @@ int32_t GAME_PAGE::handle_settings(WM_SCREEN_OBJECT* object, int32_t code, int32
         scores_refresh = 1;
         return WM_RESULT_NONE;
     case GAME_CODE_RECAP_AS_NEWS:
-        recap_as_news = checked(object, value) ? 1 : 0;
+        recap_as_news = widget_checked(object, value) ? 1 : 0;
         return WM_RESULT_NONE;
     case GAME_CODE_CONFIGURE_SCREEN:
         open_widget_dialog(this);
@@ -259,11 +235,11 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         return quick_play(code);
     switch (code) {
     case GAME_CODE_RECAP_BODY:
-        if (const char* text = text_of(object))
+        if (const char* text = widget_text(object))
             g.recap_text.set(text);
         return WM_RESULT_NONE;
     case GAME_CODE_RECAP_HEADLINE:
-        if (const char* text = text_of(object))
+        if (const char* text = widget_text(object))
             g.recap_subject.set(text);
         return WM_RESULT_NONE;
     case GAME_CODE_SHOW_STRATEGY:
@@ -281,10 +257,10 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
     case GAME_CODE_HUMAN_PITCHING:
     case GAME_CODE_HUMAN_DEFENSE:
     case GAME_CODE_HUMAN_SUBSTITUTIONS:
-        set_human_control(code, value, chosen_value(object, 1));
+        set_human_control(code, value, widget_choice(object, 1));
         return WM_RESULT_NONE;
     case GAME_CODE_BALLPARK:
-        if (g.set_option(GAME_OPTION_PARK, chosen_value(object, value)) != GAME_OPTION_SET) {
+        if (g.set_option(GAME_OPTION_PARK, widget_choice(object, value)) != GAME_OPTION_SET) {
             // The menu shows the park the game keeps.
             request_refresh();
             return WM_RESULT_NONE;
@@ -292,32 +268,32 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         g.park->load_pictures(broadcast_coordinate_set(g) == GAME_COORDINATE_SET_NIGHT);
         return WM_RESULT_NONE;
     case GAME_CODE_DESIGNATED_HITTER:
-        g.set_option(GAME_OPTION_DESIGNATED_HITTER, chosen_value(object, value) != 0 ? 1 : 0);
+        g.set_option(GAME_OPTION_DESIGNATED_HITTER, widget_choice(object, value) != 0 ? 1 : 0);
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_PBP_DELAY_MODE:
-        local_user.pbp_delay_mode = chosen_value(object, value);
+        local_user.pbp_delay_mode = widget_choice(object, value);
         local_user.update_game_speed_delay();
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_PBP_FONT_SIZE:
-        local_user.pbp_font_size = chosen_value(object, value);
+        local_user.pbp_font_size = widget_choice(object, value);
         return WM_RESULT_NONE;
     case GAME_CODE_SHORT_PBP:
-        local_user.short_pbp = chosen_value(object, value) == 1;
+        local_user.short_pbp = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case GAME_CODE_BIG_PBP_BOX:
-        local_user.big_pbp_box = chosen_value(object, value) == 1;
+        local_user.big_pbp_box = widget_choice(object, value) == 1;
         if (local_user.big_pbp_box)
             local_user.ball_animation = 0;
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_ANNOUNCER_PICTURE:
-        local_user.hide_announcer_picture = chosen_value(object, value) == 1;
+        local_user.hide_announcer_picture = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case GAME_CODE_GAME_SOUND: {
     {
-        const int32_t choice = chosen_value(object, value);
+        const int32_t choice = widget_choice(object, value);
         local_user.game_sound = choice == 1 || choice == 3 ? 1 : 0;
         local_user.game_speech = choice == 2 || choice == 3 ? 1 : 0;
     }
@@ -332,40 +308,40 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         return WM_RESULT_NONE;
     }
     case GAME_CODE_BALL_ANIMATION:
-        local_user.ball_animation = chosen_value(object, value) == 1;
+        local_user.ball_animation = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case GAME_CODE_PBP_SPEED:
-        local_user.pbp_speed = chosen_value(object, value);
+        local_user.pbp_speed = widget_choice(object, value);
         local_user.update_game_speed_delay();
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_PBP_DELAY_MS: {
-        const char* text = text_of(object);
+        const char* text = widget_text(object);
         local_user.pbp_delay_ms = game_delay_ms_from_text(text);
         return WM_RESULT_NONE;
     }
     case GAME_CODE_INFIELD_ALIGNMENT:
-        g.set_option(GAME_OPTION_INFIELD_POSITIONING, chosen_value(object, value));
+        g.set_option(GAME_OPTION_INFIELD_POSITIONING, widget_choice(object, value));
         return WM_RESULT_NONE;
     case GAME_CODE_OUTFIELD_ALIGNMENT:
-        g.set_option(GAME_OPTION_OUTFIELD_POSITIONING, chosen_value(object, value));
+        g.set_option(GAME_OPTION_OUTFIELD_POSITIONING, widget_choice(object, value));
         return WM_RESULT_NONE;
     case GAME_CODE_WEBCAST_OVERLAY:
-        webcast_overlay = std::clamp(chosen_value(object, value), 0, GAME_WEBCAST_OVERLAYS - 1);
+        webcast_overlay = std::clamp(widget_choice(object, value), 0, GAME_WEBCAST_OVERLAYS - 1);
         webcast_overlay_choice = webcast_overlay;
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_SIMULATE_WORLD:
-        local_user.simulate_world_in_background = chosen_value(object, value) == 1;
+        local_user.simulate_world_in_background = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case GAME_CODE_PLAYER_PHOTOS:
-        local_user.show_player_photos = chosen_value(object, value) == 1;
+        local_user.show_player_photos = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case GAME_CODE_FIELD_HEADER:
-        local_user.show_field_header = chosen_value(object, value) == 1;
+        local_user.show_field_header = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case GAME_CODE_WARMUP_RULE: {
-        const uint8_t on = chosen_value(object, value) == 1;
+        const uint8_t on = widget_choice(object, value) == 1;
         local_user.use_warmup_rule = on;
         if (options)
             options->choose_pitcher_warmup(on);
@@ -420,7 +396,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
     }
     default:
         if (code >= 100 && code <= 110 && object) {
-            change_position(code - 100, chosen_value(object, value));
+            change_position(code - 100, widget_choice(object, value));
             return WM_RESULT_NONE;
         }
         return WM_RESULT_NONE;

@@ -101,9 +101,8 @@ int32_t game_frame_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
 WM_BUTTON* game_header_button(PANEL_FRAME* frame, const char* caption, int32_t code)
 {
     auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
-    if (!button)
-        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
-    frame->add_header_object(button);
+    if (button)
+        frame->add_header_object(button);
     return button;
 }
 
@@ -160,6 +159,9 @@ void GAME_PAGE::create()
     fill_tabs(game);
     last_game_view = mode;
     build_frame();
+    // Without its frame the page has nowhere to put its views.
+    if (!frame)
+        return;
     build_header();
     build_bottom_bar();
     build_view();
@@ -210,8 +212,10 @@ void GAME_PAGE::build_frame()
     const int16_t bottom = started ? int16_t(height - 1 - lower_area_height) : int16_t(height - 1);
     frame = new (std::nothrow) PANEL_FRAME(&wm_skin, 0, 0, int16_t(width - 1), bottom, "", tabs, count, mode, options,
                                            "", &game_frame_callback, this);
-    if (!frame)
-        fatal_error_exit("GAME_PAGE::create_page - unable to create panel frame");
+    if (!frame) {
+        log_failed_widget("PANEL_FRAME", "it could not be made");
+        return;
+    }
     add_to_area(frame, true);
 }
 
@@ -257,15 +261,14 @@ void GAME_PAGE::build_header()
         const std::string caption =
             std::string("Scouted by: ") + (chosen ? chosen->get_full_name(false).c_str() : "BREKKA");
         auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
-        if (!menu)
-            fatal_error_exit("TABLE::create_scouting_menu - unable to create filter menu");
-        if (menu->popup) {
+        if (menu && menu->popup) {
             menu->popup->add_item(&page_event_callback, widget_code(GAME_CODE_SCOUT_AGENCY), 0, false, "BREKKA");
             if (director)
                 menu->popup->add_item(&page_event_callback, widget_code(GAME_CODE_SCOUT + director->id), 0, false,
                                       director->get_full_name(false).c_str());
         }
-        frame->add_header_object(menu);
+        if (menu)
+            frame->add_header_object(menu);
     }
     if (scouted_view && game) {
         const bool offense = game->human_offence_intents[game->batting_side == 1 ? 1 : 0] != 0;
@@ -304,7 +307,7 @@ void GAME_PAGE::build_bottom_bar()
                              .caption = "LEAVE GAME ",
                              .code = int32_t(real_time ? GAME_CODE_LEAVE_REAL_TIME_GAME : GAME_CODE_LEAVE_GAME)});
     if (!leave)
-        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
+        return;
     add_to_area(leave, true);
     leave_button = leave;
     auto* save = make_widget<WM_BUTTON>(
@@ -312,9 +315,8 @@ void GAME_PAGE::build_bottom_bar()
                              .style = STYLE_GAME_SCREEN_BOTTOM_BUTTON,
                              .caption = "Save Replay as...",
                              .code = GAME_CODE_SAVE_REPLAY_AS});
-    if (!save)
-        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
-    add_to_area(save, true);
+    if (save)
+        add_to_area(save, true);
 }
 
 void GAME_PAGE::build_view()
@@ -385,10 +387,10 @@ void GAME_PAGE::build_box_score()
     auto* leave = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
                                                                  .caption = "LEAVE GAME",
                                                                  .code = GAME_CODE_LEAVE_GAME});
-    if (!recap || !leave)
-        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
-    frame->add_toolbar_button(recap);
-    frame->add_toolbar_button(leave);
+    if (recap)
+        frame->add_toolbar_button(recap);
+    if (leave)
+        frame->add_toolbar_button(leave);
     frame->arrange_toolbar();
     if (recap_open)
         build_recap_writer(int16_t(height + 1));

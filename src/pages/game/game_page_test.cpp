@@ -23,6 +23,7 @@
 #include "model/game/game.h"
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
+#include "model/league/standings.h"
 #include "model/play/play_codes.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -58,7 +59,7 @@
 #include "platform/tools.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
@@ -4197,7 +4198,7 @@ TEST(GamePreviewTexts, RanksAndGamesBehindReadAsWritten)
     for (const RANK& c : ranks)
         EXPECT_EQ(game_preview_rank_text(".270", c.rank, c.tied, c.sub_league), c.text);
     for (auto [gb, text] : {std::pair{0.0, "-"}, std::pair{3.0, "3"}, std::pair{2.5, "2.5"}})
-        EXPECT_EQ(game_preview_games_behind_text(gb), text);
+        EXPECT_EQ(games_behind_text(gb, GAMES_BEHIND_DECIMAL), text);
 }
 
 // ---- The broadcast view's boxes -------------------------------------------------

@@ -24,6 +24,7 @@
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"

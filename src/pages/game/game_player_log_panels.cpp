@@ -133,7 +133,7 @@ void GAME_PAGE::create_player_pitching_log_panel(PLAYER& player)
             cells.value(std::to_string(n));
         const bool home = game->home_team == line->team_id;
         const bool started = game->starter[home ? 1 : 0] == player.id;
-        cells.value(game_score_text(started, line->ip, line->ipf, line->ha, line->r, line->er, line->bb, line->k));
+        cells.value(game_score_text(started, *line));
         GAME_DECISION decision;
         decision.won = game->winning_pitcher == player.id;
         decision.lost = game->losing_pitcher == player.id;

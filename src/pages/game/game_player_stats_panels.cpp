@@ -117,8 +117,8 @@ STATS_PANEL_LAYOUT::STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_w
 WM_MENU* STATS_PANEL_LAYOUT::add_menu(const char* caption, GAME_PAGE* page)
 {
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.rect = {x_, y_, 1, MENU_HEIGHT}, .caption = caption});
-    if (!menu || !menu->popup)
-        fatal_error_exit("GAME_PAGE:: unable to create view menu");
+    if (!menu)
+        return nullptr;
     menu->set_text(caption, true);
     page_ = page;
     menus_.push_back(menu);
@@ -127,11 +127,15 @@ WM_MENU* STATS_PANEL_LAYOUT::add_menu(const char* caption, GAME_PAGE* page)
 
 void STATS_PANEL_LAYOUT::add_item(WM_MENU* menu, const char* text, int32_t code, bool separator_before)
 {
+    if (!menu)
+        return;
     menu->popup->add_item(&GAME_PAGE::handle_callback, page_, code, separator_before, text);
 }
 
 void STATS_PANEL_LAYOUT::close_menu(WM_MENU* menu)
 {
+    if (!menu)
+        return;
     menu->position_popup();
     frame_->add_child(menu, true);
     x_ = int16_t(x_ + menu->width + skin_style(STYLE_TABLE_BACKGROUND)->x_spacing);

@@ -94,8 +94,10 @@ void GAME_PAGE::build_player_view()
     frame = new (std::nothrow)
         PANEL_FRAME(&wm_skin, 0, FRAME_TOP, int16_t(width - 1), int16_t(height - lower - 1), "",
                     player_tab_table.data(), int32_t(player_tab_table.size()), mode, 0, "", &game_frame_callback, this);
-    if (!frame)
-        fatal_error_exit("GAME_PAGE::create_page - unable to create panel frame");
+    if (!frame) {
+        log_failed_widget("PANEL_FRAME", "it could not be made");
+        return;
+    }
     add_to_area(frame, true);
     build_player_bottom_bar();
     if (mode == PLAYER_TAB_PROFILE || mode == PLAYER_TAB_RATINGS)
@@ -126,9 +128,8 @@ void GAME_PAGE::build_player_bottom_bar()
                                 .style = STYLE_GAME_SCREEN_BOTTOM_BUTTON,
                                 .caption = "RETURN TO GAME",
                                 .code = GAME_CODE_RETURN_TO_GAME});
-    if (!back)
-        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
-    add_to_area(back, true);
+    if (back)
+        add_to_area(back, true);
 }
 
 void GAME_PAGE::build_player_scout_menu(DATABASE* database, const PLAYER& player)
@@ -138,8 +139,8 @@ void GAME_PAGE::build_player_scout_menu(DATABASE* database, const PLAYER& player
                                 (scout ? scout->get_full_name(false).c_str() : "BREKKA") +
                                 report_date_suffix(database, scout ? shown_scout : -1, player.id);
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
-    if (!menu || !menu->popup)
-        fatal_error_exit("TABLE::create_scouting_menu - unable to create filter menu");
+    if (!menu)
+        return;
     const std::string agency = "BREKKA" + report_date_suffix(database, -1, player.id);
     menu->popup->add_item(&page_event_callback, widget_code(GAME_CODE_SCOUT_AGENCY), 0, false, agency.c_str());
     const COACH* director = own_scouting_director(database);

@@ -25,6 +25,7 @@
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/upper_text.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_specs.h"
@@ -44,12 +45,6 @@ constexpr int32_t PERIOD_SPRING = 19;
 constexpr int32_t PERIOD_PLAYOFFS = 21;
 constexpr int32_t PERIOD_HOME = 25;
 constexpr int32_t PERIOD_AWAY = 26;
-
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
 
 // The split the game stands for, by its type and the panel's side.
 struct PREVIEW_SPLIT {
@@ -326,7 +321,7 @@ void build_comparison_grid(WM_GRID* grid, GAME& game, int32_t side)
     const double other_pct = opponent ? opponent->standing.pct : 0.0;
     rows.line("Overall record", true,
               std::string(int_to_text(mine.w)) + "-" + int_to_text(mine.l) + ", " + decimal_to_text(3, mine.pct) +
-                  " PCT, " + game_preview_games_behind_text(mine.gb) + " GB",
+                  " PCT, " + games_behind_text(mine.gb, GAMES_BEHIND_DECIMAL) + " GB",
               mine.pct > other_pct);
     const int32_t other_place = opponent ? opponent->standing.pos : 0;
     rows.line("Position in Division", true, mine.pos > 0 ? std::string(ordinal_text(mine.pos)) + " place" : "-",
@@ -414,16 +409,6 @@ GAME_PREVIEW_CELL game_preview_pitching_cell(const PITCHING_STATS& line, double 
     return out;
 }
 
-std::string game_preview_games_behind_text(double games_behind)
-{
-    if (games_behind == 0.0)
-        return "-";
-    const double whole = std::round(games_behind);
-    if (whole == games_behind)
-        return int_to_text(int32_t(whole));
-    return decimal_to_text(1, games_behind);
-}
-
 std::string game_preview_rank_text(const std::string& value, int32_t rank, bool tied, const char* sub_league_name)
 {
     // A club its sub-league does not list has no rank to show.
@@ -469,7 +454,7 @@ void GAME_PAGE::create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16
             continue;
         const int16_t width = panel->width;
         const int16_t height = panel->height;
-        std::string title = upper(std::string(team->get_team_name(true)) +
+        std::string title = upper_text(std::string(team->get_team_name(true)) +
                                   (preview_kind == 0 ? " Lineup & Starting Pitcher" : " Statistics"));
         if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, 0, int16_t(width - 32), TITLE_HEIGHT},
                                                                       .style = "VERDANA_WHITE_BIG_BOLD",

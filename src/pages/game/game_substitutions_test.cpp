@@ -26,7 +26,7 @@
 #include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/local_user.h"
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/dialog_test_support.h"

@@ -21,6 +21,7 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/upper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/menus/drop_pages.h"
@@ -47,12 +48,6 @@ constexpr int32_t STATS_VIEW_BATTING = 3;
 constexpr int32_t STATS_VIEW_PITCHING = 4;
 constexpr int32_t DRAG_FROM_LINEUP = 1;
 constexpr int32_t DRAG_FROM_BULLPEN = 2;
-
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
 
 WM_SCRIPT* text(WM_GRID* grid, int32_t column, int32_t row, const char* style, const std::string& value)
 {
@@ -172,11 +167,13 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
     }
     const WM_MANAGER* holder = frame->content;
     auto* bench = new (std::nothrow) PLAYER_LIST_PANEL(
-        wm_clamp16(holder->x), wm_clamp16(holder->y), wm_clamp16(holder->x + width - 1),
-        wm_clamp16(holder->y + std::max<int32_t>(band - GAP, 1) - 1), PLAYER_LIST_TEAM, team.game_roster_list, frame, 0,
+        clamp16(holder->x), clamp16(holder->y), clamp16(holder->x + width - 1),
+        clamp16(holder->y + std::max<int32_t>(band - GAP, 1) - 1), PLAYER_LIST_TEAM, team.game_roster_list, frame, 0,
         view_slot);
-    if (!bench)
-        fatal_error_exit("GAME_PAGE::create_substitutions_view - unable to create player list panel");
+    if (!bench) {
+        log_failed_widget("PLAYER_LIST_PANEL", "it could not be made");
+        return;
+    }
     frame->add_child(bench, false);
     bench_list = bench;
 
@@ -193,7 +190,7 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
     lineup_grid = lineup;
     const char* heads[LINEUP_COLUMNS] = {"#",   "B",  "",  "Pos", "G",   "AB",  "H", "HR",
                                          "RBI", "R", "AVG", "OBP", "SLG", "OPS", "SB"};
-    const std::string lineup_head = upper(started ? "Lineup" : "Starting Lineup");
+    const std::string lineup_head = upper_text(started ? "Lineup" : "Starting Lineup");
     for (int32_t c = 0; c < LINEUP_COLUMNS; ++c)
         text(lineup, c, 0, c < 4 ? "GRID_TITLE_BEIGE" : "GRID_TITLE_BEIGE_SMALL_RIGHT", c == 2 ? lineup_head : heads[c]);
 
@@ -254,7 +251,7 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
     if (pitchers) {
         frame->add_child(pitchers, true);
         pitcher_grid = pitchers;
-        text(pitchers, 0, 0, "GRID_TITLE_BEIGE_LEFT", upper(started ? "Current Pitcher" : "Starting Pitcher"));
+        text(pitchers, 0, 0, "GRID_TITLE_BEIGE_LEFT", upper_text(started ? "Current Pitcher" : "Starting Pitcher"));
         text(pitchers, 1, 0, "GRID_TITLE_BEIGE", "Throws");
         const char* pitching_heads[4] = {"GS", "W", "L", "ERA"};
         for (int32_t c = 0; c < 4; ++c)

@@ -26,10 +26,12 @@
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/upper_text.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/widget_specs.h"
+#include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
@@ -66,13 +68,6 @@ void cell_text(WM_GRID* grid, int32_t column, int32_t row, const char* style, co
     if (WM_SCREEN_OBJECT* cell = grid->add_text_cell(column, row, skin_style(style), text))
         if (auto* label = dynamic_cast<WM_SCRIPT*>(cell))
             label->label_flags = flags;
-}
-
-std::string upper(const char* text)
-{
-    KELM_STRING shown(text);
-    shown.to_upper();
-    return shown.c_str();
 }
 
 WM_BUTTON* name_button(WM_SCREEN_OBJECT* panel, int16_t y, const char* text, int32_t player_id)
@@ -243,7 +238,7 @@ WM_GRID* GAME_PAGE::create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel)
     const SCHEDULED_GAME* scheduled = game->scheduled_game;
     if (scheduled)
         game_league_id = scheduled->league_id;
-    cell_text(grid, 0, 0, "WIDGET_TITLE", upper("Scoring Updates").c_str(), 0);
+    cell_text(grid, 0, 0, "WIDGET_TITLE", upper_text("Scoring Updates").c_str(), 0);
     grid->apply_row_height(UPDATE_ROW);
     grid->set_columns(4, columns);
     const int32_t away = game->teams[0] ? game->teams[0]->team_id : -1;
@@ -274,7 +269,7 @@ WM_GRID* GAME_PAGE::create_ballpark_overlay(WM_SCREEN_OBJECT* panel)
     WM_GRID* grid = overlay_grid(panel, 1, one, row_height);
     if (!grid)
         return nullptr;
-    cell_text(grid, 0, 0, "WIDGET_TITLE", upper((std::string(park->name.c_str()) + " Info").c_str()).c_str(), 0);
+    cell_text(grid, 0, 0, "WIDGET_TITLE", upper_text((std::string(park->name.c_str()) + " Info").c_str()).c_str(), 0);
     const int16_t halves[2] = {1, 1};
     grid->set_columns(2, halves);
     cell_text(grid, 0, 1, "WIDGET_TITLE", "Park Factors", WM_SCRIPT_LEFT_JUSTIFY);
@@ -323,7 +318,7 @@ WM_GRID* GAME_PAGE::create_box_scores_overlay(WM_SCREEN_OBJECT* panel)
         if (!team)
             continue;
         grid->set_columns(1, one);
-        cell_text(grid, 0, row++, "WIDGET_TITLE", (upper(team->get_team_name(true)) + " QUICK BOX-SCORES").c_str(), 0);
+        cell_text(grid, 0, row++, "WIDGET_TITLE", (upper_text(team->get_team_name(true)) + " QUICK BOX-SCORES").c_str(), 0);
         grid->set_columns(11, columns);
         for (int32_t c = 0; c < 11; ++c)
             cell_text(grid, c, row, "STAT_HEADER", headers[c],
@@ -494,7 +489,7 @@ WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
     const int16_t halves[2] = {1, 1};
     grid->set_columns(2, halves);
     for (int side = 0; side < 2; ++side)
-        cell_text(grid, side, 1, "VERDANA_YELLOW", upper(teams[side]->get_team_name_alt(true)).c_str(), WM_SCRIPT_LEFT_JUSTIFY);
+        cell_text(grid, side, 1, "VERDANA_YELLOW", upper_text(teams[side]->get_team_name_alt(true)).c_str(), WM_SCRIPT_LEFT_JUSTIFY);
     const int16_t quarters[4] = {2, 1, 2, 1};
     grid->set_columns(4, quarters);
     const LEAGUE* league = game->league;

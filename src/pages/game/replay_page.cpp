@@ -25,7 +25,7 @@
 #include "platform/number_texts.h"
 #include "platform/sys/presentation.h"
 #include "ui/app/app_framework.h"
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/panels/browser_panel.h"
@@ -217,8 +217,10 @@ void REPLAY_PAGE::build_frame()
     frame = new (std::nothrow) PANEL_FRAME(&wm_skin, FRAME_LEFT, FRAME_TOP, int16_t(width - FRAME_RIGHT_GAP),
                                            int16_t(height - FRAME_BOTTOM_GAP), replay->title.c_str(), tabs, TAB_COUNT,
                                            tab, 0, "", &frame_callback, this);
-    if (!frame)
-        fatal_error_exit("REPLAY_PAGE::create - unable to create panel frame");
+    if (!frame) {
+        log_failed_widget("PANEL_FRAME", "it could not be made");
+        return;
+    }
     add_to_area(frame, true);
     frame->set_header_text(replay->title.c_str());
     game_header_button(frame, "Save Replay as...", REPLAY_CODE_SAVE_AS);

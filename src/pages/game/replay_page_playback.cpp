@@ -24,6 +24,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
+#include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/sys/input.h"
@@ -36,6 +37,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_entry_dialog.h"
+#include "ui/framework/widget_choice.h"
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
@@ -84,20 +86,6 @@ void empty_key_queue()
 }
 
 bool sound_effects_playing() { return game_sound && !sound_disabled && local_user.game_sound; }
-
-int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
-        return box->selected_value;
-    return value;
-}
-
-bool checked(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object))
-        return box->is_checked();
-    return value != 0;
-}
 
 }  // namespace
 
@@ -340,7 +328,7 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t valu
         return WM_RESULT_NONE;
     }
     if (code == REPLAY_CODE_PAUSE_AFTER_PLAY) {
-        local_user.pause_after_each_play = checked(object, value) ? 1 : 0;
+        local_user.pause_after_each_play = widget_checked(object, value) ? 1 : 0;
         return WM_RESULT_NONE;
     }
     // A running or shown play holds every other command off: a move now
@@ -403,13 +391,13 @@ int32_t REPLAY_PAGE::handle_option(WM_SCREEN_OBJECT* object, int32_t code, int32
     *matched = true;
     switch (code) {
     case REPLAY_CODE_PLAYER_PHOTOS:
-        local_user.show_player_photos = chosen_value(object, value) == 1;
+        local_user.show_player_photos = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case REPLAY_CODE_FIELD_HEADER:
-        local_user.show_field_header = chosen_value(object, value) == 1;
+        local_user.show_field_header = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case REPLAY_CODE_GAME_SOUND: {
-        const int32_t choice = chosen_value(object, value);
+        const int32_t choice = widget_choice(object, value);
         local_user.game_sound = choice == 1 || choice == 3 ? 1 : 0;
         local_user.game_speech = choice == 2 || choice == 3 ? 1 : 0;
         if (!local_user.game_sound) {
@@ -423,21 +411,21 @@ int32_t REPLAY_PAGE::handle_option(WM_SCREEN_OBJECT* object, int32_t code, int32
         return WM_RESULT_NONE;
     }
     case REPLAY_CODE_BALL_ANIMATION:
-        local_user.ball_animation = chosen_value(object, value) == 1;
+        local_user.ball_animation = widget_choice(object, value) == 1;
         return WM_RESULT_NONE;
     case REPLAY_CODE_BIG_PBP_BOX:
-        local_user.big_pbp_box = chosen_value(object, value) == 1;
+        local_user.big_pbp_box = widget_choice(object, value) == 1;
         if (local_user.big_pbp_box)
             local_user.ball_animation = 0;
         request_refresh();
         return WM_RESULT_NONE;
     case REPLAY_CODE_PBP_SPEED:
-        local_user.pbp_speed = chosen_value(object, value);
+        local_user.pbp_speed = widget_choice(object, value);
         local_user.update_game_speed_delay();
         request_refresh();
         return WM_RESULT_NONE;
     case REPLAY_CODE_PBP_DELAY_MODE:
-        local_user.pbp_delay_mode = chosen_value(object, value);
+        local_user.pbp_delay_mode = widget_choice(object, value);
         local_user.update_game_speed_delay();
         request_refresh();
         return WM_RESULT_NONE;
@@ -455,12 +443,14 @@ int32_t REPLAY_PAGE::handle_option(WM_SCREEN_OBJECT* object, int32_t code, int32
 int32_t REPLAY_PAGE::change_tab()
 {
     const int32_t chosen = frame ? frame->selected_id : tab;
-    GAME_REPLAY* moving = replay;
-    replay = nullptr;
-    auto* next = new (std::nothrow) REPLAY_PAGE(moving, entry_index, chosen);
-    if (!next || !next->is_registered())
-        fatal_error_exit("REPLAY_PAGE::handle_page - unable to create PLAYER page");
-    return WM_RESULT_SWITCH;
+    auto* next = new (std::nothrow) REPLAY_PAGE(replay, entry_index, chosen);
+    if (!next) {
+        // The replay stays this page's, which goes on showing it.
+        add_to_log_file("REPLAY_PAGE", "the page of the tab could not be made", true);
+        return WM_RESULT_NONE;
+    }
+    replay = nullptr;  // the next page's from here on
+    return adopt_opened_page(next, "REPLAY_PAGE") ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
 int32_t REPLAY_PAGE::leave()

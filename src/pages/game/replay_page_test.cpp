@@ -34,7 +34,7 @@
 #include "platform/sys/input.h"
 #include "platform/sys/presentation.h"
 #include "ui/app/app_framework.h"
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"

@@ -148,8 +148,8 @@ WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_SPEC& lay
         return nullptr;
     const WM_RECT& place = layout.rect;
     WM_GRID* grid = create_grid_with_beige_background(
-        parent, wm_clamp16(place.left()), wm_clamp16(place.top()), wm_clamp16(place.right()),
-        wm_clamp16(place.bottom()), gs_grid_row_height, 1, nullptr, skin_style(STYLE_GRID_BEIGE_FIXED_TOP),
+        parent, clamp16(place.left()), clamp16(place.top()), clamp16(place.right()),
+        clamp16(place.bottom()), gs_grid_row_height, 1, nullptr, skin_style(STYLE_GRID_BEIGE_FIXED_TOP),
         skin_style(STYLE_TABLE_SCROLLBAR));
     if (!grid)
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/league/standings.h"
 #include "ui/framework/upper_area_page.h"
 
 namespace {

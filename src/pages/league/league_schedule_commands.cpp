@@ -30,9 +30,10 @@
 #include "platform/sys/pump.h"
 #include "platform/tools.h"
 #include "reports/game_log_page.h"
-#include "ui/app/game_screen_opener.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/box_score_opener.h"
 #include "ui/framework/date_selector.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/ui_codes.h"
@@ -269,11 +270,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::open_live_box_score(int32_t game_id)
         return WM_RESULT_NONE;
     game->write_box_score(false);
     game->write_game_log_file();
-    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
-    const std::string path = database->box_scores_folder->get_file_path(name.c_str());
-    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
-        fatal_error_exit("PLAYER_LIST_PANEL::handle - unable to create browser page");
-    return WM_RESULT_SWITCH;
+    return open_box_score(game_id);
 }
 
 int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
@@ -282,9 +279,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
     if (!world)
         return WM_RESULT_NONE;
     if (code == SCHEDULE_CODE_TAB || (object && frame && object == static_cast<WM_SCREEN_OBJECT*>(frame))) {
-        if (!open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(value)))
-            fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
-        return WM_RESULT_SWITCH;
+        return open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(value)) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
     }
     if (code == SCHEDULE_CODE_DATE && date_selector) {
         date = date_selector->date;
@@ -370,16 +365,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
         return open_on_game_screen(game_id, GAME_SCREEN_LIVE_VIEW, true);
     case SCHEDULE_GAME_REPLAY:
         return open_replay(game_id);
-    case SCHEDULE_GAME_BOX_SCORE: {
-        const DATABASE* database = current_database;
-        if (!database || !database->box_scores_folder)
-            return WM_RESULT_NONE;
-        const std::string name = "game_box_" + std::to_string(game_id) + ".html";
-        const std::string path = database->box_scores_folder->get_file_path(name.c_str());
-        if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
-            fatal_error_exit("PLAYER_LIST_PANEL::handle - unable to create browser page");
-        return WM_RESULT_SWITCH;
-    }
+    case SCHEDULE_GAME_BOX_SCORE: return open_box_score(game_id);
     case SCHEDULE_GAME_LOG:
         return open_game_log(game_id);
     case SCHEDULE_GAME_QUICK_PLAY:

@@ -88,8 +88,6 @@ bool menus_allowed(const WORLD& world)
 WM_MENU* make_tool_menu(const char* caption)
 {
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
-    if (!menu || !menu->popup)
-        fatal_error_exit("PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
     return menu;
 }
 
@@ -209,7 +207,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
                                                                .options = uint8_t(day_views ? 1 : 0),
                                                                .code = SCHEDULE_CODE_TAB});
     if (!frame)
-        fatal_error_exit("LEAGUE_SCHEDULE_PAGE::create_page - unable to create panel frame");
+        return;
     add_to_area(frame, true);
 
     const char* caption = "";
@@ -358,22 +356,26 @@ void LEAGUE_SCHEDULE_PAGE::build_auto_play_menus(LEAGUE* league)
         return;
     const bool allowed = menus_allowed(*world);
     auto_play_menu = make_tool_menu("Auto-Play...");
-    WM_FLOATING_MENU* items = auto_play_menu->popup;
-    if (WM_BUTTON* today = items->add_item(&page_event_callback, widget_code(SCHEDULE_CODE_PLAY_TODAY), 0, false,
-                                           "Today"))
-        today->set_enabled(date.equals(world->current_date));
-    items->add_item(&app_global_event, widget_code(LINK_PLAY_YEAR), 0, true, "... until next Year");
-    items->add_item(&app_global_event, widget_code(LINK_PLAY_MONTH), 0, false, "... until next Month");
-    items->add_item(&app_global_event, widget_code(LINK_PLAY_WEEK), 0, false, "... until next Week");
-    const std::string to_date =
-        std::string("... until selected Date: ") + get_date_string(date, DATE_STYLE_SHORT).c_str();
-    if (WM_BUTTON* until = items->add_item(&page_event_callback, widget_code(SCHEDULE_CODE_AUTO_PLAY_TO_DATE), 0,
-                                           true, to_date.c_str()))
-        until->set_enabled(date.is_later_than(world->current_date));
-    auto_play_menu->set_enabled(allowed);
-    frame->add_toolbar_button(auto_play_menu);
+    if (auto_play_menu) {
+        WM_FLOATING_MENU* items = auto_play_menu->popup;
+        if (WM_BUTTON* today = items->add_item(&page_event_callback, widget_code(SCHEDULE_CODE_PLAY_TODAY), 0, false,
+                                               "Today"))
+            today->set_enabled(date.equals(world->current_date));
+        items->add_item(&app_global_event, widget_code(LINK_PLAY_YEAR), 0, true, "... until next Year");
+        items->add_item(&app_global_event, widget_code(LINK_PLAY_MONTH), 0, false, "... until next Month");
+        items->add_item(&app_global_event, widget_code(LINK_PLAY_WEEK), 0, false, "... until next Week");
+        const std::string to_date =
+            std::string("... until selected Date: ") + get_date_string(date, DATE_STYLE_SHORT).c_str();
+        if (WM_BUTTON* until = items->add_item(&page_event_callback, widget_code(SCHEDULE_CODE_AUTO_PLAY_TO_DATE),
+                                               0, true, to_date.c_str()))
+            until->set_enabled(date.is_later_than(world->current_date));
+        auto_play_menu->set_enabled(allowed);
+        frame->add_toolbar_button(auto_play_menu);
+    }
 
     event_menu = make_tool_menu("Auto-Play until Event...");
+    if (!event_menu)
+        return;
     for (const SCHEDULE_EVENT_ITEM& item : schedule_event_items(*world, league->league_id))
         event_menu->popup->add_item(&app_global_event, widget_code(LINK_PLAY_TO_EVENT), item.type, false,
                                     item.text.c_str());

@@ -28,6 +28,7 @@
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
+#include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/skin_names.h"
@@ -67,8 +68,8 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int32_t x1, in
                      const char* text, bool left = false)
 {
     auto* label = make_widget<WM_SCRIPT>(
-        parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(wm_clamp16(x1), wm_clamp16(y1), wm_clamp16(x2),
-                                                            wm_clamp16(y2)),
+        parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(clamp16(x1), clamp16(y1), clamp16(x2),
+                                                            clamp16(y2)),
                               .style = style,
                               .text = text});
     if (label && left)
@@ -80,8 +81,8 @@ WM_GRID* add_grid(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t y1, int32_t x2, 
                   int32_t columns, const int16_t* weights, int16_t row_height)
 {
     return make_widget<WM_GRID>(
-        parent, WM_GRID_SPEC{.rect = WM_RECT::from_corners(wm_clamp16(x1), wm_clamp16(y1), wm_clamp16(x2),
-                                                           wm_clamp16(y2)),
+        parent, WM_GRID_SPEC{.rect = WM_RECT::from_corners(clamp16(x1), clamp16(y1), clamp16(x2),
+                                                           clamp16(y2)),
                              .style = style,
                              .scroll_bar_style = STYLE_TABLE_SCROLLBAR,
                              .columns = columns,
@@ -92,19 +93,12 @@ WM_GRID* add_grid(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t y1, int32_t x2, 
 void add_tile_button(WM_SCREEN_OBJECT* tile, int32_t left, int32_t width, int32_t top, const char* caption,
                      int32_t code, int32_t value)
 {
-    make_widget<WM_BUTTON>(tile, WM_BUTTON_SPEC{.rect = {wm_clamp16(left), wm_clamp16(top), wm_clamp16(width),
+    make_widget<WM_BUTTON>(tile, WM_BUTTON_SPEC{.rect = {clamp16(left), clamp16(top), clamp16(width),
                                                           BUTTON_HEIGHT},
                                                 .style = STYLE_LIVE_SCRIPT_BUTTON,
                                                 .caption = caption,
                                                 .code = code,
                                                 .value = value});
-}
-
-std::string upper(const std::string& text)
-{
-    KELM_STRING value(text.c_str());
-    value.to_upper();
-    return value.c_str();
 }
 
 void clear_children(WM_SCREEN_OBJECT* holder)
@@ -177,7 +171,7 @@ WM_GRID* add_score_updates(WM_SCREEN_OBJECT* parent, WORLD& world, int32_t leagu
     if (!grid)
         return nullptr;
     tighten_card_grid(grid, HEADER_ROW);
-    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper("Scoring Updates").c_str());
+    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper_text("Scoring Updates").c_str());
     const int16_t columns[2] = {-UPDATE_ROW, 1};
     grid->set_columns(2, columns);
     grid->set_row_height(UPDATE_ROW);
@@ -214,7 +208,7 @@ void add_top_performers(WM_SCREEN_OBJECT* parent, WORLD& world, int32_t league_i
     if (!grid)
         return;
     tighten_card_grid(grid, HEADER_ROW);
-    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper("Top Performers").c_str());
+    label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper_text("Top Performers").c_str());
     const int16_t columns[3] = {-140, int16_t(-(40 + 5 * wm_font_size_modifier)), 2};
     grid->set_columns(3, columns);
     grid->set_row_height(PERFORMER_ROW);
@@ -333,7 +327,7 @@ void LEAGUE_SCHEDULE_PAGE::update_live_coverage()
                 const int32_t sub = game_network_sub_league_at(position, own_sub_league);
                 grid->set_row_height(HEADER_ROW);
                 label_in_grid(grid, 2 * position, 0, STYLE_VERDANA_WHITE_BIG_BOLD,
-                              upper(std::string(GAME::get_sub_league_name(sub, league)) + " Games").c_str());
+                              upper_text(std::string(GAME::get_sub_league_name(sub, league)) + " Games").c_str());
                 grid->set_row_height(TILE_ROW);
                 TILE_LIST list{this, grid, 2 * position, 1};
                 list.column = 2 * position;
@@ -408,7 +402,7 @@ void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
         y += 14 + 4;
     }
     if (const char* icon = webcast_weather_icon(*game)) {
-        auto* image = make_widget<WM_IMAGE>(holder, WM_IMAGE_SPEC{.rect = {4, wm_clamp16(y), 32, 31}});
+        auto* image = make_widget<WM_IMAGE>(holder, WM_IMAGE_SPEC{.rect = {4, clamp16(y), 32, 31}});
         if (image)
             if (IMAGE* picture = get_skin_image(icon, nullptr))
                 image->picture.copy_image(picture);

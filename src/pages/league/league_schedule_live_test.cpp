@@ -26,7 +26,7 @@
 #include "platform/sys/pump.h"
 #include "ui/framework/page_factory.h"
 #include "platform/folder.h"
-#include "ui/app/game_screen_opener_test_support.h"
+#include "ui/framework/game_screen_opener_test_support.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"

@@ -86,7 +86,7 @@ void LEAGUE_SCHEDULE_PAGE::read_link(PAGE_LINK* link)
 bool LEAGUE_SCHEDULE_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link || !write_long(link, league_id))
-        fatal_error_exit("LEAGUE_SCHEDULE_PAGE::write_to_page_link - unable to write user id to page link");
+        return false;
     write_long(link, view);
     write_long(link, coverage_scroll_1);
     write_long(link, coverage_scroll_2);

@@ -19,6 +19,7 @@
 #include "pages/league/league_standings_views.h"
 #include "pages/league/sim_page.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/box_score_opener.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -145,7 +146,7 @@ void LEAGUE_STANDINGS_PAGE::read_link(PAGE_LINK* link)
 bool LEAGUE_STANDINGS_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link || !write_long(link, league_id) || !write_long(link, view))
-        fatal_error_exit("LEAGUE_STANDINGS_PAGE::write_to_page_link - unable to write user id to page link");
+        return false;
     write_long(link, series_index);
     write_long(link, series_round);
     write_long(link, record_span);
@@ -204,7 +205,7 @@ bool LEAGUE_STANDINGS_PAGE::build_frame(LEAGUE* league)
                                                                .selected_id = view,
                                                                .code = STANDINGS_CODE_TAB});
     if (!frame)
-        fatal_error_exit("LEAGUE_STANDINGS_PAGE::create_page - unable to create panel frame");
+        return false;
     add_to_area(frame, true);
     return true;
 }
@@ -268,9 +269,7 @@ void LEAGUE_STANDINGS_PAGE::build_view(LEAGUE* league)
 int32_t LEAGUE_STANDINGS_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
     if (frame && object == frame) {
-        if (!open_page<LEAGUE_STANDINGS_PAGE>(frame->selected_id))
-            fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
-        return WM_RESULT_SWITCH;
+        return open_page<LEAGUE_STANDINGS_PAGE>(frame->selected_id) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
     }
     if (date_selector && object == date_selector) {
         date = is_real_day(date_selector->date) ? date_selector->date : world_date();
@@ -298,16 +297,7 @@ int32_t LEAGUE_STANDINGS_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t cod
         series_index = value;
         request_refresh();
         return WM_RESULT_NONE;
-    case STANDINGS_CODE_BOX_SCORE: {
-        const DATABASE* database = current_database;
-        if (!database || !database->box_scores_folder)
-            return WM_RESULT_NONE;
-        const std::string name = "game_box_" + std::to_string(value) + ".html";
-        const std::string path = database->box_scores_folder->get_file_path(name.c_str());
-        if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
-            fatal_error_exit("PLAYER_LIST_PANEL::handle - unable to create browser page");
-        return WM_RESULT_SWITCH;
-    }
+    case STANDINGS_CODE_BOX_SCORE: return open_box_score(value);
     default: break;
     }
     return WM_RESULT_NONE;

@@ -71,8 +71,8 @@ STANDINGS_TABLE::STANDINGS_TABLE(PANEL_FRAME* owner, int32_t left, int32_t right
 {
     if (!frame || columns.empty())
         return;
-    grid = create_grid_with_background(frame, wm_clamp16(left), 0, wm_clamp16(right),
-                                       wm_clamp16(frame->get_content_height() - 1), gs_grid_row_height,
+    grid = create_grid_with_background(frame, clamp16(left), 0, clamp16(right),
+                                       clamp16(frame->get_content_height() - 1), gs_grid_row_height,
                                        int16_t(columns.size()), columns.data(),
                                        skin_style(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT), skin_style(STYLE_TABLE_SCROLLBAR));
 }
@@ -131,7 +131,7 @@ void STANDINGS_TABLE::add_spacer_row(int32_t height)
 {
     if (!grid)
         return;
-    grid->set_row_height(wm_clamp16(height));
+    grid->set_row_height(clamp16(height));
     grid->add_text_cell(0, row++, skin_style(STYLE_BLANK), "");
     grid->set_row_height(gs_grid_row_height);
 }
@@ -179,7 +179,7 @@ void STANDINGS_TABLE::fit_figure_columns()
     fitted[name_column] = 1;
     for (size_t i = 0; i < figures.size(); ++i) {
         const int32_t extra = headers_total > 0 ? headers[i] * for_headers / headers_total : 0;
-        fitted[name_column + 1 + i] = wm_clamp16(-(figures[i] + extra));
+        fitted[name_column + 1 + i] = clamp16(-(figures[i] + extra));
     }
     grid->reweigh_columns(fitted.data());
 }

@@ -25,6 +25,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"

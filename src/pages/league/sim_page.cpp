@@ -104,15 +104,16 @@ void SIM_PAGE::create_page()
     league_id = league ? league->league_id : current_league_id;
     panel_frame = make_widget<PANEL_FRAME>(
         nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()}, .header_text = "Simulating"});
-    if (!panel_frame)
-        fatal_error_exit("LEAGUE_SCHEDULE_PAGE::create_page - unable to create panel frame");
-    add_to_area(panel_frame, true);
-    update_leaders_and_news();
-    stop_button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
-                                                                  .caption = "Stop Auto-Play (ESC)",
-                                                                  .code = SIM_CODE_STOP});
-    if (stop_button)
-        panel_frame->add_header_object(stop_button);
+    // Without its frame the page still simulates, under its title alone.
+    if (panel_frame) {
+        add_to_area(panel_frame, true);
+        update_leaders_and_news();
+        stop_button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+                                                                      .caption = "Stop Auto-Play (ESC)",
+                                                                      .code = SIM_CODE_STOP});
+        if (stop_button)
+            panel_frame->add_header_object(stop_button);
+    }
     if (!set_title("Simulating...", nullptr, nullptr)) {
         error_msgbox("SIM_PAGE::create_page - unable to set title");
         return;
@@ -146,7 +147,8 @@ void SIM_PAGE::update_progress(const SCHEDULED_GAME* game, int32_t done_count, i
         progress_text.append(team_name(database, game->home_team));
         progress_text.append("...");
     }
-    panel_frame->set_header_text(progress_text.c_str());
+    if (panel_frame)
+        panel_frame->set_header_text(progress_text.c_str());
 }
 
 void SIM_PAGE::update_leaders_and_news()

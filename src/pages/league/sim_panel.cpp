@@ -53,8 +53,8 @@ void add_logo(WM_GRID* grid, int32_t column, int32_t row, TEAM* team)
 WM_GRID* add_grid(WM_SCREEN_OBJECT* content, int32_t left, int32_t top, int32_t right, int32_t bottom,
                   const std::vector<int16_t>& columns, const char* style, const char* scroll_style)
 {
-    WM_GRID* grid = create_grid_with_background(content, wm_clamp16(left), wm_clamp16(top), wm_clamp16(right),
-                                                wm_clamp16(bottom), gs_grid_row_height, int16_t(columns.size()),
+    WM_GRID* grid = create_grid_with_background(content, clamp16(left), clamp16(top), clamp16(right),
+                                                clamp16(bottom), gs_grid_row_height, int16_t(columns.size()),
                                                 columns.data(), skin_style(style), skin_style(scroll_style));
     if (grid)
         content->add_child(grid, true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/league/standings.h"
 #include "model/mail/mail_message.h"
 #include "model/season/playoff_series.h"
 #include "pages/league/league_pages_test_support.h"

@@ -10,6 +10,7 @@
 #include "platform/message_boxes.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/wm/skin.h"
 
@@ -26,15 +27,19 @@ void MANAGER_NEWS_PAGE::create_page()
     const int16_t bottom = int16_t(std::clamp<int32_t>(get_area_height() - 1, 0, INT16_MAX));
     frame = new (std::nothrow) PANEL_FRAME(&wm_skin, 0, 0, right, bottom, "Mail", nullptr, 0, 0, PANEL_FRAME_HOLDER,
                                            nullptr, nullptr, nullptr);
-    if (frame == nullptr)
-        fatal_error_exit("MANAGER_NEWS_PAGE::create_page - unable to create panel frame");
+    if (frame == nullptr) {
+        log_failed_widget("PANEL_FRAME", "it could not be made");
+        return;
+    }
     add_to_area(frame, true);
     DATABASE::get_manager_messages(&messages, box_code, false, 0);
     list_panel = new (std::nothrow) MESSAGE_LIST_PANEL(&messages, int16_t(frame->get_content_width() - 1),
                                                        int16_t(frame->get_content_height() - 1), MESSAGE_LIST_MAILBOX,
                                                        0, frame, selected_message_id);
-    if (list_panel == nullptr)
-        fatal_error_exit("MANAGER_NEWS_PAGE::create_page - unable to create message list panel");
+    if (list_panel == nullptr) {
+        log_failed_widget("MESSAGE_LIST_PANEL", "it could not be made");
+        return;
+    }
     frame->add_child(list_panel, true);
 }
 

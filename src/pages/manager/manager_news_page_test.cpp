@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/mail/mail_message.h"
@@ -13,6 +15,8 @@
 #include "ui/tables/table.h"
 #include "ui/wm/button.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/style_set.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -76,4 +80,32 @@ TEST_F(ManagerNewsPage, TheListsBoxAndSubjectClicksRebuildThePage)
     EXPECT_EQ(page->selected_message_id, clicked);
     frames();
     EXPECT_EQ(page->list_panel->selected_message_id, clicked);
+}
+
+// A skin that names a picture for one of the frame's pieces and lacks it
+// still gives the frame (the piece drawn without its picture), and the page
+// shows its list in it.
+TEST_F(ManagerNewsPage, ASkinWithoutOneFramePictureStillOpensThePage)
+{
+    WM_STYLE_SET* piece = skin_style("PANEL_FRAME_TOP_NO_TABS_FIRST");
+    ASSERT_NE(piece, nullptr);
+    const std::string picture = piece->image_filename ? piece->image_filename : "";
+    piece->free_state_images();
+    piece->set_image_filename("no_such_frame_picture");
+    piece->build_state_images();
+    for (const WM_FRAMED_IMAGE* slot : piece->state_images)
+        EXPECT_EQ(slot, nullptr);
+
+    auto* page = show(new MANAGER_NEWS_PAGE());
+    frames();
+    EXPECT_EQ(get_area_page(WM_AREA_CONTENT), page);
+    EXPECT_NE(page->frame, nullptr);
+    ASSERT_NE(page->list_panel, nullptr);
+    ASSERT_NE(page->list_panel->table, nullptr);
+    EXPECT_EQ(page->list_panel->table->row_count, 3);
+
+    piece->free_state_images();
+    piece->set_image_filename(picture.c_str());
+    if (!picture.empty())
+        piece->build_state_images();
 }

@@ -27,6 +27,7 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
+#include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/message_box.h"
@@ -59,7 +60,6 @@ constexpr int32_t SETUP_FRAME_EXTRA_WIDTH = 60;
 constexpr int32_t HEADER_MENU_HEIGHT = 21;
 constexpr int32_t HEADER_MENU_MARGIN = 16;  // beside the caption
 constexpr const char* NEW_GAME_HELP_FILE = "advanced_mode_overview";
-constexpr const char* INVALID_FRAME = "GAME_CREATE_NEW_GAME_PAGE::create_page - unable to create panel frame";
 constexpr int32_t YEAR_LENGTH = 4;
 constexpr int32_t HELP_DUPLICATE_GAME = 30000023;
 constexpr int32_t HELP_DRAFT_IN_MARCH = 30000014;
@@ -68,14 +68,6 @@ constexpr int32_t HELP_TEMPLATE_EXISTS = 20000013;
 bool is_year_char(uint8_t character)
 {
     return std::isdigit(character) != 0;
-}
-
-std::string upper_cased(const char* text)
-{
-    std::string upper = text;
-    for (char& c : upper)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
 }
 
 // A league button's text: the name, and the level above the top one.
@@ -112,7 +104,7 @@ WM_MENU* make_header_menu(const char* caption)
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
-    menu->resize(wm_clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
+    menu->resize(clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
     return menu;
 }
 
@@ -244,7 +236,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_setup_frame()
                                                                      .selected_id = setup_tab,
                                                                      .code = NEW_GAME_CODE_SETUP_TAB});
     if (!setup_frame)
-        fatal_error_exit(INVALID_FRAME);
+        return;
     add_to_area(setup_frame, true);
     build_setup_header();
     if (setup_tab == NEW_GAME_SETUP_CREATE_GAME)
@@ -281,16 +273,16 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
         return make_cell_widget<WM_BUTTON>(create_grid, GRID_COLUMN{0}, GRID_ROW{row++},
                                            WM_BUTTON_SPEC{.style = style, .caption = caption, .code = code});
     };
-    heading(upper_cased("Enter Game Name:").c_str());
+    heading(upper_text("Enter Game Name:").c_str());
     name_field = field(db->league_name.c_str(), LONGEST_NEW_GAME_NAME, NEW_GAME_CODE_GAME_NAME, &is_file_name_char);
     // The name is the game's as it is typed; the year moves the world on
     // Return only, once it is whole.
     if (name_field)
         name_field->report_changes = 1;
-    heading(upper_cased("Enter Starting Year:").c_str());
+    heading(upper_text("Enter Starting Year:").c_str());
     year_field = field(std::to_string(db->world->settings.starting_year).c_str(), YEAR_LENGTH,
                        NEW_GAME_CODE_START_YEAR, &is_year_char);
-    button(upper_cased("Add League via Wizard").c_str(), STYLE_DIALOG_BUTTON, NEW_GAME_CODE_WIZARD);
+    button(upper_text("Add League via Wizard").c_str(), STYLE_DIALOG_BUTTON, NEW_GAME_CODE_WIZARD);
     button("Add Historical Major League", STYLE_DIALOG_BUTTON, NEW_GAME_CODE_ADD_HISTORICAL_LEAGUE);
     button("Add Fictional League", STYLE_DIALOG_BUTTON, NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE);
     heading("Add Standard Leagues");
@@ -336,7 +328,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_setup_header()
 void GAME_CREATE_NEW_GAME_PAGE::build_league_frame()
 {
     LEAGUE* league = selected_league();
-    const int32_t left = setup_frame->width;
+    const int32_t left = setup_frame ? setup_frame->width : 0;
     const int32_t width = std::max<int32_t>(get_area_width() - left, 1);
     const int32_t tab_count = league_tab_set(SETTINGS_PAGE::NEW_GAME, league && league->historical_league, league_tabs,
                                              int32_t(std::size(league_tabs)));
@@ -346,7 +338,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_frame()
                                                                       .selected_id = league_tab,
                                                                       .code = NEW_GAME_CODE_LEAGUE_TAB});
     if (!league_frame)
-        fatal_error_exit(INVALID_FRAME);
+        return;
     add_to_area(league_frame, true);
     if (!league) {
         league_frame->set_header_text(selected_league_header(&settings_host).c_str());
@@ -517,7 +509,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::change_tab(const PANEL_FRAME* frame)
     else
         args.setup_tab = frame->selected_id;
     if (!open_page<GAME_CREATE_NEW_GAME_PAGE>(args))
-        fatal_error_exit("GAME_CREATE_NEW_GAME_PAGE::handle_page - unable to create page");
+        return WM_RESULT_NONE;
     return WM_RESULT_SWITCH;
 }
 
@@ -680,8 +672,10 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::ask_template_name()
     auto* dialog = new (std::nothrow)
         ENTER_TEXT_DIALOG(&wm_skin, "Enter Template Name (i.e. \"my_template\")", nullptr, "Template:", "",
                           LONGEST_NEW_GAME_NAME, ENTER_TEXT_NEEDED, save, cancel, &page_event_callback, 0);
-    if (!dialog)
-        fatal_error_exit("GAME_CREATE_NEW_GAME_PAGE::handle_page - unable to create enter text dialog");
+    if (!dialog) {
+        log_failed_widget("ENTER_TEXT_DIALOG", "it could not be made");
+        return WM_RESULT_NONE;
+    }
     add_screen_object(false, dialog);
     dialog->show(true);
     template_dialog = dialog;

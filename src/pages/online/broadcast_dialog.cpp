@@ -70,15 +70,15 @@ bool BROADCAST_DIALOG::setup()
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = dialog_form_row_height();
-    grid = new (std::nothrow) WM_GRID(0, 4, wm_clamp16(room_width - 3), wm_clamp16(std::max(room_height - 3, 8)),
-                                      wm_clamp16(row_height), 2, WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
+    grid = new (std::nothrow) WM_GRID(0, 4, clamp16(room_width - 3), clamp16(std::max(room_height - 3, 8)),
+                                      clamp16(row_height), 2, WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                                       skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)
         return false;
     const WM_STYLE_SET* label = skin_style(STYLE_DIALOG_FORM_LABEL);
     auto cell_width = [&](int32_t column, int32_t row) {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        return grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2) ? wm_clamp16(std::max(x2 - x1, 1))
+        return grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2) ? clamp16(std::max(x2 - x1, 1))
                                                                       : int16_t(100);
     };
     auto place = [&](int32_t column, int32_t row, WM_SCREEN_OBJECT* object) {
@@ -91,8 +91,8 @@ bool BROADCAST_DIALOG::setup()
     auto list = [&](int32_t row, int32_t code, const char* first, const char* second, bool first_chosen) {
         auto* box = new (std::nothrow) WM_LIST_BOX(
             skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-            skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(cell_width(1, row) - 1),
-            wm_clamp16(row_height - 5), &list_changed, this, code, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+            skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(cell_width(1, row) - 1),
+            clamp16(row_height - 5), &list_changed, this, code, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
         if (box && box->popup == nullptr) {
             delete box;
             box = nullptr;

@@ -60,7 +60,7 @@ constexpr const char* FTP_MODES[6] = {"Active; Standard FTP",    "Active; Secure
 
 int16_t dialog_width(bool commissioner)
 {
-    return wm_clamp16(commissioner ? 700 + 120 * dialog_font_steps() : 500 + 80 * dialog_font_steps());
+    return clamp16(commissioner ? 700 + 120 * dialog_font_steps() : 500 + 80 * dialog_font_steps());
 }
 
 int16_t dialog_height(bool commissioner)
@@ -68,7 +68,7 @@ int16_t dialog_height(bool commissioner)
     if (!commissioner && dialog_font_steps() == 0)
         return 520;
     const int32_t screen = frame_height > 0 ? frame_height : 768;
-    return wm_clamp16(std::max<int32_t>(screen * 5 / 6, 200));
+    return clamp16(std::max<int32_t>(screen * 5 / 6, 200));
 }
 
 // The league's key from its settings file, trimmed; the installed key of
@@ -180,21 +180,21 @@ bool FTP_INFO_DIALOG::setup()
     const int32_t intro_bottom = GRID_TOP + int32_t(lines.size()) * row_height + 4;
     // The intro is a short paragraph above the scrolling rows: one label a
     // line, so it reads whole whatever the skin's font.
-    intro = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, GRID_TOP, wm_clamp16(room_width - 6),
-                                         wm_clamp16(GRID_TOP + row_height), lines.front().c_str());
+    intro = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, GRID_TOP, clamp16(room_width - 6),
+                                         clamp16(GRID_TOP + row_height), lines.front().c_str());
     if (intro)
         add_child(intro, true);
     for (size_t i = 1; i < lines.size(); ++i)
         if (auto* more = new (std::nothrow)
-                WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, wm_clamp16(GRID_TOP + int32_t(i) * row_height),
-                          wm_clamp16(room_width - 6), wm_clamp16(GRID_TOP + int32_t(i + 1) * row_height), lines[i].c_str()))
+                WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, clamp16(GRID_TOP + int32_t(i) * row_height),
+                          clamp16(room_width - 6), clamp16(GRID_TOP + int32_t(i + 1) * row_height), lines[i].c_str()))
         {
             add_child(more, true);
             intro_lines.push_back(more);
         }
     grid = new (std::nothrow)
-        WM_GRID(0, wm_clamp16(intro_bottom + 4), wm_clamp16(room_width - 3),
-                wm_clamp16(std::max(room_height - 3, intro_bottom + 2 * row_height)), wm_clamp16(row_height), 3,
+        WM_GRID(0, clamp16(intro_bottom + 4), clamp16(room_width - 3),
+                clamp16(std::max(room_height - 3, intro_bottom + 2 * row_height)), clamp16(row_height), 3,
                 FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (grid == nullptr)
@@ -225,7 +225,7 @@ struct FORM {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (!grid->get_cell_rect(column, *row, &x1, &y1, &x2, &y2))
             return 100;
-        return wm_clamp16(std::max(x2 - x1, 1));
+        return clamp16(std::max(x2 - x1, 1));
     }
     // A row across the grid's width.
     template <class MAKE>
@@ -926,7 +926,8 @@ bool open_ftp_info_dialog(bool commissioner)
 
 void register_ftp_info_dialog()
 {
-    ftp_info_dialog_port.open_dialog = &open_ftp_info_dialog;
+    register_screen_opener(FTP_INFO_DIALOG_CLASS,
+                           [](int32_t commissioner, const char*) { return open_ftp_info_dialog(commissioner != 0); });
 }
 
 int32_t FTP_INFO_DIALOG::monitor()

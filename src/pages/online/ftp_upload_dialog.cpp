@@ -258,7 +258,7 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
     const int32_t leagues_bottom = std::min(top + league_rows * row_height + 4, room_height / 2);
     const WM_STYLE_SET* label = skin_style(STYLE_DIALOG_FORM_LABEL);
     auto* grid = new (std::nothrow)
-        WM_GRID(0, wm_clamp16(top), wm_clamp16(room_width - 3), wm_clamp16(leagues_bottom), wm_clamp16(row_height), 1,
+        WM_GRID(0, clamp16(top), clamp16(room_width - 3), clamp16(leagues_bottom), clamp16(row_height), 1,
                 nullptr, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (grid == nullptr)
@@ -301,8 +301,8 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
     add_child(grid, true);
 
     auto* rows = new (std::nothrow)
-        WM_GRID(0, wm_clamp16(leagues_bottom + row_height), wm_clamp16(room_width - 3),
-                wm_clamp16(std::max(room_height - 3, leagues_bottom + 2 * row_height)), wm_clamp16(row_height), 2,
+        WM_GRID(0, clamp16(leagues_bottom + row_height), clamp16(room_width - 3),
+                clamp16(std::max(room_height - 3, leagues_bottom + 2 * row_height)), clamp16(row_height), 2,
                 CONTROL_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (rows == nullptr)
@@ -335,7 +335,7 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         rows->get_cell_rect(0, row, &x1, &y1, &x2, &y2);
         auto* edit = new (std::nothrow)
-            WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, wm_clamp16(std::max(x2 - x1, 1)), DAYS_LENGTH,
+            WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, clamp16(std::max(x2 - x1, 1)), DAYS_LENGTH,
                          std::to_string(days_back).c_str(), &handle_callback, this, FTP_UPLOAD_CODE_DAYS);
         if (edit) {
             edit->report_changes = 1;
@@ -357,7 +357,7 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
         rows->get_cell_rect(0, row, &x1, &y1, &x2, &y2);
         auto* list = new (std::nothrow)
             WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(std::max(x2 - x1, 1)), 19,
+                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(std::max(x2 - x1, 1)), 19,
                         [](WM_LIST_BOX* sender, void* dialog, int32_t code) {
                             return handle_callback(sender, dialog, code);
                         },
@@ -390,8 +390,8 @@ void FTP_UPLOAD_DIALOG::build_upload_page(int32_t top, int32_t row_height)
     const int32_t room_height = client ? client->height : height;
     const WM_STYLE_SET* label = skin_style(STYLE_DIALOG_FORM_LABEL);
     auto* rows = new (std::nothrow)
-        WM_GRID(0, wm_clamp16(top), wm_clamp16(room_width - 3), wm_clamp16(std::max(room_height - 3, top + row_height)),
-                wm_clamp16(row_height), 2, CONTROL_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
+        WM_GRID(0, clamp16(top), clamp16(room_width - 3), clamp16(std::max(room_height - 3, top + row_height)),
+                clamp16(row_height), 2, CONTROL_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (rows == nullptr)
         return;

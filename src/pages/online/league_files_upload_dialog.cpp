@@ -93,8 +93,8 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::setup()
     const WM_STYLE_SET* label = skin_style(STYLE_DIALOG_FORM_LABEL);
     auto make_grid = [&](int32_t top, int32_t rows, int16_t columns, const int16_t* weights) {
         auto* grid = new (std::nothrow)
-            WM_GRID(0, wm_clamp16(top), wm_clamp16(room_width - 3), wm_clamp16(top + rows * row_height + 3),
-                    wm_clamp16(row_height), columns, weights, skin_style(STYLE_DIALOG_FORM_GRID),
+            WM_GRID(0, clamp16(top), clamp16(room_width - 3), clamp16(top + rows * row_height + 3),
+                    clamp16(row_height), columns, weights, skin_style(STYLE_DIALOG_FORM_GRID),
                     skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
         return grid;
     };
@@ -107,7 +107,7 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::setup()
     };
     auto cell_width = [](WM_GRID* grid, int32_t column, int32_t row) {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        return grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2) ? wm_clamp16(std::max(x2 - x1, 1))
+        return grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2) ? clamp16(std::max(x2 - x1, 1))
                                                                       : int16_t(60);
     };
 

@@ -71,11 +71,11 @@ SKARVET_GM_REQUEST_DIALOG::SKARVET_GM_REQUEST_DIALOG()
     // The plain text style: black letters would not read on the skin's dark
     // dialog background.
     message = new (std::nothrow)
-        HYPER_TEXT("", 6, 6, wm_clamp16(room_width - 7), wm_clamp16(std::max(room_height / 2 - 4, 7)));
+        HYPER_TEXT("", 6, 6, clamp16(room_width - 7), clamp16(std::max(room_height / 2 - 4, 7)));
     const int32_t row_height = dialog_form_row_height();
     team_grid = new (std::nothrow)
-        WM_GRID(0, wm_clamp16(room_height / 2), wm_clamp16(room_width - 3),
-                wm_clamp16(std::max(room_height - 3, room_height / 2 + row_height)), wm_clamp16(row_height), 2,
+        WM_GRID(0, clamp16(room_height / 2), clamp16(room_width - 3),
+                clamp16(std::max(room_height - 3, room_height / 2 + row_height)), clamp16(row_height), 2,
                 TEAM_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (message == nullptr || team_grid == nullptr) {
@@ -224,5 +224,6 @@ bool open_gm_request_dialog_if_pending()
 
 void register_gm_request_dialog()
 {
-    gm_request_dialog_port.open_if_pending = &open_gm_request_dialog_if_pending;
+    register_screen_opener(GM_REQUEST_DIALOG_CLASS,
+                           [](int32_t, const char*) { return open_gm_request_dialog_if_pending(); });
 }

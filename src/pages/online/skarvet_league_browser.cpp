@@ -115,8 +115,8 @@ bool SKARVET_LEAGUE_BROWSER::build_form()
     const int32_t left = std::max((room_width - form_width) / 2, 0);
     const int32_t top = std::max((room_height - rows * row_height) / 2, 0);
     grid = new (std::nothrow)
-        WM_GRID(wm_clamp16(left), wm_clamp16(top), wm_clamp16(left + form_width - 1),
-                wm_clamp16(std::min(top + rows * row_height + 3, room_height - 1)), wm_clamp16(row_height), 2,
+        WM_GRID(clamp16(left), clamp16(top), clamp16(left + form_width - 1),
+                clamp16(std::min(top + rows * row_height + 3, room_height - 1)), clamp16(row_height), 2,
                 FORM_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (grid == nullptr)
@@ -124,7 +124,7 @@ bool SKARVET_LEAGUE_BROWSER::build_form()
     const WM_STYLE_SET* label = skin_style(STYLE_DIALOG_FORM_LABEL);
     auto cell_width = [&](int32_t column, int32_t row) {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        return grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2) ? wm_clamp16(std::max(x2 - x1, 1))
+        return grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2) ? clamp16(std::max(x2 - x1, 1))
                                                                       : int16_t(100);
     };
     auto place = [&](int32_t column, int32_t row, WM_SCREEN_OBJECT* object) {
@@ -151,8 +151,8 @@ bool SKARVET_LEAGUE_BROWSER::build_form()
         grid->add_text_cell(0, row, label, CRITERIA[i].label);
         auto* box = new (std::nothrow) WM_LIST_BOX(
             skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-            skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(cell_width(1, row) - 1),
-            wm_clamp16(row_height - 5), &menu_changed, this, LEAGUE_BROWSER_MENU,
+            skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(cell_width(1, row) - 1),
+            clamp16(row_height - 5), &menu_changed, this, LEAGUE_BROWSER_MENU,
             skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
         if (box != nullptr && box->popup == nullptr) {
             delete box;
@@ -181,8 +181,8 @@ bool SKARVET_LEAGUE_BROWSER::build_table()
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = dialog_form_row_height();
     grid = new (std::nothrow)
-        WM_GRID(0, 4, wm_clamp16(room_width - 3), wm_clamp16(std::max(room_height - 3, 4 + 2 * row_height)),
-                wm_clamp16(row_height), 8, TABLE_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
+        WM_GRID(0, 4, clamp16(room_width - 3), clamp16(std::max(room_height - 3, 4 + 2 * row_height)),
+                clamp16(row_height), 8, TABLE_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)
         return false;
@@ -208,7 +208,7 @@ bool SKARVET_LEAGUE_BROWSER::build_table()
         grid->add_text_cell(6, row, label, std::to_string(world.days_per_sim).c_str());
         if (world.openforgmrequests) {
             auto* join = new (std::nothrow)
-                WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, JOIN_BUTTON_WIDTH - 1, wm_clamp16(row_height - 5),
+                WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, JOIN_BUTTON_WIDTH - 1, clamp16(row_height - 5),
                           "Request to join", nullptr, &handle_callback, this,
                           LEAGUE_BROWSER_FIRST_JOIN + int32_t(i), WM_BUTTON_EVENT_CLICK);
             if (join && !grid->set_cell_object(7, row, join))

@@ -7,10 +7,12 @@
 
 #include "online/online_league_interface.h"
 #include "pages/start/online_league_requests.h"
+#include "platform/clamp16.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
-#include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/framework/dialog_sizes.h"
+#include "ui/framework/display_settings.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/help/help_page.h"
@@ -37,16 +39,6 @@ std::string account_values[6];
 // The one login dialog open, which the side forms report back to.
 SKARVET_LOGIN_DIALOG* open_dialog = nullptr;
 
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-int32_t size_step()
-{
-    return std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
-}
-
 std::string trimmed(const char* text)
 {
     std::string value = text ? text : "";
@@ -71,8 +63,8 @@ int32_t side_form_callback(WM_SCREEN_OBJECT* sender, void*, int32_t code)
 }  // namespace
 
 SKARVET_LOGIN_DIALOG::SKARVET_LOGIN_DIALOG()
-    : DIALOG_BASE("LOGIN TO DUVA ONLINE LEAGUE SERVER", clamp16(520 + 40 * size_step()),
-                  clamp16(380 + 40 * size_step()))
+    : DIALOG_BASE("LOGIN TO DUVA ONLINE LEAGUE SERVER", dialog_size_for_font(520),
+                  dialog_size_for_font(380))
 {
     add_button(nullptr, DIALOG_BUTTON_HELP_KIND, "Help", 0, SKARVET_LOGIN_HELP, &handle_callback, nullptr);
     add_button(nullptr, DIALOG_BUTTON_POSITIVE, "OK", 0, SKARVET_LOGIN_OK, &handle_callback, nullptr);

@@ -89,13 +89,13 @@ bool SKARVET_UPLOAD_DIALOG::setup()
     const int32_t row_height = dialog_form_row_height();
     const int32_t buttons_bottom = 4 + BUTTON_ROWS * row_height;
     auto* buttons_grid = new (std::nothrow)
-        WM_GRID(0, 4, BUTTON_COLUMN_WIDTH - 1, wm_clamp16(buttons_bottom + 3), wm_clamp16(row_height), 1, nullptr,
+        WM_GRID(0, 4, BUTTON_COLUMN_WIDTH - 1, clamp16(buttons_bottom + 3), clamp16(row_height), 1, nullptr,
                 skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
-    info = new (std::nothrow) HYPER_TEXT("", BUTTON_COLUMN_WIDTH + 12, 6, wm_clamp16(room_width - 7),
-                                         wm_clamp16(buttons_bottom));
+    info = new (std::nothrow) HYPER_TEXT("", BUTTON_COLUMN_WIDTH + 12, 6, clamp16(room_width - 7),
+                                         clamp16(buttons_bottom));
     log_table = new (std::nothrow)
-        WM_GRID(0, wm_clamp16(buttons_bottom + 12), wm_clamp16(room_width - 3),
-                wm_clamp16(std::max(room_height - 3, buttons_bottom + 12 + row_height)), wm_clamp16(row_height), 1,
+        WM_GRID(0, clamp16(buttons_bottom + 12), clamp16(room_width - 3),
+                clamp16(std::max(room_height - 3, buttons_bottom + 12 + row_height)), clamp16(row_height), 1,
                 nullptr, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr,
                 nullptr);
     if (buttons_grid == nullptr || info == nullptr || log_table == nullptr) {
@@ -109,7 +109,7 @@ bool SKARVET_UPLOAD_DIALOG::setup()
     for (int32_t row = 0; row < BUTTON_ROWS; ++row) {
         const BUTTON_ROW& each = BUTTON_TABLE[row];
         auto* button = new (std::nothrow)
-            WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, BUTTON_COLUMN_WIDTH - 12, wm_clamp16(row_height - 5),
+            WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, BUTTON_COLUMN_WIDTH - 12, clamp16(row_height - 5),
                       each.caption, each.tool_tip, &handle_callback, this, each.code, WM_BUTTON_EVENT_CLICK);
         if (button && !buttons_grid->set_cell_object(0, row, button)) {
             delete button;

@@ -187,8 +187,10 @@ void PLAYER_CONTRACT_PAGE::show_mood_panel(const char* text)
     const int32_t w = bubble->width;
     const int32_t h = bubble->height;
     auto* view = new (std::nothrow) HYPER_TEXT("BLACK", 36, 16, int16_t(w - 12), int16_t(h - 16));
+    // Without its text the bubble is left empty; the buttons still follow
+    // the offer below.
     if (!view)
-        fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
+        log_failed_widget("HYPER_TEXT", "it could not be made");
 
     std::string words = text ? text : "";
     PLAYER* player = shown_player();
@@ -284,6 +286,8 @@ void PLAYER_CONTRACT_PAGE::show_mood_panel(const char* text)
             describe_offer(demand, &words);
         }
     }
+    if (!view)
+        return;
     view->set_text(words.c_str());
     if (view->content_height > h - 28) {
         // A long answer scrolls inside the bubble.

@@ -18,6 +18,7 @@
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/utility_functions.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/panels/grid_background.h"
@@ -429,6 +430,29 @@ void build_popularity_and_morale_grid(DETAILS_BLOCK* page, PLAYER* player)
 }
 
 }  // namespace
+
+std::string player_title_details(const PLAYER& player)
+{
+    DATABASE* database = current_database;
+    const int32_t code = player.position == PITCHER ? player.role : player.position;
+    std::string sub = std::string(code >= 1 && code <= 13 ? position_text(code) : "-") + " | ";
+    const TEAM* team = database && player.team_id > 0 ? database->get_team(player.team_id) : nullptr;
+    if (team) {
+        const LEAGUE* league = database->get_league(player.league_id);
+        sub += DATABASE::get_team_name(team->team_id, database, true);
+        if (player.organization_id != player.team_id)
+            sub += std::string(" - ") + DATABASE::get_league_name(database, player.league_id) + " (" +
+                   league_level_text(league ? league->league_level : 0, false) + ")";
+        sub += " | ";
+    }
+    sub += player.position == PITCHER ? std::string("Throws: ") + throws_text(player.throws, true)
+                                      : std::string("Bats: ") + bats_text(player.bats, true);
+    sub += " | Age " + std::to_string(player.age) + " | ";
+    sub += UTILITY_FUNCTIONS::get_player_height_string(
+        uint8_t(player.height > 0 && player.height < 256 ? player.height : 0));
+    sub += std::string(" - ") + UTILITY_FUNCTIONS::get_player_weight_string(player.weight);
+    return sub;
+}
 
 int32_t layout_columns_width_of_four(int32_t width)
 {

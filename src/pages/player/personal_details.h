@@ -21,6 +21,13 @@ class PLAYER_PAGE;
 constexpr int32_t PERSONAL_DETAILS_ROWS = 15;
 constexpr int32_t CONTRACT_PAGE_DETAILS_ROWS = 13;
 
+// The details line of a player's title, as the player page and the
+// contract page show it: his position (a pitcher's role), his club (with
+// its league and level when it is not his organisation's top club), how
+// he throws or bats, his age, height and weight, " | " between them. Each
+// page adds its own salary part.
+std::string player_title_details(const PLAYER& player);
+
 // Four of the twelve layout columns of a content area `width` wide.
 int32_t layout_columns_width_of_four(int32_t width);
 

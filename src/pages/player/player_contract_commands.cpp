@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "pages/player/player_contract_page.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/widget_choice.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/menu.h"
@@ -25,13 +26,6 @@
 namespace {
 
 constexpr int32_t STEPS[] = {10000, 100000, 1000000};
-
-int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
-        return box->selected_value;
-    return value;
-}
 
 const char* text_of(const WM_SCREEN_OBJECT* object)
 {
@@ -119,7 +113,7 @@ int32_t PLAYER_CONTRACT_PAGE::apply_offer_command(WM_SCREEN_OBJECT* object, int3
         const int64_t delta = int64_t(sign) * money_step_in_base_units(shown_step, shown_rate());
         return answered(step_offer_money(*offer, term, index, delta), true);
     };
-    const int32_t chosen = chosen_value(object, value);
+    const int32_t chosen = widget_choice(object, value);
     const int32_t slot = slot_of(value);
     switch (code) {
     case CONTRACT_CODE_USE_FOR_ALL: return answered(use_first_salary_for_all_years(*offer), true);

@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/player/personal_details.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_scouting_view.h"
 #include "platform/data_device.h"
@@ -37,12 +38,6 @@ constexpr uint8_t PITCHER = 1;
 constexpr int32_t PLAYER_PAGE_LINK = -1005;
 constexpr WM_EVENT_CALLBACK GLOBAL_CALLBACK =
     static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
-
-const char* shown_position(const PLAYER& player)
-{
-    const int32_t code = player.position == PITCHER ? player.role : player.position;
-    return code >= 1 && code <= 13 ? position_text(code) : "-";
-}
 
 }  // namespace
 
@@ -160,7 +155,7 @@ void PLAYER_CONTRACT_PAGE::clear_build_state()
 bool PLAYER_CONTRACT_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link || !write_long(link, player_id) || !write_char(link, is_extension))
-        fatal_error_exit("PLAYER_CONTRACT_PAGE::write_to_page_link - unable to write user id to page link");
+        return false;
     // The link always reopens the negotiation, whatever tab is shown.
     if (!write_long(link, CONTRACT_TAB_OFFER)) {
         error_msgbox("PLAYER_CONTRACT_PAGE::write_to_page_link - unable to write tab item id from page link");
@@ -220,7 +215,7 @@ void PLAYER_CONTRACT_PAGE::create_page()
                                                                      .options = PANEL_FRAME_HOLDER,
                                                                      .code = CONTRACT_CODE_TAB});
     if (!panel_frame)
-        fatal_error_exit("PLAYER_CONTRACT_PAGE::create_page - unable to create panel frame");
+        return;
     add_to_area(panel_frame, true);
     if (!build_title(player)) {
         error_msgbox("PLAYER_CONTRACT_PAGE::create_page - unable to set title");
@@ -255,22 +250,8 @@ void PLAYER_CONTRACT_PAGE::build_scouting_tab()
 bool PLAYER_CONTRACT_PAGE::build_title(PLAYER* player)
 {
     DATABASE* database = current_database;
-    std::string sub = std::string(shown_position(*player)) + " | ";
+    std::string sub = player_title_details(*player);
     TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
-    const LEAGUE* league = database->get_league(player->league_id);
-    if (team) {
-        sub += DATABASE::get_team_name(team->team_id, database, true);
-        if (player->organization_id != player->team_id)
-            sub += std::string(" - ") + DATABASE::get_league_name(database, player->league_id) + " (" +
-                   league_level_text(league ? league->league_level : 0, false) + ")";
-        sub += " | ";
-    }
-    sub += player->position == PITCHER ? std::string("Throws: ") + throws_text(player->throws, true)
-                                       : std::string("Bats: ") + bats_text(player->bats, true);
-    sub += " | Age " + std::to_string(player->age) + " | ";
-    sub += UTILITY_FUNCTIONS::get_player_height_string(
-        uint8_t(player->height > 0 && player->height < 256 ? player->height : 0));
-    sub += std::string(" - ") + UTILITY_FUNCTIONS::get_player_weight_string(player->weight);
     if (player->contract.is_major && player->contract.years > 0)
         sub += std::string(" | Salary: ") + DATABASE::format_money(database, player->get_current_salary());
     const std::string main = player->get_full_name(true).c_str();
@@ -301,10 +282,10 @@ void PLAYER_CONTRACT_PAGE::build_toolbar(PLAYER* player)
                                                                     .code = code,
                                                                     .value = value,
                                                                     .callback = callback});
-        if (!made)
-            fatal_error_exit("PLAYER_CONTRACT_PAGE::create_page - unable to create a button");
-        made->set_enabled(enabled);
-        panel_frame->add_toolbar_button(made);
+        if (made) {
+            made->set_enabled(enabled);
+            panel_frame->add_toolbar_button(made);
+        }
         return made;
     };
     button("Go to Player Profile", PLAYER_PAGE_LINK, player->id, GLOBAL_CALLBACK, true);
@@ -327,7 +308,7 @@ int32_t PLAYER_CONTRACT_PAGE::open_clicked_tab()
 {
     const int32_t clicked = panel_frame->selected_id;
     if (!open_page<PLAYER_CONTRACT_PAGE>(player_id, is_extension != 0, clicked))
-        fatal_error_exit("PLAYER_CONTRACT_PAGE::handle_page - unable to create PLAYER page");
+        return WM_RESULT_NONE;
     last_selected_tab_id = clicked;
     return WM_RESULT_SWITCH;
 }

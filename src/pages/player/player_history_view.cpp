@@ -223,8 +223,10 @@ void add_history_log(const PLAYER_VIEW_HOST& host, const PLAYER& player, const P
     const int32_t tabs_height = tabs ? tabs->height : 0;
 
     auto* body = new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, int16_t(bw - 9), int16_t(bh - 29));
-    if (!body)
-        fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
+    if (!body) {
+        log_failed_widget("HYPER_TEXT", "it could not be made");
+        return;
+    }
     KELM_STRING text = get_player_history_text(history_folder(), player.id, state.section);
     convert_html_links_to_marks(&text);
     body->set_text(text.c_str());

@@ -117,7 +117,7 @@ void PLAYER_PAGE::set_defaults()
 bool PLAYER_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link || !write_long(link, player_id))
-        fatal_error_exit("PLAYER_PAGE::write_to_page_link - unable to write user id to page link");
+        return false;
     bool whole = true;
     if (!write_long(link, tab_item_id) || !write_char(link, history_edit_flag)) {
         error_msgbox("PLAYER_PAGE::write_to_page_link - unable to write tab item id from page link");

@@ -233,7 +233,6 @@ private:
     int32_t open_clicked_tab();
     int32_t show_browse_player(PLAYER* next);
     int32_t open_contract_page(bool extension);
-    int32_t open_box_score(int32_t game_id);
 };
 
 // The news view's filter caption: "Filter: " and the filter's name

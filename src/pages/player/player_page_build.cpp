@@ -17,6 +17,7 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/player/personal_details.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_tab_menus.h"
 #include "platform/calendar_date.h"
@@ -64,17 +65,7 @@ std::string report_date_suffix(int32_t scout_id, int32_t player_id)
 
 WM_MENU* make_action_menu(const char* caption)
 {
-    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
-    if (!menu || !menu->popup)
-        fatal_error_exit("PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
-    return menu;
-}
-
-// The position abbreviation of the title: his role for a pitcher.
-const char* shown_position(const PLAYER& player)
-{
-    const int32_t code = player.position == PITCHER ? player.role : player.position;
-    return code >= 1 && code <= 13 ? position_text(code) : "-";
+    return make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
 }
 
 }  // namespace
@@ -104,7 +95,7 @@ void PLAYER_PAGE::create_page()
         tab_id = PLAYER_TAB_PROFILE;
     }
     if (!build_frame(player))
-        fatal_error_exit("PLAYER_PAGE::create_page - unable to create panel frame");
+        return;
     build_browse_buttons(player);
     if (!build_title(player)) {
         error_msgbox("PLAYER_PAGE::create_page - unable to set title");
@@ -193,7 +184,7 @@ void PLAYER_PAGE::build_browse_buttons(PLAYER* player)
                                                                       .caption = caption.c_str(),
                                                                       .code = b.code});
         if (!button)
-            fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
+            continue;
         button->button_flags |= b.flags;
         frame->add_header_object(button);
     }
@@ -204,22 +195,9 @@ bool PLAYER_PAGE::build_title(PLAYER* player)
     DATABASE* database = current_database;
     const std::string main =
         std::string(player->get_full_name(true).c_str()) + "  #" + std::to_string(player->uniform_number);
-    std::string sub = std::string(shown_position(*player)) + " | ";
+    std::string sub = player_title_details(*player);
     TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
     LEAGUE* league = database->get_league(player->league_id);
-    if (team) {
-        sub += DATABASE::get_team_name(team->team_id, database, true);
-        if (player->organization_id != player->team_id) {
-            sub += std::string(" - ") + DATABASE::get_league_name(database, player->league_id) + " (" +
-                   league_level_text(league ? league->league_level : 0, false) + ")";
-        }
-        sub += " | ";
-    }
-    sub += player->position == PITCHER ? std::string("Throws: ") + throws_text(player->throws, true)
-                                       : std::string("Bats: ") + bats_text(player->bats, true);
-    sub += " | Age " + std::to_string(player->age) + " | ";
-    sub += UTILITY_FUNCTIONS::get_player_height_string(uint8_t(player->height > 0 && player->height < 256 ? player->height : 0));
-    sub += std::string(" - ") + UTILITY_FUNCTIONS::get_player_weight_string(player->weight);
     if (player->contract.years > 0 && league && league->rules_financials)
         sub += std::string(" | Salary: ") + DATABASE::format_money(database, player->get_current_salary());
     const std::string history = std::string(player->get_short_name(false).c_str()) + " " + frame->get_title_text();
@@ -250,9 +228,8 @@ void PLAYER_PAGE::build_toolbar(PLAYER* player)
                                                                   .code = PLAYER_CODE_ACTION_MENU,
                                                                   .value = player->id,
                                                                   .callback = ACTION_CALLBACK});
-    if (!action)
-        fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
-    frame->add_toolbar_button(action);
+    if (action)
+        frame->add_toolbar_button(action);
     const HUMAN_MANAGER* manager = active_manager();
     const bool commissioner = user_has_commissioner_rights();
     const bool may_act = commissioner || (manager && manager->can_control_team(player->team_id));
@@ -267,9 +244,8 @@ void PLAYER_PAGE::build_toolbar(PLAYER* player)
                                                                    .caption = "Compare",
                                                                    .code = PLAYER_CODE_COMPARE,
                                                                    .tool_tip = "Compare this player to another player."});
-    if (!compare)
-        fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
-    frame->add_toolbar_button(compare);
+    if (compare)
+        frame->add_toolbar_button(compare);
     frame->arrange_toolbar();
 }
 
@@ -280,8 +256,8 @@ void PLAYER_PAGE::build_scouting_menu(PLAYER* player)
                                 (scout ? scout->get_full_name(false).c_str() : "BREKKA") +
                                 report_date_suffix(scout ? shown_scout : -1, player->id);
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
-    if (!menu || !menu->popup)
-        fatal_error_exit("TABLE::create_scouting_menu - unable to create filter menu");
+    if (!menu)
+        return;
     const std::string agency = "BREKKA" + report_date_suffix(-1, player->id);
     menu->popup->add_item(&page_event_callback, widget_code(PLAYER_CODE_SCOUT_AGENCY), 0, false, agency.c_str());
     const HUMAN_MANAGER* manager = active_manager();
@@ -300,6 +276,8 @@ void PLAYER_PAGE::build_scouting_menu(PLAYER* player)
 void PLAYER_PAGE::build_position_menu()
 {
     WM_MENU* menu = make_action_menu("Set Position to...");
+    if (!menu)
+        return;
     for (int32_t value = FIRST_POSITION_CHOICE; value <= LAST_POSITION_CHOICE; ++value) {
         menu->popup->add_item(&page_event_callback, widget_code(PLAYER_CODE_SET_POSITION), value,
                               value == FIRST_ROLE_CHOICE, position_text(value));
@@ -315,6 +293,8 @@ void PLAYER_PAGE::build_uniform_menu(PLAYER* player)
     if (!team)
         return;
     WM_MENU* menu = make_action_menu("Set Uniform #");
+    if (!menu)
+        return;
     team->build_roster_list();
     int32_t cached = -1;
     const IMAGE* arrow = get_skin_image(IMAGE_MENU_ARROW_RIGHT, &cached);
@@ -344,8 +324,8 @@ void PLAYER_PAGE::build_uniform_menu(PLAYER* player)
 void PLAYER_PAGE::build_picture_menu(PLAYER* player)
 {
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = "Pictures"});
-    if (!menu || !menu->popup)
-        fatal_error_exit("PLAYER_PAGE::create_page - unable to create the picture_menu");
+    if (!menu)
+        return;
     const auto add = [menu](int32_t code, const char* text) {
         menu->popup->add_item(&page_event_callback, widget_code(code), 0, false, text);
     };
@@ -384,9 +364,8 @@ void PLAYER_PAGE::build_note_or_shortlist_button(PLAYER* player)
     }
     auto* button =
         make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
-    if (!button)
-        fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
-    frame->add_toolbar_button(button);
+    if (button)
+        frame->add_toolbar_button(button);
 }
 
 // The view of the frame's selection; a view that is not in the menu (a

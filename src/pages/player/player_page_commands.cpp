@@ -16,8 +16,10 @@
 #include "platform/message_boxes.h"
 #include "platform/player_history_text.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/box_score_opener.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/widget_choice.h"
 #include "ui/panels/player_selections.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/menu.h"
@@ -27,23 +29,6 @@ namespace {
 
 constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t HISTORY_SECTION_LAST = 5;
-
-// A list box's chosen item; the value came with the event otherwise.
-int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
-        return box->selected_value;
-    return value;
-}
-
-const char* text_of(const WM_SCREEN_OBJECT* object)
-{
-    if (const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object))
-        return edit->get_text();
-    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
-        return box->get_text();
-    return nullptr;
-}
 
 HUMAN_MANAGER* active_manager()
 {
@@ -64,9 +49,7 @@ int32_t PLAYER_PAGE::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t code)
 
 int32_t PLAYER_PAGE::open_clicked_tab()
 {
-    if (!open_page<PLAYER_PAGE>(player_id, frame->selected_id))
-        fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
-    return WM_RESULT_SWITCH;
+    return open_page<PLAYER_PAGE>(player_id, frame->selected_id) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
 int32_t PLAYER_PAGE::show_browse_player(PLAYER* next)
@@ -85,20 +68,10 @@ int32_t PLAYER_PAGE::open_contract_page(bool extension)
     if (!find_shown_player(player_id))
         return WM_RESULT_NONE;
     const int32_t arguments[] = {player_id, extension ? 1 : 0, PLAYER_TAB_PROFILE};
-    if (create_page_from_arguments(PLAYER_CONTRACT_PAGE_ID, arguments, 3) != PAGE_CREATED)
-        fatal_error_exit("PLAYER_ACTION_BASE::handle - unable to create page");
-    return WM_RESULT_SWITCH;
-}
-
-int32_t PLAYER_PAGE::open_box_score(int32_t game_id)
-{
-    const FOLDER* folder = current_database ? current_database->box_scores_folder : nullptr;
-    if (!folder || game_id <= 0)
+    if (create_page_from_arguments(PLAYER_CONTRACT_PAGE_ID, arguments, 3) != PAGE_CREATED) {
+        add_to_log_file("PLAYER_PAGE", "the contract page could not be made", true);
         return WM_RESULT_NONE;
-    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
-    const std::string path = folder->get_file_path(name.c_str());
-    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
-        fatal_error_exit("PLAYER_LIST_PANEL::handle - unable to create browser page");
+    }
     return WM_RESULT_SWITCH;
 }
 
@@ -137,7 +110,7 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
         return WM_RESULT_REBUILD_PAGE;
     case PLAYER_CODE_HISTORY_TEXT:
         if (history_edit_flag && user_has_commissioner_rights())
-            if (const char* text = text_of(object)) {
+            if (const char* text = widget_text(object)) {
                 history_text.set(text);
                 // Every change goes to the file at once; a failed write keeps
                 // the old file whole and the edit stays in the box.
@@ -147,12 +120,12 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
             }
         return WM_RESULT_NONE;
     case PLAYER_CODE_PROFILE_STATS:
-        profile_stats_mode = chosen_value(object, value);
+        profile_stats_mode = widget_choice(object, value);
         return WM_RESULT_REBUILD_PAGE;
     case PLAYER_CODE_EDITOR_LEAGUE: {
         // He is graded in a league that exists, or in his own (0, the
         // choice's first entry); any other value keeps the league.
-        const int32_t chosen = chosen_value(object, value);
+        const int32_t chosen = widget_choice(object, value);
         if (chosen == 0 || (current_database && current_database->get_league(chosen)))
             league_id = chosen;
         update_suggested_role_label();

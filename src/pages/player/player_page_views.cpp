@@ -10,6 +10,7 @@
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
 #include "reports/player/player_report_page.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/panels/message_panel.h"
@@ -44,8 +45,10 @@ void PLAYER_PAGE::create_news_view()
     message_list = new (std::nothrow) MESSAGE_LIST_PANEL(&messages, int16_t(half - 4),
                                                          int16_t(frame->get_content_height() - 1),
                                                          MESSAGE_LIST_LEAGUE, 0, frame, selected_message_id);
-    if (!message_list)
-        fatal_error_exit("PLAYER_PAGE::create_page - unable to create message list panel");
+    if (!message_list) {
+        log_failed_widget("MESSAGE_LIST_PANEL", "it could not be made");
+        return;
+    }
     frame->add_child(message_list, true);
     message_list->create_filter_menu();
     if (WM_MENU* menu = message_list->filter_menu) {
@@ -70,8 +73,10 @@ void PLAYER_PAGE::show_selected_message()
     const int32_t width = frame->get_content_width();
     message_panel = new (std::nothrow) MESSAGE_PANEL(int16_t(width / 2), 0, int16_t(width - 1),
                                                      int16_t(frame->get_content_height() - 1), message, nullptr);
-    if (!message_panel)
-        fatal_error_exit("PLAYER_PAGE::create_page - unable to create message panel");
+    if (!message_panel) {
+        log_failed_widget("MESSAGE_PANEL", "it could not be made");
+        return;
+    }
     frame->add_child(message_panel, true);
 }
 

@@ -199,8 +199,7 @@ void add_game_log(STATS_GRID& g, PLAYER* player)
                               int32_t(pitching->pi)})
                 value(std::to_string(n));
             const bool started = game->starter[home ? 1 : 0] == player->id;
-            value(game_score_text(started, pitching->ip, pitching->ipf, pitching->ha, pitching->r, pitching->er,
-                                  pitching->bb, pitching->k));
+            value(game_score_text(started, *pitching));
             GAME_DECISION decision;
             decision.won = game->winning_pitcher == player->id;
             decision.lost = game->losing_pitcher == player->id;

@@ -270,8 +270,10 @@ void add_report_text(const PLAYER_VIEW_HOST& host, const PLAYER& player, const T
         box->add_child(label, true);
     }
     auto* body = new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, int16_t(bw - 8), int16_t(bh - 28));
-    if (!body)
-        fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
+    if (!body) {
+        log_failed_widget("HYPER_TEXT", "it could not be made");
+        return;
+    }
     const SCOUTING_REPORT* report = director ? current_database->find_scouting_report(director->id, player.id)
                                              : nullptr;
     if (!report)

@@ -1,4 +1,5 @@
 #include "pages/player/profile_game_log.h"
+#include "model/player/pitching_stats.h"
 
 std::string game_result_text(int32_t own_runs, int32_t other_runs)
 {
@@ -6,12 +7,11 @@ std::string game_result_text(int32_t own_runs, int32_t other_runs)
            std::to_string(other_runs);
 }
 
-std::string game_score_text(bool started, int32_t ip, int32_t ipf, int32_t hits, int32_t runs, int32_t earned_runs,
-                            int32_t walks, int32_t strikeouts)
+std::string game_score_text(bool started, const BASIC_PITCHING_STATS& line)
 {
     if (!started)
         return "-";
-    return std::to_string(42 + strikeouts + 5 * ip + ipf - walks - 2 * (hits + runs + earned_runs));
+    return std::to_string(pitching_line_game_score(line));
 }
 
 std::string game_decision_text(const GAME_DECISION& d)

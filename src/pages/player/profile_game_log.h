@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <string>
 
+class BASIC_PITCHING_STATS;
+
 // "Win, 5-3" when his side scored more, else "Loss, 3-5"; a tie has no
 // winner and reads as a loss ("Loss, 3-3").
 std::string game_result_text(int32_t own_runs, int32_t other_runs);
 
-// 42 + k + 5 ip + ipf - bb - 2 (h + r + er) for his side's starter, whose
-// line it is; "-" for a reliever.
-std::string game_score_text(bool started, int32_t ip, int32_t ipf, int32_t hits, int32_t runs, int32_t earned_runs,
-                            int32_t walks, int32_t strikeouts);
+// The game score of his line (pitching_line_game_score) for his side's
+// starter; "-" for a reliever.
+std::string game_score_text(bool started, const BASIC_PITCHING_STATS& line);
 
 // His part in one game and his season to that game.
 struct GAME_DECISION {

@@ -105,8 +105,8 @@ struct FORM_ROW_WRITER {
     {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (!grid->get_cell_rect(1, row, &x1, &y1, &x2, &y2))
-            return wm_clamp16(grid->width * 3 / 5);
-        return wm_clamp16(std::max(x2 - x1 + 1, 1));
+            return clamp16(grid->width * 3 / 5);
+        return clamp16(std::max(x2 - x1 + 1, 1));
     }
     static constexpr int16_t FIELD_WEIGHTS[2] = {2, 3};
 };
@@ -125,7 +125,7 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(int32_t cancel_code, int32_t cancel_user_
 {
     // The client area takes the dialog's size before the grids are laid out in it.
     resize(dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT), true);
-    move_to(wm_clamp16((screen_image.width - width) / 2), wm_clamp16((screen_image.height - height) / 2));
+    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
     add_button(nullptr, DIALOG_BUTTON_POSITIVE, ok_caption, ok_value, ok_code, &confirm_callback, nullptr);
     add_button(nullptr, DIALOG_BUTTON_NEGATIVE, cancel_caption, cancel_user_data, cancel_code, callback, nullptr);
     if (WM_BUTTON* ok = find_button(ok_code))
@@ -183,7 +183,7 @@ void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
 {
     team_list = new (std::nothrow)
         WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(list_width - 1), 19,
+                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(list_width - 1), 19,
                     [](WM_LIST_BOX* list, void* dialog, int32_t code) { return handle_callback(list, dialog, code); },
                     this, ADD_MANAGER_CODE_TEAM, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (team_list && !team_list->popup) {
@@ -231,9 +231,9 @@ void ADD_MANAGER_DIALOG::create_manager_form()
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = dialog_form_row_height();
     auto* grid = new (std::nothrow)
-        WM_GRID(0, GRID_TOP, wm_clamp16(room_width * 3 / 5 - 1),
-                wm_clamp16(GRID_TOP + std::min(FORM_ROWS * row_height, room_height - GRID_TOP) - 1),
-                wm_clamp16(row_height), 2, FORM_ROW_WRITER::FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
+        WM_GRID(0, GRID_TOP, clamp16(room_width * 3 / 5 - 1),
+                clamp16(GRID_TOP + std::min(FORM_ROWS * row_height, room_height - GRID_TOP) - 1),
+                clamp16(row_height), 2, FORM_ROW_WRITER::FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (!grid)
         return;
@@ -290,8 +290,8 @@ void ADD_MANAGER_DIALOG::refresh_manager_list()
     const int32_t row_height = dialog_form_row_height();
     const int32_t left = room_width * 3 / 5 + 8;
     auto* grid = new (std::nothrow)
-        WM_GRID(wm_clamp16(left), GRID_TOP, wm_clamp16(std::max(room_width - 2, left + 1)),
-                wm_clamp16(std::max(room_height - 2, GRID_TOP + row_height)), wm_clamp16(row_height), 1, nullptr,
+        WM_GRID(clamp16(left), GRID_TOP, clamp16(std::max(room_width - 2, left + 1)),
+                clamp16(std::max(room_height - 2, GRID_TOP + row_height)), clamp16(row_height), 1, nullptr,
                 skin_style(STYLE_DIALOG_LIST_GRID), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (!grid)
         return;

@@ -40,7 +40,7 @@ constexpr const char* SETUP_FAILED = "EDIT_PROFILE_DIALOG::EDIT_PROFILE_DIALOG -
 
 int16_t dialog_height()
 {
-    return wm_clamp16(std::max<int32_t>(screen_image.height - SCREEN_MARGIN, LEAST_HEIGHT));
+    return clamp16(std::max<int32_t>(screen_image.height - SCREEN_MARGIN, LEAST_HEIGHT));
 }
 
 bool has_prefix(int32_t format)
@@ -124,10 +124,10 @@ bool EDIT_PROFILE_DIALOG::setup()
 bool EDIT_PROFILE_DIALOG::build_side_grid(int32_t room_height, int32_t row_height)
 {
     const int32_t room_width = client ? client->width : width;
-    const int16_t right = wm_clamp16(std::min<int32_t>(SIDE_WIDTH, room_width / 3) - 1);
+    const int16_t right = clamp16(std::min<int32_t>(SIDE_WIDTH, room_width / 3) - 1);
     // The plain text style: the skin's dialogs are dark, black text would
     // not be read on them.
-    intro = new (std::nothrow) HYPER_TEXT("", 4, GRID_TOP, wm_clamp16(right - 8), GRID_TOP + INTRO_HEIGHT - 1);
+    intro = new (std::nothrow) HYPER_TEXT("", 4, GRID_TOP, clamp16(right - 8), GRID_TOP + INTRO_HEIGHT - 1);
     if (intro == nullptr)
         return false;
     intro->set_text(INTRO_TEXT);
@@ -135,8 +135,8 @@ bool EDIT_PROFILE_DIALOG::build_side_grid(int32_t room_height, int32_t row_heigh
 
     const int32_t top = GRID_TOP + INTRO_HEIGHT + 4;
     auto* grid = new (std::nothrow)
-        WM_GRID(0, wm_clamp16(top), right, wm_clamp16(std::max(room_height - 2, top + 4 * row_height)),
-                wm_clamp16(row_height), 1, nullptr, skin_style(STYLE_DIALOG_FORM_GRID),
+        WM_GRID(0, clamp16(top), right, clamp16(std::max(room_height - 2, top + 4 * row_height)),
+                clamp16(row_height), 1, nullptr, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)
         return false;
@@ -149,7 +149,7 @@ bool EDIT_PROFILE_DIALOG::build_side_grid(int32_t room_height, int32_t row_heigh
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->get_cell_rect(0, 3, &x1, &y1, &x2, &y2);
         auto* edit = new (std::nothrow)
-            WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, wm_clamp16(std::max(x2 - x1, 1)),
+            WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, clamp16(std::max(x2 - x1, 1)),
                          EDIT_PROFILE_PREFIX_LENGTH, options->header_texts[0].c_str(), &handle_callback, this,
                          EDIT_PROFILE_CODE_PREFIX);
         if (edit) {
@@ -169,13 +169,13 @@ bool EDIT_PROFILE_DIALOG::build_switch_grid(int32_t left, int32_t room_width, in
                                             int32_t row_height)
 {
     auto* grid = new (std::nothrow)
-        WM_GRID(wm_clamp16(left), GRID_TOP, wm_clamp16(std::max(room_width - 2, left + 1)),
-                wm_clamp16(std::max(room_height - 2, GRID_TOP + row_height)), wm_clamp16(row_height), 2,
+        WM_GRID(clamp16(left), GRID_TOP, clamp16(std::max(room_width - 2, left + 1)),
+                clamp16(std::max(room_height - 2, GRID_TOP + row_height)), clamp16(row_height), 2,
                 SWITCH_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (grid == nullptr)
         return false;
-    grid->rows_per_page = wm_clamp16(std::max<int32_t>((room_height - GRID_TOP) / std::max(row_height, 1), 1));
+    grid->rows_per_page = clamp16(std::max<int32_t>((room_height - GRID_TOP) / std::max(row_height, 1), 1));
     int32_t row = 0;
     for (int32_t i = 0; i < options->count(); ++i) {
         OPTION_LIST_ITEM* item = options->at(i);

@@ -96,12 +96,12 @@ bool LOAD_TEMPLATE_DIALOG::setup()
     // The grid's corners: W - 2 wide, reaching down to H - 45.
     const int32_t bottom = std::max(room_height - 45, GRID_TOP + row_height);
     auto* grid = new (std::nothrow)
-        WM_GRID(0, GRID_TOP, wm_clamp16(std::max(room_width - 3, 1)), wm_clamp16(bottom), wm_clamp16(row_height), 1,
+        WM_GRID(0, GRID_TOP, clamp16(std::max(room_width - 3, 1)), clamp16(bottom), clamp16(row_height), 1,
                 nullptr, skin_style(STYLE_DIALOG_LIST_GRID), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr,
                 nullptr);
     if (grid == nullptr)
         return false;
-    grid->rows_per_page = wm_clamp16(std::max<int32_t>((room_height - 53) / row_height, 1));
+    grid->rows_per_page = clamp16(std::max<int32_t>((room_height - 53) / row_height, 1));
     if (!grid->add_text_cell(0, 0, skin_style(STYLE_DIALOG_FORM_LABEL), "Select a World Template")) {
         delete grid;
         return false;

@@ -51,7 +51,7 @@ TEAM_FILES_DOWNLOAD_DIALOG::TEAM_FILES_DOWNLOAD_DIALOG(DATABASE* database, int32
       owner_callback(owner)
 {
     resize(dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT), true);
-    move_to(wm_clamp16((screen_image.width - width) / 2), wm_clamp16((screen_image.height - height) / 2));
+    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
 }
 
 TEAM_FILES_DOWNLOAD_DIALOG::~TEAM_FILES_DOWNLOAD_DIALOG() = default;
@@ -75,7 +75,7 @@ bool TEAM_FILES_DOWNLOAD_DIALOG::setup(bool with_uploader)
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     table = new (std::nothrow)
-        WM_GRID(0, 0, wm_clamp16(room_width - 1), wm_clamp16(room_height - 1), 0, wm_clamp16(columns),
+        WM_GRID(0, 0, clamp16(room_width - 1), clamp16(room_height - 1), 0, clamp16(columns),
                 with_uploader ? SERVICE_WEIGHTS : FTP_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (!table)
@@ -86,7 +86,7 @@ bool TEAM_FILES_DOWNLOAD_DIALOG::setup(bool with_uploader)
     put_text(0, 1, " ");
     status_cell = put_text(0, 2, " ");
     error_cell = put_text(0, 3, " ");
-    table->set_columns(wm_clamp16(columns), with_uploader ? SERVICE_WEIGHTS : FTP_WEIGHTS);
+    table->set_columns(clamp16(columns), with_uploader ? SERVICE_WEIGHTS : FTP_WEIGHTS);
     int32_t column = 0;
     for (const char* title : {"Team", "ID", with_uploader ? "Uploaded by" : nullptr, "Local file date/time",
                               "Download", "Import", "Team date"}) {

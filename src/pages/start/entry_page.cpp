@@ -108,7 +108,7 @@ void open_starting_page()
         APP_FRAMEWORK::global_handle_callback(nullptr, LINK_MANAGER_HOME, 0);
     } else if (!starting.create_page()) {
         if (create_page_from_arguments(DATABASE_INFO_PAGE_ID, nullptr, 0) == PAGE_NOT_ALLOCATED)
-            fatal_error_exit("ENTRY_PAGE::open_game_screens_for_request - unable to create page");
+            add_to_log_file("ENTRY_PAGE", "neither the starting page nor the database page could be made", true);
     }
 }
 
@@ -164,8 +164,10 @@ void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text)
     const DIALOG_BUTTON_SPEC help{"Help", ENTRY_HELP_LOAD_FAILED, 0, DIALOG_BUTTON_HELP_KIND};
     const DIALOG_BUTTON_SPEC ok{"OK", ENTRY_CODE_LOAD_DIALOG_CLOSED, 0, DIALOG_BUTTON_POSITIVE};
     auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, help, ok, &page_event_callback);
-    if (!box)
-        fatal_error_exit("ENTRY_PAGE::handle - unable to create message box");
+    if (!box) {
+        log_failed_widget("MESSAGE_BOX", "it could not be made");
+        return;
+    }
     page->add_screen_object(false, box);
     box->show(true);
 }
@@ -300,7 +302,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
         return continue_game();
     case ENTRY_CODE_LOAD:
         if (!open_load_game_dialog(this))
-            fatal_error_exit("ENTRY_PAGE::handle - unable to create LOAD_GAME_DIALOG");
+            log_failed_widget("LOAD_GAME_DIALOG", "it could not be opened");
         return WM_RESULT_NONE;
     case ENTRY_CODE_LOAD_DIALOG_LOAD:
         return load_chosen_game();
@@ -395,8 +397,10 @@ int32_t ENTRY_PAGE::start_new_game(bool wizard_now)
     // No league chosen; the wizard may open by itself when the user's
     // setting asks for it, or opens at once.
     const int32_t arguments[] = {0, 1, NEW_GAME_LEAGUE_TAB, NEW_GAME_SETUP_TAB, wizard_now ? 1 : 0};
-    if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED)
-        fatal_error_exit("ENTRY_PAGE::handle - unable to create GAME_CREATE_NEW_GAME_PAGE");
+    if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED) {
+        add_to_log_file("ENTRY_PAGE", "the new game page could not be made", true);
+        return WM_RESULT_NONE;
+    }
     show_game_areas();
     return WM_RESULT_CROSSFADE;
 }

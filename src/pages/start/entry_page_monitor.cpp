@@ -26,6 +26,7 @@
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/app_requests.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/debug_tools_dialog.h"
@@ -59,12 +60,14 @@ bool start_screen_current()
     return area && area->shown && wm_current_area == WM_AREA_START;
 }
 
-// A box the monitor cannot show leaves the start screen without its
-// answer: the program cannot go on sensibly.
+// A box the monitor cannot show is logged and left out: the start screen
+// stays as it was, and the request that asked for the box can come again.
 void show_box(WM_PAGE_BASE* page, MESSAGE_BOX* box)
 {
-    if (!box)
-        fatal_error_exit("ENTRY_PAGE::monitor - unable to create message box");
+    if (!box) {
+        log_failed_widget("MESSAGE_BOX", "it could not be made");
+        return;
+    }
     page->add_screen_object(false, box);
     box->show(true);
 }

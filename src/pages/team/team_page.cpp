@@ -175,7 +175,7 @@ void TEAM_PAGE::load_scouting_sliders()
 bool TEAM_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     if (!link || !write_long(link, team_id))
-        fatal_error_exit("TEAM_PAGE::write_to_page_link - unable to write user id to page link");
+        return false;
     bool whole = true;
     const int32_t head[] = {tab_item_id, strategy_player_id, team_screen_selections.selected_team_report};
     for (int32_t value : head) {

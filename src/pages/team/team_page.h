@@ -367,7 +367,6 @@ private:
     int32_t colours_confirmed();
     int32_t export_team_to_file();
     int32_t import_team_from_file();
-    int32_t open_box_score(int32_t game_id);
     // The commands the header menus offer only to some users and teams.
     bool import_export_allowed() const;
 };

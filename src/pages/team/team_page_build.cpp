@@ -125,7 +125,7 @@ void TEAM_PAGE::create_page()
     tab_id = tab_item_id;
     team_screen_selections.last_tab_item = tab_item_id;
     if (!build_frame(league))
-        fatal_error_exit("TEAM_PAGE::create_page - unable to create panel frame");
+        return;
     if (gs_developer_tools)
         build_developer_button();
     build_organisation_selector();
@@ -163,7 +163,7 @@ WM_MENU* TEAM_PAGE::add_header_menu(const char* caption)
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
-    menu->resize(wm_clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
+    menu->resize(clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
     return menu;
 }
 
@@ -184,7 +184,7 @@ void TEAM_PAGE::build_organisation_selector()
         return;
     WM_MENU* menu = add_header_menu(top->get_team_name_alt(true));
     if (!menu)
-        fatal_error_exit("TEAM_PAGE::create_page - unable to create organization menu");
+        return;
     for (const ORGANISATION_ITEM& item : list_organisation_items(*team)) {
         TEAM* listed = current_database->get_team(item.team_id);
         const IMAGE* logo = listed ? listed->get_logo_image(SELECTOR_LOGO_SIZE, SELECTOR_LOGO_SIZE) : nullptr;
@@ -213,10 +213,12 @@ void TEAM_PAGE::add_player_list(uint8_t position_filter, int32_t view_set, int32
     const int32_t left = holder->x;
     const int32_t top = holder->y;
     player_list = new (std::nothrow) PLAYER_LIST_PANEL(
-        wm_clamp16(left), wm_clamp16(top), wm_clamp16(left + frame->get_content_width() - 1),
-        wm_clamp16(top + std::max(height, 1) - 1), PLAYER_LIST_TEAM, team->player_list, frame, 0, view_set);
-    if (!player_list)
-        fatal_error_exit("TEAM_PAGE::create_page - unable to create player list panel");
+        clamp16(left), clamp16(top), clamp16(left + frame->get_content_width() - 1),
+        clamp16(top + std::max(height, 1) - 1), PLAYER_LIST_TEAM, team->player_list, frame, 0, view_set);
+    if (!player_list) {
+        log_failed_widget("PLAYER_LIST_PANEL", "it could not be made");
+        return;
+    }
     frame->add_child(player_list, false);
 }
 

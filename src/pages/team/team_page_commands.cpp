@@ -23,6 +23,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/box_score_opener.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
@@ -167,7 +168,7 @@ int32_t TEAM_PAGE::open_clicked_tab()
         clicked = TEAM_TAB_LINEUP_VS_RHP_DH;
     team_screen_selections.last_tab_item = clicked;
     if (!open_page<TEAM_PAGE>(team_id, clicked, strategy_player_id))
-        fatal_error_exit("TEAM_PAGE::handle_page - unable to create TEAM page");
+        return WM_RESULT_NONE;
     return WM_RESULT_SWITCH;
 }
 
@@ -186,7 +187,7 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
     switch (code) {
     case TEAM_CODE_ORGANISATION:
         if (!open_page<TEAM_PAGE>(value, team_screen_selections.last_tab_item, 0))
-            fatal_error_exit("TEAM_PAGE::handle_page - unable to create TEAM page");
+            return WM_RESULT_NONE;
         return WM_RESULT_SWITCH;
     case TEAM_CODE_BOX_SCORE: return open_box_score(value);
     case TEAM_CODE_DEVELOPER_EXPORT:
@@ -271,18 +272,6 @@ int32_t TEAM_PAGE::import_team_from_file()
     }
     request_refresh();
     return WM_RESULT_NONE;
-}
-
-int32_t TEAM_PAGE::open_box_score(int32_t game_id)
-{
-    const FOLDER* folder = current_database ? current_database->box_scores_folder : nullptr;
-    if (!folder || game_id <= 0)
-        return WM_RESULT_NONE;
-    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
-    const std::string path = folder->get_file_path(name.c_str());
-    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
-        fatal_error_exit("TEAM_PAGE::handle_page - unable to create browser page");
-    return WM_RESULT_SWITCH;
 }
 
 int32_t TEAM_PAGE::open_colour_dialog()

@@ -16,6 +16,7 @@
 #include "pages/team/team_page.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/widget_choice.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
@@ -138,17 +139,6 @@ const ASK_COMMAND* ask_command_of(int32_t code)
 
 bool valid_kind(int32_t kind) { return kind >= 0 && kind < TEAM_LINEUP_KINDS; }
 
-// The choice of the widget that sent the command: a list box's chosen
-// value, a check box's state; without either, the value sent with it.
-int32_t choice_of(const WM_SCREEN_OBJECT* object, int32_t value)
-{
-    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
-        return box->selected_value;
-    if (const auto* check = dynamic_cast<const WM_CHECK_BOX*>(object))
-        return check->is_checked() ? 1 : 0;
-    return value;
-}
-
 // The number typed into an edit, saturated at the 64-bit range so that an
 // absurd number is held by the field it goes to, never cut to its low bits;
 // a text that is no number is 0. False without an edit.
@@ -234,7 +224,7 @@ int32_t TEAM_PAGE::lineup_command(WM_SCREEN_OBJECT* object, int32_t code, int32_
         // of the chart the view shows.
         if (dynamic_cast<const WM_LIST_BOX*>(object))
             team->set_start_frequency(lineup_kind_of_view(), code - TEAM_CODE_START_FREQUENCY_FIRST, value,
-                                      choice_of(object, 0));
+                                      widget_choice(object, 0));
         return WM_RESULT_NONE;
     }
     switch (code) {
@@ -291,7 +281,7 @@ int32_t TEAM_PAGE::ask_for_lineups(int32_t code, int32_t value)
 
 int32_t TEAM_PAGE::seven_day_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
-    const int32_t choice = choice_of(object, value);
+    const int32_t choice = widget_choice(object, value);
     switch (code) {
     case TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER:
         team->set_plan_option(TEAM::PLAN_SEVEN_DAY_SIT_TIRED_STARTER, choice);
@@ -334,7 +324,7 @@ int32_t TEAM_PAGE::seven_day_command(WM_SCREEN_OBJECT* object, int32_t code, int
 
 int32_t TEAM_PAGE::staff_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
-    const int32_t choice = choice_of(object, value);
+    const int32_t choice = widget_choice(object, value);
     switch (code) {
     case TEAM_CODE_ASK_MANAGER_STAFF:
     case TEAM_CODE_ASK_BENCH_COACH_STAFF:
@@ -438,20 +428,20 @@ int32_t TEAM_PAGE::player_strategy_command(WM_SCREEN_OBJECT* object, int32_t cod
     int64_t number = 0;
     switch (code) {
     case TEAM_CODE_PLAYER_OVERRIDE_TEAM:
-        set_player_strategy_option(player, PLAYER_OPTION_OVERRIDE_TEAM, choice_of(object, value));
+        set_player_strategy_option(player, PLAYER_OPTION_OVERRIDE_TEAM, widget_choice(object, value));
         break;
     case TEAM_CODE_PLAYER_NO_PINCH_IF_RESTED:
-        set_player_strategy_option(player, PLAYER_OPTION_NO_PINCH_IF_RESTED, choice_of(object, value));
+        set_player_strategy_option(player, PLAYER_OPTION_NO_PINCH_IF_RESTED, widget_choice(object, value));
         break;
     case TEAM_CODE_PLAYER_NEVER_PINCH_HIT:
-        set_player_strategy_option(player, PLAYER_OPTION_NEVER_PINCH_HIT, choice_of(object, value));
+        set_player_strategy_option(player, PLAYER_OPTION_NEVER_PINCH_HIT, widget_choice(object, value));
         break;
     case TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM:
-        set_player_strategy_option(player, PLAYER_OPTION_LOCKED_TO_MINOR_TEAM, choice_of(object, value));
+        set_player_strategy_option(player, PLAYER_OPTION_LOCKED_TO_MINOR_TEAM, widget_choice(object, value));
         break;
     case TEAM_CODE_PLAYER_FORCED_POSITION:
         if (dynamic_cast<const WM_LIST_BOX*>(object) &&
-            set_player_strategy_option(player, PLAYER_OPTION_FORCED_POSITION, choice_of(object, value)))
+            set_player_strategy_option(player, PLAYER_OPTION_FORCED_POSITION, widget_choice(object, value)))
             request_refresh();
         break;
     case TEAM_CODE_PLAYER_PITCH_COUNT:

@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "model/team/team.h"
 #include "model/team/team_order.h"
 #include "model/world/world.h"
@@ -12,7 +13,6 @@
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/ptrarray.h"
-#include "reports/league_standings_page.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::string team_record_line(const TEAM& team, const LEAGUE& league)
 {
     const TEAM_STANDING& s = team.standing;
     std::string line = std::to_string(s.w) + "-" + std::to_string(s.l) + ", " + decimal_to_text(3, s.pct) + ", ";
-    line += standings_report_gb_text(s.gb) + " GB - " + ordinal_text(s.pos) + " in the ";
+    line += games_behind_text(s.gb) + " GB - " + ordinal_text(s.pos) + " in the ";
     line += league.get_division_title(team.team_id).c_str();
     return line;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/data_file.h"
 #include "platform/debug_stream.h"
 #include "platform/fatal_error.h"
@@ -118,11 +119,6 @@ void update_gains(SOUND_DATA* sound)
     sound->right_gain = attenuation_to_gain(right);
 }
 
-int16_t clamp_sample(int32_t value)
-{
-    return int16_t(value > INT16_MAX ? INT16_MAX : value < INT16_MIN ? INT16_MIN : value);
-}
-
 void mix_sound(SOUND_DATA* sound, int16_t* out, int frames)
 {
     for (int f = 0; f < frames; ++f) {
@@ -134,8 +130,8 @@ void mix_sound(SOUND_DATA* sound, int16_t* out, int frames)
             }
         }
         const int16_t* in = sound->samples + size_t(sound->position) * DEVICE_CHANNELS;
-        out[2 * f] = clamp_sample(out[2 * f] + int32_t(std::lround(in[0] * sound->left_gain)));
-        out[2 * f + 1] = clamp_sample(out[2 * f + 1] + int32_t(std::lround(in[1] * sound->right_gain)));
+        out[2 * f] = clamp16(out[2 * f] + int32_t(std::lround(in[0] * sound->left_gain)));
+        out[2 * f + 1] = clamp16(out[2 * f + 1] + int32_t(std::lround(in[1] * sound->right_gain)));
         ++sound->position;
     }
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/clamp16.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/sys/input.h"
@@ -53,11 +54,6 @@ bool video_ready()
     // A management game has no business keeping the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-int16_t to_int16(int value)
-{
-    return int16_t(value > 32767 ? 32767 : value < -32768 ? -32768 : value);
 }
 
 // Desktop in full-screen mode, else the work area (the desktop less panels).
@@ -142,8 +138,8 @@ bool place_main_window(const WINDOW_SETTINGS& settings, int16_t area_width, int1
     if (!within_limits(width, settings.min_width, settings.max_width) ||
         !within_limits(height, settings.min_height, settings.max_height))
         return false;
-    placement->x = to_int16(x);
-    placement->y = to_int16(y);
+    placement->x = clamp16(x);
+    placement->y = clamp16(y);
     placement->width = int16_t(width);
     placement->height = int16_t(height);
     return true;
@@ -170,8 +166,8 @@ bool create_main_window(const WINDOW_SETTINGS* settings)
         platform_debug_printf(DEBUG_PLATFORM, "Unable to open window!\n");
         return false;
     }
-    available_width = to_int16(area.w);
-    available_height = to_int16(area.h);
+    available_width = clamp16(area.w);
+    available_height = clamp16(area.h);
     frame_width = frame_height = caption_height = 0;
 
     WINDOW_PLACEMENT place{};

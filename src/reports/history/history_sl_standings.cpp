@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
+#include "model/league/standings.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/season/playoff_series.h"
@@ -148,7 +149,7 @@ std::string division_block(const SEASON& season, int32_t d, const DIVISION& divi
         line->set_token("W", short_to_text(standing.w));
         line->set_token("L", short_to_text(standing.l));
         line->set_token("WPct", average_to_text_3(standing.pct));
-        line->set_token("GB", standings_report_gb_text(standing.gb).c_str());
+        line->set_token("GB", games_behind_text(standing.gb).c_str());
         line->set_token("R", ld(team->display_stats.batting.r).c_str());
         line->set_token("RA", ld(team->display_stats.pitching.r).c_str());
         if (shaded)

@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
+#include "model/league/standings.h"
 #include "model/player/player.h"
 #include "model/player/player_involvement_caches.h"
 #include "model/staff/team_history.h"
@@ -177,21 +178,6 @@ std::string team_other_names(const TEAM& team)
     return names;
 }
 
-std::string history_games_behind_text(double gb)
-{
-    if (gb == 0.0)
-        return "-";
-    if (gb == std::floor(gb))
-        return int_to_text(int32_t(std::lround(gb)));
-    if (gb == 0.5)
-        return "\xBD";
-    KELM_STRING whole(int_to_text(int32_t(gb)));
-    KELM_STRING* with_half = append_half_sign(whole);
-    std::string text = with_half->c_str();
-    delete with_half;
-    return text;
-}
-
 bool add_history_team_index(DATA_FILE* file, int32_t team_id)
 {
     LEAGUE* league = nullptr;
@@ -248,7 +234,7 @@ bool add_history_team_index(DATA_FILE* file, int32_t team_id)
         line->set_token("L", short_to_text(record.l));
         line->set_token("WPct", average_to_text_3(record.pct));
         line->set_token("Finish", ordinal_text(record.pos));
-        line->set_token("GB", history_games_behind_text(record.gb).c_str());
+        line->set_token("GB", games_behind_text(record.gb).c_str());
         line->set_token("ExpRecord", (ld(expected) + "-" + ld(games - expected)).c_str());
         line->set_token("Diff", ld(record.w - expected).c_str());
         line->set_token("Avg", average_to_text_3(b.avg));

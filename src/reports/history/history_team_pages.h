@@ -25,10 +25,6 @@ void history_team_years(const TEAM& team, const LEAGUE& league, int32_t* first, 
 // are left out.
 std::string team_other_names(const TEAM& team);
 
-// "-" for none, whole games as a number, a half game as the one-half sign
-// alone or after the whole games ("3\xBD").
-std::string history_games_behind_text(double gb);
-
 class PLAYER;
 
 // Every player of the database with a line for the team in the season.

@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "model/player/player.h"
 #include "model/player/player_involvement_caches.h"
 #include "model/player/stat_records.h"
@@ -178,7 +179,7 @@ TEST(HistoryTeamTexts, GamesBehind)
         const char* text;
     } cases[] = {{0.0, "-"}, {4.0, "4"}, {0.5, "\xBD"}, {3.5, "3\xBD"}, {12.0, "12"}};
     for (const auto& c : cases)
-        EXPECT_EQ(history_games_behind_text(c.gb), c.text) << c.gb;
+        EXPECT_EQ(games_behind_text(c.gb), c.text) << c.gb;
 }
 
 // A club without a past in a league without one: a single line, the

@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "model/player/player.h"
 #include "model/season/team_rankings.h"
 #include "model/team/team.h"
@@ -189,7 +190,7 @@ std::string add_team_information_box(TEAM* team)
     append_info_line(line, &made, "Record overall", record_value(split(SPLIT_ALL)));
     append_info_line(line, &made, "Position in Division",
                      std::string(ordinal_text(team->standing.pos)) + ", " +
-                         standings_report_gb_text(team->standing.gb) + " GB");
+                         games_behind_text(team->standing.gb) + " GB");
     const struct {
         const char* text;
         int32_t kind;
@@ -233,7 +234,7 @@ bool add_minor_league_system_box(const TEAM& team, std::string* text)
         line->set_token("TEAM_STATUS", (std::string(int_to_text(affiliate->standing.w)) + "-" +
                                         int_to_text(affiliate->standing.l) + ", " +
                                         average_to_text_3(affiliate->standing.pct) + ", " +
-                                        standings_report_gb_text(affiliate->standing.gb) + " GB")
+                                        games_behind_text(affiliate->standing.gb) + " GB")
                                            .c_str());
         KELM_STRING logo;
         affiliate->get_logo_file_name(&logo, true);

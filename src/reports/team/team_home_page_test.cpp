@@ -1,3 +1,4 @@
+#include "model/league/standings.h"
 #include "reports/league_standings_page.h"
 
 #include <gtest/gtest.h>
@@ -311,10 +312,10 @@ TEST(TeamHome, WhosHotWhosNot)
 // one-half sign; the ranks' value texts with their blanks.
 TEST(TeamHome, InformationAndRankTexts)
 {
-    EXPECT_EQ(standings_report_gb_text(0.5), "\xBD");
-    EXPECT_EQ(standings_report_gb_text(7.5), "7\xBD");
-    EXPECT_EQ(standings_report_gb_text(12), "12");
-    EXPECT_EQ(standings_report_gb_text(0), "-");
+    EXPECT_EQ(games_behind_text(0.5), "\xBD");
+    EXPECT_EQ(games_behind_text(7.5), "7\xBD");
+    EXPECT_EQ(games_behind_text(12), "12");
+    EXPECT_EQ(games_behind_text(0), "-");
 
     // Values 5, 4, 4, 3 rank 1, 2, 2, 4.
     EXPECT_EQ(team_rank_value_text("5", 1, false, "North"), "5 - 1st  in North");

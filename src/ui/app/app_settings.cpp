@@ -10,7 +10,6 @@
 #include "platform/startup_settings.h"
 #include "ui/wm/skin.h"
 
-int32_t gs_font_size_modifier = 0;
 KELM_STRING gs_csv_delimiter(",");
 // The values themselves live in the start-up settings record the deferred
 // start-up fills; the setters write through these names.

@@ -7,14 +7,14 @@
 class FOLDER;
 
 #include "platform/kelm_string.h"
+#include "ui/framework/display_settings.h"
 
 // The settings of app.cfg the application framework's setters write
 // (app_framework.h); the window settings are in app_startup.h, the units of
 // the person texts in platform/utility_functions.h.
 //
-// FONT_SIZE_MODIFIER as stored: the loaded skin keeps the modifier it was
-// built with (wm_font_size_modifier) until the next start.
-extern int32_t gs_font_size_modifier;
+// FONT_SIZE_MODIFIER (gs_font_size_modifier) is the framework's
+// (ui/framework/display_settings.h).
 // csv_delimiter of the CSV exports as stored (",", ";"); the exports read
 // its one character from the start-up settings record.
 extern KELM_STRING gs_csv_delimiter;

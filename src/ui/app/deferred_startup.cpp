@@ -43,8 +43,6 @@
 #include "ui/wm/dialog.h"
 #include "ui/wm/skin.h"
 
-int16_t gs_grid_row_height = 20;
-int16_t gs_grid_small_row_height = 12;
 bool gs_startup_complete = false;
 WM_ANIMATION* gs_loading_animation = nullptr;
 
@@ -178,19 +176,6 @@ void create_sound()
 }
 
 }  // namespace
-
-void set_grid_row_heights(int32_t font_size_modifier)
-{
-    gs_grid_row_height = 20;
-    gs_grid_small_row_height = 12;
-    if (font_size_modifier == 1) {
-        gs_grid_row_height = 23;
-        gs_grid_small_row_height = 15;
-    } else if (font_size_modifier == 2) {
-        gs_grid_row_height = 26;
-        gs_grid_small_row_height = 18;
-    }
-}
 
 bool prepare_news_and_usage()
 {

@@ -1,23 +1,20 @@
 #pragma once
 // What the deferred start-up (APP_FRAMEWORK::deferred_startup) leaves for
-// the rest of the run, and its steps the tests run alone.
+// the rest of the run, and its steps the tests run alone. The grid row
+// heights it sets are the framework's (ui/framework/display_settings.h).
 
 #include <cstdint>
+
+#include "ui/framework/display_settings.h"
 
 class ASYNC_HTTP;
 class WM_ANIMATION;
 
-// The row heights of the pages' grids and lists: standard and compact.
-extern int16_t gs_grid_row_height;
-extern int16_t gs_grid_small_row_height;
 // Set once the deferred start-up has done its work; the dialogs and the main
 // menu wait for it.
 extern bool gs_startup_complete;
 // The busy strip shown while the deferred start-up works; null outside it.
 extern WM_ANIMATION* gs_loading_animation;
-
-// 1 gives 23 and 15, 2 gives 26 and 18, anything else 20 and 12.
-void set_grid_row_heights(int32_t font_size_modifier);
 
 // The news and usage flags of app.cfg (their defaults written when
 // missing), the news crash marker and the installation key. True when a

@@ -9,11 +9,11 @@
 #include "ui/app/app_services.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/favourite_folders.h"
-#include "ui/app/game_screen_opener.h"
 #include "ui/app/page_history.h"
 #include "ui/app/screen_ports.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/game_screen_opener.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <strings.h>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "ui/app/link_dispatcher.h"
@@ -18,11 +19,6 @@
 #include "ui/wm/wm_manager.h"
 
 namespace {
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 int32_t close_news_dialog(WM_SCREEN_OBJECT*, void*, int32_t)
 {

@@ -498,12 +498,29 @@ TEST_F(PageBase, AForcedQuitAsksNothingAndSavesTheLinks)
     EXPECT_EQ(frame_requests.force_quit, 0);
 }
 
+TEST_F(PageBase, OneDialogHookIsRegisteredWithoutReplacingTheOthers)
+{
+    // SetUp registered the quit hook; each library adds its own.
+    set_page_dialog_hook(&PAGE_DIALOG_HOOKS::current_team_name, +[] { return "Boston Pilgrims"; });
+    set_page_dialog_hook(&PAGE_DIALOG_HOOKS::disabled_list_days,
+                         +[](int32_t, int32_t, bool* sixty) { return *sixty = false, 10; });
+    const PAGE_DIALOG_HOOKS& hooks = page_dialog_hooks();
+    EXPECT_EQ(hooks.quit_current_job, &count_quit_job);
+    ASSERT_NE(hooks.current_team_name, nullptr);
+    EXPECT_STREQ(hooks.current_team_name(), "Boston Pilgrims");
+    ASSERT_NE(hooks.disabled_list_days, nullptr);
+    EXPECT_EQ(hooks.open_achievement_dialog, nullptr);
+    // Registering a hook again replaces that one alone; null removes it.
+    set_page_dialog_hook<const char* (*)()>(&PAGE_DIALOG_HOOKS::current_team_name, nullptr);
+    EXPECT_EQ(page_dialog_hooks().current_team_name, nullptr);
+    EXPECT_EQ(page_dialog_hooks().quit_current_job, &count_quit_job);
+    EXPECT_NE(page_dialog_hooks().disabled_list_days, nullptr);
+}
+
 TEST_F(PageBase, MonitorAsksInTheGamesOwnBoxesWithHelp)
 {
-    PAGE_DIALOG_HOOKS hooks;
-    hooks.quit_current_job = &count_quit_job;
-    hooks.current_team_name = [] { return "Boston Pilgrims"; };
-    set_page_dialog_hooks(hooks);
+    // The quit hook is SetUp's.
+    set_page_dialog_hook(&PAGE_DIALOG_HOOKS::current_team_name, +[] { return "Boston Pilgrims"; });
     const char* waivers = "Do you want the player to be automatically removed from waivers if claimed?";
     using BUTTONS = std::vector<std::pair<std::string, int32_t>>;
     struct CASE {

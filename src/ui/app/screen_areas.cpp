@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
@@ -23,11 +24,6 @@ int32_t content_width = 0;
 int16_t side(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, 0, INT16_MAX));
-}
-
-int16_t place(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
 int32_t layout_constant(const char* name, int16_t* cached)
@@ -87,21 +83,21 @@ int32_t layout_screen_areas()
         content->resize(side(width - left_gap - right_gap - lower), side(height - top_gap - bottom_gap - top), false);
     if (icon_bar_hidden) {
         content->resize(side(width - left_gap - right_gap), side(height - top_gap - bottom_gap - top), false);
-        content->move_to(place(left_gap), place(top + top_gap));
+        content->move_to(clamp16(left_gap), clamp16(top + top_gap));
         icon_bar->hide(false, false);
     } else if (position == 0) {
-        content->move_to(place(left_gap), place(top + top_gap));
-        icon_bar->move_to(place(width - lower), place(top));
+        content->move_to(clamp16(left_gap), clamp16(top + top_gap));
+        icon_bar->move_to(clamp16(width - lower), clamp16(top));
         icon_bar->show(false);
     } else if (position == 1) {
-        content->move_to(place(left_gap + lower), place(top + top_gap));
-        icon_bar->move_to(0, place(top));
+        content->move_to(clamp16(left_gap + lower), clamp16(top + top_gap));
+        icon_bar->move_to(0, clamp16(top));
         icon_bar->show(false);
     } else if (position == 2) {
         content->resize(side(width - left_gap - right_gap), side(height - top - top_gap - bottom_gap - lower), false);
-        content->move_to(place(left_gap), place(top + top_gap));
+        content->move_to(clamp16(left_gap), clamp16(top + top_gap));
         icon_bar->resize(side(width), side(lower), false);
-        icon_bar->move_to(0, place(height - lower));
+        icon_bar->move_to(0, clamp16(height - lower));
         // Shown as at the sides: a bar hidden before would otherwise stay
         // hidden after the user asks for it again.
         icon_bar->show(false);

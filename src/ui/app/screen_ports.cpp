@@ -1,6 +1,5 @@
 #include "ui/app/screen_ports.h"
 
-#include <map>
 #include <string>
 
 #include "model/database/database.h"
@@ -10,43 +9,6 @@
 #include "ui/html/browser.h"
 
 PAGE_SELECTIONS page_selections;
-
-std::vector<SCREEN_PORT_OPENING>& screen_port_openings()
-{
-    static std::vector<SCREEN_PORT_OPENING> openings;
-    return openings;
-}
-
-namespace {
-std::map<std::string, SCREEN_OPENER>& screen_openers()
-{
-    static std::map<std::string, SCREEN_OPENER> openers;
-    return openers;
-}
-}  // namespace
-
-void register_screen_opener(const char* class_name, SCREEN_OPENER opener)
-{
-    if (class_name == nullptr)
-        return;
-    if (opener)
-        screen_openers()[class_name] = opener;
-    else
-        screen_openers().erase(class_name);
-}
-
-bool open_screen_port(const char* class_name, int32_t mode, const char* detail)
-{
-    const char* name = class_name ? class_name : "";
-    if (const auto found = screen_openers().find(name); found != screen_openers().end()) {
-        screen_port_openings().push_back({name, mode, detail ? detail : ""});
-        return found->second(mode, detail);
-    }
-    platform_debug_printf(DEBUG_PLATFORM, "%s opened (mode %ld) %s; not built yet\n", name, long(mode),
-                          detail ? detail : "");
-    screen_port_openings().push_back({name, mode, detail ? detail : ""});
-    return true;
-}
 
 bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name)
 {

@@ -1,9 +1,8 @@
 #pragma once
-// Least version: the screens and dialogs the top bar opens whose classes are
-// not built yet (the replay screen, the start screen, the setup,
-// load, backup, restore, preferences, bookmarks and other dialogs). An
-// opening is logged and recorded, nothing is shown and nothing stored is
-// touched. Each class replaces its port when it is built.
+// What the application keeps for the screens and pages not built yet: the
+// in-game browser's location, the pages' shared selections and the area
+// layout's constants. The ports of the screens and dialogs themselves are
+// the framework's (ui/framework/dialog_ports.h).
 
 #include <cstdint>
 #include <string>
@@ -12,22 +11,6 @@
 #include "ui/framework/dialog_ports.h"
 
 class KELM_STRING;
-
-struct SCREEN_PORT_OPENING {
-    std::string class_name;
-    int32_t mode = 0;
-    std::string detail;  // what it was opened on (a file, a game), or ""
-};
-
-// Logs the opening of the class with its first parameter (and what it is
-// opened on); true, as the real class's construction would be.
-bool open_screen_port(const char* class_name, int32_t mode, const char* detail = nullptr);
-// A class that is built opens through its opener; the opening is still
-// recorded. A null opener takes the class back to the port.
-using SCREEN_OPENER = bool (*)(int32_t mode, const char* detail);
-void register_screen_opener(const char* class_name, SCREEN_OPENER opener);
-// The openings so far, oldest first; tests clear them.
-std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 
 // The in-game browser's location: the folder and file of the newest
 // browser; false (both empty) when no browser shows a file.

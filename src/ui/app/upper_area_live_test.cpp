@@ -12,7 +12,7 @@
 #include "platform/date_texts.h"
 #include "platform/sys/pump.h"
 #include "ui/app/app_settings.h"
-#include "ui/app/game_screen_opener_test_support.h"
+#include "ui/framework/game_screen_opener_test_support.h"
 #include "ui/app/top_bar_test_support.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/wm/floating_menu.h"

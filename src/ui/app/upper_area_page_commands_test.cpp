@@ -35,7 +35,7 @@
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
-#include "ui/app/game_screen_opener_test_support.h"
+#include "ui/framework/game_screen_opener_test_support.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/content_page_test_support.h"

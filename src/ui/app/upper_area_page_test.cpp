@@ -5,6 +5,7 @@
 // rebuild, and a picture of the whole bar.
 
 #include "ui/framework/upper_area_page.h"
+#include "model/league/standings.h"
 #include "ui/framework/lower_area_page.h"
 
 #include <SDL.h>

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
@@ -30,11 +31,6 @@ constexpr int16_t box_width = 460;
 constexpr int16_t box_height = 120;
 constexpr int16_t button_step = 96;  // a button's width and the gap after it
 enum : int32_t { HELP_CODE = 0, FIRST_CODE = 1, SECOND_CODE = 2, THIRD_CODE = 3 };
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 bool is_empty(const char* text)
 {

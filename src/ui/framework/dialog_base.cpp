@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/sound.h"
@@ -31,11 +32,6 @@ constexpr int16_t default_width = 400;
 constexpr int16_t default_height = 200;
 // The usage kind of a dialog shown.
 constexpr int32_t dialog_usage_kind = 2;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 const WM_STYLE_SET* style_of(WM_LYT_APP_INFO* skin, const char* name)
 {

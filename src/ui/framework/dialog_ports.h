@@ -1,11 +1,46 @@
 #pragma once
-// The answers of the dialogs the top bar opens whose classes are not built
-// yet, as the dialogs leave them for the top bar's commands
+// The dialogs and screens the framework opens by name, and the answers of
+// the dialogs the top bar opens whose classes are not built yet, as the
+// dialogs leave them for the top bar's commands
 // (upper_area_page_commands.cpp).
+//
+// A class that is built replaces its port by registering its opener under
+// its class name at start-up; the framework asks for the opener by that
+// name and never includes the class:
+//
+//   register_screen_opener("FTP_INFO_DIALOG", [](int32_t commissioner, const char*) {
+//       return open_ftp_info_dialog(commissioner != 0);
+//   });
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct SCREEN_PORT_OPENING {
+    std::string class_name;
+    int32_t mode = 0;
+    std::string detail;  // what it was opened on (a file, a game), or ""
+};
+
+// How a built class opens: its first parameter (the mode) and what it is
+// opened on (null when nothing); false when it could not.
+using SCREEN_OPENER = bool (*)(int32_t mode, const char* detail);
+// Registers the class's opener, replacing the one before it; the other
+// classes' openers stay. A null opener takes the class back to its port.
+void register_screen_opener(const char* class_name, SCREEN_OPENER opener);
+// The class's opener; null while it has none.
+SCREEN_OPENER registered_screen_opener(const char* class_name);
+
+// Least version: the screens and dialogs opened by name whose classes are
+// not built yet (the start screen, the setup, backup, restore, preferences,
+// bookmarks and other dialogs). The opening is logged with its first
+// parameter (and what it is opened on) and true given, as the real class's
+// construction would; nothing is shown and nothing stored is touched. A
+// class with an opener opens through it. Either way the opening is
+// recorded.
+bool open_screen_port(const char* class_name, int32_t mode, const char* detail = nullptr);
+// The openings so far, oldest first; tests clear them.
+std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 
 // Least version: the preferences dialog's answers as the dialog leaves them
 // for the top bar (codes 65 and 66): no request, changes applied, the data
@@ -40,20 +75,14 @@ struct LOAD_GAME_DIALOG_PORT {
 extern LOAD_GAME_DIALOG_PORT load_game_dialog_port;
 
 // The league's online options dialog, which the top bar opens on request
-// (with or without the commissioner's form); unset, the top bar records the
-// opening instead.
-struct FTP_INFO_DIALOG_PORT {
-    bool (*open_dialog)(bool commissioner) = nullptr;
-};
-extern FTP_INFO_DIALOG_PORT ftp_info_dialog_port;
+// with or without the commissioner's form (its mode 1 or 0); without an
+// opener the top bar records the opening instead.
+constexpr const char* FTP_INFO_DIALOG_CLASS = "FTP_INFO_DIALOG";
 
 // The commissioner's general-manager request dialog: the top bar's check
-// asks it to fetch the next pending request and open when one names a user.
-// Unset, the check does nothing.
-struct GM_REQUEST_DIALOG_PORT {
-    bool (*open_if_pending)() = nullptr;
-};
-extern GM_REQUEST_DIALOG_PORT gm_request_dialog_port;
+// asks its opener (mode 0) to fetch the next pending request and open when
+// one names a user. Without an opener the check does nothing.
+constexpr const char* GM_REQUEST_DIALOG_CLASS = "GM_REQUEST_DIALOG";
 
 // What the add / edit human managers dialog leaves for its opener's OK
 // (the top bar's codes -15 and -14): the manager selected with the names

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "ui/app/app_settings.h"
-#include "ui/app/deferred_startup.h"
+#include "ui/framework/display_settings.h"
 #include "ui/skin_names.h"
 #include "ui/wm/rect.h"
 #include "ui/wm/script.h"
@@ -17,7 +16,7 @@ int32_t dialog_font_steps()
 
 int16_t dialog_size_for_font(int32_t base, int32_t step)
 {
-    return wm_clamp16(base + step * dialog_font_steps());
+    return clamp16(base + step * dialog_font_steps());
 }
 
 int32_t dialog_form_row_height()

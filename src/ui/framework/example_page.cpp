@@ -138,7 +138,7 @@ WM_MENU* make_header_menu(const char* caption)
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
-    menu->resize(wm_clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
+    menu->resize(clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
     for (int32_t i = 0; i < 5; ++i)
         menu->popup->add_item(&page_event_callback, as_user_data(0), -1, i == 2, "Bogus 1");
     menu->position_popup();
@@ -261,7 +261,7 @@ void build_hyper_text_row(WM_GRID* grid, HYPER_TEXT* hyper_text, int32_t row_hei
     if (grid->row_count > 3 && grid->rows[3]->set_columns(1, grid->width, nullptr, grid->style)) {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->get_cell_rect(0, 3, &x1, &y1, &x2, &y2);
-        hyper_text->resize(wm_clamp16(std::max(x2 - x1 + 1, 1)), hyper_text->height, true);
+        hyper_text->resize(clamp16(std::max(x2 - x1 + 1, 1)), hyper_text->height, true);
         grid->rows[3]->set_height(std::max(hyper_text->content_height, row_height) + grid->style.cell_top_gap +
                                       grid->style.cell_bottom_gap + grid->style.y_spacing,
                                   grid->style);
@@ -395,7 +395,7 @@ WM_RECT EXAMPLE_PAGE::build_player_rows(PLAYER* player)
     // The hyper text's row is as tall as its wrapped text: the grid's height
     // needs it first.
     auto* hyper_text =
-        new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, wm_clamp16(std::max(width - HYPER_TEXT_MARGIN, 8)), 0);
+        new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, clamp16(std::max(width - HYPER_TEXT_MARGIN, 8)), 0);
     int32_t text_height = 0;
     if (hyper_text) {
         hyper_text->set_text(hyper_text_filler(database, player).c_str());

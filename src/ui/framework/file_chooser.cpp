@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/calendar_date.h"
+#include "platform/clamp16.h"
 #include "platform/file_helpers.h"
 #include "platform/folder_search.h"
 #include "platform/sys/command_line.h"
@@ -283,11 +284,6 @@ namespace {
 
 // Used when the skin gives no width of its own.
 constexpr int16_t default_dialog_width = 500;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 int32_t skin_constant(const char* name)
 {

@@ -10,6 +10,7 @@
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
@@ -27,11 +28,6 @@
 #include "ui/wm/skin.h"
 
 namespace {
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 void* as_user_data(int32_t value)
 {
@@ -240,16 +236,6 @@ bool resign_human_manager(int32_t manager_id)
             release_team_to_computer(*team);
     }
     return true;
-}
-
-WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value)
-{
-    return get_scaled_value_grid_style(value, get_rating_display_scales().actual);
-}
-
-WM_STYLE_SET* get_rating_style_set(int32_t value)
-{
-    return get_scaled_value_grid_style(value, get_rating_display_scales().other);
 }
 
 PAGE_BASE* game_credits_page_from_link(PAGE_LINK* link)

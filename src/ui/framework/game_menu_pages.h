@@ -90,14 +90,6 @@ public:
 // there is no open game or no such manager.
 bool resign_human_manager(int32_t manager_id);
 
-// The grid entry style of a rating band under the game's display scale:
-// GRID_ENTRY_VERY_HIGH_VALUE (band 5) .. GRID_ENTRY_VERY_LOW_VALUE (band 1),
-// else GRID_ENTRY.
-WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value);
-// The same bands for every rating that is not contact or power, on the
-// other-ratings scale.
-WM_STYLE_SET* get_rating_style_set(int32_t value);
-
 // The factory's builders of the pages.
 PAGE_BASE* game_credits_page_from_link(PAGE_LINK* link);
 PAGE_BASE* game_community_page_from_link(PAGE_LINK* link);

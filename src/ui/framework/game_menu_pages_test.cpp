@@ -13,6 +13,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/help/help_page.h"
+#include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/wm_test_bench.h"
 

@@ -9,6 +9,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "platform/clamp16.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/tools.h"
@@ -24,11 +25,6 @@
 #include "ui/wm/skin.h"
 
 namespace {
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 void* action(int32_t code)
 {

@@ -22,6 +22,15 @@ constexpr const char* value_style_names[] = {
 
 }  // namespace
 
+std::string plain_hyper_text(const char* text)
+{
+    std::string plain;
+    for (const char* c = text ? text : ""; *c; ++c)
+        if (*c != '<' && *c != '>')
+            plain += *c;
+    return plain;
+}
+
 HYPER_TEXT_BASE::HYPER_TEXT_BASE(const char* prefix, int16_t left, int16_t top, int16_t right, int16_t bottom)
     : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0), skin(&wm_skin)
 {

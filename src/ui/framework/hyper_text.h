@@ -13,6 +13,7 @@
 // application's global callback.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ptrarray.h"
 #include "ui/wm/screen_object.h"
@@ -21,6 +22,11 @@ class WM_BUTTON;
 class WM_LYT_APP_INFO;
 class WM_SCRIPT;
 class WM_STYLE_SET;
+
+// A text from the game (a score update, a play, a club's abbreviation, a
+// name) made safe for a hyper-text: its tag marks dropped, so that it can
+// never become a link or a style of its own.
+std::string plain_hyper_text(const char* text);
 
 // Longest visible text, kind, value and word, in characters.
 constexpr int32_t TAGGED_TEXT_FIELD_LIMIT = 255;

@@ -12,12 +12,14 @@
 #include "model/team/team.h"
 #include "model/world/day_loop.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/kelm_string.h"
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
+#include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/page_link.h"
@@ -122,21 +124,9 @@ const PAGE_TARGET targets[] = {
     {32, PAGE_TEAM, 3},
 };
 
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
 void* code_data(int32_t code)
 {
     return reinterpret_cast<void*>(intptr_t(code));
-}
-
-std::string upper(const char* text)
-{
-    KELM_STRING copy(text ? text : "");
-    copy.to_upper();
-    return copy.c_str();
 }
 
 DATABASE* game_database()
@@ -399,7 +389,7 @@ void LOWER_AREA_PAGE::build_strip(bool commissioner)
     add_icon(18, x, y);
 
     const char* abbreviation = league_abbreviation();
-    const std::string league_text = upper((std::string("LEAGUE ") + (abbreviation ? abbreviation : "")).c_str());
+    const std::string league_text = upper_text((std::string("LEAGUE ") + (abbreviation ? abbreviation : "")).c_str());
     label = add_headline(this, x + BUTTON_WIDTH + 10, y, abbreviation ? league_text.c_str() : "LEAGUE", true);
     x = after(label, x + BUTTON_WIDTH + 10, 8);
     const int32_t league_codes[] = {19, 35, 20, 22, 24, 21, 23};
@@ -410,7 +400,7 @@ void LOWER_AREA_PAGE::build_strip(bool commissioner)
     }
 
     TEAM* team = current_team();
-    const std::string team_text = upper(team ? team->name.c_str() : "TEAM");
+    const std::string team_text = upper_text(team ? team->name.c_str() : "TEAM");
     label = add_headline(this, x + BUTTON_WIDTH + 10, y, team_text.c_str(), true);
     x = after(label, x + BUTTON_WIDTH + 10, 8);
     const int32_t team_codes[] = {25, 26, 27, 29, 31, 32};
@@ -455,7 +445,7 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     add_icon(18, x, y);
 
     const char* abbreviation = league_abbreviation();
-    add_headline(this, x, y + 30, upper(abbreviation ? abbreviation : "LG").c_str(), false, BUTTON_WIDTH);
+    add_headline(this, x, y + 30, upper_text(abbreviation ? abbreviation : "LG").c_str(), false, BUTTON_WIDTH);
     y += 30 + 11;
     const int32_t league_codes[] = {19, 35, 20, 22, 24, 21, 23};
     for (int32_t i = 0; i < 7; ++i) {
@@ -465,7 +455,7 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     }
 
     TEAM* team = current_team();
-    add_headline(this, x, y + 30, upper(team && !team->abbr.is_empty() ? team->abbr.c_str() : "TEAM").c_str(),
+    add_headline(this, x, y + 30, upper_text(team && !team->abbr.is_empty() ? team->abbr.c_str() : "TEAM").c_str(),
                  false, BUTTON_WIDTH);
     y += 30 + 11;
     const int32_t team_codes[] = {25, 26, 27, 29, 31, 32};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "ui/framework/page_base.h"
 #include "ui/skin_names.h"
@@ -12,11 +13,6 @@
 #include "ui/wm/wm_manager.h"
 
 namespace {
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 int32_t skin_constant(const char* name)
 {

@@ -233,6 +233,11 @@ void set_page_dialog_hooks(const PAGE_DIALOG_HOOKS& hooks)
     dialog_hooks = hooks;
 }
 
+const PAGE_DIALOG_HOOKS& page_dialog_hooks()
+{
+    return dialog_hooks;
+}
+
 void reset_page_tracking()
 {
     previous_link_text.empty();

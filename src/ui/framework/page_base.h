@@ -98,7 +98,19 @@ struct PAGE_DIALOG_HOOKS {
     // Without one: 15 days, and the 60-day list offered.
     int32_t (*disabled_list_days)(int32_t person_id, int32_t team_id, bool* sixty_day_offered) = nullptr;
 };
+// Replaces the whole set of hooks.
 void set_page_dialog_hooks(const PAGE_DIALOG_HOOKS& hooks);
+const PAGE_DIALOG_HOOKS& page_dialog_hooks();
+// Registers one hook and leaves the others as they are, so that each
+// library registers its own dialogs:
+//   set_page_dialog_hook(&PAGE_DIALOG_HOOKS::quit_current_job, &quit_job);
+template <class HOOK>
+void set_page_dialog_hook(HOOK PAGE_DIALOG_HOOKS::*member, HOOK hook)
+{
+    PAGE_DIALOG_HOOKS hooks = page_dialog_hooks();
+    hooks.*member = hook;
+    set_page_dialog_hooks(hooks);
+}
 
 class PAGE_BASE : public WM_PAGE_BASE {
 public:

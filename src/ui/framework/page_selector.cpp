@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
@@ -15,8 +16,6 @@
 #include "ui/wm/style_set.h"
 
 namespace {
-
-int16_t to_i16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
 
 int16_t clamp_count(int32_t count) { return int16_t(std::clamp(count, 1, PAGE_SELECTOR_MAXIMUM_PAGES)); }
 
@@ -100,7 +99,7 @@ void PAGE_SELECTOR::update_buttons()
 WM_BUTTON* PAGE_SELECTOR::add_paging_button(const char* style_name, const char* caption, int32_t code,
                                             int32_t* row_x)
 {
-    auto* button = new WM_BUTTON(style(style_name), to_i16(*row_x), 0, to_i16(*row_x - 1), -1, caption, nullptr,
+    auto* button = new WM_BUTTON(style(style_name), clamp16(*row_x), 0, clamp16(*row_x - 1), -1, caption, nullptr,
                                  paging_button_clicked, this, code, WM_BUTTON_EVENT_CLICK);
     row->add_child(button, false);
     *row_x += button->width;
@@ -119,7 +118,7 @@ void PAGE_SELECTOR::build()
     int32_t row_x = 0;
     first_button = add_paging_button("PAGE_SELECTOR_FIRST_PAGE_BUTTON", "|<", PAGE_SELECTOR_FIRST, &row_x);
     back_button = add_paging_button("PAGE_SELECTOR_PAGE_BACK_BUTTON", "<", PAGE_SELECTOR_BACK, &row_x);
-    page_label = new WM_SCRIPT(style("PAGE_SELECTOR_CURRENT_PAGE_LABEL"), to_i16(row_x), 0, to_i16(row_x - 1), -1,
+    page_label = new WM_SCRIPT(style("PAGE_SELECTOR_CURRENT_PAGE_LABEL"), clamp16(row_x), 0, clamp16(row_x - 1), -1,
                                "Page");
     row->add_child(page_label, false);
     row_x += page_label->width;
@@ -144,7 +143,7 @@ void PAGE_SELECTOR::build()
     const int32_t entry_width = wm_styled_text_width(count_text, entry_word, &screen_image) + 3;
     const int32_t entry_height = std::max<int32_t>(entry_background->border_top_gap, 0) + line_height +
                                  std::max<int32_t>(entry_background->border_bottom_gap, 0);
-    page_entry = new TEXT_BOX_BASE(skin, to_i16(row_x), 0, to_i16(row_x + entry_width - 1), to_i16(entry_height - 1),
+    page_entry = new TEXT_BOX_BASE(skin, clamp16(row_x), 0, clamp16(row_x + entry_width - 1), clamp16(entry_height - 1),
                                    page_text, int32_t(std::strlen(count_text)), PAGE_DIGITS, PAGE_ENTRY_FLAGS,
                                    entry_name, nullptr, nullptr, 0);
     row->add_child(page_entry, false);
@@ -152,7 +151,7 @@ void PAGE_SELECTOR::build()
 
     char of_text[24];
     std::snprintf(of_text, sizeof of_text, "of %d", page_count);
-    count_label = new WM_SCRIPT(style("PAGE_SELECTOR_NUM_PAGES_LABEL"), to_i16(row_x), 0, to_i16(row_x - 1), -1,
+    count_label = new WM_SCRIPT(style("PAGE_SELECTOR_NUM_PAGES_LABEL"), clamp16(row_x), 0, clamp16(row_x - 1), -1,
                                 of_text);
     row->add_child(count_label, false);
     row_x += count_label->width;
@@ -165,18 +164,18 @@ void PAGE_SELECTOR::build()
     // Each control stands in the middle of the row.
     for (int32_t i = 0; i < row->children.count(); ++i) {
         WM_SCREEN_OBJECT* control = row->children.at(i);
-        control->move_to(control->x, to_i16((tallest - control->height) / 2));
+        control->move_to(control->x, clamp16((tallest - control->height) / 2));
     }
-    row->width = to_i16(row_x);
-    row->height = to_i16(tallest);
+    row->width = clamp16(row_x);
+    row->height = clamp16(tallest);
 
-    placed_x = to_i16(left_anchor >= 0 ? left_anchor : right_anchor - row_x + 1);
-    placed_y = to_i16(top_anchor >= 0 ? top_anchor : bottom_anchor - tallest + 1);
+    placed_x = clamp16(left_anchor >= 0 ? left_anchor : right_anchor - row_x + 1);
+    placed_y = clamp16(top_anchor >= 0 ? top_anchor : bottom_anchor - tallest + 1);
     built = true;
     if (shown)
         invalidate(this);
-    x = to_i16(placed_x + shift_x);
-    y = to_i16(placed_y + shift_y);
+    x = clamp16(placed_x + shift_x);
+    y = clamp16(placed_y + shift_y);
     width = row->width;
     height = row->height;
     row->move_to(x, y);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
@@ -21,8 +22,6 @@ namespace {
 
 // A piece whose size its style gives (a label sized to its empty text).
 constexpr int32_t SIZE_FROM_STYLE = -1;
-
-int16_t to_i16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
 
 // Copies at most source_limit bytes of the source (a caption need not be
 // terminated), upper-cased, cut to the destination.
@@ -141,8 +140,8 @@ PANEL_FRAME::PANEL_FRAME(WM_LYT_APP_INFO* skin_records, int16_t x1, int16_t y1, 
     // 1. The rectangle, options, prefix and header.
     x = x1;
     y = y1;
-    width = to_i16(std::max<int32_t>(int32_t(x2) - x1 + 1, 0));
-    height = to_i16(std::max<int32_t>(int32_t(y2) - y1 + 1, 0));
+    width = clamp16(std::max<int32_t>(int32_t(x2) - x1 + 1, 0));
+    height = clamp16(std::max<int32_t>(int32_t(y2) - y1 + 1, 0));
     options = frame_options;
     std::snprintf(style_prefix, sizeof style_prefix, "%s", prefix != nullptr ? prefix : "");
     copy_upper(header_text, sizeof header_text, header);
@@ -153,8 +152,8 @@ PANEL_FRAME::PANEL_FRAME(WM_LYT_APP_INFO* skin_records, int16_t x1, int16_t y1, 
     selected_id = selected;
 
     // 2. Background and the two ends of the top row.
-    background = new WM_SCRIPT(style("PANEL_FRAME_BACKGROUND"), x, y, to_i16(x + width - 1),
-                               to_i16(y + height - 1), "");
+    background = new WM_SCRIPT(style("PANEL_FRAME_BACKGROUND"), x, y, clamp16(x + width - 1),
+                               clamp16(y + height - 1), "");
     WM_SCREEN_OBJECT::add_child(background, false);
     const int32_t left_gap = background->left_gap, right_gap = background->right_gap;
     const int32_t top_gap = background->top_gap, bottom_gap = background->bottom_gap;
@@ -163,7 +162,7 @@ PANEL_FRAME::PANEL_FRAME(WM_LYT_APP_INFO* skin_records, int16_t x1, int16_t y1, 
                          SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
     top_right = add_piece(any_tab ? "PANEL_FRAME_TOP_LAST" : "PANEL_FRAME_TOP_NO_TABS_LAST", 0, top_gap,
                           SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
-    top_right->move_to(to_i16(x + width - right_gap - top_right->width), top_right->y);
+    top_right->move_to(clamp16(x + width - right_gap - top_right->width), top_right->y);
 
     // 3. The tab row, or 4. the top row without one.
     int32_t selected_main = -1;
@@ -191,8 +190,8 @@ PANEL_FRAME::PANEL_FRAME(WM_LYT_APP_INFO* skin_records, int16_t x1, int16_t y1, 
     }
     const int32_t strip_top = top_gap + tab_height;
     title_label = new WM_SCRIPT(style(with_subs ? "PANEL_FRAME_TITLE_SUBS" : "PANEL_FRAME_TITLE"),
-                                to_i16(x + left_gap), to_i16(y + strip_top), to_i16(x + width - right_gap - 1),
-                                to_i16(y + strip_top + top_left->height - 1), title_shown);
+                                clamp16(x + left_gap), clamp16(y + strip_top), clamp16(x + width - right_gap - 1),
+                                clamp16(y + strip_top + top_left->height - 1), title_shown);
     if (with_subs)
         build_sub_tabs(selected_main, strip_top, title_label);
     background->add_child(title_label, false);
@@ -232,10 +231,10 @@ int32_t PANEL_FRAME::constant(const char* name) const { return get_skin_constant
 WM_SCRIPT* PANEL_FRAME::add_piece(const char* style_name, int32_t piece_x, int32_t piece_y, int32_t piece_width,
                                   int32_t piece_height, const char* text)
 {
-    const int16_t left = to_i16(x + piece_x), top = to_i16(y + piece_y);
-    auto* piece = new WM_SCRIPT(style(style_name), left, top, to_i16(left - 1), to_i16(top - 1), text);
-    const int16_t w = piece_width == SIZE_FROM_STYLE ? piece->width : to_i16(std::max(piece_width, 0));
-    const int16_t h = piece_height == SIZE_FROM_STYLE ? piece->height : to_i16(std::max(piece_height, 0));
+    const int16_t left = clamp16(x + piece_x), top = clamp16(y + piece_y);
+    auto* piece = new WM_SCRIPT(style(style_name), left, top, clamp16(left - 1), clamp16(top - 1), text);
+    const int16_t w = piece_width == SIZE_FROM_STYLE ? piece->width : clamp16(std::max(piece_width, 0));
+    const int16_t h = piece_height == SIZE_FROM_STYLE ? piece->height : clamp16(std::max(piece_height, 0));
     piece->resize(w, h, false);
     background->add_child(piece, false);
     return piece;
@@ -294,8 +293,8 @@ WM_BUTTON* PANEL_FRAME::add_tab_button(int32_t index, const char* style_name, in
     const PANEL_TAB& tab = tabs[index];
     char caption[PANEL_TAB_CAPTION_SIZE + 1];
     copy_upper(caption, sizeof caption, tab.caption, PANEL_TAB_CAPTION_SIZE);
-    const int16_t left = to_i16(x + button_x), top = to_i16(y + button_y);
-    auto* button = new WM_BUTTON(style(style_name), left, top, to_i16(left - 1), to_i16(top - 1), caption, nullptr,
+    const int16_t left = clamp16(x + button_x), top = clamp16(y + button_y);
+    auto* button = new WM_BUTTON(style(style_name), left, top, clamp16(left - 1), clamp16(top - 1), caption, nullptr,
                                  tab_clicked, this, tab.id, WM_BUTTON_EVENT_CLICK);
     button->click_code = tab.second_id;
     button->click_handler = open_tab_menu;
@@ -343,8 +342,8 @@ void PANEL_FRAME::build_main_tabs(int32_t selected_main, int32_t left_gap, int32
         WM_BUTTON* button = add_tab_button(i, name, tab_x, top_gap, selected);
         if (i == first_main) {
             h = button->height;
-            top_left->move_to(top_left->x, to_i16(top_left->y + h));
-            top_right->move_to(top_right->x, to_i16(top_right->y + h));
+            top_left->move_to(top_left->x, clamp16(top_left->y + h));
+            top_right->move_to(top_right->x, clamp16(top_right->y + h));
             if (top_left->width < start_x)
                 add_filler("PANEL_FRAME_TOP_MID", left_gap + top_left->width, top_gap + h, start_x - top_left->width);
         }
@@ -372,7 +371,7 @@ void PANEL_FRAME::build_sub_tabs(int32_t selected_main, int32_t strip_top, const
         WM_BUTTON* button = add_tab_button(i, name, tab_x, 0, selected);
         // Centred between the strip's gaps; the halving truncates.
         const int32_t room = top_left->height - title->top_gap - title->bottom_gap - button->height;
-        button->move_to(button->x, to_i16(y + strip_top + title->top_gap + room / 2));
+        button->move_to(button->x, clamp16(y + strip_top + title->top_gap + room / 2));
         if (selected) {
             append_upper(title_text, sizeof title_text, " - ");
             append_upper(title_text, sizeof title_text, tabs[i].caption, PANEL_TAB_CAPTION_SIZE);
@@ -386,16 +385,16 @@ void PANEL_FRAME::build_bottom_strip(int32_t left_gap, int32_t right_gap, int32_
     const bool holder = (options & PANEL_FRAME_HOLDER) != 0;
     bottom_left = add_piece(holder ? "PANEL_FRAME_BOTTOM_FIRST_HOLDER" : "PANEL_FRAME_BOTTOM_FIRST", left_gap, 0,
                             SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
-    bottom_left->move_to(bottom_left->x, to_i16(y + height - bottom_gap - bottom_left->height));
+    bottom_left->move_to(bottom_left->x, clamp16(y + height - bottom_gap - bottom_left->height));
     bottom_right = add_piece(holder ? "PANEL_FRAME_BOTTOM_LAST_HOLDER" : "PANEL_FRAME_BOTTOM_LAST", 0, 0,
                              SIZE_FROM_STYLE, SIZE_FROM_STYLE, "");
-    bottom_right->move_to(to_i16(x + width - right_gap - bottom_right->width),
-                          to_i16(y + height - bottom_gap - bottom_right->height));
+    bottom_right->move_to(clamp16(x + width - right_gap - bottom_right->width),
+                          clamp16(y + height - bottom_gap - bottom_right->height));
     bottom_middle = add_piece(holder ? "PANEL_FRAME_BOTTOM_MID_HOLDER" : "PANEL_FRAME_BOTTOM_MID",
                               left_gap + bottom_left->width, 0,
                               width - left_gap - right_gap - bottom_left->width - bottom_right->width,
                               SIZE_FROM_STYLE, "");
-    bottom_middle->move_to(bottom_middle->x, to_i16(y + height - bottom_gap - bottom_middle->height));
+    bottom_middle->move_to(bottom_middle->x, clamp16(y + height - bottom_gap - bottom_middle->height));
 }
 
 void PANEL_FRAME::build_centre(int32_t left_gap, int32_t right_gap, int32_t bottom_gap, int32_t strip_bottom)
@@ -410,9 +409,9 @@ void PANEL_FRAME::build_centre(int32_t left_gap, int32_t right_gap, int32_t bott
     // A manager of width or height 0 would take the screen's: the content
     // keeps at least one pixel even in a frame too small for its pieces.
     content = new WM_MANAGER;
-    content->move_to(to_i16(centre->x + centre->left_gap), to_i16(centre->y + centre->top_gap));
-    content->resize(to_i16(std::max(centre->width - centre->left_gap - centre->right_gap, 1)),
-                    to_i16(std::max(centre->height - centre->top_gap - centre->bottom_gap, 1)), false);
+    content->move_to(clamp16(centre->x + centre->left_gap), clamp16(centre->y + centre->top_gap));
+    content->resize(clamp16(std::max(centre->width - centre->left_gap - centre->right_gap, 1)),
+                    clamp16(std::max(centre->height - centre->top_gap - centre->bottom_gap, 1)), false);
     WM_SCREEN_OBJECT::add_child(content, false);
 }
 
@@ -467,7 +466,7 @@ void PANEL_FRAME::arrange_header_objects()
     for (WM_SCREEN_OBJECT* object : header_objects) {
         const int32_t room = label->height - label->top_gap - label->bottom_gap - object->height;
         const int32_t object_x = right - object->width;
-        object->move_to(to_i16(object_x), to_i16(label->y + label->top_gap + room / 2));
+        object->move_to(clamp16(object_x), clamp16(label->y + label->top_gap + room / 2));
         object->show(true);
         right = object_x - 4;
     }
@@ -487,7 +486,7 @@ void PANEL_FRAME::add_toolbar_button(WM_SCREEN_OBJECT* object)
         const int32_t caption_width =
             text_width(&screen_image, button->get_text(), button->font_id == 255 ? -1 : button->font_id,
                        button->font_x_size, button->font_y_size);
-        button->resize(to_i16(caption_width + 16), button->height, false);
+        button->resize(clamp16(caption_width + 16), button->height, false);
     }
     bottom_right->add_child(object, false);
     toolbar_objects.push_back(object);
@@ -504,13 +503,13 @@ void PANEL_FRAME::arrange_toolbar()
     // The holder grows leftwards into the middle piece, never past it.
     const int32_t growth = std::min<int32_t>(std::max<int32_t>(needed - bottom_right->width, 0), bottom_middle->width);
     if (growth > 0) {
-        bottom_middle->resize(to_i16(bottom_middle->width - growth), bottom_middle->height, false);
-        bottom_right->move_to(to_i16(bottom_right->x - growth), bottom_right->y);
-        bottom_right->resize(to_i16(bottom_right->width + growth), bottom_right->height, false);
+        bottom_middle->resize(clamp16(bottom_middle->width - growth), bottom_middle->height, false);
+        bottom_right->move_to(clamp16(bottom_right->x - growth), bottom_right->y);
+        bottom_right->resize(clamp16(bottom_right->width + growth), bottom_right->height, false);
     }
     int32_t object_x = bottom_right->x + 2;
     for (WM_SCREEN_OBJECT* object : toolbar_objects) {
-        object->move_to(to_i16(object_x), to_i16(bottom_right->y + (bottom_right->height - object->height) / 2));
+        object->move_to(clamp16(object_x), clamp16(bottom_right->y + (bottom_right->height - object->height) / 2));
         object->show(true);
         object_x += object->width + 4;
     }

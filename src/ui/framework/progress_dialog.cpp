@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/fatal_error.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
@@ -32,11 +33,6 @@ constexpr int32_t message_padding = 16;
 // further per font-size step.
 constexpr int32_t hint_rise = 124;
 constexpr int32_t hint_rise_per_step = 30;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, -32768, 32767));
-}
 
 // The hint box: a read-only text box in the dialogs' message look; hints
 // wrap over its lines and scroll when they are more than it shows.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
@@ -28,11 +29,6 @@ constexpr int8_t TEXT_POINTER = 5;
 constexpr int32_t PASTE_READ_LIMIT = 65536;
 // Pixel widths stay in 16 bits like every coordinate of the toolkit.
 constexpr int32_t WIDEST = 32000;
-
-int16_t to16(int32_t n)
-{
-    return int16_t(std::clamp<int32_t>(n, INT16_MIN, INT16_MAX));
-}
 
 bool is_blank(char c)
 {
@@ -129,8 +125,8 @@ TEXT_BOX_WORD::TEXT_BOX_WORD(const WM_STYLE_SET* style, int16_t word_width, int1
     }
     text = word_text != nullptr ? word_text : "";
     text_pixels = width_of(length());
-    width = word_width >= 0 ? word_width : to16(std::min(text_pixels, WIDEST));
-    height = word_height >= 0 ? word_height : to16(top_gap + bottom_gap + size_y());
+    width = word_width >= 0 ? word_width : clamp16(std::min(text_pixels, WIDEST));
+    height = word_height >= 0 ? word_height : clamp16(top_gap + bottom_gap + size_y());
 }
 
 TEXT_BOX_WORD::~TEXT_BOX_WORD() = default;
@@ -255,10 +251,10 @@ TEXT_BOX_BASE::TEXT_BOX_BASE(WM_LYT_APP_INFO* box_skin, int16_t left, int16_t to
     std::snprintf(name, sizeof name, "%s", prefix != nullptr ? prefix : "");
     x = left;
     y = top;
-    width = to16(std::max(right - left + 1, 0));
-    height = to16(std::max(bottom - top + 1, 0));
+    width = clamp16(std::max(right - left + 1, 0));
+    height = clamp16(std::max(bottom - top + 1, 0));
     background = new (std::nothrow)
-        WM_SCRIPT(style("TEXT_BOX_BACKGROUND"), left, top, to16(left + width - 1), to16(top + height - 1), "");
+        WM_SCRIPT(style("TEXT_BOX_BACKGROUND"), left, top, clamp16(left + width - 1), clamp16(top + height - 1), "");
     if (background != nullptr)
         add_child(background, false);
     if (allowed_characters != nullptr) {
@@ -385,9 +381,9 @@ bool TEXT_BOX_BASE::layout_pass()
             row_height = blank.height;
         }
         const int16_t one = 1;
-        lines = new (std::nothrow) WM_GRID(to16(background->x + left), to16(background->y + top),
-                                           to16(background->x + std::max(right, left + 1)),
-                                           to16(background->y + std::max(bottom, top + 1)), to16(row_height), 1,
+        lines = new (std::nothrow) WM_GRID(clamp16(background->x + left), clamp16(background->y + top),
+                                           clamp16(background->x + std::max(right, left + 1)),
+                                           clamp16(background->y + std::max(bottom, top + 1)), clamp16(row_height), 1,
                                            &one, style("BLANK", false), style("TEXT_BOX_SCROLLBAR"), nullptr, nullptr);
         if (lines == nullptr)
             return false;
@@ -466,7 +462,7 @@ bool TEXT_BOX_BASE::layout_pass()
             previous->append_text(run, count);
             if (!wraps || at_x - previous->width + previous->text_pixels <= line_width) {
                 at_x += previous->text_pixels - old_pixels;
-                previous->width = to16(std::min(previous->text_pixels, WIDEST));
+                previous->width = clamp16(std::min(previous->text_pixels, WIDEST));
                 previous->last_index = start + count - 1;
                 return;
             }
@@ -476,7 +472,7 @@ bool TEXT_BOX_BASE::layout_pass()
         if (word == nullptr)
             return;
         word->append_text(run, count);
-        word->width = to16(std::min(word->text_pixels, WIDEST));
+        word->width = clamp16(std::min(word->text_pixels, WIDEST));
         if (has_colour)
             word->text_colour = colour;
         word->first_index = start;
@@ -736,7 +732,7 @@ void TEXT_BOX_BASE::show_caret(bool on)
 {
     TEXT_BOX_WORD* word = word_at(caret.line, caret.word);
     if (word != nullptr)
-        word->set_caret_x(on ? to16(caret.pixel) : int16_t(-1));
+        word->set_caret_x(on ? clamp16(caret.pixel) : int16_t(-1));
     caret_shown = on && word != nullptr ? 1 : 0;
 }
 
@@ -924,7 +920,7 @@ void TEXT_BOX_BASE::apply_highlight()
             }
             const int32_t from = (l == selection_start.line && w == selection_start.word) ? selection_start.pixel : 0;
             const int32_t to = (l == selection_end.line && w == selection_end.word) ? selection_end.pixel : word->width;
-            word->set_selected(to16(from), to16(to));
+            word->set_selected(clamp16(from), clamp16(to));
         }
     }
 }
@@ -1197,7 +1193,7 @@ void TEXT_BOX_BASE::open_menu(int32_t at_x, int32_t at_y)
     // Not persistent: the menu is deleted when it closes. It is the box's
     // popup, so it goes with the box.
     auto* menu = new (std::nothrow) WM_FLOATING_MENU(
-        menu_style("FLOATING_MENU_TITLE"), nullptr, to16(at_x), to16(at_y), menu_style("FLOATING_MENU_POPUP"),
+        menu_style("FLOATING_MENU_TITLE"), nullptr, clamp16(at_x), clamp16(at_y), menu_style("FLOATING_MENU_POPUP"),
         menu_style("FLOATING_MENU_ITEM"), menu_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
         menu_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
     if (menu == nullptr)

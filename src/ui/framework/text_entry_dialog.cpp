@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
@@ -37,11 +38,6 @@ constexpr uint16_t one_line_flags = TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TE
 constexpr uint16_t plain_one_line_flags = one_line_flags | TEXT_BOX_UNUSED | TEXT_BOX_PLAIN;
 constexpr uint16_t multi_line_flags = TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE |
                                       TEXT_BOX_MENU | TEXT_BOX_REPORT_CHANGES | TEXT_BOX_PLAIN;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 int32_t skin_constant(const char* name)
 {

@@ -18,12 +18,14 @@
 #include "model/world/day_loop.h"
 #include "model/world/world.h"
 #include "online/web_server.h"
+#include "platform/clamp16.h"
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
+#include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/lower_area_page.h"
@@ -62,11 +64,6 @@ constexpr int32_t LAST_PERIODIC_AWARD = 32;
 constexpr uint8_t AUTO_PLAY_SIMPLE = 0;
 constexpr int32_t SIM_MODE_TO_DATE = 3;
 constexpr int32_t SIM_PAGE_ID = 33;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 void* code_data(int32_t code)
 {
@@ -110,13 +107,6 @@ WM_BUTTON* add_cell_button(WM_SCRIPT* cell, const char* style, int32_t x, int32_
     return button;
 }
 
-std::string upper(const char* text)
-{
-    KELM_STRING copy(text ? text : "");
-    copy.to_upper();
-    return copy.c_str();
-}
-
 // "TODAY", "YESTERDAY", "TOMORROW", else the date in style 17, upper-cased.
 std::string day_name(const CALENDAR_DATE& date, const CALENDAR_DATE& today)
 {
@@ -130,7 +120,7 @@ std::string day_name(const CALENDAR_DATE& date, const CALENDAR_DATE& today)
     other.add_days(1);
     if (date.equals(other))
         return "TOMORROW";
-    return upper(get_date_text(date, 17));
+    return upper_text(get_date_text(date, 17));
 }
 
 bool plays_in(const SCHEDULED_GAME* game, int32_t team_id)

@@ -21,6 +21,7 @@
 #include "model/world/real_time_controls.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/date_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/pump.h"
@@ -54,11 +55,6 @@ struct SPEED {
 constexpr SPEED speeds[] = {{"Paused", 0},     {"Real-Time", 1},  {"Factor 2", 2},    {"Factor 5", 5},
                             {"Factor 10", 10}, {"Factor 20", 20}, {"Factor 40", 40},  {"Factor 60", 60},
                             {"Factor 120", 120}, {"Factor 300", 300}};
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 void* code_data(int32_t code)
 {

@@ -9,15 +9,18 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/standings.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
+#include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/skin_names.h"
@@ -67,11 +70,6 @@ uint32_t skin_colour(const char* name)
     return colour ? *colour : 0;
 }
 
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
 void* code_data(int32_t code)
 {
     return reinterpret_cast<void*>(intptr_t(code));
@@ -80,13 +78,6 @@ void* code_data(int32_t code)
 WM_EVENT_CALLBACK global_handler()
 {
     return &app_global_event;
-}
-
-std::string upper(const char* text)
-{
-    KELM_STRING copy(text ? text : "");
-    copy.to_upper();
-    return copy.c_str();
 }
 
 // A label sized to its text, added to the parent.
@@ -228,18 +219,6 @@ const char* league_phase_text(int32_t state)
     return state >= 0 && state < 5 ? words[state] : "";
 }
 
-std::string games_behind_text(double games_behind)
-{
-    if (games_behind == 0.0)
-        return "-";
-    const double whole = std::trunc(games_behind);
-    if (whole == games_behind)
-        return std::to_string(int64_t(whole));
-    if (whole == 0.0)
-        return "\xBD";
-    return std::to_string(int64_t(whole)) + "\xBD";
-}
-
 std::string top_bar_record_line(int32_t wins, int32_t losses, double percentage, double games_behind,
                                 int32_t position)
 {
@@ -374,8 +353,8 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         title_main->text_colour = text_colour;
         title_sub->text_colour = text_colour;
         title_centre->set_text("", false);
-        title_main->set_text(upper(main_title.c_str()).c_str(), false);
-        title_sub->set_text(upper(sub_title.c_str()).c_str(), false);
+        title_main->set_text(upper_text(main_title.c_str()).c_str(), false);
+        title_sub->set_text(upper_text(sub_title.c_str()).c_str(), false);
         const int32_t y = title_centre->y + (sub_title.is_empty() ? 10 : 0);
         title_main->move_to(title_main->x, clamp16(y));
         if (sub_title_icon.has_pixels())
@@ -385,7 +364,7 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         WM_SCREEN_OBJECT::invalidate(title_sub);
     } else {
         title_centre->text_colour = text_colour;
-        title_centre->set_text(upper(main_title.c_str()).c_str(), false);
+        title_centre->set_text(upper_text(main_title.c_str()).c_str(), false);
         title_main->set_text("", false);
         title_sub->set_text("", false);
         title_sub->clear_icon();
@@ -592,7 +571,7 @@ void UPPER_AREA_PAGE::build_game_block(int32_t* next_x)
     WORLD* world = current_database->world;
     if (LEAGUE* league = current_database->get_league(current_league_id)) {
         const std::string headline =
-            upper((std::string(league->name.c_str()) + " " + league_phase_text(league->league_state)).c_str());
+            upper_text((std::string(league->name.c_str()) + " " + league_phase_text(league->league_state)).c_str());
         league_headline = add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 128, 4, headline.c_str());
         date_label = add_label(calendar_background, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 128, 22,
                                get_date_text(world->current_date, 17));
@@ -625,7 +604,7 @@ void UPPER_AREA_PAGE::build_manager_block()
     }
     TEAM* team = manager && is_club_id(database, manager->team_id) ? database->get_team(manager->team_id) : nullptr;
     if (team) {
-        const std::string name = upper(team->name.c_str());
+        const std::string name = upper_text(team->name.c_str());
         const std::string tip = std::string(team->name.c_str()) + " Home Page";
         team_button = add_button(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 274, 4, 273, 3, name.c_str(),
                                  tip.c_str(), global_handler(), LINK_TEAM, manager->team_id);
@@ -683,7 +662,7 @@ void UPPER_AREA_PAGE::build_menus()
 
     const int32_t t = 175 + game_menu->width;
     HUMAN_MANAGER* manager = loaded ? database->active_human_manager : nullptr;
-    std::string manager_text = manager ? upper(manager->get_short_name(false).c_str()) : "";
+    std::string manager_text = manager ? upper_text(manager->get_short_name(false).c_str()) : "";
     if (manager_text.empty())
         manager_text = "Manager";
     manager_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_MANAGER), clamp16(t), 40, clamp16(t + 150),
@@ -714,7 +693,7 @@ void UPPER_AREA_PAGE::build_menus()
         const std::string with_nickname = club->get_team_name(true);
         team_text = T - 42 >= 8 * int32_t(with_nickname.size()) ? with_nickname : club->get_team_name(false);
     }
-    team_text = upper(team_text.c_str());
+    team_text = upper_text(team_text.c_str());
     team_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_TEAM), clamp16(v), 40, clamp16(v + T), 72,
                                                 team_text.c_str(), COMPLEX_MENU_TEAM, club ? current_team_id : 0);
     if (!team_menu)

@@ -36,10 +36,8 @@ std::string top_bar_game_name(const char* name);
 // The phase word of a league state: "Preseason", "Spring", "Season",
 // "Playoffs", "Offseason"; "" for anything else.
 const char* league_phase_text(int32_t state);
-// Games behind: "-" for 0, the whole number, the one-half sign (byte 0xBD)
-// alone for a half, else the whole part followed by the sign.
-std::string games_behind_text(double games_behind);
-// "81-81, .500, 3\xBD GB - 2nd".
+// "81-81, .500, 3\xBD GB - 2nd" (the games behind as games_behind_text
+// writes them, model/league/standings.h).
 std::string top_bar_record_line(int32_t wins, int32_t losses, double percentage, double games_behind,
                                 int32_t position);
 // The drop-down spans the bar gives the League and Team menus, rounded half
@@ -253,7 +251,6 @@ private:
     void show_game_screen_area();
     int32_t play_game(int32_t game_id);
     void open_almanac(int32_t index);
-    int32_t open_box_score(int32_t game_id);
     void rehover_menu();
     void rebuild_menus();
     void clear_slots();

@@ -32,6 +32,7 @@
 #include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "online/online_league_interface.h"
+#include "platform/clamp16.h"
 #include "platform/config_file.h"
 #include "platform/debug_stream.h"
 #include "platform/file_helpers.h"
@@ -43,8 +44,10 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
+#include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/app_requests.h"
+#include "ui/framework/box_score_opener.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/file_chooser.h"
@@ -55,7 +58,6 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
-#include "ui/app/game_screen_opener.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
@@ -65,6 +67,7 @@
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/framework/bookmark_keys.h"
+#include "ui/framework/game_screen_opener.h"
 #include "ui/framework/online_league_update.h"
 #include "ui/framework/performance_tests.h"
 #include "ui/wm/page_manager.h"
@@ -169,11 +172,6 @@ int32_t team_page_report = 0;
 int32_t news_page_report = 0;
 
 // The setting, or "" when it is missing.
-int16_t clamp_to_16(int32_t value)
-{
-    return int16_t(value < INT16_MIN ? INT16_MIN : value > INT16_MAX ? INT16_MAX : value);
-}
-
 std::string app_setting(const char* key)
 {
     char value[CONFIG_VALUE_SIZE] = {};
@@ -206,13 +204,6 @@ bool saved_game_folder_exists()
 HUMAN_MANAGER* active_manager()
 {
     return current_database ? current_database->active_human_manager : nullptr;
-}
-
-std::string upper_text(const char* text)
-{
-    KELM_STRING copy(text ? text : "");
-    copy.to_upper();
-    return copy.c_str();
 }
 
 }  // namespace
@@ -1030,19 +1021,6 @@ void UPPER_AREA_PAGE::open_almanac(int32_t index)
     open_url_in_browser(path.c_str());
 }
 
-// Code 600000: the box score of a played game in the in-game browser.
-int32_t UPPER_AREA_PAGE::open_box_score(int32_t game_id)
-{
-    DATABASE* database = current_database;
-    if (!database || !database->box_scores_folder || game_id <= 0)
-        return 0;
-    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
-    const std::string path = database->box_scores_folder->get_file_path(name.c_str());
-    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
-        fatal_error_exit("handle - unable to create browser page");
-    return WM_RESULT_SWITCH;
-}
-
 // ---- The monitor -----------------------------------------------------------
 
 void UPPER_AREA_PAGE::rehover_menu()
@@ -1051,8 +1029,8 @@ void UPPER_AREA_PAGE::rehover_menu()
     for (COMPLEX_MENU* menu : order) {
         if (!menu || !menu->enabled || !menu->hit_test(mouse_x, mouse_y))
             continue;
-        pointer_warp_x = clamp_to_16(menu->x + 3);
-        pointer_warp_y = clamp_to_16(menu->y + 3);
+        pointer_warp_x = clamp16(menu->x + 3);
+        pointer_warp_y = clamp16(menu->y + 3);
         if (SDL_Window* window = main_window_handle())
             SDL_WarpMouseInWindow(window, pointer_warp_x, pointer_warp_y);
         return;
@@ -1077,7 +1055,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
     const std::string manager_text = manager ? upper_text(manager->get_short_name(false).c_str()) : "Manager";
     auto* new_manager_menu = new (std::nothrow)
         COMPLEX_MENU(skin_style(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
-                     clamp_to_16(manager_menu_x + 150), clamp_to_16(manager_menu_y + 32), manager_text.c_str(),
+                     clamp16(manager_menu_x + 150), clamp16(manager_menu_y + 32), manager_text.c_str(),
                      COMPLEX_MENU_MANAGER, 0);
     if (new_manager_menu) {
         if (manager_menu)
@@ -1086,8 +1064,8 @@ void UPPER_AREA_PAGE::rebuild_menus()
         menu_bar->add_child(new_manager_menu, true);
         manager_menu = new_manager_menu;
         const int32_t right = manager_menu->width - 1;
-        news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
-                                                  clamp_to_16(right - 4), 16, "");
+        news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp16(right - 22), 4,
+                                                  clamp16(right - 4), 16, "");
         if (news_count)
             manager_menu->add_child(news_count, true);
     }
@@ -1097,7 +1075,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
                       database->get_team(current_team_id);
     auto* new_team_menu = new (std::nothrow)
         COMPLEX_MENU(skin_style(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y,
-                     clamp_to_16(team_menu_x + team_menu_span), clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
+                     clamp16(team_menu_x + team_menu_span), clamp16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
                      club ? current_team_id : 0);
     if (new_team_menu) {
         if (team_menu)
@@ -1150,8 +1128,8 @@ int32_t UPPER_AREA_PAGE::monitor()
     }
     if (online_request_step_2) {
         online_request_step_2 = false;
-        if (service_usable && gm_request_dialog_port.open_if_pending)
-            gm_request_dialog_port.open_if_pending();
+        if (const SCREEN_OPENER opener = registered_screen_opener(GM_REQUEST_DIALOG_CLASS); service_usable && opener)
+            opener(0, nullptr);
         return 0;
     }
     if (recent_menu_dirty) {
@@ -1168,12 +1146,17 @@ int32_t UPPER_AREA_PAGE::monitor()
         current_database->world) {
         ftp_dialog_request = false;
         const bool commissioner = current_database->active_human_manager->has_commissioner_rights();
-        if (ftp_info_dialog_port.open_dialog && current_database->settings_folder && current_database->settings_file) {
+        const SCREEN_OPENER opener = registered_screen_opener(FTP_INFO_DIALOG_CLASS);
+        if (opener && current_database->settings_folder && current_database->settings_file) {
             load_accounts_data();
-            if (!ftp_info_dialog_port.open_dialog(commissioner))
+            if (!opener(commissioner, nullptr))
                 error_msgbox("UPPER_AREA_PAGE::handle - unable to create ftp_info_dialog");
+        } else if (opener) {
+            // The dialog reads and writes the game's settings file.
+            platform_debug_printf(DEBUG_PLATFORM, "%s not opened: the game has no settings file\n",
+                                  FTP_INFO_DIALOG_CLASS);
         } else {
-            app_open_screen_port("FTP_INFO_DIALOG", commissioner);
+            app_open_screen_port(FTP_INFO_DIALOG_CLASS, commissioner);
         }
     }
     return 0;

@@ -132,7 +132,7 @@ struct WM_TEXT_EDIT_SPEC {
     T* make(WM_SCREEN_OBJECT*) const
     {
         return new (std::nothrow) T(skin_style(style), rect.left(), rect.top(), rect.width(),
-                                    wm_clamp16(maximum_length), text, callback, widget_code(code), value);
+                                    clamp16(maximum_length), text, callback, widget_code(code), value);
     }
 };
 
@@ -224,13 +224,13 @@ struct WM_GRID_SPEC {
         if constexpr (std::is_same_v<T, WM_GRID>) {
             if (background)
                 return create_grid_with_background(parent, rect.left(), rect.top(), rect.right(), rect.bottom(),
-                                                   wm_clamp16(row_height), wm_clamp16(columns), column_weights,
+                                                   clamp16(row_height), clamp16(columns), column_weights,
                                                    grid_style, bar_style);
         } else if (background) {
             return nullptr;  // the background comes with the plain grid only
         }
-        return new (std::nothrow) T(rect.left(), rect.top(), rect.right(), rect.bottom(), wm_clamp16(row_height),
-                                    wm_clamp16(columns), column_weights, grid_style, bar_style, nullptr, nullptr);
+        return new (std::nothrow) T(rect.left(), rect.top(), rect.right(), rect.bottom(), clamp16(row_height),
+                                    clamp16(columns), column_weights, grid_style, bar_style, nullptr, nullptr);
     }
 };
 

@@ -78,8 +78,8 @@ public:
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->set_cell_object(0, row, nullptr);
         if (!grid->get_cell_rect(1, row, &x1, &y1, &x2, &y2))
-            return wm_clamp16(grid->width / 2);
-        return wm_clamp16(std::max(x2 - x1 + 1, 1));
+            return clamp16(grid->width / 2);
+        return clamp16(std::max(x2 - x1 + 1, 1));
     }
 
 private:
@@ -162,12 +162,12 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
         delete probe;
     }
     auto* grid = new (std::nothrow)
-        WM_GRID(0, GRID_TOP, wm_clamp16(std::max(room_width - 3, 1)), wm_clamp16(std::max(room_height - 3, GRID_TOP + 1)),
-                wm_clamp16(row_height), 2, nullptr, grid_style,
+        WM_GRID(0, GRID_TOP, clamp16(std::max(room_width - 3, 1)), clamp16(std::max(room_height - 3, GRID_TOP + 1)),
+                clamp16(row_height), 2, nullptr, grid_style,
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)
         return false;
-    grid->rows_per_page = wm_clamp16(std::max<int32_t>((grid->height - GRID_TOP) / row_height, 1));
+    grid->rows_per_page = clamp16(std::max<int32_t>((grid->height - GRID_TOP) / row_height, 1));
 
     auto label = [&](const char* text) -> WM_SCREEN_OBJECT* {
         return new (std::nothrow) WM_SCRIPT(label_style, 0, 0, -1, -1, text);
@@ -192,7 +192,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     auto list = [&](int32_t code, std::initializer_list<const char*> items, int32_t selected) -> WM_LIST_BOX* {
         auto* box = new (std::nothrow)
             WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(rows.right_width() - 1), 19,
+                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(rows.right_width() - 1), 19,
                         &list_callback, this, code, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
         if (box != nullptr && box->popup == nullptr) {
             delete box;

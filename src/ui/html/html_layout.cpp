@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/database/database.h"
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/log_file.h"
@@ -36,8 +37,6 @@ int32_t line_start(const HTML_ELEMENT_NODE* n)
 }
 bool at_line_start(const HTML_ELEMENT_NODE* n) { return n->cursor_x == line_start(n); }
 
-int16_t to16(int32_t v) { return int16_t(v > INT16_MAX ? INT16_MAX : v < INT16_MIN ? INT16_MIN : v); }
-
 void set_unset_box(HTML_ELEMENT_NODE* n, int16_t pad, int16_t margin)
 {
     if (n->style == nullptr)
@@ -52,8 +51,8 @@ void set_unset_box(HTML_ELEMENT_NODE* n, int16_t pad, int16_t margin)
 
 void new_line(HTML_ELEMENT_NODE* c)
 {
-    c->cursor_x = to16(line_start(c));
-    c->cursor_y = to16(c->cursor_y + c->line_height);
+    c->cursor_x = clamp16(line_start(c));
+    c->cursor_y = clamp16(c->cursor_y + c->line_height);
     c->line_height = c->text_height;
 }
 
@@ -66,9 +65,9 @@ void grow(HTML_ELEMENT_NODE* p, int32_t right, int32_t bottom)
         const int32_t need_w = right + padding(p, HTML_RIGHT);
         const int32_t need_h = bottom + padding(p, HTML_BOTTOM);
         if (!p->width_set && p->width < need_w)
-            p->width = to16(need_w);
+            p->width = clamp16(need_w);
         if (!p->height_set && p->height < need_h)
-            p->height = to16(need_h);
+            p->height = clamp16(need_h);
         if (p->is_cell()) {
             if (p->table != nullptr)
                 p->table->set_min_column_width(p->column, p->width, p->colspan);
@@ -83,8 +82,8 @@ void grow(HTML_ELEMENT_NODE* p, int32_t right, int32_t bottom)
 // Puts the widget at a place relative to the node's parent's content.
 void place_widget(WM_SCREEN_OBJECT* widget, int32_t x, int32_t y)
 {
-    widget->x = to16(x);
-    widget->y = to16(y);
+    widget->x = clamp16(x);
+    widget->y = clamp16(y);
 }
 
 void inherit_metrics(HTML_ELEMENT_NODE* n)
@@ -104,7 +103,7 @@ void inherit_metrics(HTML_ELEMENT_NODE* n)
     }
     if (p->span_owner == nullptr && p->is_cell() && p->colspan > 1)
         mw = p->max_width;
-    n->max_width = to16(mw);
+    n->max_width = clamp16(mw);
     if (n->space_width == 0)
         n->space_width = p->space_width;
     if (n->line_height == 0)
@@ -215,11 +214,11 @@ void place_piece(HTML_ELEMENT_NODE* n, const std::string& piece, PIECE_KIND kind
     }
     const int32_t x = p->cursor_x + pl, y = p->cursor_y + pt;
     place_widget(widget, x, y);
-    n->width = to16(std::max<int32_t>(n->width, x + widget->width + pr - n->offset_x));
-    n->height = to16(std::max<int32_t>(n->height, std::max<int32_t>(widget->height + pt + pb, p->line_height)));
+    n->width = clamp16(std::max<int32_t>(n->width, x + widget->width + pr - n->offset_x));
+    n->height = clamp16(std::max<int32_t>(n->height, std::max<int32_t>(widget->height + pt + pb, p->line_height)));
     if (p->line_height < widget->height + pt + pb)
-        p->line_height = to16(widget->height + pt + pb);
-    p->cursor_x = to16(p->cursor_x + widget->width + pl + pr);
+        p->line_height = clamp16(widget->height + pt + pb);
+    p->cursor_x = clamp16(p->cursor_x + widget->width + pl + pr);
     grow(p, p->cursor_x, p->cursor_y + p->line_height);
 }
 
@@ -314,8 +313,8 @@ void layout_text_node(HTML_ELEMENT_NODE* n, PIECE_KIND kind)
     HTML_ELEMENT_NODE* p = n->parent;
     n->offset_x = p->cursor_x;
     n->offset_y = p->cursor_y;
-    n->cursor_x = to16(padding(n, HTML_LEFT));
-    n->cursor_y = to16(padding(n, HTML_TOP));
+    n->cursor_x = clamp16(padding(n, HTML_LEFT));
+    n->cursor_y = clamp16(padding(n, HTML_TOP));
     put_style(n);
     // A link no hover rule reached (hover colour 0 or unset) is drawn blue.
     const uint32_t hover = html_text_style.mouse_over_text_colour;
@@ -344,12 +343,12 @@ void layout_block(HTML_ELEMENT_NODE* n)
     layout_text_node(n, header_kind_of(n) != 0 ? PIECE_SORT_LINK : PIECE_LABEL);
     n->line_height = n->text_height;
     layout_children(n);
-    p->cursor_x = to16(line_start(p));
+    p->cursor_x = clamp16(line_start(p));
     p->line_height = p->text_height;
     if (!n->children.empty())
-        p->cursor_y = to16(std::max<int32_t>(p->cursor_y, n->offset_y + n->height + margin_bottom(n)));
+        p->cursor_y = clamp16(std::max<int32_t>(p->cursor_y, n->offset_y + n->height + margin_bottom(n)));
     if (beside)
-        p->cursor_y = to16(std::max<int32_t>(p->cursor_y, shared_line_bottom));
+        p->cursor_y = clamp16(std::max<int32_t>(p->cursor_y, shared_line_bottom));
     grow(p, n->offset_x + n->width, n->offset_y + n->height + margin_bottom(n));
 }
 
@@ -361,11 +360,11 @@ void finish_inline(HTML_ELEMENT_NODE* n, WM_SCREEN_OBJECT* widget, int32_t w, in
     n->offset_y = p->cursor_y;
     if (widget != nullptr)
         place_widget(widget, p->cursor_x + pl, p->cursor_y + pt);
-    n->width = to16(w + pl + padding(n, HTML_RIGHT));
-    n->height = to16(h + pt + padding(n, HTML_BOTTOM));
-    p->cursor_x = to16(p->cursor_x + n->width);
+    n->width = clamp16(w + pl + padding(n, HTML_RIGHT));
+    n->height = clamp16(h + pt + padding(n, HTML_BOTTOM));
+    p->cursor_x = clamp16(p->cursor_x + n->width);
     if (p->line_height < n->height + margin_bottom(n))
-        p->line_height = to16(n->height + margin_bottom(n));
+        p->line_height = clamp16(n->height + margin_bottom(n));
     grow(p, p->cursor_x, p->cursor_y + p->line_height);
 }
 
@@ -384,7 +383,7 @@ void layout_img(HTML_ELEMENT_NODE* n)
     set_unset_box(n, 0, 0);
     const std::string& src = n->link;
     if (src.size() >= 9 && src.compare(src.size() - 9, 9, "pixel.gif") == 0) {
-        auto* spacer = new WM_SCRIPT(&html_text_style, 0, 0, to16(n->width - 1), to16(n->height - 1), "");
+        auto* spacer = new WM_SCRIPT(&html_text_style, 0, 0, clamp16(n->width - 1), clamp16(n->height - 1), "");
         spacer->draw_background = false;
         spacer->width = n->width;
         spacer->height = n->height;
@@ -412,10 +411,10 @@ void layout_img(HTML_ELEMENT_NODE* n)
         return;
     if (w != picture.width || h != picture.height)
         picture.scale_to(w, h);
-    auto* image = new HTML_IMAGE(to16(w), to16(h));
+    auto* image = new HTML_IMAGE(clamp16(w), clamp16(h));
     image->picture.copy_image(&picture);
-    image->width = to16(w);
-    image->height = to16(h);
+    image->width = clamp16(w);
+    image->height = clamp16(h);
     if (!n->text.empty()) {
         image->link_target = n->text;
         image->event_callback = layout_view->callback;
@@ -465,12 +464,12 @@ void layout_list(HTML_ELEMENT_NODE* n)
         new_line(p);
     n->offset_x = p->cursor_x;
     n->offset_y = p->cursor_y;
-    n->cursor_x = to16(line_start(n));
-    n->cursor_y = to16(padding(n, HTML_TOP));
+    n->cursor_x = clamp16(line_start(n));
+    n->cursor_y = clamp16(padding(n, HTML_TOP));
     n->line_height = n->text_height;
     layout_children(n);
-    p->cursor_x = to16(p->cursor_x + n->width);
-    p->line_height = to16(std::max<int32_t>(p->line_height, n->height + margin_bottom(n)));
+    p->cursor_x = clamp16(p->cursor_x + n->width);
+    p->line_height = clamp16(std::max<int32_t>(p->line_height, n->height + margin_bottom(n)));
     grow(p, n->offset_x + n->width, n->offset_y + n->height + margin_bottom(n));
     new_line(p);
 }
@@ -481,23 +480,23 @@ void layout_list_item(HTML_ELEMENT_NODE* n)
     set_unset_box(n, 0, 0);
     n->offset_x = list->cursor_x;
     n->offset_y = list->cursor_y;
-    n->cursor_x = to16(line_start(n));
-    n->cursor_y = to16(padding(n, HTML_TOP));
+    n->cursor_x = clamp16(line_start(n));
+    n->cursor_y = clamp16(padding(n, HTML_TOP));
     n->line_height = n->text_height;
     IMAGE bullet;
     if (!n->link.empty() && picture_of(n->link, &bullet) && bullet.width > 0) {
-        auto* image = new HTML_IMAGE(to16(bullet.width), to16(bullet.height));
+        auto* image = new HTML_IMAGE(clamp16(bullet.width), clamp16(bullet.height));
         image->picture.copy_image(&bullet);
-        image->width = to16(bullet.width);
-        image->height = to16(bullet.height);
+        image->width = clamp16(bullet.width);
+        image->height = clamp16(bullet.height);
         place_widget(image, list->cursor_x + padding(n, HTML_LEFT),
                      list->cursor_y + std::max(0, (n->text_height - bullet.height) / 2));
         delete n->image;
         n->image = image;
     }
     layout_children(n);
-    list->line_height = to16(std::max<int32_t>(list->line_height, n->height + margin_bottom(n)));
-    list->cursor_x = to16(list->cursor_x + n->width);
+    list->line_height = clamp16(std::max<int32_t>(list->line_height, n->height + margin_bottom(n)));
+    list->cursor_x = clamp16(list->cursor_x + n->width);
     grow(list, n->offset_x + n->width, n->offset_y + n->height + margin_bottom(n));
     new_line(list);
 }
@@ -514,10 +513,10 @@ void layout_cell(HTML_ELEMENT_NODE* cell, HTML_ELEMENT_NODE* row, HTML_TABLE* ta
         const bool spanning = cell->span_owner == nullptr && cell->colspan > 1;
         const int32_t mw = std::max<int32_t>(spanning ? limit - pads : limit, spanning ? 1 : pads + 1);
         if (cell->max_width < 0 || cell->max_width > mw)
-            cell->max_width = to16(mw);
+            cell->max_width = clamp16(mw);
     }
-    cell->cursor_x = to16(padding(cell, HTML_LEFT));
-    cell->cursor_y = to16(padding(cell, HTML_TOP));
+    cell->cursor_x = clamp16(padding(cell, HTML_LEFT));
+    cell->cursor_y = clamp16(padding(cell, HTML_TOP));
     cell->line_height = cell->text_height;
     const size_t c = size_t(cell->column);
     if (cell->width_set && cell->width > 0) {
@@ -532,8 +531,8 @@ void layout_cell(HTML_ELEMENT_NODE* cell, HTML_ELEMENT_NODE* row, HTML_TABLE* ta
     layout_children(cell);
     if (cell->height < cell->cursor_y + cell->line_height + padding(cell, HTML_BOTTOM) && !cell->children.empty())
         grow(cell, cell->cursor_x, cell->cursor_y + cell->line_height);
-    row->line_height = to16(std::max<int32_t>(row->line_height, cell->height));
-    row->cursor_x = to16(row->cursor_x + table->get_column_width(cell->column, 1));
+    row->line_height = clamp16(std::max<int32_t>(row->line_height, cell->height));
+    row->cursor_x = clamp16(row->cursor_x + table->get_column_width(cell->column, 1));
 }
 
 void share_extra_width(HTML_TABLE* table, int32_t difference)
@@ -551,7 +550,7 @@ void share_extra_width(HTML_TABLE* table, int32_t difference)
             continue;
         int32_t w = table->column_widths[size_t(c)] + difference / open + (c == last ? difference % open : 0);
         // A shrunk column keeps a pixel: nothing is drawn zero wide.
-        table->column_widths[size_t(c)] = to16(w < 1 ? 1 : w);
+        table->column_widths[size_t(c)] = clamp16(w < 1 ? 1 : w);
     }
 }
 
@@ -699,8 +698,8 @@ void layout_table(HTML_ELEMENT_NODE* t)
         new_line(p);
     t->offset_x = p->cursor_x;
     t->offset_y = p->cursor_y;
-    t->cursor_x = to16(padding(t, HTML_LEFT));
-    t->cursor_y = to16(padding(t, HTML_TOP));
+    t->cursor_x = clamp16(padding(t, HTML_LEFT));
+    t->cursor_y = clamp16(padding(t, HTML_TOP));
     std::vector<NODE_STATE> fresh;
     save_layout_state(t, &fresh);
     const bool fits = layout_rows(t, nullptr);
@@ -738,21 +737,21 @@ void layout_table(HTML_ELEMENT_NODE* t)
 
     sum = table->get_column_width(0, table->column_count);
     if (t->width < sum)
-        t->width = to16(sum);
+        t->width = clamp16(sum);
     int32_t running = 0;
     for (HTML_ELEMENT_NODE* row : t->children) {
         if (row->type != HTML_TYPE_TR)
             continue;
         row->width = t->width;
         row->offset_x = 0;
-        row->offset_y = to16(running);
+        row->offset_y = clamp16(running);
         int32_t x = 0;
         for (HTML_ELEMENT_NODE* cell : row->children) {
             if (!cell->is_cell() || cell->table != table)
                 continue;
             const int32_t w = table->get_column_width(cell->column, 1);
-            cell->width = to16(w);
-            cell->offset_x = to16(x);
+            cell->width = clamp16(w);
+            cell->offset_x = clamp16(x);
             cell->content_height = cell->height;
             cell->height = row->height;
             cell->offset_y = 0;
@@ -761,9 +760,9 @@ void layout_table(HTML_ELEMENT_NODE* t)
         running += row->height;
     }
     if (t->height < running)
-        t->height = to16(running);
+        t->height = clamp16(running);
     grow(p, t->offset_x + t->width, t->offset_y + t->height + margin_bottom(t));
-    p->line_height = to16(std::max<int32_t>(p->line_height, t->height + margin_bottom(t)));
+    p->line_height = clamp16(std::max<int32_t>(p->line_height, t->height + margin_bottom(t)));
     new_line(p);
 }
 
@@ -801,8 +800,8 @@ void shift_node(HTML_ELEMENT_NODE* n, int32_t dx, int32_t dy)
 {
     if (dx == 0 && dy == 0)
         return;
-    n->offset_x = to16(n->offset_x + dx);
-    n->offset_y = to16(n->offset_y + dy);
+    n->offset_x = clamp16(n->offset_x + dx);
+    n->offset_y = clamp16(n->offset_y + dy);
     for (WM_SCREEN_OBJECT* label : n->labels)
         place_widget(label, label->x + dx, label->y + dy);
     for (HTML_LINK* link : n->links)
@@ -823,7 +822,7 @@ int32_t cell_free_width(HTML_ELEMENT_NODE* cell)
     for (const HTML_ELEMENT_NODE* child : cell->children)
         free = std::min<int32_t>(free, avail - (child->offset_x + child->width));
     free -= padding(cell, HTML_RIGHT);
-    cell->free_width = to16(free < 0 ? 0 : free);
+    cell->free_width = clamp16(free < 0 ? 0 : free);
     return cell->free_width;
 }
 
@@ -871,29 +870,29 @@ const char* const shadow_names[5] = {"shadow_right.png", "shadow_bottom.png", "s
 
 WM_SCRIPT* colour_label(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
-    auto* label = new WM_SCRIPT("", 0, 0, to16(w - 1), to16(h - 1), html_fonts.regular, 14, 14, 0, colour, true,
+    auto* label = new WM_SCRIPT("", 0, 0, clamp16(w - 1), clamp16(h - 1), html_fonts.regular, 14, 14, 0, colour, true,
                                 0);
     label->frame_style = 0;
     label->shading_flags = 0;
-    label->width = to16(w);
-    label->height = to16(h);
-    label->x = to16(x);
-    label->y = to16(y);
+    label->width = clamp16(w);
+    label->height = clamp16(h);
+    label->x = clamp16(x);
+    label->y = clamp16(y);
     return label;
 }
 
 HTML_IMAGE* picture_widget(const IMAGE* source, int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    auto* image = new HTML_IMAGE(to16(w), to16(h));
+    auto* image = new HTML_IMAGE(clamp16(w), clamp16(h));
     if (source != nullptr && source->width > 0 && source->height > 0 && w > 0 && h > 0) {
         image->picture.copy_image(source);
         if (source->width != w || source->height != h)
             image->picture.scale(w, h, false);
     }
-    image->width = to16(w);
-    image->height = to16(h);
-    image->x = to16(x);
-    image->y = to16(y);
+    image->width = clamp16(w);
+    image->height = clamp16(h);
+    image->x = clamp16(x);
+    image->y = clamp16(y);
     return image;
 }
 
@@ -944,12 +943,12 @@ void tile_background(HTML_ELEMENT_NODE* n, WM_SCREEN_OBJECT* container)
     for (int32_t ty = 0; ty < h; ty += tile->height) {
         for (int32_t tx = 0; tx < w; tx += tile->width) {
             const int32_t tw = std::min<int32_t>(tile->width, w - tx), th = std::min<int32_t>(tile->height, h - ty);
-            auto* image = new HTML_IMAGE(to16(tw), to16(th));
+            auto* image = new HTML_IMAGE(clamp16(tw), clamp16(th));
             image->picture.copy_image(tile);
             image->clip_to_rectangle = 1;
-            image->width = to16(tw);
-            image->height = to16(th);
-            image->move_to(to16(n->x + tx), to16(n->y + ty));
+            image->width = clamp16(tw);
+            image->height = clamp16(th);
+            image->move_to(clamp16(n->x + tx), clamp16(n->y + ty));
             image->place.attached = true;
             add_to_container(container, image);
             if (!s->repeat_x)
@@ -1049,7 +1048,7 @@ void attach_widget(WM_SCREEN_OBJECT* widget, const HTML_ELEMENT_NODE* n, WM_SCRE
 {
     const int32_t base_x = n->parent != nullptr ? n->parent->x : 0;
     const int32_t base_y = n->parent != nullptr ? n->parent->y : 0;
-    widget->move_to(to16(base_x + widget->x), to16(base_y + widget->y));
+    widget->move_to(clamp16(base_x + widget->x), clamp16(base_y + widget->y));
     add_to_container(container, widget);
 }
 
@@ -1068,8 +1067,8 @@ WM_SCREEN_OBJECT* make_text_label(HTML_ELEMENT_NODE* node, const char* text)
     if (node->style != nullptr) {
         int32_t w = 0, h = 0;
         html_text_style.measure_text(" ", &w, &h);
-        node->space_width = to16(w - 1);
-        node->text_height = node->line_height = to16(h);
+        node->space_width = clamp16(w - 1);
+        node->text_height = node->line_height = clamp16(h);
     }
     return label;
 }
@@ -1130,9 +1129,9 @@ void layout_body(HTML_ELEMENT_NODE* body, HTML_VIEW* view)
     body->offset_x = body->offset_y = 0;
     set_unset_box(body, 5, 0);
     const int32_t pads = padding(body, HTML_LEFT) + padding(body, HTML_RIGHT);
-    body->cursor_x = to16(padding(body, HTML_LEFT));
-    body->cursor_y = to16(padding(body, HTML_TOP));
-    body->width = to16(view->content_width - pads);
+    body->cursor_x = clamp16(padding(body, HTML_LEFT));
+    body->cursor_y = clamp16(padding(body, HTML_TOP));
+    body->width = clamp16(view->content_width - pads);
     body->width_set = true;
     view->page_width = body->width;
     body->max_width = body->width;
@@ -1174,8 +1173,8 @@ void propagate_alignment(HTML_ELEMENT_NODE* node, int32_t text_align, int32_t ve
 void position_nodes(HTML_ELEMENT_NODE* node)
 {
     align_in_parent(node);
-    node->x = to16((node->parent != nullptr ? node->parent->x : 0) + node->offset_x);
-    node->y = to16((node->parent != nullptr ? node->parent->y : 0) + node->offset_y);
+    node->x = clamp16((node->parent != nullptr ? node->parent->x : 0) + node->offset_x);
+    node->y = clamp16((node->parent != nullptr ? node->parent->y : 0) + node->offset_y);
     for (HTML_ELEMENT_NODE* child : node->children)
         position_nodes(child);
 }
@@ -1292,7 +1291,7 @@ void move_widgets_down(HTML_ELEMENT_NODE* node, int32_t distance)
 {
     const auto move = [distance](WM_SCREEN_OBJECT* widget) {
         if (widget != nullptr)
-            widget->move_to(widget->x, to16(widget->y + distance));
+            widget->move_to(widget->x, clamp16(widget->y + distance));
     };
     for (WM_SCREEN_OBJECT* label : node->labels)
         move(label);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "platform/clamp16.h"
 #include "platform/colour.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -138,8 +139,6 @@ std::string trimmed(const char* text)
         return std::string();
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
-
-int16_t clamp16(long value) { return int16_t(value > INT16_MAX ? INT16_MAX : value < INT16_MIN ? INT16_MIN : value); }
 
 // Text directly inside a block goes into a span of its own, so that it
 // flows in order with the block's other children instead of being

@@ -1,4 +1,6 @@
 #include "ui/menus/complex_menu.h"
+#include "platform/clamp16.h"
+#include "platform/upper_text.h"
 #include "ui/menus/complex_menu_parts.h"
 
 #include <algorithm>
@@ -52,11 +54,6 @@ constexpr int32_t NEAR_MARGIN = 8;
 // The owner flag that has a choice clear the button's pressed look.
 constexpr uint32_t CLEAR_OWNER_ON_CHOICE = 2;
 
-int16_t clamp16(int32_t n)
-{
-    return int16_t(std::clamp<int32_t>(n, INT16_MIN, INT16_MAX));
-}
-
 }  // namespace
 
 const IMAGE* menu_skin_image(const char* name)
@@ -68,20 +65,7 @@ const IMAGE* menu_skin_image(const char* name)
     return image && image->has_pixels() ? image : nullptr;
 }
 
-std::string upper_text(const char* text)
-{
-    std::string out = text ? text : "";
-    for (char& c : out)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 namespace {
-
-std::string upper(const char* text)
-{
-    return upper_text(text);
-}
 
 bool any_mouse_button_down()
 {
@@ -254,7 +238,7 @@ void COMPLEX_MENU::show_subject(const IMAGE* logo, const char* long_text, const 
             copy_scaled(&subject_image->picture, logo, 25, 25);
         invalidate(subject_image);
     }
-    const std::string long_form = upper(long_text);
+    const std::string long_form = upper_text(long_text);
     const bool fits = bold_text_width(long_form.c_str()) <= width - 40;
     set_text(fits ? long_form.c_str() : short_text, false);
     refresh();
@@ -268,7 +252,7 @@ void COMPLEX_MENU::show_team(TEAM* team)
     TEAM* shown_team = database && subject > 0 ? database->get_team(subject) : nullptr;
     if (!shown_team)
         return;
-    const std::string short_form = upper(shown_team->name.c_str());
+    const std::string short_form = upper_text(shown_team->name.c_str());
     show_subject(shown_team->get_logo_image(25, 25), shown_team->get_team_name_alt(true), short_form.c_str());
 }
 

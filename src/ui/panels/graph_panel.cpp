@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "platform/clamp16.h"
 #include "platform/colour.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
@@ -22,11 +23,6 @@ constexpr int32_t PLOT_LEFT = 60;
 constexpr int32_t PLOT_TOP = 36;
 constexpr int32_t WIDEST_BAR = 46;
 
-int16_t as_coordinate(int64_t n)
-{
-    return int16_t(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX));
-}
-
 // A label sized to its text, its text centred.
 WM_SCRIPT* add_text(const WM_STYLE_SET* style, const char* text)
 {
@@ -40,7 +36,7 @@ void place(WM_SCREEN_OBJECT* parent, WM_SCREEN_OBJECT* child, int64_t left, int6
 {
     if (!child)
         return;
-    child->move_to(as_coordinate(left), as_coordinate(top));
+    child->move_to(clamp16(left), clamp16(top));
     parent->add_child(child, true);
 }
 
@@ -113,8 +109,8 @@ void GRAPH_PANEL::resize(int16_t new_width, int16_t new_height, bool)
 {
     if (new_width == x2 - x1 + 1 && new_height == y2 - y1 + 1)
         return;
-    x2 = as_coordinate(int32_t(x1) + new_width - 1);
-    y2 = as_coordinate(int32_t(y1) + new_height - 1);
+    x2 = clamp16(int32_t(x1) + new_width - 1);
+    y2 = clamp16(int32_t(y1) + new_height - 1);
     draw_bars();
 }
 
@@ -136,13 +132,13 @@ bool GRAPH_PANEL::draw_bars()
         place(background, heading, BW / 2 - heading->width / 2, 4);
 
     auto* plot = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_WHITE_TRANSPARENT_BACKGROUND), PLOT_LEFT,
-                                              PLOT_TOP, as_coordinate(BW - 4), as_coordinate(BH - 20), "");
+                                              PLOT_TOP, clamp16(BW - 4), clamp16(BH - 20), "");
     if (!plot)
         return true;
     background->add_child(plot, true);
     const int32_t PW = plot->width, PH = plot->height;
-    add_line(plot, create_black_background(0, 0, 1, as_coordinate(PH)));
-    add_line(plot, create_black_background(0, as_coordinate(PH - 1), as_coordinate(PW), 1));
+    add_line(plot, create_black_background(0, 0, 1, clamp16(PH)));
+    add_line(plot, create_black_background(0, clamp16(PH - 1), clamp16(PW), 1));
     // A chart too small for a plot area, or without items (the width per bar
     // would divide by nothing), keeps its frame only.
     const int32_t count = items ? items->count : 0;
@@ -173,7 +169,7 @@ bool GRAPH_PANEL::draw_bars()
                                            : create_light_grey_background(1, int16_t(y), int16_t(PW - 1), 1));
         const std::string text = fractions ? decimal_to_text(3, k / 10.0) : graph_axis_label(step * k);
         auto* label = new (std::nothrow)
-            WM_SCRIPT(small, 0, as_coordinate(y + 30), 56, as_coordinate(y + 29), text.c_str());
+            WM_SCRIPT(small, 0, clamp16(y + 30), 56, clamp16(y + 29), text.c_str());
         if (label) {
             label->label_flags = (label->label_flags & ~uint32_t(WM_SCRIPT_LEFT_JUSTIFY)) | WM_SCRIPT_RIGHT_JUSTIFY;
             background->add_child(label, true);

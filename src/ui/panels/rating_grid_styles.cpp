@@ -47,6 +47,16 @@ WM_STYLE_SET* get_scaled_value_grid_style(int32_t value, int32_t scale)
     return skin_style(band_style_name(get_rating_band(value, scale)));
 }
 
+WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value)
+{
+    return get_scaled_value_grid_style(value, get_rating_display_scales().actual);
+}
+
+WM_STYLE_SET* get_rating_style_set(int32_t value)
+{
+    return get_scaled_value_grid_style(value, get_rating_display_scales().other);
+}
+
 WM_STYLE_SET* get_potential_grid_style(int16_t value)
 {
     return get_scaled_value_grid_style(value, get_rating_display_scales().potential);

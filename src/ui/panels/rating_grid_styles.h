@@ -27,6 +27,11 @@ WM_STYLE_SET* get_rating_grid_style(int16_t grade);
 WM_STYLE_SET* get_potential_grid_style(int16_t value);
 // A value on a display scale, banded under that scale.
 WM_STYLE_SET* get_scaled_value_grid_style(int32_t value, int32_t scale);
+// The band of a rating under the game's display scale: the actual ratings'
+// scale (contact, power and the pitches) for get_grid_entry_style_for_rating,
+// the other ratings' for get_rating_style_set.
+WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value);
+WM_STYLE_SET* get_rating_style_set(int32_t value);
 
 // A spacer line: one " " label in "GRID_ENTRY_SMALL_RIGHT" for each of the
 // grid's columns, placed in that row (the grid adds rows as needed). The

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "ui/skin_names.h"
@@ -21,11 +22,6 @@ ATTRIBUTE_PLAYER_FILTER_DIALOG* current_attribute_filter_dialog = nullptr;
 namespace {
 
 constexpr int32_t number_edit_maximum = 8;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 [[noreturn]] void fail(const char* text)
 {

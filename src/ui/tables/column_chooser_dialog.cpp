@@ -41,7 +41,7 @@ CHOOSER_SIZE size_for(const TABLE_VIEW& view, WM_LYT_APP_INFO* skin)
         height_name = CONSTANT_TABLE_VIEW_COLUMNS_DIALOG_HEIGHT_MEDIUM;
         per_row = 3;
     }
-    return {table_clamp16(table_constant_of(skin, width_name)), table_clamp16(table_constant_of(skin, height_name) + 8), per_row};
+    return {clamp16(table_constant_of(skin, width_name)), clamp16(table_constant_of(skin, height_name) + 8), per_row};
 }
 
 struct REPEAT_CHOICE {
@@ -82,7 +82,7 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(TABLE*, WM_LYT_APP_INFO* sk
         clear->user_data = this;
     working.copy_from(view);
     per_row = size_for(view, skin).per_row;
-    move_to(table_clamp16((screen_image.width - width) / 2), table_clamp16((screen_image.height - height) / 2));
+    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
 
     if (working.categories.count > 0 && working.column_count() > 0)
         selected_category = working.get_column(0)->category;
@@ -98,7 +98,7 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(TABLE*, WM_LYT_APP_INFO* sk
         const WM_STYLE_SET* label_style = table_style_of(skin, STYLE_DIALOG_LABEL);
         repeat_label = new (std::nothrow) WM_SCRIPT(label_style, 0, 0, -1, -1, "Repeat Columns");
         if (repeat_label != nullptr) {
-            repeat_label->move_to(0, table_clamp16(room_height - 9 - repeat_label->height));
+            repeat_label->move_to(0, clamp16(room_height - 9 - repeat_label->height));
             add_child(repeat_label, true);
             const WM_STYLE_SET* background = table_style_of(skin, STYLE_DIALOG_BACKGROUND);
             const int32_t y_gap = background ? background->y_spacing : 0;
@@ -111,14 +111,14 @@ TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(TABLE*, WM_LYT_APP_INFO* sk
             repeat_list = new (std::nothrow) WM_LIST_BOX(
                 table_style_of(skin, STYLE_DIALOG_LIST_BOX_SCROLL_UP), table_style_of(skin, STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE),
                 table_style_of(skin, STYLE_DIALOG_LIST_BOX_READOUT),
-                table_clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_WIDTH) - 1), table_clamp16(list_height - 1),
+                clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_WIDTH) - 1), clamp16(list_height - 1),
                 table_style_of(skin, STYLE_DIALOG_LIST_BOX_POPUP), table_style_of(skin, STYLE_DIALOG_LIST_BOX_ITEM),
                 table_style_of(skin, STYLE_DIALOG_LIST_BOX_SCROLL_DOWN), &TABLE_VIEW_COLUMNS_DIALOG::repeat_chosen, this);
             if (repeat_list != nullptr) {
                 for (const REPEAT_CHOICE& choice : repeat_choices)
                     repeat_list->add_item(choice.text, false, choice.value);
                 repeat_list->select_by_value(working.repeat, true);
-                repeat_list->move_to(table_clamp16(list_left), table_clamp16(list_top));
+                repeat_list->move_to(clamp16(list_left), clamp16(list_top));
                 add_child(repeat_list, true);
             }
         }
@@ -153,7 +153,7 @@ void TABLE_VIEW_COLUMNS_DIALOG::build_panel()
         grid = nullptr;
     }
     const int32_t room_width = client != nullptr ? client->width : width;
-    panel = new (std::nothrow) PANEL_FRAME(skin, 0, 0, table_clamp16(room_width - 1), table_clamp16(panel_bottom - 1),
+    panel = new (std::nothrow) PANEL_FRAME(skin, 0, 0, clamp16(room_width - 1), clamp16(panel_bottom - 1),
                                            "Select Columns To Display", tab_count > 0 ? column_chooser_tabs : nullptr,
                                            tab_count, selected_category, 0, "DIALOG",
                                            &TABLE_VIEW_COLUMNS_DIALOG::handle_callback, this);
@@ -163,9 +163,9 @@ void TABLE_VIEW_COLUMNS_DIALOG::build_panel()
 
     // 3. The grid of boxes, per_row equal columns.
     int16_t weights[4] = {1, 1, 1, 1};
-    grid = new (std::nothrow) WM_GRID(0, 0, table_clamp16(panel->get_content_width() - 1),
-                                      table_clamp16(panel->get_content_height() - 1),
-                                      table_clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)),
+    grid = new (std::nothrow) WM_GRID(0, 0, clamp16(panel->get_content_width() - 1),
+                                      clamp16(panel->get_content_height() - 1),
+                                      clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)),
                                       int16_t(per_row), weights, table_style_of(skin, STYLE_DIALOG_LAYOUT_GRID),
                                       table_style_of(skin, STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)

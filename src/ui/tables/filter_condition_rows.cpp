@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "platform/clamp16.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "ui/skin_names.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr int32_t T = FILTER_FIELD_TEXT;
 constexpr int32_t N = FILTER_FIELD_NUMBER;
 constexpr int32_t C = FILTER_FIELD_CHOICE;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 // A stored value as a list value; a value beyond the 32-bit range (or not a
 // number, from a damaged file) selects nothing.

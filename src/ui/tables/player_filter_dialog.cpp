@@ -4,6 +4,7 @@
 #include <cctype>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
@@ -34,11 +35,6 @@ int16_t skin_constant(const char* name)
 {
     int16_t cached = -1;
     return int16_t(std::max<int32_t>(get_skin_constant(name, &wm_skin, &cached), 0));
-}
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
 WM_MENU* make_dialog_menu(const char* caption, bool icons)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/clamp16.h"
 #include "platform/data_file.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr int32_t REPEAT_LIMIT = 8;
-
-int16_t clamp16(int64_t value)
-{
-    return int16_t(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX));
-}
 
 }  // namespace
 

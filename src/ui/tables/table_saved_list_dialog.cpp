@@ -21,8 +21,8 @@ namespace {
 
 TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* skin_records,
                                                  const TABLE_SAVED_LIST_WORDS& words)
-    : DIALOG_BASE(skin_records, -1, -1, table_clamp16(table_constant_of(skin_records, words.width_name)),
-                  table_clamp16(table_constant_of(skin_records, words.height_name)), words.title,
+    : DIALOG_BASE(skin_records, -1, -1, clamp16(table_constant_of(skin_records, words.width_name)),
+                  clamp16(table_constant_of(skin_records, words.height_name)), words.title,
                   DIALOG_BUTTON_SPEC{"Cancel", 0, words.cancel_value, DIALOG_BUTTON_NEGATIVE},
                   DIALOG_BUTTON_SPEC{"OK", 0, words.ok_value, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback),
       skin(skin_records),
@@ -31,7 +31,7 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
       ok_value(words.ok_value)
 {
     dialog_id = words.dialog_number;
-    move_to(table_clamp16((screen_image.width - width) / 2), table_clamp16((screen_image.height - height) / 2));
+    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
 
     list_label = new (std::nothrow) WM_SCRIPT(table_style_of(skin, STYLE_DIALOG_LABEL), 0, 0, -1, -1, words.list_label);
     if (list_label != nullptr)
@@ -49,7 +49,7 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
     int32_t buttons_top = room_height;
     if (delete_button != nullptr) {
         buttons_top = room_height - delete_button->height;
-        delete_button->move_to(0, table_clamp16(buttons_top));
+        delete_button->move_to(0, clamp16(buttons_top));
         delete_button->set_enabled(false);
         add_child(delete_button, true);
     }
@@ -59,7 +59,7 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
     if (rename_button != nullptr) {
         const int32_t left = delete_button != nullptr ? delete_button->width + x_gap : 0;
         buttons_top = std::min(buttons_top, room_height - rename_button->height);
-        rename_button->move_to(table_clamp16(left), table_clamp16(room_height - rename_button->height));
+        rename_button->move_to(clamp16(left), clamp16(room_height - rename_button->height));
         rename_button->set_enabled(false);
         add_child(rename_button, true);
     }
@@ -68,8 +68,8 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
     const int32_t grid_bottom = buttons_top - y_gap - 1;
     static const int16_t one_column[1] = {1};
     list_grid = new (std::nothrow) WM_GRID(
-        0, table_clamp16(grid_top), table_clamp16(room_width - 1), table_clamp16(std::max(grid_bottom, grid_top)),
-        table_clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)), 1, one_column,
+        0, clamp16(grid_top), clamp16(room_width - 1), clamp16(std::max(grid_bottom, grid_top)),
+        clamp16(table_constant_of(skin, CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT)), 1, one_column,
         table_style_of(skin, STYLE_DIALOG_LIST_GRID), table_style_of(skin, STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (list_grid != nullptr)
         add_child(list_grid, true);

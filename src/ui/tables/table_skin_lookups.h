@@ -1,11 +1,12 @@
 #pragma once
 // The skin lookups the tables' menus and dialogs make: a style set or a
-// constant by name, each asked once where it is used, and a skin size held
-// to the toolkit's 16-bit coordinates.
+// constant by name, each asked once where it is used (a skin size is held to
+// the toolkit's 16-bit coordinates by clamp16).
 
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/clamp16.h"
 #include "ui/wm/skin.h"
 
 inline WM_STYLE_SET* table_style_of(WM_LYT_APP_INFO* skin, const char* name)
@@ -20,4 +21,3 @@ inline int32_t table_constant_of(WM_LYT_APP_INFO* skin, const char* name)
     return get_skin_constant(name, skin, &cached);
 }
 
-inline int16_t table_clamp16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }

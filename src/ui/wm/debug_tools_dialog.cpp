@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/debug_stream.h"
 #include "platform/fatal_error.h"
 #include "platform/image.h"
@@ -31,11 +32,6 @@ namespace {
 
 constexpr int16_t dialog_width = 500, dialog_height = 400;
 constexpr int16_t flag_rows = 6;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, -32768, 32767));
-}
 
 template <typename T>
 T* made(T* object)

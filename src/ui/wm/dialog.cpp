@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/draw.h"
 #include "platform/fatal_error.h"
 #include "platform/image.h"
@@ -18,11 +19,6 @@ bool wm_dialog_greying = false;
 WM_DIALOG* wm_current_dialog = nullptr;
 
 namespace {
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
 
 int16_t centred(int32_t screen_side, int32_t side)
 {

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
@@ -19,11 +20,6 @@
 WM_FLOATING_MENU* wm_current_floating_menu = nullptr;
 
 namespace {
-
-int16_t clamp16(int32_t n)
-{
-    return int16_t(std::clamp<int32_t>(n, INT16_MIN, INT16_MAX));
-}
 
 int32_t margin(int16_t gap)
 {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
@@ -45,11 +46,6 @@ int32_t clamp_radius(int32_t w, int32_t h)
     return std::clamp(std::min(w / 3, h / 3), 2, 20);
 }
 
-int16_t to16(int32_t n)
-{
-    return int16_t(std::clamp(n, -32768, 32767));
-}
-
 // A gap of the style counted as 0 while unset.
 int32_t gap(int16_t value)
 {
@@ -70,7 +66,7 @@ void fill_band(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_
     if (image == nullptr || right < left || bottom < top || !has_alpha(colour))
         return;
     if (mask != 0)
-        fill_rounded_rectangle(image, to16(left), to16(right), to16(top), to16(bottom), int16_t(radius),
+        fill_rounded_rectangle(image, clamp16(left), clamp16(right), clamp16(top), clamp16(bottom), int16_t(radius),
                                corner_bits(mask), colour, colour, 0, ROUNDED_BLEND);
     else
         image->fill_rectangle(left, top, right, bottom, colour, true);
@@ -83,10 +79,10 @@ void darken_band(int32_t left, int32_t top, int32_t right, int32_t bottom, int32
     if (image == nullptr || right < left || bottom < top || amount <= 0)
         return;
     if (mask != 0)
-        fill_rounded_rectangle(image, to16(left), to16(right), to16(top), to16(bottom), int16_t(radius),
+        fill_rounded_rectangle(image, clamp16(left), clamp16(right), clamp16(top), clamp16(bottom), int16_t(radius),
                                corner_bits(mask), 0, 0, int16_t(amount), ROUNDED_DARKEN);
     else
-        darken_rectangle(to16(left), to16(top), to16(right), to16(bottom), int16_t(amount));
+        darken_rectangle(clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), int16_t(amount));
 }
 
 // A row counts visible when its bottom edge fits in the view. A row taller
@@ -165,9 +161,9 @@ void WM_GRID_ROW::set_height(int32_t h, const WM_STYLE_SET& style)
 {
     const int32_t top_gap = gap(style.cell_top_gap), bottom_gap = gap(style.cell_bottom_gap);
     const int32_t old = height;
-    height = to16(std::max(h - style.y_spacing, top_gap + bottom_gap + 2));
+    height = clamp16(std::max(h - style.y_spacing, top_gap + bottom_gap + 2));
     content_top = int16_t(top_gap);
-    content_bottom = to16(height - bottom_gap - top_gap - 1);
+    content_bottom = clamp16(height - bottom_gap - top_gap - 1);
     bottom += height - old;
 }
 
@@ -212,7 +208,7 @@ void WM_GRID_ROW::layout_columns(int32_t grid_width, const WM_STYLE_SET& style)
                   cr = int16_t(gap(style.cell_right_gap));
     const int16_t bl = int16_t(gap(style.border_left_gap)), br = int16_t(gap(style.border_right_gap));
     const int16_t bar = style.grid_scrollbar_width;
-    const int16_t w = to16(grid_width);
+    const int16_t w = clamp16(grid_width);
     int16_t shares = 0, fixed = 0;
     for (int32_t i = 0; i < cell_count; ++i) {
         if (weights[i] >= 0)
@@ -362,8 +358,8 @@ void WM_GRID::init(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t count
     }
     x = std::min(x1, x2);
     y = std::min(y1, y2);
-    width = to16(std::abs(int32_t(x2) - x1) + 1);
-    height = to16(std::abs(int32_t(y2) - y1) + 1);
+    width = clamp16(std::abs(int32_t(x2) - x1) + 1);
+    height = clamp16(std::abs(int32_t(y2) - y1) + 1);
     scrollbar_style.copy_from(bar_style != nullptr ? bar_style : &style);
     two_tone_value = style.grid_two_tone_value;
     hover_row = -1;
@@ -429,7 +425,7 @@ void WM_GRID::set_row_height(int16_t h)
 
 void WM_GRID::apply_row_height(int32_t h)
 {
-    row_height = to16(std::max(h - style.y_spacing, 1));
+    row_height = clamp16(std::max(h - style.y_spacing, 1));
     if (scroll_bar != nullptr && row_height / 2 > 0)
         scroll_bar->line_step = row_height / 2;
 }
@@ -566,8 +562,8 @@ void WM_GRID::place_cell(int32_t column, int32_t row, WM_SCREEN_OBJECT* object)
 {
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     get_cell_rect(column, row, &x1, &y1, &x2, &y2);
-    object->resize(to16(x2 - x1 + 1), to16(y2 - y1 + 1), true);
-    object->move_to(to16(x1), to16(y1));
+    object->resize(clamp16(x2 - x1 + 1), clamp16(y2 - y1 + 1), true);
+    object->move_to(clamp16(x1), clamp16(y1));
 }
 
 void WM_GRID::place_all_cells()
@@ -587,7 +583,7 @@ void WM_GRID::update_thumb()
         return;
     const int32_t whole = last_bottom() - style.y_spacing;
     const int32_t length = whole > 0 ? int32_t(int64_t(scroll_bar->travel_length()) * visible_height() / whole) : 0;
-    scroll_bar->thumb_length = to16(std::max<int32_t>(scrollbar_style.scrollbar_slider_width, length));
+    scroll_bar->thumb_length = clamp16(std::max<int32_t>(scrollbar_style.scrollbar_slider_width, length));
     if (scroll_bar->thumb_length < 4)
         scroll_bar->thumb_length = 4;
     scroll_bar->update_geometry();
@@ -1084,7 +1080,7 @@ void WM_GRID::move_to(int16_t new_x, int16_t new_y)
         const WM_GRID_ROW* row = rows[r];
         for (int32_t c = 0; c < row->cell_count; ++c) {
             if (WM_SCREEN_OBJECT* cell = row->cells[c])
-                cell->move_to(to16(cell->x + dx), to16(cell->y + dy));
+                cell->move_to(clamp16(cell->x + dx), clamp16(cell->y + dy));
         }
     }
     WM_SCREEN_OBJECT::move_to(new_x, new_y);
@@ -1415,10 +1411,10 @@ void WM_GRID::paint()
         const int32_t bar_x = x + width - bar_width - br - 1;
         if ((flags & SSEF_GRID_NO_SCROLLBAR) || scroll_bar != nullptr) {
             if (scroll_bar != nullptr)
-                scroll_bar->move_to(to16(bar_x), to16(bar_top));
+                scroll_bar->move_to(clamp16(bar_x), clamp16(bar_top));
         } else {
-            scroll_bar = new (std::nothrow) WM_SCROLLBAR(nullptr, &scrollbar_style, to16(bar_x), to16(bar_top),
-                                                         to16(x + width - br - 1), to16(y + height - bb - 1), &scroll,
+            scroll_bar = new (std::nothrow) WM_SCROLLBAR(nullptr, &scrollbar_style, clamp16(bar_x), clamp16(bar_top),
+                                                         clamp16(x + width - br - 1), clamp16(y + height - bb - 1), &scroll,
                                                          this);
             if (scroll_bar != nullptr) {
                 if (wm_wheel_factor == 0.0f)
@@ -1427,7 +1423,7 @@ void WM_GRID::paint()
                     scroll_bar->line_step = line;
                 // The bar takes the wheel over the grid: a notch moves as far
                 // as it does over a grid without a bar, not one pixel.
-                scroll_bar->wheel_step = to16(wheel_step());
+                scroll_bar->wheel_step = clamp16(wheel_step());
                 scroll_bar->set_layer(layer);
                 scroll_bar->step_callback = &WM_GRID::scroll_step;
                 update_thumb();
@@ -1468,14 +1464,14 @@ void WM_GRID::paint()
         else if (style.ssf_flags & SSF_DARKENED_BACKGROUND)
             darken_band(x, y, right, bottom, 50, corner_mask, radius);
         else if ((style.ssf_flags & SSF_HFADING) && corner_mask == 0)
-            fill_horizontal_gradient(x, y, to16(right), to16(bottom), style.bg_colour, style.fading_colour);
+            fill_horizontal_gradient(x, y, clamp16(right), clamp16(bottom), style.bg_colour, style.fading_colour);
         else if ((style.ssf_flags & SSF_HFADING))
-            fill_rounded_rectangle(image, x, to16(right), y, to16(bottom), int16_t(radius), corner_bits(corner_mask),
+            fill_rounded_rectangle(image, x, clamp16(right), y, clamp16(bottom), int16_t(radius), corner_bits(corner_mask),
                                    style.bg_colour, style.fading_colour, 0, ROUNDED_HORIZONTAL_GRADIENT);
         else if ((style.ssf_flags & SSF_VFADING) && corner_mask == 0)
-            fill_vertical_gradient(x, y, to16(right), to16(bottom), style.bg_colour, style.fading_colour);
+            fill_vertical_gradient(x, y, clamp16(right), clamp16(bottom), style.bg_colour, style.fading_colour);
         else if (style.ssf_flags & SSF_VFADING)
-            fill_rounded_rectangle(image, x, to16(right), y, to16(bottom), int16_t(radius), corner_bits(corner_mask),
+            fill_rounded_rectangle(image, x, clamp16(right), y, clamp16(bottom), int16_t(radius), corner_bits(corner_mask),
                                    style.bg_colour, style.fading_colour, 0, ROUNDED_VERTICAL_GRADIENT);
         else
             fill_band(x, y, right, bottom, style.bg_colour, corner_mask, radius);
@@ -1499,7 +1495,7 @@ void WM_GRID::paint()
                 const WM_GRID_ROW* hidden = rows[first_visible_row];
                 for (int32_t c = 0; c < hidden->cell_count; ++c) {
                     if (WM_SCREEN_OBJECT* cell = hidden->cells[c])
-                        cell->move_to(cell->x, to16(inner_top - hidden->height + hidden->content_top));
+                        cell->move_to(cell->x, clamp16(inner_top - hidden->height + hidden->content_top));
                 }
             }
         }
@@ -1544,10 +1540,10 @@ void WM_GRID::paint()
                                           style.underline_colour, true);
             }
             if (real) {
-                row->drawn_left = to16(band_left);
-                row->drawn_top = to16(std::max(row_top_px, heading_slot ? inner_top : heading_bottom));
-                row->drawn_right = to16(band_right);
-                row->drawn_bottom = to16(std::min(band_bottom, inner_bottom));
+                row->drawn_left = clamp16(band_left);
+                row->drawn_top = clamp16(std::max(row_top_px, heading_slot ? inner_top : heading_bottom));
+                row->drawn_right = clamp16(band_right);
+                row->drawn_bottom = clamp16(std::min(band_bottom, inner_bottom));
             }
         }
         if (real) {
@@ -1557,8 +1553,8 @@ void WM_GRID::paint()
                     continue;
                 int32_t l = 0, t = 0, r = 0, b = 0;
                 row->get_cell_span(c, with_bar, &l, &t, &r, &b);
-                cell->resize(to16(r - l + 1), to16(b + 1 + extra), true);
-                cell->move_to(to16(x + l), to16(row_top_px + t));
+                cell->resize(clamp16(r - l + 1), clamp16(b + 1 + extra), true);
+                cell->move_to(clamp16(x + l), clamp16(row_top_px + t));
             }
         }
         top += row_h + spacing;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "ui/wm/button.h"
@@ -84,8 +85,6 @@ const SPECIAL_KEY* special_key(uint8_t byte)
             return &key;
     return nullptr;
 }
-
-int16_t clamp16(int32_t value) { return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX)); }
 
 // Unset border gaps are the frame's thickness, unset cell gaps nothing.
 int32_t border_gap(const WM_STYLE_SET& style, int16_t gap)

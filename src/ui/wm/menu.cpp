@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "ui/wm/dialog.h"
@@ -14,11 +15,6 @@ int32_t wm_menu_mode = 1;
 namespace {
 
 constexpr uint32_t ssef_auto_depress = 0x40;
-
-int16_t clamp16(int32_t n)
-{
-    return int16_t(std::clamp<int32_t>(n, INT16_MIN, INT16_MAX));
-}
 
 int32_t mode_for_menu_mode(int32_t menu_mode)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/clamp16.h"
 #include "platform/fatal_error.h"
 #include "platform/image.h"
 #include "ui/wm/page_manager.h"
@@ -33,11 +34,6 @@ uint32_t label_flags_of(uint8_t text_style)
         if (text_style & bit.style)
             flags |= bit.flag;
     return flags;
-}
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, -32768, 32767));
 }
 
 }  // namespace

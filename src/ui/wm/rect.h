@@ -12,10 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
-inline int16_t wm_clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
+#include "platform/clamp16.h"
 
 struct WM_RECT {
     int32_t x = 0;
@@ -29,13 +26,13 @@ struct WM_RECT {
         return WM_RECT{left, top, right - left + 1, bottom - top + 1};
     }
 
-    int16_t left() const { return wm_clamp16(x); }
-    int16_t top() const { return wm_clamp16(y); }
+    int16_t left() const { return clamp16(x); }
+    int16_t top() const { return clamp16(y); }
     // The last pixel column and row inside (x - 1 and y - 1 when empty).
-    int16_t right() const { return wm_clamp16(x + w - 1); }
-    int16_t bottom() const { return wm_clamp16(y + h - 1); }
-    int16_t width() const { return wm_clamp16(w); }
-    int16_t height() const { return wm_clamp16(h); }
+    int16_t right() const { return clamp16(x + w - 1); }
+    int16_t bottom() const { return clamp16(y + h - 1); }
+    int16_t width() const { return clamp16(w); }
+    int16_t height() const { return clamp16(h); }
 
     // As wide, starting gap pixels under this one, h tall.
     constexpr WM_RECT below(int32_t gap, int32_t height) const { return WM_RECT{x, y + h + gap, w, height}; }

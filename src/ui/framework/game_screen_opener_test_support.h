@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/game/sim_a_game.h"
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 
 struct GAME_SCREEN_OPENING {
     GAME* game = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/app/game_screen_opener.h"
+#include "ui/framework/game_screen_opener.h"
 
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
