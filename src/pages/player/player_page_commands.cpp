@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t HISTORY_SECTION_LAST = 5;
 
 // A list box's chosen item; the value came with the event otherwise.
@@ -84,8 +84,7 @@ int32_t PLAYER_PAGE::open_contract_page(bool extension)
 {
     if (!find_shown_player(player_id))
         return WM_RESULT_NONE;
-    const int32_t arguments[] = {player_id, extension ? 1 : 0, PLAYER_TAB_PROFILE};
-    if (create_page_from_arguments(PLAYER_CONTRACT_PAGE_ID, arguments, 3) != PAGE_CREATED)
+    if (!open_page<PLAYER_CONTRACT_PAGE>(player_id, extension, int32_t(PLAYER_TAB_PROFILE)))
         fatal_error_exit("PLAYER_ACTION_BASE::handle - unable to create page");
     return WM_RESULT_SWITCH;
 }

@@ -60,7 +60,6 @@ constexpr int32_t LAST_PERIODIC_AWARD = 32;
 // The "Auto-play Display" choice that plays the days here.
 constexpr uint8_t AUTO_PLAY_SIMPLE = 0;
 constexpr int32_t SIM_MODE_TO_DATE = 3;
-constexpr int32_t SIM_PAGE_ID = 33;
 
 int16_t clamp16(int32_t value)
 {
