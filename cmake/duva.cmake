@@ -51,7 +51,10 @@ endfunction()
 # with its own share of the tests, so that a big program's pass does not
 # hold the whole run up on one core.
 function(duva_tests library)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHUFFLE_PARTS" "")
+  # TIMEOUTS pairs a test file's stem (game/game_drive) with the seconds its
+  # entry may run; SHUFFLE_TIMEOUT bounds each shuffled part. The tests that
+  # start the whole program take them, so that a run that hangs fails.
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHUFFLE_PARTS;SHUFFLE_TIMEOUT" "TIMEOUTS")
   if(NOT arg_SHUFFLE_PARTS)
     set(arg_SHUFFLE_PARTS 1)
   endif()
@@ -72,6 +75,7 @@ function(duva_tests library)
 
   set(grouped)
   set(realism)
+  set(timed_stems)
   set(live_database OFF)
   set(total_tests 0)
   foreach(test_file IN LISTS tests)
@@ -90,6 +94,13 @@ function(duva_tests library)
     string(REPLACE ";" ":" filter "${filter}")
     duva_test_entry(${library} "${stem}" "${library}/${stem} (${suite_names})" "${filter}"
                     ${test_count})
+    list(FIND arg_TIMEOUTS "${stem}" timeout_at)
+    if(timeout_at GREATER -1)
+      math(EXPR timeout_at "${timeout_at} + 1")
+      list(GET arg_TIMEOUTS ${timeout_at} seconds)
+      set_property(TEST "${library}/${stem} (${suite_names})" PROPERTY TIMEOUT ${seconds})
+      list(APPEND timed_stems "${stem}")
+    endif()
     # Long statistical runs over many rolls or seasons (the engine's
     # calibration season among them) carry a label of their own, so they
     # can be run apart or bounded.
@@ -125,6 +136,18 @@ function(duva_tests library)
       set(live_database ON)
     endif()
   endforeach()
+
+  # A limit whose file is gone (renamed, say) would leave its test unbounded.
+  list(LENGTH arg_TIMEOUTS timeout_words)
+  if(timeout_words GREATER 0)
+    math(EXPR last_timeout "${timeout_words} - 1")
+    foreach(at RANGE 0 ${last_timeout} 2)
+      list(GET arg_TIMEOUTS ${at} stem)
+      if(NOT stem IN_LIST timed_stems)
+        message(FATAL_ERROR "duva_tests(${library}): TIMEOUTS names ${stem}, which is no test file")
+      endif()
+    endforeach()
+  endif()
 
   # Whatever a test file defines in a form the scan above missed still runs,
   # in one entry of its own.
@@ -165,6 +188,9 @@ function(duva_tests library)
       ENVIRONMENT "${environment}DUVA_HOME=${home};DUVA_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}")
     if(live_database)
       set_property(TEST "${name}" APPEND PROPERTY RESOURCE_LOCK mariadb)
+    endif()
+    if(arg_SHUFFLE_TIMEOUT)
+      set_property(TEST "${name}" PROPERTY TIMEOUT ${arg_SHUFFLE_TIMEOUT})
     endif()
   endforeach()
 endfunction()

@@ -10,6 +10,7 @@
 #include "model/database/status_notice.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/mail/mail_message.h"
+#include "model/page_ids.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -30,9 +31,6 @@ const char EMPTY_FILE_TEXT[] =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
 // Below this data version messages.dat starts with a bare count.
-
-// The page a message notice opens: the manager's news.
-constexpr int32_t NEWS_PAGE_CODE = 6;
 
 // Box codes of the list lookups.
 constexpr int32_t BOX_ALL_OR_UNREAD = 2011;
@@ -210,7 +208,7 @@ void notify_personal_message(DATABASE* database, const HUMAN_MANAGER* manager, c
     else if (manager->notify_personal_messages && !trade_proposal)
         text = "You have received a personal message!";
     if (text && status_notice.mode == 0)
-        set_status_notice(1, text, NEWS_PAGE_CODE, 0);
+        set_status_notice(1, text, MANAGER_NEWS_PAGE_ID, 0);
 }
 
 // Whether the message is about the manager's part of the world, by his

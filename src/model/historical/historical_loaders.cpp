@@ -20,6 +20,7 @@
 #include "model/historical/era_files.h"
 #include "model/historical/historical_importer.h"
 #include "model/historical/historical_rows.h"
+#include "model/page_ids.h"
 #include "platform/data_file.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
@@ -180,7 +181,6 @@ constexpr TABLE MANAGERS{"Managers.csv", HVX_MANAGERS, -1, 1};
 
 constexpr int32_t MASTER_ID_COLUMN = 1;
 constexpr int32_t MASTER_DEBUT_COLUMN = 25;
-constexpr int32_t MISSING_MASTER_PAGE = 21;
 constexpr int32_t TEAM_COLUMN = 3;
 
 // The comma-separated tables of the folder: each read advances the progress
@@ -694,7 +694,7 @@ bool HISTORICAL_IMPORTER::load_database()
         set_status_notice(1,
                           "Could not find historical database file Master.csv! Please check your database path "
                           "in the league options!",
-                          MISSING_MASTER_PAGE, 0);
+                          GAME_SETUP_PAGE_ID, 0);
         close_progress_bar_dialog();
     });
     if (!loaded)

@@ -33,6 +33,33 @@ const TEXT_ENGINE& installed_texts()
     return *engine;
 }
 
+// The categories of the installed english.xml that have a text; empty when
+// it cannot be read whole.
+std::set<int32_t> categories_with_text()
+{
+    struct READER : XML_PARSER {
+        void start_tag(const char* name, const char** attributes) override
+        {
+            const bool cat = std::string(name) == "CAT";
+            for (int i = 0; attributes[i]; i += 2) {
+                if (cat && std::string(attributes[i]) == "id")
+                    category = std::atoi(attributes[i + 1]);
+                if (!cat && std::string(attributes[i]) == "text" && attributes[i + 1][0])
+                    found.insert(category);
+            }
+        }
+        void on_parse_error(const char*, const char*, int32_t) override { failed = true; }
+        int32_t category = 0;
+        std::set<int32_t> found;
+        bool failed = false;
+    } reader;
+    FOLDER folder;
+    if (!folder.set_path_if_exists((std::string(installed_data_path()) + "/text").c_str()) ||
+        !reader.parse_file(&folder, "english.xml") || reader.failed)
+        return {};
+    return reader.found;
+}
+
 // The broadcast of a watched game. Its text database answers every
 // category with "C<number>", as the broadcast reads without one, and counts
 // the requests: when the test ends, every category the broadcast asked for
@@ -511,28 +538,8 @@ TEST(BroadcastTexts, EveryCategoryTheBroadcastAsksForHasAText)
         281, 282, 283, 292, 293, 326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341,
         342, 343, 344, 345, 346, 347, 348, 349, 394, 395, 396, 398, 658, 659, 666, 668,
     };
-    // The categories whose first object has a text.
-    struct READER : XML_PARSER {
-        void start_tag(const char* name, const char** attributes) override
-        {
-            const bool cat = std::string(name) == "CAT";
-            for (int i = 0; attributes[i]; i += 2) {
-                if (cat && std::string(attributes[i]) == "id")
-                    category = std::atoi(attributes[i + 1]);
-                if (!cat && std::string(attributes[i]) == "text" && attributes[i + 1][0])
-                    found.insert(category);
-            }
-        }
-        void on_parse_error(const char*, const char*, int32_t) override { failed = true; }
-        int32_t category = 0;
-        std::set<int32_t> found;
-        bool failed = false;
-    } reader;
-    FOLDER folder;
-    ASSERT_TRUE(folder.set_path_if_exists((std::string(installed_data_path()) + "/text").c_str()));
-    ASSERT_TRUE(reader.parse_file(&folder, "english.xml"));
-    ASSERT_FALSE(reader.failed);
-    const std::set<int32_t>& found = reader.found;
+    const std::set<int32_t> found = categories_with_text();
+    ASSERT_FALSE(found.empty()) << "english.xml could not be read";
     for (int32_t category : asked)
         EXPECT_TRUE(found.count(category)) << category;
 }
@@ -1281,26 +1288,8 @@ TEST(BroadcastTexts, EnglishHasATextForEveryCategoryOfThePlaysAndNewcomers)
         307, 308, 309, 310, 311, 312, 313, 350, 351, 352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362,
         363, 364, 397, 676, 679, 680, 683,
     };
-    struct READER : XML_PARSER {
-        void start_tag(const char* name, const char** attributes) override
-        {
-            const bool cat = std::string(name) == "CAT";
-            for (int i = 0; attributes[i]; i += 2) {
-                if (cat && std::string(attributes[i]) == "id")
-                    category = std::atoi(attributes[i + 1]);
-                if (!cat && std::string(attributes[i]) == "text" && attributes[i + 1][0])
-                    found.insert(category);
-            }
-        }
-        void on_parse_error(const char*, const char*, int32_t) override { failed = true; }
-        int32_t category = 0;
-        std::set<int32_t> found;
-        bool failed = false;
-    } reader;
-    FOLDER folder;
-    ASSERT_TRUE(folder.set_path_if_exists((std::string(installed_data_path()) + "/text").c_str()));
-    ASSERT_TRUE(reader.parse_file(&folder, "english.xml"));
-    ASSERT_FALSE(reader.failed);
+    const std::set<int32_t> found = categories_with_text();
+    ASSERT_FALSE(found.empty()) << "english.xml could not be read";
     for (int32_t category : asked)
-        EXPECT_TRUE(reader.found.count(category)) << category;
+        EXPECT_TRUE(found.count(category)) << category;
 }

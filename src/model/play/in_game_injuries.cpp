@@ -15,6 +15,7 @@
 #include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/mail/news.h"
+#include "model/page_ids.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
@@ -43,7 +44,6 @@ constexpr int32_t CAREER_ENDING_DAYS = 500;
 constexpr int32_t MAX_PITCHERS_FOR_FLAT_CHANCE = 6;
 constexpr int32_t MAX_PITCHING_VALUE = 1000000;
 constexpr int32_t NOTICE_MODE = 3;
-constexpr int32_t NOTICE_PAGE = 5;
 
 const char* const INJURY_SENTENCES[] = {
     " was injured while pitching.",
@@ -206,7 +206,7 @@ void raise_notice(const TEAM* team, const std::string& text)
 {
     if (team)
         select_interface_team(team->team_id);
-    set_status_notice(NOTICE_MODE, text.c_str(), NOTICE_PAGE, 0);
+    set_status_notice(NOTICE_MODE, text.c_str(), MANAGER_HOME_PAGE_ID, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/page_ids.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
@@ -22,12 +23,6 @@
 #include "model/world/world.h"
 
 namespace {
-
-// Screens a notice opens.
-constexpr int32_t PAGE_TEAM = 3;
-constexpr int32_t PAGE_DRAFT = 28;
-constexpr int32_t PAGE_RULE5_DRAFT = 35;
-constexpr int32_t PAGE_SCHEDULE_EDITOR = 38;
 
 // Views of the team page.
 constexpr int32_t VIEW_ROSTER = 5;
@@ -66,7 +61,7 @@ void post_notice(const std::string& text, int32_t page_code, int32_t parameter)
 void post_team_notice(const TEAM* team, const std::string& text, int32_t view)
 {
     select_interface_team(team->team_id);
-    post_notice(text, PAGE_TEAM, view);
+    post_notice(text, TEAM_PAGE_ID, view);
 }
 
 // "The " + the team's name + the rest of the sentence.
@@ -137,9 +132,9 @@ bool is_draft_event(int32_t type)
 int32_t page_of_user_event(int32_t type)
 {
     if (type == LEAGUE_EVENT_RULE_5_DRAFT)
-        return PAGE_RULE5_DRAFT;
+        return RULE5_DRAFT_PAGE_ID;
     if (is_draft_event(type) || type == LEAGUE_EVENT_EXPANSION_PROTECTION_DEADLINE)
-        return PAGE_DRAFT;
+        return DRAFT_PAGE_ID;
     return 0;
 }
 
@@ -165,7 +160,7 @@ bool protection_list_missing(LEAGUE* league, const LEAGUE_EVENT* event)
         if (has_submitted_protection_list(team))
             continue;
         select_interface_league(event->league_id);
-        post_notice(std::string(TEXT_NO_PROTECTION_LIST) + get_team_name_and_nickname(team), PAGE_DRAFT, 0);
+        post_notice(std::string(TEXT_NO_PROTECTION_LIST) + get_team_name_and_nickname(team), DRAFT_PAGE_ID, 0);
         return true;
     }
     return false;
@@ -241,7 +236,7 @@ bool structure_altered(LEAGUE* league)
     league->structure_changed = 0;
     std::string text = TEXT_STRUCTURE_ALTERED;
     replace_first(text, "%n", league->name.c_str());
-    post_notice(text, PAGE_SCHEDULE_EDITOR, league->league_id);
+    post_notice(text, EDIT_SCHEDULE_PAGE_ID, league->league_id);
     return true;
 }
 

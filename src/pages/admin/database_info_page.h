@@ -7,8 +7,7 @@
 #include <cstdint>
 
 #include "ui/framework/page_base.h"
-
-constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
+#include "ui/framework/page_factory.h"
 
 class DATABASE_INFO_PAGE : public PAGE_BASE {
 public:

@@ -34,6 +34,7 @@
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/program_drive_test_support.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -45,19 +46,17 @@ namespace fs = std::filesystem;
 constexpr const char* USER_FOLDER = "documents/Duvanelle Developments/DUVA Baseball 14";
 constexpr int32_t CODE_PLAY_GAME = 110;
 
-int in_child(const std::function<int()>& body)
+// The limits of the child runs, a few times their usual time: a set-up run
+// takes a few seconds, the drive about a minute and a half, most of it the
+// watched game (its step 6, some 75 s on a loaded machine); the other steps
+// take a few seconds.
+constexpr int SETUP_LIMIT_SECONDS = 120;
+constexpr int DRIVE_LIMIT_SECONDS = 360;
+constexpr int32_t STEP_LIMIT_MS = 240000;
+
+int in_child(const std::function<int()>& body, int limit_seconds = SETUP_LIMIT_SECONDS)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return program_drive::in_child(body, limit_seconds);
 }
 
 bool point_macro(const char* macro, const fs::path& path)
@@ -317,6 +316,8 @@ void drive_step()
     }
 }
 
+program_drive::STEP_WATCH step_watch;
+
 bool drive_monitor()
 {
     drive_now += 20;
@@ -328,6 +329,7 @@ bool drive_monitor()
     }
     if (!drive.done)
         drive_step();
+    step_watch.note(drive.done ? program_drive::SHUTDOWN_STEP : drive.step);
     return go_on && !drive.done;
 }
 
@@ -336,6 +338,7 @@ int run_program(const char* load_request, bool drive_it)
     register_application();
     register_pages();
     if (drive_it) {
+        step_watch.start("game drive", STEP_LIMIT_MS);
         APP_HOOKS hooks{};
         hooks.init_app = &init_app;
         hooks.monitor = &drive_monitor;
@@ -385,7 +388,7 @@ TEST(GameDrive, AWatchedGamePlaysShowsItsPlaysAndEndsOnTheBoxScoreInTheRunningPr
             fs::copy(data / folder, user / folder, fs::copy_options::recursive, ignored);
     }
     ASSERT_EQ(in_child([&user] { return save_fixture_league(user); }), 0) << "the fixture league was not saved";
-    EXPECT_EQ(in_child([] { return run_program("load_game=GameDrive.lg", true); }), 0)
+    EXPECT_EQ(in_child([] { return run_program("load_game=GameDrive.lg", true); }, DRIVE_LIMIT_SECONDS), 0)
         << "the game drive failed (its lines are above)";
     setenv("DUVA_HOME", base, 1);
     if (!HasFailure())

@@ -16,8 +16,10 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/rect.h"
 #include "ui/wm/style_set.h"
 
@@ -93,8 +95,6 @@ enum : int32_t {
     GAME_MODE_NETWORK = 9,
 };
 
-// The game screen's page id (its help page too).
-constexpr int32_t GAME_PAGE_ID = 29;
 constexpr int32_t GAME_COMMAND_BUTTONS = 14;
 constexpr int32_t GAME_QUICK_PLAY_TO_BUTTONS = 10;
 constexpr int32_t GAME_FULL_PLAYER_BOXES = 15;
@@ -166,7 +166,7 @@ enum : int32_t {
     GAME_CODE_PAUSE_AFTER_PLAY = 301,
     GAME_CODE_DH_CONFIRMED = 400,
     GAME_CODE_WEBCAST_OVERLAY = 404,
-    GAME_CODE_OPEN_PLAYER = -1005,
+    GAME_CODE_OPEN_PLAYER = LINK_PLAYER,
     GAME_CODE_DH_CANCELLED = -105,
     GAME_CODE_SCOUT = 2000000,  // + a coach id
 };

@@ -18,6 +18,7 @@
 #include "platform/number_texts.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/widget_specs.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 
 namespace {
@@ -57,7 +58,7 @@ void add_game_cells(WM_GRID* grid, int32_t row, const SCHEDULED_GAME& game, int3
         current_database->get_team(opponent) ? DATABASE::get_team_abbreviation(opponent, current_database) : "-";
     const std::string opp = (home ? "" : "@") + std::string(abbr);
     grid->add_button_cell(1, row, opp.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
-                          &APP_FRAMEWORK::global_handle_callback, widget_code(-1004), opponent, WM_BUTTON_EVENT_CLICK);
+                          &APP_FRAMEWORK::global_handle_callback, widget_code(LINK_TEAM), opponent, WM_BUTTON_EVENT_CLICK);
     const int32_t own = game.runs[home ? 1 : 0];
     const int32_t other = game.runs[home ? 0 : 1];
     grid->add_button_cell(2, row, game_result_text(own, other).c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
@@ -167,7 +168,7 @@ void GAME_PAGE::create_player_opponents_panel(PLAYER& player)
         if (!pitcher || pitcher->deleted)
             continue;
         grid->add_button_cell(0, row, pitcher->get_full_name(false).c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
-                              &APP_FRAMEWORK::global_handle_callback, widget_code(-1005), pitcher->id,
+                              &APP_FRAMEWORK::global_handle_callback, widget_code(LINK_PLAYER), pitcher->id,
                               WM_BUTTON_EVENT_CLICK);
         const bool retired = pitcher->retired;
         const std::string team = retired ? "Retired"
@@ -176,7 +177,7 @@ void GAME_PAGE::create_player_opponents_panel(PLAYER& player)
                                      : "Free Agent";
         if (!retired && pitcher->team_id > 0)
             grid->add_button_cell(1, row, team.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
-                                  &APP_FRAMEWORK::global_handle_callback, widget_code(-1004), pitcher->team_id,
+                                  &APP_FRAMEWORK::global_handle_callback, widget_code(LINK_TEAM), pitcher->team_id,
                                   WM_BUTTON_EVENT_CLICK);
         else
             grid->add_text_cell(1, row, skin_style(STYLE_GRID_ENTRY_LEFT), team.c_str());

@@ -11,6 +11,7 @@
 
 #include "model/world/park.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/style_set.h"
 
@@ -57,9 +58,7 @@ enum : int32_t {
     REPLAY_CODE_PAUSE_AFTER_PLAY = 301,
 };
 
-// The replay screen's help page, and how long a shown play waits with
-// "Pause after each play" off.
-constexpr int32_t REPLAY_HELP_PAGE_ID = 42;
+// How long a shown play waits with "Pause after each play" off.
 constexpr uint32_t REPLAY_WAIT_MS = 700;
 // The play-by-play box's rightmost pixels are its scroll bar: a click there
 // does not go on.

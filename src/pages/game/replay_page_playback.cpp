@@ -184,7 +184,7 @@ int32_t REPLAY_PAGE::monitor()
         last_key = -1;
         help_requested = 0;
         WM_SCREEN_OBJECT* parent = WM_AREA_GAME < wm_area_count ? wm_areas[WM_AREA_GAME] : nullptr;
-        open_help_for_page_id(tab, parent, REPLAY_HELP_PAGE_ID);
+        open_help_for_page_id(tab, parent, REPLAY_PAGE_ID);
         return 0;
     }
     if (tab != REPLAY_TAB_PLAYBACK || wm_count_shown_popups() > 0 || !entry)

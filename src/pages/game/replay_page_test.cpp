@@ -756,7 +756,7 @@ TEST_F(ReplayScreen, F1OpensTheReplayHelpOnEveryTab)
         EXPECT_EQ(page->monitor(), 0);
         ASSERT_EQ(last_help_page_request.count, before + 1);
         EXPECT_EQ(last_help_page_request.mode, 2);
-        EXPECT_EQ(last_help_page_request.topic, REPLAY_HELP_PAGE_ID);
+        EXPECT_EQ(last_help_page_request.topic, REPLAY_PAGE_ID);
         EXPECT_EQ(last_help_page_request.value, tab);
         EXPECT_EQ(last_key, -1);
         wm_close_dialogs();

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "ui/framework/page_base.h"
-
-constexpr int32_t LEAGUE_HOME_PAGE_ID = 13;
+#include "ui/framework/page_factory.h"
 
 class LEAGUE_HOME_PAGE final : public PAGE_BASE {
 public:

@@ -16,15 +16,15 @@
 
 #include "platform/calendar_date.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/ui_codes.h"
 
 class PAGE_LINK;
 class SCHEDULED_GAME;
 class PANEL_FRAME;
 class WM_GRID;
 class WM_SCRIPT;
-
-constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
 
 // Raised when auto-play hands the screen back: the next time a schedule
 // page loads its day list it first returns to the world's date.
@@ -70,7 +70,7 @@ enum : int32_t {
     SCHEDULE_CODE_BROADCAST = 17,
     SCHEDULE_CODE_WEBCAST_SECTION = 18,
     SCHEDULE_CODE_WEBCAST_GAME = 19,
-    SCHEDULE_CODE_PLAY_TODAY = -1017,
+    SCHEDULE_CODE_PLAY_TODAY = LINK_ONE_DAY,
     SCHEDULE_GAME_MANAGE = 200000,
     SCHEDULE_GAME_QUICK_PLAY = 400000,
     SCHEDULE_GAME_BOX_SCORE = 600000,

@@ -9,13 +9,12 @@
 
 #include "platform/calendar_date.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 
 class DATE_SELECTOR;
 class LEAGUE;
 class PAGE_LINK;
-
-constexpr int32_t LEAGUE_STANDINGS_PAGE_ID = 15;
 
 // The tab ids, which are the views.
 enum LEAGUE_STANDINGS_VIEW : int32_t {

@@ -42,6 +42,7 @@
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/program_drive_test_support.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
@@ -61,24 +62,17 @@ namespace fs = std::filesystem;
 
 constexpr const char* GAME_NAME = "Auto Play";
 constexpr int32_t DAYS_AHEAD = 3;
-constexpr unsigned CHILD_SECONDS = 300;
 
-int in_child(const std::function<int()>& body)
+// The limits of the child runs, a few times their usual time: a set-up run
+// takes a few seconds, the drive about half a minute; its longest step (the
+// start-up and the load) about 8 s on a loaded machine.
+constexpr int SETUP_LIMIT_SECONDS = 120;
+constexpr int DRIVE_LIMIT_SECONDS = 180;
+constexpr int32_t STEP_LIMIT_MS = 60000;
+
+int in_child(const std::function<int()>& body, int limit_seconds = SETUP_LIMIT_SECONDS)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        // A program that stops (on a box nobody clicks, say) fails the test
-        // instead of holding the whole run.
-        alarm(CHILD_SECONDS);
-        const int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return program_drive::in_child(body, limit_seconds);
 }
 
 // The new-game tool of the same build, on the same home: the league as a
@@ -570,6 +564,8 @@ void drive_step()
     }
 }
 
+program_drive::STEP_WATCH step_watch;
+
 bool drive_monitor()
 {
     // The program seeds its draws from the clock; the pictures drawn while
@@ -585,6 +581,7 @@ bool drive_monitor()
     }
     if (!drive.done)
         drive_step();
+    step_watch.note(drive.done ? program_drive::SHUTDOWN_STEP : drive.step);
     return go_on && !drive.done;
 }
 
@@ -593,6 +590,7 @@ int run_program(bool drive_it)
     register_application();
     register_pages();
     if (drive_it) {
+        step_watch.start("auto-play drive", STEP_LIMIT_MS);
         APP_HOOKS hooks{};
         hooks.init_app = &init_app;
         hooks.monitor = &drive_monitor;
@@ -631,7 +629,7 @@ TEST(ProgramAutoPlay, TheScheduleAutoPlaysToADayAndAWeekRunStopsOnEscapeInTheRun
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(in_child([] { return run_program(false); }), 0) << "the first run failed";
     ASSERT_EQ(make_league(), 0) << "the new-game tool did not make the league";
-    EXPECT_EQ(in_child([] { return run_program(true); }), 0) << "the auto-play drive failed (its lines are above)";
+    EXPECT_EQ(in_child([] { return run_program(true); }, DRIVE_LIMIT_SECONDS), 0) << "the auto-play drive failed (its lines are above)";
     setenv("DUVA_HOME", base, 1);
     if (!HasFailure())
         fs::remove_all(home, ignored);

@@ -13,6 +13,7 @@
 
 #include "platform/calendar_date.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 
 class PANEL_FRAME;
 class SCHEDULED_GAME;
@@ -20,7 +21,6 @@ class WM_BUTTON;
 class WM_SCREEN_OBJECT;
 class WORLD;
 
-constexpr int32_t SIM_PAGE_ID = 33;
 // The run that ends on the target date itself.
 constexpr int32_t SIM_MODE_TO_DATE = 3;
 

@@ -9,11 +9,10 @@
 
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 
 class MESSAGE_LIST_PANEL;
 class PANEL_FRAME;
-
-constexpr int32_t MANAGER_NEWS_PAGE_ID = 6;
 
 class MANAGER_NEWS_PAGE : public PAGE_BASE {
 public:

@@ -15,6 +15,7 @@
 #include "model/newgame/world_template.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
+#include "pages/admin/database_info_page.h"
 #include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/startup_settings.h"
@@ -521,8 +522,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::cancel()
         upper_area_page->enable_buttons(true);
     if (lower_area_page)
         lower_area_page->enable_buttons(true);
-    return create_page_from_arguments(NEW_GAME_CANCEL_PAGE_ID, nullptr, 0) == PAGE_CREATED ? WM_RESULT_SWITCH
-                                                                                            : WM_RESULT_NONE;
+    return open_page<DATABASE_INFO_PAGE>() ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
 // The controls of the "Create Game" view, on the creation database at once.

@@ -15,6 +15,7 @@
 #include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_settings_rows.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 
 class CALENDAR_DATE;
@@ -28,10 +29,6 @@ class WM_GRID;
 class WM_SETTINGS_GRID;
 class WM_TEXT_EDIT;
 enum class NEW_GAME_LEAGUE_DATE : uint8_t;
-
-constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
-// Where "Cancel" leaves the page for.
-constexpr int32_t NEW_GAME_CANCEL_PAGE_ID = 1;
 
 // The tabs of the game setup frame.
 enum NEW_GAME_SETUP_TAB : int32_t {
@@ -83,8 +80,8 @@ struct NEW_GAME_PAGE_ARGS {
 
 // Where the new game lands: the database information page with the
 // developer tools, else the manager's home page.
-constexpr int32_t NEW_GAME_FIRST_PAGE_ID = 5;
-constexpr int32_t NEW_GAME_DEVELOPER_FIRST_PAGE_ID = 1;
+constexpr int32_t NEW_GAME_FIRST_PAGE_ID = MANAGER_HOME_PAGE_ID;
+constexpr int32_t NEW_GAME_DEVELOPER_FIRST_PAGE_ID = DATABASE_INFO_PAGE_ID;
 
 // Set when the human managers are confirmed; the page's next frame starts
 // the game from the creation database.

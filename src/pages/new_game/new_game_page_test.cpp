@@ -452,7 +452,7 @@ TEST_F(NewGamePage, CancelUnlocksTheBarsAndKeepsTheComposedWorld)
     WM_TEST_BENCH::frame();
     const auto* shown = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->page_id, NEW_GAME_CANCEL_PAGE_ID);
+    EXPECT_EQ(shown->page_id, DATABASE_INFO_PAGE_ID);
     EXPECT_TRUE(upper_area_page->manager_home_button->enabled);
     EXPECT_TRUE(lower_area_page->manager_home_button->enabled);
     EXPECT_EQ(creation_database, composed);

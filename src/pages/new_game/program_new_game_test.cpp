@@ -37,6 +37,7 @@
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/program_drive_test_support.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/dialog.h"
@@ -56,19 +57,16 @@ namespace fs = std::filesystem;
 constexpr const char* USER_FOLDER = "documents/Duvanelle Developments/DUVA Baseball 14";
 constexpr const char* GAME_NAME = "E2E Game";
 
-int in_child(const std::function<int()>& body)
+// The limits of the child runs, a few times their usual time: a set-up run
+// takes a few seconds, the drive about half a minute; its longest step about 7
+// s on a loaded machine.
+constexpr int SETUP_LIMIT_SECONDS = 120;
+constexpr int DRIVE_LIMIT_SECONDS = 180;
+constexpr int32_t STEP_LIMIT_MS = 60000;
+
+int in_child(const std::function<int()>& body, int limit_seconds = SETUP_LIMIT_SECONDS)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return program_drive::in_child(body, limit_seconds);
 }
 
 bool point_macro(const char* macro, const fs::path& path)
@@ -445,6 +443,8 @@ void drive_step()
     drive.waited = 0;
 }
 
+program_drive::STEP_WATCH step_watch;
+
 bool drive_monitor()
 {
     drive_now += 20;
@@ -454,6 +454,7 @@ bool drive_monitor()
         fail("the drive did not finish in 100000 frames");
     if (!drive.done)
         drive_step();
+    step_watch.note(drive.done ? program_drive::SHUTDOWN_STEP : drive.step);
     return go_on && !drive.done;
 }
 
@@ -461,6 +462,7 @@ int run_program()
 {
     register_application();
     register_pages();
+    step_watch.start("new game drive", STEP_LIMIT_MS);
     APP_HOOKS hooks{};
     hooks.init_app = &init_app;
     hooks.monitor = &drive_monitor;
@@ -588,7 +590,7 @@ TEST(ProgramNewGame, ANewGameIsComposedStartedAndSavedThroughTheWindow)
     }
     fs::copy(data / "default_data" / "database_files" / "database", user / "database",
              fs::copy_options::recursive | fs::copy_options::skip_existing, ignored);
-    EXPECT_EQ(in_child(&run_program), 0) << "the drive failed (its lines are above)";
+    EXPECT_EQ(in_child(&run_program, DRIVE_LIMIT_SECONDS), 0) << "the drive failed (its lines are above)";
     EXPECT_EQ(in_child([&user] { return check_saved_game(user); }), 0) << "the saved game is not right (above)";
     setenv("DUVA_HOME", base, 1);
     if (!HasFailure())

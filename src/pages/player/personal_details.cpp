@@ -26,6 +26,7 @@
 #include "ui/panels/profile_panel_grid.h"
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr int16_t LABEL_WIDTH = 120;
-constexpr int32_t NATION_LINK = -1012;
-constexpr int32_t TEAM_LINK = -1004;
 constexpr int DATE_STYLE_NUMERIC = 2;
 constexpr int DATE_STYLE_LONG = 18;
 constexpr uint8_t PITCHER = 1;
@@ -126,7 +125,7 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
         grid->set_row_text(int16_t(4 - skipped), "Nationality", "Unknown", 0);
     } else if (WM_BUTTON* nation = grid->set_row_button(int16_t(4 - skipped), "Nationality",
                                                         world->get_nation_demonym(player->nation_id).c_str(),
-                                                        NATION_LINK, player->nation_id)) {
+                                                        LINK_NATION, player->nation_id)) {
         if (const IMAGE* flag = world->get_nation_flag(player->nation_id))
             nation->set_image(flag);
     }
@@ -137,7 +136,7 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
     const TEAM* team = player->team_id != 0 ? current_database->get_team(player->team_id) : nullptr;
     if (team) {
         grid->set_row_button(int16_t(6 - skipped), "Team",
-                             team_text(*player, *team, page->kind == PLAYER_VIEW_ON_PLAYER_PAGE).c_str(), TEAM_LINK,
+                             team_text(*player, *team, page->kind == PLAYER_VIEW_ON_PLAYER_PAGE).c_str(), LINK_TEAM,
                              team->team_id);
         const LEAGUE* own = world ? current_database->get_league(player->league_id) : nullptr;
         if (contract_host || (own && own->rules_financials)) {

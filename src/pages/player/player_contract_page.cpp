@@ -35,7 +35,6 @@ namespace {
 
 constexpr int32_t TITLE_LOGO_SIZE = 150;
 constexpr uint8_t PITCHER = 1;
-constexpr int32_t PLAYER_PAGE_LINK = -1005;
 constexpr WM_EVENT_CALLBACK GLOBAL_CALLBACK =
     static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
 
@@ -288,7 +287,7 @@ void PLAYER_CONTRACT_PAGE::build_toolbar(PLAYER* player)
         }
         return made;
     };
-    button("Go to Player Profile", PLAYER_PAGE_LINK, player->id, GLOBAL_CALLBACK, true);
+    button("Go to Player Profile", LINK_PLAYER, player->id, GLOBAL_CALLBACK, true);
     reset_button = button("Reset Changes", CONTRACT_CODE_RESET, 0, &page_event_callback, false);
     meet_demand_button = button("Meet Demand", CONTRACT_CODE_MEET_DEMAND, 0, &page_event_callback, false);
     // In an online league a free agent answers on his daily update only.

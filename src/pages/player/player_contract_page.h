@@ -15,6 +15,7 @@
 #include "model/contracts/contract_offer.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 
 class DATA_DEVICE;
@@ -23,8 +24,6 @@ class PLAYER;
 class TEAM;
 class WM_BUTTON;
 class WM_SCREEN_OBJECT;
-
-constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 
 enum PLAYER_CONTRACT_TAB : int32_t {
     CONTRACT_TAB_OFFER = 1,

@@ -17,7 +17,9 @@
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
 #include "pages/player/player_view_host.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/ui_codes.h"
 
 class DATA_DEVICE;
 class MESSAGE_LIST_PANEL;
@@ -25,8 +27,6 @@ class MESSAGE_PANEL;
 class PLAYER;
 class WM_MENU;
 class WM_SCRIPT;
-
-constexpr int32_t PLAYER_PAGE_ID = 4;
 
 // The views, by the id of the tab that shows them (also the sub-page id).
 enum PLAYER_TAB : int32_t {
@@ -90,8 +90,8 @@ enum PLAYER_PAGE_CODE : int32_t {
     PLAYER_CODE_REASSIGN_PICTURES = 271,
     PLAYER_CODE_PROFILE_STATS = 272,
     PLAYER_CODE_EDITOR_LEAGUE = 513,  // also the suggested role's league
-    PLAYER_CODE_ACTION_MENU = -1006,
-    PLAYER_CODE_MESSAGE = -1009,  // value: the message id
+    PLAYER_CODE_ACTION_MENU = LINK_PLAYER_MENU,
+    PLAYER_CODE_MESSAGE = LINK_PAGE_HANDLER,  // value: the message id
     PLAYER_CODE_FILTER_FIRST = 2010,
     PLAYER_CODE_FILTER_LAST = 2020,
     PLAYER_CODE_BOX_SCORE_FIRST = 600000,  // + a game id

@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t HISTORY_SECTION_LAST = 5;
 
 HUMAN_MANAGER* active_manager()
@@ -67,11 +67,9 @@ int32_t PLAYER_PAGE::open_contract_page(bool extension)
 {
     if (!find_shown_player(player_id))
         return WM_RESULT_NONE;
-    const int32_t arguments[] = {player_id, extension ? 1 : 0, PLAYER_TAB_PROFILE};
-    if (create_page_from_arguments(PLAYER_CONTRACT_PAGE_ID, arguments, 3) != PAGE_CREATED) {
-        add_to_log_file("PLAYER_PAGE", "the contract page could not be made", true);
+    // open_page logs a page it could not make.
+    if (!open_page<PLAYER_CONTRACT_PAGE>(player_id, extension, int32_t(PLAYER_TAB_PROFILE)))
         return WM_RESULT_NONE;
-    }
     return WM_RESULT_SWITCH;
 }
 

@@ -26,6 +26,7 @@
 #include "ui/panels/grid_background.h"
 #include "ui/panels/player_selections.h"
 #include "ui/panels/stat_split_rows.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
@@ -169,7 +170,7 @@ void add_game_log(STATS_GRID& g, PLAYER* player)
                                : "-";
         const std::string opp = (home ? "" : "@") + std::string(abbr);
         g.grid->add_button_cell(1, g.row, opp.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
-                                &APP_FRAMEWORK::global_handle_callback, widget_code(-1004), opponent,
+                                &APP_FRAMEWORK::global_handle_callback, widget_code(LINK_TEAM), opponent,
                                 WM_BUTTON_EVENT_CLICK);
         const int32_t own = game->runs[home ? 1 : 0];
         const int32_t other = game->runs[home ? 0 : 1];

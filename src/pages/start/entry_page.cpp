@@ -1,5 +1,6 @@
 #include "pages/start/entry_page.h"
 
+#include "pages/admin/database_info_page.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
@@ -63,9 +64,6 @@ const char* current_game_name()
     return current_database ? current_database->league_name.c_str() : "";
 }
 
-constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
-constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
-constexpr int32_t CREDITS_PAGE_ID = 40;
 // The new-game page's tabs a new game opens on.
 constexpr int32_t NEW_GAME_LEAGUE_TAB = 1;
 constexpr int32_t NEW_GAME_SETUP_TAB = 8;
@@ -107,8 +105,7 @@ void open_starting_page()
     if (!get_starting_page_link(&starting) || starting.page_id == 0) {
         APP_FRAMEWORK::global_handle_callback(nullptr, LINK_MANAGER_HOME, 0);
     } else if (!starting.create_page()) {
-        if (create_page_from_arguments(DATABASE_INFO_PAGE_ID, nullptr, 0) == PAGE_NOT_ALLOCATED)
-            add_to_log_file("ENTRY_PAGE", "neither the starting page nor the database page could be made", true);
+        open_page<DATABASE_INFO_PAGE>();
     }
 }
 

@@ -26,6 +26,7 @@
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/app_requests.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
@@ -36,8 +37,7 @@
 
 namespace {
 
-// The start screen's help, and the quit box's.
-constexpr int32_t START_SCREEN_HELP_PAGE = 2;
+// The quit box's help, and the help's mode that shows a screen's page.
 constexpr int32_t HELP_TOPIC_QUIT_PROGRAM = 20000005;
 constexpr int32_t HELP_MODE_PAGE = 2;
 // The box of the debug switches closes by itself.
@@ -304,7 +304,7 @@ int32_t ENTRY_PAGE::monitor()
     // With a dialog or menu up, F1 belongs to it; the key stays for later.
     if ((last_key == VK_F1 || help_requested) && wm_count_shown_popups() == 0) {
         last_key = -1;
-        open_help_page(start_area(), HELP_MODE_PAGE, START_SCREEN_HELP_PAGE, 0, 0, nullptr, false);
+        open_help_page(start_area(), HELP_MODE_PAGE, START_SCREEN_PAGE_ID, 0, 0, nullptr, false);
         return WM_RESULT_NONE;
     }
     if (frame_requests.quit) {

@@ -174,21 +174,28 @@ void TEAM_PAGE::load_scouting_sliders()
 
 bool TEAM_PAGE::write_to_page_link(PAGE_LINK* link)
 {
-    if (!link || !write_long(link, team_id))
+    const TEAM_PAGE_LINK_DATA data{.team_id = team_id,
+                                   .tab_item_id = tab_item_id,
+                                   .strategy_player_id = strategy_player_id,
+                                   .selected_team_report = team_screen_selections.selected_team_report,
+                                   .scouting_time_frame = scouting_time_frame,
+                                   .selected_scout = selected_scout,
+                                   .show_last_season_finances = show_last_season_finances,
+                                   .depth_chart_lineup_kind = depth_chart_lineup_kind,
+                                   .scouting_report_filter = scouting_report_filter};
+    if (!link)
         return false;
-    bool whole = true;
-    const int32_t head[] = {tab_item_id, strategy_player_id, team_screen_selections.selected_team_report};
-    for (int32_t value : head) {
-        if (!write_long(link, value)) {
-            error_msgbox("TEAM_PAGE::write_to_page_link - unable to write tab item id from page link");
-            whole = false;
-        }
-    }
-    whole = write_long(link, scouting_time_frame) && whole;
-    whole = write_long(link, selected_scout) && whole;
-    whole = write_char(link, show_last_season_finances) && whole;
-    whole = write_long(link, depth_chart_lineup_kind) && whole;
-    whole = write_long(link, scouting_report_filter) && whole;
+    const int32_t start = link->size();
+    const bool whole = write_team_page_link(link, data);
+    // The team is the link itself, and the next three values its head: a
+    // link that lost them is told.
+    constexpr int32_t TEAM_BYTES = 4;
+    constexpr int32_t HEAD_BYTES = 16;
+    const int32_t written = link->size() - start;
+    if (written < TEAM_BYTES)
+        return false;
+    if (written < HEAD_BYTES)
+        error_msgbox("TEAM_PAGE::write_to_page_link - unable to write tab item id from page link");
     // A link that lost a value would open another page than this one: the
     // caller must not keep it.
     return whole;

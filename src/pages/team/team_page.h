@@ -13,6 +13,7 @@
 #include "platform/parameter.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 
 class DATA_DEVICE;
 class LEAGUE;
@@ -22,7 +23,6 @@ class TEAM;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
 
-constexpr int32_t TEAM_PAGE_ID = 3;
 // The values of one strategy cell, as the team keeps them.
 constexpr int32_t TEAM_PAGE_STRATEGY_CELL = 23;
 

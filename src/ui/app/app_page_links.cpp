@@ -20,14 +20,10 @@
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
 #include "ui/app/list_files.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 
 namespace {
-
-// The page ids the recent list never takes: the new-game page and the
-// simulation page cannot be reopened from a link.
-constexpr int32_t NEW_GAME_PAGE_ID = 22;
-constexpr int32_t SIM_PAGE_ID = 33;
 
 // The smallest stored link: kind byte, data length, page id, title length.
 constexpr int32_t SMALLEST_LINK_RECORD = 13;
@@ -286,7 +282,7 @@ APP_SERVICE_COUNTS app_service_counts;
 
 bool APP_FRAMEWORK::add_recent_page_link(const PAGE_LINK& link)
 {
-    if (link.page_id == NEW_GAME_PAGE_ID || link.page_id == SIM_PAGE_ID)
+    if (link.page_id == GAME_CREATE_NEW_GAME_PAGE_ID || link.page_id == SIM_PAGE_ID)
         return false;
     for (std::size_t i = 0; i < recent_links.size(); ++i) {
         if (!equal_links(*recent_links[i], link))
@@ -330,7 +326,7 @@ bool APP_FRAMEWORK::get_current_page_link(PAGE_LINK* link)
 void APP_FRAMEWORK::set_current_page_link(const PAGE_LINK& link)
 {
     shown_link.copy_link(link);
-    if (starting_link.page_id == 0 && link.page_id != NEW_GAME_PAGE_ID)
+    if (starting_link.page_id == 0 && link.page_id != GAME_CREATE_NEW_GAME_PAGE_ID)
         starting_link.copy_link(link);
     if (default_link.page_id == 0)
         default_link.copy_link(link);

@@ -40,16 +40,6 @@ APP_GLOBAL_CALLBACK_CALL app_last_global_callback;
 namespace {
 
 constexpr int32_t GAME_SCREEN_AREA = 3;
-constexpr int32_t SIM_PAGE_ID = 33;
-
-constexpr int32_t TEAM_PAGE_ID = 3;
-constexpr int32_t PLAYER_PAGE_ID = 4;
-constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
-constexpr int32_t LEAGUE_HOME_PAGE_ID = 13;
-constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
-constexpr int32_t COACH_PAGE_ID = 27;
-constexpr int32_t NATION_PAGE_ID = 30;
-constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 
 bool takes_text(int32_t code)
 {
@@ -283,7 +273,7 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
     case LINK_PLAY_TO_GAME:
         return play_to_scheduled_game(value);
     default:
-        // Least version: an HTML file link (-1014) comes only from the in-game browser,
+        // Least version: an HTML file link (LINK_HTML_FILE) comes only from the in-game browser,
         // which is not built; it and every unknown code do nothing.
         return LINK_RESULT_NONE;
     }

@@ -27,7 +27,6 @@ bool (*auto_play_day_step)(WORLD* world, bool show_progress) = &advance_world;
 
 namespace {
 
-constexpr int32_t SIM_PAGE_ID = 33;
 constexpr int32_t ESCAPE_KEY = 27;
 constexpr int32_t TO_GAME_SIM_CODE = 3;
 

@@ -17,21 +17,6 @@
 
 namespace {
 
-constexpr int32_t TEAM_PAGE_ID = 3;
-constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
-constexpr int32_t MANAGER_NEWS_PAGE_ID = 6;
-constexpr int32_t MANAGER_AVAILABLE_JOBS_PAGE_ID = 12;
-constexpr int32_t LEAGUE_NEWS_PAGE_ID = 14;
-constexpr int32_t LEAGUE_STANDINGS_PAGE_ID = 15;
-constexpr int32_t LEAGUE_STATS_PAGE_ID = 17;
-constexpr int32_t LEAGUE_TRANSACTIONS_PAGE_ID = 18;
-constexpr int32_t LEAGUE_HISTORY_PAGE_ID = 19;
-constexpr int32_t DRAFT_PAGE_ID = 28;
-constexpr int32_t SPRING_PAGE_ID = 39;
-constexpr int32_t VOTE_PAGE_ID = 41;
-constexpr int32_t ARBITRATION_PAGE_ID = 43;
-constexpr int32_t DRAFT_NEGOTIATION_PAGE_ID = 44;
-
 // The lineups item shows the depth chart with or without the designated
 // hitter.
 constexpr int32_t LINEUPS_ITEM = 17;

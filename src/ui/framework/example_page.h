@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/wm/rect.h"
 
 class PANEL_FRAME;
 class PLAYER;
-
-constexpr int32_t EXAMPLE_PAGE_ID = 46;
 
 // Codes of the page's own widgets; the value is the player id.
 enum : int32_t {

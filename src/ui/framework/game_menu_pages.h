@@ -7,13 +7,9 @@
 #include <cstdint>
 
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 
 class WM_STYLE_SET;
-
-constexpr int32_t GAME_GENERAL_MANAGER_STATUS_PAGE_ID = 20;
-constexpr int32_t GAME_CREDITS_PAGE_ID = 23;
-constexpr int32_t GAME_COMMUNITY_PAGE_ID = 24;
-constexpr int32_t GAME_HELP_PAGE_ID = 25;
 
 // Codes of the status page's own buttons.
 enum : int32_t {

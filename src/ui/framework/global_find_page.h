@@ -9,8 +9,7 @@
 
 #include "platform/kelm_string.h"
 #include "ui/framework/page_base.h"
-
-constexpr int32_t GLOBAL_FIND_PAGE_ID = 32;
+#include "ui/framework/page_factory.h"
 
 class GLOBAL_FIND_PAGE : public PAGE_BASE {
 public:

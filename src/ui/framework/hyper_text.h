@@ -131,7 +131,7 @@ public:
 };
 
 // The action code a link kind binds to (case ignored); 0 for no link kind.
-// "manager" gives -1015 for the current human manager's id, else -1016.
+// "manager" gives LINK_MANAGER_HOME for the current human manager's id, else LINK_SELECT_MANAGER.
 int32_t hyper_text_link_action(const char* kind, int32_t id);
 // A value read as a base-10 number; 0 for text that is no number or does not
 // fit 32 bits.

@@ -22,6 +22,7 @@
 #include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/bookmark_keys.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
@@ -52,23 +53,6 @@ constexpr int32_t COLUMN_STEP = 27;
 constexpr int16_t ICON_BAR_AT_BOTTOM = 2;
 // F2 opens the first bookmark, F10 the ninth.
 constexpr int32_t VK_F2 = 113;
-constexpr int32_t NEW_GAME_PAGE_ID = 22;
-constexpr int32_t SCHEDULE_PAGE_ID = 16;
-
-enum : int32_t {
-    PAGE_TEAM = 3,
-    PAGE_MANAGER_HOME = 5,
-    PAGE_MANAGER_NEWS = 6,
-    PAGE_PLAYER_SEARCH = 8,
-    PAGE_LEAGUE_HOME = 13,
-    PAGE_LEAGUE_NEWS = 14,
-    PAGE_STANDINGS = 15,
-    PAGE_SCHEDULE = 16,
-    PAGE_STATS = 17,
-    PAGE_TRANSACTIONS = 18,
-    PAGE_GAME_SETUP = 21,
-    PAGE_WORLD = 31,
-};
 
 struct ICON {
     int32_t code;
@@ -116,12 +100,13 @@ struct PAGE_TARGET {
 };
 
 const PAGE_TARGET targets[] = {
-    {33, PAGE_WORLD, 1},       {34, PAGE_MANAGER_HOME, 3}, {16, PAGE_MANAGER_HOME, 1}, {15, PAGE_MANAGER_NEWS, 1},
-    {17, PAGE_PLAYER_SEARCH, 2}, {18, PAGE_MANAGER_HOME, 2}, {19, PAGE_LEAGUE_HOME, 0}, {35, PAGE_STANDINGS, 0},
-    {20, PAGE_LEAGUE_NEWS, 2}, {22, PAGE_STATS, 1},         {24, PAGE_SCHEDULE, 1},     {21, PAGE_TRANSACTIONS, 1},
-    {23, PAGE_GAME_SETUP, 6},  {25, PAGE_TEAM, 1},          {26, PAGE_TEAM, 11},        {27, PAGE_TEAM, 16},
-    {28, PAGE_TEAM, 18},       {29, PAGE_TEAM, 5},          {30, PAGE_TEAM, 29},        {31, PAGE_TEAM, 24},
-    {32, PAGE_TEAM, 3},
+    {33, WORLD_PAGE_ID, 1}, {34, MANAGER_HOME_PAGE_ID, 3}, {16, MANAGER_HOME_PAGE_ID, 1},
+    {15, MANAGER_NEWS_PAGE_ID, 1}, {17, MANAGER_PLAYER_SEARCH_PAGE_ID, 2}, {18, MANAGER_HOME_PAGE_ID, 2},
+    {19, LEAGUE_HOME_PAGE_ID, 0}, {35, LEAGUE_STANDINGS_PAGE_ID, 0}, {20, LEAGUE_NEWS_PAGE_ID, 2},
+    {22, LEAGUE_STATS_PAGE_ID, 1}, {24, LEAGUE_SCHEDULE_PAGE_ID, 1}, {21, LEAGUE_TRANSACTIONS_PAGE_ID, 1},
+    {23, GAME_SETUP_PAGE_ID, 6}, {25, TEAM_PAGE_ID, 1}, {26, TEAM_PAGE_ID, 11},
+    {27, TEAM_PAGE_ID, 16}, {28, TEAM_PAGE_ID, 18}, {29, TEAM_PAGE_ID, 5},
+    {30, TEAM_PAGE_ID, 29}, {31, TEAM_PAGE_ID, 24}, {32, TEAM_PAGE_ID, 3},
 };
 
 void* code_data(int32_t code)
@@ -183,7 +168,7 @@ bool open_page(int32_t page_id, int32_t tab)
     link.page_id = page_id;
     HUMAN_MANAGER* manager = active_manager();
     const int32_t parameters[3] = {manager ? manager->id : -1, tab, current_team_id};
-    const int32_t size = int32_t(page_id == PAGE_TEAM ? sizeof parameters : 2 * sizeof(int32_t));
+    const int32_t size = int32_t(page_id == TEAM_PAGE_ID ? sizeof parameters : 2 * sizeof(int32_t));
     if (link.write(parameters, size) != size)
         return false;
     return link.create_page();
@@ -655,7 +640,7 @@ int32_t LOWER_AREA_PAGE::monitor()
         return 0;
     if (last_key == VK_BACK) {
         last_key = -1;
-        if (get_area_page_id(WM_AREA_CONTENT) != NEW_GAME_PAGE_ID)
+        if (get_area_page_id(WM_AREA_CONTENT) != GAME_CREATE_NEW_GAME_PAGE_ID)
             return app_navigate_page_history(true, false);
     }
     return 0;

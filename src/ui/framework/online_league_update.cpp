@@ -25,6 +25,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/ui_codes.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr const char* BOX_TITLE = "Load online league file";
 constexpr const char* LOG_NAME = "load_online_league_files";
-constexpr int32_t PAGE_MANAGER_HOME = 5;
 
 KELM_STRING selected_password;
 ONLINE_UPDATE_SERVICES services;
@@ -364,7 +364,7 @@ int32_t finish_online_league_update(UPPER_AREA_PAGE*)
     wm_close_dialogs();
     mark_all_pages_for_update();
     PAGE_LINK link;
-    link.page_id = PAGE_MANAGER_HOME;
+    link.page_id = MANAGER_HOME_PAGE_ID;
     DATABASE* database = current_database;
     const int32_t parameters[2] = {database && database->active_human_manager ? database->active_human_manager->id
                                                                               : -1,

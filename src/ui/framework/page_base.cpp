@@ -17,6 +17,7 @@
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
@@ -319,9 +320,9 @@ void PAGE_BASE::create()
         return;
     }
     // Before a game is loaded only the credits can be shown.
-    if (!game_loaded() && page_id != 40)
+    if (!game_loaded() && page_id != CREDITS_PAGE_ID)
         return;
-    if (!browser_keep_history && page_id != 4)
+    if (!browser_keep_history && page_id != PLAYER_PAGE_ID)
         clear_marked_players();
     const bool record = !browser_keep_history;
     BROWSER_HISTORY* history = browser_history_for_next_page;
@@ -341,7 +342,7 @@ void PAGE_BASE::create()
     }
     PAGE_LINK link;
     if (app_get_current_page_link(&link)) {
-        if (record && link.page_id != 33)
+        if (record && link.page_id != SIM_PAGE_ID)
             history_entry = BROWSER_HISTORY::add_page(&link, history, this, page_browser);
         else if (!history_entry && browser_entry_to_reuse)
             history_entry = browser_entry_to_reuse;
@@ -534,23 +535,23 @@ int32_t PAGE_BASE::open_requested_page()
     const int32_t parameter = status_notice.page_parameter;
     const int32_t subject = frame_requests.request_subject;
     switch (request) {
-    case 28:
-    case 38:
-    case 19:
-    case 35:
-    case 4:
-    case 3:
-    case 5:
+    case DRAFT_PAGE_ID:
+    case EDIT_SCHEDULE_PAGE_ID:
+    case LEAGUE_HISTORY_PAGE_ID:
+    case RULE5_DRAFT_PAGE_ID:
+    case PLAYER_PAGE_ID:
+    case TEAM_PAGE_ID:
+    case MANAGER_HOME_PAGE_ID:
         break;
-    case 6:
+    case MANAGER_NEWS_PAGE_ID:
         // The news would hide the draft the user is in the middle of.
-        if (get_area_page_id(-1) == 28) {
+        if (get_area_page_id(-1) == DRAFT_PAGE_ID) {
             status_notice.page_code = 0;
             return -1;
         }
         break;
-    case 11:
-        if (get_area_page_id(-1) == 11) {
+    case MANAGER_HISTORY_PAGE_ID:
+        if (get_area_page_id(-1) == MANAGER_HISTORY_PAGE_ID) {
             status_notice.page_code = 0;
             return -1;
         }
@@ -629,7 +630,7 @@ int32_t PAGE_BASE::monitor()
             !dialog_hooks.open_achievement_dialog(frame_requests.achievement_value,
                                                   frame_requests.achievement_text.c_str()))
             msgbox("Achievement", frame_requests.achievement_text.c_str());
-        status_notice.page_code = 11;
+        status_notice.page_code = MANAGER_HISTORY_PAGE_ID;
         frame_requests.achievement = 0;
         frame_requests.achievement_value = 0;
         frame_requests.achievement_text.empty();

@@ -143,7 +143,7 @@ private:
 
 bool is_factory_page_id(int32_t page_id)
 {
-    return page_id >= PAGE_ID_FIRST && page_id <= PAGE_ID_LAST && page_id != 33 && class_names[page_id];
+    return page_id >= PAGE_ID_FIRST && page_id <= PAGE_ID_LAST && page_id != SIM_PAGE_ID && class_names[page_id];
 }
 
 const char* page_class_name(int32_t page_id)

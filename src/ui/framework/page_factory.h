@@ -6,11 +6,15 @@
 
 #include <cstdint>
 
+#include "model/page_ids.h"
+
 class PAGE_BASE;
 class PAGE_LINK;
 
-constexpr int32_t PAGE_ID_FIRST = 1;
-constexpr int32_t PAGE_ID_LAST = 46;
+// The ids of PAGE_ID (model/page_ids.h), one per page, name the pages
+// everywhere: page_class_name(TEAM_PAGE_ID) is "TEAM_PAGE".
+constexpr int32_t PAGE_ID_FIRST = DATABASE_INFO_PAGE_ID;
+constexpr int32_t PAGE_ID_LAST = EXAMPLE_PAGE_ID;
 
 // Builds the page from the link's parameters, read from the first data byte;
 // null when the parameters are refused (a count out of range, a bad id).

@@ -63,7 +63,6 @@ constexpr int32_t LAST_PERIODIC_AWARD = 32;
 // The "Auto-play Display" choice that plays the days here.
 constexpr uint8_t AUTO_PLAY_SIMPLE = 0;
 constexpr int32_t SIM_MODE_TO_DATE = 3;
-constexpr int32_t SIM_PAGE_ID = 33;
 
 void* code_data(int32_t code)
 {

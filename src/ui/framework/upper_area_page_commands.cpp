@@ -85,40 +85,6 @@ constexpr int32_t UPDATE_MINOR = 7;
 constexpr int32_t UPDATE_BUILD = 42;
 constexpr const char* DEFAULT_PLATFORM = "Linux";
 
-// The content page ids the commands open.
-enum : int32_t {
-    PAGE_DATABASE_INFO = 1,
-    PAGE_TEAM = 3,
-    PAGE_MANAGER_HOME = 5,
-    PAGE_MANAGER_NEWS = 6,
-    PAGE_OWNER_CONFIDENCE = 7,
-    PAGE_PLAYER_SEARCH = 8,
-    PAGE_STAFF_SEARCH = 9,
-    PAGE_MANAGER_STATS = 10,
-    PAGE_MANAGER_HISTORY = 11,
-    PAGE_AVAILABLE_JOBS = 12,
-    PAGE_LEAGUE_HOME = 13,
-    PAGE_LEAGUE_NEWS = 14,
-    PAGE_STANDINGS = 15,
-    PAGE_SCHEDULE = 16,
-    PAGE_STATS = 17,
-    PAGE_TRANSACTIONS = 18,
-    PAGE_LEAGUE_HISTORY = 19,
-    PAGE_GAME_SETUP = 21,
-    PAGE_CREATE_NEW_GAME = 22,
-    PAGE_DRAFT = 28,
-    PAGE_WORLD = 31,
-    PAGE_RULE5_DRAFT = 35,
-    PAGE_PARK = 36,
-    PAGE_SPRING = 39,
-    PAGE_CREDITS = 40,
-    PAGE_VOTE = 41,
-    PAGE_ARBITRATION = 43,
-    PAGE_DRAFT_NEGOTIATION = 44,
-    PAGE_ASSOCIATION = 45,
-    PAGE_EXAMPLE = 46,
-};
-
 struct PAGE_COMMAND {
     int32_t code;
     int32_t page_id;
@@ -127,25 +93,25 @@ struct PAGE_COMMAND {
 
 // The menu entries that open a content page with a fixed mode.
 constexpr PAGE_COMMAND page_commands[] = {
-    {1, PAGE_MANAGER_HOME, 1},       {2, PAGE_MANAGER_HOME, 2},       {3, PAGE_MANAGER_HOME, 3},
-    {4, PAGE_MANAGER_NEWS, 1},       {5, PAGE_OWNER_CONFIDENCE, 0},   {6, PAGE_PLAYER_SEARCH, 2},
-    {117, PAGE_PLAYER_SEARCH, 2},    {7, PAGE_STAFF_SEARCH, 2},       {8, PAGE_MANAGER_STATS, 0},
-    {9, PAGE_MANAGER_HISTORY, 1},    {11, PAGE_AVAILABLE_JOBS, 0},    {12, PAGE_WORLD, 2},
-    {13, PAGE_LEAGUE_HOME, 0},       {14, PAGE_LEAGUE_NEWS, 2},       {15, PAGE_LEAGUE_NEWS, 1},
-    {16, PAGE_STANDINGS, 0},         {17, PAGE_SCHEDULE, 1},          {18, PAGE_STATS, 1},
-    {19, PAGE_TRANSACTIONS, 4},      {21, PAGE_TRANSACTIONS, 8},      {22, PAGE_TRANSACTIONS, 1},
-    {23, PAGE_TRANSACTIONS, 7},      {24, PAGE_TRANSACTIONS, 14},     {25, PAGE_LEAGUE_HISTORY, 1},
-    {26, PAGE_LEAGUE_HISTORY, 5},    {27, PAGE_LEAGUE_HISTORY, 3},    {28, PAGE_LEAGUE_HISTORY, 11},
-    {29, PAGE_LEAGUE_HISTORY, 10},   {30, PAGE_SPRING, 1},            {61, PAGE_DATABASE_INFO, 0},
-    {62, PAGE_DRAFT, 1},             {63, PAGE_RULE5_DRAFT, 1},       {87, PAGE_VOTE, 1},
-    {88, PAGE_VOTE, 2},              {103, PAGE_ARBITRATION, 0},      {114, PAGE_DRAFT_NEGOTIATION, 0},
-    {115, PAGE_LEAGUE_NEWS, 4},      {116, PAGE_MANAGER_NEWS, 2},     {118, PAGE_PLAYER_SEARCH, 3},
-    {122, PAGE_TRANSACTIONS, 20},    {123, PAGE_SPRING, 5},           {125, PAGE_PARK, 1},
-    {130, PAGE_WORLD, 1},            {131, PAGE_DRAFT, 4},            {132, PAGE_TRANSACTIONS, 11},
-    {133, PAGE_TRANSACTIONS, 13},    {142, PAGE_SCHEDULE, 3},         {145, PAGE_ASSOCIATION, 1},
-    {147, PAGE_LEAGUE_HISTORY, 13},  {148, PAGE_TRANSACTIONS, 6},     {150, PAGE_TRANSACTIONS, 23},
-    {151, PAGE_TRANSACTIONS, 24},    {152, PAGE_STANDINGS, 2},        {153, PAGE_MANAGER_HISTORY, 3},
-    {155, PAGE_EXAMPLE, 1},          {30001, PAGE_GAME_SETUP, 11},
+    {1, MANAGER_HOME_PAGE_ID, 1},       {2, MANAGER_HOME_PAGE_ID, 2},       {3, MANAGER_HOME_PAGE_ID, 3},
+    {4, MANAGER_NEWS_PAGE_ID, 1},       {5, MANAGER_OWNER_CONFIDENCE_PAGE_ID, 0},   {6, MANAGER_PLAYER_SEARCH_PAGE_ID, 2},
+    {117, MANAGER_PLAYER_SEARCH_PAGE_ID, 2},    {7, MANAGER_STAFF_SEARCH_PAGE_ID, 2},       {8, MANAGER_GENERAL_MANAGER_STATS_PAGE_ID, 0},
+    {9, MANAGER_HISTORY_PAGE_ID, 1},    {11, MANAGER_AVAILABLE_JOBS_PAGE_ID, 0},    {12, WORLD_PAGE_ID, 2},
+    {13, LEAGUE_HOME_PAGE_ID, 0},       {14, LEAGUE_NEWS_PAGE_ID, 2},       {15, LEAGUE_NEWS_PAGE_ID, 1},
+    {16, LEAGUE_STANDINGS_PAGE_ID, 0},         {17, LEAGUE_SCHEDULE_PAGE_ID, 1},          {18, LEAGUE_STATS_PAGE_ID, 1},
+    {19, LEAGUE_TRANSACTIONS_PAGE_ID, 4},      {21, LEAGUE_TRANSACTIONS_PAGE_ID, 8},      {22, LEAGUE_TRANSACTIONS_PAGE_ID, 1},
+    {23, LEAGUE_TRANSACTIONS_PAGE_ID, 7},      {24, LEAGUE_TRANSACTIONS_PAGE_ID, 14},     {25, LEAGUE_HISTORY_PAGE_ID, 1},
+    {26, LEAGUE_HISTORY_PAGE_ID, 5},    {27, LEAGUE_HISTORY_PAGE_ID, 3},    {28, LEAGUE_HISTORY_PAGE_ID, 11},
+    {29, LEAGUE_HISTORY_PAGE_ID, 10},   {30, SPRING_PAGE_ID, 1},            {61, DATABASE_INFO_PAGE_ID, 0},
+    {62, DRAFT_PAGE_ID, 1},             {63, RULE5_DRAFT_PAGE_ID, 1},       {87, VOTE_PAGE_ID, 1},
+    {88, VOTE_PAGE_ID, 2},              {103, ARBITRATION_PAGE_ID, 0},      {114, DRAFT_NEGOTIATION_PAGE_ID, 0},
+    {115, LEAGUE_NEWS_PAGE_ID, 4},      {116, MANAGER_NEWS_PAGE_ID, 2},     {118, MANAGER_PLAYER_SEARCH_PAGE_ID, 3},
+    {122, LEAGUE_TRANSACTIONS_PAGE_ID, 20},    {123, SPRING_PAGE_ID, 5},           {125, PARK_PAGE_ID, 1},
+    {130, WORLD_PAGE_ID, 1},            {131, DRAFT_PAGE_ID, 4},            {132, LEAGUE_TRANSACTIONS_PAGE_ID, 11},
+    {133, LEAGUE_TRANSACTIONS_PAGE_ID, 13},    {142, LEAGUE_SCHEDULE_PAGE_ID, 3},         {145, ASSOCIATION_PAGE_ID, 1},
+    {147, LEAGUE_HISTORY_PAGE_ID, 13},  {148, LEAGUE_TRANSACTIONS_PAGE_ID, 6},     {150, LEAGUE_TRANSACTIONS_PAGE_ID, 23},
+    {151, LEAGUE_TRANSACTIONS_PAGE_ID, 24},    {152, LEAGUE_STANDINGS_PAGE_ID, 2},        {153, MANAGER_HISTORY_PAGE_ID, 3},
+    {155, EXAMPLE_PAGE_ID, 1},          {30001, GAME_SETUP_PAGE_ID, 11},
 };
 
 // Codes that only close the box or dialog they came from.
@@ -291,7 +257,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         const bool off_season = league && (league->league_state == LEAGUE_STATE_OFFSEASON ||
                                            league->league_state == LEAGUE_STATE_PRESEASON ||
                                            league->league_state == LEAGUE_STATE_SPRING_TRAINING);
-        return open_content_page(PAGE_TRANSACTIONS, off_season ? 19 : 1);
+        return open_content_page(LEAGUE_TRANSACTIONS_PAGE_ID, off_season ? 19 : 1);
     }
     if (code == 34) {
         if (!open_page<GAME_GENERAL_MANAGER_STATUS_PAGE>())
@@ -300,7 +266,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     }
     if (code >= 501 && code <= 528) {
         news_page_report = code;
-        return open_content_page(PAGE_LEAGUE_NEWS, 5);
+        return open_content_page(LEAGUE_NEWS_PAGE_ID, 5);
     }
     if (code == 105 || code == 106 || (code >= 110000 && code <= 119999)) {
         if (code == 105) {
@@ -313,7 +279,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
             if (team_page_tab == 0)
                 team_page_tab = 1;
         }
-        return open_content_page(PAGE_TEAM, team_page_tab);
+        return open_content_page(TEAM_PAGE_ID, team_page_tab);
     }
     if (code >= 100000 && code <= 109999) {
         current_league_id = code - 100000;
@@ -340,8 +306,8 @@ int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode)
     link.page_id = page_id;
     HUMAN_MANAGER* manager = active_manager();
     const int32_t parameters[3] = {manager ? manager->id : -1, mode,
-                                   page_id == PAGE_TEAM ? current_team_id : 0};
-    const int32_t size = page_id == PAGE_TEAM ? int32_t(sizeof parameters) : int32_t(2 * sizeof(int32_t));
+                                   page_id == TEAM_PAGE_ID ? current_team_id : 0};
+    const int32_t size = page_id == TEAM_PAGE_ID ? int32_t(sizeof parameters) : int32_t(2 * sizeof(int32_t));
     if (link.write(parameters, size) != size) {
         error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
         return 0;
@@ -417,7 +383,7 @@ int32_t UPPER_AREA_PAGE::open_setup_page(int32_t code)
         text_dialog = dialog;
         return 0;
     }
-    return open_content_page(PAGE_GAME_SETUP, league_setup ? 6 : 8);
+    return open_content_page(GAME_SETUP_PAGE_ID, league_setup ? 6 : 8);
 }
 
 int32_t UPPER_AREA_PAGE::answer_password(int32_t code)
@@ -430,7 +396,7 @@ int32_t UPPER_AREA_PAGE::answer_password(int32_t code)
     if (world->check_commish_password(entered.c_str())) {
         close_shown_box();
         wm_close_dialogs();
-        return open_content_page(PAGE_GAME_SETUP, league_setup ? 6 : 8);
+        return open_content_page(GAME_SETUP_PAGE_ID, league_setup ? 6 : 8);
     }
     // check_commish_password cleared the entered flag: the next try asks again.
     const DIALOG_BUTTON_SPEC help = button("Help", 20000009, DIALOG_BUTTON_HELP_KIND);
@@ -565,7 +531,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         // wizard by the user's setting; the page's constructor makes the
         // creation database anew.
         const int32_t plain_command[] = {0, 1, 1, 8, 0};
-        return create_page_from_arguments(PAGE_CREATE_NEW_GAME, plain_command, 5) == PAGE_CREATED
+        return create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, plain_command, 5) == PAGE_CREATED
                    ? WM_RESULT_SWITCH
                    : WM_RESULT_NONE;
     }
@@ -646,7 +612,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 64:
         return open_start_screen();
     case 69:
-        return open_content_page(PAGE_CREDITS, 0) == WM_RESULT_SWITCH ? WM_RESULT_CROSSFADE : WM_RESULT_NONE;
+        return open_content_page(CREDITS_PAGE_ID, 0) == WM_RESULT_SWITCH ? WM_RESULT_CROSSFADE : WM_RESULT_NONE;
     case 70:
         run_performance_tests();
         return 0;
@@ -727,7 +693,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         }
         return WM_RESULT_REMOVE_POPUP;
     case 30005: app_open_screen_port("ADDONS_DIALOG", 0); return 0;
-    case -1016: app_open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
+    case LINK_SELECT_MANAGER: app_open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
     case -105:
         wm_close_dialogs();
         return 0;
@@ -822,7 +788,7 @@ int32_t UPPER_AREA_PAGE::load_selected_game()
     PAGE_LINK starting;
     const bool opened = app_get_starting_page_link(&starting) && starting.page_id > 0 && starting.create_page();
     if (!opened)
-        open_content_page(PAGE_DATABASE_INFO, 0);
+        open_content_page(DATABASE_INFO_PAGE_ID, 0);
     close_shown_box();
     wm_close_dialogs();
     WORLD* world = current_database ? current_database->world : nullptr;

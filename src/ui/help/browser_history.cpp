@@ -68,8 +68,8 @@ void take_browser(BROWSER_HISTORY_ENTRY* entry, const BROWSER* browser)
 
 bool is_profile_page(int32_t page_id)
 {
-    return page_id == HISTORY_PLAYER_PAGE_ID || page_id == HISTORY_COACH_PAGE_ID ||
-           page_id == HISTORY_PLAYER_CONTRACT_PAGE_ID;
+    return page_id == PLAYER_PAGE_ID || page_id == COACH_PAGE_ID ||
+           page_id == PLAYER_CONTRACT_PAGE_ID;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "platform/kelm_string.h"
+#include "ui/framework/page_factory.h"
 
 class BROWSER;
 class PAGE_LINK;
@@ -38,11 +39,6 @@ constexpr int32_t BROWSER_HISTORY_LIMIT = 100;
 // The buffer a link's text form is written through: a longer form is not
 // kept (the entry then has no link text).
 constexpr int32_t BROWSER_HISTORY_TEXT_BUFFER = 32768;
-// The page ids a step back may skip: player, coach and contract pages.
-constexpr int32_t HISTORY_PLAYER_PAGE_ID = 4;
-constexpr int32_t HISTORY_COACH_PAGE_ID = 27;
-constexpr int32_t HISTORY_PLAYER_CONTRACT_PAGE_ID = 34;
-
 class BROWSER_HISTORY {
 public:
     // A page entry for the link (with the browser the page made, or null)

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int32_t COACH_PAGE = 27;
-
 TEAM* team_by_id(int32_t id)
 {
     return id != 0 && current_database ? current_database->get_team(id) : nullptr;
@@ -237,7 +235,7 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
     switch (code) {
     case 201: {
         const int32_t arguments[] = {base->coach_id, 1};
-        if (create_page_from_arguments(COACH_PAGE, arguments, 2) == PAGE_NOT_ALLOCATED)
+        if (create_page_from_arguments(COACH_PAGE_ID, arguments, 2) == PAGE_NOT_ALLOCATED)
             fatal_error_exit("COACH_ACTION_BASE::handle_callback - unable to create coach page");
         return WM_RESULT_SWITCH;
     }

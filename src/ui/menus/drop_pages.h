@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "ui/framework/page_factory.h"
+
 class DRAFT;
 class GAME;
 class LEAGUE;
@@ -18,14 +20,6 @@ class WM_BUTTON;
 class WM_PAGE_BASE;
 class WM_SCREEN_OBJECT;
 struct PARK_COORDINATES;
-
-// The pages that take drops, by page id.
-constexpr int32_t DROP_TEAM_PAGE_ID = 3;
-constexpr int32_t DROP_TRANSACTIONS_PAGE_ID = 18;
-constexpr int32_t DROP_DRAFT_PAGE_ID = 28;
-constexpr int32_t DROP_RULE5_DRAFT_PAGE_ID = 35;
-constexpr int32_t DROP_PARK_PAGE_ID = 36;
-constexpr int32_t DROP_VOTE_PAGE_ID = 41;
 
 // The drag events the callback tells apart.
 constexpr int32_t DROP_EVENT_STARTED = 1;

@@ -6,9 +6,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +28,8 @@
 #include "platform/folder.h"
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/program_drive_test_support.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/wm/floating_menu.h"
@@ -43,24 +44,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* USER_FOLDER = "documents/Duvanelle Developments/DUVA Baseball 14";
-constexpr int32_t PAGE_STANDINGS = 15;
-constexpr int32_t PAGE_WORLD = 31;
 
-// Runs the function in a child process; its exit code (-1: it did not end
-// normally).
-int in_child(const std::function<int()>& body)
+// The limits of the child runs, a few times their usual time: a first run
+// and the fixture's save take a few seconds, the drive about twenty; one
+// step at most about 7 s on a loaded machine (the first: the start-up and
+// the load).
+constexpr int SETUP_LIMIT_SECONDS = 120;
+constexpr int DRIVE_LIMIT_SECONDS = 180;
+constexpr int32_t STEP_LIMIT_MS = 60000;
+
+int in_child(const std::function<int()>& body, int limit_seconds = SETUP_LIMIT_SECONDS)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return program_drive::in_child(body, limit_seconds);
 }
 
 bool point_macro(const char* macro, const fs::path& path)
@@ -138,8 +133,11 @@ struct DRIVE {
     int32_t league_before = 0;
     std::vector<std::string> failures;
     bool done = false;
+    // Set by the drive that takes the user folder away under the program.
+    fs::path remove_at_start;
 };
 DRIVE drive;
+program_drive::STEP_WATCH step_watch;
 
 void fail(const std::string& text)
 {
@@ -261,6 +259,10 @@ void drive_step()
     case 1:
         if (drive.frame < drive.wait_until)
             return;
+        if (!drive.remove_at_start.empty()) {
+            std::error_code ignored;
+            fs::remove_all(drive.remove_at_start, ignored);
+        }
         drive.page_before = page;
         click_centre(bar->game_menu);
         drive.step = 2;
@@ -284,7 +286,7 @@ void drive_step()
     case 3:  // Game Home Screen: the world page, the popup gone.
         if (!click_finished())
             return;
-        if (page != PAGE_WORLD)
+        if (page != WORLD_PAGE_ID)
             fail("Game Home Screen shows page " + std::to_string(page));
         if (bar->game_menu->popup->shown)
             fail("the game menu stayed up after its choice");
@@ -350,7 +352,7 @@ void drive_step()
     case 7:  // Standings opened.
         if (!click_finished())
             return;
-        if (page != PAGE_STANDINGS)
+        if (page != LEAGUE_STANDINGS_PAGE_ID)
             fail("Standings shows page " + std::to_string(page));
         if (bar->league_menu->popup->shown)
             fail("the league menu stayed up after Standings");
@@ -393,6 +395,8 @@ void drive_step()
         } else {
             fail("the play menu says nothing of today's games");
         }
+        if (!drive.remove_at_start.empty() && !fs::is_directory(drive.remove_at_start))
+            fail("the user folder is gone");
         drive.done = true;
         return;
     default:
@@ -411,14 +415,16 @@ bool drive_monitor()
     }
     if (!drive.done)
         drive_step();
+    step_watch.note(drive.done ? program_drive::SHUTDOWN_STEP : drive.step);
     return go_on && !drive.done;
 }
 
-int run_program(const char* load_request, bool drive_it)
+int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms = STEP_LIMIT_MS)
 {
     register_application();
     register_start_pages();
     if (drive_it) {
+        step_watch.start("menu drive", step_limit_ms);
         APP_HOOKS hooks{};
         hooks.init_app = &init_app;
         hooks.monitor = &drive_monitor;
@@ -448,38 +454,76 @@ int run_program(const char* load_request, bool drive_it)
     return drive.failures.empty() && drive.step > 0 ? 0 : 1;
 }
 
-TEST(MenuDrive, TheTopBarMenusOpenChooseAndCloseInTheRunningProgram)
-{
-    const char* base = std::getenv("DUVA_HOME");
-    const char* sources = std::getenv("DUVA_TESTDATA");
-    ASSERT_NE(base, nullptr);
-    ASSERT_NE(sources, nullptr);
-    const fs::path home = fs::path(base) / "menu_drive";
-    std::error_code ignored;
-    fs::remove_all(home, ignored);
-    fs::create_directories(home);
-    setenv("DUVA_HOME", home.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-
-    // A first run installs the user's folders; the packages not built yet
-    // are copied in as the install will put them.
-    EXPECT_EQ(in_child([] { return run_program(nullptr, false); }), 0) << "the first run failed";
-    const fs::path user = home / USER_FOLDER;
-    ASSERT_TRUE(fs::is_directory(user / "saved_games"));
-    const fs::path data = fs::path(sources) / "../../data";
-    for (const char* folder : {"text", "pictures", "ballcaps", "templates"}) {
-        if (fs::is_directory(data / folder) && !fs::exists(user / folder))
-            fs::copy(data / folder, user / folder, fs::copy_options::recursive, ignored);
-    }
-    ASSERT_EQ(in_child([&user] { return save_fixture_league(user); }), 0) << "the fixture league was not saved";
-    ASSERT_TRUE(fs::exists(user / "saved_games" / "Fixture.lg" / "world.dat"));
-
-    EXPECT_EQ(in_child([] { return run_program("load_game=Fixture.lg", true); }), 0)
-        << "the menu drive failed (its lines are above)";
-    setenv("DUVA_HOME", base, 1);
-    if (!HasFailure())
+// A user folder below the entry's own home, holding the fixture league; the
+// drives run with DUVA_HOME pointing at it and put the entry's back.
+class MenuDrive : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = std::getenv("DUVA_HOME");
+        const char* sources = std::getenv("DUVA_TESTDATA");
+        ASSERT_NE(base, nullptr);
+        ASSERT_NE(sources, nullptr);
+        home = fs::path(base) / "menu_drive";
+        std::error_code ignored;
         fs::remove_all(home, ignored);
+        fs::create_directories(home);
+        setenv("DUVA_HOME", home.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+        // A first run installs the user's folders; the packages not built
+        // yet are copied in as the install will put them.
+        EXPECT_EQ(in_child([] { return run_program(nullptr, false); }), 0) << "the first run failed";
+        user = home / USER_FOLDER;
+        ASSERT_TRUE(fs::is_directory(user / "saved_games"));
+        const fs::path data = fs::path(sources) / "../../data";
+        for (const char* folder : {"text", "pictures", "ballcaps", "templates"}) {
+            if (fs::is_directory(data / folder) && !fs::exists(user / folder))
+                fs::copy(data / folder, user / folder, fs::copy_options::recursive, ignored);
+        }
+        ASSERT_EQ(in_child([this] { return save_fixture_league(user); }), 0) << "the fixture league was not saved";
+        ASSERT_TRUE(fs::exists(user / "saved_games" / "Fixture.lg" / "world.dat"));
+    }
+    void TearDown() override
+    {
+        if (base)
+            setenv("DUVA_HOME", base, 1);
+        std::error_code ignored;
+        if (!HasFailure())
+            fs::remove_all(home, ignored);
+    }
+
+    const char* base = nullptr;
+    fs::path home;
+    fs::path user;
+};
+
+TEST_F(MenuDrive, TheTopBarMenusOpenChooseAndCloseInTheRunningProgram)
+{
+    EXPECT_EQ(in_child([] { return run_program("load_game=Fixture.lg", true); }, DRIVE_LIMIT_SECONDS), 0)
+        << "the menu drive failed (its lines are above)";
+}
+
+// Two runs of one entry at once once took the user folder from under a
+// drive, which then never reached its next frame: the drive ends, failed,
+// within its step's limit however the program takes the loss.
+TEST_F(MenuDrive, ADriveWhoseUserFolderIsRemovedFailsWithinItsLimit)
+{
+    constexpr int32_t SHORT_STEP_LIMIT_MS = 20000;
+    const auto started = std::chrono::steady_clock::now();
+    const fs::path removed = user;
+    const int code = in_child(
+        [&removed] {
+            drive.remove_at_start = removed;
+            return run_program("load_game=Fixture.lg", true, SHORT_STEP_LIMIT_MS);
+        },
+        DRIVE_LIMIT_SECONDS);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_NE(code, 0) << "the drive passed without its user folder";
+    EXPECT_NE(code, program_drive::CHILD_TIMED_OUT) << "only the child's own limit stopped the drive";
+    EXPECT_LT(seconds, DRIVE_LIMIT_SECONDS);
 }
 
 }  // namespace

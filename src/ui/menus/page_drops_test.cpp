@@ -78,7 +78,7 @@ public:
 // The Rule 5 page's draft is another type: a second fake.
 class RULE5_TEST_PAGE : public WM_PAGE_BASE, public RULE5_DROP_PAGE {
 public:
-    RULE5_TEST_PAGE() : WM_PAGE_BASE(DROP_RULE5_DRAFT_PAGE_ID, WM_AREA_CONTENT) {}
+    RULE5_TEST_PAGE() : WM_PAGE_BASE(RULE5_DRAFT_PAGE_ID, WM_AREA_CONTENT) {}
     void create() override {}
     bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override
     {
@@ -153,7 +153,7 @@ protected:
 // beside the picture, change nothing.
 TEST_F(PageDrops, ParkMarkersMoveTheirPoints)
 {
-    DROP_TEST_PAGE* page = page_of(DROP_PARK_PAGE_ID);
+    DROP_TEST_PAGE* page = page_of(PARK_PAGE_ID);
     PARK_COORDINATES& p = page->points;
     WM_SCREEN_OBJECT* picture = cell(page, DROP_CELL_PARK_PICTURE, 0);
     p.positions_x[3] = 100;
@@ -192,7 +192,7 @@ TEST_F(PageDrops, ParkMarkersMoveTheirPoints)
 // active already or a list is full.
 TEST_F(PageDrops, AllStarRosters)
 {
-    DROP_TEST_PAGE* page = page_of(DROP_VOTE_PAGE_ID);
+    DROP_TEST_PAGE* page = page_of(VOTE_PAGE_ID);
     page->view = 2;
     page->league = league;
     TEAM* east = add_team("East", "Stars", 1);
@@ -230,7 +230,7 @@ TEST_F(PageDrops, AllStarRosters)
 // are none.
 TEST_F(PageDrops, Ballots)
 {
-    DROP_TEST_PAGE* page = page_of(DROP_VOTE_PAGE_ID);
+    DROP_TEST_PAGE* page = page_of(VOTE_PAGE_ID);
     page->view = 1;
     page->ballot_count = 5;
     PLAYER* a = player_on(top, true, "Able");
@@ -260,7 +260,7 @@ TEST_F(PageDrops, Ballots)
 // controls is on the clock.
 TEST_F(PageDrops, DraftProtectionAndPick)
 {
-    DROP_TEST_PAGE* page = page_of(DROP_DRAFT_PAGE_ID);
+    DROP_TEST_PAGE* page = page_of(DRAFT_PAGE_ID);
     page->view = 4;
     WM_SCREEN_OBJECT* protected_list = cell(page, DROP_CELL_PROTECTED_LIST, 0);
     league->expansion_protected_players = 2;
@@ -336,7 +336,7 @@ TEST_F(PageDrops, Rule5Pick)
 // page asks for the second team.
 TEST_F(PageDrops, TradeProposal)
 {
-    DROP_TEST_PAGE* page = page_of(DROP_TRANSACTIONS_PAGE_ID);
+    DROP_TEST_PAGE* page = page_of(LEAGUE_TRANSACTIONS_PAGE_ID);
     page->view = 8;
     PLAYER* player = player_on(montreal, true, "Wanted");
     WM_SCREEN_OBJECT* their_side = cell(page, DROP_CELL_TRADE_SIDE, 1);
@@ -365,7 +365,7 @@ TEST_F(PageDrops, TradeProposal)
 // a stale source row changes nothing.
 TEST_F(PageDrops, DraftLists)
 {
-    DROP_TEST_PAGE* page = page_of(DROP_TRANSACTIONS_PAGE_ID);
+    DROP_TEST_PAGE* page = page_of(LEAGUE_TRANSACTIONS_PAGE_ID);
     page->view = 5;
     PTRARRAY* board = &top->draft_list;
     PLAYER* a = player_on(montreal, false, "Able");
@@ -403,7 +403,7 @@ TEST_F(PageDrops, DraftLists)
 // changes nothing.
 TEST_F(PageDrops, ShoppingIsLimited)
 {
-    DROP_TEST_PAGE* page = page_of(DROP_TRANSACTIONS_PAGE_ID);
+    DROP_TEST_PAGE* page = page_of(LEAGUE_TRANSACTIONS_PAGE_ID);
     page->view = 9;
     WM_SCREEN_OBJECT* shop = cell(page, DROP_CELL_SHOP, 0);
     manager->shop_allowance = 3;
@@ -440,14 +440,14 @@ TEST_F(PageDrops, ShoppingIsLimited)
 TEST_F(PageDrops, APageOfTheWrongKindTakesNothing)
 {
     struct PLAIN_PAGE : WM_PAGE_BASE {
-        PLAIN_PAGE() : WM_PAGE_BASE(DROP_TRANSACTIONS_PAGE_ID, WM_AREA_CONTENT) {}
+        PLAIN_PAGE() : WM_PAGE_BASE(LEAGUE_TRANSACTIONS_PAGE_ID, WM_AREA_CONTENT) {}
         void create() override {}
     } plain;
     shown_page = &plain;
     manager->shop_allowance = 0;
     PLAYER* player = player_on(top, true, "Any");
-    for (int32_t id : {DROP_TRANSACTIONS_PAGE_ID, DROP_TEAM_PAGE_ID, DROP_PARK_PAGE_ID, DROP_VOTE_PAGE_ID,
-                       DROP_DRAFT_PAGE_ID, DROP_RULE5_DRAFT_PAGE_ID}) {
+    for (int32_t id : {LEAGUE_TRANSACTIONS_PAGE_ID, TEAM_PAGE_ID, PARK_PAGE_ID, VOTE_PAGE_ID,
+                       DRAFT_PAGE_ID, RULE5_DRAFT_PAGE_ID}) {
         plain.page_id = id;
         drop(&background, player->id, 1);
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/kelm_string.h"
+#include "ui/framework/page_factory.h"
 #include "ui/wm/floating_menu.h"
 
 class COACH;
@@ -29,13 +30,6 @@ constexpr int32_t PLAYER_ACTION_FIRST = 1;
 constexpr int32_t PLAYER_ACTION_LAST = 184;
 constexpr int32_t COACH_ACTION_FIRST = 201;
 constexpr int32_t COACH_ACTION_LAST = 301;
-
-// Page ids the actions look at.
-constexpr int32_t ACTION_TEAM_PAGE_ID = 3;
-constexpr int32_t ACTION_PLAYER_PAGE_ID = 4;
-constexpr int32_t ACTION_TRANSACTIONS_PAGE_ID = 18;
-constexpr int32_t ACTION_DRAFT_PAGE_ID = 28;
-constexpr int32_t ACTION_RULE5_DRAFT_PAGE_ID = 35;
 
 // The view the team page shows (11 the pitching staff, 12 to 15 the four
 // lineups, 16 all four, 18 to 21 the four depth charts) and the view of the

@@ -28,11 +28,6 @@
 
 namespace {
 
-constexpr int32_t PLAYER_PAGE = 4;
-constexpr int32_t TEAM_PAGE = 3;
-constexpr int32_t PLAYER_CONTRACT_PAGE = 34;
-constexpr int32_t MANAGER_NEWS_PAGE = 6;
-constexpr int32_t MANAGER_PLAYER_SEARCH_PAGE = 8;
 constexpr const char* CONTRACT_PAGE_FAILED = "PLAYER_ACTION_BASE::handle - unable to create page";
 constexpr const char* TRANSACTIONS_PAGE_FAILED =
     "LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page";
@@ -75,7 +70,7 @@ int32_t trade_for_player(PLAYER_ACTION_BASE* base)
     trade->clear();
     trade->add_player(trade_side_of(*trade, *base->player), base->player_id);
     transactions_page_view = 8;
-    return open_page(ACTION_TRANSACTIONS_PAGE_ID, {8, trade->trade_id, 0}, TRANSACTIONS_PAGE_FAILED);
+    return open_page(LEAGUE_TRANSACTIONS_PAGE_ID, {8, trade->trade_id, 0}, TRANSACTIONS_PAGE_FAILED);
 }
 
 int32_t trade_away_player(PLAYER_ACTION_BASE* base)
@@ -91,7 +86,7 @@ int32_t trade_away_player(PLAYER_ACTION_BASE* base)
     trade->clear();
     trade->add_player(trade_side_of(*trade, *base->player), base->player_id);
     transactions_page_view = 8;
-    return open_page(ACTION_TRANSACTIONS_PAGE_ID, {8, trade->trade_id, 0}, TRANSACTIONS_PAGE_FAILED);
+    return open_page(LEAGUE_TRANSACTIONS_PAGE_ID, {8, trade->trade_id, 0}, TRANSACTIONS_PAGE_FAILED);
 }
 
 int32_t create_note(PLAYER_ACTION_BASE* base)
@@ -102,7 +97,7 @@ int32_t create_note(PLAYER_ACTION_BASE* base)
     const CALENDAR_DATE* today = current_database->world ? &current_database->world->current_date : nullptr;
     if (!add_player_note(*manager, base->player_id, today, DATABASE::get_player_name(base->player_id, true)))
         return 0;
-    return open_page(MANAGER_NEWS_PAGE, {2, manager->notes.count - 1, 0}, CONTRACT_PAGE_FAILED);
+    return open_page(MANAGER_NEWS_PAGE_ID, {2, manager->notes.count - 1, 0}, CONTRACT_PAGE_FAILED);
 }
 
 int32_t compare_players(PLAYER_ACTION_BASE* base)
@@ -110,10 +105,10 @@ int32_t compare_players(PLAYER_ACTION_BASE* base)
     if (selected_player_count() == 2 && player_in_selected_group(base->player)) {
         const PLAYER* first = selected_player(0);
         const PLAYER* second = selected_player(1);
-        return open_page(MANAGER_PLAYER_SEARCH_PAGE, {3, first ? first->id : 0, second ? second->id : 0},
+        return open_page(MANAGER_PLAYER_SEARCH_PAGE_ID, {3, first ? first->id : 0, second ? second->id : 0},
                          CONTRACT_PAGE_FAILED);
     }
-    return open_page(MANAGER_PLAYER_SEARCH_PAGE, {3, base->player_id, 0}, CONTRACT_PAGE_FAILED);
+    return open_page(MANAGER_PLAYER_SEARCH_PAGE_ID, {3, base->player_id, 0}, CONTRACT_PAGE_FAILED);
 }
 
 int32_t shop_player(PLAYER_ACTION_BASE* base)
@@ -126,7 +121,7 @@ int32_t shop_player(PLAYER_ACTION_BASE* base)
             use_shop_allowance(*manager);
     }
     transactions_page_view = 8;
-    return open_page(ACTION_TRANSACTIONS_PAGE_ID, {9, 0, base->player_id}, TRANSACTIONS_PAGE_FAILED);
+    return open_page(LEAGUE_TRANSACTIONS_PAGE_ID, {9, 0, base->player_id}, TRANSACTIONS_PAGE_FAILED);
 }
 
 // The done of an action: the area's page is rebuilt.
@@ -212,15 +207,15 @@ int32_t PLAYER_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, 
     }
     switch (code) {
     case 1:
-        return open_page(PLAYER_PAGE, {base->player_id, 1},
+        return open_page(PLAYER_PAGE_ID, {base->player_id, 1},
                          "PLAYER_ACTION_BASE::handle_callback - unable to create player page");
     case 13:
-        return open_page(TEAM_PAGE, {base->team_id, 23, base->player_id},
+        return open_page(TEAM_PAGE_ID, {base->team_id, 23, base->player_id},
                          "PLAYER_ACTION_BASE::handle_callback - unable to create team page");
     case 6:
-        return open_page(PLAYER_CONTRACT_PAGE, {base->player_id, 0, 1}, CONTRACT_PAGE_FAILED);
+        return open_page(PLAYER_CONTRACT_PAGE_ID, {base->player_id, 0, 1}, CONTRACT_PAGE_FAILED);
     case 10:
-        return open_page(PLAYER_CONTRACT_PAGE, {base->player_id, 1, 1}, CONTRACT_PAGE_FAILED);
+        return open_page(PLAYER_CONTRACT_PAGE_ID, {base->player_id, 1, 1}, CONTRACT_PAGE_FAILED);
     case 5:
         return base->player ? create_note(base) : 0;
     case 4:

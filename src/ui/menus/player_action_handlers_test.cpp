@@ -83,11 +83,11 @@ TEST_F(PlayerActionHandlers, RotationSlotsSwapOrReplace)
     PLAYER* newcomer = player_on(top, true, "New");
     top->pitching_slots[0] = one->id;
     top->pitching_slots[2] = three->id;
-    EXPECT_EQ(choose(three, 16, ACTION_TEAM_PAGE_ID), 0);
+    EXPECT_EQ(choose(three, 16, TEAM_PAGE_ID), 0);
     EXPECT_EQ(top->pitching_slots[0], three->id);
     EXPECT_EQ(top->pitching_slots[2], one->id);
 
-    EXPECT_EQ(choose(newcomer, 16 + 2, ACTION_TEAM_PAGE_ID), 0);
+    EXPECT_EQ(choose(newcomer, 16 + 2, TEAM_PAGE_ID), 0);
     EXPECT_EQ(top->pitching_slots[2], newcomer->id);
     for (int32_t slot = 0; slot < 6; ++slot)
         EXPECT_NE(top->pitching_slots[slot], one->id) << slot;

@@ -34,7 +34,7 @@ int32_t content_page_id()
 bool on_draft_page()
 {
     const int32_t page = content_page_id();
-    return page == ACTION_DRAFT_PAGE_ID || page == ACTION_RULE5_DRAFT_PAGE_ID;
+    return page == DRAFT_PAGE_ID || page == RULE5_DRAFT_PAGE_ID;
 }
 
 const WORLD* action_world()
@@ -166,7 +166,7 @@ bool extension_rule(const PLAYER* player)
 
 bool lineup_rule(const PLAYER_ACTION_BASE* base, int32_t view)
 {
-    return can_control(base->team_id) && base->context_page_id == ACTION_TEAM_PAGE_ID &&
+    return can_control(base->team_id) && base->context_page_id == TEAM_PAGE_ID &&
            (team_page_view == view || team_page_view == 16);
 }
 
@@ -544,7 +544,7 @@ bool player_action_is_offered(int32_t action, const PLAYER_ACTION_BASE* base)
     const HUMAN_MANAGER* manager = action_manager();
     switch (action) {
     case 1:
-        return !in_game_screen() && get_area_page_id(-1) != ACTION_PLAYER_PAGE_ID;
+        return !in_game_screen() && get_area_page_id(-1) != PLAYER_PAGE_ID;
     case 2:
         return manager && !manager->is_player_shortlisted(player->id);
     case 3:
@@ -572,7 +572,7 @@ bool player_action_is_offered(int32_t action, const PLAYER_ACTION_BASE* base)
         return false;
     case 12: {
         TRADE* trade = player_action_page_hooks.shown_trade ? player_action_page_hooks.shown_trade() : nullptr;
-        return content_page_id() == ACTION_TRANSACTIONS_PAGE_ID && transactions_page_view == 8 && trade &&
+        return content_page_id() == LEAGUE_TRANSACTIONS_PAGE_ID && transactions_page_view == 8 && trade &&
                !trade->has_player(player->id) && DATABASE::player_not_in_open_trade(player->id);
     }
     case 13: {
@@ -619,7 +619,7 @@ bool player_action_is_offered(int32_t action, const PLAYER_ACTION_BASE* base)
         return status_rule(player);
     case 178:
     case 179:
-        return content_page_id() == ACTION_TRANSACTIONS_PAGE_ID && transactions_page_view == 5;
+        return content_page_id() == LEAGUE_TRANSACTIONS_PAGE_ID && transactions_page_view == 5;
     case 180:
         return !in_game_screen() && commissioner();
     case 181:
@@ -644,7 +644,7 @@ bool player_action_is_offered(int32_t action, const PLAYER_ACTION_BASE* base)
     if (action >= 67 && action <= 76)
         return lineup_rule(base, 15);
     if (action >= 77 && action <= 113)
-        return can_control(base->team_id) && base->context_page_id == ACTION_TEAM_PAGE_ID && team_page_view >= 18 &&
+        return can_control(base->team_id) && base->context_page_id == TEAM_PAGE_ID && team_page_view >= 18 &&
                team_page_view <= 21;
     if (action >= 135 && action <= 177)
         return transaction_rule(action, base);

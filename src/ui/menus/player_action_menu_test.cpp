@@ -140,7 +140,7 @@ TEST_F(PlayerActionMenu, SubMenusHoldTheirRunsOfEntries)
 {
     PLAYER* player = player_on(top, true);
     team_page_view = 16;
-    PLAYER_ACTION_MENU lineups(10, 10, player->id, ACTION_TEAM_PAGE_ID);
+    PLAYER_ACTION_MENU lineups(10, 10, player->id, TEAM_PAGE_ID);
     const std::vector<std::string> lines = entries(&lineups);
     auto at = std::find(lines.begin(), lines.end(), "Insert into Lineup vs. RHP");
     ASSERT_NE(at, lines.end());

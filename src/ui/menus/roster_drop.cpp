@@ -58,7 +58,7 @@ void run_roster_drop(TEAM_DROP_PAGE* page, TEAM* team, int32_t value, int32_t ac
     // A base of its own: the drop is no menu's, and an action that asks a
     // question stores the ids, not the base.
     PLAYER_ACTION_BASE base;
-    base.init(value, team->team_id, ACTION_TEAM_PAGE_ID);
+    base.init(value, team->team_id, TEAM_PAGE_ID);
     if (!base.player)
         return;
     if (run_player_action(&base, action, target_kind)) {
@@ -430,7 +430,7 @@ int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32
     WM_PAGE_BASE* content = drop_page_reader ? drop_page_reader(WM_AREA_CONTENT) : nullptr;
     const int32_t content_id = content ? content->page_id : 0;
     // A group is dragged as one: the button names how many go.
-    if (content_id != DROP_PARK_PAGE_ID && area != WM_AREA_GAME && dragged) {
+    if (content_id != PARK_PAGE_ID && area != WM_AREA_GAME && dragged) {
         const PLAYER* player = player_of(value);
         if (player && player_in_selected_group(player)) {
             KELM_STRING label;
@@ -449,12 +449,12 @@ int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32
                             source);
     } else if (area == WM_AREA_CONTENT && content) {
         switch (content_id) {
-        case DROP_TEAM_PAGE_ID: drop_on_team_page(content, dragged, target, value, source); break;
-        case DROP_PARK_PAGE_ID: drop_on_park_page(content, target, value); break;
-        case DROP_VOTE_PAGE_ID: drop_on_vote_page(content, dragged, target, value, source); break;
-        case DROP_DRAFT_PAGE_ID: drop_on_draft_page(content, target, value); break;
-        case DROP_RULE5_DRAFT_PAGE_ID: drop_on_rule5_page(content, target, value); break;
-        case DROP_TRANSACTIONS_PAGE_ID: drop_on_transactions_page(content, dragged, target, value, source); break;
+        case TEAM_PAGE_ID: drop_on_team_page(content, dragged, target, value, source); break;
+        case PARK_PAGE_ID: drop_on_park_page(content, target, value); break;
+        case VOTE_PAGE_ID: drop_on_vote_page(content, dragged, target, value, source); break;
+        case DRAFT_PAGE_ID: drop_on_draft_page(content, target, value); break;
+        case RULE5_DRAFT_PAGE_ID: drop_on_rule5_page(content, target, value); break;
+        case LEAGUE_TRANSACTIONS_PAGE_ID: drop_on_transactions_page(content, dragged, target, value, source); break;
         default: break;
         }
     }

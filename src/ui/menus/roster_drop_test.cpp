@@ -26,7 +26,7 @@ using person_actions_test::PERSON_ACTION_WORLD;
 // pixels wide each from x 0, and its cells by widget.
 class DROP_TEST_TEAM_PAGE : public PAGE_BASE, public TEAM_DROP_PAGE {
 public:
-    DROP_TEST_TEAM_PAGE() : PAGE_BASE(DROP_TEAM_PAGE_ID) {}
+    DROP_TEST_TEAM_PAGE() : PAGE_BASE(TEAM_PAGE_ID) {}
     bool write_to_page_link(PAGE_LINK*) override { return true; }
     void create_page() override {}
 

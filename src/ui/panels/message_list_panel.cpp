@@ -155,7 +155,7 @@ void MESSAGE_LIST_PANEL::resize(int16_t, int16_t, bool) {}
 
 void MESSAGE_LIST_PANEL::create_filter_menu()
 {
-    if (table == nullptr || filter_menu != nullptr || get_area_page_id(-1) == MESSAGE_LIST_MANAGER_HOME_PAGE_ID)
+    if (table == nullptr || filter_menu != nullptr || get_area_page_id(-1) == MANAGER_HOME_PAGE_ID)
         return;
     auto* menu = new (std::nothrow)
         WM_MENU(int16_t(width - 180), 1, int16_t(width - 4), 17, style_named(STYLE_PANEL_BUTTON_MENU), "Select Filter",

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/ptrarray.h"
+#include "ui/framework/page_factory.h"
 #include "ui/wm/screen_object.h"
 
 class DATA_DEVICE;
@@ -32,9 +33,6 @@ enum : int32_t {
 
 // Only the first this many messages of the page's list are listed.
 constexpr int32_t MESSAGE_LIST_ROW_LIMIT = 1000;
-// The page on which the list offers no "Select Filter" menu.
-constexpr int32_t MESSAGE_LIST_MANAGER_HOME_PAGE_ID = 5;
-
 // The status picture of a message for the manager: "NIS_UNREAD_HIGH_PRIORITY"
 // while notify is set and it waits for his answer or is personal to him or
 // addressed to every manager at importance 3; else "NIS_UNREAD" while unread;

@@ -327,7 +327,7 @@ TEST_F(MessageListPanel, TheSelectFilterMenuHandsItsBoxToThePageButNotOnTheManag
     wm_test::WM_TEST_BENCH::frame();
     EXPECT_EQ(page->panel->filter_menu, menu);
 
-    LIST_HOST_PAGE* home = open(MESSAGE_LIST_MAILBOX, -1, MESSAGE_LIST_MANAGER_HOME_PAGE_ID);
+    LIST_HOST_PAGE* home = open(MESSAGE_LIST_MAILBOX, -1, MANAGER_HOME_PAGE_ID);
     ASSERT_NE(home->panel->table, nullptr);
     EXPECT_EQ(home->panel->filter_menu, nullptr);
 }

@@ -18,6 +18,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/columns/player_columns.h"
+#include "ui/framework/page_factory.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/panels/player_list_cells.h"
 #include "ui/panels/player_list_panel.h"
@@ -31,7 +32,6 @@
 namespace {
 
 // The team page and its view whose status column shows assigned positions.
-constexpr int32_t TEAM_PAGE_ID = 3;
 constexpr int32_t TEAM_PAGE_ASSIGNMENT_VIEW = 23;
 
 const WORLD* game_world() { return current_database ? current_database->world : nullptr; }

@@ -197,7 +197,7 @@ void PLAYER_LIST_PANEL::prepare_players()
                 set_age_on(*player, world->current_date);
         return;
     }
-    if (get_area_page_id(-1) == PLAYER_LIST_DRAFT_PAGE_ID && player_list_page_view_reader &&
+    if (get_area_page_id(-1) == DRAFT_PAGE_ID && player_list_page_view_reader &&
         player_list_page_view_reader() != PLAYER_LIST_DRAFT_PREPARED_VIEW)
         return;
     const bool with_progress = players.count > PLAYER_LIST_PROGRESS_THRESHOLD;

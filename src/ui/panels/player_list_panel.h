@@ -15,6 +15,7 @@
 
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
+#include "ui/framework/page_factory.h"
 #include "ui/wm/screen_object.h"
 
 class DATA_DEVICE;
@@ -71,8 +72,7 @@ constexpr int32_t PLAYER_LIST_PROGRESS_THRESHOLD = 5000;
 // Above this many players a list gets a page selector when the user wants
 // page selectors.
 constexpr int32_t PLAYER_LIST_PAGE_SELECTOR_THRESHOLD = 200;
-// The draft page, which prepares its players only in its view 4.
-constexpr int32_t PLAYER_LIST_DRAFT_PAGE_ID = 28;
+// The draft page prepares its players only in this view.
 constexpr int32_t PLAYER_LIST_DRAFT_PREPARED_VIEW = 4;
 
 struct PLAYER_LIST_SETTINGS {

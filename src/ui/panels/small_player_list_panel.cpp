@@ -66,7 +66,7 @@ void copy_organisation(TEAM* team, PTRARRAY* into, KEEP keep)
 int32_t team_page_view()
 {
     WM_PAGE_BASE* shown = drop_page_reader ? drop_page_reader(WM_AREA_CONTENT) : nullptr;
-    if (!shown || shown->page_id != SMALL_LIST_TEAM_PAGE_ID)
+    if (!shown || shown->page_id != TEAM_PAGE_ID)
         return -1;
     auto* page = dynamic_cast<TEAM_DROP_PAGE*>(shown);
     return page ? page->drop_view() : -1;
@@ -264,7 +264,7 @@ void SMALL_PLAYER_LIST_PANEL::fill_roster_menu()
     if (!organisation)
         return;
     // 5. Prospects, the affiliates and the international complex.
-    const bool transactions_page = get_area_page_id(-1) == SMALL_LIST_TRANSACTIONS_PAGE_ID;
+    const bool transactions_page = get_area_page_id(-1) == LEAGUE_TRANSACTIONS_PAGE_ID;
     roster_menu->add_item(" ", false, 0);
     if (transactions_page)
         roster_menu->add_item("Prospects", false, SMALL_LIST_PROSPECTS);

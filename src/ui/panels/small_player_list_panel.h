@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/ptrarray.h"
+#include "ui/framework/page_factory.h"
 #include "ui/wm/screen_object.h"
 
 class PLAYER;
@@ -53,12 +54,10 @@ enum : int32_t {
 };
 constexpr int16_t SMALL_LIST_CHECK_BOX_WIDTH = -16;  // fixed pixels
 
-// The team page and its views that make every name a plain drag (kind 0);
-// the depth chart view also marks the chart's starters.
-constexpr int32_t SMALL_LIST_TEAM_PAGE_ID = 3;
+// The team page's views that make every name a plain drag (kind 0); the
+// depth chart view also marks the chart's starters.
 constexpr int32_t SMALL_LIST_SEVEN_DAY_VIEW = 17;
 constexpr int32_t SMALL_LIST_DEPTH_CHART_VIEW = 43;
-constexpr int32_t SMALL_LIST_TRANSACTIONS_PAGE_ID = 18;
 
 struct SMALL_PLAYER_LIST_SETTINGS {
     int16_t kind = 0;             // 0 not chosen yet: the active roster

@@ -36,7 +36,7 @@ namespace {
 
 class FAKE_TEAM_PAGE : public PAGE_BASE, public TEAM_DROP_PAGE {
 public:
-    FAKE_TEAM_PAGE() : PAGE_BASE(SMALL_LIST_TEAM_PAGE_ID) {}
+    FAKE_TEAM_PAGE() : PAGE_BASE(TEAM_PAGE_ID) {}
     bool write_to_page_link(PAGE_LINK*) override { return true; }
     void create_page() override {}
     bool drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*) override { return false; }

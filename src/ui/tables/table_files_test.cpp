@@ -175,22 +175,27 @@ TEST_F(TableFiles, ADamagedViewsFileIsKeptAsideBeforeTheTableSaves)
     for (const char* name : {"A", "B", "C"})
         views.add(named_view(catalogue.view, name, 2));
     put_saved_views(&device, views);
-    BYTES damaged(device.data(), device.data() + device.size());
-    damaged.resize(damaged.size() - 3);
+    // Cut to 60 %: the first view is not whole, so none is read.
+    BYTES damaged(device.data(), device.data() + device.size() * 6 / 10);
     write_file("list_views", damaged);
+    framework_test::BOX_RECORDER recorder;
     TEST_OWNER owner;
     TABLE* table = make(&owner, catalogue.view);
-    EXPECT_EQ(table->saved_views.count, 2);
+    EXPECT_EQ(table->saved_views.count, 0);
     destroy(table);
     EXPECT_EQ(file_bytes("list_views.damaged"), damaged);
-    EXPECT_FALSE(file_bytes("list_views").empty()) << "the two read are saved under the free name";
+    EXPECT_FALSE(file_bytes("list_views").empty()) << "the table's list is saved under the free name";
+    ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 1u) << "the damage is told once";
+    EXPECT_NE(framework_test::BOX_RECORDER::boxes[0].text.find("has been kept as 'list_views.damaged'"),
+              std::string::npos)
+        << framework_test::BOX_RECORDER::boxes[0].text;
 
     // Where the damaged file cannot be moved, the table leaves it.
+    framework_test::BOX_RECORDER::boxes.clear();
     fs::remove(path_of("list_views.damaged"));
     write_file("list_views", damaged);
     if (!set_folder_locked(folder.path, true))
         GTEST_SKIP() << "no folder here can be made read-only";
-    framework_test::BOX_RECORDER recorder;
     table = make(&owner, catalogue.view);
     // A second table on the same held file is the same damage: told once.
     TEST_OWNER second_owner;
