@@ -261,9 +261,9 @@ protected:
         database.world->settings.online_league_mode = 1;
         player.id = 40;
         player.free_agent = 1;
-        // No news of the offer.
-        static const int32_t no_news[] = {DUVA_RAND_MAX};
-        set_random_script(no_news, 1);
+        // No news of any offer the test puts to him: one draw each.
+        static const int32_t no_news[] = {DUVA_RAND_MAX, DUVA_RAND_MAX, DUVA_RAND_MAX};
+        set_random_script(no_news, 3);
     }
     void TearDown() override
     {

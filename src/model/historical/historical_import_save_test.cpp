@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/database/database_files.h"
 #include "model/database/database_load.h"
+#include "model/database/status_notice.h"
 #include "model/database/database_test_support.h"
 #include "model/historical/historical_1927_tables.h"
 #include "model/historical/historical_importer.h"
@@ -99,6 +100,9 @@ protected:
             game->is_open = 0;
         delete game;
         current_database = nullptr;
+        // The load's notice (the historical files are the test's, gone
+        // with its folder) belongs to this game and goes with it.
+        status_notice = STATUS_NOTICE();
         loaded_data_version = saved_version;
         last_load_result = saved_load_result;
         std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);

@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/new_game_test_support.h"
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         NewGameHome::SetUp();
+        // A notice another test left pending would stop the first day.
+        status_notice = STATUS_NOTICE();
         usage_counted.clear();
         hash_rounds = get_commissioner_hash_iterations();
         set_commissioner_hash_iterations(10000);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/database/database_test_support.h"
+#include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/test_player.h"
@@ -65,6 +66,9 @@ protected:
 
     void TearDown() override
     {
+        // A letter to a human manager sets the program's pending notice; it
+        // belongs to this world and goes with it.
+        status_notice = STATUS_NOTICE();
         delete database;
         current_database = saved;
     }

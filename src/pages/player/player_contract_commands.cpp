@@ -1,9 +1,7 @@
-// The contract page's commands: each widget of the offer form changes the
-// working offer (which is the model's), and the header-bar buttons check the
-// offer and put it to the player.
+// The contract page's commands: each widget of the offer form asks the
+// working offer (the model's) for its change, and the header-bar buttons
+// check the offer and have the model put it to the player.
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "model/contracts/contract_offer.h"
