@@ -33,6 +33,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -111,6 +112,9 @@ protected:
         }
         register_game_screen_opener(nullptr);
         local_user.set_local_user_defaults();
+        // A position changed at a test's end keeps the bench filter for a
+        // rebuild that never came: the next test starts without it.
+        player_list_state().keep_list_settings = 0;
         delete database->box_scores_folder;
         database->box_scores_folder = nullptr;
         current_database = nullptr;
