@@ -8,6 +8,16 @@
 class DATABASE;
 struct NEW_GAME_COUNTS;
 
+// What an invented league's structure may hold: sub-leagues, and clubs a
+// division (its divisions: NEW_GAME_COUNTS::DIVISION_SLOTS at most).
+constexpr int32_t LEAGUE_MAX_SUB_LEAGUES = 2;
+constexpr int32_t LEAGUE_MIN_CLUBS = 2;
+constexpr int32_t LEAGUE_MAX_CLUBS = 50;
+
+// An invented league (not a standard one, id below 100, nor a historical
+// one): its structure may be built again.
+bool league_structure_is_editable(const class LEAGUE& league);
+
 // The league built again from the counts under its id (create_fictional_
 // league with it as the template): it keeps its name, abbreviation, links,
 // rules, money settings, modifiers and dates; its clubs are new (new team
