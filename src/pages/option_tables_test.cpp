@@ -16,11 +16,13 @@
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/team_places_test_world.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_settings_editor.h"
+#include "pages/team/team_player_strategy_form.h"
 #include "ui/forms/option_grid.h"
 
 namespace {
@@ -272,6 +274,48 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
     for (const SETTINGS_TAB& tab : league_settings_tabs())
         for (const SETTINGS_ROW& row : tab.rows)
             EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+}
+
+TEST_F(OptionTables, EveryPlayerStrategyRowIsGuardedAndReadsBackWhatItWrote)
+{
+    TEAM* team = add_team();
+    TEAM* rival = add_team();
+    PLAYER* batter = add_player(6);
+    PLAYER* pitcher = add_player(1);
+    batter->team_id = pitcher->team_id = team->team_id;
+    HUMAN_MANAGER own;
+    own.team_id = team->team_id;
+    HUMAN_MANAGER rivals;
+    rivals.team_id = rival->team_id;
+    std::set<int32_t> written;
+    std::set<int32_t> writable;
+    for (PLAYER* player : {batter, pitcher})
+        for (std::span<const PLAYER_STRATEGY_ROW> rows : {player_offense_rows(), player_pitching_rows()}) {
+            for (const PLAYER_STRATEGY_ROW& row : rows)
+                writable.insert(row.code);
+            auto form = [&](const OPTION_USER& user) {
+                PLAYER_STRATEGY_FORM f;
+                f.user = user;
+                f.team_id = team->team_id;
+                f.player = player;
+                return f;
+            };
+            const TABLE<PLAYER_STRATEGY_FORM> table{
+                .name = player == batter ? "player strategy, a batter" : "player strategy, a pitcher",
+                .rows = rows,
+                .form = form,
+                .places =
+                    [&] {
+                        PLACES layout;
+                        add_option_rows(&layout, rows, form(OPTION_USER{.manager = &own}));
+                        return layout.places;
+                    },
+                .allowed = OPTION_USER{.manager = &own},
+                .refused = OPTION_USER{.manager = &rivals}};
+            const std::set<int32_t> codes = walk(table);
+            written.insert(codes.begin(), codes.end());
+        }
+    EXPECT_EQ(written, writable);
 }
 
 }  // namespace
