@@ -325,6 +325,29 @@ TEST_F(LeagueSettingsEditor, AMissingControlOrPageIsAnInvalidObjectAndAGoneLeagu
     EXPECT_TRUE(grid.rows.empty());
 }
 
+// On the game setup page only a commissioner changes the league: anyone
+// else is told so, and nothing changes.
+TEST_F(LeagueSettingsEditor, TheGameSetupPageRefusesAManagerWithoutTheCommissionersRights)
+{
+    LEAGUE* league = invented({{4}});
+    const int32_t id = league->league_id;
+    host.page = SETTINGS_PAGE::SETUP;
+    HUMAN_MANAGER manager;  // no commissioner's code
+    for (HUMAN_MANAGER* asking : {&manager, static_cast<HUMAN_MANAGER*>(nullptr)}) {
+        SCOPED_TRACE(asking ? "a general manager" : "nobody");
+        database->active_human_manager = asking;
+        host.errors.clear();
+        EXPECT_FALSE(write(ROW_LEAGUE_LEVEL, 5));
+        EXPECT_FALSE(write(ROW_LEAGUE_NATION, other->id));
+        EXPECT_EQ(host.errors.size(), 2u);
+        EXPECT_EQ(database->get_league(id)->league_level, 1);
+        EXPECT_EQ(database->get_league(id)->nation_id, usa->id);
+    }
+    database->active_human_manager = &commissioner;
+    EXPECT_TRUE(write(ROW_LEAGUE_LEVEL, 5));
+    EXPECT_EQ(database->get_league(id)->league_level, 5);
+}
+
 TEST_F(LeagueSettingsEditor, TheNationRowMovesTheClubsOnTheNewGamePageOnly)
 {
     struct CASE {
