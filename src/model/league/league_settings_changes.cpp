@@ -148,7 +148,7 @@ bool set_parent_league(DATABASE* database, LEAGUE* league, int32_t parent_league
         return refuse(why, "The league is no longer there; nothing was changed.");
     if (parent_league_id != 0) {
         const LEAGUE* parent = database->get_league(parent_league_id);
-        if (parent_league_id == league->league_id || !parent || parent->deleted || parent->parent_league_id != 0)
+        if (!parent || !league_may_be_parent_of(*parent, *league))
             return refuse(why, "Only another top league can be the parent league; nothing was changed.");
         league->parent_league_id = parent_league_id;
         return true;
@@ -160,6 +160,12 @@ bool set_parent_league(DATABASE* database, LEAGUE* league, int32_t parent_league
         team->parent_team_id = 0;
     }
     return true;
+}
+
+bool league_may_be_parent_of(const LEAGUE& parent, const LEAGUE& league)
+{
+    return &parent != &league && parent.league_id != league.league_id && !parent.deleted &&
+           parent.parent_league_id == 0;
 }
 
 void read_structure_plan(const LEAGUE& league, NEW_GAME_COUNTS* plan)

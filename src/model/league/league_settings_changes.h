@@ -59,6 +59,9 @@ bool set_league_region(DATABASE* database, LEAGUE* league, int32_t region_id, bo
 // Refused for the league itself, and for a parent that is not a top league
 // there (not marked deleted, without a parent of its own).
 bool set_parent_league(DATABASE* database, LEAGUE* league, int32_t parent_league_id, const char** why = nullptr);
+// The other league can be the league's parent: another top league, not
+// marked deleted.
+bool league_may_be_parent_of(const LEAGUE& parent, const LEAGUE& league);
 
 // The counts of the league's structure in the plan: its sub-leagues, the
 // divisions of each and the clubs of each division; division slots beyond

@@ -117,7 +117,7 @@ void parent_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)
     const WORLD* world = c.database ? c.database->world : nullptr;
     for (int32_t i = 0; world && i < world->leagues.count; ++i) {
         const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i));
-        if (other && !other->deleted && other->parent_league_id == 0 && other != c.league)
+        if (other && league_may_be_parent_of(*other, *c.league))
             out->push_back(SETTINGS_CHOICE{other->name.c_str(), other->league_id, false});
     }
 }

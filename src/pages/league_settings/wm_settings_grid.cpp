@@ -5,7 +5,7 @@
 #include "pages/league_settings/league_settings_editor.h"
 
 WM_SETTINGS_GRID::WM_SETTINGS_GRID(WM_SCREEN_OBJECT* parent, WM_RECT rect)
-    : OPTION_GRID(parent, OPTION_GRID_SPEC{.rect = rect, .report_code = LEAGUE_SETTINGS_CODE_CHANGE})
+    : OPTION_GRID(parent, OPTION_GRID_SETTINGS{.rect = rect, .report_code = LEAGUE_SETTINGS_CODE_CHANGE})
 {
 }
 

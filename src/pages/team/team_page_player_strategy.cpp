@@ -57,7 +57,7 @@ void TEAM_PAGE::create_player_strategy_view()
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
     if (!option_user_may(form.user, OPTION_MAY::CONTROL_TEAM, form.team_id)) {
-        OPTION_GRID refusal(frame, OPTION_GRID_SPEC{.rect = {0, 0, width, REFUSAL_HEIGHT},
+        OPTION_GRID refusal(frame, OPTION_GRID_SETTINGS{.rect = {0, 0, width, REFUSAL_HEIGHT},
                                                     .style = STYLE_GRID_DEFAULT_FIXED_TOP,
                                                     .title_style = STYLE_GRID_TITLE});
         if (refusal.begin(1))
@@ -70,7 +70,7 @@ void TEAM_PAGE::create_player_strategy_view()
     const char* titles[] = {"Offensive", "Pitching"};
     for (int32_t side = 0; side < 2; ++side) {
         auto grid = std::make_unique<OPTION_GRID>(
-            frame, OPTION_GRID_SPEC{.rect = {side * (half + STRATEGY_GRID_GAP), top, half, height - top},
+            frame, OPTION_GRID_SETTINGS{.rect = {side * (half + STRATEGY_GRID_GAP), top, half, height - top},
                                     .style = STYLE_GRID_DEFAULT_FIXED_TOP});
         if (!grid->begin(STRATEGY_COLUMNS))
             return;

@@ -170,15 +170,15 @@ int32_t last_spanned_column(const std::vector<OPTION_CELL>& cells, int32_t colum
 
 }  // namespace
 
-OPTION_GRID::OPTION_GRID(WM_SCREEN_OBJECT* parent, const OPTION_GRID_SPEC& spec) : parent(parent), spec(spec) {}
+OPTION_GRID::OPTION_GRID(WM_SCREEN_OBJECT* parent, const OPTION_GRID_SETTINGS& settings) : parent(parent), settings(settings) {}
 
 bool OPTION_GRID::begin(int32_t column_count)
 {
     if (table || column_count < 1)
         return table != nullptr;
     columns = column_count;
-    table = make_widget<WM_GRID>(parent, WM_GRID_SPEC{.rect = spec.rect,
-                                                       .style = spec.style ? spec.style : STYLE_GRID_DEFAULT_NO_LINES,
+    table = make_widget<WM_GRID>(parent, WM_GRID_SPEC{.rect = settings.rect,
+                                                       .style = settings.style ? settings.style : STYLE_GRID_DEFAULT_NO_LINES,
                                                        .columns = columns,
                                                        .background = true});
     return table != nullptr;
@@ -248,11 +248,11 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
                                                                            .code = code_of(cell)});
             break;
         case OPTION_CELL_KIND::CHECK: {
-            const WM_CHECK_BOX_SPEC spec{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
+            const WM_CHECK_BOX_SPEC check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
             WM_CHECK_BOX* box = nullptr;
             if (cell.text.empty()) {
-                box = make_cell_widget<WM_CHECK_BOX>(table, grid_column, grid_row, spec);
-            } else if ((box = make_widget<WM_CHECK_BOX>(nullptr, spec))) {
+                box = make_cell_widget<WM_CHECK_BOX>(table, grid_column, grid_row, check);
+            } else if ((box = make_widget<WM_CHECK_BOX>(nullptr, check))) {
                 // With its caption it keeps its whole width over the row's
                 // empty cells: fixed before the cell would size it.
                 box->fixed_size = 1;
@@ -350,15 +350,15 @@ OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
 
 WM_STYLE_SET* OPTION_GRID::entry_style() const
 {
-    return skin_style(spec.entry_style ? spec.entry_style : STYLE_GRID_ENTRY_LEFT);
+    return skin_style(settings.entry_style ? settings.entry_style : STYLE_GRID_ENTRY_LEFT);
 }
 
 WM_STYLE_SET* OPTION_GRID::title_style() const
 {
-    return skin_style(spec.title_style ? spec.title_style : STYLE_GRID_TITLE_LEFT);
+    return skin_style(settings.title_style ? settings.title_style : STYLE_GRID_TITLE_LEFT);
 }
 
 int32_t OPTION_GRID::code_of(const OPTION_CELL& cell) const
 {
-    return spec.report_code != 0 ? spec.report_code : cell.control.code;
+    return settings.report_code != 0 ? settings.report_code : cell.control.code;
 }

@@ -18,7 +18,7 @@
 //        .get = read, .set = write, .may = OPTION_MAY::CONTROL_TEAM},
 //   };
 //   // The view: one grid of label and control columns.
-//   grid = std::make_unique<OPTION_GRID>(frame, OPTION_GRID_SPEC{.rect = rect});
+//   grid = std::make_unique<OPTION_GRID>(frame, OPTION_GRID_SETTINGS{.rect = rect});
 //   if (grid->begin(2)) { add_option_rows(grid.get(), STRATEGY_ROWS, form); grid->end(); }
 //   // handle_page, for the rows' codes:
 //   if (grid->handle(object, STRATEGY_ROWS, form).result == OPTION_RESULT::REBUILD) request_refresh();
@@ -258,7 +258,7 @@ OPTION_REPORT answer_option(OPTION_TABLE<FORM> rows, FORM form, const OPTION_ADD
 
 // ---- The grid of widgets.
 
-struct OPTION_GRID_SPEC {
+struct OPTION_GRID_SETTINGS {
     WM_RECT rect = {};  // within the parent
     const char* style = nullptr;        // null: the grid without lines
     const char* title_style = nullptr;  // headings; null: left-aligned titles
@@ -270,7 +270,7 @@ struct OPTION_GRID_SPEC {
 class OPTION_GRID : public OPTION_LAYOUT {
 public:
     // The grid goes into the parent (owned by it) when begun.
-    OPTION_GRID(WM_SCREEN_OBJECT* parent, const OPTION_GRID_SPEC& spec);
+    OPTION_GRID(WM_SCREEN_OBJECT* parent, const OPTION_GRID_SETTINGS& settings);
 
     bool begin(int32_t columns) override;
     void add_row(const std::vector<OPTION_CELL>& cells) override;
@@ -310,7 +310,7 @@ private:
         OPTION_CELL_KIND kind;
     };
     WM_SCREEN_OBJECT* parent = nullptr;
-    OPTION_GRID_SPEC spec;
+    OPTION_GRID_SETTINGS settings;
     WM_GRID* table = nullptr;
     int32_t columns = 0;
     int32_t rows = 0;
