@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int32_t FIRST_EDITABLE_LEAGUE_ID = 100;
-constexpr int32_t MIN_CLUBS = 2;
-constexpr int32_t MAX_CLUBS = 50;
 
 bool fail(const char** error, const char* why)
 {
@@ -37,7 +35,7 @@ LEAGUE* live_league(DATABASE* database, int32_t league_id)
 bool counts_fit(const NEW_GAME_COUNTS& counts)
 {
     const int32_t sub_leagues = counts.counts[0];
-    if (sub_leagues < 1 || sub_leagues > MAX_SUB_LEAGUES)
+    if (sub_leagues < 1 || sub_leagues > LEAGUE_MAX_SUB_LEAGUES)
         return false;
     for (int32_t s = 0; s < sub_leagues; ++s) {
         const int32_t divisions = counts.counts[1 + s];
@@ -45,7 +43,7 @@ bool counts_fit(const NEW_GAME_COUNTS& counts)
             return false;
         for (int32_t d = 0; d < divisions; ++d) {
             const int32_t clubs = counts.counts[3 + NEW_GAME_COUNTS::DIVISION_SLOTS * s + d];
-            if (clubs < MIN_CLUBS || clubs > MAX_CLUBS)
+            if (clubs < LEAGUE_MIN_CLUBS || clubs > LEAGUE_MAX_CLUBS)
                 return false;
         }
     }
@@ -93,6 +91,11 @@ void clubs_follow_the_league(DATABASE* database, LEAGUE* league)
 
 }  // namespace
 
+bool league_structure_is_editable(const LEAGUE& league)
+{
+    return league.league_id >= FIRST_EDITABLE_LEAGUE_ID && !league.historical_league;
+}
+
 bool reshape_fictional_league(DATABASE* database, int32_t league_id, const NEW_GAME_COUNTS& counts,
                               const char** error)
 {
@@ -101,7 +104,7 @@ bool reshape_fictional_league(DATABASE* database, int32_t league_id, const NEW_G
     LEAGUE* league = live_league(database, league_id);
     if (!league)
         return fail(error, "The league is no longer there; nothing was changed.");
-    if (league_id < FIRST_EDITABLE_LEAGUE_ID || league->historical_league)
+    if (!league_structure_is_editable(*league))
         return fail(error, "The structure of a standard or historical league cannot be edited.");
     if (!counts_fit(counts))
         return fail(error,

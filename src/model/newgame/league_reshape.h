@@ -5,8 +5,20 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
+
 class DATABASE;
 struct NEW_GAME_COUNTS;
+
+// What an invented league's structure may hold: sub-leagues, and clubs a
+// division (its divisions: NEW_GAME_COUNTS::DIVISION_SLOTS at most).
+constexpr int32_t LEAGUE_MAX_SUB_LEAGUES = MAX_SUB_LEAGUES;
+constexpr int32_t LEAGUE_MIN_CLUBS = 2;
+constexpr int32_t LEAGUE_MAX_CLUBS = 50;
+
+// An invented league (not a standard one, id below 100, nor a historical
+// one): its structure may be built again.
+bool league_structure_is_editable(const class LEAGUE& league);
 
 // The league built again from the counts under its id (create_fictional_
 // league with it as the template): it keeps its name, abbreviation, links,

@@ -310,4 +310,44 @@ TEST_F(TeamPlanEdits, APlayersTypedNumbersAreHeldToTheirField)
     EXPECT_FALSE(set_player_strategy_option(nullptr, PLAYER_OPTION_BENCH_DAYS, 1));
 }
 
+// A tendency takes -5 to 5 and nothing else; every option reads back as the
+// setter took it.
+TEST_F(TeamPlanEdits, APlayersTendenciesKeepTheirRangeAndEveryOptionReadsBack)
+{
+    PLAYER* player = own_player(4);
+    const PLAYER_STRATEGY_OPTION tendencies[] = {
+        PLAYER_OPTION_STEALING,       PLAYER_OPTION_RUNNING,         PLAYER_OPTION_HIT_AND_RUN,
+        PLAYER_OPTION_SACRIFICE_BUNT, PLAYER_OPTION_BUNT_FOR_HIT,   PLAYER_OPTION_HOOK_AS_STARTER,
+        PLAYER_OPTION_HOOK_AS_RELIEVER,
+    };
+    for (PLAYER_STRATEGY_OPTION option : tendencies) {
+        SCOPED_TRACE(option);
+        ASSERT_TRUE(set_player_strategy_option(player, option, -5));
+        EXPECT_EQ(get_player_strategy_option(player, option), -5);
+        ASSERT_TRUE(set_player_strategy_option(player, option, 5));
+        for (int64_t refused : {int64_t(-6), int64_t(6), int64_t(1) << 33})
+            EXPECT_FALSE(set_player_strategy_option(player, option, refused));
+        EXPECT_EQ(get_player_strategy_option(player, option), 5);
+    }
+    EXPECT_EQ(player->strategy_hit_run, 5);
+    EXPECT_EQ(player->strategy_hook_relief, 5);
+
+    struct CASE {
+        PLAYER_STRATEGY_OPTION option;
+        int64_t written, read;
+    };
+    const CASE cases[] = {
+        {PLAYER_OPTION_OVERRIDE_TEAM, 1, 1},      {PLAYER_OPTION_OVERRIDE_TEAM, 7, 0},
+        {PLAYER_OPTION_NEVER_PINCH_HIT, 1, 1},    {PLAYER_OPTION_NO_PINCH_IF_RESTED, 1, 1},
+        {PLAYER_OPTION_LOCKED_TO_MINOR_TEAM, 1, 1}, {PLAYER_OPTION_PITCH_COUNT, 110, 110},
+        {PLAYER_OPTION_BENCH_DAYS, 3, 3},         {PLAYER_OPTION_FORCED_POSITION, 12, 12},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.option);
+        ASSERT_TRUE(set_player_strategy_option(player, c.option, c.written));
+        EXPECT_EQ(get_player_strategy_option(player, c.option), c.read);
+    }
+    EXPECT_EQ(get_player_strategy_option(nullptr, PLAYER_OPTION_PITCH_COUNT), 0);
+}
+
 }  // namespace

@@ -61,6 +61,11 @@ protected:
     void SetUp() override
     {
         SKINNED_BENCH::SetUp();
+        // The player list's shared state is the test's own: a view left
+        // by a test before would change the pictures.
+        saved_list_settings = player_list_state().list_settings;
+        for (int32_t i = 0; i < 5; ++i)
+            saved_view_names[i] = player_list_state().last_view_names[i].c_str();
         database = make_current_test_database("Subs.lg");
         auto* league = new LEAGUE;
         league->league_id = 1;
@@ -119,6 +124,10 @@ protected:
         database->box_scores_folder = nullptr;
         current_database = nullptr;
         delete database;
+        player_list_state().list_settings = saved_list_settings;
+        player_list_state().keep_list_settings = 0;
+        for (int32_t i = 0; i < 5; ++i)
+            player_list_state().last_view_names[i].set(saved_view_names[i].c_str());
         SKINNED_BENCH::TearDown();
     }
 
@@ -213,6 +222,8 @@ protected:
     DATABASE* database = nullptr;
     SCHEDULED_GAME* scheduled = nullptr;
     HUMAN_MANAGER* manager = nullptr;
+    PLAYER_LIST_SETTINGS saved_list_settings;
+    std::string saved_view_names[5];
     BOX_RECORDER recorder;
 };
 

@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_names.h"
+#include "model/league/league_settings_changes.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -23,19 +24,16 @@ constexpr int32_t NAME_LENGTH = 40;
 constexpr int32_t ABBREVIATION_LENGTH = 10;
 constexpr int32_t AWARD_NAME_LENGTH = 60;
 
-constexpr int32_t NEW_GAME = static_cast<int32_t>(SETTINGS_PAGE::NEW_GAME);
-constexpr int32_t SETUP = static_cast<int32_t>(SETTINGS_PAGE::SETUP);
-
 // ---- What a control names --------------------------------------------------
 
 SUB_LEAGUE* sub_league_of(const SETTINGS_CONTEXT& context)
 {
-    return context.league ? context.league->get_sub_league(context.sub_league) : nullptr;
+    return context.league ? context.league->get_sub_league(context.sub) : nullptr;
 }
 
 DIVISION* division_of(const SETTINGS_CONTEXT& context)
 {
-    return context.league ? context.league->get_division(context.sub_league, context.index) : nullptr;
+    return context.league ? context.league->get_division(context.sub, context.index) : nullptr;
 }
 
 // The club the control names, when it still plays in the edited league.
@@ -97,204 +95,207 @@ void affiliation_choices(const SETTINGS_CONTEXT& context, SETTINGS_CHOICES* out)
                                        false});
 }
 
-// ---- Side effects ----------------------------------------------------------
+// ---- Getters and operations -----------------------------------------------
 
-const char* text_of(const SETTINGS_VALUE& value)
+const char* text_of(const OPTION_VALUE& value)
 {
     return value.text ? value.text : "";
 }
 
-SETTINGS_CHANGE league_renamed(const SETTINGS_CONTEXT& context, const SETTINGS_VALUE&)
+bool club_here(const SETTINGS_CONTEXT& context)
 {
-    if (auto* listener = dynamic_cast<LEAGUE_RENAME_LISTENER*>(context.host))
-        listener->league_renamed(*context.league);
-    return SETTINGS_CHANGE::STORED;
+    return team_of(context) != nullptr;
+}
+bool sub_league_here(const SETTINGS_CONTEXT& context)
+{
+    return sub_league_of(context) != nullptr;
+}
+bool division_here(const SETTINGS_CONTEXT& context)
+{
+    return division_of(context) != nullptr;
+}
+bool affiliations_here(const SETTINGS_CONTEXT& context)
+{
+    return context.league && has_affiliations(*context.league) && club_here(context);
+}
+
+OPTION_VALUE get_league_text(const SETTINGS_CONTEXT& context, int32_t which)
+{
+    return settings_text(league_text(*context.league, LEAGUE_TEXT(which)));
+}
+
+// A host that shows the league's name elsewhere hears of a rename at once.
+OPTION_REPORT put_league_text(const SETTINGS_CONTEXT& context, int32_t which, const OPTION_VALUE& value)
+{
+    const char* why = nullptr;
+    if (!set_league_text(context.league, LEAGUE_TEXT(which), text_of(value), &why))
+        return settings_report(false, why);
+    if (which == LEAGUE_TEXT_NAME)
+        if (auto* listener = dynamic_cast<LEAGUE_RENAME_LISTENER*>(context.host))
+            listener->league_renamed(*context.league);
+    return settings_report(true, nullptr);
+}
+
+enum SUB_LEAGUE_TEXT : int32_t { SUB_LEAGUE_NAME, SUB_LEAGUE_ABBREVIATION };
+
+OPTION_VALUE get_sub_league_text(const SETTINGS_CONTEXT& context, int32_t which)
+{
+    const SUB_LEAGUE* sub_league = sub_league_of(context);
+    return settings_text(!sub_league ? nullptr : which == SUB_LEAGUE_ABBREVIATION ? &sub_league->abbr
+                                                                                  : &sub_league->name);
 }
 
 // The running game's all-star club of the sub-league carries its name.
-SETTINGS_CHANGE sub_league_renamed(const SETTINGS_CONTEXT& context, const SETTINGS_VALUE& value, bool abbreviation)
+OPTION_REPORT put_sub_league_text(const SETTINGS_CONTEXT& context, int32_t which, const OPTION_VALUE& value)
 {
-    return rename_sub_league(context.database, context.league, context.sub_league, text_of(value), abbreviation,
-                             context.page == SETTINGS_PAGE::SETUP)
-               ? SETTINGS_CHANGE::STORED
-               : SETTINGS_CHANGE::FAILED;
+    return settings_report(rename_sub_league(context.database, context.league, context.sub, text_of(value),
+                                             which == SUB_LEAGUE_ABBREVIATION, context.page == SETTINGS_PAGE::SETUP),
+                           nullptr);
 }
 
-SETTINGS_CHANGE team_renamed(const SETTINGS_CONTEXT& context, const SETTINGS_VALUE& value)
+OPTION_VALUE get_division_name(const SETTINGS_CONTEXT& context, int32_t)
 {
-    return rename_team(context.database, team_of(context), text_of(value)) ? SETTINGS_CHANGE::STORED
-                                                                           : SETTINGS_CHANGE::FAILED;
+    const DIVISION* division = division_of(context);
+    return settings_text(division ? &division->name : nullptr);
 }
 
-const char* check_nation(const SETTINGS_CONTEXT& context, const SETTINGS_VALUE& value)
+OPTION_REPORT put_division_name(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
 {
-    const WORLD* world = context.database ? context.database->world : nullptr;
-    return world && world->get_nation(value.number) ? nullptr : "That nation is not in this world; nothing was changed.";
+    const char* why = nullptr;
+    return settings_report(rename_division(context.league, context.sub, context.index, text_of(value), &why), why);
+}
+
+OPTION_VALUE get_team_name(const SETTINGS_CONTEXT& context, int32_t)
+{
+    const TEAM* team = team_of(context);
+    return settings_text(team ? &team->name : nullptr);
+}
+
+OPTION_REPORT put_team_name(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
+{
+    return settings_report(rename_team(context.database, team_of(context), text_of(value)), nullptr);
+}
+
+OPTION_VALUE get_team_text(const SETTINGS_CONTEXT& context, int32_t which)
+{
+    const TEAM* team = team_of(context);
+    return settings_text(team ? team_text(*team, TEAM_TEXT(which)) : nullptr);
+}
+
+OPTION_REPORT put_team_text(const SETTINGS_CONTEXT& context, int32_t which, const OPTION_VALUE& value)
+{
+    const char* why = nullptr;
+    return settings_report(set_team_text(team_of(context), TEAM_TEXT(which), text_of(value), &why), why);
+}
+
+OPTION_VALUE get_team_nation(const SETTINGS_CONTEXT& context, int32_t)
+{
+    const TEAM* team = team_of(context);
+    return settings_number(team ? team->nation_id : 0);
 }
 
 // A new league's player origins follow its clubs' nations.
-SETTINGS_CHANGE team_nation_changed(const SETTINGS_CONTEXT& context, const SETTINGS_VALUE& value)
+OPTION_REPORT put_team_nation(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
 {
     if (!set_team_nation(context.database, team_of(context), value.number))
-        return SETTINGS_CHANGE::FAILED;
+        return settings_report(false, "That nation is not in this world; nothing was changed.");
     if (context.page == SETTINGS_PAGE::NEW_GAME)
         context.league->set_default_player_origins(false, false);
-    return SETTINGS_CHANGE::STORED;
+    return settings_report(true, nullptr);
+}
+
+OPTION_VALUE get_affiliation(const SETTINGS_CONTEXT& context, int32_t)
+{
+    const TEAM* team = team_of(context);
+    return settings_number(team ? team->parent_team_id : 0);
 }
 
 // In the running game the players of the organisations follow the links.
-SETTINGS_CHANGE affiliation_changed(const SETTINGS_CONTEXT& context, const SETTINGS_VALUE& value)
+OPTION_REPORT put_affiliation(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
 {
-    return set_team_affiliation(context.database, team_of(context), value.number,
-                                context.page == SETTINGS_PAGE::SETUP)
-               ? SETTINGS_CHANGE::STORED
-               : SETTINGS_CHANGE::FAILED;
+    return settings_report(set_team_affiliation(context.database, team_of(context), value.number,
+                                                context.page == SETTINGS_PAGE::SETUP),
+                           nullptr);
 }
 
-// ---- Fields ----------------------------------------------------------------
+using GETTER = OPTION_VALUE (*)(const SETTINGS_CONTEXT&, int32_t);
+using OPERATION = OPTION_REPORT (*)(const SETTINGS_CONTEXT&, int32_t, const OPTION_VALUE&);
 
-template <KELM_STRING LEAGUE::*TEXT>
-void* league_text(const SETTINGS_CONTEXT& context)
+constexpr SETTINGS_ROW text_row(int32_t code, const char* label, int32_t option, GETTER get, OPERATION set,
+                                int32_t length, bool (*shown)(const SETTINGS_CONTEXT&) = nullptr)
 {
-    return context.league ? &(context.league->*TEXT) : nullptr;
-}
-
-template <KELM_STRING TEAM::*TEXT>
-void* team_text(const SETTINGS_CONTEXT& context)
-{
-    TEAM* team = team_of(context);
-    return team ? &(team->*TEXT) : nullptr;
-}
-
-template <int32_t TEAM::*NUMBER>
-void* team_number(const SETTINGS_CONTEXT& context)
-{
-    TEAM* team = team_of(context);
-    return team ? &(team->*NUMBER) : nullptr;
-}
-
-void* sub_league_name(const SETTINGS_CONTEXT& context)
-{
-    SUB_LEAGUE* sub_league = sub_league_of(context);
-    return sub_league ? &sub_league->name : nullptr;
-}
-
-void* sub_league_abbreviation(const SETTINGS_CONTEXT& context)
-{
-    SUB_LEAGUE* sub_league = sub_league_of(context);
-    return sub_league ? &sub_league->abbr : nullptr;
-}
-
-void* division_name(const SETTINGS_CONTEXT& context)
-{
-    DIVISION* division = division_of(context);
-    return division ? &division->name : nullptr;
-}
-
-constexpr SETTINGS_WIDTH TEXT = SETTINGS_WIDTH::TEXT;
-
-SETTINGS_ROW text_row(int32_t id, const char* caption, SETTINGS_FIELD_ADDRESS address, int32_t length)
-{
-    SETTINGS_ROW row;
-    row.id = id;
-    row.caption[NEW_GAME] = row.caption[SETUP] = caption;
-    row.kind = SETTINGS_ROW_KIND::TEXT;
-    row.field = SETTINGS_FIELD{address, TEXT};
-    row.maximum_length = length;
-    return row;
-}
-
-SETTINGS_ROW drop_down_row(int32_t id, const char* caption, SETTINGS_FIELD_ADDRESS address,
-                           void (*choices)(const SETTINGS_CONTEXT&, SETTINGS_CHOICES*))
-{
-    SETTINGS_ROW row;
-    row.id = id;
-    row.caption[NEW_GAME] = row.caption[SETUP] = caption;
-    row.kind = SETTINGS_ROW_KIND::DROP_DOWN;
-    row.field = SETTINGS_FIELD{address, SETTINGS_WIDTH::I32};
-    row.choices = choices;
-    return row;
+    return {.code = code,
+            .label = label,
+            .kind = OPTION_KIND::TEXT,
+            .option = option,
+            .get = get,
+            .set = set,
+            .may = SETTINGS_MAY,
+            .shown = shown,
+            .maximum_length = length};
 }
 
 // The rows in display order; the numbered captions are made when a row is
 // laid out ("Sub League 2 Name", "Division 3 Name").
-std::vector<SETTINGS_ROW> make_rows()
-{
-    std::vector<SETTINGS_ROW> rows = {
-        text_row(ROW_LEAGUE_NAME, "League Name", &league_text<&LEAGUE::name>, NAME_LENGTH),
-        text_row(ROW_LEAGUE_ABBREVIATION, "League Abbreviation", &league_text<&LEAGUE::abbr>, ABBREVIATION_LENGTH),
-        text_row(ROW_SUB_LEAGUE_NAME, "Sub League Name", &sub_league_name, NAME_LENGTH),
-        text_row(ROW_SUB_LEAGUE_ABBREVIATION, "Sub League Abbreviation", &sub_league_abbreviation,
-                 ABBREVIATION_LENGTH),
-        text_row(ROW_DIVISION_NAME, "Division Name", &division_name, NAME_LENGTH),
-        text_row(ROW_TEAM_NAME, "Team Name", &team_text<&TEAM::name>, NAME_LENGTH),
-        text_row(ROW_TEAM_NICKNAME, "Team Nickname", &team_text<&TEAM::nickname>, NAME_LENGTH),
-        text_row(ROW_TEAM_ABBREVIATION, "Abbr.", &team_text<&TEAM::abbr>, ABBREVIATION_LENGTH),
-        drop_down_row(ROW_TEAM_NATION, "Nation", &team_number<&TEAM::nation_id>, &nation_choices),
-        drop_down_row(ROW_TEAM_AFFILIATION, "Affiliation", &team_number<&TEAM::parent_team_id>, &affiliation_choices),
-        text_row(ROW_PITCHER_AWARD_NAME, "Pitcher Award Name", &league_text<&LEAGUE::pitcher_award_name>,
-                 AWARD_NAME_LENGTH),
-        text_row(ROW_HITTER_AWARD_NAME, "Hitter Award Name", &league_text<&LEAGUE::hitter_award_name>,
-                 AWARD_NAME_LENGTH),
-        text_row(ROW_ROOKIE_AWARD_NAME, "Rookie Award Name", &league_text<&LEAGUE::rookie_award_name>,
-                 AWARD_NAME_LENGTH),
-        text_row(ROW_DEFENSE_AWARD_NAME, "Defense Award Name", &league_text<&LEAGUE::defense_award_name>,
-                 AWARD_NAME_LENGTH),
-        text_row(ROW_CUSTOM_AWARD_NAME, "Custom Award Name", &league_text<&LEAGUE::custom_award_name>,
-                 AWARD_NAME_LENGTH),
-    };
-    for (SETTINGS_ROW& row : rows) {
-        switch (row.id) {
-        case ROW_LEAGUE_NAME:
-            row.on_change = &league_renamed;
-            break;
-        case ROW_SUB_LEAGUE_NAME:
-            row.on_change = [](const SETTINGS_CONTEXT& c, const SETTINGS_VALUE& v) { return sub_league_renamed(c, v, false); };
-            break;
-        case ROW_SUB_LEAGUE_ABBREVIATION:
-            row.on_change = [](const SETTINGS_CONTEXT& c, const SETTINGS_VALUE& v) { return sub_league_renamed(c, v, true); };
-            break;
-        case ROW_TEAM_NAME:
-            row.on_change = &team_renamed;
-            break;
-        case ROW_TEAM_NATION:
-            row.check = &check_nation;
-            row.on_change = &team_nation_changed;
-            break;
-        case ROW_TEAM_AFFILIATION:
-            row.shown = [](const SETTINGS_CONTEXT& c) { return c.league && has_affiliations(*c.league); };
-            row.on_change = &affiliation_changed;
-            break;
-        default:
-            break;
-        }
-    }
-    return rows;
-}
+const SETTINGS_ROW NAMES_ROWS[] = {
+    text_row(ROW_LEAGUE_NAME, "League Name", LEAGUE_TEXT_NAME, get_league_text, put_league_text, NAME_LENGTH),
+    text_row(ROW_LEAGUE_ABBREVIATION, "League Abbreviation", LEAGUE_TEXT_ABBREVIATION, get_league_text,
+             put_league_text, ABBREVIATION_LENGTH),
+    text_row(ROW_SUB_LEAGUE_NAME, "Sub League Name", SUB_LEAGUE_NAME, get_sub_league_text, put_sub_league_text,
+             NAME_LENGTH, sub_league_here),
+    text_row(ROW_SUB_LEAGUE_ABBREVIATION, "Sub League Abbreviation", SUB_LEAGUE_ABBREVIATION, get_sub_league_text,
+             put_sub_league_text, ABBREVIATION_LENGTH, sub_league_here),
+    text_row(ROW_DIVISION_NAME, "Division Name", 0, get_division_name, put_division_name, NAME_LENGTH,
+             division_here),
+    text_row(ROW_TEAM_NAME, "Team Name", 0, get_team_name, put_team_name, NAME_LENGTH, club_here),
+    text_row(ROW_TEAM_NICKNAME, "Team Nickname", TEAM_TEXT_NICKNAME, get_team_text, put_team_text, NAME_LENGTH,
+             club_here),
+    text_row(ROW_TEAM_ABBREVIATION, "Abbr.", TEAM_TEXT_ABBREVIATION, get_team_text, put_team_text,
+             ABBREVIATION_LENGTH, club_here),
+    {.code = ROW_TEAM_NATION,
+     .label = "Nation",
+     .kind = OPTION_KIND::LIST,
+     .get = get_team_nation,
+     .set = put_team_nation,
+     .may = SETTINGS_MAY,
+     .choices = nation_choices,
+     .shown = club_here},
+    {.code = ROW_TEAM_AFFILIATION,
+     .label = "Affiliation",
+     .kind = OPTION_KIND::LIST,
+     .get = get_affiliation,
+     .set = put_affiliation,
+     .may = SETTINGS_MAY,
+     .choices = affiliation_choices,
+     .shown = affiliations_here},
+    text_row(ROW_PITCHER_AWARD_NAME, "Pitcher Award Name", LEAGUE_TEXT_PITCHER_AWARD, get_league_text,
+             put_league_text, AWARD_NAME_LENGTH),
+    text_row(ROW_HITTER_AWARD_NAME, "Hitter Award Name", LEAGUE_TEXT_HITTER_AWARD, get_league_text,
+             put_league_text, AWARD_NAME_LENGTH),
+    text_row(ROW_ROOKIE_AWARD_NAME, "Rookie Award Name", LEAGUE_TEXT_ROOKIE_AWARD, get_league_text,
+             put_league_text, AWARD_NAME_LENGTH),
+    text_row(ROW_DEFENSE_AWARD_NAME, "Defense Award Name", LEAGUE_TEXT_DEFENSE_AWARD, get_league_text,
+             put_league_text, AWARD_NAME_LENGTH),
+    text_row(ROW_CUSTOM_AWARD_NAME, "Custom Award Name", LEAGUE_TEXT_CUSTOM_AWARD, get_league_text,
+             put_league_text, AWARD_NAME_LENGTH),
+};
 
-const std::vector<SETTINGS_ROW>& names_rows()
+const SETTINGS_ROW& row_of(int32_t code)
 {
-    static const std::vector<SETTINGS_ROW> rows = make_rows();
-    return rows;
-}
-
-const SETTINGS_ROW& row_of(int32_t id)
-{
-    const std::vector<SETTINGS_ROW>& rows = names_rows();
-    return *std::find_if(rows.begin(), rows.end(), [id](const SETTINGS_ROW& row) { return row.id == id; });
+    return *find_option_row<SETTINGS_CONTEXT>(NAMES_ROWS, code);
 }
 
 // ---- Layout ----------------------------------------------------------------
 
 void add_row(SETTINGS_BUILD& build, int32_t id)
 {
-    add_settings_row(build.grid, row_of(id), build.context);
+    add_option_row(build.grid, row_of(id), build.context);
 }
 
 // A name row whose caption carries the number of what it names.
 void add_numbered_row(SETTINGS_BUILD& build, int32_t id, const std::string& caption)
 {
-    std::vector<SETTINGS_CELL> cells = settings_row_cells(row_of(id), build.context);
+    std::vector<OPTION_CELL> cells = option_row_cells(row_of(id), build.context);
     if (cells.empty())
         return;
     cells.front().text = caption;
@@ -306,18 +307,18 @@ void add_team_table(SETTINGS_BUILD& build, const DIVISION& division, bool affili
     static const int32_t columns[] = {ROW_TEAM_NAME, ROW_TEAM_NICKNAME, ROW_TEAM_ABBREVIATION, ROW_TEAM_NATION,
                                       ROW_TEAM_AFFILIATION};
     const int32_t column_count = affiliations ? 5 : 4;
-    std::vector<SETTINGS_CELL> captions;
+    std::vector<OPTION_CELL> captions;
     for (int32_t c = 0; c < column_count; ++c)
-        captions.push_back(settings_label_cell(settings_row_caption(row_of(columns[c]), build.context.page)));
+        captions.push_back(option_label_cell(row_of(columns[c]).label));
     build.grid->add_row(captions);
     for (int32_t t = 0; t < division.team_ids.count; ++t) {
         build.context.index = division.get_team_id(t);
         if (!team_of(build.context))
             continue;
-        std::vector<SETTINGS_CELL> cells;
+        std::vector<OPTION_CELL> cells;
         for (int32_t c = 0; c < column_count; ++c) {
-            std::vector<SETTINGS_CELL> row_cells = settings_row_cells(row_of(columns[c]), build.context);
-            cells.push_back(row_cells.size() > 1 ? row_cells[1] : SETTINGS_CELL{});
+            std::vector<OPTION_CELL> row_cells = option_row_cells(row_of(columns[c]), build.context);
+            cells.push_back(row_cells.size() > 1 ? row_cells[1] : OPTION_CELL{});
         }
         build.grid->add_row(cells);
     }
@@ -328,7 +329,7 @@ void add_sub_league(SETTINGS_BUILD& build, int32_t s, bool affiliations)
     const SUB_LEAGUE* sub_league = build.context.league->get_sub_league(s);
     if (!sub_league)
         return;
-    build.context.sub_league = s;
+    build.context.sub = s;
     build.context.index = 0;
     const std::string number = std::to_string(s + 1);
     add_numbered_row(build, ROW_SUB_LEAGUE_NAME, "Sub League " + number + " Name");
@@ -348,13 +349,13 @@ void build_names_tab(SETTINGS_BUILD& build)
         return;
     if (build.context.page == SETTINGS_PAGE::SETUP)
         build_league_overview(build, "Basic League Settings");
-    build.grid->add_row({settings_heading_cell("League Name Setup")});
+    build.grid->add_row({option_heading_cell("League Name Setup")});
     add_row(build, ROW_LEAGUE_NAME);
     add_row(build, ROW_LEAGUE_ABBREVIATION);
     for (int32_t s = 0; s < 2; ++s)
         add_sub_league(build, s, affiliations);
-    build.context.sub_league = build.context.index = 0;
-    build.grid->add_row({settings_heading_cell("Award Names Setup")});
+    build.context.sub = build.context.index = 0;
+    build.grid->add_row({option_heading_cell("Award Names Setup")});
     for (int32_t id : {ROW_PITCHER_AWARD_NAME, ROW_HITTER_AWARD_NAME, ROW_ROOKIE_AWARD_NAME, ROW_DEFENSE_AWARD_NAME,
                        ROW_CUSTOM_AWARD_NAME})
         add_row(build, id);
@@ -364,7 +365,6 @@ void build_names_tab(SETTINGS_BUILD& build)
 
 const SETTINGS_TAB& league_names_tab()
 {
-    static const SETTINGS_TAB tab{LEAGUE_TAB_NAMES, &build_names_tab, names_rows().data(),
-                                  int32_t(names_rows().size())};
+    static const SETTINGS_TAB tab{LEAGUE_TAB_NAMES, &build_names_tab, NAMES_ROWS};
     return tab;
 }

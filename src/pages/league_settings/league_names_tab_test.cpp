@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/newgame/new_game.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -28,26 +29,26 @@ public:
         columns = count;
         return true;
     }
-    void add_row(const std::vector<SETTINGS_CELL>& cells) override { rows.push_back(cells); }
+    void add_row(const std::vector<OPTION_CELL>& cells) override { rows.push_back(cells); }
     // The first cell's text of every row.
     std::vector<std::string> captions() const
     {
         std::vector<std::string> texts;
-        for (const std::vector<SETTINGS_CELL>& row : rows)
+        for (const std::vector<OPTION_CELL>& row : rows)
             texts.push_back(row.empty() ? "" : row.front().text);
         return texts;
     }
-    const SETTINGS_CELL* cell_of(const SETTINGS_CONTROL_ID& control) const
+    const OPTION_CELL* cell_of(const SETTINGS_CONTROL_ID& control) const
     {
-        for (const std::vector<SETTINGS_CELL>& row : rows)
-            for (const SETTINGS_CELL& cell : row)
-                if (cell.kind != SETTINGS_CELL_KIND::LABEL && cell.kind != SETTINGS_CELL_KIND::HEADING &&
+        for (const std::vector<OPTION_CELL>& row : rows)
+            for (const OPTION_CELL& cell : row)
+                if (cell.kind != OPTION_CELL_KIND::LABEL && cell.kind != OPTION_CELL_KIND::HEADING &&
                     cell.control == control)
                     return &cell;
         return nullptr;
     }
     int32_t columns = 0;
-    std::vector<std::vector<SETTINGS_CELL>> rows;
+    std::vector<std::vector<OPTION_CELL>> rows;
 };
 
 class RECORDING_HOST final : public LEAGUE_SETTINGS_HOST, public LEAGUE_RENAME_LISTENER {
@@ -78,6 +79,7 @@ int answer_ok(const char*, const char*)
 
 class LeagueNamesTab : public ::testing::Test {
 protected:
+    HUMAN_MANAGER commissioner;
     void SetUp() override
     {
         set_message_box_answer_provider(answer_ok);
@@ -96,10 +98,14 @@ protected:
         minor->league_level = 2;
         feeder->league_level = 9;
         host.league_id = top->league_id;
+        // The game setup page answers the active manager: a commissioner.
+        commissioner.set_commissioner_mode(true);
+        database->active_human_manager = &commissioner;
     }
     void TearDown() override
     {
         creation_database = nullptr;
+        database->active_human_manager = nullptr;
         delete database;
         set_message_box_answer_provider(nullptr);
     }
@@ -192,9 +198,9 @@ TEST_F(LeagueNamesTab, TheRowsFollowTheLeaguesSubLeaguesDivisionsAndKind)
     // The clubs' rows: name, nickname, abbreviation, nation, each naming the
     // club by its id.
     const TEAM* zephyrs = club(top, 0, 0);
-    const SETTINGS_CELL* nation = grid.cell_of({ROW_TEAM_NATION, 0, zephyrs->team_id});
+    const OPTION_CELL* nation = grid.cell_of({ROW_TEAM_NATION, 0, zephyrs->team_id});
     ASSERT_NE(nation, nullptr);
-    EXPECT_EQ(nation->kind, SETTINGS_CELL_KIND::DROP_DOWN);
+    EXPECT_EQ(nation->kind, OPTION_CELL_KIND::LIST);
     EXPECT_EQ(nation->selected_value, 1);
     ASSERT_EQ(nation->choices.size(), 2u);
     EXPECT_EQ(nation->choices[0].text, "ABR");  // by the nations' short names
@@ -221,7 +227,7 @@ TEST_F(LeagueNamesTab, TheRowsFollowTheLeaguesSubLeaguesDivisionsAndKind)
         EXPECT_EQ(std::count(captions.begin(), captions.end(), "Sub League 2 Name"), 0);
         ASSERT_GT(one.rows.size(), 6u);
         std::vector<std::string> team_captions;
-        for (const SETTINGS_CELL& cell : one.rows[6])
+        for (const OPTION_CELL& cell : one.rows[6])
             team_captions.push_back(cell.text);
         EXPECT_EQ(team_captions, c.team_captions);
     }
@@ -233,7 +239,7 @@ TEST_F(LeagueNamesTab, AffiliationsOfferTheParentLeaguesClubsByName)
     club(top, 1, 0)->name.set("Anchors");  // the same name as a club with a lower id
     RECORDING_GRID grid = build(minor);
     const TEAM* farm = club(minor, 0, 0);
-    const SETTINGS_CELL* affiliation = grid.cell_of({ROW_TEAM_AFFILIATION, 0, farm->team_id});
+    const OPTION_CELL* affiliation = grid.cell_of({ROW_TEAM_AFFILIATION, 0, farm->team_id});
     ASSERT_NE(affiliation, nullptr);
     std::vector<std::string> texts;
     std::vector<int32_t> values;

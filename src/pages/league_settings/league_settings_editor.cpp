@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_settings_changes.h"
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_names_tab.h"
@@ -60,7 +61,7 @@ bool select_settings_league(LEAGUE_SETTINGS_HOST* host, int32_t league_id)
         return false;
     }
     host->select_league(league_id);
-    load_structure_plan(*league, host->structure_plan());
+    read_structure_plan(*league, host->structure_plan());
     host->request_rebuild();
     return true;
 }
@@ -83,6 +84,7 @@ SETTINGS_CONTEXT context_of(LEAGUE_SETTINGS_HOST* host, SETTINGS_PAGE page, LEAG
     context.page = page;
     context.league = league;
     context.plan = host->structure_plan();
+    context.user = host->settings_user();
     return context;
 }
 
@@ -92,14 +94,6 @@ const SETTINGS_TAB* find_tab(int32_t tab_id)
         if (tab.tab_id == tab_id)
             return &tab;
     return nullptr;
-}
-
-bool value_in_range(const SETTINGS_ROW& row, const SETTINGS_VALUE& value)
-{
-    if (row.minimum == 0 && row.maximum == 0)
-        return true;
-    const int64_t number = settings_value_number(value);
-    return number >= row.minimum && number <= row.maximum;
 }
 
 }  // namespace
@@ -130,8 +124,8 @@ const char* settings_invalid_object_text(SETTINGS_PAGE page)
 bool write_league_setting(LEAGUE_SETTINGS_HOST* host, SETTINGS_PAGE page, const SETTINGS_CONTROL_ID* control,
                           const SETTINGS_VALUE& value)
 {
-    const SETTINGS_ROW* row = control ? find_settings_row(control->row) : nullptr;
-    if (!host || !row || !settings_row_caption(*row, page)) {
+    const SETTINGS_ROW* row = control ? find_settings_row(control->code) : nullptr;
+    if (!host || !row) {
         error_msgbox(settings_invalid_object_text(page));
         return false;
     }
@@ -141,26 +135,20 @@ bool write_league_setting(LEAGUE_SETTINGS_HOST* host, SETTINGS_PAGE page, const 
     if (!league)
         return false;
     SETTINGS_CONTEXT context = context_of(host, page, league);
-    context.sub_league = control->sub_league;
+    context.sub = control->sub;
     context.index = control->index;
-    if (!settings_row_is_shown(*row, context) || (row->enabled && !row->enabled(context)))
+    const OPTION_REPORT report = answer_option(*row, context, value);
+    switch (report.result) {
+    case OPTION_RESULT::STORED: return true;
+    case OPTION_RESULT::REBUILD: host->request_rebuild(); return true;
+    case OPTION_RESULT::REFUSED:
+    case OPTION_RESULT::NOT_ALLOWED:
+        if (!report.why.empty())
+            host->show_error(report.why.c_str());
         return false;
-    if (!value_in_range(*row, value)) {
-        host->show_error(settings_range_error_text(*row, page).c_str());
-        return false;
+    case OPTION_RESULT::NOT_OFFERED: return false;
     }
-    if (const char* refusal = row->check ? row->check(context, value) : nullptr) {
-        host->show_error(refusal);
-        return false;
-    }
-    if (row->field.address && !store_settings_field(row->field, context, value))
-        return false;  // the record the field belongs to is gone
-    const SETTINGS_CHANGE change = row->on_change ? row->on_change(context, value) : SETTINGS_CHANGE::STORED;
-    if (change == SETTINGS_CHANGE::FAILED)
-        return false;
-    if (change == SETTINGS_CHANGE::REBUILD || row->rebuild[static_cast<int32_t>(page)])
-        host->request_rebuild();
-    return true;
+    return false;
 }
 
 int32_t league_tab_set(SETTINGS_PAGE page, bool historical, PANEL_TAB* tabs, int32_t capacity)
@@ -213,31 +201,12 @@ int32_t league_tab_set(SETTINGS_PAGE page, bool historical, PANEL_TAB* tabs, int
     return count;
 }
 
-void load_structure_plan(const LEAGUE& league, NEW_GAME_COUNTS* plan)
-{
-    if (!plan)
-        return;
-    for (int32_t& count : plan->counts)
-        count = 2;
-    const int32_t sub_leagues = std::clamp(league.sub_leagues.count, 1, 2);
-    plan->counts[0] = sub_leagues;
-    for (int32_t s = 0; s < 2; ++s) {
-        const SUB_LEAGUE* sub_league = league.get_sub_league(s);
-        if (!sub_league)
-            continue;
-        plan->counts[1 + s] = std::clamp(sub_league->divisions.count, 1, NEW_GAME_COUNTS::DIVISION_SLOTS);
-        for (int32_t d = 0; d < NEW_GAME_COUNTS::DIVISION_SLOTS; ++d)
-            if (const DIVISION* division = sub_league->get_division(d))
-                plan->teams(s, d) = division->team_ids.count;
-    }
-}
-
 void league_level_choices(SETTINGS_CHOICES* out)
 {
     if (!out)
         return;
     out->clear();
-    for (int32_t level = 1; level <= 10; ++level)
+    for (int32_t level = LEAGUE_LEVEL_FIRST; level <= LEAGUE_LEVEL_LAST; ++level)
         out->push_back(SETTINGS_CHOICE{league_level_text(level, true), level, false});
 }
 

@@ -50,8 +50,7 @@ struct SETTINGS_BUILD {
 struct SETTINGS_TAB {
     int32_t tab_id = 0;
     void (*build)(SETTINGS_BUILD& build) = nullptr;
-    const SETTINGS_ROW* rows = nullptr;
-    int32_t row_count = 0;
+    OPTION_TABLE<SETTINGS_CONTEXT> rows;
 };
 // The tabs that have rows, in no particular order.
 const std::vector<SETTINGS_TAB>& league_settings_tabs();
@@ -77,11 +76,12 @@ std::string selected_league_header(LEAGUE_SETTINGS_HOST* host);
 // Selected"). False when the grid could not be begun.
 bool build_league_settings_tab(LEAGUE_SETTINGS_HOST* host, SETTINGS_GRID* grid);
 
-// Writes a control's change back. A missing host or control gives the
-// page's "invalid object" error box; a league that is gone stores nothing.
-// Otherwise the value is stored at the field's width, the row's side
-// effects run, and the page is rebuilt where the row asks for it. False
-// when nothing was stored.
+// Writes a control's change back through its row's model operation. A
+// missing host or control gives the page's "invalid object" error box; a
+// league that is gone stores nothing; a row not offered on the page (or
+// disabled there) takes nothing. A user without the right, and a value the
+// operation refuses, get an error box saying why. The page is rebuilt
+// where the row asks for it. False when nothing was stored.
 bool write_league_setting(LEAGUE_SETTINGS_HOST* host, SETTINGS_PAGE page, const SETTINGS_CONTROL_ID* control,
                           const SETTINGS_VALUE& value);
 
@@ -92,10 +92,6 @@ const char* settings_invalid_object_text(SETTINGS_PAGE page);
 // count written. The game setup page's set is one main tab "League Setup"
 // with its sub tabs.
 int32_t league_tab_set(SETTINGS_PAGE page, bool historical, PANEL_TAB* tabs, int32_t capacity);
-
-// The structure plan read from the league: its sub-leagues, divisions and
-// teams; division slots beyond the league's own get 2 teams.
-void load_structure_plan(const LEAGUE& league, NEW_GAME_COUNTS* plan);
 
 // The game setup page's league menu: leagues not marked deleted by level,
 // then name; each top league followed by the leagues it is parent of or

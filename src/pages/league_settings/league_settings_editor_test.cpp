@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "model/league/league_settings_changes.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/team_places_test_world.h"
+#include "model/staff/human_manager.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -26,23 +28,23 @@ public:
         columns = column_count;
         return true;
     }
-    void add_row(const std::vector<SETTINGS_CELL>& cells) override { rows.push_back(cells); }
+    void add_row(const std::vector<OPTION_CELL>& cells) override { rows.push_back(cells); }
 
     // The first cell of that kind and text, searched row by row.
-    const SETTINGS_CELL* find(SETTINGS_CELL_KIND kind, const std::string& text) const
+    const OPTION_CELL* find(OPTION_CELL_KIND kind, const std::string& text) const
     {
         for (const auto& row : rows)
-            for (const SETTINGS_CELL& cell : row)
+            for (const OPTION_CELL& cell : row)
                 if (cell.kind == kind && cell.text == text)
                     return &cell;
         return nullptr;
     }
     // The cell right of the label (the control or the value label).
-    const SETTINGS_CELL* beside(const std::string& label, int32_t nth = 0) const
+    const OPTION_CELL* beside(const std::string& label, int32_t nth = 0) const
     {
         for (const auto& row : rows)
             for (size_t i = 0; i + 1 < row.size(); ++i)
-                if (row[i].kind == SETTINGS_CELL_KIND::LABEL && row[i].text == label && nth-- == 0)
+                if (row[i].kind == OPTION_CELL_KIND::LABEL && row[i].text == label && nth-- == 0)
                     return &row[i + 1];
         return nullptr;
     }
@@ -50,13 +52,13 @@ public:
     {
         int32_t count = 0;
         for (const auto& row : rows)
-            for (const SETTINGS_CELL& cell : row)
-                count += cell.kind == SETTINGS_CELL_KIND::DROP_DOWN && cell.control.row == row_id ? 1 : 0;
+            for (const OPTION_CELL& cell : row)
+                count += cell.kind == OPTION_CELL_KIND::LIST && cell.control.code == row_id ? 1 : 0;
         return count;
     }
 
     int32_t columns = 0;
-    std::vector<std::vector<SETTINGS_CELL>> rows;
+    std::vector<std::vector<OPTION_CELL>> rows;
 };
 
 class FAKE_HOST final : public LEAGUE_SETTINGS_HOST {
@@ -95,10 +97,14 @@ protected:
         database->world->settings.starting_year = 2013;
         host = FAKE_HOST();
         host.database = database;
+        // The game setup page answers the active manager: a commissioner.
+        commissioner.set_commissioner_mode(true);
+        database->active_human_manager = &commissioner;
     }
 
     void TearDown() override
     {
+        database->active_human_manager = nullptr;
         creation_database = saved_creation;
         TeamPlacesWorld::TearDown();
     }
@@ -149,6 +155,7 @@ protected:
     NATION* usa = nullptr;
     NATION* other = nullptr;
     FAKE_HOST host;
+    HUMAN_MANAGER commissioner;
     DATABASE* saved_creation = creation_database;
 };
 
@@ -168,7 +175,7 @@ TEST_F(LeagueSettingsEditor, ThePlanResetsToTheDefaultsAndLoadsALeaguesCounts)
     LEAGUE* league = add_league(300);
     add_clubs(league, {{5, 4, 6}, {3}});
     plan.teams(0, 3) = 9;  // left over from another league
-    load_structure_plan(*league, &plan);
+    read_structure_plan(*league, &plan);
     EXPECT_EQ(plan.counts[0], 2);
     EXPECT_EQ(plan.counts[1], 3);
     EXPECT_EQ(plan.counts[2], 1);
@@ -198,8 +205,8 @@ TEST_F(LeagueSettingsEditor, StandardAndHistoricalLeaguesShowTheirStructureReadO
         SCOPED_TRACE(c.name);
         host.league_id = c.league_id;
         const FAKE_GRID grid = built();
-        EXPECT_NE(grid.find(SETTINGS_CELL_KIND::HEADING, read_only), nullptr);
-        EXPECT_EQ(grid.find(SETTINGS_CELL_KIND::HEADING, editable), nullptr);
+        EXPECT_NE(grid.find(OPTION_CELL_KIND::HEADING, read_only), nullptr);
+        EXPECT_EQ(grid.find(OPTION_CELL_KIND::HEADING, editable), nullptr);
         for (int32_t row : {ROW_SUB_LEAGUE_COUNT, ROW_DIVISION_COUNT, ROW_TEAM_COUNT})
             EXPECT_EQ(grid.count_controls(row), 0) << row;
         ASSERT_NE(grid.beside("Number of Sub Leagues"), nullptr);
@@ -207,19 +214,19 @@ TEST_F(LeagueSettingsEditor, StandardAndHistoricalLeaguesShowTheirStructureReadO
         EXPECT_EQ(grid.beside("Number of Divisions", 0)->text, "2");
         EXPECT_EQ(grid.beside("Number of Divisions", 1)->text, "1");
         EXPECT_EQ(grid.beside("Number of Teams in Division 2")->text, "4");
-        EXPECT_NE(grid.find(SETTINGS_CELL_KIND::HEADING, "SUB LEAGUE 2"), nullptr);
+        EXPECT_NE(grid.find(OPTION_CELL_KIND::HEADING, "SUB LEAGUE 2"), nullptr);
     }
 
     // An invented league: drop-downs preset from the plan.
     invented({{5, 4, 6}, {3, 3}});
     const FAKE_GRID grid = built();
-    EXPECT_NE(grid.find(SETTINGS_CELL_KIND::HEADING, editable), nullptr);
+    EXPECT_NE(grid.find(OPTION_CELL_KIND::HEADING, editable), nullptr);
     EXPECT_EQ(grid.count_controls(ROW_SUB_LEAGUE_COUNT), 1);
     EXPECT_EQ(grid.count_controls(ROW_DIVISION_COUNT), 2);
     EXPECT_EQ(grid.count_controls(ROW_TEAM_COUNT), 5);
-    const SETTINGS_CELL* third = grid.beside("Number of Teams in Division 3");
+    const OPTION_CELL* third = grid.beside("Number of Teams in Division 3");
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(third->kind, SETTINGS_CELL_KIND::DROP_DOWN);
+    EXPECT_EQ(third->kind, OPTION_CELL_KIND::LIST);
     EXPECT_EQ(third->selected_value, 6);
     EXPECT_EQ(third->control, (SETTINGS_CONTROL_ID{ROW_TEAM_COUNT, 0, 2}));
     EXPECT_EQ(third->choices.front().value, 2);
@@ -267,9 +274,9 @@ TEST_F(LeagueSettingsEditor, TheWriteBackStoresChecksAndRebuildsWhereTheRowSays)
         {"a team count", ROW_TEAM_COUNT, 6, 0, 1, true, 1, false},
         {"an absurd team count", ROW_TEAM_COUNT, 5000, 0, 1, false, 0, true},
         {"one team", ROW_TEAM_COUNT, 1, 0, 0, false, 0, true},
-        {"a division beyond the plan", ROW_TEAM_COUNT, 4, 0, 5, false, 0, false},
-        {"a division slot beyond any plan", ROW_TEAM_COUNT, 4, 0, 77, false, 0, false},
-        {"a second sub-league the plan lacks", ROW_DIVISION_COUNT, 3, 1, 0, false, 0, false},
+        {"a division beyond the plan", ROW_TEAM_COUNT, 4, 0, 5, false, 0, true},
+        {"a division slot beyond any plan", ROW_TEAM_COUNT, 4, 0, 77, false, 0, true},
+        {"a second sub-league the plan lacks", ROW_DIVISION_COUNT, 3, 1, 0, false, 0, true},
         {"no such nation", ROW_LEAGUE_NATION, 9999, 0, 0, false, 0, true},
         {"the parent on the new-game page", ROW_PARENT_LEAGUE, 0, 0, 0, false, 0, false},
     };
@@ -316,6 +323,29 @@ TEST_F(LeagueSettingsEditor, AMissingControlOrPageIsAnInvalidObjectAndAGoneLeagu
     EXPECT_EQ(boxes.boxes.size(), 3u);
     const FAKE_GRID grid = built();
     EXPECT_TRUE(grid.rows.empty());
+}
+
+// On the game setup page only a commissioner changes the league: anyone
+// else is told so, and nothing changes.
+TEST_F(LeagueSettingsEditor, TheGameSetupPageRefusesAManagerWithoutTheCommissionersRights)
+{
+    LEAGUE* league = invented({{4}});
+    const int32_t id = league->league_id;
+    host.page = SETTINGS_PAGE::SETUP;
+    HUMAN_MANAGER manager;  // no commissioner's code
+    for (HUMAN_MANAGER* asking : {&manager, static_cast<HUMAN_MANAGER*>(nullptr)}) {
+        SCOPED_TRACE(asking ? "a general manager" : "nobody");
+        database->active_human_manager = asking;
+        host.errors.clear();
+        EXPECT_FALSE(write(ROW_LEAGUE_LEVEL, 5));
+        EXPECT_FALSE(write(ROW_LEAGUE_NATION, other->id));
+        EXPECT_EQ(host.errors.size(), 2u);
+        EXPECT_EQ(database->get_league(id)->league_level, 1);
+        EXPECT_EQ(database->get_league(id)->nation_id, usa->id);
+    }
+    database->active_human_manager = &commissioner;
+    EXPECT_TRUE(write(ROW_LEAGUE_LEVEL, 5));
+    EXPECT_EQ(database->get_league(id)->league_level, 5);
 }
 
 TEST_F(LeagueSettingsEditor, TheNationRowMovesTheClubsOnTheNewGamePageOnly)
@@ -392,7 +422,7 @@ TEST_F(LeagueSettingsEditor, OnTheSetupPageLevelAndParentReachTheClubs)
     context.database = database;
     context.page = SETTINGS_PAGE::SETUP;
     context.league = database->get_league(top_id);
-    const std::vector<SETTINGS_CELL> cells = settings_row_cells(*find_settings_row(ROW_PARENT_LEAGUE), context);
+    const std::vector<OPTION_CELL> cells = option_row_cells(*find_settings_row(ROW_PARENT_LEAGUE), context);
     ASSERT_EQ(cells.size(), 2u);
     ASSERT_GE(cells[1].choices.size(), 2u);
     EXPECT_EQ(cells[1].choices[0].text, "Not affiliated");

@@ -12,6 +12,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_settings_changes.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/league_reshape.h"
 #include "model/newgame/new_game.h"
@@ -22,11 +23,7 @@
 
 namespace {
 
-constexpr int32_t FIRST_EDITABLE_LEAGUE_ID = 100;
-constexpr int32_t MAX_SUB_LEAGUES = 2;
 constexpr int32_t MAX_DIVISIONS = NEW_GAME_COUNTS::DIVISION_SLOTS;
-constexpr int32_t MIN_TEAMS = 2;
-constexpr int32_t MAX_TEAMS = 50;
 // Label and control of sub-league 1, then those of sub-league 2.
 constexpr int32_t STRUCTURE_COLUMNS = 4;
 
@@ -35,44 +32,36 @@ bool is_new_game(const SETTINGS_CONTEXT& c)
     return c.page == SETTINGS_PAGE::NEW_GAME;
 }
 
-bool structure_is_editable(const LEAGUE& league)
-{
-    return league.league_id >= FIRST_EDITABLE_LEAGUE_ID && !league.historical_league;
-}
+// ---- Getters.
 
-// ---- Fields.
-
-void* level_field(const SETTINGS_CONTEXT& c)
+OPTION_VALUE level_of(const SETTINGS_CONTEXT& c, int32_t)
 {
-    return &c.league->league_level;
+    return settings_number(c.league->league_level);
 }
-void* nation_field(const SETTINGS_CONTEXT& c)
+OPTION_VALUE nation_of(const SETTINGS_CONTEXT& c, int32_t)
 {
-    return &c.league->nation_id;
+    return settings_number(c.league->nation_id);
 }
-void* region_field(const SETTINGS_CONTEXT& c)
+OPTION_VALUE region_of(const SETTINGS_CONTEXT& c, int32_t)
 {
-    return &c.league->region_id;
+    return settings_number(c.league->region_id);
 }
-void* parent_field(const SETTINGS_CONTEXT& c)
+OPTION_VALUE parent_of(const SETTINGS_CONTEXT& c, int32_t)
 {
-    return &c.league->parent_league_id;
+    return settings_number(c.league->parent_league_id);
 }
-void* sub_league_count_field(const SETTINGS_CONTEXT& c)
+// The plan's count the row names at its place; 0 outside the plan's slots.
+OPTION_VALUE count_of(const SETTINGS_CONTEXT& c, int32_t which)
 {
-    return c.plan ? &c.plan->counts[0] : nullptr;
-}
-void* division_count_field(const SETTINGS_CONTEXT& c)
-{
-    if (!c.plan || c.sub_league < 0 || c.sub_league >= MAX_SUB_LEAGUES)
-        return nullptr;
-    return &c.plan->counts[1 + c.sub_league];
-}
-void* team_count_field(const SETTINGS_CONTEXT& c)
-{
-    if (!c.plan || c.sub_league < 0 || c.sub_league >= MAX_SUB_LEAGUES || c.index < 0 || c.index >= MAX_DIVISIONS)
-        return nullptr;
-    return &c.plan->teams(c.sub_league, c.index);
+    if (!c.plan || c.sub < 0 || c.sub >= LEAGUE_MAX_SUB_LEAGUES)
+        return settings_number(0);
+    switch (which) {
+    case STRUCTURE_SUB_LEAGUES: return settings_number(c.plan->counts[0]);
+    case STRUCTURE_DIVISIONS: return settings_number(c.plan->counts[1 + c.sub]);
+    case STRUCTURE_TEAMS:
+        return settings_number(c.index >= 0 && c.index < MAX_DIVISIONS ? c.plan->teams(c.sub, c.index) : 0);
+    default: return settings_number(0);
+    }
 }
 
 // ---- Choices.
@@ -128,7 +117,7 @@ void parent_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)
     const WORLD* world = c.database ? c.database->world : nullptr;
     for (int32_t i = 0; world && i < world->leagues.count; ++i) {
         const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i));
-        if (other && !other->deleted && other->parent_league_id == 0 && other != c.league)
+        if (other && league_may_be_parent_of(*other, *c.league))
             out->push_back(SETTINGS_CHOICE{other->name.c_str(), other->league_id, false});
     }
 }
@@ -139,248 +128,179 @@ void feeding_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)
     out->push_back(SETTINGS_CHOICE{fed ? fed->name.c_str() : "", c.league->parent_league_id, false});
 }
 
+void numbers(int32_t first, int32_t last, SETTINGS_CHOICES* out)
+{
+    for (int32_t n = first; n <= last; ++n)
+        out->push_back(SETTINGS_CHOICE{std::to_string(n), n, false});
+}
 void sub_league_count_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
 {
-    for (int32_t n = 1; n <= MAX_SUB_LEAGUES; ++n)
-        out->push_back(SETTINGS_CHOICE{std::to_string(n), n, false});
+    numbers(1, LEAGUE_MAX_SUB_LEAGUES, out);
 }
 void division_count_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
 {
-    for (int32_t n = 1; n <= MAX_DIVISIONS; ++n)
-        out->push_back(SETTINGS_CHOICE{std::to_string(n), n, false});
+    numbers(1, MAX_DIVISIONS, out);
 }
 void team_count_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
 {
-    for (int32_t n = MIN_TEAMS; n <= MAX_TEAMS; ++n)
-        out->push_back(SETTINGS_CHOICE{std::to_string(n), n, false});
+    numbers(LEAGUE_MIN_CLUBS, LEAGUE_MAX_CLUBS, out);
 }
 
 // ---- Shown.
 
-bool not_a_feeder(const SETTINGS_CONTEXT& c)
+bool parent_shown(const SETTINGS_CONTEXT& c)
 {
-    return c.league->feeding_league_id == 0;
+    // The new-game page shows the parent as a label (the overview's own).
+    return !is_new_game(c) && c.league->feeding_league_id == 0;
 }
 bool a_feeder(const SETTINGS_CONTEXT& c)
 {
     return c.league->feeding_league_id != 0;
 }
+// The game setup page changes a structure on the league configuration
+// page.
+bool counts_shown(const SETTINGS_CONTEXT& c)
+{
+    return is_new_game(c);
+}
 bool editable_structure(const SETTINGS_CONTEXT& c)
 {
-    return structure_is_editable(*c.league);
+    return league_structure_is_editable(*c.league);
 }
-// A count row stands for a sub-league and division the plan has: a change
-// named for any other would rebuild the league for nothing.
-bool sub_league_in_plan(const SETTINGS_CONTEXT& c)
+
+// ---- Operations.
+
+OPTION_REPORT set_level(const SETTINGS_CONTEXT& c, int32_t, const OPTION_VALUE& value)
 {
-    return c.plan && c.sub_league >= 0 && c.sub_league < std::min(c.plan->counts[0], MAX_SUB_LEAGUES);
+    const char* why = nullptr;
+    const bool done = set_league_level(c.database, c.league, int32_t(option_value_number(value)), !is_new_game(c), &why);
+    return settings_report(done, why);
 }
-bool division_in_plan(const SETTINGS_CONTEXT& c)
+
+// A league being composed moves with its clubs, and the page shows them
+// anew; a running league keeps its clubs.
+OPTION_REPORT rebuilt_on_new_game(const SETTINGS_CONTEXT& c, bool done, const char* why)
 {
-    return sub_league_in_plan(c) && c.index >= 0 && c.index < std::min(c.plan->counts[1 + c.sub_league], MAX_DIVISIONS);
+    OPTION_REPORT report = settings_report(done, why);
+    if (done && is_new_game(c))
+        report.result = OPTION_RESULT::REBUILD;
+    return report;
 }
 
-// ---- Checks.
-
-const char* nation_check(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE& value)
+OPTION_REPORT set_nation(const SETTINGS_CONTEXT& c, int32_t, const OPTION_VALUE& value)
 {
-    const WORLD* world = c.database ? c.database->world : nullptr;
-    return world && world->get_nation(value.number) ? nullptr : "There is no such nation; nothing was changed.";
+    const char* why = nullptr;
+    return rebuilt_on_new_game(c, set_league_nation(c.database, c.league, value.number, !is_new_game(c), &why), why);
 }
 
-const char* region_check(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE& value)
+OPTION_REPORT set_region(const SETTINGS_CONTEXT& c, int32_t, const OPTION_VALUE& value)
 {
-    const WORLD* world = c.database ? c.database->world : nullptr;
-    return value.number == 0 || (world && world->get_region(value.number))
-               ? nullptr
-               : "There is no such region; nothing was changed.";
+    const char* why = nullptr;
+    return rebuilt_on_new_game(c, set_league_region(c.database, c.league, value.number, !is_new_game(c), &why), why);
 }
 
-// ---- Changes.
-
-// The league's clubs as its own database holds them (the page's database
-// need not be the current one).
-std::vector<TEAM*> clubs_of(const SETTINGS_CONTEXT& c)
+OPTION_REPORT set_parent(const SETTINGS_CONTEXT& c, int32_t, const OPTION_VALUE& value)
 {
-    std::vector<TEAM*> clubs;
-    for (int32_t s = 0; s < c.league->sub_leagues.count; ++s)
-        if (const SUB_LEAGUE* sub_league = c.league->get_sub_league(s))
-            for (int32_t d = 0; d < sub_league->divisions.count; ++d)
-                if (const DIVISION* division = sub_league->get_division(d))
-                    for (int32_t j = 0; j < division->team_ids.count; ++j)
-                        if (TEAM* team = c.database->get_team(division->get_team_id(j)))
-                            clubs.push_back(team);
-    return clubs;
+    const char* why = nullptr;
+    return settings_report(set_parent_league(c.database, c.league, value.number, &why), why);
 }
 
-SETTINGS_CHANGE level_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE&)
-{
-    c.league->set_level_talent_modifiers(c.database);
-    if (!is_new_game(c))
-        for (TEAM* team : clubs_of(c))
-            team->level = c.league->league_level;
-    return SETTINGS_CHANGE::STORED;
-}
-
-bool builtin_origins(const SETTINGS_CONTEXT& c)
-{
-    const WORLD* world = c.database ? c.database->world : nullptr;
-    return world && c.league->region_id == 0 && c.league->nation_id == world->get_usa_nation_id();
-}
-
-SETTINGS_CHANGE report(const SETTINGS_CONTEXT& c, bool done, const char* error)
-{
-    if (done)
-        return SETTINGS_CHANGE::REBUILD;
-    c.host->show_error(error ? error : "The league could not be changed.");
-    return SETTINGS_CHANGE::FAILED;
-}
-
-// The new-game page moves the clubs through the model; the game setup page
-// only rebuilds the origins of a running league.
-SETTINGS_CHANGE nation_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE& value)
-{
-    if (!is_new_game(c)) {
-        c.league->set_default_player_origins(builtin_origins(c), false);
-        return SETTINGS_CHANGE::STORED;
-    }
-    const char* error = nullptr;
-    const bool done = move_league_to_nation(c.database, c.league->league_id, value.number, &error);
-    return report(c, done, error);
-}
-
-SETTINGS_CHANGE region_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE& value)
-{
-    if (!is_new_game(c)) {
-        c.league->set_default_player_origins(builtin_origins(c), false);
-        return SETTINGS_CHANGE::STORED;
-    }
-    const char* error = nullptr;
-    const bool done = move_league_to_region(c.database, c.league->league_id, value.number, &error);
-    return report(c, done, error);
-}
-
-SETTINGS_CHANGE parent_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE&)
-{
-    if (c.league->parent_league_id != 0)
-        return SETTINGS_CHANGE::STORED;
-    for (TEAM* team : clubs_of(c)) {
-        if (TEAM* parent = c.database->get_team(team->parent_team_id))
-            parent->remove_affiliate(team->team_id, true);
-        team->parent_team_id = 0;
-    }
-    return SETTINGS_CHANGE::STORED;
-}
-
-// Every count change rebuilds the league from the plan under its id.
-SETTINGS_CHANGE reshape(const SETTINGS_CONTEXT& c)
+// Every count change builds the league again from the plan under its id.
+OPTION_REPORT set_count(const SETTINGS_CONTEXT& c, int32_t which, const OPTION_VALUE& value)
 {
     const int32_t league_id = c.league->league_id;
-    const char* error = nullptr;
-    if (!reshape_fictional_league(c.database, league_id, *c.plan, &error))
-        return report(c, false, error);
+    const char* why = nullptr;
+    if (!set_structure_count(c.database, league_id, c.plan, STRUCTURE_COUNT(which), c.sub, c.index,
+                             int32_t(option_value_number(value)), &why))
+        return settings_report(false, why);
     c.host->select_league(league_id);
-    return SETTINGS_CHANGE::REBUILD;
-}
-
-SETTINGS_CHANGE sub_league_count_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE&)
-{
-    // The second sub-league starts as a copy of the first.
-    c.plan->counts[2] = c.plan->counts[1];
-    for (int32_t d = 0; d < MAX_DIVISIONS; ++d)
-        c.plan->teams(1, d) = c.plan->teams(0, d);
-    return reshape(c);
-}
-
-SETTINGS_CHANGE count_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE&)
-{
-    return reshape(c);
+    return OPTION_REPORT{OPTION_RESULT::REBUILD, {}};
 }
 
 const SETTINGS_ROW STRUCTURE_ROWS[] = {
-    {.id = ROW_LEAGUE_LEVEL,
-     .caption = {"League Level", "League Level"},
-     .kind = SETTINGS_ROW_KIND::DROP_DOWN,
-     .field = {level_field, SETTINGS_WIDTH::U8},
-     .minimum = 1,
-     .maximum = 10,
-     .choices = level_choices,
-     .on_change = level_changed},
-    {.id = ROW_LEAGUE_NATION,
-     .caption = {"League Nation", "League Nation"},
-     .kind = SETTINGS_ROW_KIND::DROP_DOWN,
-     .field = {nation_field, SETTINGS_WIDTH::I32},
-     .choices = nation_choices,
-     .check = nation_check,
-     .on_change = nation_changed},
-    {.id = ROW_LEAGUE_REGION,
-     .caption = {"Region (optional)", "Region (optional)"},
-     .kind = SETTINGS_ROW_KIND::DROP_DOWN,
-     .field = {region_field, SETTINGS_WIDTH::I32},
-     .choices = region_choices,
-     .check = region_check,
-     .on_change = region_changed},
-    {.id = ROW_PARENT_LEAGUE,
-     // The new-game page shows the parent as a label (the overview's own).
-     .caption = {nullptr, "Parent League"},
-     .kind = SETTINGS_ROW_KIND::DROP_DOWN,
-     .field = {parent_field, SETTINGS_WIDTH::I32},
+    {.code = ROW_LEAGUE_LEVEL,
+     .label = "League Level",
+     .kind = OPTION_KIND::LIST,
+     .get = level_of,
+     .set = set_level,
+     .may = SETTINGS_MAY,
+     .choices = level_choices},
+    {.code = ROW_LEAGUE_NATION,
+     .label = "League Nation",
+     .kind = OPTION_KIND::LIST,
+     .get = nation_of,
+     .set = set_nation,
+     .may = SETTINGS_MAY,
+     .choices = nation_choices},
+    {.code = ROW_LEAGUE_REGION,
+     .label = "Region (optional)",
+     .kind = OPTION_KIND::LIST,
+     .get = region_of,
+     .set = set_region,
+     .may = SETTINGS_MAY,
+     .choices = region_choices},
+    {.code = ROW_PARENT_LEAGUE,
+     .label = "Parent League",
+     .kind = OPTION_KIND::LIST,
+     .get = parent_of,
+     .set = set_parent,
+     .may = SETTINGS_MAY,
      .choices = parent_choices,
-     .shown = not_a_feeder,
-     .on_change = parent_changed,
-     .rebuild = {false, true}},
-    {.id = ROW_FEEDING_LEAGUE,
-     .caption = {"Feeding League", "Feeding League"},
-     .kind = SETTINGS_ROW_KIND::LABEL,
-     .field = {parent_field, SETTINGS_WIDTH::I32},
+     .shown = parent_shown,
+     .rebuild = true},
+    {.code = ROW_FEEDING_LEAGUE,
+     .label = "Feeding League",
+     .kind = OPTION_KIND::LABEL,
+     .get = parent_of,
      .choices = feeding_choices,
      .shown = a_feeder},
-    {.id = ROW_SUB_LEAGUE_COUNT,
-     .caption = {"Number of Sub Leagues", nullptr},
-     .kind = SETTINGS_ROW_KIND::DROP_DOWN,
-     .field = {sub_league_count_field, SETTINGS_WIDTH::I32},
-     .minimum = 1,
-     .maximum = MAX_SUB_LEAGUES,
+    {.code = ROW_SUB_LEAGUE_COUNT,
+     .label = "Number of Sub Leagues",
+     .kind = OPTION_KIND::LIST,
+     .option = STRUCTURE_SUB_LEAGUES,
+     .get = count_of,
+     .set = set_count,
+     .may = SETTINGS_MAY,
      .choices = sub_league_count_choices,
-     .enabled = editable_structure,
-     .on_change = sub_league_count_changed},
-    {.id = ROW_DIVISION_COUNT,
-     .caption = {"Number of Divisions", nullptr},
-     .kind = SETTINGS_ROW_KIND::DROP_DOWN,
-     .field = {division_count_field, SETTINGS_WIDTH::I32},
-     .minimum = 1,
-     .maximum = MAX_DIVISIONS,
+     .shown = counts_shown,
+     .enabled = editable_structure},
+    {.code = ROW_DIVISION_COUNT,
+     .label = "Number of Divisions",
+     .kind = OPTION_KIND::LIST,
+     .option = STRUCTURE_DIVISIONS,
+     .get = count_of,
+     .set = set_count,
+     .may = SETTINGS_MAY,
      .choices = division_count_choices,
-     .shown = sub_league_in_plan,
-     .enabled = editable_structure,
-     .on_change = count_changed},
-    {.id = ROW_TEAM_COUNT,
-     .caption = {"Number of Teams in Division ", nullptr},
-     .kind = SETTINGS_ROW_KIND::DROP_DOWN,
-     .field = {team_count_field, SETTINGS_WIDTH::I32},
-     .minimum = MIN_TEAMS,
-     .maximum = MAX_TEAMS,
+     .shown = counts_shown,
+     .enabled = editable_structure},
+    {.code = ROW_TEAM_COUNT,
+     .label = "Number of Teams in Division ",
+     .kind = OPTION_KIND::LIST,
+     .option = STRUCTURE_TEAMS,
+     .get = count_of,
+     .set = set_count,
+     .may = SETTINGS_MAY,
      .choices = team_count_choices,
-     .shown = division_in_plan,
-     .enabled = editable_structure,
-     .on_change = count_changed},
+     .shown = counts_shown,
+     .enabled = editable_structure},
 };
 
 using LEVEL_ENTRY_LEVELS = std::vector<int32_t>;
 
 // ---- The view.
 
-std::vector<SETTINGS_CELL> padded(std::vector<SETTINGS_CELL> cells, size_t width)
+std::vector<OPTION_CELL> padded(std::vector<OPTION_CELL> cells, size_t width)
 {
     cells.resize(width);
     return cells;
 }
 
 // Two label/control pairs side by side; a missing side stays empty.
-void add_pair_row(SETTINGS_GRID* grid, std::vector<SETTINGS_CELL> left, std::vector<SETTINGS_CELL> right)
+void add_pair_row(SETTINGS_GRID* grid, std::vector<OPTION_CELL> left, std::vector<OPTION_CELL> right)
 {
-    std::vector<SETTINGS_CELL> cells = padded(std::move(left), 2);
-    for (SETTINGS_CELL& cell : padded(std::move(right), 2))
+    std::vector<OPTION_CELL> cells = padded(std::move(left), 2);
+    for (OPTION_CELL& cell : padded(std::move(right), 2))
         cells.push_back(std::move(cell));
     grid->add_row(cells);
 }
@@ -388,32 +308,30 @@ void add_pair_row(SETTINGS_GRID* grid, std::vector<SETTINGS_CELL> left, std::vec
 SETTINGS_CONTEXT at(const SETTINGS_CONTEXT& base, int32_t sub_league, int32_t index)
 {
     SETTINGS_CONTEXT context = base;
-    context.sub_league = sub_league;
+    context.sub = sub_league;
     context.index = index;
     return context;
 }
 
-const SETTINGS_ROW& row_of(int32_t id)
+const SETTINGS_ROW& row_of(int32_t code)
 {
-    for (const SETTINGS_ROW& row : STRUCTURE_ROWS)
-        if (row.id == id)
-            return row;
-    return STRUCTURE_ROWS[0];
+    const SETTINGS_ROW* row = find_option_row<SETTINGS_CONTEXT>(STRUCTURE_ROWS, code);
+    return row ? *row : STRUCTURE_ROWS[0];
 }
 
 // A team count row reads "Number of Teams in Division " and the division
 // number.
-std::vector<SETTINGS_CELL> team_count_cells(const SETTINGS_CONTEXT& context)
+std::vector<OPTION_CELL> team_count_cells(const SETTINGS_CONTEXT& context)
 {
-    std::vector<SETTINGS_CELL> cells = settings_row_cells(row_of(ROW_TEAM_COUNT), context);
+    std::vector<OPTION_CELL> cells = option_row_cells(row_of(ROW_TEAM_COUNT), context);
     if (!cells.empty())
         cells[0].text += std::to_string(context.index + 1);
     return cells;
 }
 
-std::vector<SETTINGS_CELL> read_only_pair(const std::string& label, int32_t number)
+std::vector<OPTION_CELL> read_only_pair(const std::string& label, int32_t number)
 {
-    return {settings_label_cell(label.c_str()), settings_label_cell(std::to_string(number).c_str())};
+    return {option_label_cell(label.c_str()), option_label_cell(std::to_string(number).c_str())};
 }
 
 // A standard or historical league: every count a plain number, sub-league
@@ -426,7 +344,7 @@ void build_read_only_counts(SETTINGS_BUILD& build)
         const SUB_LEAGUE* sub_league = league.get_sub_league(s);
         if (!sub_league)
             continue;
-        build.grid->add_row({settings_heading_cell(("Sub League " + std::to_string(s + 1)).c_str())});
+        build.grid->add_row({option_heading_cell(("Sub League " + std::to_string(s + 1)).c_str())});
         build.grid->add_row(read_only_pair("Number of Divisions", sub_league->divisions.count));
         for (int32_t d = 0; d < sub_league->divisions.count; ++d)
             if (const DIVISION* division = sub_league->get_division(d))
@@ -441,47 +359,47 @@ void build_editable_counts(SETTINGS_BUILD& build)
 {
     const SETTINGS_CONTEXT& base = build.context;
     const NEW_GAME_COUNTS& plan = *base.plan;
-    add_settings_row(build.grid, row_of(ROW_SUB_LEAGUE_COUNT), base);
-    const int32_t sub_leagues = std::clamp(plan.counts[0], 1, MAX_SUB_LEAGUES);
+    add_option_row(build.grid, row_of(ROW_SUB_LEAGUE_COUNT), base);
+    const int32_t sub_leagues = std::clamp(plan.counts[0], 1, LEAGUE_MAX_SUB_LEAGUES);
     if (sub_leagues == 1) {
-        build.grid->add_row({settings_heading_cell("Sub League 1")});
-        add_settings_row(build.grid, row_of(ROW_DIVISION_COUNT), at(base, 0, 0));
+        build.grid->add_row({option_heading_cell("Sub League 1")});
+        add_option_row(build.grid, row_of(ROW_DIVISION_COUNT), at(base, 0, 0));
         for (int32_t d = 0; d < std::clamp(plan.counts[1], 1, MAX_DIVISIONS); ++d)
             build.grid->add_row(team_count_cells(at(base, 0, d)));
         return;
     }
-    add_pair_row(build.grid, {settings_heading_cell("Sub League 1")}, {settings_heading_cell("Sub League 2")});
-    add_pair_row(build.grid, settings_row_cells(row_of(ROW_DIVISION_COUNT), at(base, 0, 0)),
-                 settings_row_cells(row_of(ROW_DIVISION_COUNT), at(base, 1, 0)));
+    add_pair_row(build.grid, {option_heading_cell("Sub League 1")}, {option_heading_cell("Sub League 2")});
+    add_pair_row(build.grid, option_row_cells(row_of(ROW_DIVISION_COUNT), at(base, 0, 0)),
+                 option_row_cells(row_of(ROW_DIVISION_COUNT), at(base, 1, 0)));
     const int32_t first = std::clamp(plan.counts[1], 1, MAX_DIVISIONS);
     const int32_t second = std::clamp(plan.counts[2], 1, MAX_DIVISIONS);
     for (int32_t d = 0; d < std::max(first, second); ++d)
-        add_pair_row(build.grid, d < first ? team_count_cells(at(base, 0, d)) : std::vector<SETTINGS_CELL>{},
-                     d < second ? team_count_cells(at(base, 1, d)) : std::vector<SETTINGS_CELL>{});
+        add_pair_row(build.grid, d < first ? team_count_cells(at(base, 0, d)) : std::vector<OPTION_CELL>{},
+                     d < second ? team_count_cells(at(base, 1, d)) : std::vector<OPTION_CELL>{});
 }
 
 // One column per sub-league: its name, each division's name, and each
 // team's name and nickname.
-std::vector<SETTINGS_CELL> sub_league_column(const SETTINGS_BUILD& build, int32_t s)
+std::vector<OPTION_CELL> sub_league_column(const SETTINGS_BUILD& build, int32_t s)
 {
-    std::vector<SETTINGS_CELL> column;
+    std::vector<OPTION_CELL> column;
     const SUB_LEAGUE* sub_league = build.context.league->get_sub_league(s);
     if (!sub_league)
         return column;
     if (!sub_league->name.is_empty())
-        column.push_back(settings_heading_cell(sub_league->name.c_str()));
+        column.push_back(option_heading_cell(sub_league->name.c_str()));
     for (int32_t d = 0; d < sub_league->divisions.count; ++d) {
         const DIVISION* division = sub_league->get_division(d);
         if (!division)
             continue;
         if (!division->name.is_empty())
-            column.push_back(settings_heading_cell(division->name.c_str()));
+            column.push_back(option_heading_cell(division->name.c_str()));
         for (int32_t j = 0; j < division->team_ids.count; ++j)
             if (const TEAM* team = build.context.database->get_team(division->get_team_id(j))) {
                 std::string text = team->name.c_str();
                 text += " ";
                 text += team->nickname.c_str();
-                column.push_back(settings_label_cell(text.c_str()));
+                column.push_back(option_label_cell(text.c_str()));
             }
     }
     return column;
@@ -489,14 +407,14 @@ std::vector<SETTINGS_CELL> sub_league_column(const SETTINGS_BUILD& build, int32_
 
 void build_structure_display(SETTINGS_BUILD& build)
 {
-    std::vector<std::vector<SETTINGS_CELL>> columns;
-    for (int32_t s = 0; s < build.context.league->sub_leagues.count && s < MAX_SUB_LEAGUES; ++s)
+    std::vector<std::vector<OPTION_CELL>> columns;
+    for (int32_t s = 0; s < build.context.league->sub_leagues.count && s < LEAGUE_MAX_SUB_LEAGUES; ++s)
         columns.push_back(sub_league_column(build, s));
     size_t height = 0;
     for (const auto& column : columns)
         height = std::max(height, column.size());
     for (size_t r = 0; r < height; ++r) {
-        std::vector<SETTINGS_CELL> cells(STRUCTURE_COLUMNS);
+        std::vector<OPTION_CELL> cells(STRUCTURE_COLUMNS);
         for (size_t c = 0; c < columns.size(); ++c)
             if (r < columns[c].size())
                 cells[2 * c] = columns[c][r];
@@ -512,14 +430,14 @@ void build_structure(SETTINGS_BUILD& build)
         return;
     build_league_overview(build, "League Overview");
     const LEAGUE& league = *build.context.league;
-    if (!structure_is_editable(league) || !build.context.plan) {
+    if (!league_structure_is_editable(league) || !build.context.plan) {
         build.grid->add_row(
-            {settings_heading_cell("LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)")});
+            {option_heading_cell("LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)")});
         build_read_only_counts(build);
     } else {
         // The plan is read from the league each time the view is built.
-        load_structure_plan(league, build.context.plan);
-        build.grid->add_row({settings_heading_cell("LEAGUE STRUCTURE (editing will reset team names and affiliations)")});
+        read_structure_plan(league, build.context.plan);
+        build.grid->add_row({option_heading_cell("LEAGUE STRUCTURE (editing will reset team names and affiliations)")});
         build_editable_counts(build);
     }
     build_structure_display(build);
@@ -556,8 +474,7 @@ LEVEL_ENTRY_LEVELS levels_of_entry(int32_t code)
 
 const SETTINGS_TAB& league_structure_tab()
 {
-    static const SETTINGS_TAB tab = {LEAGUE_TAB_STRUCTURE, build_structure, STRUCTURE_ROWS,
-                                     int32_t(std::size(STRUCTURE_ROWS))};
+    static const SETTINGS_TAB tab = {LEAGUE_TAB_STRUCTURE, build_structure, STRUCTURE_ROWS};
     return tab;
 }
 
@@ -565,7 +482,7 @@ void build_league_overview(SETTINGS_BUILD& build, const char* heading)
 {
     if (!build.grid || !build.context.league)
         return;
-    build.grid->add_row({settings_heading_cell(heading)});
+    build.grid->add_row({option_heading_cell(heading)});
     for (int32_t id : {ROW_LEAGUE_LEVEL, ROW_LEAGUE_NATION, ROW_LEAGUE_REGION, ROW_PARENT_LEAGUE, ROW_FEEDING_LEAGUE}) {
         const SETTINGS_ROW& row = row_of(id);
         // The new-game page shows the parent as a label.
@@ -574,11 +491,11 @@ void build_league_overview(SETTINGS_BUILD& build, const char* heading)
                 continue;
             SETTINGS_CHOICES parent;
             parent_choices(build.context, &parent);
-            build.grid->add_row({settings_label_cell("Parent League"),
-                                 settings_label_cell(parent.empty() ? "" : parent.front().text.c_str())});
+            build.grid->add_row({option_label_cell("Parent League"),
+                                 option_label_cell(parent.empty() ? "" : parent.front().text.c_str())});
             continue;
         }
-        add_settings_row(build.grid, row, build.context);
+        add_option_row(build.grid, row, build.context);
     }
 }
 
@@ -597,7 +514,7 @@ bool add_minor_leagues(LEAGUE_SETTINGS_HOST* host, int32_t code)
     }
     const int32_t parent_id = parent->league_id;
     NEW_GAME_COUNTS* plan = host->structure_plan();
-    load_structure_plan(*parent, plan);
+    read_structure_plan(*parent, plan);
     bool made = false;
     for (int32_t level : levels)
         made |= create_fictional_league(host->settings_database(), plan, parent_id, level, 0, nullptr) > 0;

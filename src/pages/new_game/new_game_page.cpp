@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_settings_changes.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game_composition.h"
 #include "model/newgame/world_template.h"
@@ -198,7 +199,7 @@ void GAME_CREATE_NEW_GAME_PAGE::reset_structure_plan()
 void GAME_CREATE_NEW_GAME_PAGE::load_structure_plan()
 {
     if (const LEAGUE* league = selected_league())
-        ::load_structure_plan(*league, &structure_plan);
+        read_structure_plan(*league, &structure_plan);
 }
 
 void GAME_CREATE_NEW_GAME_PAGE::create_page()

@@ -387,7 +387,7 @@ TEST_F(NewGamePage, ARenamedLeagueShowsItsNameAtOnce)
     for (int32_t r = 0; r < page->league_grid->row_count && !name_field; ++r) {
         auto* field = dynamic_cast<WM_TEXT_EDIT*>(page->league_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
         const SETTINGS_CONTROL_ID* control = field ? page->settings_grid->control_of(field) : nullptr;
-        if (control && control->row == ROW_LEAGUE_NAME)
+        if (control && control->code == ROW_LEAGUE_NAME)
             name_field = field;
     }
     ASSERT_NE(name_field, nullptr);

@@ -8,11 +8,13 @@
 // link) or in the team screen's shared values (team_screen_selections.h).
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/kelm_string.h"
 #include "platform/parameter.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "ui/forms/option_grid.h"
 #include "ui/framework/page_factory.h"
 
 class DATA_DEVICE;
@@ -117,6 +119,14 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_PLAYER_FORCED_POSITION = 185,
     TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER = 186,
     TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM = 187,
+    // The player's own tendencies.
+    TEAM_CODE_PLAYER_STEALING = 560,
+    TEAM_CODE_PLAYER_RUNNING = 561,
+    TEAM_CODE_PLAYER_HIT_AND_RUN = 562,
+    TEAM_CODE_PLAYER_SACRIFICE_BUNT = 563,
+    TEAM_CODE_PLAYER_BUNT_FOR_HIT = 564,
+    TEAM_CODE_PLAYER_HOOK_AS_STARTER = 565,
+    TEAM_CODE_PLAYER_HOOK_AS_RELIEVER = 566,
     TEAM_CODE_CHART_FROM_LINEUP = 191,  // value: the kind
     TEAM_CODE_CHARTS_FROM_LINEUPS = 192,
     TEAM_CODE_COPY_LINEUP = 194,        // value: the kind, as for the next three
@@ -232,6 +242,8 @@ bool write_team_page_link(DATA_DEVICE* device, const TEAM_PAGE_LINK_DATA& data);
 // 21).
 bool is_team_tab_item(int32_t tab_item_id);
 
+struct PLAYER_STRATEGY_FORM;
+
 class TEAM_PAGE : public PAGE_BASE {
 public:
     // From code: the team, the tab to open and the player whose strategy
@@ -326,6 +338,8 @@ public:
     WM_SCREEN_OBJECT* news_list = nullptr;
     WM_SCREEN_OBJECT* message_panel = nullptr;
     int32_t usable_view_height = 0;
+    // The player strategy view's offensive and pitching grids.
+    std::unique_ptr<OPTION_GRID> strategy_grids[2];
 
 private:
     void clear_build_state();
@@ -359,6 +373,9 @@ private:
     int32_t seven_day_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t staff_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t strategy_command(int32_t code);
+    // The strategy player's form: the user, the team and the player when he
+    // is of the team.
+    PLAYER_STRATEGY_FORM player_strategy_form() const;
     int32_t player_strategy_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t keep_list_and_rebuild();
     int32_t lineup_kind_of_view() const;
@@ -370,6 +387,9 @@ private:
     // The commands the header menus offer only to some users and teams.
     bool import_export_allowed() const;
 };
+
+// The standard grid row of the views, at the user's text size.
+int32_t team_view_row_height();
 
 // The registration of the team screen with the page factory, the openers
 // and the team selector.

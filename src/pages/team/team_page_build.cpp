@@ -71,11 +71,6 @@ bool tab_takes_toolbar_strip(int32_t tab_item_id)
     }
 }
 
-int32_t standard_row_height()
-{
-    return STANDARD_ROW_HEIGHT + ROW_HEIGHT_PER_FONT_STEP * std::clamp<int32_t>(gs_font_size_modifier, 0, 2);
-}
-
 void add_header_item(WM_MENU* menu, int32_t code, int32_t value, bool separator_before, const char* text,
                      const IMAGE* icon = nullptr)
 {
@@ -98,6 +93,12 @@ bool world_uses_online_service()
 
 }  // namespace
 
+int32_t team_view_row_height()
+{
+    return STANDARD_ROW_HEIGHT + ROW_HEIGHT_PER_FONT_STEP * std::clamp<int32_t>(gs_font_size_modifier, 0, 2);
+}
+
+
 void TEAM_PAGE::clear_build_state()
 {
     frame = nullptr;
@@ -108,6 +109,8 @@ void TEAM_PAGE::clear_build_state()
     message_panel = nullptr;
     usable_view_height = 0;
     bullpen_refresh_pending = 0;
+    strategy_grids[0].reset();
+    strategy_grids[1].reset();
 }
 
 void TEAM_PAGE::create_page()
@@ -197,7 +200,7 @@ void TEAM_PAGE::build_organisation_selector()
 
 void TEAM_PAGE::compute_usable_view_height(int32_t rows, int32_t extra)
 {
-    usable_view_height = std::max(frame->get_content_height() - rows * standard_row_height() - extra, 1);
+    usable_view_height = std::max(frame->get_content_height() - rows * team_view_row_height() - extra, 1);
 }
 
 void TEAM_PAGE::add_player_list(uint8_t position_filter, int32_t view_set, int32_t height)
@@ -266,7 +269,7 @@ void TEAM_PAGE::dispatch_view()
         if (current_database->active_human_manager &&
             current_database->active_human_manager->can_control_team(team->team_id))
             add_player_list(FILTER_ALL_PLAYERS, 0,
-                            frame->get_content_height() - SHORT_LIST_ROWS_RESERVED * standard_row_height() -
+                            frame->get_content_height() - SHORT_LIST_ROWS_RESERVED * team_view_row_height() -
                                 SHORT_LIST_EXTRA_RESERVED);
         create_player_strategy_view();
         break;

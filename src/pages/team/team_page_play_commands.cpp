@@ -78,6 +78,7 @@ constexpr PLAY_CODES PLAY_COMMANDS[] = {
     {{TEAM_CODE_PLAYER_FORCED_POSITION, TEAM_CODE_PLAYER_FORCED_POSITION}, GROUP_PLAYER},
     {{TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER, TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER}, GROUP_SEVEN_DAY},
     {{TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM, TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM}, GROUP_PLAYER},
+    {{TEAM_CODE_PLAYER_STEALING, TEAM_CODE_PLAYER_HOOK_AS_RELIEVER}, GROUP_PLAYER},
     {{TEAM_CODE_CHART_FROM_LINEUP, TEAM_CODE_CHARTS_FROM_LINEUPS}, GROUP_ASK},
     {{TEAM_CODE_COPY_LINEUP, TEAM_CODE_PASTE_LINEUP}, GROUP_LINEUP},
     {{TEAM_CODE_COPY_DEPTH_CHART, TEAM_CODE_PASTE_DEPTH_CHART}, GROUP_LINEUP},
@@ -419,40 +420,3 @@ int32_t TEAM_PAGE::strategy_command(int32_t code)
     }
 }
 
-int32_t TEAM_PAGE::player_strategy_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
-{
-    PLAYER* player = current_database ? current_database->get_player(strategy_player_id) : nullptr;
-    // Only a player of the team shown: the page's player is its own.
-    if (!player || player->team_id != team->team_id)
-        return WM_RESULT_NONE;
-    int64_t number = 0;
-    switch (code) {
-    case TEAM_CODE_PLAYER_OVERRIDE_TEAM:
-        set_player_strategy_option(player, PLAYER_OPTION_OVERRIDE_TEAM, widget_choice(object, value));
-        break;
-    case TEAM_CODE_PLAYER_NO_PINCH_IF_RESTED:
-        set_player_strategy_option(player, PLAYER_OPTION_NO_PINCH_IF_RESTED, widget_choice(object, value));
-        break;
-    case TEAM_CODE_PLAYER_NEVER_PINCH_HIT:
-        set_player_strategy_option(player, PLAYER_OPTION_NEVER_PINCH_HIT, widget_choice(object, value));
-        break;
-    case TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM:
-        set_player_strategy_option(player, PLAYER_OPTION_LOCKED_TO_MINOR_TEAM, widget_choice(object, value));
-        break;
-    case TEAM_CODE_PLAYER_FORCED_POSITION:
-        if (dynamic_cast<const WM_LIST_BOX*>(object) &&
-            set_player_strategy_option(player, PLAYER_OPTION_FORCED_POSITION, widget_choice(object, value)))
-            request_refresh();
-        break;
-    case TEAM_CODE_PLAYER_PITCH_COUNT:
-        if (typed_number(object, &number))
-            set_player_strategy_option(player, PLAYER_OPTION_PITCH_COUNT, number);
-        break;
-    case TEAM_CODE_PLAYER_BENCH_DAYS:
-        if (typed_number(object, &number))
-            set_player_strategy_option(player, PLAYER_OPTION_BENCH_DAYS, number);
-        break;
-    default: break;
-    }
-    return WM_RESULT_NONE;
-}

@@ -26,6 +26,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
@@ -90,6 +91,19 @@ protected:
         wm_test::WM_TEST_BENCH::frame();
         return dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
     }
+    // The player strategy view's control of the code; null when it shows
+    // none.
+    static WM_SCREEN_OBJECT* strategy_control(const TEAM_PAGE* page, int32_t code)
+    {
+        for (const auto& grid : page->strategy_grids)
+            for (int32_t r = 0; grid && grid->grid() && r < grid->grid()->row_count; ++r)
+                for (int32_t column = 0; column < grid->grid()->column_count; ++column) {
+                    WM_SCREEN_OBJECT* object = grid->grid()->get_cell_object(GRID_COLUMN{column}, GRID_ROW{r});
+                    if (const OPTION_ADDRESS* control = grid->control_of(object); control && control->code == code)
+                        return object;
+                }
+        return nullptr;
+    }
     // The message boxes shown, oldest first: "title|text|help topic".
     static std::vector<std::string> shown_boxes()
     {
@@ -133,7 +147,8 @@ protected:
 
 // ---- One table of commands ------------------------------------------------------
 
-enum WIDGET : uint8_t { NO_WIDGET, LIST_BOX, EDIT };
+// A free widget, or the view's own control of the command's code.
+enum WIDGET : uint8_t { NO_WIDGET, LIST_BOX, EDIT, VIEW_LIST, VIEW_EDIT };
 
 // Each command on a fresh page of Montréal: what it answers, whether it
 // keeps the player list's state for the rebuild and asks for a refresh, and
@@ -221,14 +236,18 @@ TEST_F(TeamPlayCommands, EachCommandChangesItsFieldAndAnswersTheFrame)
          [&] { return m->strategy[3][8][STRATEGY_BUNT] * 100 + m->favor_avg_obp; }, 394, 5, true, false},
         {"reset the strategy", 22, 163, 0, NO_WIDGET, 0, nullptr, nullptr,
          [&] { return m->strategy[3][8][STRATEGY_BUNT] * 100 + m->favor_avg_obp; }, 0, 5, true, false},
-        {"override the team's settings", 23, 174, 0, LIST_BOX, 1, nullptr, nullptr,
+        {"override the team's settings", 23, 174, 0, VIEW_LIST, 1, nullptr, nullptr,
          [&] { return ortega->strategy_override_team; }, 1, 0, false, false},
-        {"70000 days on the bench", 23, 177, 0, EDIT, 0, "70000", nullptr,
+        {"70000 days on the bench", 23, 177, 0, VIEW_EDIT, 0, "70000", nullptr,
          [&] { return ortega->unavailable_days; }, 32767, 0, false, false},
-        {"a pitch count that is no number", 23, 173, 0, EDIT, 0, "lots", [&] { ortega->strategy_pitch_count = 80; },
-         [&] { return ortega->strategy_pitch_count; }, 0, 0, false, false},
-        {"forced to third base", 23, 185, 0, LIST_BOX, 5, nullptr, nullptr,
+        {"a pitch count that is no number", 23, 173, 0, VIEW_EDIT, 0, "lots",
+         [&] { ortega->strategy_pitch_count = 80; }, [&] { return ortega->strategy_pitch_count; }, 0, 0, false,
+         false},
+        {"forced to third base", 23, 185, 0, VIEW_LIST, 5, nullptr, nullptr,
          [&] { return assigned_position(ortega); }, 5, 0, false, true},
+        {"a free list box is not the view's", 23, 174, 0, LIST_BOX, 1, nullptr,
+         [&] { ortega->strategy_override_team = 0; }, [&] { return ortega->strategy_override_team; }, 0, 0, false,
+         false},
         {"a code nobody sends", 12, 999, 0, NO_WIDGET, 0, nullptr, nullptr, [&] { return int64_t(0); }, 0, 0,
          false, false},
     };
@@ -246,6 +265,16 @@ TEST_F(TeamPlayCommands, EachCommandChangesItsFieldAndAnswersTheFrame)
         } else if (c.widget == EDIT) {
             edit->set_text(c.typed);
             widget = edit;
+        } else if (c.widget == VIEW_LIST) {
+            auto* box = dynamic_cast<WM_LIST_BOX*>(strategy_control(page, c.code));
+            ASSERT_NE(box, nullptr);
+            box->select_by_value(c.choice, true);
+            widget = box;
+        } else if (c.widget == VIEW_EDIT) {
+            auto* field = dynamic_cast<WM_TEXT_EDIT*>(strategy_control(page, c.code));
+            ASSERT_NE(field, nullptr);
+            field->set_text(c.typed);
+            widget = field;
         }
         EXPECT_EQ(page->handle_page(widget, c.code, c.value), c.result);
         EXPECT_EQ(c.seen(), c.expected);
@@ -529,6 +558,70 @@ TEST_F(TeamPlayCommands, LineupsOfADhTeamOpenOnTheDhLineupAndF1OpensTheViewsHelp
     last_help_page_request = {};
     key(SDLK_F1);
     EXPECT_EQ(last_help_page_request.count, 0);
+}
+
+// ---- The player strategy view --------------------------------------------------
+
+// The player's own settings as the manager of his team sees them; another
+// team's manager sees only why not, and a view without a player asks for
+// one.
+TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
+{
+    PLAYER* ortega = database->get_player(STRATEGY_PLAYER);
+    ortega->strategy_override_team = 1;
+    ortega->strategy_stealing = 3;
+    ortega->strategy_running = -5;
+    ortega->strategy_pitch_count = 100;
+    ortega->strategy_never_pinch_hit = 1;
+    ortega->unavailable_days = 2;
+    assigned_position(ortega) = 5;
+    TEAM_PAGE* page = open(montreal, TEAM_TAB_PLAYER_STRATEGY);
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_player_strategy", 0, 160, 1023, 160 + 559));
+    struct SHOWN {
+        int32_t code;
+        int32_t value;  // a list's choice or a box's state
+        const char* text;  // a field's
+    };
+    for (const SHOWN& s : {SHOWN{TEAM_CODE_PLAYER_OVERRIDE_TEAM, 1, nullptr}, SHOWN{TEAM_CODE_PLAYER_STEALING, 3, nullptr},
+                           SHOWN{TEAM_CODE_PLAYER_RUNNING, -5, nullptr},
+                           SHOWN{TEAM_CODE_PLAYER_FORCED_POSITION, 5, nullptr},
+                           SHOWN{TEAM_CODE_PLAYER_NEVER_PINCH_HIT, 1, nullptr},
+                           SHOWN{TEAM_CODE_PLAYER_NO_PINCH_IF_RESTED, 0, nullptr},
+                           SHOWN{TEAM_CODE_PLAYER_PITCH_COUNT, 0, "100"}, SHOWN{TEAM_CODE_PLAYER_BENCH_DAYS, 0, "2"}}) {
+        SCOPED_TRACE(s.code);
+        WM_SCREEN_OBJECT* control = strategy_control(page, s.code);
+        ASSERT_NE(control, nullptr);
+        if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(control))
+            EXPECT_EQ(box->selected_value, s.value);
+        else if (const auto* check = dynamic_cast<const WM_CHECK_BOX*>(control))
+            EXPECT_EQ(check->is_checked() ? 1 : 0, s.value);
+        else if (const auto* field = dynamic_cast<const WM_TEXT_EDIT*>(control))
+            EXPECT_EQ(std::string(field->get_text()), s.text);
+        else
+            ADD_FAILURE() << "no control of a known kind";
+    }
+
+    // A tendency beyond its range is the model's to refuse: nothing changes.
+    auto* stealing = dynamic_cast<WM_LIST_BOX*>(strategy_control(page, TEAM_CODE_PLAYER_STEALING));
+    ASSERT_NE(stealing, nullptr);
+    stealing->selected_value = 9;
+    EXPECT_EQ(page->handle_page(stealing, TEAM_CODE_PLAYER_STEALING, 0), WM_RESULT_NONE);
+    EXPECT_EQ(ortega->strategy_stealing, 3);
+
+    // Not his team's manager: the reason only, and no control to change.
+    database->active_human_manager = add_manager("Rita", "Hale", denver, 0, 0);
+    page = open(montreal, TEAM_TAB_PLAYER_STRATEGY);
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->strategy_grids[0], nullptr);
+    EXPECT_EQ(page->strategy_grids[1], nullptr);
+
+    // No player dropped yet: each grid asks for one.
+    database->active_human_manager = add_manager("Lee", "Park", montreal, 0, 0);
+    page = show(new TEAM_PAGE(montreal->team_id, TEAM_TAB_PLAYER_STRATEGY, 0));
+    wm_test::WM_TEST_BENCH::frame();
+    ASSERT_NE(page->strategy_grids[0], nullptr);
+    EXPECT_EQ(strategy_control(page, TEAM_CODE_PLAYER_OVERRIDE_TEAM), nullptr);
 }
 
 }  // namespace

@@ -29,8 +29,6 @@ void TEAM_PAGE::create_additional_holder_area_menus() {}
 
 void TEAM_PAGE::create_overall_strategy_view() {}
 
-void TEAM_PAGE::create_player_strategy_view() {}
-
 void TEAM_PAGE::create_finances_view() {}
 
 void TEAM_PAGE::create_finance_graphs_view() {}

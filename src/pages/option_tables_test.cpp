@@ -1,0 +1,321 @@
+// Every form's option tables walked alike: each code once, every writable
+// row guarded; at each row's first place on the view, a user without the
+// right is refused and nothing the table reads changes, and the value a user
+// with the right writes is the value read back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/newgame/fictional_league.h"
+#include "model/newgame/new_game.h"
+#include "model/newgame/team_places_test_world.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "pages/league_settings/league_settings_editor.h"
+#include "pages/team/team_player_strategy_form.h"
+#include "ui/forms/option_grid.h"
+
+namespace {
+
+// The places of the controls a view lays out.
+class PLACES final : public OPTION_LAYOUT {
+public:
+    bool begin(int32_t) override { return true; }
+    void add_row(const std::vector<OPTION_CELL>& cells) override
+    {
+        for (const OPTION_CELL& cell : cells)
+            if (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
+                cell.kind == OPTION_CELL_KIND::CHECK)
+                if (std::none_of(places.begin(), places.end(),
+                                 [&](const OPTION_ADDRESS& a) { return a.code == cell.control.code; }))
+                    places.push_back(cell.control);
+    }
+    std::vector<OPTION_ADDRESS> places;
+};
+
+// One table and how to reach it: the form of a user, found afresh (a
+// change may build records again), and the controls its view shows now.
+template <class FORM>
+struct TABLE {
+    const char* name;
+    std::span<const OPTION_ROW<FORM>> rows;
+    std::function<FORM(const OPTION_USER&)> form;
+    std::function<std::vector<OPTION_ADDRESS>()> places;
+    OPTION_USER allowed;
+    OPTION_USER refused;
+};
+
+std::string reading(const OPTION_VALUE& value)
+{
+    return value.text ? std::string("\"") + value.text + "\"" : std::to_string(value.number);
+}
+
+// What every row of the table reads at the form's place.
+template <class FORM>
+std::vector<std::string> readings(std::span<const OPTION_ROW<FORM>> rows, const FORM& form)
+{
+    std::vector<std::string> seen;
+    for (const OPTION_ROW<FORM>& row : rows)
+        seen.push_back(row.get ? reading(row.get(form, row.option)) : "");
+    return seen;
+}
+
+// A value the row takes that differs from the one it shows; false when the
+// row offers no other.
+template <class FORM>
+bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* out)
+{
+    const OPTION_VALUE now = row.get(form, row.option);
+    switch (row.kind) {
+    case OPTION_KIND::CHECK: *out = OPTION_VALUE{now.number ? 0 : 1}; return true;
+    case OPTION_KIND::NUMBER: *out = OPTION_VALUE{now.number + 1}; return true;
+    case OPTION_KIND::TEXT:
+        *out = OPTION_VALUE{0, now.text && std::string(now.text) == "Changed" ? "Altered" : "Changed"};
+        return true;
+    case OPTION_KIND::LIST: {
+        OPTION_CHOICES choices;
+        if (row.choices)
+            row.choices(form, &choices);
+        for (const OPTION_CHOICE& choice : choices)
+            if (choice.value != now.number) {
+                *out = OPTION_VALUE{choice.value};
+                return true;
+            }
+        return false;
+    }
+    case OPTION_KIND::LABEL: return false;
+    }
+    return false;
+}
+
+template <class FORM>
+FORM at(FORM form, const OPTION_ADDRESS& place)
+{
+    form.sub = place.sub;
+    form.index = place.index;
+    return form;
+}
+
+// The codes of the rows written and read back.
+template <class FORM>
+std::set<int32_t> walk(const TABLE<FORM>& table)
+{
+    SCOPED_TRACE(table.name);
+    std::set<int32_t> codes;
+    for (const OPTION_ROW<FORM>& row : table.rows) {
+        EXPECT_TRUE(codes.insert(row.code).second) << "code " << row.code << " twice";
+        if (row.set) {
+            EXPECT_NE(row.may, OPTION_MAY::NOBODY) << "code " << row.code << " is not guarded";
+        }
+    }
+    std::set<int32_t> written;
+    for (const OPTION_ROW<FORM>& row : table.rows) {
+        if (!row.set || row.kind == OPTION_KIND::LABEL)
+            continue;
+        const std::vector<OPTION_ADDRESS> places = table.places();
+        const auto place = std::find_if(places.begin(), places.end(),
+                                        [&](const OPTION_ADDRESS& a) { return a.code == row.code; });
+        if (place == places.end())
+            continue;  // not on the view in this setting
+        SCOPED_TRACE(row.label);
+        OPTION_VALUE value;
+        if (!other_value(row, at(table.form(table.allowed), *place), &value))
+            continue;
+        const std::vector<std::string> before = readings(table.rows, at(table.form(table.refused), *place));
+        EXPECT_EQ(answer_option(row, at(table.form(table.refused), *place), value).result,
+                  OPTION_RESULT::NOT_ALLOWED);
+        EXPECT_EQ(readings(table.rows, at(table.form(table.refused), *place)), before);
+
+        const OPTION_REPORT report = answer_option(row, at(table.form(table.allowed), *place), value);
+        EXPECT_TRUE(report.stored()) << report.why;
+        EXPECT_EQ(reading(row.get(at(table.form(table.allowed), *place), row.option)), reading(value));
+        written.insert(row.code);
+    }
+    return written;
+}
+
+class OptionTables : public TeamPlacesWorld {
+protected:
+    void SetUp() override
+    {
+        TeamPlacesWorld::SetUp();
+        creation_database = database;
+        current_database = database;
+        usa = add_nation(206);
+        usa->this_is_the_usa = 1;
+        add_cities(usa, 40, "Usa");
+        other = add_nation(40);
+        add_cities(other, 40, "Other");
+        auto* region = new REGION;
+        region->name.set("Pacific Rim");
+        database->world->add_region(region);
+        database->world->settings.starting_year = 2013;
+        commissioner.set_commissioner_mode(true);
+    }
+    void TearDown() override
+    {
+        database->active_human_manager = nullptr;
+        current_database = saved_current;
+        creation_database = saved_creation;
+        TeamPlacesWorld::TearDown();
+    }
+
+    int32_t invented(int32_t parent, int32_t level)
+    {
+        NEW_GAME_COUNTS counts;
+        counts.counts[0] = 1;
+        counts.counts[1] = 2;
+        counts.teams(0, 0) = 4;
+        counts.teams(0, 1) = 4;
+        return create_fictional_league(database, &counts, parent, level, usa->id, nullptr);
+    }
+
+    class HOST final : public LEAGUE_SETTINGS_HOST {
+    public:
+        DATABASE* settings_database() override { return database; }
+        SETTINGS_PAGE settings_page() const override { return page; }
+        int32_t selected_league_id() const override { return league_id; }
+        void select_league(int32_t id) override { league_id = id; }
+        int32_t selected_tab() const override { return tab; }
+        NEW_GAME_COUNTS* structure_plan() override { return &plan; }
+        void request_rebuild() override {}
+        void show_error(const char*) override {}
+
+        DATABASE* database = nullptr;
+        SETTINGS_PAGE page = SETTINGS_PAGE::NEW_GAME;
+        int32_t league_id = 0;
+        int32_t tab = 0;
+        NEW_GAME_COUNTS plan;
+    };
+
+    // A league tab on the page for the league, as the editor builds it.
+    TABLE<SETTINGS_CONTEXT> league_table(const SETTINGS_TAB& tab, SETTINGS_PAGE page, int32_t league_id,
+                                         OPTION_USER allowed)
+    {
+        host.database = database;
+        host.page = page;
+        host.league_id = league_id;
+        // The game setup page shows the league's own rows in the overview
+        // of its names tab.
+        host.tab = page == SETTINGS_PAGE::SETUP ? LEAGUE_TAB_NAMES : tab.tab_id;
+        return TABLE<SETTINGS_CONTEXT>{
+            .name = page == SETTINGS_PAGE::NEW_GAME ? "league tab, new game" : "league tab, game setup",
+            .rows = tab.rows,
+            .form =
+                [this, page](const OPTION_USER& user) {
+                    SETTINGS_CONTEXT context;
+                    context.user = user;
+                    context.host = &host;
+                    context.database = database;
+                    context.page = page;
+                    context.league = find_selected_league(&host);
+                    context.plan = &host.plan;
+                    return context;
+                },
+            .places =
+                [this] {
+                    PLACES layout;
+                    build_league_settings_tab(&host, &layout);
+                    return layout.places;
+                },
+            .allowed = allowed,
+            .refused = OPTION_USER{.manager = &plain_manager}};
+    }
+
+    NATION* usa = nullptr;
+    NATION* other = nullptr;
+    HOST host;
+    HUMAN_MANAGER commissioner;
+    HUMAN_MANAGER plain_manager;  // no team, no commissioner's rights
+    DATABASE* saved_creation = creation_database;
+    DATABASE* saved_current = current_database;
+};
+
+TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
+{
+    const int32_t top = invented(0, 1);
+    ASSERT_GT(top, 0);
+    std::set<int32_t> written;
+    std::set<int32_t> writable;
+    for (const SETTINGS_TAB& tab : league_settings_tabs()) {
+        for (const SETTINGS_ROW& row : tab.rows)
+            if (row.set && row.kind != OPTION_KIND::LABEL)
+                writable.insert(row.code);
+        // The new game's maker on the top league, then the commissioner of
+        // a running game on a minor league of its own (with affiliations:
+        // the walk may detach it from its parent).
+        const int32_t minor = invented(top, 2);
+        ASSERT_GT(minor, 0);
+        struct SETTING {
+            SETTINGS_PAGE page;
+            int32_t league_id;
+            OPTION_USER allowed;
+        };
+        for (const SETTING& s : {SETTING{SETTINGS_PAGE::NEW_GAME, top, OPTION_USER{.creating_game = true}},
+                                 SETTING{SETTINGS_PAGE::SETUP, minor, OPTION_USER{.manager = &commissioner}}}) {
+            const std::set<int32_t> codes = walk(league_table(tab, s.page, s.league_id, s.allowed));
+            written.insert(codes.begin(), codes.end());
+        }
+    }
+    EXPECT_EQ(written, writable);
+
+    // One code names one row across the tabs: the editor finds a row by it.
+    std::set<int32_t> codes;
+    for (const SETTINGS_TAB& tab : league_settings_tabs())
+        for (const SETTINGS_ROW& row : tab.rows)
+            EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+}
+
+TEST_F(OptionTables, EveryPlayerStrategyRowIsGuardedAndReadsBackWhatItWrote)
+{
+    TEAM* team = add_team();
+    TEAM* rival = add_team();
+    PLAYER* batter = add_player(6);
+    PLAYER* pitcher = add_player(1);
+    batter->team_id = pitcher->team_id = team->team_id;
+    HUMAN_MANAGER own;
+    own.team_id = team->team_id;
+    HUMAN_MANAGER rivals;
+    rivals.team_id = rival->team_id;
+    std::set<int32_t> written;
+    std::set<int32_t> writable;
+    for (PLAYER* player : {batter, pitcher})
+        for (std::span<const PLAYER_STRATEGY_ROW> rows : {player_offense_rows(), player_pitching_rows()}) {
+            for (const PLAYER_STRATEGY_ROW& row : rows)
+                writable.insert(row.code);
+            auto form = [&](const OPTION_USER& user) {
+                PLAYER_STRATEGY_FORM f;
+                f.user = user;
+                f.team_id = team->team_id;
+                f.player = player;
+                return f;
+            };
+            const TABLE<PLAYER_STRATEGY_FORM> table{
+                .name = player == batter ? "player strategy, a batter" : "player strategy, a pitcher",
+                .rows = rows,
+                .form = form,
+                .places =
+                    [&] {
+                        PLACES layout;
+                        add_option_rows(&layout, rows, form(OPTION_USER{.manager = &own}));
+                        return layout.places;
+                    },
+                .allowed = OPTION_USER{.manager = &own},
+                .refused = OPTION_USER{.manager = &rivals}};
+            const std::set<int32_t> codes = walk(table);
+            written.insert(codes.begin(), codes.end());
+        }
+    EXPECT_EQ(written, writable);
+}
+
+}  // namespace

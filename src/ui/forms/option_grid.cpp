@@ -1,0 +1,364 @@
+// The option rows as a grid of widgets (headings and labels as text cells,
+// controls as widgets over their cells, each remembered with its address),
+// and the rows' values, guards and cells.
+
+#include "ui/forms/option_grid.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "model/staff/human_manager.h"
+#include "platform/image.h"
+#include "platform/tools.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
+#include "ui/wm/script.h"
+#include "ui/wm/text_edit.h"
+
+namespace {
+
+// A typed number has room for any 32-bit value and its sign.
+constexpr int32_t NUMBER_LENGTH = 11;
+
+}  // namespace
+
+bool option_user_may(const OPTION_USER& user, OPTION_MAY may, int32_t team_id)
+{
+    switch (may) {
+    case OPTION_MAY::NOBODY: return false;
+    case OPTION_MAY::ANYONE: return true;
+    case OPTION_MAY::COMMISSIONER: return user.creating_game || (user.manager && user.manager->has_commissioner_rights());
+    case OPTION_MAY::CONTROL_TEAM: return user.creating_game || (user.manager && user.manager->can_control_team(team_id));
+    }
+    return false;
+}
+
+int64_t option_value_number(const OPTION_VALUE& value)
+{
+    if (!value.text)
+        return value.number;
+    const char* text = value.text;
+    while (*text == ' ')
+        ++text;
+    char* end = nullptr;
+    const long long number = std::strtoll(text, &end, 10);
+    return end == text ? 0 : number;
+}
+
+OPTION_REPORT option_report(bool done, const char* why)
+{
+    if (done)
+        return {OPTION_RESULT::STORED, {}};
+    return {OPTION_RESULT::REFUSED, why ? why : ""};
+}
+
+OPTION_CELL option_heading_cell(const char* text)
+{
+    OPTION_CELL cell;
+    cell.kind = OPTION_CELL_KIND::HEADING;
+    cell.text = text ? text : "";
+    for (char& c : cell.text)
+        c = static_cast<char>(to_upper_latin1(static_cast<uint8_t>(c)));
+    return cell;
+}
+
+OPTION_CELL option_label_cell(const char* text)
+{
+    OPTION_CELL cell;
+    cell.kind = OPTION_CELL_KIND::LABEL;
+    cell.text = text ? text : "";
+    return cell;
+}
+
+OPTION_CELL option_control_cell(OPTION_KIND kind, const OPTION_ADDRESS& address, const OPTION_VALUE& value,
+                                OPTION_CHOICES choices, bool enabled, int32_t maximum_length)
+{
+    OPTION_CELL cell;
+    cell.control = address;
+    cell.enabled = enabled;
+    cell.maximum_length = maximum_length;
+    switch (kind) {
+    case OPTION_KIND::CHECK:
+        cell.kind = OPTION_CELL_KIND::CHECK;
+        cell.checked = value.number != 0;
+        break;
+    case OPTION_KIND::NUMBER:
+        cell.kind = OPTION_CELL_KIND::TEXT;
+        cell.text = std::to_string(value.number);
+        if (maximum_length <= 0)
+            cell.maximum_length = NUMBER_LENGTH;
+        break;
+    case OPTION_KIND::TEXT:
+        cell.kind = OPTION_CELL_KIND::TEXT;
+        cell.text = value.text ? value.text : "";
+        break;
+    case OPTION_KIND::LIST:
+        cell.kind = OPTION_CELL_KIND::LIST;
+        cell.selected_value = value.number;
+        cell.choices = std::move(choices);
+        break;
+    case OPTION_KIND::LABEL: {
+        // A label reads its value's choice text when it has choices (the
+        // first for a value none has), else the value itself.
+        cell.kind = OPTION_CELL_KIND::LABEL;
+        const auto found = std::find_if(choices.begin(), choices.end(),
+                                        [&](const OPTION_CHOICE& c) { return c.value == value.number; });
+        if (!choices.empty())
+            cell.text = found != choices.end() ? found->text : choices.front().text;
+        else
+            cell.text = value.text ? value.text : std::to_string(value.number);
+        break;
+    }
+    }
+    return cell;
+}
+
+namespace {
+
+// A heading stands across its own cell and the empty ones after it: the grid
+// sizes a cell to its column, so the label keeps the span's width whatever
+// it is given.
+class WM_SPANNING_SCRIPT final : public WM_SCRIPT {
+public:
+    WM_SPANNING_SCRIPT(const WM_STYLE_SET* style, int16_t span, int32_t last_column, const char* text)
+        : WM_SCRIPT(style, 0, 0, int16_t(span - 1), 0, text), last_column(last_column), span(span)
+    {
+    }
+    void resize(int16_t new_width, int16_t new_height, bool with_children) override
+    {
+        WM_SCRIPT::resize(std::max(new_width, span), new_height, with_children);
+    }
+    // Held again once the columns have new widths.
+    void set_span(int16_t new_span)
+    {
+        span = new_span;
+        WM_SCRIPT::resize(span, height, true);
+    }
+
+    const int32_t last_column;
+
+private:
+    int16_t span;
+};
+
+// A heading asks nothing of its column, as it stands across columns.
+int32_t wanted_width(const WM_SCREEN_OBJECT* object)
+{
+    if (dynamic_cast<const WM_SPANNING_SCRIPT*>(object))
+        return 0;
+    // A check box with its caption stands across the row, like a heading.
+    if (const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object); box && box->fixed_size)
+        return 0;
+    return wm_wanted_width(object);
+}
+
+// The last column a cell at the column stands across: a heading takes the
+// empty cells after it.
+int32_t last_spanned_column(const std::vector<OPTION_CELL>& cells, int32_t column, int32_t columns)
+{
+    int32_t last = column;
+    if (cells[size_t(column)].kind != OPTION_CELL_KIND::HEADING)
+        return last;
+    while (last + 1 < columns && (last + 1 >= int32_t(cells.size()) || cells[size_t(last + 1)].kind ==
+                                                                           OPTION_CELL_KIND::EMPTY))
+        ++last;
+    return last;
+}
+
+}  // namespace
+
+OPTION_GRID::OPTION_GRID(WM_SCREEN_OBJECT* parent, const OPTION_GRID_SETTINGS& settings) : parent(parent), settings(settings) {}
+
+bool OPTION_GRID::begin(int32_t column_count)
+{
+    if (table || column_count < 1)
+        return table != nullptr;
+    columns = column_count;
+    table = make_widget<WM_GRID>(parent, WM_GRID_SPEC{.rect = settings.rect,
+                                                       .style = settings.style ? settings.style : STYLE_GRID_DEFAULT_NO_LINES,
+                                                       .columns = columns,
+                                                       .background = true});
+    return table != nullptr;
+}
+
+void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
+{
+    if (!table)
+        return;
+    const int32_t row = rows++;
+    const GRID_ROW grid_row{row};
+    // An empty row still takes its place.
+    if (cells.empty())
+        table->add_text_cell(0, row, entry_style(), "");
+    for (int32_t column = 0; column < int32_t(cells.size()) && column < columns; ++column) {
+        const OPTION_CELL& cell = cells[size_t(column)];
+        const GRID_COLUMN grid_column{column};
+        WM_SCREEN_OBJECT* made_object = nullptr;
+        switch (cell.kind) {
+        case OPTION_CELL_KIND::EMPTY:
+            table->add_text_cell(column, row, entry_style(), "");
+            break;
+        case OPTION_CELL_KIND::HEADING: {
+            const int32_t last = last_spanned_column(cells, column, columns);
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, last_x1 = 0, last_x2 = 0;
+            table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+            table->get_cell_rect(last, row, &last_x1, &y1, &last_x2, &y2);
+            put_in_cell(table, grid_column, grid_row,
+                        new (std::nothrow) WM_SPANNING_SCRIPT(title_style(),
+                                                              int16_t(last_x2 - x1 + 1), last, cell.text.c_str()));
+            column = last;  // the spanned cells stay empty
+            break;
+        }
+        case OPTION_CELL_KIND::LABEL:
+            table->add_text_cell(column, row, entry_style(), cell.text.c_str());
+            break;
+        case OPTION_CELL_KIND::LIST: {
+            std::vector<WM_LIST_ITEM> items;
+            items.reserve(cell.choices.size());
+            for (const OPTION_CHOICE& choice : cell.choices)
+                items.push_back(WM_LIST_ITEM{choice.text.c_str(), choice.value});
+            auto* box = make_cell_widget<WM_LIST_BOX>(table, grid_column, grid_row,
+                                                      WM_LIST_BOX_SPEC{.items = items.data(),
+                                                                       .item_count = int32_t(items.size()),
+                                                                       .selected_value = cell.selected_value,
+                                                                       .code = code_of(cell)});
+            if (box && box->popup) {
+                bool pictured = false;
+                for (int32_t i = 0; i < int32_t(cell.choices.size()); ++i)
+                    if (const IMAGE* picture = cell.choices[size_t(i)].picture)
+                        if (WM_BUTTON* item = box->popup->get_item(i)) {
+                            item->set_image(picture);
+                            pictured = true;
+                        }
+                if (pictured)
+                    box->show_selected_item();
+            }
+            if (box && !cell.enabled)
+                box->set_enabled(false);
+            made_object = box;
+            break;
+        }
+        case OPTION_CELL_KIND::TEXT:
+            made_object = make_cell_widget<WM_TEXT_EDIT>(table, grid_column, grid_row,
+                                                         WM_TEXT_EDIT_SPEC{.text = cell.text.c_str(),
+                                                                           .maximum_length = cell.maximum_length,
+                                                                           .code = code_of(cell)});
+            break;
+        case OPTION_CELL_KIND::CHECK: {
+            const WM_CHECK_BOX_SPEC check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
+            WM_CHECK_BOX* box = nullptr;
+            if (cell.text.empty()) {
+                box = make_cell_widget<WM_CHECK_BOX>(table, grid_column, grid_row, check);
+            } else if ((box = make_widget<WM_CHECK_BOX>(nullptr, check))) {
+                // With its caption it keeps its whole width over the row's
+                // empty cells: fixed before the cell would size it.
+                box->fixed_size = 1;
+                box = static_cast<WM_CHECK_BOX*>(put_in_cell(table, grid_column, grid_row, box));
+            }
+            made_object = box;
+            break;
+        }
+        }
+        if (made_object)
+            made.push_back(MADE{made_object, cell.control, cell.kind});
+    }
+}
+
+void OPTION_GRID::end()
+{
+    if (!table || columns < 1)
+        return;
+    std::vector<int32_t> wanted(static_cast<size_t>(columns), 0);
+    for (int32_t row = 0; row < table->row_count; ++row)
+        for (int32_t column = 0; column < columns; ++column) {
+            const int32_t width = wanted_width(table->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
+            wanted[size_t(column)] = std::max(wanted[size_t(column)], width);
+        }
+    // What a column loses to the grid's spacing and cell gaps, and the room
+    // the rows have once a scroll bar may show.
+    const WM_STYLE_SET& style = table->style;
+    const int32_t per_column = std::max<int32_t>(style.x_spacing, 0) + std::max<int32_t>(style.cell_left_gap, 0) +
+                               std::max<int32_t>(style.cell_right_gap, 0) + 1;
+    const int32_t room = table->width - std::max<int32_t>(style.border_left_gap, 0) -
+                         std::max<int32_t>(style.border_right_gap, 0) - std::max<int32_t>(style.grid_scrollbar_width, 0);
+    int32_t total = 0;
+    for (int32_t& width : wanted) {
+        width += per_column;
+        total += width;
+    }
+    // Room to spare is shared alike; without it each column gives in
+    // proportion to what it asked.
+    const int32_t spare = std::max(0, room - total) / columns;
+    std::vector<int16_t> weights(static_cast<size_t>(columns));
+    for (int32_t column = 0; column < columns; ++column)
+        weights[size_t(column)] = int16_t(std::clamp(wanted[size_t(column)] + spare, 1, 4000));
+    table->reweigh_columns(weights.data());
+
+    for (int32_t row = 0; row < table->row_count; ++row)
+        for (int32_t column = 0; column < columns; ++column) {
+            auto* heading =
+                dynamic_cast<WM_SPANNING_SCRIPT*>(table->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
+            if (!heading)
+                continue;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, last_x1 = 0, last_x2 = 0;
+            table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+            table->get_cell_rect(heading->last_column, row, &last_x1, &y1, &last_x2, &y2);
+            heading->set_span(int16_t(last_x2 - x1 + 1));
+        }
+}
+
+const OPTION_ADDRESS* OPTION_GRID::control_of(const WM_SCREEN_OBJECT* object) const
+{
+    if (!object)
+        return nullptr;
+    for (const MADE& entry : made)
+        if (entry.object == object)
+            return &entry.control;
+    return nullptr;
+}
+
+OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
+{
+    OPTION_VALUE value;
+    for (const MADE& entry : made) {
+        if (entry.object != object)
+            continue;
+        switch (entry.kind) {
+        case OPTION_CELL_KIND::LIST:
+            value.number = static_cast<const WM_LIST_BOX*>(object)->selected_value;
+            break;
+        case OPTION_CELL_KIND::CHECK:
+            value.number = static_cast<const WM_CHECK_BOX*>(object)->is_checked() ? 1 : 0;
+            break;
+        case OPTION_CELL_KIND::TEXT:
+            value_text = static_cast<const WM_TEXT_EDIT*>(object)->get_text();
+            value.text = value_text.c_str();
+            value.number = int32_t(option_value_number(value));
+            break;
+        case OPTION_CELL_KIND::EMPTY:
+        case OPTION_CELL_KIND::HEADING:
+        case OPTION_CELL_KIND::LABEL:
+            break;
+        }
+        break;
+    }
+    return value;
+}
+
+WM_STYLE_SET* OPTION_GRID::entry_style() const
+{
+    return skin_style(settings.entry_style ? settings.entry_style : STYLE_GRID_ENTRY_LEFT);
+}
+
+WM_STYLE_SET* OPTION_GRID::title_style() const
+{
+    return skin_style(settings.title_style ? settings.title_style : STYLE_GRID_TITLE_LEFT);
+}
+
+int32_t OPTION_GRID::code_of(const OPTION_CELL& cell) const
+{
+    return settings.report_code != 0 ? settings.report_code : cell.control.code;
+}
