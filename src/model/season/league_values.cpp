@@ -74,6 +74,20 @@ void add_value(PTRARRAY& list, int32_t group, int32_t value)
     list.add(entry);
 }
 
+// Listed ratings cleared for want of a scouting report (the organisation
+// knows nothing of him) are all 0: they are no reading of his ability, and
+// counted as one they would pull the league's averages off the rating scale
+// by the share of players its scouts have not seen.
+bool listed_batting_unknown(const BATTING_RATINGS& r)
+{
+    return r.contact == 0 && r.gap == 0 && r.power == 0 && r.eye == 0 && r.strikeouts == 0;
+}
+
+bool listed_pitching_unknown(const PITCHING_RATINGS& r)
+{
+    return r.stuff == 0 && r.movement == 0 && r.control == 0;
+}
+
 // His age in years and the part of the year since his birthday.
 double exact_age(const PLAYER& player, const CALENDAR_DATE* today)
 {
@@ -145,6 +159,7 @@ void LEAGUE::calculate_league_values()
     int64_t fielding[LEAGUE_FIELDING_LINES] = {};
     int32_t fielders[LEAGUE_FIELDING_LINES] = {};
     double age_sum = 0.0;
+    int32_t aged = 0;
 
     for (PLAYER* player : candidates) {
         const int32_t group = league_value_group(*player, league_id);
@@ -166,33 +181,38 @@ void LEAGUE::calculate_league_values()
             add_value(league_values_potential, GROUP_PITCHERS, player->values.pitching_value_ratings);
         }
         age_sum += exact_age(*player, today);
+        ++aged;
         if (player->position == 1) {
             const PITCHING_RATINGS& now = player->pitching_ratings_overall;
             const PITCHING_RATINGS& talent = player->pitching_ratings_talent;
-            ++pitchers.count;
-            pitchers.now[0] += now.stuff;
-            pitchers.now[1] += now.movement;
-            pitchers.now[2] += now.control;
-            pitchers.talent[0] += talent.stuff;
-            pitchers.talent[1] += talent.movement;
-            pitchers.talent[2] += talent.control;
-            pitchers.hbp += now.hp;
+            if (!listed_pitching_unknown(now)) {
+                ++pitchers.count;
+                pitchers.now[0] += now.stuff;
+                pitchers.now[1] += now.movement;
+                pitchers.now[2] += now.control;
+                pitchers.talent[0] += talent.stuff;
+                pitchers.talent[1] += talent.movement;
+                pitchers.talent[2] += talent.control;
+                pitchers.hbp += now.hp;
+            }
         } else {
             const BATTING_RATINGS& now = player->batting_ratings_overall;
             const BATTING_RATINGS& talent = player->batting_ratings_talent;
-            ++hitters.count;
-            hitters.now[0] += now.contact;
-            hitters.now[1] += now.gap;
-            hitters.now[2] += now.power;
-            hitters.now[3] += now.eye;
-            hitters.now[4] += now.strikeouts;
-            hitters.talent[0] += talent.contact;
-            hitters.talent[1] += talent.gap;
-            hitters.talent[2] += talent.power;
-            hitters.talent[3] += talent.eye;
-            hitters.talent[4] += talent.strikeouts;
-            hitters.hbp += now.hp;
-            hitters.babip += now.babip;
+            if (!listed_batting_unknown(now)) {
+                ++hitters.count;
+                hitters.now[0] += now.contact;
+                hitters.now[1] += now.gap;
+                hitters.now[2] += now.power;
+                hitters.now[3] += now.eye;
+                hitters.now[4] += now.strikeouts;
+                hitters.talent[0] += talent.contact;
+                hitters.talent[1] += talent.gap;
+                hitters.talent[2] += talent.power;
+                hitters.talent[3] += talent.eye;
+                hitters.talent[4] += talent.strikeouts;
+                hitters.hbp += now.hp;
+                hitters.babip += now.babip;
+            }
         }
         if (player->position < POSITION_DH) {
             ++fielders[player->position];
@@ -239,8 +259,9 @@ void LEAGUE::calculate_league_values()
         avg_rating_hbp_pitchers = static_cast<double>(pitchers.hbp) / pitchers.count;
         avg_rating_movement_exact = static_cast<double>(pitchers.now[1]) / pitchers.count;
     }
+    if (aged > 0)
+        avg_rating_age = age_sum / aged;
     if (hitters.count + pitchers.count > 0) {
-        avg_rating_age = age_sum / (hitters.count + pitchers.count);
         // Avoid-K is left out of the overall mean.
         avg_rating_overall = (avg_rating_contact + avg_rating_gap + avg_rating_power + avg_rating_eye +
                               avg_rating_stuff + avg_rating_movement + avg_rating_control) / 7;

@@ -130,6 +130,51 @@ TEST_F(LeagueValuePass, RatingAveragesLeaveAvoidKOut)
     EXPECT_DOUBLE_EQ(league->avg_rating_age, 29.0);
 }
 
+// A minor league whose players are mostly unscouted by their organisations
+// (their listed ratings cleared) keeps averages on the scale of the players
+// it knows: the top league's hitters and its own are rated alike.
+TEST_F(LeagueValuePass, UnscoutedPlayersLeaveTheRatingAveragesOnScale)
+{
+    auto hitter = [&](int16_t power) {
+        PLAYER* player = member(6);
+        BATTING_RATINGS& r = player->batting_ratings_overall;
+        r.contact = r.gap = r.eye = r.strikeouts = 80;
+        r.power = power;
+        player->batting_ratings_talent = r;
+        player->age = 24;
+        return player;
+    };
+    auto pitcher = [&](uint8_t stuff) {
+        PLAYER* player = member(1, 11);
+        player->pitching_ratings_overall.stuff = stuff;
+        player->pitching_ratings_overall.movement = player->pitching_ratings_overall.control = 70;
+        player->age = 24;
+        return player;
+    };
+    hitter(64);
+    hitter(66);
+    pitcher(90);
+    for (int i = 0; i < 3; ++i) {
+        PLAYER::clear_displayed_ratings(hitter(64));
+        PLAYER::clear_displayed_ratings(pitcher(90));
+    }
+    league->calculate_league_values();
+    EXPECT_EQ(league->avg_rating_power, 65) << "the two known shortstops, not (64 + 66) / 4";
+    EXPECT_EQ(league->avg_talent_power, 65);
+    EXPECT_EQ(league->avg_rating_contact, 80);
+    EXPECT_EQ(league->avg_rating_stuff, 90);
+    EXPECT_EQ(league->avg_rating_control, 70);
+    EXPECT_DOUBLE_EQ(league->avg_rating_age, 24.0) << "every counted player's age counts";
+    EXPECT_EQ(groups_of(league->league_values_current)[6], 4) << "their values are counted as before";
+
+    // A league none of whose players is known keeps the averages it had.
+    for (int32_t i = 0; i < current_database->players.count; ++i)
+        PLAYER::clear_displayed_ratings(static_cast<PLAYER*>(current_database->players.get(i)));
+    league->calculate_league_values();
+    EXPECT_EQ(league->avg_rating_power, 65);
+    EXPECT_EQ(league->avg_rating_stuff, 90);
+}
+
 TEST_F(LeagueValuePass, AllRetiredKeepsAveragesAndEmptiesLists)
 {
     league->avg_rating_contact = 55;
