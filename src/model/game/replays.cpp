@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -160,6 +161,12 @@ KELM_STRING GAME_PBP::get_plain_text() const
             break;
     }
     return KELM_STRING(plain.c_str(), 1);
+}
+
+void GAME_REPLAY_ENTRY::add_crowd_reaction(int32_t amount)
+{
+    const int64_t mood = int64_t(crowd_score_mood) + amount;
+    crowd_score_mood = int8_t(std::clamp<int64_t>(mood, INT8_MIN, REPLAY_CROWD_MOOD_MAX));
 }
 
 GAME_REPLAY_ENTRY::GAME_REPLAY_ENTRY()

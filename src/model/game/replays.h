@@ -47,6 +47,9 @@ public:
     KELM_STRING text;
 };
 
+// The most excited a replayed crowd gets.
+constexpr int32_t REPLAY_CROWD_MOOD_MAX = 100;
+
 constexpr int REPLAY_FIELDERS = 10;  // index 0 stays empty; 1..9 the positions
 constexpr int REPLAY_LINEUP = 9;
 constexpr int REPLAY_RUNNERS = 3;
@@ -58,6 +61,10 @@ public:
     GAME_REPLAY_ENTRY();
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
+
+    // The crowd's reaction to a cue as the replay plays it: the mood moves
+    // by the amount and stays within its byte, never above the top mood.
+    void add_crowd_reaction(int32_t amount);
 
     std::vector<GAME_PBP> lines;
     uint8_t batting_side = 0;

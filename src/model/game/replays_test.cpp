@@ -718,3 +718,28 @@ TEST_F(ReplayGame, GameFileCarriesTheReplayAndDropsAPartlyReadOne)
 }
 
 }  // namespace
+
+// The replayed crowd's mood moves by each cue's reaction and stays within
+// its byte: a quiet crowd goes below 0 down to the byte's floor, an excited
+// one stops at the top mood.
+TEST(ReplayRecords, TheCrowdsMoodMovesByEachReactionWithinItsRange)
+{
+    struct CASE {
+        int8_t mood;
+        int32_t reaction;
+        int8_t expected;
+    };
+    const CASE cases[] = {
+        {0, 12, 12},
+        {-15, 5, -10},
+        {90, 30, int8_t(REPLAY_CROWD_MOOD_MAX)},
+        {-120, -40, INT8_MIN},
+        {10, INT32_MIN, INT8_MIN},
+    };
+    for (const CASE& c : cases) {
+        GAME_REPLAY_ENTRY entry;
+        entry.crowd_score_mood = c.mood;
+        entry.add_crowd_reaction(c.reaction);
+        EXPECT_EQ(entry.crowd_score_mood, c.expected) << int(c.mood) << " + " << c.reaction;
+    }
+}

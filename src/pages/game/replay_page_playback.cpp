@@ -52,7 +52,6 @@
 
 namespace {
 
-constexpr int32_t EXCITEMENT_MAX = 100;
 constexpr int32_t BALL_START_OFFSET = 6;
 constexpr int32_t KEY_REPEAT_SWALLOW_LIMIT = 64;
 constexpr int32_t TOPIC_DEFAULT = 30000075;
@@ -246,8 +245,7 @@ void REPLAY_PAGE::write_one_line(const GAME_PBP& line)
     GAME_SCREEN_SOUND* sound = game_screen_sound();
     const bool mark = ball_marker && field_box && local_user.ball_animation;
     for (const GAME_PBP_SOUND& cue : line.cues) {
-        const int64_t excitement = int64_t(entry->crowd_score_mood) + cue.crowd_reaction;
-        entry->crowd_score_mood = int8_t(std::clamp<int64_t>(excitement, INT8_MIN, EXCITEMENT_MAX));
+        entry->add_crowd_reaction(cue.crowd_reaction);
         if (cue.sound > 0)
             play_pbp_cue(sound, cue);
         if (mark && pbp_is_batted_ball_cue(cue.sound) && !ball_marker->shown) {
