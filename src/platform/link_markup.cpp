@@ -1,8 +1,10 @@
 #include "platform/link_markup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
@@ -88,27 +90,59 @@ std::string option_list(int32_t first, int32_t last, int32_t selected, const cha
     return html;
 }
 
-// A link mark the game writes: "<" name ":player#" digits ">" (or team,
-// coach, manager).
+enum class MARK_READ { NONE, BAD, GOOD };
+
+struct MARK {
+    const LINK_KIND* kind = nullptr;
+    size_t name_end = 0;  // where the kind begins
+    size_t id_at = 0;
+    size_t close = 0;     // the closing '>'
+};
+
+// The link mark that opens at text[open] ('<'): "<" name kind digits ">",
+// the kinds of link_kinds. Names come from league files and may hold '<'
+// or '>' ("Q<uill", "A>B"), so a mark is read back from its end: the first
+// kind after the '<' ends the name, which never holds a kind nor a line
+// break, nor both a '<' and a '>': text before a mark that holds a tag
+// ("<b>", "</b>") is no part of its name, and its '<' opens no mark. GOOD
+// with a decimal id and its '>'; BAD when that kind is followed by another
+// id, up to the next '>' (a text that imitates a mark); NONE otherwise.
+MARK_READ read_mark(std::string_view text, size_t open, MARK* mark)
+{
+    for (size_t at = open + 1; at < text.size(); ++at) {
+        if (text[at] == '\n' || text.compare(at, 4, "(nl)") == 0)
+            return MARK_READ::NONE;
+        if (text[at] != ':')
+            continue;
+        for (const LINK_KIND& kind : link_kinds) {
+            const size_t length = std::strlen(kind.mark);
+            if (text.compare(at, length, kind.mark) != 0)
+                continue;
+            const std::string_view name = text.substr(open + 1, at - open - 1);
+            if (name.find('<') != std::string_view::npos && name.find('>') != std::string_view::npos)
+                return MARK_READ::NONE;
+            mark->kind = &kind;
+            mark->name_end = at;
+            mark->id_at = at + length;
+            const size_t close = text.find('>', mark->id_at);
+            if (close == std::string::npos)
+                return MARK_READ::NONE;
+            mark->close = close;
+            const std::string id(text.substr(mark->id_at, close - mark->id_at));
+            return is_decimal_id(id) ? MARK_READ::GOOD : MARK_READ::BAD;
+        }
+    }
+    return MARK_READ::NONE;
+}
+
+// The length of a mark the game writes at the text's start, 0 when none
+// opens there.
 size_t link_mark_length(const char* text)
 {
     if (text[0] != '<')
         return 0;
-    const char* close = std::strchr(text + 1, '>');
-    if (!close)
-        return 0;
-    const std::string inside(text + 1, close);
-    if (inside.find('<') != std::string::npos)
-        return 0;
-    for (const char* kind : {":player#", ":team#", ":coach#", ":manager#"}) {
-        const size_t at = inside.find(kind);
-        if (at == std::string::npos)
-            continue;
-        const std::string id = inside.substr(at + std::strlen(kind));
-        if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos)
-            return size_t(close - text) + 1;
-    }
-    return 0;
+    MARK mark;
+    return read_mark(text, 0, &mark) == MARK_READ::GOOD ? mark.close + 1 : 0;
 }
 
 }  // namespace
@@ -117,40 +151,42 @@ void convert_link_marks_to_html(KELM_STRING* kelm_text)
 {
     if (!kelm_text)
         return;
-    std::string text = kelm_text->c_str();
-    replace_all(text, "\n", "<br>");
-    replace_all(text, "(nl)", "<br>");
-    for (const LINK_KIND& kind : link_kinds) {
-        size_t mark_length = strlen(kind.mark);
-        size_t scan = 0;
-        for (;;) {
-            size_t mark = text.find(kind.mark, scan);
-            if (mark == std::string::npos)
-                break;
-            size_t open = mark == 0 ? std::string::npos : text.rfind('<', mark - 1);
-            if (open == std::string::npos)
-                break;
-            size_t close = text.find('>', mark + mark_length);
-            if (close == std::string::npos) {
-                scan = mark + mark_length;
-                continue;
-            }
-            std::string name = escape_name(text.substr(open + 1, mark - open - 1));
-            std::string id = text.substr(mark + mark_length, close - mark - mark_length);
-            if (!is_decimal_id(id)) {
-                // Not a mark the game wrote: shown as the text it is.
-                std::string shown = escape_name(text.substr(open, close - open + 1));
-                text.replace(open, close - open + 1, shown);
-                scan = open + shown.size();
-                continue;
-            }
-            std::string replacement =
-                kind.page_path ? anchor_start(kind.page_path) + id + anchor_middle + name + "</a>" : name;
-            text.replace(open, close - open + 1, replacement);
-            scan = open;
+    // One pass from the start: each '<' opens the mark that ends at the
+    // first kind after it, so a name holding '<' or '>' stays one link.
+    const std::string text = kelm_text->c_str();
+    std::string html;
+    html.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (text[at] != '<') {
+            const size_t next = std::min(text.find('<', at), text.size());
+            html.append(text, at, next - at);
+            at = next;
+            continue;
+        }
+        MARK mark;
+        switch (read_mark(text, at, &mark)) {
+        case MARK_READ::GOOD: {
+            const std::string name = escape_name(text.substr(at + 1, mark.name_end - at - 1));
+            const std::string id = text.substr(mark.id_at, mark.close - mark.id_at);
+            html += mark.kind->page_path ? anchor_start(mark.kind->page_path) + id + anchor_middle + name + "</a>"
+                                         : name;
+            at = mark.close + 1;
+            break;
+        }
+        case MARK_READ::BAD:
+            // Not a mark the game wrote: shown as the text it is.
+            html += escape_name(text.substr(at, mark.close - at + 1));
+            at = mark.close + 1;
+            break;
+        case MARK_READ::NONE:
+            html += '<';
+            ++at;
+            break;
         }
     }
-    kelm_text->set(text.c_str());
+    replace_all(html, "\n", "<br>");
+    replace_all(html, "(nl)", "<br>");
+    kelm_text->set(html.c_str());
 }
 
 void convert_html_links_to_marks(KELM_STRING* kelm_text)

@@ -98,16 +98,41 @@ TEST(LinkMarkup, CraftedNamesAndIdsStayText)
         // real id: the fake part is text, the real mark still a link.
         {"<Bob\" onclick=\"x:player#a> <z:player#12>",
          "&lt;Bob&quot; onclick=&quot;x:player#a&gt; <a href=\"../players/player_12.html\">z</a>"},
-        // A name holding another kind's mark: the later pass finds no id in
-        // it and leaves everything as text.
-        {"<Q:team#1>:player#5>",
-         "&lt;a href=&quot;../players/player_5.html&quot;&gt;Q:team#1&amp;gt;&lt;/a&gt;"},
+        // A name never holds a kind: the first kind after the '<' ends the
+        // mark, and what follows is text.
+        {"<Q:team#1>:player#5>", "<a href=\"../teams/team_1.html\">Q</a>:player#5>"},
     };
     for (const CASE& c : cases) {
         std::string html = to_html(c.text);
         EXPECT_EQ(html, c.html) << c.text;
         EXPECT_TRUE(only_own_tags(html)) << html;
     }
+}
+
+// A name holding '<' or '>' is one whole link: the mark is read back from
+// its end, through the page's escaping of the text around the marks too.
+TEST(LinkMarkup, NamesWithAngleBracketsAreOneWholeLink)
+{
+    struct CASE {
+        const char* text;
+        const char* html;
+    } cases[] = {
+        {"<Fintan Q<uill:player#5> signs", "<a href=\"../players/player_5.html\">Fintan Q&lt;uill</a> signs"},
+        {"<A>B:team#3>", "<a href=\"../teams/team_3.html\">A&gt;B</a>"},
+        {"<Fintan Q<uill:player#5> and <A>B:player#4>",
+         "<a href=\"../players/player_5.html\">Fintan Q&lt;uill</a> and <a href=\"../players/player_4.html\">A&gt;B</a>"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(to_html(c.text), c.html) << c.text;
+        KELM_STRING escaped(escape_html_keeping_link_marks(c.text, true).c_str());
+        convert_link_marks_to_html(&escaped);
+        EXPECT_EQ(std::string(escaped.c_str()), c.html) << c.text;
+    }
+    // A tag before a mark is text, not part of the name: a name holds a '<'
+    // or a '>', never both.
+    KELM_STRING tagged(escape_html_keeping_link_marks("<b>x</b> <Jo:player#1>", true).c_str());
+    convert_link_marks_to_html(&tagged);
+    EXPECT_STREQ(tagged.c_str(), "&lt;b&gt;x&lt;/b&gt; <a href=\"../players/player_1.html\">Jo</a>");
 }
 
 TEST(LinkMarkup, PlainNames)

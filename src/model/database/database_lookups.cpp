@@ -429,7 +429,9 @@ double parse_decimal_text(const char* text, DATABASE* database)
     // would give the page an infinite amount.
     if (!std::isfinite(rate) || rate == 0.0)
         rate = 1.0;
-    return value / rate;
+    // A tiny rate, or a huge number typed, overflows: no amount at all.
+    const double amount = value / rate;
+    return std::isfinite(amount) ? amount : 0.0;
 }
 
 // ---- Games and persons -------------------------------------------------------------

@@ -34,7 +34,8 @@ int32_t parse_money_text(const char* text, DATABASE* database);
 // The setup pages' amounts: the first "$" and the first pound sign (the
 // Latin-1 byte 0xA3) and every "," are dropped, the leading decimal number
 // (sign, point and exponent) taken and divided by the world's financial
-// coefficient, of which 0 counts as 1. 0 for an empty text.
+// coefficient, of which 0 counts as 1. 0 for an empty text, and for a
+// result that is not finite.
 double parse_decimal_text(const char* text, DATABASE* database);
 
 // The latest played game, not deleted, in which the team was home or away

@@ -171,6 +171,8 @@ TEST_F(DatabaseLookups, ParsingDecimalTexts)
         {1.0, "0x10", 0.0},             {1.0, "1e999", 0.0},             {1.0, "+2.5E+1", 25.0},
         {1.0, ".5", 0.5},               {1.0, "7.", 7.0},                {1.0, "3e", 3.0},
         {1.0, "-.", 0.0},               {1.0, " 12", 12.0},
+        // A tiny rate overflows a large amount: none, not an infinite one.
+        {1e-300, "1e10", 0.0},          {1e-300, "-1e10", 0.0},          {1e-3, "2", 2000.0},
     };
     for (const CASE& c : cases) {
         set_rate(c.rate);

@@ -765,6 +765,9 @@ public:
     // commentary dump's separator before, the Short-PbP mark around, and
     // the play's lines closed after a dump.
     void narrate_step(void (GAME::*narrate)());
+    // The texts of a steal told without its event (a steal of home made, a
+    // steal called off), framed as a step's; kind as narrate_stolen_base's.
+    void narrate_steal_step(int32_t kind);
     void narrate_swinging_strike();
     // ---- Players coming in, plays with runners, records and bunts
     // (broadcast_players.cpp, broadcast_plays.cpp, broadcast_running.cpp,

@@ -74,18 +74,53 @@ struct CSV_LINE {
     }
 };
 
-// A table whose last line has no line end was cut inside its last row: the
-// rows that are left would import as a shorter history and report success,
-// so the load is refused and the log names the file.
-bool cut_short(const char* name, bool line_ended)
+// The fields of a raw line: its commas outside double quotes, plus one.
+int32_t csv_field_count(const char* line)
 {
-    if (line_ended)
-        return false;
-    const std::string message =
-        std::string("Error: ") + name + " has no line end after its last line (the file may be cut short)";
-    add_to_log_file("HISTORICAL_IMPORTER::load_tables", message.c_str(), true);
-    return true;
+    int32_t count = 1;
+    bool quoted = false;
+    for (const char* p = line; *p; ++p) {
+        if (*p == '"')
+            quoted = !quoted;
+        else if (*p == ',' && !quoted)
+            ++count;
+    }
+    return count;
 }
+
+// Whether a table was cut inside its last row. A last line without its line
+// end is whole when it holds as many fields as the table's first line; with
+// fewer, or with no earlier line to tell, the rows that are left would
+// import as a shorter history and report success, so the load is refused
+// and the log names the file.
+class LAST_LINE_CHECK {
+public:
+    void saw(const char* line, bool line_ended)
+    {
+        ++lines;
+        ended = line_ended;
+        if (lines == 1)
+            first_fields = csv_field_count(line);
+        if (!line_ended)
+            last_fields = csv_field_count(line);
+    }
+    bool cut_short(const char* name) const
+    {
+        if (ended || (lines > 1 && last_fields >= first_fields))
+            return false;
+        const std::string message = std::string("Error: ") + name +
+                                    " ends in a line without its line end and with too few fields (the file may be "
+                                    "cut short)";
+        add_to_log_file("HISTORICAL_IMPORTER::load_tables", message.c_str(), true);
+        return true;
+    }
+
+private:
+    int32_t lines = 0;
+    int32_t first_fields = 0;
+    int32_t last_fields = 0;
+    bool ended = true;
+};
 
 // Reads every line of the file and hands the ones whose year column holds a
 // number to keep(the line, id, year); the rows it keeps are split into the list.
@@ -106,7 +141,9 @@ bool read_table(const FOLDER* folder, const char* name, PTRARRAY* rows, int32_t 
     char id[ID_SIZE];
     char year_text[64];
     bool line_ended = true;
+    LAST_LINE_CHECK last_line;
     while (read_era_line(file, line, CSV_LINE_SIZE, &line_ended)) {
+        last_line.saw(line, line_ended);
         int32_t year = 0;
         if (year_column >= 0
             && (!get_delimited_field(line, year_column, year_text, sizeof year_text)
@@ -123,7 +160,7 @@ bool read_table(const FOLDER* folder, const char* name, PTRARRAY* rows, int32_t 
             add_row(rows, line);
     }
     close_text_file(&file);
-    return !cut_short(name, line_ended);
+    return !last_line.cut_short(name);
 }
 
 // The year rules of the loaders around the import year y.
@@ -323,7 +360,9 @@ bool league_master_rows(HISTORICAL_IMPORTER* importer, CSV_TABLES& source, const
     char id[ID_SIZE];
     char manager[ID_SIZE];
     bool line_ended = true;
+    LAST_LINE_CHECK last_line;
     while (read_era_line(file, line, CSV_LINE_SIZE, &line_ended)) {
+        last_line.saw(line, line_ended);
         get_delimited_field(line, 1, id, ID_SIZE);
         get_delimited_field(line, 2, manager, ID_SIZE);
         if (is_header_word(id, "playerID") || is_header_word(manager, "managerID"))
@@ -338,7 +377,7 @@ bool league_master_rows(HISTORICAL_IMPORTER* importer, CSV_TABLES& source, const
             add_row(&importer->manager_master_rows, player ? copy : line);
     }
     close_text_file(&file);
-    if (cut_short(MASTER.file, line_ended) || (!rules.all_eras && !every_listed_player_has_master(importer)))
+    if (last_line.cut_short(MASTER.file) || (!rules.all_eras && !every_listed_player_has_master(importer)))
         return false;
     return source.read(MANAGERS, &importer->manager_rows,
                        [&](const auto&, const char*, int32_t year) { return year <= rules.y; });

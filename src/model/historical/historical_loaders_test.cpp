@@ -263,10 +263,13 @@ TEST_F(HistoricalLoaders, DamagedRowsAreSkipped)
     }
 }
 
-// A table that stops inside its last row was cut short: what is left would
-// import as a shorter history, so the load fails, whichever table it is;
-// so does a Master.csv cut at a line end, which lacks the rows of players
-// the statistics list. A last line with its line end (LF or CR LF) loads.
+// A table that stops inside its last row, its last line without a line end
+// and with fewer fields than the first, was cut short: what is left would
+// import as a shorter history, so the load fails, whichever table it is; so
+// does a lone line without its line end, which nothing tells whole, and a
+// Master.csv cut at a line end, which lacks the rows of players the
+// statistics list. A last line with its line end (LF or CR LF) loads, and
+// so does a whole last row without one.
 TEST_F(HistoricalLoaders, TableCutInsideItsLastRowFails)
 {
     const std::string master = master_line("good", "4/12/1927") + master_line("last", "4/12/1927");
@@ -275,8 +278,10 @@ TEST_F(HistoricalLoaders, TableCutInsideItsLastRowFails)
         std::string text;
         bool loads;
     } cases[] = {
-        {"Batting.csv", "good,1927,1,NYA\nlast,1927,1,NY", false},
+        {"Batting.csv", "good,1927,1,NYA\nlast,1927,1", false},
         {"Batting.csv", "good,1927,1,NYA\r\nlast,1927,1,NYA\r\n", true},
+        {"Batting.csv", "good,1927,1,NYA\nlast,1927,1,NYA", true},
+        {"Batting.csv", "good,\"1927\",1,NYA\nlast,1927,\"1,\"", false},
         {"Pitching.csv", "good,1927,1,NYA\nlast,19", false},
         {"Fielding.csv", "good,1927,1,NYA,SS\nlast", false},
         {"Managers.csv", "huggimi01,1927,NYA", false},
@@ -284,6 +289,7 @@ TEST_F(HistoricalLoaders, TableCutInsideItsLastRowFails)
         {"Master.csv", master_line("good", "4/12/1927"), false},
         {"Master.csv", "", false},
         {"Master.csv", master, true},
+        {"Master.csv", master.substr(0, master.size() - 1), true},
     };
     for (const CASE& c : cases) {
         for (const char* name : TABLES)

@@ -181,9 +181,8 @@ void LEAGUE::create_historical_draft_pool()
         return;
     WORLD* world = database->world;
     bool imported = false;
-    // Only a historical league has real seasons whose rookies it can take;
-    // any other draws its pool whatever its switch says.
-    if (rules_historical_import_rookies && historical_league) {
+    // Any other league draws its pool whatever its switch says.
+    if (imports_historical_rookies()) {
         bool no_files = false;
         imported = import_draft_pool_rookies(database, this, &no_files);
         if (no_files) {

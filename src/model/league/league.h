@@ -204,6 +204,10 @@ public:
     // Some league of the database's world, deleted ones included, names this
     // one as the league it feeds or the league feeding it.
     bool has_feeder_links(const DATABASE* database) const;
+    // The league takes real rookies from the historical files. Only a
+    // historical league has real seasons to take them from: a fictional
+    // league saved with the switch still on draws its players.
+    bool imports_historical_rookies() const { return historical_league && rules_historical_import_rookies; }
     // Empties the list, then appends the players whose last name begins
     // with the letter, accents and case aside (every one for a null or
     // empty letter): those of the league's history list, each once in its

@@ -820,7 +820,7 @@ void raise_missing_file_notice(const char* file_name, const KELM_STRING& path)
 
 void check_historical_database(LEAGUE* league)
 {
-    if (!league->historical_league || !league->rules_historical_import_rookies || !path_check_switch)
+    if (!league->imports_historical_rookies() || !path_check_switch)
         return;
     if (current_world && current_world->settings.online_league_mode)
         return;

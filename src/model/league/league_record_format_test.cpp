@@ -1129,3 +1129,20 @@ TEST_F(HistoricalDatabaseCheck, TheReadRunsTheCheckAndStillSucceeds)
     EXPECT_EQ(status_notice.mode, 1);
     EXPECT_EQ(status_notice.page_code, 21);
 }
+
+// A fictional league saved with the historical rookies switch still on is
+// read with no check of historical files: it never imports real rookies.
+TEST_F(HistoricalDatabaseCheck, AFictionalLeagueWithTheSwitchOnIsReadWithNoCheck)
+{
+    league.historical_league = 0;
+    MEMORY_DEVICE bytes;
+    ASSERT_TRUE(league.put_to_data_device(&bytes));
+    LEAGUE read;
+    int32_t left = -1;
+    ASSERT_TRUE(read_league(bytes, LEAGUE_RECORD_VERSION, &read, &left));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(read.rules_historical_import_rookies, 1);
+    EXPECT_FALSE(read.imports_historical_rookies());
+    EXPECT_EQ(status_notice.mode, 0);
+    EXPECT_STREQ(read.historical_import_path.c_str(), league.historical_import_path.c_str());
+}

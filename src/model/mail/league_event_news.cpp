@@ -133,6 +133,13 @@ bool better_prospect(const PLAYER* a, const PLAYER* b)
     return a->values.talent_value != b->values.talent_value ? a->values.talent_value > b->values.talent_value : a->id > b->id;
 }
 
+// A list with the sentence that brings it in; empty, so that no news
+// announces a list that names nobody.
+std::string introduced(const char* sentence, const std::string& list)
+{
+    return list.empty() ? list : sentence + list;
+}
+
 std::string prospects_text(DRAFT* draft)
 {
     if (draft == nullptr)
@@ -243,7 +250,7 @@ void event_texts(int32_t type, LEAGUE* league, std::string* first, std::string* 
         if (league->amateur_draft) {
             league->amateur_draft->build_eligible_player_list();
             *first = first_five_picks(league->amateur_draft, false);
-            *second = prospects_text(league->amateur_draft);
+            *second = introduced("(nl)(nl)Some of the prospects to watch:", prospects_text(league->amateur_draft));
         }
         break;
     case LEAGUE_EVENT_DRAFT_POOL_PUBLISHED:
@@ -268,7 +275,9 @@ void event_texts(int32_t type, LEAGUE* league, std::string* first, std::string* 
         *first = league->round_names[0].c_str();
         *second = match_ups_text(league);
         break;
-    case LEAGUE_EVENT_FREE_AGENCY_FILING: *first = free_agents_text(league); break;
+    case LEAGUE_EVENT_FREE_AGENCY_FILING:
+        *first = introduced(" Some of the names on the market:", free_agents_text(league));
+        break;
     default: break;
     }
 }

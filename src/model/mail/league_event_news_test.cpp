@@ -69,7 +69,11 @@ TEST_F(LeagueEventNews, ProspectListDrawsTenOfFifteenPlaces)
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         duva_srand(seed);
         send_league_event_news(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
-        const std::string list = body_of(last()).substr(body_of(last()).find('|') + 1);
+        // The list follows the sentence that brings it in.
+        const std::string body = body_of(last());
+        const std::string intro = "|\n\nSome of the prospects to watch:";
+        ASSERT_NE(body.find(intro), std::string::npos) << body;
+        const std::string list = body.substr(body.find(intro) + intro.size());
         std::vector<int> numbers;
         for (size_t at = list.find('\n'); at != std::string::npos; at = list.find('\n', at + 1))
             numbers.push_back(std::stoi(list.substr(at + 1)));

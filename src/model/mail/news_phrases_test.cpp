@@ -99,6 +99,19 @@ TEST_F(NewsPhrases, JoinedTextsReadRight)
     league->draft_pool_reveal_days = 9;
     send_league_event_news(league, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED);
     const std::string pool = body_of(last());
+    auto* pick = new DRAFT_PICK;
+    pick->round = 1;
+    pick->pick_in_round = 1;
+    pick->team_id = team->team_id;
+    draft->picks.add(pick);
+    send_league_event_news(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
+    const std::string empty_draft = body_of(last());
+    send_league_event_news(league, LEAGUE_EVENT_FREE_AGENCY_FILING);
+    const std::string no_agents = body_of(last());
+    PLAYER* prospect_of_note = aged("Sol", 18, nullptr);
+    prospect_of_note->draft_eligible = 1;
+    send_league_event_news(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
+    const std::string drafted = body_of(last());
 
     struct CASE {
         const char* what;
@@ -114,6 +127,9 @@ TEST_F(NewsPhrases, JoinedTextsReadRight)
          {"Otters", "striking out 108 strikeouts", "made 20 games started"}},
         {"a claim with three days left", claim, {". You have 3 days left to remove him"}, {}},
         {"an empty draft pool", pool, {"9 days", "You can find the draft pool"}, {"seem to be"}},
+        {"a draft with no prospects", empty_draft, {"Duvanelle League"}, {"to watch"}},
+        {"a filing with no free agents", no_agents, {"Duvanelle League"}, {"on the market", "available:"}},
+        {"a draft with a prospect", drafted, {"Some of the prospects to watch:\n1. <Ned Sol:player#", ">, 18 year-old shortstop"}, {}},
     };
     for (const CASE& c : cases) {
         for (const char* part : c.present)

@@ -33,6 +33,25 @@ const char* const OPERATIONS[] = {
 };
 static_assert(sizeof(OPERATIONS) / sizeof(OPERATIONS[0]) == LAST_EVENT - FIRST_EVENT + 1, "one per event");
 
+// The frame of texts a step tells without an event: the commentary dump's
+// separator before, the Short-PbP mark around, and the play's lines closed
+// after a dump. For a game someone reads.
+template <class TELL>
+void frame_step_texts(GAME& game, TELL tell)
+{
+    const bool dump = narration_settings.dump_commentary;
+    if (dump)
+        game.dump_commentary_line(COMMENTARY_SEPARATOR);
+    const bool short_pbp = narration_settings.short_pbp;
+    if (short_pbp)
+        game.short_pbp_text = 1;
+    tell();
+    if (short_pbp)
+        game.short_pbp_text = 0;
+    if (dump)
+        game.end_current_play();
+}
+
 }  // namespace
 
 void GAME::narrate_play(int32_t event, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5)
@@ -75,17 +94,17 @@ void GAME::narrate_step(void (GAME::*narrate)())
 {
     if (!narration_on)
         return;
-    const bool dump = narration_settings.dump_commentary;
-    if (dump)
-        dump_commentary_line(COMMENTARY_SEPARATOR);
-    const bool short_pbp = narration_settings.short_pbp;
-    if (short_pbp)
-        short_pbp_text = 1;
-    (this->*narrate)();
-    if (short_pbp)
-        short_pbp_text = 0;
-    if (dump)
-        end_current_play();
+    frame_step_texts(*this, [this, narrate]() { (this->*narrate)(); });
+}
+
+void GAME::narrate_steal_step(int32_t kind)
+{
+    // Unread, the call still stops a runner who held from going later.
+    if (!narration_on) {
+        narrate_stolen_base(kind, 0, 0);
+        return;
+    }
+    frame_step_texts(*this, [this, kind]() { narrate_stolen_base(kind, 0, 0); });
 }
 
 void GAME::narrate_broadcast(int32_t event, const int32_t* details)

@@ -378,6 +378,21 @@ TEST_F(NarrationLog, TheDumpFramesTheStepsOwnTextsAsItsEvents)
          },
          [](GAME& g) { EXPECT_TRUE(g.check_wild_pitch_or_passed_ball()); },
          2},  // the pitch, then the runner moving up
+        {"a steal called off, told to the manager who called it",
+         [](GAME& g) {
+             g.runner[0] = g.lineup_player(0, 5);
+             g.runner_stealing[0] = 1;
+             g.offence_intent = OFFENCE_STEAL_SECOND;
+             g.human_offence_intents[g.batting_side & 1] = 1;
+             // A poor jump, or else the one time in five he stays.
+             static const int32_t draws[] = {DUVA_RAND_MAX, 0};
+             set_random_script(draws, 2);
+         },
+         [](GAME& g) {
+             EXPECT_TRUE(g.resolve_runners_going(false));
+             EXPECT_EQ(g.steal_called_off, 1);
+         },
+         1},
         {"a walk-off",
          [](GAME& g) {
              g.scheduled_game->innings = 9;

@@ -281,6 +281,14 @@ bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OP
                 *error = "--name needs a text";
                 return false;
             }
+            // Checked with the other options, before anything is installed
+            // or written: the name becomes a folder name.
+            if (!new_game_name_is_safe(value)) {
+                *error = std::string("--name \"") + value +
+                         "\" cannot name a game: 1 to 28 letters, digits, blanks or @ ! # $ % ( ) + - . ; = [ ] _ { } "
+                         "~, not beginning with '.' and without \"..\"";
+                return false;
+            }
             read.name = value;
         } else if (std::strcmp(name, "--shape") == 0) {
             if (!read_shape(value, &read)) {

@@ -37,6 +37,9 @@ TEST(HeadlessNewGameOptions, AValueThatIsAnOptionOrAnEmptyNameIsRefused)
         {"--name", "--days", "30"}, {"--name", ""},           {"--shape", "--minors", "2"},
         {"--minors", "--seed"},     {"--preset", "--days"},  {"--seed", "--days", "3"},
         {"--days", "--name", "x"},  {"--days", "30", "--name"},
+        // A name that is no folder name is refused with the options, so the
+        // tool stops before it installs or writes anything.
+        {"--name", "../x"},         {"--name", "a/b"},       {"--name", ".hidden"},
     };
     for (const auto& arguments : refused) {
         std::string error;

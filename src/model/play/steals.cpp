@@ -84,8 +84,9 @@ void steal_event_texts(GAME& game, int32_t value)
     if (game.write_log)
         game.add_log_line(LOG_STEAL, 0, value == STEAL_CALLED_OFF ? 0 : value);
     // A steal called off drops the pending steal in every game; the
-    // broadcast of it says nothing in a game nobody reads.
-    game.narrate_stolen_base(value, 0, 0);
+    // broadcast of it says nothing in a game nobody reads, and in one
+    // dumped is framed as a step's texts are.
+    game.narrate_steal_step(value);
 }
 
 // Strike 'em out, throw 'em out: the strikeout was the first out.

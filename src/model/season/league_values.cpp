@@ -31,6 +31,7 @@ struct GROUP_SUMS {
     int64_t overall = 0;
     int64_t stats = 0;
     int64_t ratings = 0;
+    int64_t pitching = 0;
 
     void add(const PLAYER& player)
     {
@@ -38,6 +39,7 @@ struct GROUP_SUMS {
         overall += player.values.overall_value;
         stats += player.values.stats_value;
         ratings += player.values.ratings_value;
+        pitching += player.values.pitching_value;
     }
 };
 
@@ -231,6 +233,14 @@ void LEAGUE::calculate_league_values()
         position_potential_ref[g] = static_cast<int16_t>(rounded_mean(sums.ratings, sums.count));
     }
     position_value_avg[GROUP_CLOSERS] = position_value_avg[GROUP_RELIEVERS];
+    // No pitcher is counted under the pitchers' own class: its place holds
+    // the relievers' reference, the pitching value of the relievers counted,
+    // which the closer and bullpen grades and the left-handed specialist
+    // weigh pitching values against (a starter is judged against the
+    // starters' class).
+    if (groups[GROUP_RELIEVERS].count > 0)
+        position_value_avg[GROUP_PITCHERS] =
+            static_cast<int16_t>(rounded_mean(groups[GROUP_RELIEVERS].pitching, groups[GROUP_RELIEVERS].count));
     position_potential_avg[GROUP_CLOSERS] = position_potential_avg[GROUP_RELIEVERS];
     position_potential_ref[GROUP_CLOSERS] = position_potential_ref[GROUP_RELIEVERS];
 

@@ -38,6 +38,23 @@ protected:
     }
 };
 
+// A veteran's spread falls back on the scout's accuracy alone, from 6 for
+// the worst to 3 for the best; the error (no bias after ten years, the
+// noise at its low end, kind 1, average 100) is minus the spread times
+// (300 - accuracy) / 200.
+TEST_F(ScoutingError, AVeteransSpreadFallsFromSixToThreeWithAccuracy)
+{
+    PLAYER* veteran = add_player(6, -1, 32);
+    veteran->pro_service_years = 20;
+    world->settings.scouting_accuracy = 0;
+    const struct {
+        int32_t accuracy;
+        double error;
+    } cases[] = {{0, -6 * 1.5}, {100, -4.5 * 1.0}, {200, -3 * 0.5}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(get_scouting_error(100, 0, 0, veteran, c.accuracy, 1), c.error, 1e-9) << c.accuracy;
+}
+
 TEST_F(ScoutingError, TheSameScoutSeesAGrownPlayerTheSameWayOnAnyDayButAYoungsterNot)
 {
     PLAYER* grown = add_player(6, -1, 24);
@@ -124,16 +141,17 @@ TEST_F(ScoutingError, TheErrorOfOneGroup)
     EXPECT_NEAR(get_scouting_error(100, 8, 100, p, 80, 1) - get_scouting_error(100, 3, 100, p, 80, 1), -5.6, 1e-9);
     p->pro_service_years = 10;
     EXPECT_DOUBLE_EQ(get_scouting_error(100, 7, 50, p, 80, 1), 0.0);  // ten years: no bias
-    // Fifteen years: the spread starts from the fallback, 3; E = 3 x 220 /
-    // 200; noise 0 gives -1; the average is taken as at least 80.
+    // Fifteen years: the spread starts from the fallback, (200 - 80) / 200
+    // x 3 + 3 = 4.8; E = 4.8 x 220 / 200 = 5.28; noise 0 gives -1; the
+    // average is taken as at least 80.
     p->pro_service_years = 15;
-    EXPECT_NEAR(get_scouting_error(100, 5, 0, p, 80, 1), -3.3, 1e-9);
-    EXPECT_NEAR(get_scouting_error(40, 5, 0, p, 80, 1), -3.3 * 0.8, 1e-9);
+    EXPECT_NEAR(get_scouting_error(100, 5, 0, p, 80, 1), -5.28, 1e-9);
+    EXPECT_NEAR(get_scouting_error(40, 5, 0, p, 80, 1), -5.28 * 0.8, 1e-9);
     // Kind 2 (stamina, fielding) scales by 1.33 - 0.66.
-    EXPECT_NEAR(get_scouting_error(100, 5, 0, p, 80, 2), -3.3 * 0.67, 1e-9);
+    EXPECT_NEAR(get_scouting_error(100, 5, 0, p, 80, 2), -5.28 * 0.67, 1e-9);
     // The world's accuracy narrows it.
     world->settings.scouting_accuracy = 2;
-    EXPECT_NEAR(get_scouting_error(100, 5, 0, p, 80, 1), -3.3 * 0.5, 1e-9);
+    EXPECT_NEAR(get_scouting_error(100, 5, 0, p, 80, 1), -5.28 * 0.5, 1e-9);
 }
 
 TEST_F(ScoutingError, PerfectScoutingShowsTheTruthWithPotentialsRaised)

@@ -277,7 +277,7 @@ double group_error(const SCOUTING_PASS& pass, int32_t average, int64_t bias_seed
     const int32_t r = pass.accuracy;
     double e = double((bias_seed + noise_seed) % 5 + 15 - y);
     if (e < 5)
-        e = double((200 - r) / 200 * 3 + 3);
+        e = (200 - r) / 200.0 * 3 + 3;  // from 6 for the worst scout down to 3 for the best
     if (p.age < 20)
         e += 2 * (25 - pass.exact_age);
     if (p.age < 18)

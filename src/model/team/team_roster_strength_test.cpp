@@ -131,6 +131,33 @@ TEST_F(RosterStrength, GradesReadTheBestAtEachPlaceWhateverTheRosterOrder)
     }
 }
 
+// The league's values give the closer and the bullpen their reference: a
+// staff whose relievers are the league's relievers grades even.
+TEST_F(RosterStrength, ABullpenAtTheLeaguesReferenceGradesNeutral)
+{
+    auto* sub_league = new SUB_LEAGUE;
+    auto* division = new DIVISION;
+    division->add_team_id(top->team_id);
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    top->rotation_size = 1;
+    starter(120);
+    for (int i = 0; i < 6; ++i) {
+        PLAYER* p = player_of(top, true);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.pitching = {0, 100, 100, 0, 5, 3};
+        profile.pitches = {100, 100, 0};
+        make_test_player(*p, profile);
+        ASSERT_EQ(p->role, 12);
+    }
+    league->calculate_league_values();
+    ASSERT_GT(league->position_value_avg[1], 0) << "the relievers' reference";
+    int32_t grades[TEAM_POSITION_GRADES];
+    top->grade_positions(grades);
+    EXPECT_EQ(grades[12], 0);
+    EXPECT_EQ(grades[13], 0);
+}
+
 TEST_F(RosterStrength, TheStaffIsReadBestFirstInEveryRosterOrder)
 {
     // A rotation of one: the best starter starts and the second best

@@ -409,7 +409,7 @@ void open_offseason(WORLD& world, LEAGUE* league)
         observe("LEAGUE::advance_historical_stats_year", league);
         league->advance_historical_stats_year();
     }
-    if (league->rules_historical_import_rookies && !league->rules_amateur_draft)
+    if (league->imports_historical_rookies() && !league->rules_amateur_draft)
         import_historical_rookies(world, league);
     if (league->historical_league) {
         if (league->use_historical_transactions) {
@@ -753,13 +753,12 @@ int32_t offseason_free_agent_runs(WORLD* world, const LEAGUE* league)
     if (has_second_link(league))
         return 2;
     if (!has_parent(league)) {
-        bool imports_rookies = league->rules_historical_import_rookies
-                               && league->historical_year <= LAST_HISTORICAL_SEASON;
+        const bool imports_rookies =
+            league->imports_historical_rookies() && league->historical_year <= LAST_HISTORICAL_SEASON;
         return league->rules_amateur_draft || imports_rookies ? 0 : 1;
     }
     const LEAGUE* parent = world ? world->get_league(league->parent_league_id) : nullptr;
-    bool parent_imports = parent && parent->historical_league && parent->rules_historical_import_rookies
-                          && !parent->rookies_as_free_agents;
+    bool parent_imports = parent && parent->imports_historical_rookies() && !parent->rookies_as_free_agents;
     return parent_imports ? 1 : 0;
 }
 

@@ -835,6 +835,8 @@ TEST_F(SeasonEvents, TheFirstYearDraftOpensWithTheQueuedPickChangesApplied)
     EXPECT_EQ(static_cast<COMPENSATION_PICK*>(draft->compensation_picks.get(0))->team_id, t1 + 3);
 }
 
+// A league that imports real rookies is a historical one with its switch
+// on: a fictional league whose switch was left on makes free agents.
 TEST_F(SeasonEvents, OffseasonFreeAgentRule)
 {
     LEAGUE* parent = add_league();
@@ -844,6 +846,7 @@ TEST_F(SeasonEvents, OffseasonFreeAgentRule)
         bool feeder;
         bool has_parent;
         bool amateur_draft;
+        bool historical;
         bool import_rookies;
         int16_t historical_year;
         bool parent_historical;
@@ -852,21 +855,23 @@ TEST_F(SeasonEvents, OffseasonFreeAgentRule)
         int32_t runs;
     };
     const CASE cases[] = {
-        {"feeder", true, true, true, true, 2000, false, false, false, 2},
-        {"top, draft", false, false, true, false, 2013, false, false, false, 0},
-        {"top, no draft", false, false, false, false, 2013, false, false, false, 1},
-        {"top, imports 2012", false, false, false, true, 2012, false, false, false, 0},
-        {"top, import after 2012", false, false, false, true, 2013, false, false, false, 1},
-        {"minor, historical parent", false, true, false, false, 2013, true, true, false, 1},
-        {"minor, parent rookies as FA", false, true, false, false, 2013, true, true, true, 0},
-        {"minor, parent not historical", false, true, false, false, 2013, false, true, false, 0},
-        {"minor, parent imports none", false, true, false, false, 2013, true, false, false, 0},
+        {"feeder", true, true, true, true, true, 2000, false, false, false, 2},
+        {"top, draft", false, false, true, false, false, 2013, false, false, false, 0},
+        {"top, no draft", false, false, false, false, false, 2013, false, false, false, 1},
+        {"top, imports 2012", false, false, false, true, true, 2012, false, false, false, 0},
+        {"top, import after 2012", false, false, false, true, true, 2013, false, false, false, 1},
+        {"top, fictional with the switch on", false, false, false, false, true, 0, false, false, false, 1},
+        {"minor, historical parent", false, true, false, false, false, 2013, true, true, false, 1},
+        {"minor, parent rookies as FA", false, true, false, false, false, 2013, true, true, true, 0},
+        {"minor, parent not historical", false, true, false, false, false, 2013, false, true, false, 0},
+        {"minor, parent imports none", false, true, false, false, false, 2013, true, false, false, 0},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
         league->feeding_league_id = c.feeder ? static_cast<int16_t>(parent->league_id) : 0;
         league->parent_league_id = c.has_parent ? parent->league_id : 0;
         league->rules_amateur_draft = c.amateur_draft;
+        league->historical_league = c.historical;
         league->rules_historical_import_rookies = c.import_rookies;
         league->historical_year = c.historical_year;
         parent->historical_league = c.parent_historical;
@@ -1125,12 +1130,13 @@ TEST_F(SeasonEventSteps, OffseasonSteps)
                        "send_league_event_news 1 16"}}));
 
     // A minor-level league without finances or a draft makes free agents and
-    // releases its minor leaguers.
+    // releases its minor leaguers. Fictional, it imports no real rookies
+    // even with the switch left on.
     LEAGUE* plain = add_league();
     plain->league_level = 3;
     plain->rules_financials = 0;
     plain->rules_amateur_draft = 0;
-    plain->rules_historical_import_rookies = 0;
+    plain->rules_historical_import_rookies = 1;
     EXPECT_EQ(morning_of(plain, LEAGUE_EVENT_OFFSEASON_STARTS),
               joined({{"LEAGUE::end_season 2", "LEAGUE::do_year_end 2"},
                       roster_runs(),
@@ -1160,6 +1166,7 @@ TEST_F(SeasonEventSteps, RookieImportSettings)
         if (c.container)
             std::ofstream(folder + "/historical_database.hvx") << "container";
         LEAGUE* league = add_league();
+        league->historical_league = 1;
         league->historical_year = 1975;
         league->rules_amateur_draft = 0;
         league->rules_historical_import_rookies = 1;

@@ -78,6 +78,7 @@ struct READ_TEXTS {
     const char* link;
     const char* starting;
     const char* fallback;
+    const char* trailing;
 };
 
 const READ_TEXTS recent_read_texts = {
@@ -86,6 +87,7 @@ const READ_TEXTS recent_read_texts = {
     "APP_FRAMEWORK::load_recent_page_links - unable to read page link from file",
     nullptr,
     nullptr,
+    "APP_FRAMEWORK::load_recent_page_links - the file holds more than its recent page links",
 };
 
 const READ_TEXTS bookmark_read_texts = {
@@ -94,7 +96,18 @@ const READ_TEXTS bookmark_read_texts = {
     "APP_FRAMEWORK::load_bookmark_page_links - unable to read page link from file",
     "APP_FRAMEWORK::load_bookmark_page_links - unable to read starting page link from file",
     "APP_FRAMEWORK::load_bookmark_page_links - unable to read default page link from file",
+    "APP_FRAMEWORK::load_bookmark_page_links - the file holds more than its bookmark page links",
 };
+
+// Bytes past the last record are damage: a count that reads smaller would
+// leave the rest of the links behind it, lost at the next save.
+bool ends_the_file(DATA_FILE* file, const READ_TEXTS& texts)
+{
+    if (file->remaining() == 0)
+        return true;
+    error_msgbox(texts.trailing);
+    return false;
+}
 
 // Reads the links (and with slots the starting and default links behind
 // them); false at the first failure, whose text is shown.
@@ -123,7 +136,7 @@ bool read_links(DATA_FILE* file, LINK_LIST* list, const READ_TEXTS& texts, bool 
         list->push_back(std::move(link));
     }
     if (!slots)
-        return true;
+        return ends_the_file(file, texts);
     bool whole = true;
     PAGE_LINK read;
     if (read.get_from_data_device(file)) {
@@ -138,7 +151,7 @@ bool read_links(DATA_FILE* file, LINK_LIST* list, const READ_TEXTS& texts, bool 
         error_msgbox(texts.fallback);
         whole = false;
     }
-    return whole;
+    return whole && ends_the_file(file, texts);
 }
 
 // Reads the file into the list (emptied first); with slots, the starting and

@@ -310,6 +310,42 @@ TEST_F(PageLinks, ASaveNeverTakesTheOnlyCopyOfADamagedList)
     EXPECT_TRUE(APP_FRAMEWORK::save_bookmark_page_links());
 }
 
+// One flipped bit in the count of a kept file: a larger count runs into the
+// links behind the list, a smaller one leaves them past its last record.
+// Either is damage, told and kept aside before the next save.
+TEST_F(PageLinks, AFlippedCountIsDamageWhicheverWayItGoes)
+{
+    fs::create_directories(folder());
+    for (int saved : {2, 3}) {
+        SCOPED_TRACE(std::to_string(saved) + " links saved");
+        forget_everything();
+        BOX_RECORDER::boxes.clear();
+        for (int i = 0; i < saved; ++i) {
+            add_bookmark_page_link(TEST_LINK(3, {1, 100 + i}, ("Team " + std::to_string(i)).c_str()));
+            APP_FRAMEWORK::add_recent_page_link(TEST_LINK(3, {1, 100 + i}, ("Team " + std::to_string(i)).c_str()));
+        }
+        ASSERT_TRUE(APP_FRAMEWORK::save_bookmark_page_links());
+        ASSERT_TRUE(APP_FRAMEWORK::save_recent_page_links());
+        for (const char* name : {"bookmark_page_links", "recent_page_links"}) {
+            SCOPED_TRACE(name);
+            BYTES damaged = read_bytes(folder() / name);
+            damaged[0] = char(damaged[0] ^ 1);
+            write_bytes(folder() / name, damaged);
+            forget_everything();
+            BOX_RECORDER::boxes.clear();
+            if (name[0] == 'b')
+                APP_FRAMEWORK::load_bookmark_page_links();
+            else
+                APP_FRAMEWORK::load_recent_page_links();
+            EXPECT_FALSE(BOX_RECORDER::errors().empty());
+            EXPECT_TRUE(name[0] == 'b' ? APP_FRAMEWORK::save_bookmark_page_links()
+                                       : APP_FRAMEWORK::save_recent_page_links());
+            EXPECT_EQ(read_bytes(folder() / (std::string(name) + ".damaged")), damaged);
+            fs::remove(folder() / (std::string(name) + ".damaged"));
+        }
+    }
+}
+
 // Without a loaded game nothing is read or written, not even by a save of
 // the database; the folder is made by a save, never by a load.
 TEST_F(PageLinks, OnlyALoadedGameReadsAndWritesAndOnlyASaveMakesTheFolder)

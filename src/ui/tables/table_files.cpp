@@ -36,8 +36,9 @@ bool write_all(int descriptor, const uint8_t* bytes, int32_t length)
     return true;
 }
 
-// Whether the records were read whole; the list keeps those read before
-// a failure.
+// Whether the records were read whole and end the file; the list keeps
+// those read before a failure. Bytes past the last record are damage too: a
+// count that reads smaller would leave the rest of the records behind it.
 template <typename RECORD>
 bool read_records(DATA_FILE* file, PTRARRAY* list, int64_t shortest_record)
 {
@@ -53,7 +54,7 @@ bool read_records(DATA_FILE* file, PTRARRAY* list, int64_t shortest_record)
         }
         list->add(record);
     }
-    return true;
+    return file->remaining() == 0;
 }
 
 template <typename RECORD>

@@ -209,6 +209,42 @@ TEST_F(TableFiles, ADamagedViewsFileIsKeptAsideBeforeTheTableSaves)
     EXPECT_NE(framework_test::BOX_RECORDER::boxes[0].text.find("could not keep a copy"), std::string::npos);
 }
 
+// A count that reads smaller leaves whole records behind the last one read:
+// damage as any other, the file kept aside before the table saves over it.
+TEST_F(TableFiles, RecordsPastTheCountAreDamage)
+{
+    CATALOGUE catalogue(3);
+    MEMORY_DEVICE device;
+    PTRARRAY views;
+    views.delete_callback = delete_client;
+    for (const char* name : {"A", "B", "C"})
+        views.add(named_view(catalogue.view, name, 2));
+    put_saved_views(&device, views);
+    BYTES damaged(device.data(), device.data() + device.size());
+    damaged[0] ^= 1;  // three views counted as two
+    write_file("list_views", damaged);
+    TEST_OWNER owner;
+    TABLE* table = make(&owner, catalogue.view);
+    EXPECT_EQ(table->saved_views.count, 2);
+    destroy(table);
+    EXPECT_EQ(file_bytes("list_views.damaged"), damaged);
+
+    PTRARRAY filters;
+    filters.delete_callback = delete_client;
+    for (const char* name : {"x", "y", "z"})
+        filters.add(named_filter(name, 1, "a"));
+    MEMORY_DEVICE filter_device;
+    put_saved_filters(&filter_device, filters);
+    BYTES filter_bytes(filter_device.data(), filter_device.data() + filter_device.size());
+    filter_bytes[0] ^= 1;
+    write_file("counted_short", filter_bytes);
+    PTRARRAY read;
+    read.delete_callback = delete_client;
+    EXPECT_FALSE(read_saved_filters(&folder, "counted_short", &read));
+    EXPECT_EQ(read.count, 2);
+    EXPECT_EQ(file_bytes("counted_short.damaged"), filter_bytes);
+}
+
 TEST_F(TableFiles, ADamagedStateFileStillGivesAUsableTable)
 {
     CATALOGUE catalogue(3);
