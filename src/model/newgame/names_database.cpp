@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/newgame/names_database.h"
 
@@ -114,6 +115,7 @@ PERSON_NAME* find_or_add(DATABASE* database, const char* text, bool first)
 }
 
 constexpr int32_t HIGHEST_NAME_ID = 20000000;
+constexpr int32_t FULL_NAME_REDRAWS = 20;
 
 }  // namespace
 
@@ -121,12 +123,26 @@ void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* per
 {
     if (!database || !person)
         return;
-    PERSON_NAME* first = pick_group_name(database, true, first_name_group);
-    if (!first || first->name_id > HIGHEST_NAME_ID)
-        first = find_or_add(database, "Jim", true);
-    PERSON_NAME* last = pick_group_name(database, false, last_name_group);
-    if (!last)
-        last = find_or_add(database, "Unknown", false);
+    PERSON_NAME* first = nullptr;
+    PERSON_NAME* last = nullptr;
+    // A full name the draw gave before is drawn again (a club never holds
+    // two persons of one name); after some tries, as with a short name
+    // list, the last one stands.
+    for (int32_t draw = 0;; ++draw) {
+        first = pick_group_name(database, true, first_name_group);
+        if (!first || first->name_id > HIGHEST_NAME_ID)
+            first = find_or_add(database, "Jim", true);
+        last = pick_group_name(database, false, last_name_group);
+        if (!last)
+            last = find_or_add(database, "Unknown", false);
+        if (!first || !last || draw == FULL_NAME_REDRAWS)
+            break;
+        const std::vector<int32_t>& given = last->drawn_first_name_ids;
+        if (std::find(given.begin(), given.end(), first->name_id) == given.end())
+            break;
+    }
+    if (first && last)
+        last->drawn_first_name_ids.push_back(first->name_id);
     if (first) {
         person->first_name = first;
         person->first_name_id = first->name_id;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,27 @@ TEST_F(NamesFiles, TheDefaultLastNameIsNeverDrawn)
         database->initialize_names();  // again, as every load does
     }
     EXPECT_EQ(database->name_weight_totals[0], 5);
+}
+
+// The draw gives no full name twice while another is left: three first
+// and three last names give nine people nine names; a tenth still gets one.
+TEST_F(NamesFiles, TheDrawGivesNoFullNameTwice)
+{
+    write("first_names.txt", "Ansel,50,0\nBarrett,30,0\nCaden,20,0\n");
+    write("names.txt", "Lockhart,50,0\nOakley,30,0\nJessup,20,0\n");
+    ASSERT_TRUE(load_name_databases(database));
+    duva_srand(9);
+    std::set<std::pair<int32_t, int32_t>> given;
+    for (int32_t k = 0; k < 9; ++k) {
+        PLAYER drawn;
+        pick_random_names(0, database, &drawn, 0);
+        EXPECT_TRUE(given.insert({drawn.first_name_id, drawn.last_name_id}).second)
+            << "drawn again: " << drawn.first_name_id << " " << drawn.last_name_id;
+    }
+    PLAYER tenth;
+    pick_random_names(0, database, &tenth, 0);
+    EXPECT_NE(tenth.first_name, nullptr);
+    EXPECT_NE(tenth.last_name, nullptr);
 }
 
 TEST_F(NamesFiles, FacialTypesFollowTheEthnicityOrTheNationShares)
