@@ -115,7 +115,43 @@ PERSON_NAME* find_or_add(DATABASE* database, const char* text, bool first)
 }
 
 constexpr int32_t HIGHEST_NAME_ID = 20000000;
-constexpr int32_t FULL_NAME_REDRAWS = 20;
+
+bool gave_full_name(const PERSON_NAME& last, int32_t first_name_id)
+{
+    const std::vector<int32_t>& given = last.drawn_first_name_ids;
+    return std::find(given.begin(), given.end(), first_name_id) != given.end();
+}
+
+// A club never holds two persons of one full name: when the draw gave this
+// full name before, the next last name of the group's list (round to its
+// start) that it did not give with this first name is taken instead. No
+// draw is added, so everything drawn after a person stays as it was; only
+// a group whose every last name was given with this first name keeps the
+// drawn one.
+PERSON_NAME* free_last_name(DATABASE* database, PERSON_NAME* last, int32_t first_name_id, int32_t group)
+{
+    if (!gave_full_name(*last, first_name_id))
+        return last;
+    const PTRARRAY* list =
+        group >= 0 && group < DATABASE_ETHNICITIES ? database->last_names_by_ethnicity[group] : nullptr;
+    // A group without names draws over every last name: so does the step.
+    const bool every_name = !list || list->count <= 0;
+    if (every_name)
+        list = &database->names;
+    if (list->count <= 1)
+        return last;
+    int32_t at = 0;
+    while (at < list->count && list->get(at) != last)
+        ++at;
+    if (at == list->count)
+        return last;
+    for (int32_t step = 1; step < list->count; ++step) {
+        auto* other = static_cast<PERSON_NAME*>(list->get((at + step) % list->count));
+        if (other && (!every_name || drawn_name(other, false)) && !gave_full_name(*other, first_name_id))
+            return other;
+    }
+    return last;
+}
 
 }  // namespace
 
@@ -123,24 +159,14 @@ void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* per
 {
     if (!database || !person)
         return;
-    PERSON_NAME* first = nullptr;
-    PERSON_NAME* last = nullptr;
-    // A full name the draw gave before is drawn again (a club never holds
-    // two persons of one name); after some tries, as with a short name
-    // list, the last one stands.
-    for (int32_t draw = 0;; ++draw) {
-        first = pick_group_name(database, true, first_name_group);
-        if (!first || first->name_id > HIGHEST_NAME_ID)
-            first = find_or_add(database, "Jim", true);
-        last = pick_group_name(database, false, last_name_group);
-        if (!last)
-            last = find_or_add(database, "Unknown", false);
-        if (!first || !last || draw == FULL_NAME_REDRAWS)
-            break;
-        const std::vector<int32_t>& given = last->drawn_first_name_ids;
-        if (std::find(given.begin(), given.end(), first->name_id) == given.end())
-            break;
-    }
+    PERSON_NAME* first = pick_group_name(database, true, first_name_group);
+    if (!first || first->name_id > HIGHEST_NAME_ID)
+        first = find_or_add(database, "Jim", true);
+    PERSON_NAME* last = pick_group_name(database, false, last_name_group);
+    if (!last)
+        last = find_or_add(database, "Unknown", false);
+    if (first && last)
+        last = free_last_name(database, last, first->name_id, last_name_group);
     if (first && last)
         last->drawn_first_name_ids.push_back(first->name_id);
     if (first) {
