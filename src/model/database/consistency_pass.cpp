@@ -1,5 +1,9 @@
 #include "model/database/consistency_pass.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
@@ -146,9 +150,44 @@ void resolve_shared_player(TEAM& team, TEAM& other, PLAYER* player)
     player->is_changed = 1;
 }
 
-void check_roster_claims(DATABASE& database, TEAM& team)
+// By player id, how many active teams list him (on their whole or active
+// roster) when the pass begins. A player only one team lists is claimed by
+// no other, and the walk over every other team's lists, which grows with
+// the square of the teams, is left out for him. Only a claim moves a
+// player, and only a claimed one, so the counts stay true for the others.
+std::vector<uint16_t> count_roster_holders(const DATABASE& database)
+{
+    std::vector<uint16_t> holders(size_t(std::max<int32_t>(database.players.count, 0)) + 1, 0);
+    std::vector<int32_t> last_team(holders.size(), -1);
+    for (int32_t u = 0; u < database.teams.count; ++u) {
+        const TEAM* team = item_at<TEAM>(database.teams, u);
+        if (!is_active_team(team))
+            continue;
+        for (int list = ROSTER_ALL; list <= ROSTER_ACTIVE; ++list)
+            for (int j = 0; j < TEAM_ROSTER_SLOTS; ++j) {
+                const int32_t id = team->rosters[list][j];
+                if (id <= 0 || size_t(id) >= holders.size() || last_team[size_t(id)] == u)
+                    continue;
+                last_team[size_t(id)] = u;
+                if (holders[size_t(id)] < UINT16_MAX)
+                    ++holders[size_t(id)];
+            }
+    }
+    return holders;
+}
+
+// A player the team lists whom another active team may list too (an id
+// outside the player list included: the walk finds it either way).
+bool may_be_claimed(const std::vector<uint16_t>& holders, int32_t player_id)
+{
+    return player_id <= 0 || size_t(player_id) >= holders.size() || holders[size_t(player_id)] > 1;
+}
+
+void check_roster_claims(DATABASE& database, TEAM& team, const std::vector<uint16_t>& holders)
 {
     for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+        if (!may_be_claimed(holders, team.rosters[ROSTER_ALL][i]))
+            continue;
         for (int32_t u = 0; u < database.teams.count && team.rosters[ROSTER_ALL][i] != 0; ++u) {
             TEAM* other = item_at<TEAM>(database.teams, u);
             if (other == &team || !is_active_team(other))
@@ -169,7 +208,7 @@ void check_roster_claims(DATABASE& database, TEAM& team)
     }
 }
 
-void check_team(DATABASE& database, TEAM& team)
+void check_team(DATABASE& database, TEAM& team, const std::vector<uint16_t>& holders)
 {
     const LEAGUE* league = league_of(database, team.league_id);
     if (league && league->sub_leagues.count == 1 && team.sub_league_id > 0)
@@ -185,7 +224,7 @@ void check_team(DATABASE& database, TEAM& team)
     if (!is_active_team(&team))
         return;
     check_lineup_players(database, team);
-    check_roster_claims(database, team);
+    check_roster_claims(database, team, holders);
 }
 
 // ---- Step 4: owners and the team's own roster list.
@@ -369,10 +408,11 @@ bool fix_wildcard_playoff_rounds(LEAGUE* league)
 void DATABASE::check_consistency()
 {
     mark_id_ranges(*this);
+    const std::vector<uint16_t> holders = count_roster_holders(*this);
     for (int32_t i = 0; i < teams.count; ++i) {
         TEAM* team = item_at<TEAM>(teams, i);
         if (team)
-            check_team(*this, *team);
+            check_team(*this, *team, holders);
     }
     for (int32_t i = 0; i < teams.count; ++i) {
         TEAM* team = item_at<TEAM>(teams, i);

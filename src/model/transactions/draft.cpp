@@ -369,6 +369,9 @@ int32_t DRAFT::count_picks_in_round(int32_t round, bool display_numbering) const
         if (round > 2)
             return count_picks_in_round(round - 1, false);
     }
+    if (kept_pool)
+        return round >= 0 && size_t(round) < kept_pool->picks_in_round.size() ? kept_pool->picks_in_round[size_t(round)]
+                                                                               : 0;
     int32_t count = 0;
     for (int32_t i = 0; i < picks.count; ++i)
         if (static_cast<DRAFT_PICK*>(picks.get(i))->round == round)

@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player_comparators.h"
 #include "model/player/stat_compare.h"
 #include "model/staff/coach.h"
@@ -47,6 +48,16 @@ int32_t code_of(const PLAYER& player)
 bool is_pitcher(const PLAYER& player)
 {
     return player.position == 1;
+}
+
+constexpr int32_t NEED_SP_GRADE = 3;
+
+// Whether the player is of the position a pick needs (0: any): a starter
+// need takes a pitcher who grades as a starter in the league too.
+bool meets_need(const PLAYER& player, int32_t need, int32_t league_id)
+{
+    return need == 0 || code_of(player) == need || ((need == NEED_MR || need == NEED_CL) && is_pitcher(player)) ||
+           (need == NEED_SP && player.rate_as_starting_pitcher(league_id, false) >= NEED_SP_GRADE);
 }
 
 // The value a ranking kind reads from a value block.
@@ -124,16 +135,31 @@ private:
 // for the run: the places count only the players still in the pool.
 class KEPT_RANKING_VIEW {
 public:
-    KEPT_RANKING_VIEW(DRAFT_KEPT_POOL& pool, int32_t kind, int32_t need, bool predefined) : pool(pool)
+    // The ranking of the key (kind, need, predefined) holding only the
+    // players of the position a walk needs (filter, in the league): a
+    // player of another position never fits that walk, and what the walk
+    // asks of a player reads and changes nothing, so leaving him out
+    // changes no pick.
+    KEPT_RANKING_VIEW(DRAFT_KEPT_POOL& pool, int32_t kind, int32_t need, bool predefined, int32_t filter,
+                      int32_t league_id)
+        : pool(pool)
     {
-        ranking = pool.find_ranking(kind, need, predefined);
+        ranking = pool.find_ranking(kind, need, predefined, filter, league_id);
         if (!ranking) {
-            ranking = pool.add_ranking(kind, need, predefined);
-            ranking->order.reserve(pool.live.size());
+            ranking = pool.add_ranking(kind, need, predefined, filter, league_id);
+            ranking->order.reserve(pool.count());
             for (PLAYER* player : pool.players)
-                if (pool.holds(player))
+                if (pool.holds(player) && meets_need(*player, filter, league_id))
                     ranking->order.push_back(player);
             rank_order(&ranking->order, kind, need, predefined);
+        }
+        // Once most of the ranking has left the pool, the rest closes up, so
+        // that a walk does not pass over ever more drafted players.
+        if (ranking->order.size() - ranking->head > 2 * pool.count() + 64) {
+            std::vector<PLAYER*>& order = ranking->order;
+            order.erase(std::remove_if(order.begin(), order.end(), [&](const PLAYER* p) { return !pool.holds(p); }),
+                        order.end());
+            ranking->head = 0;
         }
         while (ranking->head < ranking->order.size() && !pool.holds(ranking->order[ranking->head]))
             ++ranking->head;
@@ -648,9 +674,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
     const bool predefined = ranks_by_predefined_value(*league, 2012);
     std::optional<KEPT_RANKING_VIEW> kept;
     std::optional<RANKED_POOL> ranked;
-    if (kept_pool) {
-        kept.emplace(*kept_pool, kind, position, predefined);
-    } else {
+    if (!kept_pool) {
         std::vector<PLAYER*> players;
         players.reserve(static_cast<size_t>(eligible_players.count));
         for (int32_t i = 0; i < eligible_players.count; ++i)
@@ -659,6 +683,11 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
         ranked.emplace(std::move(players), kind, position, predefined);
     }
     auto pool_at = [&](size_t place) { return kept ? kept->at(place) : ranked->at(place); };
+    // A kept pool walks the ranking of the players of the walk's need.
+    auto begin_walk = [&](int32_t need) {
+        if (kept_pool)
+            kept.emplace(*kept_pool, kind, position, predefined, need, league->league_id);
+    };
 
     // The positions the organisation already has, while it is small.
     bool held[14] = {};
@@ -680,17 +709,13 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
             return false;
         if (ids_only && player->historical_id.is_empty())
             return false;
-        if (need != 0) {
-            const bool ok = code_of(*player) == need
-                            || ((need == NEED_MR || need == NEED_CL) && is_pitcher(*player))
-                            || (need == NEED_SP && player->rate_as_starting_pitcher(league->league_id, false) >= 3);
-            if (!ok)
-                return false;
-        }
+        if (!meets_need(*player, need, league->league_id))
+            return false;
         return !(with_held && avoid_held && held[code_of(*player)]);
     };
     auto collect = [&](int32_t need, bool unlimited, bool with_held) {
         candidates.clear();
+        begin_walk(need);
         for (size_t place = 0; PLAYER* player = pool_at(place); ++place) {
             if (!fits(player, need, with_held))
                 continue;
@@ -775,6 +800,9 @@ template <typename KEEP_GOING>
 void run_picks(DRAFT& draft, KEEP_GOING keep_going, bool step_rounds)
 {
     SCOUTED_CACHE_RUN run;
+    // No pick revalues a league: a pick's grades against the league's
+    // samples search them kept in order instead of walking them all.
+    const STEADY_LEAGUE_SAMPLES steady_samples;
     draft.keep_pool();
     int32_t round = draft.current_round;
     const int32_t bound = (draft.picks.count + draft.compensation_picks.count) * 2 + 16;

@@ -16,6 +16,7 @@
 #include "model/text/storyline_triggers.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_common.h"
+#include "model/transactions/draft_kept_pool.h"
 #include "model/world/school.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
@@ -92,10 +93,16 @@ int32_t DRAFT::get_overall_pick() const
     // The rounds before this one are tallied in one walk of the order: a
     // count per round read per pick grew with the square of a large draft.
     std::vector<int32_t> in_round(std::max(display_round, 1), 0);
-    for (int32_t i = 0; i < picks.count; ++i) {
-        const int32_t round = static_cast<const DRAFT_PICK*>(picks.get(i))->round;
-        if (round >= 1 && round < display_round)
-            ++in_round[round];
+    if (kept_pool) {
+        // A run of picks keeps the counts: the order stands still meanwhile.
+        for (int32_t round = 1; round < display_round; ++round)
+            in_round[round] = count_picks_in_round(round, false);
+    } else {
+        for (int32_t i = 0; i < picks.count; ++i) {
+            const int32_t round = static_cast<const DRAFT_PICK*>(picks.get(i))->round;
+            if (round >= 1 && round < display_round)
+                ++in_round[round];
+        }
     }
     int32_t overall = get_shown_pick();
     for (int32_t round = 1; round < display_round; ++round) {

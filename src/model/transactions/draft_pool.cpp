@@ -254,8 +254,17 @@ bool DRAFT::admits_to_pool(const PLAYER& player) const
 
 void DRAFT::keep_pool()
 {
-    if (draft_type == DRAFT_TYPE_INAUGURAL && !kept_pool)
-        kept_pool = std::make_unique<DRAFT_KEPT_POOL>(eligible_players);
+    if (draft_type != DRAFT_TYPE_INAUGURAL || kept_pool)
+        return;
+    kept_pool = std::make_unique<DRAFT_KEPT_POOL>(eligible_players);
+    for (int32_t i = 0; i < picks.count; ++i) {
+        const int32_t round = static_cast<const DRAFT_PICK*>(picks.get(i))->round;
+        if (round < 0)
+            continue;
+        if (size_t(round) >= kept_pool->picks_in_round.size())
+            kept_pool->picks_in_round.resize(size_t(round) + 1, 0);
+        ++kept_pool->picks_in_round[size_t(round)];
+    }
 }
 
 void DRAFT::release_kept_pool()
