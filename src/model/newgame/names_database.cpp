@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/newgame/names_database.h"
 
@@ -115,6 +116,43 @@ PERSON_NAME* find_or_add(DATABASE* database, const char* text, bool first)
 
 constexpr int32_t HIGHEST_NAME_ID = 20000000;
 
+bool gave_full_name(const PERSON_NAME& last, int32_t first_name_id)
+{
+    const std::vector<int32_t>& given = last.drawn_first_name_ids;
+    return std::find(given.begin(), given.end(), first_name_id) != given.end();
+}
+
+// A club never holds two persons of one full name: when the draw gave this
+// full name before, the next last name of the group's list (round to its
+// start) that it did not give with this first name is taken instead. No
+// draw is added, so everything drawn after a person stays as it was; only
+// a group whose every last name was given with this first name keeps the
+// drawn one.
+PERSON_NAME* free_last_name(DATABASE* database, PERSON_NAME* last, int32_t first_name_id, int32_t group)
+{
+    if (!gave_full_name(*last, first_name_id))
+        return last;
+    const PTRARRAY* list =
+        group >= 0 && group < DATABASE_ETHNICITIES ? database->last_names_by_ethnicity[group] : nullptr;
+    // A group without names draws over every last name: so does the step.
+    const bool every_name = !list || list->count <= 0;
+    if (every_name)
+        list = &database->names;
+    if (list->count <= 1)
+        return last;
+    int32_t at = 0;
+    while (at < list->count && list->get(at) != last)
+        ++at;
+    if (at == list->count)
+        return last;
+    for (int32_t step = 1; step < list->count; ++step) {
+        auto* other = static_cast<PERSON_NAME*>(list->get((at + step) % list->count));
+        if (other && (!every_name || drawn_name(other, false)) && !gave_full_name(*other, first_name_id))
+            return other;
+    }
+    return last;
+}
+
 }  // namespace
 
 void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* person, int32_t last_name_group)
@@ -127,6 +165,10 @@ void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* per
     PERSON_NAME* last = pick_group_name(database, false, last_name_group);
     if (!last)
         last = find_or_add(database, "Unknown", false);
+    if (first && last)
+        last = free_last_name(database, last, first->name_id, last_name_group);
+    if (first && last)
+        last->drawn_first_name_ids.push_back(first->name_id);
     if (first) {
         person->first_name = first;
         person->first_name_id = first->name_id;

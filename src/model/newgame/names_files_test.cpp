@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,32 @@ TEST_F(NamesFiles, TheDefaultLastNameIsNeverDrawn)
         database->initialize_names();  // again, as every load does
     }
     EXPECT_EQ(database->name_weight_totals[0], 5);
+}
+
+// The draw gives no full name twice while the first name has a last name
+// left: with one first name and three last names (whatever the draws) the
+// first three people get the three names, the fourth still gets one; and
+// the draws are the draw's own, none added.
+TEST_F(NamesFiles, TheDrawGivesNoFullNameTwice)
+{
+    write("first_names.txt", "Ansel,50,0\n");
+    write("names.txt", "Lockhart,50,0\nOakley,30,0\nJessup,20,0\n");
+    ASSERT_TRUE(load_name_databases(database));
+    // Every draw the top one: Jessup each time, but for what was given.
+    const int32_t draws[] = {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 5};
+    set_random_script(draws, 9);
+    std::set<int32_t> given;
+    for (int32_t k = 0; k < 3; ++k) {
+        PLAYER drawn;
+        pick_random_names(0, database, &drawn, 0);
+        ASSERT_NE(drawn.last_name, nullptr);
+        EXPECT_TRUE(given.insert(drawn.last_name_id).second) << "drawn again: " << drawn.last_name->text.c_str();
+    }
+    PLAYER fourth;
+    pick_random_names(0, database, &fourth, 0);
+    ASSERT_NE(fourth.last_name, nullptr);
+    EXPECT_STREQ(fourth.last_name->text.c_str(), "Jessup");
+    EXPECT_EQ(rand_1_to_n(10), 1) << "eight draws for four people: the script's last value is next";
 }
 
 TEST_F(NamesFiles, FacialTypesFollowTheEthnicityOrTheNationShares)

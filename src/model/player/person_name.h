@@ -4,6 +4,7 @@
 // list of all names.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
@@ -31,6 +32,10 @@ public:
     uint8_t is_nick_name = 0;
     uint8_t unsaved_flag = 0; // not stored
     uint8_t name_flag = 0;    // a first name with it set is left out of the draw over all first names
+    // Not stored: the ids of the first names the random draw has given with
+    // this last name since the names were loaded, so that a draw does not
+    // give one full name twice.
+    std::vector<int32_t> drawn_first_name_ids;
 };
 
 // The text an empty name takes.
