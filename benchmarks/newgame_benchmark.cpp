@@ -17,6 +17,7 @@
 #include "game_data_home.h"
 #include "model/database/database.h"
 #include "model/database/saved_games.h"
+#include "model/league/league.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/world_template.h"
@@ -25,6 +26,7 @@
 #include "model/newgame/random_logos.h"
 #include "model/team/team.h"
 #include "model/team/team_colours.h"
+#include "model/transactions/draft.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -37,10 +39,33 @@ namespace {
 
 constexpr int TEAMS = 30;
 
+// The logo fonts as the program finds them by name: the faces the skin
+// carries under those names, loaded here from the built-in font files.
+int logo_font_by_name(const char* name)
+{
+    for (int id = FONT_BUILT_IN_COUNT; id <= FONT_MAX_ID; ++id)
+        if (const char* loaded = get_font_name(id); loaded && std::strcmp(loaded, name) == 0)
+            return id;
+    return -1;
+}
+
+void load_logo_fonts()
+{
+    start_font_system();
+    static const char* const fonts[][2] = {{"amaze", "AdineKirnberg-Script.ttf"}, {"ball", "ZenFrax.ttf"},
+                                           {"gothic", "ZendaEmbossed.ttf"},     {"college", "Impressed Metal.ttf"},
+                                           {"b_bold", "BabelSans-Bold.ttf"},    {"bold", "LinLibertine_Bd-4.1.0.ttf"}};
+    for (const auto& font : fonts)
+        if (logo_font_by_name(font[0]) < 0)
+            load_font(nullptr, font[1], font[0], -1);
+    set_logo_font_lookup(&logo_font_by_name);
+}
+
 void BM_CreateTeamLogos(benchmark::State& state)
 {
     namespace fs = std::filesystem;
     start_font_system();
+    load_logo_fonts();
     const fs::path root = fs::temp_directory_path() / ("newgame_bench_" + std::to_string(getpid()));
     fs::create_directories(root / "data" / "logo_templates");
     fs::create_directories(root / "team_logos");
@@ -154,6 +179,7 @@ void compose_game_of_180_clubs()
 
 void BM_StartFictionalGame(benchmark::State& state)
 {
+    load_logo_fonts();
     using namespace start_game;
     const GAME_DATA_HOME home("newgame_start_bench");
     if (!home.failure.empty()) {
@@ -190,11 +216,15 @@ void BM_StartFictionalGame(benchmark::State& state)
 BENCHMARK(BM_StartFictionalGame)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The largest top league duva_new_game accepts, 2 sub-leagues of 50
-// divisions of 50 clubs, created and started once (goal: the time a club of
-// the 180-club game takes, about 15 ms a club: no step grows with the square
-// of the clubs). The counters give the clubs and the milliseconds a club.
+// divisions of 50 clubs, created and started once, then its inaugural draft
+// run by the computer (goals: the time a club of the 180-club game takes,
+// about 15 ms a club: no step grows with the square of the clubs; the draft
+// at most a tenth of the start). The counters give the clubs, the
+// milliseconds a club of the start, the draft's seconds and its share of the
+// start.
 void BM_StartLargestFictionalGame(benchmark::State& state)
 {
+    load_logo_fonts();
     const GAME_DATA_HOME home("newgame_largest_bench");
     if (!home.failure.empty()) {
         state.SkipWithError(home.failure.c_str());
@@ -202,6 +232,7 @@ void BM_StartLargestFictionalGame(benchmark::State& state)
     }
     int32_t clubs = 0;
     double seconds = 0.0;
+    double draft_seconds = 0.0;
     for (auto _ : state) {
         duva_srand(5);
         const auto began = std::chrono::steady_clock::now();
@@ -217,7 +248,23 @@ void BM_StartLargestFictionalGame(benchmark::State& state)
             state.SkipWithError(refusal ? refusal : "the start failed");
             break;
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const auto started = std::chrono::steady_clock::now();
+        seconds += std::chrono::duration<double>(started - began).count();
+        LEAGUE* top = nullptr;
+        for (int32_t i = 0; i < current_database->world->leagues.count && !top; ++i)
+            if (auto* league = static_cast<LEAGUE*>(current_database->world->leagues.get(i));
+                league && !league->deleted && league->parent_league_id == 0)
+                top = league;
+        if (!top || !top->inaugural_draft) {
+            state.SkipWithError("the league has no inaugural draft");
+            break;
+        }
+        top->inaugural_draft->run_draft_to_end();
+        draft_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!top->inaugural_draft->finished) {
+            state.SkipWithError("the inaugural draft did not finish");
+            break;
+        }
         state.PauseTiming();
         clubs = 0;
         for (int32_t i = 0; i < current_database->teams.count; ++i) {
@@ -232,6 +279,8 @@ void BM_StartLargestFictionalGame(benchmark::State& state)
     const double runs = double(state.iterations() > 0 ? state.iterations() : 1);
     state.counters["clubs"] = clubs;
     state.counters["ms_per_club"] = clubs > 0 ? 1000.0 * seconds / runs / clubs : 0.0;
+    state.counters["draft_s"] = draft_seconds / runs;
+    state.counters["draft_share"] = seconds > 0.0 ? draft_seconds / seconds : 0.0;
     delete creation_database;
     creation_database = nullptr;
 }
