@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player_comparators.h"
 #include "model/player/stat_compare.h"
 #include "model/staff/coach.h"
@@ -798,6 +799,9 @@ template <typename KEEP_GOING>
 void run_picks(DRAFT& draft, KEEP_GOING keep_going, bool step_rounds)
 {
     SCOUTED_CACHE_RUN run;
+    // No pick revalues a league: a pick's grades against the league's
+    // samples search them kept in order instead of walking them all.
+    const STEADY_LEAGUE_SAMPLES steady_samples;
     draft.keep_pool();
     int32_t round = draft.current_round;
     const int32_t bound = (draft.picks.count + draft.compensation_picks.count) * 2 + 16;
