@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
@@ -540,6 +541,50 @@ void DATABASE::add_scouting_report(SCOUTING_REPORT* report)
     free_set->reports.add(report);
 }
 
+namespace {
+
+bool is_agency_report_of(const SCOUTING_REPORT* report, int32_t player_id)
+{
+    return report && report->player_id == player_id && report->scout_id == SCOUT_ID_AGENCY && !report->discarded;
+}
+
+// Where the agency's report of a player lies in its set: the agency holds a
+// report of every player, and a walk of the whole set for each of them grows
+// with the square of the players. Reports join the set at its end (a
+// player's report is looked for before one is made), so the index reads the
+// reports added since it last looked; an entry is trusted only when the
+// report there is still that player's, and a set that shrank or another set
+// is read anew. A player the index does not know is looked for as before.
+struct AGENCY_REPORT_INDEX {
+    const SCOUTING_SET* set = nullptr;
+    int32_t indexed = 0;  // reports [0, indexed) are read into place
+    std::unordered_map<int32_t, int32_t> place;  // player id -> last report's index
+};
+AGENCY_REPORT_INDEX agency_index;
+
+SCOUTING_REPORT* indexed_agency_report(const SCOUTING_SET* set, int32_t player_id)
+{
+    const PTRARRAY& reports = set->reports;
+    if (agency_index.set != set || reports.count < agency_index.indexed) {
+        agency_index.set = set;
+        agency_index.indexed = 0;
+        agency_index.place.clear();
+    }
+    for (int32_t k = agency_index.indexed; k < reports.count; ++k) {
+        const auto* report = static_cast<const SCOUTING_REPORT*>(reports.data[k]);
+        if (report && report->scout_id == SCOUT_ID_AGENCY && !report->discarded)
+            agency_index.place[report->player_id] = k;
+    }
+    agency_index.indexed = reports.count;
+    const auto found = agency_index.place.find(player_id);
+    if (found == agency_index.place.end() || found->second >= reports.count)
+        return nullptr;
+    auto* report = static_cast<SCOUTING_REPORT*>(reports.data[found->second]);
+    return is_agency_report_of(report, player_id) ? report : nullptr;
+}
+
+}  // namespace
+
 SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t player_id) const
 {
     const TEAM* team = report_team_of(this, scout_id);
@@ -557,11 +602,14 @@ SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t player
         const SCOUTING_SET* set = static_cast<const SCOUTING_SET*>(scouting_sets.data[i]);
         if (!set || set->is_free || set->scout_id != SCOUT_ID_AGENCY)
             continue;
+        if (SCOUTING_REPORT* indexed = indexed_agency_report(set, player_id))
+            return indexed;
         for (int32_t k = set->reports.count - 1; k >= 0; k--) {
             SCOUTING_REPORT* report = static_cast<SCOUTING_REPORT*>(set->reports.data[k]);
-            if (report && report->player_id == player_id && report->scout_id == SCOUT_ID_AGENCY &&
-                !report->discarded)
+            if (is_agency_report_of(report, player_id)) {
+                agency_index.place[player_id] = k;
                 return report;
+            }
         }
     }
     return nullptr;
