@@ -163,6 +163,11 @@ void execute_claim(LEAGUE* league, PLAYER* player)
                             new_team, DATA_OBJECT_TEAM, old_team, DATA_OBJECT_TEAM);
     add_league_transaction(league, player->id, new_team->team_id, LEAGUE_TRANSACTION_WAIVER_CLAIM, old_team->team_id,
                            league_line.c_str());
+    // The club that lost him fills his place at once, as after a trade: the
+    // day's own roster run asks for a choice only after a signing, so a
+    // claim in a stretch without one left its active roster short for days.
+    if (!old_team->human_team)
+        old_team->ai_manage_roster(1, false, false);
 }
 
 // Each human-run side of the trade hears of its end.

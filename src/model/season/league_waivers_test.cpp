@@ -403,3 +403,32 @@ TEST_F(Waivers, TradeDeadlineIsNearWithinAWeek)
 }
 
 }  // namespace
+
+namespace {
+
+// A computer-run club fills the place of a player claimed from it at once,
+// as after a trade; a human-run club's roster waits for its manager.
+TEST_F(Waivers, AComputerClubFillsTheClaimedPlayersPlaceAtOnce)
+{
+    for (const bool human : {false, true}) {
+        SCOPED_TRACE(human ? "human-run" : "computer-run");
+        TEAM* club = add_league_team();
+        club->human_team = human ? 1 : 0;
+        PLAYER* claimed = add_player();
+        sign(club, claimed);
+        claimed->is_on_waivers = 1;
+        claimed->irrevocable_waivers = 1;
+        claimed->days_on_waivers_left = 0;
+        claimed->claimed_team_id = claimer->team_id;
+        // On the club's roster list, not active.
+        PLAYER* spare = add_player();
+        put(club, ROSTER_ALL, spare->id);
+        spare->set_team(club->team_id, club->league_id, club->team_id);
+        ASSERT_FALSE(club->is_on_active_roster(spare->id));
+        league->process_waiver_claims();
+        ASSERT_EQ(claimed->team_id, claimer->team_id);
+        EXPECT_EQ(club->is_on_active_roster(spare->id), !human);
+    }
+}
+
+}  // namespace
