@@ -2,7 +2,7 @@
 # The new-game program: bad options (a value forgotten, an empty name among
 # them) print the usage, exit 2 and write nothing; --help prints it and
 # exits 0; a fresh user folder gets the game data as the program's first
-# run installs it; a name that cannot be a folder is refused with exit 1
+# run installs it; a name that cannot be a folder is refused with exit 2
 # and no game; a seeded game into its season is saved below the saved
 # games and summarised with the date reached and games played; a second
 # game of the same name is refused; a save cut short by a file-size limit
@@ -20,7 +20,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 for args in "--shape 3,1,1" "--shape 2,0,4" "--shape 2,2" "--shape 1,51,1" "--minors 7" "--minors 2,,3" \
             "--days -1" "--seed x" "--frobnicate" "--name" "--preset" "--preset uk" "--preset us --shape 1,1,1" \
-            "--minors 2 --preset us" "--name --days 3" "--shape --days 3" "--days --seed 3" "--days 30 --seed"; do
+            "--minors 2 --preset us" "--name --days 3" "--shape --days 3" "--days --seed 3" "--days 30 --seed" \
+            "--name ../x"; do
     # shellcheck disable=SC2086
     "$program" $args >"$out" 2>"$err"
     status=$?
@@ -28,6 +29,8 @@ for args in "--shape 3,1,1" "--shape 2,0,4" "--shape 2,2" "--shape 1,51,1" "--mi
     grep -q "^usage: duva_new_game" "$err" || fail "$args: no usage"
     [ ! -s "$out" ] || fail "$args: something was printed"
 done
+left=$(ls -A "$home" | grep -v -e '^out.txt$' -e '^err.txt$')
+[ -z "$left" ] || fail "a refused option wrote into the user folder: $left"
 
 "$program" --name "" --days 3 >"$out" 2>"$err"
 status=$?
@@ -61,8 +64,10 @@ grep -q "^custom_ini_date" "$home/Duvanelle Developments/DUVA Baseball 14/config
 
 "$program" --name ../x >"$out" 2>"$err"
 status=$?
-[ "$status" -eq 1 ] || fail "--name ../x: exit $status, not 1"
-grep -q "cannot be a folder name" "$err" || fail "--name ../x: $(cat "$err")"
+# A bad name is a bad argument, refused with the other options before
+# anything is installed or written.
+[ "$status" -eq 2 ] || fail "--name ../x: exit $status, not 2"
+grep -q "cannot name a game" "$err" || fail "--name ../x: $(cat "$err")"
 [ ! -e "$custom/x.lg" ] && [ ! -e "$custom/saved_games/../x.lg" ] || fail "--name ../x wrote a game"
 
 # From 1 January the season opens in April: 120 days reach it.
