@@ -29,6 +29,7 @@
 #include "pages/game/game_page.h"
 #include "pages/pages.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
@@ -350,6 +351,15 @@ bool drive_monitor()
     return go_on && !drive.done;
 }
 
+// The program seeds its draws from the clock; the fixture's clubs have no
+// logos yet, so the first frames draw them from the logo templates. From a
+// fixed seed they are the same clubs' logos in every run.
+void init_app_with_fixed_draws(int count, char** args)
+{
+    init_app(count, args);
+    duva_srand(20130101u);
+}
+
 int run_program(const char* load_request, bool drive_it)
 {
     register_application();
@@ -357,7 +367,7 @@ int run_program(const char* load_request, bool drive_it)
     if (drive_it) {
         step_watch.start("subs drive", STEP_LIMIT_MS);
         APP_HOOKS hooks{};
-        hooks.init_app = &init_app;
+        hooks.init_app = &init_app_with_fixed_draws;
         hooks.monitor = &drive_monitor;
         hooks.shutdown = &APP_FRAMEWORK::shutdown;
         register_app_hooks(hooks);
