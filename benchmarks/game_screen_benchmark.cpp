@@ -78,7 +78,7 @@
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/script.h"
 #include "game_data_home.h"
 #include "wm_bench_scene.h"
@@ -560,7 +560,7 @@ void BM_StatisticsOverlayBuild(benchmark::State& state)
             ++records;
         }
     }
-    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
+    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
                                                                     .style = "WIDGET_BACKGROUND"});
     if (!panel) {
         state.SkipWithError("no overlay panel");

@@ -313,16 +313,16 @@ WM_SCREEN_OBJECT* build_debug_tools_dialog()
 WM_SCREEN_OBJECT* build_enter_text_dialog()
 {
     return new ENTER_TEXT_DIALOG(nullptr, "Rename Club", "Enter the club's new nickname.", "Nickname", "Pilots", 30,
-                                 ENTER_TEXT_NEEDED, DIALOG_BUTTON_SPEC{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND},
-                                 DIALOG_BUTTON_SPEC{"OK", 1, 31, DIALOG_BUTTON_POSITIVE},
-                                 DIALOG_BUTTON_SPEC{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call, 0);
+                                 ENTER_TEXT_NEEDED, DIALOG_BUTTON_LAYOUT{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND},
+                                 DIALOG_BUTTON_LAYOUT{"OK", 1, 31, DIALOG_BUTTON_POSITIVE},
+                                 DIALOG_BUTTON_LAYOUT{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call, 0);
 }
 
 WM_SCREEN_OBJECT* build_enter_text_dialog_multi_line()
 {
     return new ENTER_TEXT_DIALOG(nullptr, "Scouting Notes", "Notes on the player for the scouts.", "Notes", "", 0,
-                                 ENTER_TEXT_EMPTY_OK, DIALOG_BUTTON_SPEC{"OK", 1, 31, DIALOG_BUTTON_POSITIVE},
-                                 DIALOG_BUTTON_SPEC{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call, 120);
+                                 ENTER_TEXT_EMPTY_OK, DIALOG_BUTTON_LAYOUT{"OK", 1, 31, DIALOG_BUTTON_POSITIVE},
+                                 DIALOG_BUTTON_LAYOUT{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call, 120);
 }
 
 WM_SCREEN_OBJECT* build_enter_multi_text_dialog()
@@ -412,9 +412,9 @@ WM_SCREEN_OBJECT* build_file_chooser()
     FOLDER root_folder;
     root_folder.set_path_if_exists("/");
     auto* chooser = new SELECT_FILE_DIALOG("Choose Folder", &root_folder, "", FILE_CHOOSER_FOLDER_ONLY, "", "GALLERY",
-                                           DIALOG_BUTTON_SPEC{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND},
-                                           DIALOG_BUTTON_SPEC{"Choose", 1, 31, DIALOG_BUTTON_POSITIVE},
-                                           DIALOG_BUTTON_SPEC{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call);
+                                           DIALOG_BUTTON_LAYOUT{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND},
+                                           DIALOG_BUTTON_LAYOUT{"Choose", 1, 31, DIALOG_BUTTON_POSITIVE},
+                                           DIALOG_BUTTON_LAYOUT{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE}, count_call);
     chooser->handle_event(nullptr, FILE_CHOOSER_UP_CODE);
     return chooser;
 }

@@ -11,7 +11,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -55,7 +55,7 @@ void DATABASE_INFO_PAGE::create_page()
     const std::string lines[] = {game, status};
     int32_t y = MARGIN;
     for (const std::string& line : lines) {
-        make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = {MARGIN, y, width, LINE_HEIGHT},
+        make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = {MARGIN, y, width, LINE_HEIGHT},
                                                     .style = "DIALOG_LABEL_LEFT_ALIGNED",
                                                     .text = line.c_str()});
         y += LINE_HEIGHT;

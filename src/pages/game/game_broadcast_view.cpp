@@ -17,7 +17,7 @@
 #include "platform/number_texts.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/button.h"
 #include "ui/wm/image_widget.h"
@@ -53,7 +53,7 @@ constexpr int16_t LOCATIONS_TABLE_TOP = 4;
 
 WM_SCRIPT* blank_panel(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, bool shown)
 {
-    auto* panel = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = rect, .style = "BLANK"});
+    auto* panel = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = "BLANK"});
     // The blank style makes a hidden label: a panel that holds something is
     // shown so that what it holds is.
     if (panel && shown)
@@ -65,7 +65,7 @@ void add_window_button(WM_SCREEN_OBJECT* box, int16_t from_right, int16_t top, c
                        const char* caption, int32_t code, int32_t kind)
 {
     const int16_t left = int16_t(box->width - from_right);
-    make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(left, top, int16_t(left + BUTTON_WIDTH - 1),
+    make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(left, top, int16_t(left + BUTTON_WIDTH - 1),
                                                                               int16_t(top + BUTTON_BOTTOM)),
                                                .style = style,
                                                .caption = caption,
@@ -132,7 +132,7 @@ WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y
     const int16_t w = box->width;
     const int16_t h = box->height;
     if (local_user.widget_dialog_flag != 0) {
-        make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {0, 0, w, h}, .style = "WIDGET_BACKGROUND"});
+        make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {0, 0, w, h}, .style = "WIDGET_BACKGROUND"});
         return box;
     }
     // By hand: the handle is a button without a command that the drop
@@ -141,14 +141,14 @@ WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y
     WM_RECT handle = {0, 0, w, h};
     const char* handle_style = "WIDGET_BACKGROUND";
     if (kind == GAME_BOX_FIELD) {
-        make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {0, 0, w, h}, .style = "WIDGET_BACKGROUND"});
+        make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {0, 0, w, h}, .style = "WIDGET_BACKGROUND"});
         handle = WM_RECT::from_corners(1, 1, int16_t(w - FIELD_HANDLE_RIGHT_GAP), TITLE_HEIGHT);
         handle_style = "GREY_BACKGROUND";
     } else if (kind == GAME_BOX_CONTROLS) {
-        make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {0, 0, w, h}, .style = "WIDGET_BACKGROUND"});
+        make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {0, 0, w, h}, .style = "WIDGET_BACKGROUND"});
         handle = WM_RECT::from_corners(0, 0, int16_t(w - CONTROLS_HANDLE_RIGHT_GAP), TITLE_HEIGHT);
     }
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = handle, .style = handle_style}))
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = handle, .style = handle_style}))
         enable_roster_drag(button, GAME_BOX_DRAG_CODE + kind, 0);
     return box;
 }
@@ -175,7 +175,7 @@ void GAME_PAGE::fill_field_view()
     field_scale_x = double(field_width) / DESIGN_WIDTH;
     field_scale_y = double(field_height) / DESIGN_HEIGHT;
     auto* picture_widget =
-        make_widget<WM_IMAGE>(field_view, WM_IMAGE_SPEC{.rect = {0, 0, int16_t(field_width), int16_t(field_height)}});
+        make_widget<WM_IMAGE>(field_view, WM_IMAGE_LAYOUT{.rect = {0, 0, int16_t(field_width), int16_t(field_height)}});
     if (picture_widget) {
         copy_park_picture(*game, game->coordinate_set, &picture_widget->picture);
         if (picture_widget->picture.width > 0 &&
@@ -197,7 +197,7 @@ void GAME_PAGE::fill_field_view()
             const int32_t y = round_to_int(fence_points[k].y * double(field_height) / DESIGN_HEIGHT);
             if (k == FENCE_LABELS - 1)
                 x -= LAST_FENCE_SHIFT;
-            auto* label = make_widget<WM_SCRIPT>(field_view, WM_LABEL_SPEC{.rect = {int16_t(x), int16_t(y), 0, 0},
+            auto* label = make_widget<WM_SCRIPT>(field_view, WM_LABEL_LAYOUT{.rect = {int16_t(x), int16_t(y), 0, 0},
                                                                            .style = "VERDANA_WHITE_BP",
                                                                            .text = feet});
             if (label) {
@@ -206,10 +206,10 @@ void GAME_PAGE::fill_field_view()
             }
         }
     }
-    if (auto* mark = make_widget<WM_SCRIPT>(field_view, WM_LABEL_SPEC{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
+    if (auto* mark = make_widget<WM_SCRIPT>(field_view, WM_LABEL_LAYOUT{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
                                                                       .style = "VERDANA_WHITE"})) {
         mark->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
-        if (auto* ball = make_widget<WM_IMAGE>(mark, WM_IMAGE_SPEC{.rect = {0, 0, BALL_SIZE, BALL_SIZE}}))
+        if (auto* ball = make_widget<WM_IMAGE>(mark, WM_IMAGE_LAYOUT{.rect = {0, 0, BALL_SIZE, BALL_SIZE}}))
             if (const IMAGE* source = get_skin_image("BASEBALL", nullptr)) {
                 ball->picture.copy_image(source);
                 ball->picture.scale_to(BALL_SIZE, BALL_SIZE);
@@ -301,7 +301,7 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
             KELM_STRING line;
             game_park_line(*game, &line);
             // The park's name is data: it goes in as the label's text only.
-            if (auto* title = make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(
+            if (auto* title = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(
                                                                             0, 1, int16_t(box->width - FIELD_HANDLE_RIGHT_GAP),
                                                                             TITLE_HEIGHT),
                                                                         .style = "WIDGET_TITLE",

@@ -31,7 +31,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/game_menu_pages.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -56,7 +56,7 @@ constexpr int32_t LAST_REAL_YEAR = 2011;
 
 WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, WM_RECT rect, const char* style, const std::string& text, uint32_t flags)
 {
-    auto* made = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = rect, .style = style, .text = text.c_str()});
+    auto* made = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = style, .text = text.c_str()});
     if (made)
         made->label_flags = flags;
     return made;
@@ -233,7 +233,7 @@ void GAME_PAGE::create_controls_widget(WM_SCREEN_OBJECT* box, int32_t step)
     const std::string defense = std::string(game_new_pitcher_in(*game) ? "NEW PITCHER!!          " : "") + "Defense:";
     defense_label = label(box, WM_RECT::from_corners(8, 24, width - 8, 40), "VERDANA_WHITE", defense, WM_SCRIPT_LEFT_JUSTIFY);
     const auto menu = [&](int16_t x1, int16_t x2, int32_t code, const WM_LIST_ITEM* items, int32_t count, int32_t chosen) {
-        auto* made = make_widget<WM_LIST_BOX>(box, WM_LIST_BOX_SPEC{.rect = WM_RECT::from_corners(x1, 24, x2, 40),
+        auto* made = make_widget<WM_LIST_BOX>(box, WM_LIST_BOX_LAYOUT{.rect = WM_RECT::from_corners(x1, 24, x2, 40),
                                                                     .item_style = "DIALOG_LIST_BOX_ITEM",
                                                                     .popup_style = "DIALOG_LIST_BOX_POPUP",
                                                                     .readout_style = "DIALOG_LIST_BOX_READOUT",
@@ -254,7 +254,7 @@ void GAME_PAGE::create_controls_widget(WM_SCREEN_OBJECT* box, int32_t step)
     int16_t x = 8;
     int16_t y = 48;
     for (WM_BUTTON*& slot : command_buttons) {
-        slot = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {x, y, button_width, 22}, .style = "GAME_SCREEN_PBP_BUTTON"});
+        slot = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {x, y, button_width, 22}, .style = "GAME_SCREEN_PBP_BUTTON"});
         if (slot)
             slot->hide(false, true);
         // A column that is full starts the next one.
@@ -266,14 +266,14 @@ void GAME_PAGE::create_controls_widget(WM_SCREEN_OBJECT* box, int32_t step)
         }
     }
     const char* mode_text = game->one_pitch_mode ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode";
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {0, 0, 0, 22},
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 0, 0, 22},
                                                                   .style = "GAME_SCREEN_PBP_BUTTON",
                                                                   .caption = mode_text,
                                                                   .code = GAME_CODE_ONE_PITCH_MODE})) {
         button->move_to(int16_t(box->x + width - 8 - button->width), int16_t(box->y + box->height - 8 - button->height));
         button->hide(false, true);
         pitch_mode_button = button;
-        if (auto* replay = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {0, 0, button->width, 22},
+        if (auto* replay = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 0, button->width, 22},
                                                                       .style = "GAME_SCREEN_PBP_BUTTON",
                                                                       .caption = "Replay last PbP",
                                                                       .code = GAME_CODE_REPLAY_PBP})) {
@@ -299,7 +299,7 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
     top = std::max(0, top);
     left = std::max(0, left);
     const int32_t bottom = big ? area_height - 1 : top + height - 1;
-    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(left, top, left + width - 1,
+    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(left, top, left + width - 1,
                                                                                               bottom),
                                                               .style = "WIDGET_BACKGROUND"});
     if (!box)
@@ -313,14 +313,14 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
     label(box, text_area, local_user.hide_announcer_picture ? "WHITE_BACKGROUND" : "PBP_BACKGROUND", "", 0);
     label(box, text_area, "PBP_BACKGROUND_OVERLAY", "", 0);
     const int16_t weights[1] = {1};
-    pbp_grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 24, box->width - 2, box->height - 8),
+    pbp_grid = make_widget<WM_GRID>(box, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(8, 24, box->width - 2, box->height - 8),
                                                       .style = "GRID_BLANK",
                                                       .scroll_bar_style = "HTML_SCROLLBAR",
                                                       .columns = 1,
                                                       .column_weights = weights,
                                                       .row_height = row});
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(0, 2, box->width - 12, 2),
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(0, 2, box->width - 12, 2),
                                                                   .style = "VERDANA_YELLOW",
                                                                   .caption = hint,
                                                                   .code = GAME_CODE_DISMISS_PLAY})) {
@@ -339,7 +339,7 @@ void GAME_PAGE::create_scoreboard_widget(WM_SCREEN_OBJECT* panel)
     const int16_t width = panel->width;
     label(panel, WM_RECT::from_corners(1, 20, width - 3, panel->height - 3), "LIVE_SCRIPT_BACKGROUND", "", 0);
     label(panel, WM_RECT::from_corners(40, 1, std::max(40, width - 40), 20), "WIDGET_TITLE", "SCOREBOARD", 0);
-    if (auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {3, 3, 37, 14}}))
+    if (auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {3, 3, 37, 14}}))
         if (const IMAGE* picture = get_skin_image("DUZ", nullptr))
             picture->draw_to(&image->picture, 0, 0, 0);
     const int32_t inning = std::max<int32_t>(1, scheduled.innings);
@@ -439,7 +439,7 @@ void GAME_PAGE::create_lineup_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
         WM_SCRIPT* row = label(panel, WM_RECT::from_corners(8, y, width - 11, y + 17), "DISPLAY_CELL", "", 0);
         if (row) {
             const std::string name = std::string(int_to_text(slot + 1)) + " " + player->get_full_name(false).c_str();
-            make_widget<WM_BUTTON>(row, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(4, 0, 170, 17),
+            make_widget<WM_BUTTON>(row, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(4, 0, 170, 17),
                                                         .style = style,
                                                         .caption = name.c_str(),
                                                         .code = GAME_CODE_OPEN_PLAYER,
@@ -548,7 +548,7 @@ void rating_cell(WM_GRID* grid, int32_t column, int32_t row, int32_t rating, uin
 // empty.
 void card_photo(WM_SCREEN_OBJECT* panel, PLAYER& player, const GAME& game, GAME_PHOTOS& photos)
 {
-    auto* photo = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {8, 21, 80, 120}});
+    auto* photo = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {8, 21, 80, 120}});
     if (!photo)
         return;
     const DATABASE* database = game.database ? game.database : current_database;
@@ -558,7 +558,7 @@ void card_photo(WM_SCREEN_OBJECT* panel, PLAYER& player, const GAME& game, GAME_
 
 WM_GRID* card_grid(WM_SCREEN_OBJECT* panel, WM_RECT rect, int32_t columns, const int16_t* weights, int32_t rows)
 {
-    return make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = rect,
+    return make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = rect,
                                                     .style = "GRID_BLANK",
                                                     .columns = columns,
                                                     .column_weights = weights,
@@ -601,7 +601,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
     GAME& g = *game;
     PLAYER& pitcher = *g.pitcher;
     const int16_t width = panel->width;
-    make_widget<WM_BUTTON>(panel, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(5, 1, width - 20, 20),
+    make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(5, 1, width - 20, 20),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = game_pitcher_card_title(pitcher).c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,
@@ -667,7 +667,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
     if (step < 1)
         return;
     static const int16_t weights[10] = {6, 2, 2, 2, 3, 2, 2, 2, 2, 3};
-    WM_GRID* table = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 150, width - 11, panel->height - 4),
+    WM_GRID* table = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(8, 150, width - 11, panel->height - 4),
                                                               .style = "STAT_GRID",
                                                               .columns = 10,
                                                               .column_weights = weights,
@@ -766,7 +766,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
     GAME& g = *game;
     PLAYER& batter = *g.batter;
     const int16_t width = panel->width;
-    make_widget<WM_BUTTON>(panel, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(5, 1, width - 20, 20),
+    make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(5, 1, width - 20, 20),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = game_batter_card_title(batter, g.batter_bats_left != 0).c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,
@@ -828,7 +828,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
     if (step < 1)
         return;
     static const int16_t weights[10] = {3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    WM_GRID* table = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 150, width - 11, panel->height - 4),
+    WM_GRID* table = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(8, 150, width - 11, panel->height - 4),
                                                               .style = "STAT_GRID",
                                                               .columns = 10,
                                                               .column_weights = weights,
@@ -908,7 +908,7 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
     label(panel, WM_RECT::from_corners(5, 1, panel->width - 20, 20), "WIDGET_TITLE", game_quick_box_title(*team),
           WM_SCRIPT_LEFT_JUSTIFY);
     static const int16_t weights[11] = {1, 6, 1, 1, 1, 1, 1, 1, 1, 2, 2};
-    WM_GRID* grid = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 28, panel->width - 11, panel->height - 8),
+    WM_GRID* grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(8, 28, panel->width - 11, panel->height - 8),
                                                              .style = "STAT_GRID",
                                                              .columns = 11,
                                                              .column_weights = weights,
@@ -933,7 +933,7 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
         const std::string name = std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() +
                                  ", " + game_position_abbreviation(position);
         make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                    WM_BUTTON_SPEC{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
+                                    WM_BUTTON_LAYOUT{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
                                                    .caption = name.c_str(),
                                                    .code = GAME_CODE_OPEN_PLAYER,
                                                    .value = player->id});
@@ -954,7 +954,7 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
     GAME& g = *game;
     widget_title(panel, "Team Info");
     const int16_t row_height = int16_t(gs_grid_small_row_height + 1);
-    WM_GRID* grid = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 22, panel->width - 2, panel->height - 2),
+    WM_GRID* grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(8, 22, panel->width - 2, panel->height - 2),
                                                              .style = "STAT_GRID_NR",
                                                              .columns = 2,
                                                              .row_height = row_height});
@@ -1006,7 +1006,7 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
         int32_t at = row;
         const auto entry = [&](PLAYER* player, const std::string& text) {
             make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{side}, GRID_ROW{at++},
-                                        WM_BUTTON_SPEC{.style = "STAT_LINE",
+                                        WM_BUTTON_LAYOUT{.style = "STAT_LINE",
                                                        .caption = text.c_str(),
                                                        .code = GAME_CODE_OPEN_PLAYER,
                                                        .value = player->id});

@@ -14,7 +14,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/sys/presentation.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -54,7 +54,7 @@ constexpr int32_t LARGE_SCREEN_HEIGHT = 800;
 WM_BUTTON* quick_button(GAME_PAGE& page, int16_t x, int16_t top, int16_t height, const char* caption, int32_t code,
                         const char* tip)
 {
-    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {x, top, 0, height},
+    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {x, top, 0, height},
                                                                   .style = "GAME_SCREEN_BOTTOM_BUTTON",
                                                                   .caption = caption,
                                                                   .code = code,
@@ -105,7 +105,7 @@ void GAME_PAGE::create_game_controls()
     pitch_mode_button = replay_pbp_button = nullptr;
     const GAME_CONTROLS_GEOMETRY place = game_controls_geometry(frame->get_content_width(), frame->get_content_height());
     auto* box = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
+        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
                                .style = "WIDGET_BACKGROUND"});
     if (!box)
         return;
@@ -115,17 +115,17 @@ void GAME_PAGE::create_game_controls()
     std::string title = "GAME CONTROLS";
     if (game_new_pitcher_in(*game))
         title += "  !!NEW PITCHER!!";
-    if (auto* label = make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {4, 2, 0, 0},
+    if (auto* label = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {4, 2, 0, 0},
                                                                 .style = "WIDGET_TITLE",
                                                                 .text = title.c_str()}))
         label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
-    if (auto* label = make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(width - 416, 2, width - 2, 1),
+    if (auto* label = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(width - 416, 2, width - 2, 1),
                                                                 .style = "WIDGET_TITLE"})) {
         label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
         defense_label = label;
     }
     const auto alignment_menu = [&](int16_t x, int32_t code, const WM_LIST_ITEM* items, int32_t count, int32_t chosen) {
-        auto* menu = make_widget<WM_LIST_BOX>(box, WM_LIST_BOX_SPEC{.rect = {x, 0, MENU_WIDTH, MENU_HEIGHT},
+        auto* menu = make_widget<WM_LIST_BOX>(box, WM_LIST_BOX_LAYOUT{.rect = {x, 0, MENU_WIDTH, MENU_HEIGHT},
                                                                     .item_style = "DIALOG_LIST_BOX_ITEM",
                                                                     .popup_style = "DIALOG_LIST_BOX_POPUP",
                                                                     .readout_style = "DIALOG_LIST_BOX_READOUT",
@@ -147,7 +147,7 @@ void GAME_PAGE::create_game_controls()
     int16_t x = COMMAND_LEFT;
     int16_t y = COMMAND_TOP;
     for (WM_BUTTON*& slot : command_buttons) {
-        auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {x, y, button_width, COMMAND_HEIGHT},
+        auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {x, y, button_width, COMMAND_HEIGHT},
                                                                   .style = "GAME_SCREEN_PBP_BUTTON"});
         if (button) {
             button->user_data = nullptr;
@@ -161,14 +161,14 @@ void GAME_PAGE::create_game_controls()
         }
     }
     const char* mode_text = game->one_pitch_mode ? "To Pitch-by-Pitch" : "Switch to One-Pitch";
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {0, 0, 0, COMMAND_HEIGHT},
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 0, 0, COMMAND_HEIGHT},
                                                                   .style = "GAME_SCREEN_PBP_BUTTON",
                                                                   .caption = mode_text,
                                                                   .code = GAME_CODE_ONE_PITCH_MODE})) {
         button->move_to(int16_t(box->x + width - 8 - button->width), int16_t(box->y + box->height - 8 - button->height));
         button->hide(false, true);
         pitch_mode_button = button;
-        if (auto* replay = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {0, 0, int16_t(button->width - 1), COMMAND_HEIGHT},
+        if (auto* replay = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 0, int16_t(button->width - 1), COMMAND_HEIGHT},
                                                                       .style = "GAME_SCREEN_PBP_BUTTON",
                                                                       .caption = "Replay last PbP",
                                                                       .code = GAME_CODE_REPLAY_PBP})) {
@@ -188,7 +188,7 @@ void GAME_PAGE::create_pbp_box()
     const GAME_CONTROLS_GEOMETRY place =
         game_pbp_box_geometry(frame->get_content_width(), frame->get_content_height(), big);
     auto* box = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
+        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
                                .style = "WIDGET_BACKGROUND"});
     if (!box)
         return;
@@ -198,9 +198,9 @@ void GAME_PAGE::create_pbp_box()
     const int16_t width = box->width;
     const int16_t height = box->height;
     const WM_RECT text_area = WM_RECT::from_corners(2, PBP_TEXT_TOP, width - 3, height - 3);
-    make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = text_area, .style = "WHITE_BACKGROUND"});
-    make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = text_area, .style = "PBP_BACKGROUND_OVERLAY"});
-    if (auto* title = make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {4, 0, 0, PBP_TITLE_HEIGHT},
+    make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = text_area, .style = "WHITE_BACKGROUND"});
+    make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = text_area, .style = "PBP_BACKGROUND_OVERLAY"});
+    if (auto* title = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {4, 0, 0, PBP_TITLE_HEIGHT},
                                                                 .style = "WIDGET_TITLE",
                                                                 .text = "Play-by-Play"}))
         title->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
@@ -209,7 +209,7 @@ void GAME_PAGE::create_pbp_box()
     // apart.
     pbp_style.font_x_sz = pbp_style.font_y_sz = int16_t(row);
     const int16_t weights[1] = {1};
-    pbp_grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, PBP_GRID_TOP, width - 2, height - 3),
+    pbp_grid = make_widget<WM_GRID>(box, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(4, PBP_GRID_TOP, width - 2, height - 3),
                                                       .style = "GRID_BLANK",
                                                       .scroll_bar_style = "HTML_SCROLLBAR",
                                                       .columns = 1,
@@ -217,7 +217,7 @@ void GAME_PAGE::create_pbp_box()
                                                       .row_height = int16_t(row + pbp_style.border_top_gap +
                                                                             pbp_style.border_bottom_gap)});
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {0, 1, int16_t(width - 4), 0},
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 1, int16_t(width - 4), 0},
                                                                   .style = "DEFAULT",
                                                                   .caption = hint,
                                                                   .code = GAME_CODE_DISMISS_PLAY})) {
@@ -237,7 +237,7 @@ void GAME_PAGE::create_quick_play_menu()
     const int16_t button_top = int16_t(top + 6);
     const int16_t button_height = int16_t(std::max(0, bar - 10));
     const auto bar_label = [&](int16_t x, const char* text) {
-        auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {x, top, 0, bar},
+        auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {x, top, 0, bar},
                                                                     .style = "VERDANA_WHITE_BOLD",
                                                                     .text = text});
         if (label)

@@ -14,7 +14,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
@@ -55,7 +55,7 @@ WM_SCREEN_OBJECT* refilled_panel(GAME_PAGE& page, WM_SCREEN_OBJECT** panel, cons
     }
     // The blank style makes a hidden label: the panel is shown so that what
     // it holds is.
-    *panel = make_widget<WM_SCRIPT>(page.frame, WM_LABEL_SPEC{.rect = place, .style = "BLANK"});
+    *panel = make_widget<WM_SCRIPT>(page.frame, WM_LABEL_LAYOUT{.rect = place, .style = "BLANK"});
     if (*panel)
         (*panel)->show(false);
     return *panel;
@@ -65,7 +65,7 @@ WM_SCREEN_OBJECT* refilled_panel(GAME_PAGE& page, WM_SCREEN_OBJECT** panel, cons
 // when the skin lacks it.
 WM_IMAGE* skin_picture(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y, int16_t w, int16_t h, const char* name)
 {
-    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, y, w, h}});
+    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_LAYOUT{.rect = {x, y, w, h}});
     if (!image)
         return nullptr;
     if (const IMAGE* source = get_skin_image(name, nullptr))
@@ -92,7 +92,7 @@ const char* result_ball(int32_t result)
 
 WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const char* style, const char* text)
 {
-    return make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = rect, .style = style, .text = text});
+    return make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = style, .text = text});
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& 
     if (!inner || row_height <= 0)
         return;
     const int32_t shown = std::clamp<int32_t>(game.at_bat_pitch_count, 0, GAME_AT_BAT_PITCHES);
-    auto* grid = make_widget<WM_GRID>(inner, WM_GRID_SPEC{.rect = place,
+    auto* grid = make_widget<WM_GRID>(inner, WM_GRID_LAYOUT{.rect = place,
                                                           .style = "GRID_BLANK",
                                                           .scroll_bar_style = "TABLE_SCROLLBAR",
                                                           .columns = 1,
@@ -216,7 +216,7 @@ void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& 
         std::snprintf(text, sizeof text, "%d", k + 1);
         // The cell holds the ball with the number over it; a result the
         // table does not know gets the number alone.
-        auto* mark = make_widget<WM_IMAGE>(nullptr, WM_IMAGE_SPEC{.rect = {0, 0, row_height, row_height}});
+        auto* mark = make_widget<WM_IMAGE>(nullptr, WM_IMAGE_LAYOUT{.rect = {0, 0, row_height, row_height}});
         if (mark) {
             if (const char* ball = result_ball(pitch.pitch_class))
                 if (const IMAGE* source = get_skin_image(ball, nullptr))
@@ -248,7 +248,7 @@ void GAME_PAGE::create_pitch_sequence()
         refilled_panel(*this, &pitch_sequence_panel, WM_RECT::from_corners(0, SEQUENCE_TOP, SEQUENCE_RIGHT, bottom));
     if (!panel)
         return;
-    auto* inner = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, 0, panel->width, panel->height}, .style = "BLANK"});
+    auto* inner = make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = {0, 0, panel->width, panel->height}, .style = "BLANK"});
     if (!inner)
         return;
     inner->show(false);

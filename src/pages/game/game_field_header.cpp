@@ -10,7 +10,7 @@
 #include "model/world/park.h"
 #include "pages/game/game_page.h"
 #include "platform/label_texts.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -32,7 +32,7 @@ void append_number(KELM_STRING* out, int32_t value)
 WM_SCRIPT* add_centred(WM_SCREEN_OBJECT* parent, int16_t x1, int16_t x2, int16_t y, const char* style, const char* text)
 {
     // As high as its text: the label sizes itself, then takes the column.
-    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = {x1, y, 0, 0}, .style = style, .text = text});
+    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = {x1, y, 0, 0}, .style = style, .text = text});
     if (label)
         label->resize(int16_t(x2 - x1 + 1), label->height, false);
     return label;
@@ -107,17 +107,17 @@ void GAME_PAGE::create_field_header(WM_SCREEN_OBJECT* field, int16_t width)
     if (!field || !game || width <= 0)
         return;
     const int16_t w = width;
-    if (auto* band = make_widget<WM_SCRIPT>(field, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, int16_t(w - 1), BAND_BOTTOM),
+    if (auto* band = make_widget<WM_SCRIPT>(field, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, int16_t(w - 1), BAND_BOTTOM),
                                                                  .style = "BLACK_TRANSPARENT_BACKGROUND"}))
         band->show(false);
     const int16_t logo_x[2] = {0, int16_t(w - 70)};
     for (int side = 0; side < 2; ++side) {
-        auto* logo = make_widget<WM_IMAGE>(field, WM_IMAGE_SPEC{.rect = {logo_x[side], 0, LOGO_SIZE, LOGO_SIZE}});
+        auto* logo = make_widget<WM_IMAGE>(field, WM_IMAGE_LAYOUT{.rect = {logo_x[side], 0, LOGO_SIZE, LOGO_SIZE}});
         if (TEAM* team = game->teams[side]; logo && team)
             if (IMAGE* picture = team->get_logo_image(LOGO_SIZE, LOGO_SIZE))
                 logo->picture.copy_image(picture);
     }
-    if (auto* duz = make_widget<WM_IMAGE>(field, WM_IMAGE_SPEC{.rect = {int16_t(w / 2 - 30), 14, 61, 21}}))
+    if (auto* duz = make_widget<WM_IMAGE>(field, WM_IMAGE_LAYOUT{.rect = {int16_t(w / 2 - 30), 14, 61, 21}}))
         if (const IMAGE* picture = get_skin_image("DUZ", nullptr))
             picture->draw_to(&duz->picture, 0, 0, 0);
     add_centred(field, int16_t(w / 2 - 70), int16_t(w / 2 + 70), 46, "VERDANA_WHITE_BIG_BOLD", "DUZ Live");

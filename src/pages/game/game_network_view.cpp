@@ -26,7 +26,7 @@
 #include "reports/real_time_sim_page.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
 
@@ -43,7 +43,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int32_t x1, in
                      const char* text)
 {
     return make_widget<WM_SCRIPT>(
-        parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)),
+        parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)),
                               .style = style,
                               .text = text});
 }
@@ -52,7 +52,7 @@ WM_GRID* add_grid(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t y1, int32_t x2, 
                   int32_t columns, const int16_t* weights, int16_t row_height)
 {
     return make_widget<WM_GRID>(
-        parent, WM_GRID_SPEC{.rect = WM_RECT::from_corners(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)),
+        parent, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)),
                              .style = style,
                              .scroll_bar_style = STYLE_TABLE_SCROLLBAR,
                              .columns = columns,

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/app/deferred_startup.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
@@ -68,7 +68,7 @@ public:
     {
         name_cell(name);
         auto* field = make_cell_widget<WM_TEXT_EDIT>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                                     WM_TEXT_EDIT_SPEC{.style = "VERDANA_BLACK",
+                                                     WM_TEXT_EDIT_LAYOUT{.style = "VERDANA_BLACK",
                                                                        .text = text,
                                                                        .maximum_length = 8,
                                                                        .code = code});
@@ -111,7 +111,7 @@ private:
         const std::string readout = look + std::string("_READOUT");
         const std::string alternate = look + std::string("_ITEM_ALTERNATE");
         return make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                             WM_LIST_BOX_SPEC{.item_style = item.c_str(),
+                                             WM_LIST_BOX_LAYOUT{.item_style = item.c_str(),
                                                               .popup_style = popup.c_str(),
                                                               .readout_style = readout.c_str(),
                                                               .alternate_item_style = alternate.c_str(),

@@ -24,7 +24,7 @@
 #include "platform/local_user.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
@@ -131,17 +131,17 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
     const int16_t area_height = frame->get_content_height();
     const int16_t panel_width = int16_t((area_width - 12) / 4 + 50);
     auto* panel = make_widget<WM_SCRIPT>(
-        frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, panel_width - 1, area_height - 1), .style = "BLANK"});
+        frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, panel_width - 1, area_height - 1), .style = "BLANK"});
     if (!panel)
         return;
     std::string title = "Game Options";
     std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, 0, panel_width, TITLE_HEIGHT},
+    if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = {0, 0, panel_width, TITLE_HEIGHT},
                                                                   .style = "VERDANA_WHITE_BIG_BOLD",
                                                                   .text = title.c_str()}))
         label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
     auto* grid = make_widget<WM_GRID>(
-        panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(0, TITLE_HEIGHT, panel_width - 5, area_height - 3),
+        panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(0, TITLE_HEIGHT, panel_width - 5, area_height - 3),
                             .style = "GRID_DEFAULT_NO_LINES",
                             .scroll_bar_style = "TABLE_SCROLLBAR",
                             .columns = 2,

@@ -13,7 +13,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/hyper_text.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
@@ -32,7 +32,7 @@ bool team_in_league(int32_t team_id, int32_t league_id)
 WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                      const char* text, bool left)
 {
-    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
+    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
                                                                .style = style,
                                                                .text = text});
     if (label && left)
@@ -121,7 +121,7 @@ WM_SCREEN_OBJECT* place_fixed_in_grid(WM_GRID* grid, int32_t column, int32_t row
 WM_SCREEN_OBJECT* label_in_grid(WM_GRID* grid, int32_t column, int32_t row, const char* style, const char* text)
 {
     return place_in_grid(grid, column, row,
-                         make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.style = style, .text = text ? text : ""}));
+                         make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.style = style, .text = text ? text : ""}));
 }
 
 void add_score_update_row(WM_GRID* grid, int32_t column, int32_t row, const SCORE_UPDATE& update, int16_t box_right)
@@ -133,16 +133,16 @@ void add_score_update_row(WM_GRID* grid, int32_t column, int32_t row, const SCOR
         teams[n] = update.team_ids[n] > 0 && current_database ? current_database->get_team(update.team_ids[n]) : nullptr;
 
     auto* logo_cell = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, UPDATE_HEIGHT - 1, UPDATE_HEIGHT - 1), .style = style});
+        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, UPDATE_HEIGHT - 1, UPDATE_HEIGHT - 1), .style = style});
     if (logo_cell && teams[side]) {
-        auto* image = make_widget<WM_IMAGE>(logo_cell, WM_IMAGE_SPEC{.rect = {0, 0, UPDATE_HEIGHT, UPDATE_HEIGHT}});
+        auto* image = make_widget<WM_IMAGE>(logo_cell, WM_IMAGE_LAYOUT{.rect = {0, 0, UPDATE_HEIGHT, UPDATE_HEIGHT}});
         if (IMAGE* logo = teams[side]->get_logo_image(LOGO_SOURCE, LOGO_SOURCE); image && logo)
             image->picture.copy_image(logo);
     }
     place_fixed_in_grid(grid, column, row, logo_cell);
 
     auto* box = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, box_right, UPDATE_HEIGHT - 1), .style = style});
+        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, box_right, UPDATE_HEIGHT - 1), .style = style});
     if (!box)
         return;
     const int16_t top[2] = {2, 18};

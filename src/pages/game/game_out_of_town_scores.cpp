@@ -19,7 +19,7 @@
 #include "platform/kelm_string.h"
 #include "platform/local_user.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -42,7 +42,7 @@ constexpr int32_t LIVE_CARD_ROWS = 70;
 WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                      const char* text)
 {
-    return make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
+    return make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
                                                         .style = style,
                                                         .text = text});
 }
@@ -50,7 +50,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, in
 WM_BUTTON* add_button(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                       const char* caption, int32_t code, int32_t value)
 {
-    return make_widget<WM_BUTTON>(parent, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
+    return make_widget<WM_BUTTON>(parent, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
                                                          .style = style,
                                                          .caption = caption,
                                                          .code = code,
@@ -104,7 +104,7 @@ void GAME_PAGE::create_out_of_town_scores(int16_t x)
         return;
     if (!out_of_town_panel) {
         out_of_town_panel = make_widget<WM_SCRIPT>(
-            frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(left, top, int16_t(left + w - 1), int16_t(top + h - 1)),
+            frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(left, top, int16_t(left + w - 1), int16_t(top + h - 1)),
                                  .style = STYLE_BLANK});
         if (!out_of_town_panel)
             return;
@@ -135,7 +135,7 @@ void GAME_PAGE::create_out_of_town_scores(int16_t x)
                                                GAME_BOX_OUT_OF_TOWN))
                 button->set_enabled(size.enabled);
     }
-    if (auto* badge = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {3, 3, 37, 14}}))
+    if (auto* badge = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {3, 3, 37, 14}}))
         if (const IMAGE* source = get_skin_image("DUZ", nullptr))
             badge->picture.copy_image(source);
 
@@ -179,7 +179,7 @@ void GAME_PAGE::create_out_of_town_scores(int16_t x)
         games_of_the_day(*world, game_league_id, &day);
     const int16_t thirds[3] = {1, -SCORE_CARD_WIDTH, 1};
     auto* grid = make_widget<WM_GRID>(
-        panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(2, 22, int16_t(w - 2), int16_t(h - 4)),
+        panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(2, 22, int16_t(w - 2), int16_t(h - 4)),
                             .style = STYLE_GRID_BLANK,
                             .scroll_bar_style = STYLE_TABLE_SCROLLBAR,
                             .columns = 3,

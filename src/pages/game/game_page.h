@@ -601,7 +601,7 @@ double game_player_box_scale(int32_t field_width);
 // a position 1..9, the picture in away uniform, the hand the batter faces,
 // the webcast's bar form and the field's size. (x, y) is on the 640 x 480
 // design; the caller adds the box.
-struct GAME_PLAYER_BOX_SPEC {
+struct GAME_PLAYER_BOX_LAYOUT {
     PLAYER* player = nullptr;
     const char* stored_name = nullptr;
     const TEAM* team = nullptr;
@@ -618,7 +618,7 @@ struct GAME_PLAYER_BOX_SPEC {
     // Where the club-coloured pictures come from; none colours them each time.
     GAME_TINTED_PICTURES* tints = nullptr;
 };
-WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t y, bool compact);
+WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int16_t y, bool compact);
 // A player of the visiting club shows his away picture when the database
 // keeps away pictures.
 bool game_player_box_away_picture(const GAME& game, const TEAM* team);

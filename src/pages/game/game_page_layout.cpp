@@ -26,7 +26,7 @@
 #include "reports/game_log_page.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/button.h"
@@ -100,7 +100,7 @@ int32_t game_frame_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
 
 WM_BUTTON* game_header_button(PANEL_FRAME* frame, const char* caption, int32_t code)
 {
-    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
+    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
     if (button)
         frame->add_header_object(button);
     return button;
@@ -222,11 +222,11 @@ void GAME_PAGE::build_frame()
 void GAME_PAGE::build_header()
 {
     if (mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP) {
-        if (auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.style = STYLE_PANEL_PROFILE_LABEL,
+        if (auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.style = STYLE_PANEL_PROFILE_LABEL,
                                                                         .text = "Use drag & drop to insert / move players..."}))
             frame->add_header_object(label);
         if (game && !game->awaiting_start)
-            if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_SPEC{.style = STYLE_GAME_CHECK_BOX,
+            if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_LAYOUT{.style = STYLE_GAME_CHECK_BOX,
                                                                                  .caption = "Confirm Substitutions",
                                                                                  .code = GAME_CODE_CONFIRM_SUBSTITUTIONS,
                                                                                  .checked = local_user.confirm_substitutions != 0}))
@@ -260,7 +260,7 @@ void GAME_PAGE::build_header()
         const COACH* chosen = shown_scout > 0 ? database->get_coach(shown_scout) : nullptr;
         const std::string caption =
             std::string("Scouted by: ") + (chosen ? chosen->get_full_name(false).c_str() : "BREKKA");
-        auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
+        auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.caption = caption.c_str()});
         if (menu && menu->popup) {
             menu->popup->add_item(&page_event_callback, widget_code(GAME_CODE_SCOUT_AGENCY), 0, false, "BREKKA");
             if (director)
@@ -274,7 +274,7 @@ void GAME_PAGE::build_header()
         const bool offense = game->human_offence_intents[game->batting_side == 1 ? 1 : 0] != 0;
         const bool pitching = game->human_defence_intents[game->fielding_side == 1 ? 1 : 0] != 0;
         if (!offense && !pitching) {
-            if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_SPEC{.style = STYLE_GAME_CHECK_BOX,
+            if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_LAYOUT{.style = STYLE_GAME_CHECK_BOX,
                                                                                  .caption = "Pause after each play",
                                                                                  .code = GAME_CODE_PAUSE_AFTER_PLAY,
                                                                                  .checked = local_user.pause_after_each_play != 0}))
@@ -292,7 +292,7 @@ void GAME_PAGE::build_bottom_bar()
     const int16_t height = get_area_height();
     const int16_t top = int16_t(height - lower_area_height);
     if (auto* bar = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, top, width - 1, height - 1),
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, top, width - 1, height - 1),
                                    .style = STYLE_GAME_SCREEN_BOTTOM_BAR}))
         add_to_area(bar, true);
     if (!game->game_over)
@@ -302,7 +302,7 @@ void GAME_PAGE::build_bottom_bar()
         for (int32_t i = 0; i < world->games_in_progress.count; ++i)
             real_time = real_time || world->games_in_progress.get(i) == game;
     auto* leave = make_widget<WM_BUTTON>(
-        nullptr, WM_BUTTON_SPEC{.rect = {BOTTOM_BUTTON_LEFT, int16_t(top + BOTTOM_BUTTON_TOP), 0, 0},
+        nullptr, WM_BUTTON_LAYOUT{.rect = {BOTTOM_BUTTON_LEFT, int16_t(top + BOTTOM_BUTTON_TOP), 0, 0},
                              .style = STYLE_GAME_SCREEN_BOTTOM_BUTTON,
                              .caption = "LEAVE GAME ",
                              .code = int32_t(real_time ? GAME_CODE_LEAVE_REAL_TIME_GAME : GAME_CODE_LEAVE_GAME)});
@@ -311,7 +311,7 @@ void GAME_PAGE::build_bottom_bar()
     add_to_area(leave, true);
     leave_button = leave;
     auto* save = make_widget<WM_BUTTON>(
-        nullptr, WM_BUTTON_SPEC{.rect = {int16_t(leave->x + leave->width + BOTTOM_BUTTON_GAP), int16_t(top + BOTTOM_BUTTON_TOP), 0, 0},
+        nullptr, WM_BUTTON_LAYOUT{.rect = {int16_t(leave->x + leave->width + BOTTOM_BUTTON_GAP), int16_t(top + BOTTOM_BUTTON_TOP), 0, 0},
                              .style = STYLE_GAME_SCREEN_BOTTOM_BUTTON,
                              .caption = "Save Replay as...",
                              .code = GAME_CODE_SAVE_REPLAY_AS});
@@ -381,10 +381,10 @@ void GAME_PAGE::build_box_score()
     browser->show(true);
     if (!over)
         return;
-    auto* recap = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+    auto* recap = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                  .caption = recap_open ? "Finish Recap" : "Write Recap",
                                                                  .code = GAME_CODE_RECAP});
-    auto* leave = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+    auto* leave = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                  .caption = "LEAVE GAME",
                                                                  .code = GAME_CODE_LEAVE_GAME});
     if (recap)
@@ -400,31 +400,31 @@ void GAME_PAGE::build_recap_writer(int16_t top)
 {
     const int16_t width = int16_t(frame->get_content_width() - 1);
     const int16_t bottom = int16_t(frame->get_content_height() - 1);
-    auto* box = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, top, width, bottom),
+    auto* box = make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, top, width, bottom),
                                                             .style = STYLE_BOX_STATS});
     if (!box)
         return;
-    make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {4, 0, 0, RECAP_TITLE_HEIGHT},
+    make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {4, 0, 0, RECAP_TITLE_HEIGHT},
                                               .style = STYLE_BOX_STATS_TITLE,
                                               .text = "Write Game Recap"});
-    if (auto* news = make_widget<WM_CHECK_BOX>(box, WM_CHECK_BOX_SPEC{.caption = "Send as league news too",
+    if (auto* news = make_widget<WM_CHECK_BOX>(box, WM_CHECK_BOX_LAYOUT{.caption = "Send as league news too",
                                                                       .code = GAME_CODE_RECAP_AS_NEWS,
                                                                       .checked = recap_as_news != 0}))
         news->move_to(int16_t(box->x + box->width - news->width - 4), int16_t(box->y + 2));
     const int16_t weights[2] = {-160, 1};
-    auto* grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, RECAP_TITLE_HEIGHT + 1, box->width - 5,
+    auto* grid = make_widget<WM_GRID>(box, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(4, RECAP_TITLE_HEIGHT + 1, box->width - 5,
                                                                                       RECAP_BODY_TOP - 1),
                                                         .columns = 2,
                                                         .column_weights = weights,
                                                         .row_height = RECAP_ROW_HEIGHT});
     if (grid) {
-        make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{0}, GRID_ROW{0}, WM_LABEL_SPEC{.style = STYLE_PANEL_PROFILE_LABEL, .text = "Headline"});
+        make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{0}, GRID_ROW{0}, WM_LABEL_LAYOUT{.style = STYLE_PANEL_PROFILE_LABEL, .text = "Headline"});
         if (auto* headline = make_cell_widget<WM_TEXT_EDIT>(
-                grid, GRID_COLUMN{1}, GRID_ROW{0}, WM_TEXT_EDIT_SPEC{.text = game->recap_subject.c_str(),
+                grid, GRID_COLUMN{1}, GRID_ROW{0}, WM_TEXT_EDIT_LAYOUT{.text = game->recap_subject.c_str(),
                                               .maximum_length = RECAP_HEADLINE_LIMIT,
                                               .code = GAME_CODE_RECAP_HEADLINE}))
             headline->take_focus();
-        make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{0}, GRID_ROW{1}, WM_LABEL_SPEC{.style = STYLE_GRID_TITLE_LEFT, .text = "Enter recap below..."});
+        make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{0}, GRID_ROW{1}, WM_LABEL_LAYOUT{.style = STYLE_GRID_TITLE_LEFT, .text = "Enter recap below..."});
     }
     auto* body = new (std::nothrow) TEXT_BOX_BASE(
         &wm_skin, RECAP_BODY_LEFT, RECAP_BODY_TOP, int16_t(box->width - 5), int16_t(box->height - 5),

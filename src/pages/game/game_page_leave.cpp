@@ -156,8 +156,8 @@ void GAME_PAGE::open_save_replay_dialog()
         return;
     auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(
         &wm_skin, "Please enter the desired name of the file...", nullptr, "Name:", "", REPLAY_NAME_LIMIT,
-        ENTER_TEXT_NEEDED, DIALOG_BUTTON_SPEC{"OK", GAME_CODE_SAVE_REPLAY_OK, 0, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_SPEC{"Cancel", GAME_CODE_SAVE_REPLAY_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback,
+        ENTER_TEXT_NEEDED, DIALOG_BUTTON_LAYOUT{"OK", GAME_CODE_SAVE_REPLAY_OK, 0, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", GAME_CODE_SAVE_REPLAY_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback,
         0);
     if (!dialog)
         return;

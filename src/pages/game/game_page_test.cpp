@@ -67,7 +67,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/panels/browser_panel.h"
@@ -1813,7 +1813,7 @@ TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
     ASSERT_NE(page, nullptr);
     // The digits of a view that shows the count as numbers.
     for (WM_SCRIPT** digit : {&page->balls_digit, &page->strikes_digit, &page->outs_digit, &page->last_pitch_label})
-        *digit = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = {0, 0, 24, 24}, .style = "YELLOW_DIGIT_BIG"});
+        *digit = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_LAYOUT{.rect = {0, 0, 24, 24}, .style = "YELLOW_DIGIT_BIG"});
     GAME& game = *page->game;
     game.balls = 3;
     game.strikes = 2;
@@ -2014,7 +2014,7 @@ TEST_F(GameSituation, TheOverlaysShowTheirTablesAndHideWhatIsMissing)
     GAME_PAGE* page = webcast_page();
     ASSERT_NE(page, nullptr);
     GAME& game = *page->game;
-    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
+    auto* panel = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(602, 130, 1023, 602),
                                                                     .style = "WIDGET_BACKGROUND"});
     ASSERT_NE(panel, nullptr);
     const auto cell = [](WM_GRID* grid, int32_t column, int32_t row) {
@@ -2521,7 +2521,7 @@ TEST_F(GameSituation, TheFieldHeaderShowsBothClubsAndTheirChances)
     game.teams[0]->standing.w = 45;
     game.teams[0]->standing.l = 30;
     game.teams[0]->standing.pct = 0.6;
-    std::unique_ptr<WM_SCRIPT> field(make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {0, 0, 640, 480}, .style = "BLANK"}));
+    std::unique_ptr<WM_SCRIPT> field(make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, 640, 480}, .style = "BLANK"}));
     ASSERT_NE(field, nullptr);
     page->create_field_header(field.get(), 640);
     std::vector<std::string> shown;
@@ -4957,7 +4957,7 @@ TEST_F(GameBroadcast, APitchLocationsBoxOf84PixelsHasNoTable)
         return false;
     };
     for (const auto& [height, table] : {std::pair{84, false}, std::pair{85, true}, std::pair{240, true}}) {
-        auto* box = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = {0, 0, 380, int16_t(height)}, .style = "BLANK"});
+        auto* box = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_LAYOUT{.rect = {0, 0, 380, int16_t(height)}, .style = "BLANK"});
         ASSERT_NE(box, nullptr);
         page->create_pitch_locations(box);
         EXPECT_EQ(has_grid(box), table) << height;

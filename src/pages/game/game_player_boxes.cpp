@@ -22,7 +22,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/game_menu_pages.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
@@ -107,7 +107,7 @@ WM_GRID* rating_grid(WM_SCRIPT* box, bool attacking, double s, std::initializer_
             copy[count++] = w;
     const WM_RECT rect = attacking ? WM_RECT::from_corners(scaled(38, s), scaled(30, s), scaled(156, s), scaled(48, s))
                                    : WM_RECT::from_corners(scaled(6, s), scaled(19, s), scaled(128, s), scaled(34, s));
-    auto* grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = rect,
+    auto* grid = make_widget<WM_GRID>(box, WM_GRID_LAYOUT{.rect = rect,
                                                         .style = "GRID_BLANK",
                                                         .columns = count,
                                                         .column_weights = copy,
@@ -155,7 +155,7 @@ void add_rating_line(WM_SCRIPT* box, bool facing_right_hander, const PLAYER& pla
         std::snprintf(text, sizeof text, "IP %d.%d  BB %d  K %d  ", line ? line->ip : 0, line ? line->ipf : 0,
                       line ? line->bb : 0, line ? line->k : 0);
         if (auto* label = make_widget<WM_SCRIPT>(
-                box, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(scaled(6, s), scaled(19, s), scaled(130, s), scaled(34, s)),
+                box, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(scaled(6, s), scaled(19, s), scaled(130, s), scaled(34, s)),
                                    .style = "PLAYER_CELL",
                                    .text = text}))
             label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
@@ -188,7 +188,7 @@ void add_rating_line(WM_SCRIPT* box, bool facing_right_hander, const PLAYER& pla
 
 WM_IMAGE* image_layer(WM_SCRIPT* box, int16_t x, int16_t y, int16_t w, int16_t h, const IMAGE* source)
 {
-    auto* layer = make_widget<WM_IMAGE>(box, WM_IMAGE_SPEC{.rect = {x, y, w, h}});
+    auto* layer = make_widget<WM_IMAGE>(box, WM_IMAGE_LAYOUT{.rect = {x, y, w, h}});
     if (layer && source)
         layer->picture.copy_image(source);
     return layer;
@@ -202,87 +202,87 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
     const BOX_PLAYER chosen = attacking ? attacking_player(game, where) : defending_player(game, where);
     if (!chosen.player)
         return nullptr;
-    GAME_PLAYER_BOX_SPEC spec;
-    spec.player = chosen.player;
-    spec.team = chosen.team;
-    spec.drag_code = chosen.drag_code;
-    spec.where = where;
-    spec.attacking = attacking;
-    spec.away_picture = game_player_box_away_picture(game, chosen.team);
-    spec.facing_right_hander = game.pitcher && game.pitcher->throws == 1;
-    spec.webcast = page->mode == GAME_MODE_WEBCAST;
-    spec.field_width = page->field_width;
-    spec.field_height = page->field_height;
-    spec.photos = &page->photos;
-    spec.tints = &page->tints;
-    if (spec.webcast) {
+    GAME_PLAYER_BOX_LAYOUT layout;
+    layout.player = chosen.player;
+    layout.team = chosen.team;
+    layout.drag_code = chosen.drag_code;
+    layout.where = where;
+    layout.attacking = attacking;
+    layout.away_picture = game_player_box_away_picture(game, chosen.team);
+    layout.facing_right_hander = game.pitcher && game.pitcher->throws == 1;
+    layout.webcast = page->mode == GAME_MODE_WEBCAST;
+    layout.field_width = page->field_width;
+    layout.field_height = page->field_height;
+    layout.photos = &page->photos;
+    layout.tints = &page->tints;
+    if (layout.webcast) {
         // The webcast's bars stand at the spot in pixels of the shown field.
         x = int16_t(std::lround(x * page->field_scale_x));
         y = int16_t(std::lround(y * page->field_scale_y));
     }
-    return game_player_box(spec, x, y, compact);
+    return game_player_box(layout, x, y, compact);
 }
 
 // A player of a stored game who is not in the database: his name alone on
 // the card, which still drags.
-WM_SCRIPT* stored_name_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t px, int16_t py)
+WM_SCRIPT* stored_name_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t px, int16_t py)
 {
-    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {px, py, BOX_WIDTH, int16_t(BOX_HEIGHT / 2)},
+    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {px, py, BOX_WIDTH, int16_t(BOX_HEIGHT / 2)},
                                                               .style = "PLAYER_CELL",
                                                               .text = " "});
     if (!box)
         return nullptr;
     int32_t cached = -1;
-    image_layer(box, 0, 0, BOX_WIDTH, int16_t(BOX_HEIGHT / 2), get_skin_image(spec.attacking ? "PLAYER_ATTACKING_TEXT_NO_PICTURE" : "PLAYER_DEFENDING_TEXT_NO_PICTURE", &cached));
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(6, 0, 156, 19),
+    image_layer(box, 0, 0, BOX_WIDTH, int16_t(BOX_HEIGHT / 2), get_skin_image(layout.attacking ? "PLAYER_ATTACKING_TEXT_NO_PICTURE" : "PLAYER_DEFENDING_TEXT_NO_PICTURE", &cached));
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(6, 0, 156, 19),
                                                                   .style = "PLAYER_CELL",
-                                                                  .caption = spec.stored_name ? spec.stored_name : ""}))
-        enable_roster_drag(button, spec.drag_code, 0);
+                                                                  .caption = layout.stored_name ? layout.stored_name : ""}))
+        enable_roster_drag(button, layout.drag_code, 0);
     return box;
 }
 
 }  // namespace
 
-WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t y, bool compact)
+WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int16_t y, bool compact)
 {
-    PLAYER* known = spec.player;
-    const uint32_t team_background = team_colour(spec.team ? spec.team->get_background_color() : 0, TEAM_BACKGROUND_FALLBACK);
-    const uint32_t team_text = team_colour(spec.team ? spec.team->get_text_color() : 0, TEAM_TEXT_FALLBACK);
-    const std::string full_name = known ? known->get_full_name(false).c_str() : spec.stored_name ? spec.stored_name : "";
-    if (spec.webcast) {
+    PLAYER* known = layout.player;
+    const uint32_t team_background = team_colour(layout.team ? layout.team->get_background_color() : 0, TEAM_BACKGROUND_FALLBACK);
+    const uint32_t team_text = team_colour(layout.team ? layout.team->get_text_color() : 0, TEAM_TEXT_FALLBACK);
+    const std::string full_name = known ? known->get_full_name(false).c_str() : layout.stored_name ? layout.stored_name : "";
+    if (layout.webcast) {
         const int32_t m = wm_font_size_modifier;
         auto* bar = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x, y, x + 5 * m + 120, y + 2 * m + 19),
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x, y, x + 5 * m + 120, y + 2 * m + 19),
                                    .style = "BLACK_TRANSPARENT_BACKGROUND",
                                    .text = " "});
         if (!bar)
             return nullptr;
         bar->background_colour = (team_background & 0xFFFFFFu) | (compact ? 0u : 0xC8000000u);
-        if (auto* name = make_widget<WM_BUTTON>(bar, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(4, 3, bar->width - 1, 2 * m + 19),
+        if (auto* name = make_widget<WM_BUTTON>(bar, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(4, 3, bar->width - 1, 2 * m + 19),
                                                                     .style = "VERDANA_WHITE",
                                                                     .caption = full_name.c_str()})) {
             name->text_colour = team_text;
-            enable_roster_drag(name, spec.drag_code, 0);
+            enable_roster_drag(name, layout.drag_code, 0);
         }
         return bar;
     }
-    const int32_t width = spec.field_width;
-    const int32_t height = spec.field_height;
+    const int32_t width = layout.field_width;
+    const int32_t height = layout.field_height;
     const int16_t px = int16_t(std::lround(double(x) * width / DESIGN_WIDTH));
     const int16_t py = int16_t(std::lround(double(y) * height / DESIGN_HEIGHT));
     if (compact) {
-        const std::string short_name = known ? known->get_short_name(true).c_str() : spec.stored_name ? spec.stored_name : "";
-        return make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {int16_t(px + 40), int16_t(py + 15), 0, 0},
+        const std::string short_name = known ? known->get_short_name(true).c_str() : layout.stored_name ? layout.stored_name : "";
+        return make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {int16_t(px + 40), int16_t(py + 15), 0, 0},
                                                              .style = "VERDANA_WHITE_BP",
                                                              .text = short_name.c_str()});
     }
     if (!known)
-        return stored_name_box(spec, px, py);
+        return stored_name_box(layout, px, py);
     PLAYER& player = *known;
-    const bool attacking = spec.attacking;
-    const int16_t where = spec.where;
+    const bool attacking = layout.attacking;
+    const int16_t where = layout.where;
     double s = game_player_box_scale(width);
-    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(px, py, px + scaled(156, s), py + scaled(49, s)),
+    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(px, py, px + scaled(156, s), py + scaled(49, s)),
                                                               .style = "PLAYER_CELL",
                                                               .text = " "});
     if (!box)
@@ -290,8 +290,8 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
     IMAGE photo;
     bool have_photo = false;
     if (local_user.show_player_photos == 1)
-        have_photo = spec.photos ? spec.photos->get(player, spec.away_picture, PHOTO_WIDTH, PHOTO_HEIGHT, &photo)
-                                 : load_person_picture(&player, &photo, false, spec.away_picture);
+        have_photo = layout.photos ? layout.photos->get(player, layout.away_picture, PHOTO_WIDTH, PHOTO_HEIGHT, &photo)
+                                 : load_person_picture(&player, &photo, false, layout.away_picture);
     const char* base = attacking ? (have_photo ? "PLAYER_ATTACKING" : "PLAYER_ATTACKING_NO_PICTURE")
                                  : (have_photo ? "PLAYER_DEFENDING" : "PLAYER_DEFENDING_NO_PICTURE");
     const char* panel = attacking ? (have_photo ? "PLAYER_ATTACKING_TEXT" : "PLAYER_ATTACKING_TEXT_NO_PICTURE")
@@ -301,9 +301,9 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
     int32_t cached = -1;
     image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(base, &cached));
     cached = -1;
-    if (spec.tints) {
+    if (layout.tints) {
         if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, nullptr))
-            spec.tints->get(get_skin_image(panel, &cached), team_background, &layer->picture);
+            layout.tints->get(get_skin_image(panel, &cached), team_background, &layer->picture);
     } else if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(panel, &cached))) {
         layer->picture.adjust_colors(team_background, team_background, team_background, true);
     }
@@ -312,15 +312,15 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t 
     const std::string name = game_player_box_name(player, !attacking && where == 1, s);
     const WM_RECT name_rect = attacking ? WM_RECT::from_corners(scaled(38, s), scaled(11, s), scaled(156, s), scaled(34, s))
                                         : WM_RECT::from_corners(scaled(6, s), 0, scaled(156, s), scaled(19, s));
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = name_rect,
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = name_rect,
                                                                   .style = "PLAYER_CELL",
                                                                   .caption = name.c_str(),
                                                                   .code = GAME_CODE_OPEN_PLAYER,
                                                                   .value = player.id})) {
         set_value_and_redraw(button, &button->text_colour, team_text);
-        enable_roster_drag(button, spec.drag_code, 0);
+        enable_roster_drag(button, layout.drag_code, 0);
     }
-    add_rating_line(box, spec.facing_right_hander, player, attacking, where, s);
+    add_rating_line(box, layout.facing_right_hander, player, attacking, where, s);
     return box;
 }
 

@@ -17,7 +17,7 @@
 #include "pages/player/profile_game_log.h"
 #include "platform/number_texts.h"
 #include "ui/app/app_framework.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 

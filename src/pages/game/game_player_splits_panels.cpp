@@ -46,8 +46,8 @@ constexpr const char* EXPANDED_2_HEADERS[] = {"Split", "SH",  "SF",   "GDP", "WP
                                               "K/BB",  "RA/9", "H/9", "HR/9", "BB/9", "K/9", "FIP", "VORP"};
 constexpr int16_t EXPANDED_2_WIDTHS[] = {-160, 70, 70, 80, 70, 70, 70, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90};
 
-constexpr MENU_ITEM_SPEC BATTING_VIEW_ITEMS[] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
-constexpr MENU_ITEM_SPEC PITCHING_VIEW_ITEMS[] = {{"Basic Pitching Stats", 1000},
+constexpr MENU_ITEM_LAYOUT BATTING_VIEW_ITEMS[] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
+constexpr MENU_ITEM_LAYOUT PITCHING_VIEW_ITEMS[] = {{"Basic Pitching Stats", 1000},
                                                   {"Opponents Batting Stats", 1001},
                                                   {"Expanded Pitching Stats", 1002},
                                                   {"Expanded Pitching Stats 2", 1003}};

@@ -21,7 +21,7 @@
 #include "platform/message_boxes.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/player_selections.h"
 #include "ui/panels/rating_grid_styles.h"
@@ -85,7 +85,7 @@ constexpr int16_t OPPONENTS_EXPANDED_WIDTHS[] = {-180, 80, 90, 80, 80, 80, 80, 8
 
 }  // namespace
 
-const MENU_ITEM_SPEC LEAGUE_SCOPE_ITEMS[11] = {
+const MENU_ITEM_LAYOUT LEAGUE_SCOPE_ITEMS[11] = {
     {"All Levels Combined", 2000},   {"ML Level", 2001, true},     {"Triple-A Level", 2002},
     {"Double-A Level", 2003},        {"Single-A Level", 2004},     {"Low Single-A Level", 2005},
     {"Rookie League Level", 2006},   {"International Level", 2007}, {"Winter League Level", 2008},
@@ -94,15 +94,15 @@ const MENU_ITEM_SPEC LEAGUE_SCOPE_ITEMS[11] = {
 
 namespace {
 
-constexpr const MENU_ITEM_SPEC* LEVEL_ITEMS = LEAGUE_SCOPE_ITEMS;
-constexpr MENU_ITEM_SPEC SPLIT_ITEMS[] = {
+constexpr const MENU_ITEM_LAYOUT* LEVEL_ITEMS = LEAGUE_SCOPE_ITEMS;
+constexpr MENU_ITEM_LAYOUT SPLIT_ITEMS[] = {
     {"Regular Season", 3001}, {"Postseason", 3021}, {"Versus Left", 3002, true}, {"Versus Right", 3003}};
-constexpr MENU_ITEM_SPEC BATTING_VIEW_ITEMS[] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
-constexpr MENU_ITEM_SPEC PITCHING_VIEW_ITEMS[] = {{"Basic Pitching Stats", 1000},
+constexpr MENU_ITEM_LAYOUT BATTING_VIEW_ITEMS[] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
+constexpr MENU_ITEM_LAYOUT PITCHING_VIEW_ITEMS[] = {{"Basic Pitching Stats", 1000},
                                              {"Opponents Batting Stats", 1001},
                                              {"Expanded Pitching Stats", 1002},
                                              {"Expanded Pitching Stats 2", 1003}};
-constexpr MENU_ITEM_SPEC OPPONENTS_VIEW_ITEMS[] = {{"Basic Opponents Batting Stats", 1000},
+constexpr MENU_ITEM_LAYOUT OPPONENTS_VIEW_ITEMS[] = {{"Basic Opponents Batting Stats", 1000},
                                               {"Expanded Opponents Batting Stats", 1001}};
 
 }  // namespace
@@ -116,7 +116,7 @@ STATS_PANEL_LAYOUT::STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_w
 
 WM_MENU* STATS_PANEL_LAYOUT::add_menu(const char* caption, GAME_PAGE* page)
 {
-    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.rect = {x_, y_, 1, MENU_HEIGHT}, .caption = caption});
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {x_, y_, 1, MENU_HEIGHT}, .caption = caption});
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
@@ -142,7 +142,7 @@ void STATS_PANEL_LAYOUT::close_menu(WM_MENU* menu)
     menus_bottom_ = int16_t(y_ + menu->height);
 }
 
-void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_SPEC* items,
+void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_LAYOUT* items,
                                         int32_t count)
 {
     WM_MENU* menu = add_menu(caption, page);
@@ -178,7 +178,7 @@ void STATS_PANEL_LAYOUT::end_menus()
 void STATS_PANEL_LAYOUT::add_view_line(const char* text)
 {
     auto* line = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x0_, y_, frame_->get_content_width(), y_ + 20),
+        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x0_, y_, frame_->get_content_width(), y_ + 20),
                                .style = STYLE_GRID_TITLE_BEIGE,
                                .text = text});
     if (line)

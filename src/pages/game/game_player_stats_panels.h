@@ -16,7 +16,7 @@ class WM_GRID;
 class WM_MENU;
 struct PANEL_SELECTIONS;
 
-struct MENU_ITEM_SPEC {
+struct MENU_ITEM_LAYOUT {
     const char* text;
     int32_t code;
     bool separator_before = false;
@@ -31,7 +31,7 @@ public:
     WM_MENU* add_menu(const char* caption, GAME_PAGE* page);
     void add_item(WM_MENU* menu, const char* text, int32_t code, bool separator_before);
     void close_menu(WM_MENU* menu);
-    void add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_SPEC* items, int32_t count);
+    void add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_LAYOUT* items, int32_t count);
     // "All Teams Combined", then after a separator each club he faced this
     // season: the prefix and its name.
     void add_team_menu(const char* caption, GAME_PAGE* page, const PLAYER& player, const char* prefix);
@@ -66,4 +66,4 @@ private:
 std::string opponents_view_text(const PANEL_SELECTIONS& choice, const char* verb = "Batting");
 
 // The "League Scope" items every statistics tab offers.
-extern const MENU_ITEM_SPEC LEAGUE_SCOPE_ITEMS[11];
+extern const MENU_ITEM_LAYOUT LEAGUE_SCOPE_ITEMS[11];

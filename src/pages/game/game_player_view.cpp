@@ -23,7 +23,7 @@
 #include "platform/message_boxes.h"
 #include "reports/player/player_report_page.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/button.h"
@@ -79,14 +79,14 @@ void GAME_PAGE::build_player_view()
     // painted in the screen's bar colour first, so nothing of the game view
     // the user came from shows through it.
     if (auto* band = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, width - 1, FRAME_TOP - 1),
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, width - 1, FRAME_TOP - 1),
                                    .style = STYLE_GAME_SCREEN_BOTTOM_BAR}))
         add_to_area(band, true);
     if (auto* header = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, width - 1, HEADER_BOTTOM), .style = STYLE_BLANK}))
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, width - 1, HEADER_BOTTOM), .style = STYLE_BLANK}))
         add_to_area(header, true);
     if (auto* name = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = {NAME_LEFT, NAME_TOP, 0, HEADER_BOTTOM - NAME_TOP + 1},
+            nullptr, WM_LABEL_LAYOUT{.rect = {NAME_LEFT, NAME_TOP, 0, HEADER_BOTTOM - NAME_TOP + 1},
                                    .style = STYLE_VERDANA_WHITE_BIG_BOLD,
                                    .text = player->get_full_name(true).c_str()}))
         add_to_area(name, true);
@@ -118,12 +118,12 @@ void GAME_PAGE::build_player_bottom_bar()
     const int16_t height = get_area_height();
     const int16_t top = int16_t(height - lower_area_height);
     if (auto* bar = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, top, width - 1, height - 1),
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, top, width - 1, height - 1),
                                    .style = STYLE_GAME_SCREEN_BOTTOM_BAR}))
         add_to_area(bar, true);
     // Fitted to its caption, down to five pixels above the screen's foot.
     auto* back = make_widget<WM_BUTTON>(
-        nullptr, WM_BUTTON_SPEC{.rect = {RETURN_LEFT, int16_t(top + RETURN_TOP), 0,
+        nullptr, WM_BUTTON_LAYOUT{.rect = {RETURN_LEFT, int16_t(top + RETURN_TOP), 0,
                                          std::max(height - RETURN_BOTTOM_GAP - (top + RETURN_TOP) + 1, 1)},
                                 .style = STYLE_GAME_SCREEN_BOTTOM_BUTTON,
                                 .caption = "RETURN TO GAME",
@@ -138,7 +138,7 @@ void GAME_PAGE::build_player_scout_menu(DATABASE* database, const PLAYER& player
     const std::string caption = std::string("Scouted by: ") +
                                 (scout ? scout->get_full_name(false).c_str() : "BREKKA") +
                                 report_date_suffix(database, scout ? shown_scout : -1, player.id);
-    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.caption = caption.c_str()});
     if (!menu)
         return;
     const std::string agency = "BREKKA" + report_date_suffix(database, -1, player.id);

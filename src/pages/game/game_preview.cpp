@@ -28,7 +28,7 @@
 #include "platform/upper_text.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/panels/star_panel.h"
@@ -71,7 +71,7 @@ WM_SCRIPT* cell(WM_GRID* grid, int32_t column, int32_t row, const char* style, c
 void name_button(WM_GRID* grid, int32_t column, int32_t row, const PLAYER& player, const char* style)
 {
     make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                WM_BUTTON_SPEC{.style = style,
+                                WM_BUTTON_LAYOUT{.style = style,
                                                .caption = player.get_full_name(false).c_str(),
                                                .code = GAME_CODE_OPEN_PLAYER,
                                                .value = player.id});
@@ -449,14 +449,14 @@ void GAME_PAGE::create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16
                                         : WM_RECT::from_corners(left, half_height + PANEL_GAP, area_width - 1, area_height - 1))
                            : WM_RECT::from_corners(left + side * (side_width + PANEL_GAP), 0,
                                                    left + side * (side_width + PANEL_GAP) + side_width - 1, area_height - 1);
-        auto* panel = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = rect, .style = "BLANK"});
+        auto* panel = make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = rect, .style = "BLANK"});
         if (!panel)
             continue;
         const int16_t width = panel->width;
         const int16_t height = panel->height;
         std::string title = upper_text(std::string(team->get_team_name(true)) +
                                   (preview_kind == 0 ? " Lineup & Starting Pitcher" : " Statistics"));
-        if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, 0, int16_t(width - 32), TITLE_HEIGHT},
+        if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = {0, 0, int16_t(width - 32), TITLE_HEIGHT},
                                                                       .style = "VERDANA_WHITE_BIG_BOLD",
                                                                       .text = title.c_str()}))
             label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;

@@ -20,7 +20,7 @@
 #include "reports/real_time_sim_page.h"
 #include "ui/app/style_sets.h"
 #include "ui/framework/hyper_text.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -41,7 +41,7 @@ constexpr int16_t ROW_BOTTOM[2] = {47, 73};
 WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                      const char* text, bool left = false)
 {
-    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
+    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
                                                                .style = style,
                                                                .text = text});
     if (label && left)
@@ -51,7 +51,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, in
 
 WM_IMAGE* add_picture(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y, int16_t size, const IMAGE* source)
 {
-    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, y, size, size}});
+    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_LAYOUT{.rect = {x, y, size, size}});
     if (image && source)
         image->picture.copy_image(source);
     return image;
@@ -70,7 +70,7 @@ WM_SCRIPT* card_frame(const SCHEDULED_GAME& scheduled, const bool bold_name[2], 
                       const char* (*cell_style)(int32_t side, int32_t inning, void* data), void* data)
 {
     auto* card = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, SCORE_CARD_WIDTH - 1, SCORE_CARD_HEIGHT - 1),
+        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, SCORE_CARD_WIDTH - 1, SCORE_CARD_HEIGHT - 1),
                                .style = STYLE_COMPLEX_MENU_BACKGROUND});
     if (!card)
         return nullptr;

@@ -25,7 +25,7 @@
 #include "platform/ptrarray.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/hyper_text.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 
@@ -40,7 +40,7 @@ constexpr int16_t ROW_TOP[2] = {38, 54};
 WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* style,
                      const char* text, bool left)
 {
-    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
+    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
                                                                .style = style,
                                                                .text = text});
     if (label && left)
@@ -53,7 +53,7 @@ void add_logo(WM_SCREEN_OBJECT* box, TEAM* team, int16_t x)
     if (!team)
         return;
     IMAGE* logo = team->get_logo_image(LOGO_SIZE, LOGO_SIZE);
-    auto* image = make_widget<WM_IMAGE>(box, WM_IMAGE_SPEC{.rect = {x, 27, LOGO_SIZE, LOGO_SIZE}});
+    auto* image = make_widget<WM_IMAGE>(box, WM_IMAGE_LAYOUT{.rect = {x, 27, LOGO_SIZE, LOGO_SIZE}});
     if (image && logo)
         image->picture.copy_image(logo);
 }
@@ -200,7 +200,7 @@ WM_SCRIPT* GAME_PAGE::create_scoreboard_box(GAME_PAGE* page, int16_t x1, int16_t
     const bool own = page && page->game == game;
     const int16_t w = int16_t(x2 - x1);
     const int16_t h = int16_t(y2 - y1);
-    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
+    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
                                                               .style = "BOX_STATS"});
     if (!box)
         return nullptr;

@@ -9,7 +9,7 @@
 #include "model/player/player.h"
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"

@@ -23,7 +23,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/upper_text.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/player_list_panel.h"
@@ -58,7 +58,7 @@ WM_BUTTON* name_button(WM_GRID* grid, int32_t column, int32_t row, const PLAYER&
                        int32_t drag_kind)
 {
     auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                               WM_BUTTON_SPEC{.style = "GRID_ENTRY_BUTTON",
+                                               WM_BUTTON_LAYOUT{.style = "GRID_ENTRY_BUTTON",
                                                               .caption = caption.c_str(),
                                                               .code = GAME_CODE_OPEN_PLAYER,
                                                               .value = player.id});
@@ -122,7 +122,7 @@ WM_LIST_BOX* GAME_PAGE::create_position_menu(GAME_PAGE* page, int32_t slot, int3
         return nullptr;
     uint8_t codes[GAME_POSITION_MENU_MAX] = {};
     const int32_t count = game_position_menu_offers(*page->game, side, slot, codes);
-    auto* menu = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_SPEC{.item_style = "DIALOG_LIST_BOX_ITEM",
+    auto* menu = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_LAYOUT{.item_style = "DIALOG_LIST_BOX_ITEM",
                                                                      .popup_style = "DIALOG_LIST_BOX_POPUP",
                                                                      .readout_style = "DIALOG_LIST_BOX_READOUT",
                                                                      .alternate_item_style = "DIALOG_LIST_BOX_ITEM_ALTERNATE",

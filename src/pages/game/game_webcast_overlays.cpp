@@ -30,7 +30,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/game_menu_pages.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -54,7 +54,7 @@ int16_t standard_row_height() { return int16_t(20 + 3 * std::clamp<int32_t>(wm_f
 // The overlays' table below the selector.
 WM_GRID* overlay_grid(WM_SCREEN_OBJECT* panel, int32_t columns, const int16_t* weights, int16_t row_height)
 {
-    return make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, 24, int16_t(panel->width - 4),
+    return make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(4, 24, int16_t(panel->width - 4),
                                                                                   int16_t(panel->height - 3)),
                                                     .style = "GRID_WEBCAST",
                                                     .scroll_bar_style = "TABLE_SCROLLBAR",
@@ -72,7 +72,7 @@ void cell_text(WM_GRID* grid, int32_t column, int32_t row, const char* style, co
 
 WM_BUTTON* name_button(WM_SCREEN_OBJECT* panel, int16_t y, const char* text, int32_t player_id)
 {
-    return make_widget<WM_BUTTON>(panel, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(4, y, int16_t(panel->width - 4), int16_t(y + 19)),
+    return make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(4, y, int16_t(panel->width - 4), int16_t(y + 19)),
                                                         .style = "WIDGET_TITLE",
                                                         .caption = text,
                                                         .code = GAME_CODE_OPEN_PLAYER,
@@ -81,7 +81,7 @@ WM_BUTTON* name_button(WM_SCREEN_OBJECT* panel, int16_t y, const char* text, int
 
 void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool away)
 {
-    auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {x, y, PHOTO_WIDTH, PHOTO_HEIGHT}});
+    auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {x, y, PHOTO_WIDTH, PHOTO_HEIGHT}});
     if (!image)
         return;
     IMAGE picture;
@@ -99,7 +99,7 @@ WM_GRID* text_grid(WM_SCREEN_OBJECT* panel, const WM_RECT& rect, const int16_t* 
 {
     const int32_t count = std::max<int32_t>(int32_t(rows.size()), 1);
     const auto row_height = int16_t(std::clamp<int32_t>((rect.height() - 3) / count, 8, standard_row_height()));
-    auto* grid = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = rect,
+    auto* grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = rect,
                                                           .style = "GRID_BLANK",
                                                           .columns = columns,
                                                           .column_weights = weights,
@@ -337,7 +337,7 @@ WM_GRID* GAME_PAGE::create_box_scores_overlay(WM_SCREEN_OBJECT* panel)
             const std::string name = std::string(bats_text(player->bats, false)) + " " +
                                      player->get_short_name(true).c_str() + ", " +
                                      game_position_abbreviation(player->game_block.game_position);
-            if (auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = slot == current ? "VERDANA_YELLOW"
+            if (auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = slot == current ? "VERDANA_YELLOW"
                                                                                                      : "VERDANA_WHITE_BOLD",
                                                                               .caption = name.c_str(),
                                                                               .code = GAME_CODE_OPEN_PLAYER,
@@ -560,7 +560,7 @@ WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
                                      ", " + position_text(player->position, false) + ", " +
                                      decimal_to_text(3, player->batting_totals.ops) + " OPS";
             place_in_grid(grid, side, row++,
-                          make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = "STAT_LINE",
+                          make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = "STAT_LINE",
                                                                          .caption = text.c_str(),
                                                                          .code = GAME_CODE_OPEN_PLAYER,
                                                                          .value = player->id}));
@@ -571,7 +571,7 @@ WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
             const std::string text = std::string(throws_text(player->throws, false)) + "HP " + player->get_last_name().c_str() +
                                      ", " + decimal_to_text(2, player->pitching_totals.era) + " ERA";
             place_in_grid(grid, side, row++,
-                          make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = "STAT_LINE",
+                          make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = "STAT_LINE",
                                                                          .caption = text.c_str(),
                                                                          .code = GAME_CODE_OPEN_PLAYER,
                                                                          .value = player->id}));

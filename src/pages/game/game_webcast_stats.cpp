@@ -23,7 +23,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
@@ -78,7 +78,7 @@ ROW opponents_batting_row(const char* label, const BATTING_STATS& b)
 
 void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool away)
 {
-    auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {x, y, PHOTO_WIDTH, PHOTO_HEIGHT}});
+    auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {x, y, PHOTO_WIDTH, PHOTO_HEIGHT}});
     IMAGE picture;
     if (image && load_person_picture(&player, &picture, false, away) && picture.width > 0) {
         image->resize(int16_t(picture.width), int16_t(picture.height), false);
@@ -89,7 +89,7 @@ void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool a
 WM_GRID* table(WM_SCREEN_OBJECT* panel, const WM_RECT& rect, const int16_t* weights)
 {
     const int16_t small = gs_grid_small_row_height > 0 ? gs_grid_small_row_height : int16_t(12);
-    return make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = rect,
+    return make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = rect,
                                                     .style = "GRID_WEBCAST",
                                                     .scroll_bar_style = "TABLE_SCROLLBAR",
                                                     .columns = 10,
@@ -192,7 +192,7 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
     title.append("HP ");
     title.append(pitcher.get_full_name(true).c_str());
     title.to_upper();
-    make_widget<WM_BUTTON>(panel, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(54, 24, right, 44),
+    make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(54, 24, right, 44),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = title.c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,
@@ -267,7 +267,7 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
     title.append(", ");
     title.append(position > 10 ? "PH" : position_text(position, false));
     title.to_upper();
-    make_widget<WM_BUTTON>(panel, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(54, int16_t(t + 48), right, int16_t(t + 68)),
+    make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(54, int16_t(t + 48), right, int16_t(t + 68)),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = title.c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,

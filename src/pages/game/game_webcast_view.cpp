@@ -24,7 +24,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -59,7 +59,7 @@ constexpr WM_LIST_ITEM OVERLAY_ITEMS[] = {
 WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                      const char* text, uint8_t flags = 0)
 {
-    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
+    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x1, y1, x2, y2),
                                                                .style = style,
                                                                .text = text});
     if (label && flags)
@@ -71,7 +71,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, in
 WM_SCRIPT* add_text(WM_SCREEN_OBJECT* parent, const char* style, int16_t x, int16_t y, const char* text,
                     uint8_t flags = WM_SCRIPT_LEFT_JUSTIFY)
 {
-    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = {x, y, 0, 0}, .style = style, .text = text});
+    auto* label = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = {x, y, 0, 0}, .style = style, .text = text});
     if (label)
         label->label_flags = flags;
     return label;
@@ -81,7 +81,7 @@ WM_SCRIPT* add_text(WM_SCREEN_OBJECT* parent, const char* style, int16_t x, int1
 // something is shown.
 WM_SCRIPT* blank_holder(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, bool shown)
 {
-    auto* panel = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = rect, .style = "BLANK"});
+    auto* panel = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = "BLANK"});
     if (panel && shown)
         panel->show(false);
     return panel;
@@ -274,7 +274,7 @@ void GAME_PAGE::create_webcast_view()
             if (!team)
                 continue;
             if (IMAGE* logo = team->get_logo_image(LOGO_SIZE, LOGO_SIZE))
-                if (auto* picture = make_widget<WM_IMAGE>(header, WM_IMAGE_SPEC{.rect = {logo_x[side], 2, LOGO_SIZE, LOGO_SIZE}}))
+                if (auto* picture = make_widget<WM_IMAGE>(header, WM_IMAGE_LAYOUT{.rect = {logo_x[side], 2, LOGO_SIZE, LOGO_SIZE}}))
                     picture->picture.copy_image(logo);
             team_line(*team, &text);
             std::snprintf(chance, sizeof chance, "Win probability %.2f%%", g.get_win_probability(side));
@@ -293,7 +293,7 @@ void GAME_PAGE::create_webcast_view()
     // The field: each build makes the frame anew, and the panel with it.
     field_view = blank_holder(frame, WM_RECT::from_corners(FIELD_LEFT, FIELD_TOP, 606, 652), true);
     if (field_view) {
-        if (auto* picture = make_widget<WM_IMAGE>(field_view, WM_IMAGE_SPEC{.rect = {1, 1, FIELD_SIZE, FIELD_SIZE}})) {
+        if (auto* picture = make_widget<WM_IMAGE>(field_view, WM_IMAGE_LAYOUT{.rect = {1, 1, FIELD_SIZE, FIELD_SIZE}})) {
             if (PARK* park = g.park) {
                 if (!park->diagram_image)
                     park->load_pictures(false);
@@ -323,7 +323,7 @@ void GAME_PAGE::create_webcast_view()
             const int16_t h2 = wind ? wind->height : 0;
             if (icon)
                 if (auto* picture = make_widget<WM_IMAGE>(
-                        frame, WM_IMAGE_SPEC{.rect = {4, int16_t(h1 + 64 + h2 + 4), WEATHER_ICON_WIDTH, WEATHER_ICON_HEIGHT}}))
+                        frame, WM_IMAGE_LAYOUT{.rect = {4, int16_t(h1 + 64 + h2 + 4), WEATHER_ICON_WIDTH, WEATHER_ICON_HEIGHT}}))
                     if (const IMAGE* source = get_skin_image(icon, nullptr)) {
                         picture->picture.copy_image(source);
                         picture->picture.scale_to(WEATHER_ICON_WIDTH, WEATHER_ICON_HEIGHT);
@@ -342,10 +342,10 @@ void GAME_PAGE::create_webcast_view()
             if (WM_SCRIPT* label = add_text(field_view, "VERDANA_WHITE_BP", x, y, feet))
                 compact_player_boxes[GAME_FULL_PLAYER_BOXES + k] = label;
         }
-        if (auto* mark = make_widget<WM_SCRIPT>(field_view, WM_LABEL_SPEC{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
+        if (auto* mark = make_widget<WM_SCRIPT>(field_view, WM_LABEL_LAYOUT{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
                                                                           .style = "VERDANA_WHITE"})) {
             mark->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
-            if (auto* ball = make_widget<WM_IMAGE>(mark, WM_IMAGE_SPEC{.rect = {0, 0, BALL_SIZE, BALL_SIZE}}))
+            if (auto* ball = make_widget<WM_IMAGE>(mark, WM_IMAGE_LAYOUT{.rect = {0, 0, BALL_SIZE, BALL_SIZE}}))
                 if (const IMAGE* source = get_skin_image("BASEBALL", nullptr)) {
                     ball->picture.copy_image(source);
                     ball->picture.scale_to(BALL_SIZE, BALL_SIZE);
@@ -432,7 +432,7 @@ void GAME_PAGE::create_webcast_view()
         WM_SCRIPT* overlay = add_label(frame, "WIDGET_BACKGROUND", 602, SCOREBOARD_BOTTOM, int16_t(panel_width + 602),
                                        int16_t(std::max<int32_t>(geometry.overlay_bottom, SCOREBOARD_BOTTOM)), "");
         if (overlay) {
-            make_widget<WM_LIST_BOX>(overlay, WM_LIST_BOX_SPEC{.rect = WM_RECT::from_corners(4, 0, int16_t(overlay->width - 4), 19),
+            make_widget<WM_LIST_BOX>(overlay, WM_LIST_BOX_LAYOUT{.rect = WM_RECT::from_corners(4, 0, int16_t(overlay->width - 4), 19),
                                                                .item_style = "DIALOG_LIST_BOX_ITEM",
                                                                .popup_style = "DIALOG_LIST_BOX_POPUP",
                                                                .readout_style = "DIALOG_LIST_BOX_READOUT",

@@ -27,7 +27,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/framework/game_screen_opener.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/screen_areas.h"
@@ -225,14 +225,14 @@ void REPLAY_PAGE::build_frame()
     frame->set_header_text(replay->title.c_str());
     game_header_button(frame, "Save Replay as...", REPLAY_CODE_SAVE_AS);
     if (tab == REPLAY_TAB_PLAYBACK)
-        if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_SPEC{.style = "GAME_CHECK_BOX",
+        if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_LAYOUT{.style = "GAME_CHECK_BOX",
                                                                              .caption = "Pause after each play",
                                                                              .code = REPLAY_CODE_PAUSE_AFTER_PLAY,
                                                                              .checked = local_user.pause_after_each_play != 0}))
             frame->add_header_object(box);
     frame->arrange_header_objects();
     if (auto* bar = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, int16_t(height - INFO_BAR_HEIGHT), int16_t(width - 1),
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, int16_t(height - INFO_BAR_HEIGHT), int16_t(width - 1),
                                                                  int16_t(height - 1)),
                                    .style = "INFO_BAR_FRAME"}))
         add_to_area(bar, true);

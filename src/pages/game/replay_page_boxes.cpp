@@ -26,7 +26,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -106,7 +106,7 @@ void set_cell_number(WM_SCREEN_OBJECT* object, int32_t value)
 
 WM_SCRIPT* panel(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const char* style)
 {
-    auto* box = make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = rect, .style = style, .text = " "});
+    auto* box = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = style, .text = " "});
     if (box)
         box->label_flags = 0;
     return box;
@@ -114,7 +114,7 @@ WM_SCRIPT* panel(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const char* styl
 
 WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const char* style, const char* text)
 {
-    return make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = rect, .style = style, .text = text});
+    return make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = style, .text = text});
 }
 
 // A "BOX_STATS" box with its title and the dark inner box.
@@ -131,7 +131,7 @@ WM_SCRIPT* titled_box(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const char*
 
 void add_picture(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const IMAGE* source)
 {
-    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = rect});
+    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_LAYOUT{.rect = rect});
     if (image && source && source->width > 0) {
         image->picture.copy_image(source);
         if (source->width != rect.w || source->height != rect.h)
@@ -210,7 +210,7 @@ void REPLAY_PAGE::create_scoreboard_boxes()
         const int16_t saved_y = style ? style->font_y_sz : 0;
         if (style)
             style->font_x_sz = style->font_y_sz = LINEUP_FONT;
-        auto* button = make_widget<WM_BUTTON>(lineup, WM_BUTTON_SPEC{.rect = {8, y, 280, LINEUP_ROW},
+        auto* button = make_widget<WM_BUTTON>(lineup, WM_BUTTON_LAYOUT{.rect = {8, y, 280, LINEUP_ROW},
                                                                      .style = look,
                                                                      .caption = name.c_str()});
         scoreboard[CELL_LINEUP_POSITIONS + slot] =
@@ -347,7 +347,7 @@ void REPLAY_PAGE::create_field_view()
     field_box = box;
     panel(box, {1, 1, int16_t(field_width), HEADER_HEIGHT}, "WHITE_BACKGROUND");
     const WM_RECT picture_rect = {1, 1, int16_t(field_width), int16_t(field_height)};
-    if (auto* picture = make_widget<WM_IMAGE>(box, WM_IMAGE_SPEC{.rect = picture_rect})) {
+    if (auto* picture = make_widget<WM_IMAGE>(box, WM_IMAGE_LAYOUT{.rect = picture_rect})) {
         if (park && park->diagram_image && park->diagram_image->width > 0) {
             picture->picture.copy_image(park->diagram_image.get());
             picture->picture.scale_to(field_width, field_height);
@@ -378,7 +378,7 @@ void REPLAY_PAGE::create_field_view()
     // The drop target lies exactly over the picture, so that a move
     // converts to the park's design units by the picture's own size; the
     // boxes, fence labels and mark stand on it, on the picture's corner.
-    auto* overlay = make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = picture_rect, .style = "BLANK", .text = " "});
+    auto* overlay = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = picture_rect, .style = "BLANK", .text = " "});
     if (!overlay)
         return;
     overlay->label_flags = 0;
@@ -388,12 +388,12 @@ void REPLAY_PAGE::create_field_view()
     WM_SCREEN_OBJECT* field = overlay;
     const PARK_COORDINATES* points = shown_park_points();
     if (points) {
-        const auto place = [&](int32_t index, const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t y) {
-            if (WM_SCRIPT* full = game_player_box(spec, x, y, false)) {
+        const auto place = [&](int32_t index, const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int16_t y) {
+            if (WM_SCRIPT* full = game_player_box(layout, x, y, false)) {
                 field->add_child(full, true);
                 full_player_boxes[index] = full;
             }
-            if (WM_SCRIPT* compact = game_player_box(spec, x, y, true)) {
+            if (WM_SCRIPT* compact = game_player_box(layout, x, y, true)) {
                 field->add_child(compact, true);
                 compact->hide(false, true);
                 compact_player_boxes[index] = compact;
@@ -405,18 +405,18 @@ void REPLAY_PAGE::create_field_view()
         const PLAYER* pitcher = known_player(entry->fielder_ids[1]);
         const auto spec_for = [&](int32_t id, const KELM_STRING& name, TEAM* team, int32_t drag, int16_t where,
                                   bool attacking) {
-            GAME_PLAYER_BOX_SPEC spec;
-            spec.player = known_player(id);
-            spec.stored_name = name.c_str();
-            spec.team = team;
-            spec.drag_code = drag;
-            spec.where = where;
-            spec.attacking = attacking;
-            spec.away_picture = current_database && current_database->away_uniforms_enabled && team && team == visiting_team;
-            spec.facing_right_hander = pitcher && pitcher->throws == 1;
-            spec.field_width = field_width;
-            spec.field_height = field_height;
-            return spec;
+            GAME_PLAYER_BOX_LAYOUT layout;
+            layout.player = known_player(id);
+            layout.stored_name = name.c_str();
+            layout.team = team;
+            layout.drag_code = drag;
+            layout.where = where;
+            layout.attacking = attacking;
+            layout.away_picture = current_database && current_database->away_uniforms_enabled && team && team == visiting_team;
+            layout.facing_right_hander = pitcher && pitcher->throws == 1;
+            layout.field_width = field_width;
+            layout.field_height = field_height;
+            return layout;
         };
         // With the clubs known a player since removed gets no box; without
         // them the stored name stands in.
@@ -447,14 +447,14 @@ void REPLAY_PAGE::create_field_view()
         if (k == FENCE_LABELS - 1)
             x -= round_to_int(LAST_FENCE_SHIFT * field_scale_x);
         const int32_t y = round_to_int(fence[k].y * field_scale_y);
-        if (auto* text = make_widget<WM_SCRIPT>(field, WM_LABEL_SPEC{.rect = {int16_t(x), int16_t(y), 0, 0},
+        if (auto* text = make_widget<WM_SCRIPT>(field, WM_LABEL_LAYOUT{.rect = {int16_t(x), int16_t(y), 0, 0},
                                                                      .style = "VERDANA_WHITE_BP",
                                                                      .text = feet})) {
             text->hide(false, true);
             compact_player_boxes[FIRST_FENCE_LABEL + k] = text;
         }
     }
-    if (auto* mark = make_widget<WM_SCRIPT>(field, WM_LABEL_SPEC{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
+    if (auto* mark = make_widget<WM_SCRIPT>(field, WM_LABEL_LAYOUT{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
                                                                  .style = "VERDANA_WHITE"})) {
         mark->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
         int32_t cached = -1;
@@ -485,7 +485,7 @@ void REPLAY_PAGE::create_replay_controls()
             }
         }
         if (controls_box) {
-            hot_key_button = make_widget<WM_BUTTON>(controls_box, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(8, 28, 168, 50),
+            hot_key_button = make_widget<WM_BUTTON>(controls_box, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(8, 28, 168, 50),
                                                                                  .style = "GAME_SCREEN_PBP_BUTTON",
                                                                                  .caption = ""});
             if (hot_key_button)
@@ -498,13 +498,13 @@ void REPLAY_PAGE::create_replay_controls()
     const int16_t width = get_area_width();
     const int16_t height = get_area_height();
     const int16_t bar_top = int16_t(height - bar_height);
-    if (auto* bar = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, bar_top, int16_t(width - 1), int16_t(height - 1)),
+    if (auto* bar = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, bar_top, int16_t(width - 1), int16_t(height - 1)),
                                                                   .style = "GAME_SCREEN_BOTTOM_BAR"}))
         add_to_area(bar, true);
     int16_t x = 8;
     const int16_t y = int16_t(bar_top + 8);
     const auto add_label = [&](const char* text) {
-        WM_SCRIPT* made = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {x, y, 0, 0}, .style = "VERDANA_WHITE_BOLD", .text = text});
+        WM_SCRIPT* made = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {x, y, 0, 0}, .style = "VERDANA_WHITE_BOLD", .text = text});
         if (made) {
             add_to_area(made, true);
             x = int16_t(made->x + made->width + BAR_GAP);
@@ -512,7 +512,7 @@ void REPLAY_PAGE::create_replay_controls()
         return made;
     };
     const auto add_button = [&](const char* caption, int32_t code, bool hidden) {
-        auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {x, y, 0, 0},
+        auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {x, y, 0, 0},
                                                                       .style = "GAME_SCREEN_BOTTOM_BUTTON",
                                                                       .caption = caption,
                                                                       .code = code});
@@ -550,13 +550,13 @@ void REPLAY_PAGE::create_replay_controls()
                 get_skin_image("PBP_BACKGROUND_OVERLAY", &image_cache));
     const int32_t rows = replay_pbp_rows(pbp_box->height, large_screen);
     const int16_t row_height = int16_t(large_screen ? 19 : 15);
-    pbp_grid = make_widget<WM_GRID>(pbp_box, WM_GRID_SPEC{.rect = {4, 24, int16_t(pbp_box->width - 8), int16_t(rows * row_height)},
+    pbp_grid = make_widget<WM_GRID>(pbp_box, WM_GRID_LAYOUT{.rect = {4, 24, int16_t(pbp_box->width - 8), int16_t(rows * row_height)},
                                                           .style = "GRID_BLANK",
                                                           .scroll_bar_style = "HTML_SCROLLBAR",
                                                           .columns = 1,
                                                           .row_height = row_height});
     continue_hint = make_widget<WM_BUTTON>(
-        pbp_box, WM_BUTTON_SPEC{.rect = {0, 6, pbp_box->width, 16},
+        pbp_box, WM_BUTTON_LAYOUT{.rect = {0, 6, pbp_box->width, 16},
                                 .style = "VERDANA_WHITE_BOLD_SMALL",
                                 .caption = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "",
                                 .code = REPLAY_CODE_CONTINUE});
@@ -593,7 +593,7 @@ void REPLAY_PAGE::create_options_panel()
     WM_SCRIPT* box = titled_box(frame, {0, 0, width, height}, "Game Options", "WHITE_TRANSPARENT_BACKGROUND");
     if (!box)
         return;
-    auto* grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(6, 26, int16_t(width - 8), int16_t(height - 8)),
+    auto* grid = make_widget<WM_GRID>(box, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(6, 26, int16_t(width - 8), int16_t(height - 8)),
                                                         .style = "GRID_WHITE",
                                                         .scroll_bar_style = "TABLE_SCROLLBAR",
                                                         .columns = 2,

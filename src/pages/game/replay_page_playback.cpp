@@ -470,8 +470,8 @@ void REPLAY_PAGE::open_name_dialog()
         return;
     auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(
         &wm_skin, "Please enter the desired name of the file...", nullptr, "Name:", "", int32_t(REPLAY_TYPED_NAME_MAX),
-        ENTER_TEXT_NEEDED, DIALOG_BUTTON_SPEC{"OK", REPLAY_CODE_SAVE_OK, 0, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_SPEC{"Cancel", REPLAY_CODE_SAVE_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback, 0);
+        ENTER_TEXT_NEEDED, DIALOG_BUTTON_LAYOUT{"OK", REPLAY_CODE_SAVE_OK, 0, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", REPLAY_CODE_SAVE_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback, 0);
     if (!dialog)
         return;
     name_dialog = dialog;

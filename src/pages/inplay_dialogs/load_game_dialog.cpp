@@ -13,7 +13,7 @@
 #include "platform/ptrarray.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_base.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
@@ -48,8 +48,8 @@ bool load_choice() { return load_game_dialog && load_game_dialog->load_selected_
 
 LOAD_GAME_DIALOG::LOAD_GAME_DIALOG(int32_t load_code, int32_t close_code)
     : DIALOG_BASE(&wm_skin, -1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Load Game",
-                  DIALOG_BUTTON_SPEC{"Load", load_code, 0, DIALOG_BUTTON_POSITIVE},
-                  DIALOG_BUTTON_SPEC{"Cancel", close_code, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback)
+                  DIALOG_BUTTON_LAYOUT{"Load", load_code, 0, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Cancel", close_code, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback)
 {
     std::vector<WM_LIST_ITEM> items;
     std::vector<std::string> texts;
@@ -69,11 +69,11 @@ LOAD_GAME_DIALOG::LOAD_GAME_DIALOG(int32_t load_code, int32_t close_code)
     for (size_t i = 0; i < texts.size(); ++i)
         items.push_back(WM_LIST_ITEM{texts[i].c_str(), int32_t(i)});
     const int32_t width = DIALOG_WIDTH - 2 * MARGIN - 12;
-    make_widget<WM_SCRIPT>(this, WM_LABEL_SPEC{.rect = {MARGIN, MARGIN, width, LABEL_HEIGHT},
+    make_widget<WM_SCRIPT>(this, WM_LABEL_LAYOUT{.rect = {MARGIN, MARGIN, width, LABEL_HEIGHT},
                                                .style = STYLE_DIALOG_LABEL,
                                                .text = folders.empty() ? "No saved games found." : "Saved games:"});
     if (!folders.empty()) {
-        list = make_widget<WM_LIST_BOX>(this, WM_LIST_BOX_SPEC{.rect = {MARGIN, MARGIN + LABEL_HEIGHT + 4, width,
+        list = make_widget<WM_LIST_BOX>(this, WM_LIST_BOX_LAYOUT{.rect = {MARGIN, MARGIN + LABEL_HEIGHT + 4, width,
                                                                         LIST_HEIGHT},
                                                                .items = items.data(),
                                                                .item_count = int32_t(items.size()),

@@ -13,8 +13,8 @@ constexpr int16_t PREFERENCES_DIALOG_HEIGHT = 480;
 
 PREFERENCES_DIALOG::PREFERENCES_DIALOG(int32_t ok_code, int32_t cancel_code)
     : DIALOG_BASE(&wm_skin, -1, -1, PREFERENCES_DIALOG_WIDTH, PREFERENCES_DIALOG_HEIGHT, "PREFERENCES",
-                  DIALOG_BUTTON_SPEC{"OK", ok_code, 0, DIALOG_BUTTON_POSITIVE},
-                  DIALOG_BUTTON_SPEC{"Cancel", cancel_code, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback)
+                  DIALOG_BUTTON_LAYOUT{"OK", ok_code, 0, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Cancel", cancel_code, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback)
 {
 }
 

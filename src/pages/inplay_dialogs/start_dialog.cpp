@@ -20,7 +20,7 @@ int16_t start_dialog_height()
 
 START_DIALOG::START_DIALOG()
     : DIALOG_BASE(&wm_skin, -1, -1, START_DIALOG_WIDTH, start_dialog_height(), "GETTING STARTED",
-                  DIALOG_BUTTON_SPEC{"Continue", CODE_CONTINUE, CODE_CONTINUE, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Continue", CODE_CONTINUE, CODE_CONTINUE, DIALOG_BUTTON_POSITIVE},
                   &START_DIALOG::handle_callback)
 {
 }

@@ -87,7 +87,7 @@ void add_title_row(WM_GRID* grid, int32_t row, const LEAGUE& league, int32_t sub
 }
 
 void add_leader_row(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const PLAYER* player,
-                    const LEADERS_BOX_SPEC& layout, int32_t user_team)
+                    const LEADERS_BOX_LAYOUT& layout, int32_t user_team)
 {
     std::string name = player->get_full_name(false).c_str();
     name += " (";
@@ -106,7 +106,7 @@ void add_leader_row(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const
 }
 
 // One statistic: its title, then its leaders; the next free row comes back.
-int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const LEADERS_BOX_SPEC& layout,
+int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const LEADERS_BOX_LAYOUT& layout,
                   int32_t leaders, int32_t user_team)
 {
     LEAGUE& league = *layout.league;
@@ -142,7 +142,7 @@ LEADERS_BOX_ROWS leaders_box_rows(int32_t box_height, int32_t row_base, int32_t 
     return rows;
 }
 
-WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_SPEC& layout)
+WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_LAYOUT& layout)
 {
     if (!parent || !layout.league)
         return nullptr;

@@ -21,7 +21,7 @@ struct LEADERS_BOX_ROWS {
 LEADERS_BOX_ROWS leaders_box_rows(int32_t box_height, int32_t row_base, int32_t line_height);
 
 // The box's layout record: its league, place and line sizes.
-struct LEADERS_BOX_SPEC {
+struct LEADERS_BOX_LAYOUT {
     LEAGUE* league = nullptr;
     int32_t sub_league_index = 0;
     WM_RECT rect = {};         // in the parent
@@ -32,4 +32,4 @@ struct LEADERS_BOX_SPEC {
 
 // Builds the box into the parent: its title row, then each statistic's
 // title and leaders. Null when the grid could not be made (logged).
-WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_SPEC& layout);
+WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_LAYOUT& layout);

@@ -67,7 +67,7 @@ protected:
     }
     WM_GRID* build(int32_t height, bool links = true)
     {
-        return build_leaders_box(parent, LEADERS_BOX_SPEC{.league = league,
+        return build_leaders_box(parent, LEADERS_BOX_LAYOUT{.league = league,
                                                           .sub_league_index = 0,
                                                           .rect = {0, 0, 190, height},
                                                           .row_base = 20,

@@ -21,7 +21,7 @@
 #include "ui/framework/date_selector.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
@@ -87,7 +87,7 @@ bool menus_allowed(const WORLD& world)
 
 WM_MENU* make_tool_menu(const char* caption)
 {
-    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
     return menu;
 }
 
@@ -200,7 +200,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
     for (size_t i = 0; i < tab_list.size(); ++i)
         set_panel_tab(&tabs[i], tab_list[i].caption, 0, tab_list[i].id);
     const bool day_views = view == SCHEDULE_VIEW_SCORES || view == SCHEDULE_VIEW_UPCOMING;
-    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()},
+    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
                                                                .tabs = tabs.data(),
                                                                .tab_count = int32_t(tabs.size()),
                                                                .selected_id = view,
@@ -228,7 +228,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
 
     if (view == SCHEDULE_VIEW_LIVE_COVERAGE || view == SCHEDULE_VIEW_WEBCAST) {
         view_holder = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = {0, 0, frame->get_content_width(), frame->get_content_height()},
+            nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, frame->get_content_width(), frame->get_content_height()},
                                    .style = STYLE_BLANK,
                                    .text = ""});
         if (view_holder) {
@@ -270,25 +270,25 @@ void LEAGUE_SCHEDULE_PAGE::build_live_controls()
     int32_t cached = -1;
     if (IMAGE* picture = get_skin_image(IMAGE_DUZ, &cached); picture && picture->has_pixels()) {
         if (auto* image = make_widget<WM_IMAGE>(
-                nullptr, WM_IMAGE_SPEC{.rect = {0, 0, picture->width, picture->height}, .callback = nullptr})) {
+                nullptr, WM_IMAGE_LAYOUT{.rect = {0, 0, picture->width, picture->height}, .callback = nullptr})) {
             image->picture.copy_image(picture);
             frame->add_header_object(image);
         }
     }
     clock_label = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_SPEC{.rect = {0, 0, (wm_font_size_modifier * 5 + 15) * 8, 0},
+        nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, (wm_font_size_modifier * 5 + 15) * 8, 0},
                                .style = STYLE_LIVE_SCRIPT_TEAM_BOLD,
                                .text = " "});
     if (clock_label) {
         frame->add_header_object(clock_label);
         show_clock();
     }
-    if (auto* pause = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {0, 0, HEADER_BUTTON_WIDTH, 0},
+    if (auto* pause = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, HEADER_BUTTON_WIDTH, 0},
                                                                      .style = STYLE_PANEL_BUTTON_SMALL,
                                                                      .caption = world->rts_speed > 0 ? "Pause" : "Continue",
                                                                      .code = SCHEDULE_CODE_PAUSE}))
         frame->add_header_object(pause);
-    if (auto* speeds = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_SPEC{.rect = {0, 0, SPEED_LIST_WIDTH, 0},
+    if (auto* speeds = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_LAYOUT{.rect = {0, 0, SPEED_LIST_WIDTH, 0},
                                                                           .item_style = STYLE_DIALOG_LIST_BOX_ITEM,
                                                                           .popup_style = STYLE_DIALOG_LIST_BOX_POPUP,
                                                                           .readout_style = STYLE_PANEL_BUTTON_MENU,
@@ -299,21 +299,21 @@ void LEAGUE_SCHEDULE_PAGE::build_live_controls()
                                                                           .selected_value = world->rts_speed,
                                                                           .code = SCHEDULE_CODE_SPEED}))
         frame->add_header_object(speeds);
-    if (auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.style = STYLE_LIVE_SCRIPT_TEAM_BOLD,
+    if (auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.style = STYLE_LIVE_SCRIPT_TEAM_BOLD,
                                                                      .text = "   Select Simulation Speed: "}))
         frame->add_header_object(label);
-    if (auto* finish = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {0, 0, HEADER_BUTTON_WIDTH, 0},
+    if (auto* finish = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, HEADER_BUTTON_WIDTH, 0},
                                                                       .style = STYLE_PANEL_BUTTON_SMALL,
                                                                       .caption = "Finish Sim",
                                                                       .code = FINISH_SIM_CODE,
                                                                       .callback = &app_global_event}))
         frame->add_header_object(finish);
     if (world->settings.online_league_mode) {
-        if (auto* broadcast = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON_SMALL,
+        if (auto* broadcast = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON_SMALL,
                                                                              .caption = "Setup Online Broadcast",
                                                                              .code = SCHEDULE_CODE_BROADCAST}))
             frame->add_header_object(broadcast);
-        upload_label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {0, 0, UPLOAD_LABEL_WIDTH, 0},
+        upload_label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, UPLOAD_LABEL_WIDTH, 0},
                                                                       .style = STYLE_LIVE_SCRIPT_TEAM,
                                                                       .text = " "});
         if (upload_label)
@@ -323,11 +323,11 @@ void LEAGUE_SCHEDULE_PAGE::build_live_controls()
 
 void LEAGUE_SCHEDULE_PAGE::build_day_controls()
 {
-    if (auto* jump = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+    if (auto* jump = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                     .caption = "Jump to current Date",
                                                                     .code = SCHEDULE_CODE_WORLD_DAY}))
         frame->add_header_object(jump);
-    if (auto* next = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {0, 0, ARROW_WIDTH, ARROW_HEIGHT},
+    if (auto* next = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, ARROW_WIDTH, ARROW_HEIGHT},
                                                                     .style = STYLE_MENU_BAR_NAVIGATION_PAGE_NEXT,
                                                                     .caption = "",
                                                                     .code = SCHEDULE_CODE_NEXT_DAY}))
@@ -337,12 +337,12 @@ void LEAGUE_SCHEDULE_PAGE::build_day_controls()
                       DATE_PICKER_HEIGHT, date, int16_t(date.year - 1), int16_t(date.year + 50), "PANEL_FRAME");
     if (date_selector)
         frame->add_header_object(date_selector);
-    if (auto* back = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {0, 0, ARROW_WIDTH, ARROW_HEIGHT},
+    if (auto* back = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, ARROW_WIDTH, ARROW_HEIGHT},
                                                                     .style = STYLE_MENU_BAR_NAVIGATION_PAGE_BACK,
                                                                     .caption = "",
                                                                     .code = SCHEDULE_CODE_PREVIOUS_DAY}))
         frame->add_header_object(back);
-    if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_SPEC{.style = STYLE_GAME_CHECK_BOX,
+    if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_LAYOUT{.style = STYLE_GAME_CHECK_BOX,
                                                                           .caption = "Hide Scores",
                                                                           .code = SCHEDULE_CODE_HIDE_SCORES,
                                                                           .checked = hide_scores != 0}))

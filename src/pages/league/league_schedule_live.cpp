@@ -30,7 +30,7 @@
 #include "platform/number_texts.h"
 #include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
@@ -68,7 +68,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int32_t x1, in
                      const char* text, bool left = false)
 {
     auto* label = make_widget<WM_SCRIPT>(
-        parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(clamp16(x1), clamp16(y1), clamp16(x2),
+        parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(clamp16(x1), clamp16(y1), clamp16(x2),
                                                             clamp16(y2)),
                               .style = style,
                               .text = text});
@@ -81,7 +81,7 @@ WM_GRID* add_grid(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t y1, int32_t x2, 
                   int32_t columns, const int16_t* weights, int16_t row_height)
 {
     return make_widget<WM_GRID>(
-        parent, WM_GRID_SPEC{.rect = WM_RECT::from_corners(clamp16(x1), clamp16(y1), clamp16(x2),
+        parent, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(clamp16(x1), clamp16(y1), clamp16(x2),
                                                            clamp16(y2)),
                              .style = style,
                              .scroll_bar_style = STYLE_TABLE_SCROLLBAR,
@@ -93,7 +93,7 @@ WM_GRID* add_grid(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t y1, int32_t x2, 
 void add_tile_button(WM_SCREEN_OBJECT* tile, int32_t left, int32_t width, int32_t top, const char* caption,
                      int32_t code, int32_t value)
 {
-    make_widget<WM_BUTTON>(tile, WM_BUTTON_SPEC{.rect = {clamp16(left), clamp16(top), clamp16(width),
+    make_widget<WM_BUTTON>(tile, WM_BUTTON_LAYOUT{.rect = {clamp16(left), clamp16(top), clamp16(width),
                                                           BUTTON_HEIGHT},
                                                 .style = STYLE_LIVE_SCRIPT_BUTTON,
                                                 .caption = caption,
@@ -218,7 +218,7 @@ void add_top_performers(WM_SCREEN_OBJECT* parent, WORLD& world, int32_t league_i
     for (int32_t shown = 0; shown < room && shown < int32_t(performers.size()); ++shown) {
         const DAY_PERFORMER& performer = performers[size_t(shown)];
         const int32_t row = 1 + shown;
-        auto* name = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_LIVE_SCRIPT_TEAM_BOLD,
+        auto* name = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_LIVE_SCRIPT_TEAM_BOLD,
                                                                     .caption =
                                                                         performer.player->get_full_name(false).c_str(),
                                                                     .code = LINK_PLAYER,
@@ -376,7 +376,7 @@ void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
         for (int32_t side = 0; side < 2; ++side) {
             TEAM* team = game->teams[side];
             const WEBCAST_HEADER_TEXTS texts = webcast_header_texts(*game, side);
-            auto* logo = make_widget<WM_IMAGE>(header, WM_IMAGE_SPEC{.rect = {int16_t(side == 0 ? 2 : 570), 2, 30, 30}});
+            auto* logo = make_widget<WM_IMAGE>(header, WM_IMAGE_LAYOUT{.rect = {int16_t(side == 0 ? 2 : 570), 2, 30, 30}});
             if (logo && team)
                 if (IMAGE* picture = team->get_logo_image(30, 30))
                     logo->picture.copy_image(picture);
@@ -402,7 +402,7 @@ void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
         y += 14 + 4;
     }
     if (const char* icon = webcast_weather_icon(*game)) {
-        auto* image = make_widget<WM_IMAGE>(holder, WM_IMAGE_SPEC{.rect = {4, clamp16(y), 32, 31}});
+        auto* image = make_widget<WM_IMAGE>(holder, WM_IMAGE_LAYOUT{.rect = {4, clamp16(y), 32, 31}});
         if (image)
             if (IMAGE* picture = get_skin_image(icon, nullptr))
                 image->picture.copy_image(picture);

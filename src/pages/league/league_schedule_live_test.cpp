@@ -30,7 +30,7 @@
 #include "ui/app/screen_ports.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -541,7 +541,7 @@ TEST_F(ScheduleLive, TheRealTimeStepRebuildsOnlyAShownLiveView)
         auto* page = live_page(c.view);
         // A marker the rebuild must throw away.
         WM_SCRIPT* marker = page->view_holder
-                                ? make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_SPEC{.text = "stale"})
+                                ? make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_LAYOUT{.text = "stale"})
                                 : nullptr;
         EXPECT_EQ(refresh_live_schedule_page(), c.rebuilt) << c.what;
         if (page->view_holder) {
@@ -562,7 +562,7 @@ TEST_F(ScheduleLive, TheWorldsStepRefreshesTheShownCoverage)
     register_league_pages();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
     ASSERT_NE(page->view_holder, nullptr);
-    make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_SPEC{.text = "stale"});
+    make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_LAYOUT{.text = "stale"});
     world->rts_clock = 70000;
     world->rts_last_tick = world->rts_last_refresh = get_tick_count() - 2000;
     world->run_real_time_step();

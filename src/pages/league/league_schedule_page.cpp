@@ -18,7 +18,7 @@
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "ui/framework/page_link.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"

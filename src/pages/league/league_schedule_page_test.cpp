@@ -33,7 +33,7 @@
 #include "platform/sys/pump.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/page_factory.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/script.h"
 #include "model/game/replays.h"
@@ -282,7 +282,7 @@ TEST_F(ScheduleCommands, ContinueAfterThePausedSpeedRunsInRealTime)
     auto* page = page_on(4, 11);
     WORLD* world = database->world;
     static const WM_LIST_ITEM speeds[] = {{"Paused", 0}, {"Factor 20", 20}};
-    auto* list = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_SPEC{.items = speeds, .item_count = 2,
+    auto* list = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_LAYOUT{.items = speeds, .item_count = 2,
                                                                      .selected_value = 0});
     ASSERT_NE(list, nullptr);
     world->rts_speed = 20;
@@ -450,7 +450,7 @@ TEST_F(ScheduleCommands, TheDialogAndWebcastCommandsKeepTheirChoice)
 
     static const WM_LIST_ITEM sections[] = {{"Matchup", 0}, {"Box Scores", 3}};
     auto* list = make_widget<WM_LIST_BOX>(
-        nullptr, WM_LIST_BOX_SPEC{.items = sections, .item_count = 2, .selected_value = 3});
+        nullptr, WM_LIST_BOX_LAYOUT{.items = sections, .item_count = 2, .selected_value = 3});
     ASSERT_NE(list, nullptr);
     webcast_section = 0;
     EXPECT_EQ(page->handle_page(list, SCHEDULE_CODE_WEBCAST_SECTION, 0), WM_RESULT_NONE);

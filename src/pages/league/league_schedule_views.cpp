@@ -34,7 +34,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -119,7 +119,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_
                      const char* style, const char* text, uint32_t flags = 0)
 {
     auto* label = make_widget<WM_SCRIPT>(
-        parent, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(left, top, right, bottom), .style = style, .text = text});
+        parent, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(left, top, right, bottom), .style = style, .text = text});
     if (label && flags)
         label->label_flags |= flags;
     return label;
@@ -135,7 +135,7 @@ void add_logo(WM_SCREEN_OBJECT* parent, TEAM* team, int32_t x, int32_t y)
     const IMAGE* logo = team->get_logo_image(20, 20);
     if (!logo || !logo->has_pixels())
         return;
-    if (auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, y, 20, 20}, .callback = nullptr}))
+    if (auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_LAYOUT{.rect = {x, y, 20, 20}, .callback = nullptr}))
         image->picture.copy_image(logo);
 }
 
@@ -146,7 +146,7 @@ void add_person_picture(WM_SCREEN_OBJECT* parent, PLAYER* player, bool away, int
     IMAGE picture;
     if (!load_person_picture(player, &picture, false, away) || !picture.has_pixels())
         return;
-    if (auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, y, width, height}, .callback = nullptr})) {
+    if (auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_LAYOUT{.rect = {x, y, width, height}, .callback = nullptr})) {
         image->picture.copy_image(&picture);
         image->picture.scale_to(width, height);
     }
@@ -156,7 +156,7 @@ void add_person_picture(WM_SCREEN_OBJECT* parent, PLAYER* player, bool away, int
 void add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t left, int32_t top, int32_t right,
                      int32_t bottom, const char* style, const char* name)
 {
-    auto* button = make_widget<WM_BUTTON>(parent, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(left, top, right, bottom),
+    auto* button = make_widget<WM_BUTTON>(parent, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(left, top, right, bottom),
                                                                  .style = style,
                                                                  .caption = name,
                                                                  .code = LINK_TEAM,
@@ -169,7 +169,7 @@ void add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t left, i
 void add_page_button(WM_SCREEN_OBJECT* parent, int32_t left, int32_t right, int32_t top, const char* caption,
                      int32_t code, int32_t value)
 {
-    make_widget<WM_BUTTON>(parent, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(left, top, right, top + BUTTON_HEIGHT - 1),
+    make_widget<WM_BUTTON>(parent, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(left, top, right, top + BUTTON_HEIGHT - 1),
                                                   .style = STYLE_PANEL_BUTTON_SMALL,
                                                   .caption = caption,
                                                   .code = code,
@@ -270,7 +270,7 @@ void LEAGUE_SCHEDULE_PAGE::build_upcoming_view(LEAGUE* league)
                 if (!team)
                     continue;
                 if (auto* logo = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{1 + side}, GRID_ROW{row},
-                                                            WM_IMAGE_SPEC{.callback = nullptr})) {
+                                                            WM_IMAGE_LAYOUT{.callback = nullptr})) {
                     const IMAGE* picture = team->get_logo_image(LOGO_SIZE, LOGO_SIZE);
                     if (picture && picture->has_pixels() && logo->width > 0 && logo->height > 0) {
                         logo->picture.copy_image(picture);
@@ -395,7 +395,7 @@ void LEAGUE_SCHEDULE_PAGE::build_day_performances()
         if (const TEAM* team = database->get_team(player->team_id))
             name += std::string(", ") + DATABASE::get_team_abbreviation(team->team_id, database);
         make_widget<WM_BUTTON>(
-            box, WM_BUTTON_SPEC{.rect = {50, 26, caption_width(name.c_str(), STYLE_LEAGUE_SCHEDULE_BUTTON_BOLD), 18},
+            box, WM_BUTTON_LAYOUT{.rect = {50, 26, caption_width(name.c_str(), STYLE_LEAGUE_SCHEDULE_BUTTON_BOLD), 18},
                                 .style = STYLE_LEAGUE_SCHEDULE_BUTTON_BOLD,
                                 .caption = name.c_str(),
                                 .code = LINK_PLAYER,
@@ -407,7 +407,7 @@ void LEAGUE_SCHEDULE_PAGE::build_day_performances()
         if (game) {
             const std::string result = day_performance_result_text(performance);
             make_widget<WM_BUTTON>(
-                box, WM_BUTTON_SPEC{.rect = {50, 62, caption_width(result.c_str(), STYLE_VERDANA_BLUE_SMALL_BUTTON), 18},
+                box, WM_BUTTON_LAYOUT{.rect = {50, 62, caption_width(result.c_str(), STYLE_VERDANA_BLUE_SMALL_BUTTON), 18},
                                     .style = STYLE_VERDANA_BLUE_SMALL_BUTTON,
                                     .caption = result.c_str(),
                                     .code = SCHEDULE_GAME_BOX_SCORE + game->game_id,

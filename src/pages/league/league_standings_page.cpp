@@ -24,7 +24,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
@@ -199,7 +199,7 @@ void LEAGUE_STANDINGS_PAGE::create_page()
 bool LEAGUE_STANDINGS_PAGE::build_frame(LEAGUE* league)
 {
     const int32_t count = standings_tab_list(*league, tabs);
-    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()},
+    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
                                                                .tabs = tabs,
                                                                .tab_count = count,
                                                                .selected_id = view,
@@ -249,7 +249,7 @@ void LEAGUE_STANDINGS_PAGE::build_date_controls(LEAGUE* league)
     if (date_selector)
         frame->add_header_object(date_selector);
     if (auto* label = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.style = STYLE_VERDANA_WHITE, .text = " | Date of Standings:"}))
+            nullptr, WM_LABEL_LAYOUT{.style = STYLE_VERDANA_WHITE, .text = " | Date of Standings:"}))
         frame->add_header_object(label);
 }
 

@@ -12,7 +12,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -100,7 +100,7 @@ void STANDINGS_TABLE::add_team_row(const std::string& rank, TEAM* team, const st
         return;
     grid->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY), rank.c_str());
     if (auto* logo = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                                WM_IMAGE_SPEC{.callback = nullptr})) {
+                                                WM_IMAGE_LAYOUT{.callback = nullptr})) {
         const IMAGE* picture = team->get_logo_image(LOGO_SIZE, LOGO_SIZE);
         if (picture && picture->width > 0 && picture->height > 0 && logo->width > 0 && logo->height > 0) {
             logo->picture.copy_image(picture);

@@ -25,7 +25,7 @@
 #include "ui/app/screen_areas.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
 
 namespace {
@@ -175,7 +175,7 @@ void add_leaders_boxes(PANEL_FRAME* frame, LEAGUE& league, const STANDINGS_VIEW_
     const int32_t height = frame->get_content_height() - 1;
     for (int32_t s = 0; s < league.sub_leagues.count; ++s) {
         const int32_t left = s == 0 ? 0 : width - layout.box_width - 1;
-        build_leaders_box(frame, LEADERS_BOX_SPEC{.league = &league,
+        build_leaders_box(frame, LEADERS_BOX_LAYOUT{.league = &league,
                                                   .sub_league_index = s,
                                                   .rect = {left, 0, layout.box_width, height},
                                                   .row_base = gs_grid_row_height,
@@ -186,7 +186,7 @@ void add_leaders_boxes(PANEL_FRAME* frame, LEAGUE& league, const STANDINGS_VIEW_
 
 void add_leaderboards_check_box(PANEL_FRAME* frame)
 {
-    auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_SPEC{.style = STYLE_GAME_CHECK_BOX,
+    auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_LAYOUT{.style = STYLE_GAME_CHECK_BOX,
                                                                       .caption = "Show Leaderboards",
                                                                       .code = STANDINGS_CODE_SHOW_LEADERBOARDS,
                                                                       .checked = local_user.standings_page_option != 0});

@@ -46,7 +46,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"

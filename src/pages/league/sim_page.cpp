@@ -25,7 +25,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/wm/page_manager.h"
@@ -103,12 +103,12 @@ void SIM_PAGE::create_page()
     }
     league_id = league ? league->league_id : current_league_id;
     panel_frame = make_widget<PANEL_FRAME>(
-        nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()}, .header_text = "Simulating"});
+        nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()}, .header_text = "Simulating"});
     // Without its frame the page still simulates, under its title alone.
     if (panel_frame) {
         add_to_area(panel_frame, true);
         update_leaders_and_news();
-        stop_button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+        stop_button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                       .caption = "Stop Auto-Play (ESC)",
                                                                       .code = SIM_CODE_STOP});
         if (stop_button)
@@ -157,7 +157,7 @@ void SIM_PAGE::update_leaders_and_news()
         return;
     if (!content) {
         content = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = {0, 0, panel_frame->get_content_width() - 1,
+            nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, panel_frame->get_content_width() - 1,
                                             panel_frame->get_content_height() - 1},
                                    .style = STYLE_BLANK,
                                    .text = ""});

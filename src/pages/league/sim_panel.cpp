@@ -20,7 +20,7 @@
 #include "ui/app/screen_areas.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -42,7 +42,7 @@ constexpr int32_t WILD_CARD_ROWS = 3;
 
 void add_logo(WM_GRID* grid, int32_t column, int32_t row, TEAM* team)
 {
-    auto* logo = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{column}, GRID_ROW{row}, WM_IMAGE_SPEC{.callback = nullptr});
+    auto* logo = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{column}, GRID_ROW{row}, WM_IMAGE_LAYOUT{.callback = nullptr});
     const IMAGE* picture = logo ? team->get_logo_image(LOGO_SIZE, LOGO_SIZE) : nullptr;
     if (picture && picture->width > 0 && picture->height > 0 && logo->width > 0 && logo->height > 0) {
         logo->picture.copy_image(picture);
@@ -337,7 +337,7 @@ void build_sim_panel(WM_SCREEN_OBJECT* content, LEAGUE* league)
     if (layout.leaders) {
         for (int32_t s = 0; s < league->sub_leagues.count && s < 2; ++s) {
             const int32_t left = s == 0 ? 0 : input.width - input.two_units - 1;
-            build_leaders_box(content, LEADERS_BOX_SPEC{.league = league,
+            build_leaders_box(content, LEADERS_BOX_LAYOUT{.league = league,
                                                         .sub_league_index = s,
                                                         .rect = {left, 0, input.two_units, input.height - 1},
                                                         .row_base = gs_grid_row_height,

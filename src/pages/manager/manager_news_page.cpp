@@ -10,7 +10,7 @@
 #include "platform/message_boxes.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/wm/skin.h"
 

@@ -39,7 +39,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -102,7 +102,7 @@ PANEL_TAB* setup_tabs()
 WM_MENU* make_header_menu(const char* caption)
 {
     WM_MENU* menu =
-        make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.rect = {0, 0, 1, HEADER_MENU_HEIGHT}, .caption = caption});
+        make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {0, 0, 1, HEADER_MENU_HEIGHT}, .caption = caption});
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
@@ -232,7 +232,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_setup_frame()
         league_buttons.clear();
     }
     const int32_t width = std::min<int32_t>(get_area_width() / 3 + SETUP_FRAME_EXTRA_WIDTH, get_area_width());
-    setup_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, width, get_area_height()},
+    setup_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, width, get_area_height()},
                                                                      .tabs = setup_tabs(),
                                                                      .tab_count = 3,
                                                                      .selected_id = setup_tab,
@@ -253,7 +253,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
     if (!db || !db->world)
         return;
     create_grid = make_widget<WM_GRID>(
-        setup_frame, WM_GRID_SPEC{.rect = {0, 0, setup_frame->get_content_width(), setup_frame->get_content_height()},
+        setup_frame, WM_GRID_LAYOUT{.rect = {0, 0, setup_frame->get_content_width(), setup_frame->get_content_height()},
                                   .style = STYLE_GRID_DEFAULT_NO_LINES,
                                   .columns = 1,
                                   .background = true});
@@ -266,14 +266,14 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
     auto field = [&](const char* text, int32_t length, int32_t code, WM_CHARACTER_FILTER filter) {
         auto* edit = make_cell_widget<WM_TEXT_EDIT>(
             create_grid, GRID_COLUMN{0}, GRID_ROW{row++},
-            WM_TEXT_EDIT_SPEC{.text = text, .maximum_length = length, .code = code});
+            WM_TEXT_EDIT_LAYOUT{.text = text, .maximum_length = length, .code = code});
         if (edit)
             edit->character_filter = filter;
         return edit;
     };
     auto button = [&](const char* caption, const char* style, int32_t code) {
         return make_cell_widget<WM_BUTTON>(create_grid, GRID_COLUMN{0}, GRID_ROW{row++},
-                                           WM_BUTTON_SPEC{.style = style, .caption = caption, .code = code});
+                                           WM_BUTTON_LAYOUT{.style = style, .caption = caption, .code = code});
     };
     heading(upper_text("Enter Game Name:").c_str());
     name_field = field(db->league_name.c_str(), LONGEST_NEW_GAME_NAME, NEW_GAME_CODE_GAME_NAME, &is_file_name_char);
@@ -292,7 +292,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
     for (const STANDARD_LEAGUE_SET& set : standard_league_sets()) {
         standard_boxes.push_back(make_cell_widget<WM_CHECK_BOX>(
             create_grid, GRID_COLUMN{0}, GRID_ROW{row++},
-            WM_CHECK_BOX_SPEC{.caption = set.caption,
+            WM_CHECK_BOX_LAYOUT{.caption = set.caption,
                               .code = NEW_GAME_CODE_STANDARD_LEAGUE,
                               .value = index++,
                               .checked = standard_league_set_included(db, set)}));
@@ -313,11 +313,11 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
 void GAME_CREATE_NEW_GAME_PAGE::build_setup_header()
 {
     start_button = make_widget<WM_BUTTON>(
-        nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = "Start Game", .code = NEW_GAME_CODE_START_GAME});
+        nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON, .caption = "Start Game", .code = NEW_GAME_CODE_START_GAME});
     if (start_button)
         start_button->set_enabled(world_has_leagues(database()));
     add_header(setup_frame, start_button);
-    add_header(setup_frame, make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+    add_header(setup_frame, make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                            .caption = "Cancel",
                                                                            .code = NEW_GAME_CODE_CANCEL}));
     if (WM_MENU* templates = make_header_menu("Templates")) {
@@ -334,7 +334,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_frame()
     const int32_t width = std::max<int32_t>(get_area_width() - left, 1);
     const int32_t tab_count = league_tab_set(SETTINGS_PAGE::NEW_GAME, league && league->historical_league, league_tabs,
                                              int32_t(std::size(league_tabs)));
-    league_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {left, 0, width, get_area_height()},
+    league_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {left, 0, width, get_area_height()},
                                                                       .tabs = league_tabs,
                                                                       .tab_count = tab_count,
                                                                       .selected_id = league_tab,
@@ -668,8 +668,8 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::confirm_managers()
 
 int32_t GAME_CREATE_NEW_GAME_PAGE::ask_template_name()
 {
-    const DIALOG_BUTTON_SPEC save{"Save Template", NEW_GAME_CODE_TEMPLATE_NAMED, 0, DIALOG_BUTTON_POSITIVE};
-    const DIALOG_BUTTON_SPEC cancel{"Cancel", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
+    const DIALOG_BUTTON_LAYOUT save{"Save Template", NEW_GAME_CODE_TEMPLATE_NAMED, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT cancel{"Cancel", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
     auto* dialog = new (std::nothrow)
         ENTER_TEXT_DIALOG(&wm_skin, "Enter Template Name (i.e. \"my_template\")", nullptr, "Template:", "",
                           LONGEST_NEW_GAME_NAME, ENTER_TEXT_NEEDED, save, cancel, &page_event_callback, 0);

@@ -519,9 +519,9 @@ void FTP_INFO_DIALOG::open_account_data_chooser()
     start.set_path("$MYUSERDATA");
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
         "Locate the account data file click on OK...", &start, accounts_gms_file_name, 0, "", "ACCOUNTDATAGMS",
-        DIALOG_BUTTON_SPEC{"Help", 0, FTP_INFO_CHOOSER_HELP, DIALOG_BUTTON_HELP_KIND},
-        DIALOG_BUTTON_SPEC{"OK", 0, FTP_INFO_CHOOSER_OK, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_INFO_CHOOSER_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
+        DIALOG_BUTTON_LAYOUT{"Help", 0, FTP_INFO_CHOOSER_HELP, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_LAYOUT{"OK", 0, FTP_INFO_CHOOSER_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, FTP_INFO_CHOOSER_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
     if (chooser == nullptr) {
         add_to_log_file("FTP_INFO_DIALOG", "FTP_INFO_DIALOG::handle_callback - unable to create select file dialog");
         return;
@@ -559,8 +559,8 @@ void FTP_INFO_DIALOG::open_submit_confirmation()
         return;
     auto* entry = new (std::nothrow) ENTER_TEXT_DIALOG(
         nullptr, "Confirmation needed", "Enter the word 'submit':", nullptr, "", 32, ENTER_TEXT_EMPTY_OK,
-        DIALOG_BUTTON_SPEC{"OK", 0, FTP_INFO_SUBMIT_OK, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_INFO_SUBMIT_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback, 0);
+        DIALOG_BUTTON_LAYOUT{"OK", 0, FTP_INFO_SUBMIT_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, FTP_INFO_SUBMIT_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback, 0);
     if (entry == nullptr)
         return;
     // Its buttons carry this dialog, so that the answer comes back here.

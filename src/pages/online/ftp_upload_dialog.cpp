@@ -747,9 +747,9 @@ void FTP_UPLOAD_DIALOG::open_folder_chooser()
     }
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
         "Open the desired path and click on OK...", &start, "", FILE_CHOOSER_FOLDER_ONLY, "",
-        FTP_UPLOAD_FOLDER_PURPOSE, DIALOG_BUTTON_SPEC{"Help", 0, FTP_UPLOAD_CODE_FOLDER_HELP, DIALOG_BUTTON_HELP_KIND},
-        DIALOG_BUTTON_SPEC{"OK", 0, FTP_UPLOAD_CODE_FOLDER_OK, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_UPLOAD_CODE_FOLDER_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
+        FTP_UPLOAD_FOLDER_PURPOSE, DIALOG_BUTTON_LAYOUT{"Help", 0, FTP_UPLOAD_CODE_FOLDER_HELP, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_LAYOUT{"OK", 0, FTP_UPLOAD_CODE_FOLDER_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, FTP_UPLOAD_CODE_FOLDER_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
     // Without a chooser the dialog goes on as it was; nothing is lost.
     if (chooser == nullptr) {
         error_msgbox("FTP_UPLOAD_DIALOG::handle_callback - unable to create select file dialog");

@@ -249,8 +249,8 @@ void SKARVET_LEAGUE_BROWSER::open_join_dialog(int32_t row)
     league_browser_join_row = row;
     auto* entry = new (std::nothrow) ENTER_TEXT_DIALOG(
         nullptr, "Request to Join", "Enter a message to the commish:", nullptr, "", JOIN_MESSAGE_LENGTH,
-        ENTER_TEXT_EMPTY_OK, DIALOG_BUTTON_SPEC{"OK", 0, LEAGUE_BROWSER_JOIN_OK, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_SPEC{"Cancel", 0, LEAGUE_BROWSER_JOIN_CANCEL, DIALOG_BUTTON_NEGATIVE}, &join_dialog_callback,
+        ENTER_TEXT_EMPTY_OK, DIALOG_BUTTON_LAYOUT{"OK", 0, LEAGUE_BROWSER_JOIN_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, LEAGUE_BROWSER_JOIN_CANCEL, DIALOG_BUTTON_NEGATIVE}, &join_dialog_callback,
         0);
     if (entry == nullptr)
         return;

@@ -18,7 +18,7 @@
 #include "pages/player/player_page.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/hyper_text.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -178,7 +178,7 @@ void PLAYER_CONTRACT_PAGE::show_mood_panel(const char* text)
     // The bubble fills the panel's place; the see-through "BLANK" frame
     // around it would hide it with itself.
     auto* bubble = make_widget<WM_SCRIPT>(
-        panel_frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(offer_column_x, 0, width - 1, mood_panel_rows * row_height),
+        panel_frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(offer_column_x, 0, width - 1, mood_panel_rows * row_height),
                                    .style = STYLE_SPEECH_BUBBLE,
                                    .text = ""});
     if (!bubble)
@@ -198,12 +198,12 @@ void PLAYER_CONTRACT_PAGE::show_mood_panel(const char* text)
         TEAM* team = user_team();
         const int32_t team_id = team ? team->team_id : 0;
         auto* mood_label = make_widget<WM_SCRIPT>(
-            bubble, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, h - 32, w - 16, h - 12),
+            bubble, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, h - 32, w - 16, h - 12),
                                   .style = STYLE_VERDANA_BLACK_BOLD,
                                   .text = "My current negotiation mood:       "});
         if (mood_label)
             mood_label->label_flags = WM_SCRIPT_RIGHT_JUSTIFY;
-        auto* face = make_widget<WM_SCRIPT>(bubble, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(w - 40, h - 32, w - 16, h - 12),
+        auto* face = make_widget<WM_SCRIPT>(bubble, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(w - 40, h - 32, w - 16, h - 12),
                                                                   .style = STYLE_VERDANA_BLACK_BOLD,
                                                                   .text = ""});
         int32_t cached = -1;

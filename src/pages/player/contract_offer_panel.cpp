@@ -17,7 +17,7 @@
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
 #include "ui/app/deferred_startup.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -69,7 +69,7 @@ public:
     {
         auto* made = make_cell_widget<WM_TEXT_EDIT>(
             grid, GRID_COLUMN{column}, GRID_ROW{row},
-            WM_TEXT_EDIT_SPEC{.text = text.c_str(), .maximum_length = EDIT_LENGTH, .code = code, .value = value});
+            WM_TEXT_EDIT_LAYOUT{.text = text.c_str(), .maximum_length = EDIT_LENGTH, .code = code, .value = value});
         if (made)
             made->report_changes = 1;
         return made;
@@ -82,7 +82,7 @@ public:
                       int32_t value = 0)
     {
         return make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                             WM_LIST_BOX_SPEC{.item_style = STYLE_DIALOG_LIST_BOX_ITEM,
+                                             WM_LIST_BOX_LAYOUT{.item_style = STYLE_DIALOG_LIST_BOX_ITEM,
                                                               .popup_style = STYLE_DIALOG_LIST_BOX_POPUP,
                                                               .readout_style = STYLE_DIALOG_LIST_BOX_READOUT,
                                                               .alternate_item_style = STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE,
@@ -96,12 +96,12 @@ public:
     {
         return make_cell_widget<WM_CHECK_BOX>(
             grid, GRID_COLUMN{column}, GRID_ROW{row},
-            WM_CHECK_BOX_SPEC{.caption = caption, .code = code, .value = value, .checked = checked});
+            WM_CHECK_BOX_LAYOUT{.caption = caption, .code = code, .value = value, .checked = checked});
     }
     WM_BUTTON* button(int32_t column, const char* caption, int32_t code, bool enabled = true)
     {
         auto* made = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                                 WM_BUTTON_SPEC{.style = STYLE_CONTRACT_BUTTON, .caption = caption, .code = code});
+                                                 WM_BUTTON_LAYOUT{.style = STYLE_CONTRACT_BUTTON, .caption = caption, .code = code});
         if (made)
             made->set_enabled(enabled);
         return made;

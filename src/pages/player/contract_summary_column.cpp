@@ -17,7 +17,7 @@
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "ui/app/deferred_startup.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -330,7 +330,7 @@ void add_contract_page_summary_column(PLAYER_CONTRACT_PAGE* page)
     holder->add_child(grid, true);
     const int32_t right = page->left_column_width - 2;
     const int32_t top = page->lower_band_top + 2;
-    make_widget<WM_BUTTON>(holder, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(right - 120, top, right, top + 14),
+    make_widget<WM_BUTTON>(holder, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(right - 120, top, right, top + 14),
                                                   .style = STYLE_PANEL_BUTTON_SMALL,
                                                   .caption = page->show_player_info ? "Show Team Info" : "Show Player Info",
                                                   .code = CONTRACT_CODE_SWITCH_INFO});

@@ -20,7 +20,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/utility_functions.h"
 #include "ui/app/deferred_startup.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/player_selections.h"
 #include "ui/panels/profile_panel_grid.h"
@@ -402,7 +402,7 @@ void add_switch_button(DETAILS_BLOCK* page, const char* caption, int32_t width)
 {
     const int32_t right = page->left_column_width - 2;
     const int32_t top = page->lower_band_top + 2;
-    make_widget<WM_BUTTON>(page->frame, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(right - width, top, right, top - 1),
+    make_widget<WM_BUTTON>(page->frame, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(right - width, top, right, top - 1),
                                                        .style = STYLE_PANEL_BUTTON_SMALL,
                                                        .caption = caption,
                                                        .code = PLAYER_CODE_POPULARITY_AND_MORALE});

@@ -26,7 +26,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_selections.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
@@ -207,7 +207,7 @@ void PLAYER_CONTRACT_PAGE::create_page()
     tab_table = {PANEL_TAB{}, PANEL_TAB{}};
     set_panel_tab(&tab_table[0], "Contract Offer", 0, CONTRACT_TAB_OFFER);
     set_panel_tab(&tab_table[1], "Scouting Reports", 0, CONTRACT_TAB_SCOUTING);
-    panel_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()},
+    panel_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
                                                                      .tabs = tab_table.data(),
                                                                      .tab_count = int32_t(tab_table.size()),
                                                                      .selected_id = tab_item_id,
@@ -276,7 +276,7 @@ void PLAYER_CONTRACT_PAGE::build_toolbar(PLAYER* player)
 {
     const auto button = [this](const char* caption, int32_t code, int32_t value, WM_EVENT_CALLBACK callback,
                                bool enabled) {
-        auto* made = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+        auto* made = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                     .caption = caption,
                                                                     .code = code,
                                                                     .value = value,

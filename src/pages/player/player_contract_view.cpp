@@ -19,7 +19,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/style_sets.h"
 #include "ui/framework/page_base.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"

@@ -14,7 +14,7 @@
 #include "pages/player/player_view_test_support.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_base.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {

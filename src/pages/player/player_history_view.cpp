@@ -23,7 +23,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -201,7 +201,7 @@ void add_section_tabs(WM_SCREEN_OBJECT* box, int32_t tab_row, int32_t section, W
     box->add_child(tabs, true);
     for (int32_t value = 0; value < 6; ++value)
         make_cell_widget<WM_BUTTON>(tabs, GRID_COLUMN{value}, GRID_ROW{0},
-                                    WM_BUTTON_SPEC{.style = value == section ? "PANEL_FRAME_TAB_MID_SELECTED"
+                                    WM_BUTTON_LAYOUT{.style = value == section ? "PANEL_FRAME_TAB_MID_SELECTED"
                                                                              : "PANEL_FRAME_TAB_MID",
                                                    .caption = section_captions[value],
                                                    .code = PLAYER_CODE_HISTORY_SECTION,
@@ -211,13 +211,13 @@ void add_section_tabs(WM_SCREEN_OBJECT* box, int32_t tab_row, int32_t section, W
 void add_history_log(const PLAYER_VIEW_HOST& host, const PLAYER& player, const PLAYER_HISTORY_VIEW_STATE& state,
                      int32_t top, int32_t tab_row)
 {
-    auto* box = make_widget<WM_SCRIPT>(host.content, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(
+    auto* box = make_widget<WM_SCRIPT>(host.content, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(
                                                                        0, top, host.width, host.height - 1),
                                                                    .style = STYLE_BOX_STATS_ALT});
     if (!box)
         return;
     const int32_t bw = box->width, bh = box->height;
-    make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {0, 0, bw, bh}, .style = STYLE_WHITE_TRANSPARENT_BACKGROUND});
+    make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {0, 0, bw, bh}, .style = STYLE_WHITE_TRANSPARENT_BACKGROUND});
     WM_GRID* tabs = nullptr;
     add_section_tabs(box, tab_row, state.section, &tabs);
     const int32_t tabs_height = tabs ? tabs->height : 0;
@@ -265,10 +265,10 @@ void add_history_editor(const PLAYER_VIEW_HOST& host, const PLAYER& player, cons
 {
     state.history_text->set(get_player_history_raw_text(history_folder(), player.id).c_str());
     const WM_RECT lower = WM_RECT::from_corners(0, top, host.width, host.height - 1);
-    make_widget<WM_SCRIPT>(host.content, WM_LABEL_SPEC{.rect = lower, .style = STYLE_BOX_STATS});
-    auto* container = make_widget<WM_SCRIPT>(host.content, WM_LABEL_SPEC{.rect = lower, .style = STYLE_BOX_STATS});
+    make_widget<WM_SCRIPT>(host.content, WM_LABEL_LAYOUT{.rect = lower, .style = STYLE_BOX_STATS});
+    auto* container = make_widget<WM_SCRIPT>(host.content, WM_LABEL_LAYOUT{.rect = lower, .style = STYLE_BOX_STATS});
     make_widget<WM_BUTTON>(host.content,
-                           WM_BUTTON_SPEC{.rect = {host.width - 120, top + 1, 118, 0},
+                           WM_BUTTON_LAYOUT{.rect = {host.width - 120, top + 1, 118, 0},
                                           .style = STYLE_PANEL_BUTTON_SMALL,
                                           .caption = "Save",
                                           .code = PLAYER_CODE_HISTORY_EDIT});
@@ -347,7 +347,7 @@ void add_player_history_view(const PLAYER_VIEW_HOST& host, const PLAYER& player,
     }
     if (state.may_edit && host.kind == PLAYER_VIEW_ON_PLAYER_PAGE)
         if (auto* frame = dynamic_cast<PANEL_FRAME*>(host.content))
-            if (auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+            if (auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                               .caption = "EDIT HISTORY",
                                                                               .code = PLAYER_CODE_HISTORY_EDIT}))
                 frame->add_toolbar_button(button);

@@ -29,7 +29,7 @@
 #include "platform/utility_functions.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
@@ -65,7 +65,7 @@ std::string report_date_suffix(int32_t scout_id, int32_t player_id)
 
 WM_MENU* make_action_menu(const char* caption)
 {
-    return make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
+    return make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ bool PLAYER_PAGE::build_frame(PLAYER* player)
     tab_table = player_page_tabs(*player, user_has_commissioner_rights());
     // The news view's bottom strip is a plain bar: it has no toolbar.
     const uint8_t options = tab_item_id == PLAYER_TAB_NEWS ? 0 : PANEL_FRAME_HOLDER;
-    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()},
+    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
                                                                .tabs = tab_table.data(),
                                                                .tab_count = int32_t(tab_table.size()),
                                                                .selected_id = tab_item_id,
@@ -179,7 +179,7 @@ void PLAYER_PAGE::build_browse_buttons(PLAYER* player)
             continue;
         const std::string name = b.other->get_short_name(true).c_str();
         const std::string caption = b.next ? name + " >>" : "<< " + name;
-        auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {0, 0, BROWSE_BUTTON_WIDTH, 0},
+        auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, BROWSE_BUTTON_WIDTH, 0},
                                                                       .style = STYLE_PANEL_BUTTON_SMALL,
                                                                       .caption = caption.c_str(),
                                                                       .code = b.code});
@@ -223,7 +223,7 @@ void PLAYER_PAGE::build_toolbar(PLAYER* player)
     const bool scouting_on = current_database->world && current_database->world->settings.complete_scouting;
     if ((tab_item_id == PLAYER_TAB_PROFILE || tab_item_id == PLAYER_TAB_RATINGS) && scouting_on)
         build_scouting_menu(player);
-    auto* action = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_ACTION_BUTTON,
+    auto* action = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON,
                                                                   .caption = "Action",
                                                                   .code = PLAYER_CODE_ACTION_MENU,
                                                                   .value = player->id,
@@ -240,7 +240,7 @@ void PLAYER_PAGE::build_toolbar(PLAYER* player)
     if (commissioner)
         build_picture_menu(player);
     build_note_or_shortlist_button(player);
-    auto* compare = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+    auto* compare = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                    .caption = "Compare",
                                                                    .code = PLAYER_CODE_COMPARE,
                                                                    .tool_tip = "Compare this player to another player."});
@@ -255,7 +255,7 @@ void PLAYER_PAGE::build_scouting_menu(PLAYER* player)
     const std::string caption = std::string("Scouted by: ") +
                                 (scout ? scout->get_full_name(false).c_str() : "BREKKA") +
                                 report_date_suffix(scout ? shown_scout : -1, player->id);
-    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.caption = caption.c_str()});
     if (!menu)
         return;
     const std::string agency = "BREKKA" + report_date_suffix(-1, player->id);
@@ -323,7 +323,7 @@ void PLAYER_PAGE::build_uniform_menu(PLAYER* player)
 
 void PLAYER_PAGE::build_picture_menu(PLAYER* player)
 {
-    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = "Pictures"});
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON, .caption = "Pictures"});
     if (!menu)
         return;
     const auto add = [menu](int32_t code, const char* text) {
@@ -363,7 +363,7 @@ void PLAYER_PAGE::build_note_or_shortlist_button(PLAYER* player)
         code = PLAYER_CODE_UNSHORTLIST;
     }
     auto* button =
-        make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
+        make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
     if (button)
         frame->add_toolbar_button(button);
 }

@@ -10,7 +10,7 @@
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
 #include "reports/player/player_report_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/panels/message_panel.h"

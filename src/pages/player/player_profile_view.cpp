@@ -22,7 +22,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/player_selections.h"
 #include "ui/panels/stat_split_rows.h"

@@ -14,7 +14,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/style_sets.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_panel.h"
 #include "ui/wm/grid.h"

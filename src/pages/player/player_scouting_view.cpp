@@ -23,7 +23,7 @@
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/hyper_text.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/panels/star_panel.h"
@@ -255,7 +255,7 @@ void add_snapshot_reports(SCOUTING_GRID& g, PLAYER& player, const TEAM* organisa
 void add_report_text(const PLAYER_VIEW_HOST& host, const PLAYER& player, const TEAM* organisation, int32_t x0)
 {
     const int32_t w = host.width, h = host.height;
-    auto* box = make_widget<WM_SCRIPT>(host.content, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x0, h / 2, w, h - 1),
+    auto* box = make_widget<WM_SCRIPT>(host.content, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x0, h / 2, w, h - 1),
                                                                    .style = STYLE_BOX_STATS});
     if (!box)
         return;

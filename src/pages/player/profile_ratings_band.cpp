@@ -17,7 +17,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/style_sets.h"
 #include "ui/framework/hyper_text.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/panels/rating_panel.h"

@@ -161,8 +161,8 @@ int32_t LOAD_TEMPLATE_DIALOG::load_selected_template()
     if (!target || DATABASE::import_world_template(target, templates[size_t(selected_template)].c_str()) == 0) {
         auto* box = new (std::nothrow)
             MESSAGE_BOX(&wm_skin, "Error!", "Loading of the template failed!",
-                        DIALOG_BUTTON_SPEC{"Help", 0, HELP_TEMPLATE_FAILED, DIALOG_BUTTON_HELP_KIND},
-                        DIALOG_BUTTON_SPEC{"OK", 0, LOAD_TEMPLATE_CODE_ERROR_OK, DIALOG_BUTTON_POSITIVE},
+                        DIALOG_BUTTON_LAYOUT{"Help", 0, HELP_TEMPLATE_FAILED, DIALOG_BUTTON_HELP_KIND},
+                        DIALOG_BUTTON_LAYOUT{"OK", 0, LOAD_TEMPLATE_CODE_ERROR_OK, DIALOG_BUTTON_POSITIVE},
                         &handle_callback);
         if (box != nullptr) {
             for (DIALOG_BUTTON_SLOT& each : box->buttons)

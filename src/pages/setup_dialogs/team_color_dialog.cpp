@@ -16,8 +16,8 @@ TEAM_COLOR_DIALOG::TEAM_COLOR_DIALOG(int32_t confirm_code, void* page, int32_t t
                                      WM_EVENT_CALLBACK callback)
     : DIALOG_BASE(&wm_skin, -1, -1, TEAM_COLOR_DIALOG_WIDTH, TEAM_COLOR_DIALOG_HEIGHT,
                   "Team Colors, Logos and Uniforms",
-                  DIALOG_BUTTON_SPEC{"OK", confirm_code, confirm_code, DIALOG_BUTTON_POSITIVE},
-                  DIALOG_BUTTON_SPEC{"Cancel", confirm_code + 1, confirm_code + 1, DIALOG_BUTTON_NEGATIVE}, callback),
+                  DIALOG_BUTTON_LAYOUT{"OK", confirm_code, confirm_code, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Cancel", confirm_code + 1, confirm_code + 1, DIALOG_BUTTON_NEGATIVE}, callback),
       team_id(team),
       help_code(help)
 {

@@ -3,7 +3,7 @@
 
 #include "pages/setup_dialogs/wizard_dialog.h"
 
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/script.h"
 
@@ -18,7 +18,7 @@ WIZARD_DIALOG::WIZARD_DIALOG(DATABASE* wizard_database, bool historical)
 {
     add_button(nullptr, DIALOG_BUTTON_NEGATIVE, "CANCEL", CODE_CANCEL, CODE_CANCEL, &WIZARD_DIALOG::handle_callback,
                nullptr, 0);
-    make_widget<WM_SCRIPT>(this, WM_LABEL_SPEC{.rect = NOTICE_PLACE,
+    make_widget<WM_SCRIPT>(this, WM_LABEL_LAYOUT{.rect = NOTICE_PLACE,
                                                .text = "The league creation wizard is not available yet."});
 }
 

@@ -40,7 +40,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
@@ -132,9 +132,9 @@ WM_RECT sized_to_text(const ENTRY_WIDGET& widget)
     return rect;
 }
 
-WM_BUTTON_SPEC button_spec(const ENTRY_WIDGET& widget)
+WM_BUTTON_LAYOUT button_spec(const ENTRY_WIDGET& widget)
 {
-    return WM_BUTTON_SPEC{.rect = sized_to_text(widget),
+    return WM_BUTTON_LAYOUT{.rect = sized_to_text(widget),
                           .style = widget.style,
                           .caption = widget.text.c_str(),
                           .code = widget.code,
@@ -158,8 +158,8 @@ void show_skin_picture(WM_IMAGE* image, const char* name, const WM_RECT& rect)
 // An "Error!" box with the start screen's load help.
 void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text)
 {
-    const DIALOG_BUTTON_SPEC help{"Help", ENTRY_HELP_LOAD_FAILED, 0, DIALOG_BUTTON_HELP_KIND};
-    const DIALOG_BUTTON_SPEC ok{"OK", ENTRY_CODE_LOAD_DIALOG_CLOSED, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT help{"Help", ENTRY_HELP_LOAD_FAILED, 0, DIALOG_BUTTON_HELP_KIND};
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ENTRY_CODE_LOAD_DIALOG_CLOSED, 0, DIALOG_BUTTON_POSITIVE};
     auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, help, ok, &page_event_callback);
     if (!box) {
         log_failed_widget("MESSAGE_BOX", "it could not be made");
@@ -234,18 +234,18 @@ void ENTRY_PAGE::create()
                                                           wm_font_size_modifier, state)) {
         switch (widget.kind) {
         case ENTRY_WIDGET_KIND::IMAGE:
-            if (auto* image = make_widget<WM_IMAGE>(nullptr, WM_IMAGE_SPEC{.rect = widget.rect})) {
+            if (auto* image = make_widget<WM_IMAGE>(nullptr, WM_IMAGE_LAYOUT{.rect = widget.rect})) {
                 show_skin_picture(image, widget.style, widget.rect);
                 add_to_area(image, true);
             }
             break;
         case ENTRY_WIDGET_KIND::CONTAINER:
-            panel = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = widget.rect, .style = widget.style});
+            panel = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = widget.rect, .style = widget.style});
             if (panel)
                 add_to_area(panel, true);
             break;
         case ENTRY_WIDGET_KIND::LABEL:
-            make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = sized_to_text(widget), .style = widget.style,
+            make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = sized_to_text(widget), .style = widget.style,
                                                         .text = widget.text.c_str()});
             break;
         case ENTRY_WIDGET_KIND::BUTTON:
@@ -253,7 +253,7 @@ void ENTRY_PAGE::create()
                 button->set_enabled(widget.enabled);
             break;
         case ENTRY_WIDGET_KIND::GRID:
-            grid = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = widget.rect,
+            grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = widget.rect,
                                                             .style = widget.style,
                                                             .columns = 4,
                                                             .column_weights = league_column_weights,
@@ -261,7 +261,7 @@ void ENTRY_PAGE::create()
             break;
         case ENTRY_WIDGET_KIND::CELL_LABEL:
             make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN(widget.column), GRID_ROW(widget.row),
-                                        WM_LABEL_SPEC{.style = widget.style, .text = widget.text.c_str()});
+                                        WM_LABEL_LAYOUT{.style = widget.style, .text = widget.text.c_str()});
             break;
         case ENTRY_WIDGET_KIND::CELL_BUTTON:
             make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN(widget.column), GRID_ROW(widget.row), button_spec(widget));

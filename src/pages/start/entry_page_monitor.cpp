@@ -27,7 +27,7 @@
 #include "ui/framework/app_requests.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/debug_tools_dialog.h"
@@ -195,9 +195,9 @@ void ask_quit(WM_PAGE_BASE* page)
 {
     show_box(page, new (std::nothrow) MESSAGE_BOX(
                        "Quit Program", "Are you sure you want to quit the program?",
-                       DIALOG_BUTTON_SPEC{"Help", HELP_TOPIC_QUIT_PROGRAM, 0, DIALOG_BUTTON_HELP_KIND},
-                       DIALOG_BUTTON_SPEC{"Yes", PAGE_CODE_QUIT_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE},
-                       DIALOG_BUTTON_SPEC{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback));
+                       DIALOG_BUTTON_LAYOUT{"Help", HELP_TOPIC_QUIT_PROGRAM, 0, DIALOG_BUTTON_HELP_KIND},
+                       DIALOG_BUTTON_LAYOUT{"Yes", PAGE_CODE_QUIT_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE},
+                       DIALOG_BUTTON_LAYOUT{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback));
 }
 
 void ask_for_usage_data(WM_PAGE_BASE* page)
@@ -212,9 +212,9 @@ void ask_for_usage_data(WM_PAGE_BASE* page)
                  "will help us improve the functionality and interface in future versions and it will not make the "
                  "game slow or unstable. Do you agree with DUVA automatically sending ANONYMOUS data to Duvanelle "
                  "Developments?",
-                 DIALOG_BUTTON_SPEC{"Yes, I want to help", ENTRY_PAGE::CODE_USAGE_TRACKING_YES, 0,
+                 DIALOG_BUTTON_LAYOUT{"Yes, I want to help", ENTRY_PAGE::CODE_USAGE_TRACKING_YES, 0,
                                     DIALOG_BUTTON_POSITIVE},
-                 DIALOG_BUTTON_SPEC{"No, thanks", ENTRY_PAGE::CODE_USAGE_TRACKING_NO, 0, DIALOG_BUTTON_NEGATIVE},
+                 DIALOG_BUTTON_LAYOUT{"No, thanks", ENTRY_PAGE::CODE_USAGE_TRACKING_NO, 0, DIALOG_BUTTON_NEGATIVE},
                  &page_event_callback));
 }
 

@@ -21,7 +21,7 @@
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -148,7 +148,7 @@ bool TEAM_PAGE::build_frame(LEAGUE* league)
     int32_t count = 0;
     PANEL_TAB* tabs = team_tab_menu(choose_team_tab_menu(*team, league, tab_item_id), &count);
     frame = make_widget<PANEL_FRAME>(
-        nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()},
+        nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
                                   .tabs = tabs,
                                   .tab_count = count,
                                   .selected_id = tab_item_id,
@@ -162,7 +162,7 @@ bool TEAM_PAGE::build_frame(LEAGUE* league)
 WM_MENU* TEAM_PAGE::add_header_menu(const char* caption)
 {
     WM_MENU* menu =
-        make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.rect = {0, 0, 1, HEADER_MENU_HEIGHT}, .caption = caption});
+        make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {0, 0, 1, HEADER_MENU_HEIGHT}, .caption = caption});
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
@@ -172,7 +172,7 @@ WM_MENU* TEAM_PAGE::add_header_menu(const char* caption)
 
 void TEAM_PAGE::build_developer_button()
 {
-    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {0, 0, 0, HEADER_MENU_HEIGHT},
+    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, 0, HEADER_MENU_HEIGHT},
                                                                   .style = STYLE_PANEL_BUTTON,
                                                                   .caption = "AI Resets All Teams",
                                                                   .code = TEAM_CODE_DEVELOPER_EXPORT});

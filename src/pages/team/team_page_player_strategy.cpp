@@ -11,7 +11,7 @@
 #include "pages/team/team_page.h"
 #include "pages/team/team_player_strategy_form.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/ui_codes.h"
 
 namespace {

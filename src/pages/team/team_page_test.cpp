@@ -19,7 +19,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
@@ -482,7 +482,7 @@ TEST_F(TeamPage, GalleryLooks)
     // the one-half sign.
     montreal->standing.gb = 3.5;
     const std::string line = team_record_line(*montreal, *league);
-    auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {20, 100, 400, 24}, .text = line.c_str()});
+    auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {20, 100, 400, 24}, .text = line.c_str()});
     ASSERT_NE(label, nullptr);
     page->frame->add_child(label, true);
     WM_TEST_BENCH::frame();

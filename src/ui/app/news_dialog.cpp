@@ -34,7 +34,7 @@ bool is_web_address(const char* address)
 
 NEWS_DIALOG::NEWS_DIALOG(WM_EVENT_CALLBACK close_callback)
     : DIALOG_BASE(&wm_skin, -1, -1, NEWS_DIALOG_WIDTH, NEWS_DIALOG_HEIGHT, gs_server_news.title.c_str(),
-                  DIALOG_BUTTON_SPEC{"Close", NEWS_DIALOG_CLOSE_CODE, NEWS_DIALOG_CLOSE_CODE, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Close", NEWS_DIALOG_CLOSE_CODE, NEWS_DIALOG_CLOSE_CODE, DIALOG_BUTTON_POSITIVE},
                   close_callback ? close_callback : &close_news_dialog)
 {
     news = gs_server_news;

@@ -11,7 +11,7 @@
 #include "model/staff/human_manager.h"
 #include "platform/image.h"
 #include "platform/tools.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
@@ -177,7 +177,7 @@ bool OPTION_GRID::begin(int32_t column_count)
     if (table || column_count < 1)
         return table != nullptr;
     columns = column_count;
-    table = make_widget<WM_GRID>(parent, WM_GRID_SPEC{.rect = settings.rect,
+    table = make_widget<WM_GRID>(parent, WM_GRID_LAYOUT{.rect = settings.rect,
                                                        .style = settings.style ? settings.style : STYLE_GRID_DEFAULT_NO_LINES,
                                                        .columns = columns,
                                                        .background = true});
@@ -221,7 +221,7 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
             for (const OPTION_CHOICE& choice : cell.choices)
                 items.push_back(WM_LIST_ITEM{choice.text.c_str(), choice.value});
             auto* box = make_cell_widget<WM_LIST_BOX>(table, grid_column, grid_row,
-                                                      WM_LIST_BOX_SPEC{.items = items.data(),
+                                                      WM_LIST_BOX_LAYOUT{.items = items.data(),
                                                                        .item_count = int32_t(items.size()),
                                                                        .selected_value = cell.selected_value,
                                                                        .code = code_of(cell)});
@@ -243,12 +243,12 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
         }
         case OPTION_CELL_KIND::TEXT:
             made_object = make_cell_widget<WM_TEXT_EDIT>(table, grid_column, grid_row,
-                                                         WM_TEXT_EDIT_SPEC{.text = cell.text.c_str(),
+                                                         WM_TEXT_EDIT_LAYOUT{.text = cell.text.c_str(),
                                                                            .maximum_length = cell.maximum_length,
                                                                            .code = code_of(cell)});
             break;
         case OPTION_CELL_KIND::CHECK: {
-            const WM_CHECK_BOX_SPEC check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
+            const WM_CHECK_BOX_LAYOUT check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
             WM_CHECK_BOX* box = nullptr;
             if (cell.text.empty()) {
                 box = make_cell_widget<WM_CHECK_BOX>(table, grid_column, grid_row, check);

@@ -78,9 +78,9 @@ void stroke(IMAGE& picture, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 SELECT_COLOUR::SELECT_COLOUR(WM_EVENT_CALLBACK owner_callback, int32_t help_value, int32_t help_code,
                              int32_t ok_value, int32_t ok_code, int32_t cancel_value, int32_t cancel_code)
     : DIALOG_BASE(&wm_skin, dialog_side(642), dialog_side(370), "Select color...",
-                  DIALOG_BUTTON_SPEC{"Help", help_value, help_code, DIALOG_BUTTON_HELP_KIND},
-                  DIALOG_BUTTON_SPEC{"OK", ok_value, ok_code, DIALOG_BUTTON_POSITIVE},
-                  DIALOG_BUTTON_SPEC{"Cancel", cancel_value, cancel_code, DIALOG_BUTTON_SECOND_NEGATIVE},
+                  DIALOG_BUTTON_LAYOUT{"Help", help_value, help_code, DIALOG_BUTTON_HELP_KIND},
+                  DIALOG_BUTTON_LAYOUT{"OK", ok_value, ok_code, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Cancel", cancel_value, cancel_code, DIALOG_BUTTON_SECOND_NEGATIVE},
                   owner_callback, nullptr, nullptr)
 {
     if (!setup())

@@ -164,7 +164,7 @@ DIALOG_BASE::DIALOG_BASE(const char* title, int16_t dialog_width, int16_t dialog
 }
 
 DIALOG_BASE::DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t left, int16_t top, int16_t dialog_width,
-                         int16_t dialog_height, const char* title, const DIALOG_BUTTON_SPEC& button,
+                         int16_t dialog_height, const char* title, const DIALOG_BUTTON_LAYOUT& button,
                          WM_EVENT_CALLBACK callback)
     : WM_DIALOG(style_of(skin, STYLE_DIALOG_BACKGROUND), left, top, width_or_default(dialog_width),
                 height_or_default(dialog_height), title, style_of(skin, STYLE_DIALOG_TITLE), nullptr, nullptr)
@@ -176,8 +176,8 @@ DIALOG_BASE::DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t left, int16_t top, int16
 }
 
 DIALOG_BASE::DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t left, int16_t top, int16_t dialog_width,
-                         int16_t dialog_height, const char* title, const DIALOG_BUTTON_SPEC& first,
-                         const DIALOG_BUTTON_SPEC& second, WM_EVENT_CALLBACK callback)
+                         int16_t dialog_height, const char* title, const DIALOG_BUTTON_LAYOUT& first,
+                         const DIALOG_BUTTON_LAYOUT& second, WM_EVENT_CALLBACK callback)
     : WM_DIALOG(style_of(skin, STYLE_DIALOG_BACKGROUND), left, top, width_or_default(dialog_width),
                 height_or_default(dialog_height), title, style_of(skin, STYLE_DIALOG_TITLE), nullptr, nullptr)
 {
@@ -189,8 +189,8 @@ DIALOG_BASE::DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t left, int16_t top, int16
 }
 
 DIALOG_BASE::DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t dialog_width, int16_t dialog_height, const char* title,
-                         const DIALOG_BUTTON_SPEC& first, const DIALOG_BUTTON_SPEC& second,
-                         const DIALOG_BUTTON_SPEC& third, WM_EVENT_CALLBACK first_callback,
+                         const DIALOG_BUTTON_LAYOUT& first, const DIALOG_BUTTON_LAYOUT& second,
+                         const DIALOG_BUTTON_LAYOUT& third, WM_EVENT_CALLBACK first_callback,
                          WM_EVENT_CALLBACK second_callback, WM_EVENT_CALLBACK third_callback)
     : WM_DIALOG(style_of(skin, STYLE_DIALOG_BACKGROUND), -1, -1, width_or_default(dialog_width),
                 height_or_default(dialog_height), title, style_of(skin, STYLE_DIALOG_TITLE), nullptr, nullptr)

@@ -50,7 +50,7 @@ struct DIALOG_BUTTON_SLOT {
 };
 
 // A button a constructor adds.
-struct DIALOG_BUTTON_SPEC {
+struct DIALOG_BUTTON_LAYOUT {
     const char* caption = nullptr;
     int32_t user_value = 0;
     int32_t code = 0;
@@ -88,13 +88,13 @@ public:
     // negative height 200.
     DIALOG_BASE(const char* title, int16_t width, int16_t height);
     DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t x, int16_t y, int16_t width, int16_t height, const char* title,
-                const DIALOG_BUTTON_SPEC& button, WM_EVENT_CALLBACK callback);
+                const DIALOG_BUTTON_LAYOUT& button, WM_EVENT_CALLBACK callback);
     DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t x, int16_t y, int16_t width, int16_t height, const char* title,
-                const DIALOG_BUTTON_SPEC& first, const DIALOG_BUTTON_SPEC& second, WM_EVENT_CALLBACK callback);
+                const DIALOG_BUTTON_LAYOUT& first, const DIALOG_BUTTON_LAYOUT& second, WM_EVENT_CALLBACK callback);
     // A missing second or third callback takes the first.
     DIALOG_BASE(WM_LYT_APP_INFO* skin, int16_t width, int16_t height, const char* title,
-                const DIALOG_BUTTON_SPEC& first, const DIALOG_BUTTON_SPEC& second,
-                const DIALOG_BUTTON_SPEC& third, WM_EVENT_CALLBACK first_callback,
+                const DIALOG_BUTTON_LAYOUT& first, const DIALOG_BUTTON_LAYOUT& second,
+                const DIALOG_BUTTON_LAYOUT& third, WM_EVENT_CALLBACK first_callback,
                 WM_EVENT_CALLBACK second_callback, WM_EVENT_CALLBACK third_callback);
     ~DIALOG_BASE() override;
 

@@ -24,7 +24,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/panels/rating_panel.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -133,7 +133,7 @@ void add_team_link(WM_GRID* grid, int32_t column, int32_t row, DATABASE* databas
 // (code 0, value -1); the third starts a new group.
 WM_MENU* make_header_menu(const char* caption)
 {
-    WM_MENU* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.rect = {0, 0, 1, HEADER_MENU_HEIGHT},
+    WM_MENU* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {0, 0, 1, HEADER_MENU_HEIGHT},
                                                                .caption = caption});
     if (!menu)
         return nullptr;
@@ -171,7 +171,7 @@ void place_cell_pictures(WM_GRID* grid, const std::vector<CELL_PICTURE>& picture
             continue;
         const WM_RECT centred{std::max((cell->width - place.width) / 2, 0),
                               std::max((cell->height - place.height) / 2, 0), place.width, place.height};
-        auto* picture = make_widget<FIXED_SIZE_IMAGE>(nullptr, WM_IMAGE_SPEC{.rect = centred, .callback = nullptr});
+        auto* picture = make_widget<FIXED_SIZE_IMAGE>(nullptr, WM_IMAGE_LAYOUT{.rect = centred, .callback = nullptr});
         if (!picture)
             continue;
         if (place.image && place.image->width > 0 && place.image->height > 0) {
@@ -230,15 +230,15 @@ void build_entry_row(WM_GRID* grid, const PLAYER* player)
     grid->add_text_cell(0, 1, skin_style(STYLE_GRID_ENTRY), "Test Input Label");
     make_cell_widget<WM_TEXT_EDIT>(
         grid, GRID_COLUMN{1}, GRID_ROW{1},
-        WM_TEXT_EDIT_SPEC{.maximum_length = 40, .code = EXAMPLE_CODE_NAME, .value = player->id});
+        WM_TEXT_EDIT_LAYOUT{.maximum_length = 40, .code = EXAMPLE_CODE_NAME, .value = player->id});
     make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{2}, GRID_ROW{1},
-                                  WM_LIST_BOX_SPEC{.items = position_items,
+                                  WM_LIST_BOX_LAYOUT{.items = position_items,
                                                    .item_count = 10,
                                                    .selected_value = player->position,
                                                    .code = EXAMPLE_CODE_POSITION,
                                                    .value = player->id});
     make_cell_widget<WM_CHECK_BOX>(grid, GRID_COLUMN{3}, GRID_ROW{1},
-                                   WM_CHECK_BOX_SPEC{.code = EXAMPLE_CODE_FLAG,
+                                   WM_CHECK_BOX_LAYOUT{.code = EXAMPLE_CODE_FLAG,
                                                      .value = player->id,
                                                      .checked = player->career_flag_a != 0});
 }
@@ -342,7 +342,7 @@ void EXAMPLE_PAGE::create_page()
 
 bool EXAMPLE_PAGE::build_frame()
 {
-    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()},
+    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
                                                                .tabs = example_tabs(),
                                                                .tab_count = 4,
                                                                .selected_id = tab_id,
@@ -384,7 +384,7 @@ void EXAMPLE_PAGE::build_header_menus()
 
 void EXAMPLE_PAGE::build_label()
 {
-    make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = LABEL_PLACE, .text = "Test"});
+    make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = LABEL_PLACE, .text = "Test"});
 }
 
 WM_RECT EXAMPLE_PAGE::build_player_rows(PLAYER* player)
@@ -403,7 +403,7 @@ WM_RECT EXAMPLE_PAGE::build_player_rows(PLAYER* player)
     }
     const WM_RECT place{PAGE_MARGIN, PLAYER_ROWS_TOP, width - 2 * PAGE_MARGIN,
                         3 * row + text_height + PLAYER_ROWS_EXTRA};
-    test_grid = make_widget<WM_GRID>(frame, WM_GRID_SPEC{.rect = place, .columns = 4, .background = true});
+    test_grid = make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = place, .columns = 4, .background = true});
     if (!test_grid) {
         delete hyper_text;
         return place;
@@ -422,7 +422,7 @@ void EXAMPLE_PAGE::build_player_table(const WM_RECT& above)
     static const char* const headings[TABLE_COLUMNS] = {"", "NAME", "", "TEAM", "AGE", "HEIGHT", "WEIGHT", "POSITION"};
     const int32_t top = above.y + above.h + PART_GAP;
     const WM_RECT place = above.below(PART_GAP, frame->get_content_height() - top);
-    player_table = make_widget<WM_GRID>(frame, WM_GRID_SPEC{.rect = place,
+    player_table = make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = place,
                                                             .columns = TABLE_COLUMNS,
                                                             .column_weights = weights,
                                                             .row_height = TABLE_ROW_HEIGHT,

@@ -308,8 +308,8 @@ void copy_name(char* target, size_t size, const char* text)
 }  // namespace
 
 SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER* start, const char* name, uint8_t flags,
-                                       const char* required, const char* purpose, const DIALOG_BUTTON_SPEC& help,
-                                       const DIALOG_BUTTON_SPEC& positive, const DIALOG_BUTTON_SPEC& cancel,
+                                       const char* required, const char* purpose, const DIALOG_BUTTON_LAYOUT& help,
+                                       const DIALOG_BUTTON_LAYOUT& positive, const DIALOG_BUTTON_LAYOUT& cancel,
                                        WM_EVENT_CALLBACK callback)
     : DIALOG_BASE(nullptr, default_dialog_width, SELECT_FILE_DIALOG_HEIGHT, title, help, positive, cancel, callback,
                   callback, callback),
@@ -320,8 +320,8 @@ SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER* start, c
 }
 
 SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER* start, uint8_t flags, const char* required,
-                                       const char* purpose, const DIALOG_BUTTON_SPEC& positive,
-                                       const DIALOG_BUTTON_SPEC& cancel, WM_EVENT_CALLBACK callback)
+                                       const char* purpose, const DIALOG_BUTTON_LAYOUT& positive,
+                                       const DIALOG_BUTTON_LAYOUT& cancel, WM_EVENT_CALLBACK callback)
     : DIALOG_BASE(nullptr, -1, -1, default_dialog_width, SELECT_FILE_DIALOG_HEIGHT, title, positive, cancel, callback),
       settings_folder("$MYPREFDATA")
 {
@@ -642,8 +642,8 @@ int32_t SELECT_FILE_DIALOG::handle_event(WM_SCREEN_OBJECT* object, int32_t code)
     case FILE_CHOOSER_NEW_FOLDER_CODE: {
         auto* box = new (std::nothrow) ENTER_TEXT_DIALOG(
             nullptr, "New Folder", nullptr, "Folder Name", "", FILE_CHOOSER_NAME_MAXIMUM, ENTER_TEXT_NEEDED,
-            DIALOG_BUTTON_SPEC{"Create", 0, FILE_CHOOSER_CREATE_CODE, DIALOG_BUTTON_POSITIVE},
-            DIALOG_BUTTON_SPEC{"Cancel", 0, FILE_CHOOSER_CREATE_CANCEL_CODE, DIALOG_BUTTON_NEGATIVE},
+            DIALOG_BUTTON_LAYOUT{"Create", 0, FILE_CHOOSER_CREATE_CODE, DIALOG_BUTTON_POSITIVE},
+            DIALOG_BUTTON_LAYOUT{"Cancel", 0, FILE_CHOOSER_CREATE_CANCEL_CODE, DIALOG_BUTTON_NEGATIVE},
             &sub_dialog_callback, 0);
         if (box != nullptr) {
             sub_text = box;

@@ -149,12 +149,12 @@ public:
     // "Help" (type 6), the caller's positive button (type 3) and "Cancel"
     // (type 2) on the caller's callback.
     SELECT_FILE_DIALOG(const char* title, const FOLDER* start_folder, const char* file_name, uint8_t mode_flags,
-                       const char* required_name, const char* purpose, const DIALOG_BUTTON_SPEC& help,
-                       const DIALOG_BUTTON_SPEC& positive, const DIALOG_BUTTON_SPEC& cancel,
+                       const char* required_name, const char* purpose, const DIALOG_BUTTON_LAYOUT& help,
+                       const DIALOG_BUTTON_LAYOUT& positive, const DIALOG_BUTTON_LAYOUT& cancel,
                        WM_EVENT_CALLBACK callback);
     // Without "Help" and without a starting file name.
     SELECT_FILE_DIALOG(const char* title, const FOLDER* start_folder, uint8_t mode_flags, const char* required_name,
-                       const char* purpose, const DIALOG_BUTTON_SPEC& positive, const DIALOG_BUTTON_SPEC& cancel,
+                       const char* purpose, const DIALOG_BUTTON_LAYOUT& positive, const DIALOG_BUTTON_LAYOUT& cancel,
                        WM_EVENT_CALLBACK callback);
     ~SELECT_FILE_DIALOG() override;
 

@@ -33,9 +33,9 @@ int32_t record_press(WM_SCREEN_OBJECT*, void*, int32_t code)
     return 0;
 }
 
-const DIALOG_BUTTON_SPEC help{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND};
-const DIALOG_BUTTON_SPEC choose{"Load", 1, 31, DIALOG_BUTTON_POSITIVE};
-const DIALOG_BUTTON_SPEC cancel{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE};
+const DIALOG_BUTTON_LAYOUT help{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND};
+const DIALOG_BUTTON_LAYOUT choose{"Load", 1, 31, DIALOG_BUTTON_POSITIVE};
+const DIALOG_BUTTON_LAYOUT cancel{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE};
 
 class FileChooserDialog : public dialog_test::SKINNED_BENCH {
 protected:

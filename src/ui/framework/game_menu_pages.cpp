@@ -199,9 +199,9 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
 int32_t GAME_GENERAL_MANAGER_STATUS_PAGE::handle_page(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
 {
     if (code == STATUS_PAGE_CODE_RESIGN) {
-        const DIALOG_BUTTON_SPEC help{"Help", STATUS_PAGE_RESIGN_HELP_TOPIC, 0, DIALOG_BUTTON_HELP_KIND};
-        const DIALOG_BUTTON_SPEC yes{"Yes", STATUS_PAGE_CODE_RESIGN_CONFIRMED, value, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC no{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_SECOND_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT help{"Help", STATUS_PAGE_RESIGN_HELP_TOPIC, 0, DIALOG_BUTTON_HELP_KIND};
+        const DIALOG_BUTTON_LAYOUT yes{"Yes", STATUS_PAGE_CODE_RESIGN_CONFIRMED, value, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT no{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_SECOND_NEGATIVE};
         auto* box = new (std::nothrow) MESSAGE_BOX("Quit", "Are you sure you want this manager to resign?", help,
                                                    yes, no, &page_event_callback);
         if (!box)

@@ -48,21 +48,21 @@ MESSAGE_BOX* show_as_popup(MESSAGE_BOX* box, int32_t area_index)
 
 MESSAGE_BOX::MESSAGE_BOX(WM_LYT_APP_INFO* skin, const char* title, const char* text, int32_t user_value,
                          int32_t code, uint8_t type, WM_EVENT_CALLBACK callback)
-    : DIALOG_BASE(skin, -1, -1, -1, -1, title, DIALOG_BUTTON_SPEC{"OK", user_value, code, type}, callback)
+    : DIALOG_BASE(skin, -1, -1, -1, -1, title, DIALOG_BUTTON_LAYOUT{"OK", user_value, code, type}, callback)
 {
     setup(text);
 }
 
 MESSAGE_BOX::MESSAGE_BOX(WM_LYT_APP_INFO* skin, const char* title, const char* text,
-                         const DIALOG_BUTTON_SPEC& first, const DIALOG_BUTTON_SPEC& second,
+                         const DIALOG_BUTTON_LAYOUT& first, const DIALOG_BUTTON_LAYOUT& second,
                          WM_EVENT_CALLBACK callback)
     : DIALOG_BASE(skin, -1, -1, -1, -1, title, first, second, callback)
 {
     setup(text);
 }
 
-MESSAGE_BOX::MESSAGE_BOX(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
-                         const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC& third,
+MESSAGE_BOX::MESSAGE_BOX(const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,
+                         const DIALOG_BUTTON_LAYOUT& second, const DIALOG_BUTTON_LAYOUT& third,
                          WM_EVENT_CALLBACK callback)
     : DIALOG_BASE(&wm_skin, -1, -1, title, first, second, third, callback, nullptr, nullptr)
 {
@@ -109,8 +109,8 @@ MESSAGE_BOX* show_message_box_with_help(int32_t help_topic, int32_t area_index, 
 {
     const int32_t topic = help_topic < 1 ? MESSAGE_BOX_DEFAULT_HELP_TOPIC : help_topic;
     auto* box = new (std::nothrow)
-        MESSAGE_BOX(&wm_skin, title, text, DIALOG_BUTTON_SPEC{"Help", topic, 0, DIALOG_BUTTON_HELP_KIND},
-                    DIALOG_BUTTON_SPEC{"OK", MESSAGE_BOX_OK_VALUE, 0, DIALOG_BUTTON_POSITIVE}, &page_event_callback);
+        MESSAGE_BOX(&wm_skin, title, text, DIALOG_BUTTON_LAYOUT{"Help", topic, 0, DIALOG_BUTTON_HELP_KIND},
+                    DIALOG_BUTTON_LAYOUT{"OK", MESSAGE_BOX_OK_VALUE, 0, DIALOG_BUTTON_POSITIVE}, &page_event_callback);
     return show_as_popup(box, area_index);
 }
 
@@ -118,13 +118,13 @@ MESSAGE_BOX* show_confirm_box(const char* negative_caption, int32_t help_topic, 
                               int32_t positive_value, int32_t negative_value, const char* positive_caption,
                               const char* title, const char* text)
 {
-    const DIALOG_BUTTON_SPEC positive{positive_caption ? positive_caption : "OK", positive_value, 0,
+    const DIALOG_BUTTON_LAYOUT positive{positive_caption ? positive_caption : "OK", positive_value, 0,
                                       DIALOG_BUTTON_POSITIVE};
-    const DIALOG_BUTTON_SPEC negative{negative_caption ? negative_caption : "Cancel", negative_value, 0,
+    const DIALOG_BUTTON_LAYOUT negative{negative_caption ? negative_caption : "Cancel", negative_value, 0,
                                       DIALOG_BUTTON_NEGATIVE};
     MESSAGE_BOX* box;
     if (help_topic >= 0)
-        box = new (std::nothrow) MESSAGE_BOX(title, text, DIALOG_BUTTON_SPEC{"Help", help_topic, 0, DIALOG_BUTTON_HELP_KIND},
+        box = new (std::nothrow) MESSAGE_BOX(title, text, DIALOG_BUTTON_LAYOUT{"Help", help_topic, 0, DIALOG_BUTTON_HELP_KIND},
                                              positive, negative, &page_event_callback);
     else
         box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, positive, negative, &page_event_callback);

@@ -23,11 +23,11 @@ public:
     // One button, captioned "OK".
     MESSAGE_BOX(WM_LYT_APP_INFO* skin, const char* title, const char* text, int32_t user_value, int32_t code,
                 uint8_t type, WM_EVENT_CALLBACK callback);
-    MESSAGE_BOX(WM_LYT_APP_INFO* skin, const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
-                const DIALOG_BUTTON_SPEC& second, WM_EVENT_CALLBACK callback);
+    MESSAGE_BOX(WM_LYT_APP_INFO* skin, const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,
+                const DIALOG_BUTTON_LAYOUT& second, WM_EVENT_CALLBACK callback);
     // The current skin.
-    MESSAGE_BOX(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
-                const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC& third, WM_EVENT_CALLBACK callback);
+    MESSAGE_BOX(const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,
+                const DIALOG_BUTTON_LAYOUT& second, const DIALOG_BUTTON_LAYOUT& third, WM_EVENT_CALLBACK callback);
     ~MESSAGE_BOX() override;
 
     // The paragraph; null until set up.

@@ -64,8 +64,8 @@ bool reload_game(DATABASE* database)
     return services.reload_game ? services.reload_game(database) : default_reload(database);
 }
 
-void show_result_box(UPPER_AREA_PAGE* bar, const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
-                     const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC* third)
+void show_result_box(UPPER_AREA_PAGE* bar, const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,
+                     const DIALOG_BUTTON_LAYOUT& second, const DIALOG_BUTTON_LAYOUT* third)
 {
     MESSAGE_BOX* box = third ? new (std::nothrow) MESSAGE_BOX(title, text, first, second, *third, &page_event_callback)
                              : new (std::nothrow)
@@ -337,9 +337,9 @@ KELM_STRING load_online_league_files(UPPER_AREA_PAGE* bar)
 
 int32_t ask_online_league_update(UPPER_AREA_PAGE* bar)
 {
-    const DIALOG_BUTTON_SPEC help{"Help", 20000016, 0, DIALOG_BUTTON_HELP_KIND};
-    const DIALOG_BUTTON_SPEC ok{"OK", ONLINE_UPDATE_CODE_RUN, 0, DIALOG_BUTTON_POSITIVE};
-    const DIALOG_BUTTON_SPEC cancel{"Cancel", ONLINE_UPDATE_CODE_CANCEL, 0, DIALOG_BUTTON_NEGATIVE};
+    const DIALOG_BUTTON_LAYOUT help{"Help", 20000016, 0, DIALOG_BUTTON_HELP_KIND};
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ONLINE_UPDATE_CODE_RUN, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT cancel{"Cancel", ONLINE_UPDATE_CODE_CANCEL, 0, DIALOG_BUTTON_NEGATIVE};
     show_result_box(bar, BOX_TITLE,
                     "Do you really want to download the online league files? This will overwrite your current league "
                     "files!",
@@ -353,8 +353,8 @@ int32_t run_online_league_update(UPPER_AREA_PAGE* bar)
     open_progress_bar_dialog("League file download", "Please wait...", 0, false);
     const KELM_STRING text = load_online_league_files(bar);
     close_progress_bar_dialog();
-    const DIALOG_BUTTON_SPEC help{"Help", 20000017, 0, DIALOG_BUTTON_HELP_KIND};
-    const DIALOG_BUTTON_SPEC ok{"OK", ONLINE_UPDATE_CODE_DONE, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT help{"Help", 20000017, 0, DIALOG_BUTTON_HELP_KIND};
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ONLINE_UPDATE_CODE_DONE, 0, DIALOG_BUTTON_POSITIVE};
     show_result_box(bar, BOX_TITLE, text.c_str(), help, ok, nullptr);
     return 0;
 }

@@ -473,8 +473,8 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 
 // The boxes monitor opens report to the page's handle; a box that cannot
 // be made ends the program, as the question it asks cannot wait.
-void PAGE_BASE::open_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
-                         const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC* third)
+void PAGE_BASE::open_box(const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,
+                         const DIALOG_BUTTON_LAYOUT& second, const DIALOG_BUTTON_LAYOUT* third)
 {
     MESSAGE_BOX* box =
         third ? new (std::nothrow) MESSAGE_BOX(title, text, first, second, *third, &page_event_callback)
@@ -510,13 +510,13 @@ void PAGE_BASE::ask_pending_question()
                                    &sixty_day);
         char short_list[24];
         std::snprintf(short_list, sizeof short_list, "%d-Day DL", days);
-        const DIALOG_BUTTON_SPEC cancel{"Cancel", PAGE_CODE_CANCEL_QUESTION, 0, DIALOG_BUTTON_NEGATIVE};
-        const DIALOG_BUTTON_SPEC shorter{short_list, -17, 0, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC longer{"60-Day DL", -18, 0, DIALOG_BUTTON_OTHER};
+        const DIALOG_BUTTON_LAYOUT cancel{"Cancel", PAGE_CODE_CANCEL_QUESTION, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT shorter{short_list, -17, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT longer{"60-Day DL", -18, 0, DIALOG_BUTTON_OTHER};
         open_box("Attention", text.c_str(), cancel, shorter, sixty_day ? &longer : nullptr);
     } else if (action == 138 || action == 141) {
-        const DIALOG_BUTTON_SPEC yes{"Yes, pull back", action == 138 ? -26 : -28, 0, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC no{"NO", action == 138 ? -25 : -27, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT yes{"Yes, pull back", action == 138 ? -26 : -28, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT no{"NO", action == 138 ? -25 : -27, 0, DIALOG_BUTTON_NEGATIVE};
         open_box("Question", "Do you want the player to be automatically removed from waivers if claimed?", yes, no,
                  nullptr);
     } else if (action == 204 || action == 205) {
@@ -586,10 +586,10 @@ int32_t PAGE_BASE::monitor()
             quit_confirmed();
             return WM_RESULT_QUIT;
         }
-        const DIALOG_BUTTON_SPEC no{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT no{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
         open_box("Quit Program", "Are you sure you want to quit the program?",
-                 DIALOG_BUTTON_SPEC{"Help", HELP_TOPIC_QUIT_PROGRAM, 0, DIALOG_BUTTON_HELP_KIND},
-                 DIALOG_BUTTON_SPEC{"Yes", PAGE_CODE_QUIT_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE}, &no);
+                 DIALOG_BUTTON_LAYOUT{"Help", HELP_TOPIC_QUIT_PROGRAM, 0, DIALOG_BUTTON_HELP_KIND},
+                 DIALOG_BUTTON_LAYOUT{"Yes", PAGE_CODE_QUIT_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE}, &no);
         return 0;
     }
 
@@ -603,9 +603,9 @@ int32_t PAGE_BASE::monitor()
         KELM_STRING text("Are you sure you want to quit as the manager of ");
         text.append(dialog_hooks.current_team_name ? dialog_hooks.current_team_name() : "your team");
         text.append("?");
-        const DIALOG_BUTTON_SPEC no{"No", PAGE_CODE_DISMISS_QUIT_JOB, 0, DIALOG_BUTTON_NEGATIVE};
-        open_box("Quit", text.c_str(), DIALOG_BUTTON_SPEC{"Help", HELP_TOPIC_QUIT_JOB, 0, DIALOG_BUTTON_HELP_KIND},
-                 DIALOG_BUTTON_SPEC{"Yes", PAGE_CODE_QUIT_JOB_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE}, &no);
+        const DIALOG_BUTTON_LAYOUT no{"No", PAGE_CODE_DISMISS_QUIT_JOB, 0, DIALOG_BUTTON_NEGATIVE};
+        open_box("Quit", text.c_str(), DIALOG_BUTTON_LAYOUT{"Help", HELP_TOPIC_QUIT_JOB, 0, DIALOG_BUTTON_HELP_KIND},
+                 DIALOG_BUTTON_LAYOUT{"Yes", PAGE_CODE_QUIT_JOB_CONFIRMED, 0, DIALOG_BUTTON_POSITIVE}, &no);
         return 0;
     }
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 class PAGE_LINK;
-struct DIALOG_BUTTON_SPEC;
+struct DIALOG_BUTTON_LAYOUT;
 class WM_SCREEN_OBJECT;
 struct BROWSER_HISTORY_ENTRY;
 
@@ -155,8 +155,8 @@ private:
     void answer_question(int32_t code);
     void perform_pending_action();
     void ask_pending_question();
-    void open_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
-                  const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC* third);
+    void open_box(const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,
+                  const DIALOG_BUTTON_LAYOUT& second, const DIALOG_BUTTON_LAYOUT* third);
     void keep_box(WM_SCREEN_OBJECT* shown);
     int32_t open_requested_page();
 

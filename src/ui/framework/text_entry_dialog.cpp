@@ -73,8 +73,8 @@ void free_field(void* item)
 
 ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(WM_LYT_APP_INFO* skin, const char* title, const char* message,
                                      const char* label_text, const char* initial_text, int32_t maximum_length,
-                                     int32_t mode_value, const DIALOG_BUTTON_SPEC& first,
-                                     const DIALOG_BUTTON_SPEC& second, WM_EVENT_CALLBACK callback,
+                                     int32_t mode_value, const DIALOG_BUTTON_LAYOUT& first,
+                                     const DIALOG_BUTTON_LAYOUT& second, WM_EVENT_CALLBACK callback,
                                      int32_t height)
     : DIALOG_BASE(skin, -1, -1, -1, -1, title, first, second, callback)
 {
@@ -83,8 +83,8 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(WM_LYT_APP_INFO* skin, const char* title, c
 
 ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(WM_LYT_APP_INFO* skin, const char* title, const char* message,
                                      const char* label_text, const char* initial_text, int32_t maximum_length,
-                                     int32_t mode_value, const DIALOG_BUTTON_SPEC& first,
-                                     const DIALOG_BUTTON_SPEC& second, const DIALOG_BUTTON_SPEC& third,
+                                     int32_t mode_value, const DIALOG_BUTTON_LAYOUT& first,
+                                     const DIALOG_BUTTON_LAYOUT& second, const DIALOG_BUTTON_LAYOUT& third,
                                      WM_EVENT_CALLBACK callback, int32_t dialog_width)
     : DIALOG_BASE(skin, -1, -1, title, first, second, third, callback, nullptr, nullptr)
 {
@@ -288,9 +288,9 @@ ENTER_MULTI_TEXT_DIALOG::ENTER_MULTI_TEXT_DIALOG(int16_t dialog_width, int16_t d
                                                  WM_EVENT_CALLBACK callback)
     : DIALOG_BASE(&wm_skin, dialog_width <= 0 ? multi_text_default_width : dialog_width,
                   dialog_height <= 0 ? multi_text_default_height : dialog_height, title,
-                  DIALOG_BUTTON_SPEC{"Help", help_value, help_code, DIALOG_BUTTON_HELP_KIND},
-                  DIALOG_BUTTON_SPEC{"OK", ok_value, ok_code, DIALOG_BUTTON_POSITIVE},
-                  DIALOG_BUTTON_SPEC{"Cancel", cancel_value, cancel_code, DIALOG_BUTTON_NEGATIVE}, callback, nullptr,
+                  DIALOG_BUTTON_LAYOUT{"Help", help_value, help_code, DIALOG_BUTTON_HELP_KIND},
+                  DIALOG_BUTTON_LAYOUT{"OK", ok_value, ok_code, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Cancel", cancel_value, cancel_code, DIALOG_BUTTON_NEGATIVE}, callback, nullptr,
                   nullptr)
 {
     fields.delete_callback = &free_field;

@@ -48,13 +48,13 @@ public:
     // 1 or more makes a multi-line input of that height.
     ENTER_TEXT_DIALOG(WM_LYT_APP_INFO* skin, const char* title, const char* message, const char* label,
                       const char* initial_text, int32_t maximum_length, int32_t mode,
-                      const DIALOG_BUTTON_SPEC& first, const DIALOG_BUTTON_SPEC& second, WM_EVENT_CALLBACK callback,
+                      const DIALOG_BUTTON_LAYOUT& first, const DIALOG_BUTTON_LAYOUT& second, WM_EVENT_CALLBACK callback,
                       int32_t multi_line_height);
     // Three buttons, one line; a width below 1 is the skin's.
     ENTER_TEXT_DIALOG(WM_LYT_APP_INFO* skin, const char* title, const char* message, const char* label,
                       const char* initial_text, int32_t maximum_length, int32_t mode,
-                      const DIALOG_BUTTON_SPEC& first, const DIALOG_BUTTON_SPEC& second,
-                      const DIALOG_BUTTON_SPEC& third, WM_EVENT_CALLBACK callback, int32_t dialog_width);
+                      const DIALOG_BUTTON_LAYOUT& first, const DIALOG_BUTTON_LAYOUT& second,
+                      const DIALOG_BUTTON_LAYOUT& third, WM_EVENT_CALLBACK callback, int32_t dialog_width);
     // The file chooser's filter box: "OK" (code 14), "Cancel" (15) and a
     // button for each non-empty preset word (16, 17), all on the callback
     // with the user value.

@@ -52,9 +52,9 @@ int32_t constant(const char* name)
     return get_skin_constant(name, &wm_skin, &cached);
 }
 
-const DIALOG_BUTTON_SPEC ok{"OK", 1, 31, DIALOG_BUTTON_POSITIVE};
-const DIALOG_BUTTON_SPEC cancel{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE};
-const DIALOG_BUTTON_SPEC help{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND};
+const DIALOG_BUTTON_LAYOUT ok{"OK", 1, 31, DIALOG_BUTTON_POSITIVE};
+const DIALOG_BUTTON_LAYOUT cancel{"Cancel", 2, 32, DIALOG_BUTTON_NEGATIVE};
+const DIALOG_BUTTON_LAYOUT help{"Help", 3, 33, DIALOG_BUTTON_HELP_KIND};
 
 class TextEntryDialogs : public dialog_test::SKINNED_BENCH {
 protected:

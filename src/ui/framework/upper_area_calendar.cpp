@@ -304,8 +304,8 @@ bool UPPER_AREA_PAGE::handle_calendar_command(int32_t code, int32_t value, int32
         break;
     case CODE_AUTO_PLAY_QUESTION: {
         close_shown_box();
-        const DIALOG_BUTTON_SPEC yes{"Yes", CODE_AUTO_PLAY, value, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC no{"No", CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT yes{"Yes", CODE_AUTO_PLAY, value, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT no{"No", CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
         auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, "Question",
                                                    "Do you want to auto-play to the selected date?", yes, no,
                                                    &page_event_callback);

@@ -236,8 +236,8 @@ private:
     int32_t open_start_screen();
     void check_for_update();
     void open_web_page(const char* setting);
-    void show_box(const char* title, const char* text, const struct DIALOG_BUTTON_SPEC& first,
-                  const struct DIALOG_BUTTON_SPEC* second, const struct DIALOG_BUTTON_SPEC* third);
+    void show_box(const char* title, const char* text, const struct DIALOG_BUTTON_LAYOUT& first,
+                  const struct DIALOG_BUTTON_LAYOUT* second, const struct DIALOG_BUTTON_LAYOUT* third);
     void close_shown_box();
     void act_as_team(int32_t team_id);
     void apply_manager_edits();

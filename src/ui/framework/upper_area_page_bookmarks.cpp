@@ -159,8 +159,8 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             return 0;
         }
         close_shown_box();
-        const DIALOG_BUTTON_SPEC add{"Add", 83, 0, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC cancel{"Cancel", 82, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT add{"Add", 83, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT cancel{"Cancel", 82, 0, DIALOG_BUTTON_NEGATIVE};
         auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(&wm_skin, "Add Bookmark", nullptr, "Enter Name",
                                                             proposed.c_str(), 100, ENTER_TEXT_NEEDED, add, cancel,
                                                             &page_event_callback, 0);
@@ -194,9 +194,9 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
         // changes to apply.
         return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 75: {
-        const DIALOG_BUTTON_SPEC help{"Help", 20000011, 0, DIALOG_BUTTON_HELP_KIND};
-        const DIALOG_BUTTON_SPEC yes{"Yes", 77, 0, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC no{"No", 76, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT help{"Help", 20000011, 0, DIALOG_BUTTON_HELP_KIND};
+        const DIALOG_BUTTON_LAYOUT yes{"Yes", 77, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT no{"No", 76, 0, DIALOG_BUTTON_NEGATIVE};
         show_box("Clear Bookmarks", "Are you sure you want to clear all your bookmarks?", help, &yes, &no);
         return 0;
     }
@@ -205,9 +205,9 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
         app_clear_bookmark_page_links();
         return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 72: {
-        const DIALOG_BUTTON_SPEC help{"Help", 20000030, 0, DIALOG_BUTTON_HELP_KIND};
-        const DIALOG_BUTTON_SPEC yes{"Yes", 74, 0, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC no{"No", 73, 0, DIALOG_BUTTON_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT help{"Help", 20000030, 0, DIALOG_BUTTON_HELP_KIND};
+        const DIALOG_BUTTON_LAYOUT yes{"Yes", 74, 0, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT no{"No", 73, 0, DIALOG_BUTTON_NEGATIVE};
         show_box("Set Starting Page",
                  "Are you sure you want to set this page to be your starting page each time you sign-in? You can "
                  "change this later from the preferences panel.",

@@ -147,9 +147,9 @@ std::string app_setting(const char* key)
     return value;
 }
 
-DIALOG_BUTTON_SPEC button(const char* caption, int32_t code, uint8_t type)
+DIALOG_BUTTON_LAYOUT button(const char* caption, int32_t code, uint8_t type)
 {
-    return DIALOG_BUTTON_SPEC{caption, code, 0, type};
+    return DIALOG_BUTTON_LAYOUT{caption, code, 0, type};
 }
 
 // A saved game is a "<name>.lg" folder below the saved games folder.
@@ -316,8 +316,8 @@ int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode)
     return link.create_page() ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
-void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
-                               const DIALOG_BUTTON_SPEC* second, const DIALOG_BUTTON_SPEC* third)
+void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,
+                               const DIALOG_BUTTON_LAYOUT* second, const DIALOG_BUTTON_LAYOUT* third)
 {
     close_shown_box();
     MESSAGE_BOX* box = nullptr;
@@ -366,8 +366,8 @@ int32_t UPPER_AREA_PAGE::open_setup_page(int32_t code)
         return answer_password(code);
     if (world && world->settings.online_league_mode && !world->commish_password_is_empty()) {
         close_shown_box();
-        const DIALOG_BUTTON_SPEC ok = button("OK", league_setup ? 32 : 39, DIALOG_BUTTON_POSITIVE);
-        const DIALOG_BUTTON_SPEC cancel = button("Cancel", league_setup ? 33 : 40, DIALOG_BUTTON_NEGATIVE);
+        const DIALOG_BUTTON_LAYOUT ok = button("OK", league_setup ? 32 : 39, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT cancel = button("Cancel", league_setup ? 33 : 40, DIALOG_BUTTON_NEGATIVE);
         auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(&wm_skin, "Main Commish Password", nullptr,
                                                             "Enter Password:", "", 32, ENTER_TEXT_EMPTY_OK, ok,
                                                             cancel, &page_event_callback, 0);
@@ -399,8 +399,8 @@ int32_t UPPER_AREA_PAGE::answer_password(int32_t code)
         return open_content_page(GAME_SETUP_PAGE_ID, league_setup ? 6 : 8);
     }
     // check_commish_password cleared the entered flag: the next try asks again.
-    const DIALOG_BUTTON_SPEC help = button("Help", 20000009, DIALOG_BUTTON_HELP_KIND);
-    const DIALOG_BUTTON_SPEC ok = button("OK", league_setup ? 33 : 40, DIALOG_BUTTON_POSITIVE);
+    const DIALOG_BUTTON_LAYOUT help = button("Help", 20000009, DIALOG_BUTTON_HELP_KIND);
+    const DIALOG_BUTTON_LAYOUT ok = button("OK", league_setup ? 33 : 40, DIALOG_BUTTON_POSITIVE);
     show_box("Error!", "You have entered the wrong password.", help, &ok, nullptr);
     return 0;
 }
@@ -412,11 +412,11 @@ int32_t UPPER_AREA_PAGE::save_template()
     bool saved = false;
     if (is_template_name(name.c_str()))
         saved = save_world_template(current_database, name.c_str());
-    const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
+    const DIALOG_BUTTON_LAYOUT ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
     if (saved) {
         show_box("Information", "Saved template successfully!", ok, nullptr, nullptr);
     } else {
-        const DIALOG_BUTTON_SPEC help = button("Help", 20000013, DIALOG_BUTTON_HELP_KIND);
+        const DIALOG_BUTTON_LAYOUT help = button("Help", 20000013, DIALOG_BUTTON_HELP_KIND);
         show_box("Error!", "Could not save template! File already exists?", help, &ok, nullptr);
     }
     return 0;
@@ -428,8 +428,8 @@ int32_t UPPER_AREA_PAGE::reload_skin()
     if (!app_get_setting("CURRENT_SKIN", skin_name) || skin_name[0] == '\0')
         std::snprintf(skin_name, sizeof skin_name, "%s", app_default_skin_name());
     if (!skin_files_exist("$MYCUSTDATA", skin_name)) {
-        const DIALOG_BUTTON_SPEC help = button("Help", 30000078, DIALOG_BUTTON_HELP_KIND);
-        const DIALOG_BUTTON_SPEC ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT help = button("Help", 30000078, DIALOG_BUTTON_HELP_KIND);
+        const DIALOG_BUTTON_LAYOUT ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
         show_box("Reload Skin",
                  "DUVA cannot reload the current skin because the skin files are missing. Please load the skin "
                  "files from our server using the add-ons dialog.",
@@ -479,8 +479,8 @@ void UPPER_AREA_PAGE::act_as_team(int32_t team_id)
     ::act_as_team(*manager, team);
     current_team_id = manager->team_id;
     if (database->world && take_acting_as_warning(*database->world)) {
-        const DIALOG_BUTTON_SPEC help = button("Help", 20000010, DIALOG_BUTTON_HELP_KIND);
-        const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT help = button("Help", 20000010, DIALOG_BUTTON_HELP_KIND);
+        const DIALOG_BUTTON_LAYOUT ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
         show_box("Attention!",
                  "'Acting as' a manager does not take away the computer control of the team, it is for temporary "
                  "control only. To properly take control of a team, please go to the 'available jobs' screen which "
@@ -541,7 +541,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
                 app_open_screen_port("LOAD_GAME_DIALOG", 0);
             return 0;
         }
-        const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
         show_box("Attention", "No saved games found. Create a new game first.", ok, nullptr, nullptr);
         return 0;
     }
@@ -553,7 +553,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         if (!database)
             return 0;
         if (world && world->rts_running) {
-            const DIALOG_BUTTON_SPEC ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
+            const DIALOG_BUTTON_LAYOUT ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
             show_box("Attention", "Please finish the real time simulation or exit the game.", ok, nullptr, nullptr);
             return 0;
         }
@@ -578,8 +578,8 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     case 54: {
         close_shown_box();
-        const DIALOG_BUTTON_SPEC save = button("Save Template", 55, DIALOG_BUTTON_POSITIVE);
-        const DIALOG_BUTTON_SPEC cancel = button("Cancel", 40, DIALOG_BUTTON_NEGATIVE);
+        const DIALOG_BUTTON_LAYOUT save = button("Save Template", 55, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT cancel = button("Cancel", 40, DIALOG_BUTTON_NEGATIVE);
         auto* dialog = new (std::nothrow)
             ENTER_TEXT_DIALOG(&wm_skin, "Enter Template Name (i.e. \"my_template\")", nullptr, "Template:", "", 32,
                               ENTER_TEXT_NEEDED, save, cancel, &page_event_callback, 0);
@@ -647,7 +647,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         KELM_STRING title;
         KELM_STRING body;
         app_make_about_text(&title, &body);
-        const DIALOG_BUTTON_SPEC ok = button("OK", 97, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT ok = button("OK", 97, DIALOG_BUTTON_POSITIVE);
         show_box(title.c_str(), body.c_str(), ok, nullptr, nullptr);
         wm_set_pointer_kind(0);
         return 0;
@@ -677,8 +677,8 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 154: return finish_online_league_update(this);
     case 149: app_open_screen_port("BROADCAST_DIALOG", 0); return 0;
     case 30002: {
-        const DIALOG_BUTTON_SPEC yes = button("Yes", 30003, DIALOG_BUTTON_POSITIVE);
-        const DIALOG_BUTTON_SPEC no = button("No", 30004, DIALOG_BUTTON_NEGATIVE);
+        const DIALOG_BUTTON_LAYOUT yes = button("Yes", 30003, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT no = button("No", 30004, DIALOG_BUTTON_NEGATIVE);
         show_box("Almanac",
                  "Do you really want to generate the almanac now? This will need some time, depending on your "
                  "almanac settings and of the size of your league.",
@@ -780,7 +780,7 @@ int32_t UPPER_AREA_PAGE::load_selected_game()
     if (!load_game_dialog_port.load_selected_game()) {
         if (last_load_result == LOAD_RESULT_OTHER_VERSION)
             return WM_RESULT_REMOVE_POPUP;
-        const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
+        const DIALOG_BUTTON_LAYOUT ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
         show_box("Error!", "Could not load game! The database is corrupt.", ok, nullptr, nullptr);
         return 0;
     }
@@ -838,8 +838,8 @@ int32_t UPPER_AREA_PAGE::apply_preferences()
     const int32_t paths = dialog.apply_data_paths();
     if (paths != 0 && paths != 2)
         return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
-    const DIALOG_BUTTON_SPEC help = button("Help", 20000028, DIALOG_BUTTON_HELP_KIND);
-    const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
+    const DIALOG_BUTTON_LAYOUT help = button("Help", 20000028, DIALOG_BUTTON_HELP_KIND);
+    const DIALOG_BUTTON_LAYOUT ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
     show_box("User data path",
              paths == 0 ? "You have changed the user data path. This change will take effect when you restart the "
                           "game.\nPlease close DUVA, and move any folders and files from the original user data path "
@@ -856,8 +856,8 @@ int32_t UPPER_AREA_PAGE::open_replay_chooser()
     if (!database || !database->replays_folder)
         return 0;
     close_shown_box();
-    const DIALOG_BUTTON_SPEC confirm = button("Confirm", 101, DIALOG_BUTTON_POSITIVE);
-    const DIALOG_BUTTON_SPEC cancel = button("Cancel", 102, DIALOG_BUTTON_NEGATIVE);
+    const DIALOG_BUTTON_LAYOUT confirm = button("Confirm", 101, DIALOG_BUTTON_POSITIVE);
+    const DIALOG_BUTTON_LAYOUT cancel = button("Cancel", 102, DIALOG_BUTTON_NEGATIVE);
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG("Select ", database->replays_folder, 0, "", "REPLAYS",
                                                           confirm, cancel, &page_event_callback);
     if (!chooser)

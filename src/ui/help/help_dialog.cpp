@@ -28,7 +28,7 @@ int16_t dialog_height()
                                                            : int16_t(screen_image.height - 20);
 }
 
-const DIALOG_BUTTON_SPEC ok_button{"OK", 0, HELP_DIALOG_OK_CODE, DIALOG_BUTTON_POSITIVE};
+const DIALOG_BUTTON_LAYOUT ok_button{"OK", 0, HELP_DIALOG_OK_CODE, DIALOG_BUTTON_POSITIVE};
 
 }  // namespace
 

@@ -101,8 +101,8 @@ IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE* target, int32_t dia
                                                    WM_EVENT_CALLBACK callback)
     : DIALOG_BASE(nullptr, -1, -1, dialog_size_for_font(640, IMPORT_HISTORICAL_DIALOG_FONT_STEP),
                   dialog_size_for_font(600, IMPORT_HISTORICAL_DIALOG_FONT_STEP), title,
-                  DIALOG_BUTTON_SPEC{confirm_text, 0, confirm_code, DIALOG_BUTTON_POSITIVE},
-                  DIALOG_BUTTON_SPEC{cancel_text, 0, cancel_code, DIALOG_BUTTON_NEGATIVE}, callback),
+                  DIALOG_BUTTON_LAYOUT{confirm_text, 0, confirm_code, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{cancel_text, 0, cancel_code, DIALOG_BUTTON_NEGATIVE}, callback),
       mode(dialog_mode),
       database(target)
 {
@@ -310,8 +310,8 @@ int32_t IMPORT_HISTORICAL_DIALOG::open_file_dialog()
     start.set_path("$MYUSERDATA");
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
         "Locate the text file click on OK...", &start, 0, "", "IMPORTTEXTFILE",
-        DIALOG_BUTTON_SPEC{"OK", 0, HISTORICAL_DIALOG_FILE_CHOSEN, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_SPEC{"Cancel", 0, HISTORICAL_DIALOG_FILE_CANCELLED, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
+        DIALOG_BUTTON_LAYOUT{"OK", 0, HISTORICAL_DIALOG_FILE_CHOSEN, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, HISTORICAL_DIALOG_FILE_CANCELLED, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
     if (chooser == nullptr)
         fatal_error_exit("import_historical_dialog::handle_callback - unable to create select file dialog");
     for (DIALOG_BUTTON_SLOT& each : chooser->buttons)

@@ -482,10 +482,10 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_
             panel->filter_dialog = nullptr;
         return WM_RESULT_REMOVE_POPUP;
     case PLAYER_LIST_ASK_CLEAR_SHORTLIST: {
-        const DIALOG_BUTTON_SPEC help{"Help", MESSAGE_BOX_DEFAULT_HELP_TOPIC, MESSAGE_BOX_DEFAULT_HELP_TOPIC,
+        const DIALOG_BUTTON_LAYOUT help{"Help", MESSAGE_BOX_DEFAULT_HELP_TOPIC, MESSAGE_BOX_DEFAULT_HELP_TOPIC,
                                       DIALOG_BUTTON_HELP_KIND};
-        const DIALOG_BUTTON_SPEC yes{"Yes", 0, PLAYER_LIST_CLEAR_SHORTLIST_YES, DIALOG_BUTTON_POSITIVE};
-        const DIALOG_BUTTON_SPEC no{"No", 0, PLAYER_LIST_CLOSE_POPUP, DIALOG_BUTTON_SECOND_NEGATIVE};
+        const DIALOG_BUTTON_LAYOUT yes{"Yes", 0, PLAYER_LIST_CLEAR_SHORTLIST_YES, DIALOG_BUTTON_POSITIVE};
+        const DIALOG_BUTTON_LAYOUT no{"No", 0, PLAYER_LIST_CLOSE_POPUP, DIALOG_BUTTON_SECOND_NEGATIVE};
         clear_shortlist_asker = panel;
         auto* box = new (std::nothrow)
             MESSAGE_BOX("Clear Shortlist", "Are you sure you want to remove all the players from your shortlist?",

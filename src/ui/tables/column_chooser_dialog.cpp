@@ -69,9 +69,9 @@ int32_t TABLE_VIEW_COLUMNS_DIALOG::largest_category(const TABLE_VIEW& view)
 TABLE_VIEW_COLUMNS_DIALOG::TABLE_VIEW_COLUMNS_DIALOG(TABLE*, WM_LYT_APP_INFO* skin_records, const TABLE_VIEW& view,
                                                      bool repeat)
     : DIALOG_BASE(skin_records, size_for(view, skin_records).width, size_for(view, skin_records).height,
-                  "Customize View", DIALOG_BUTTON_SPEC{"Clear", 0, COLUMN_CHOOSER_CLEAR, DIALOG_BUTTON_OTHER},
-                  DIALOG_BUTTON_SPEC{"Cancel", 0, TABLE_CHOOSER_CANCEL, DIALOG_BUTTON_NEGATIVE},
-                  DIALOG_BUTTON_SPEC{"OK", 0, TABLE_CHOOSER_OK, DIALOG_BUTTON_POSITIVE},
+                  "Customize View", DIALOG_BUTTON_LAYOUT{"Clear", 0, COLUMN_CHOOSER_CLEAR, DIALOG_BUTTON_OTHER},
+                  DIALOG_BUTTON_LAYOUT{"Cancel", 0, TABLE_CHOOSER_CANCEL, DIALOG_BUTTON_NEGATIVE},
+                  DIALOG_BUTTON_LAYOUT{"OK", 0, TABLE_CHOOSER_OK, DIALOG_BUTTON_POSITIVE},
                   &TABLE_VIEW_COLUMNS_DIALOG::handle_callback, &TABLE::handle_callback, &TABLE::handle_callback),
       skin(skin_records),
       repeat_enabled(repeat ? 1 : 0)

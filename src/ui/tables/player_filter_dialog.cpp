@@ -135,8 +135,8 @@ PLAYER_FILTER_DIALOG::PLAYER_FILTER_DIALOG(const FILTER_DIALOG_KIND& dialog_kind
                                            int16_t dialog_height, void* ok_owner, void* cancel_owner,
                                            WM_EVENT_CALLBACK owner_callback)
     : DIALOG_BASE(nullptr, -1, -1, dialog_width, dialog_height, dialog_kind.title,
-                  DIALOG_BUTTON_SPEC{"OK", 0, FILTER_DIALOG_OK, DIALOG_BUTTON_POSITIVE},
-                  DIALOG_BUTTON_SPEC{"Cancel", 0, FILTER_DIALOG_CANCEL, DIALOG_BUTTON_NEGATIVE}, owner_callback),
+                  DIALOG_BUTTON_LAYOUT{"OK", 0, FILTER_DIALOG_OK, DIALOG_BUTTON_POSITIVE},
+                  DIALOG_BUTTON_LAYOUT{"Cancel", 0, FILTER_DIALOG_CANCEL, DIALOG_BUTTON_NEGATIVE}, owner_callback),
       field_count(dialog_kind.field_count),
       kind(dialog_kind)
 {

@@ -106,8 +106,8 @@ void show_prompt(TABLE* table, const char* title, int32_t cancel_value, int32_t 
 {
     auto* prompt = new (std::nothrow) ENTER_TEXT_DIALOG(
         table->skin, title, nullptr, "Enter Name", "", TABLE_NAME_LIMIT, ENTER_TEXT_NEEDED,
-        DIALOG_BUTTON_SPEC{"Cancel", 0, cancel_value, DIALOG_BUTTON_NEGATIVE},
-        DIALOG_BUTTON_SPEC{"Save", 0, save_value, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback, 0);
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, cancel_value, DIALOG_BUTTON_NEGATIVE},
+        DIALOG_BUTTON_LAYOUT{"Save", 0, save_value, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback, 0);
     if (prompt == nullptr)
         return;
     close_table_prompts(nullptr);
@@ -119,8 +119,8 @@ void show_prompt(TABLE* table, const char* title, int32_t cancel_value, int32_t 
 void show_question(TABLE* table, const char* title, const char* text, int32_t no_value, int32_t yes)
 {
     auto* box = new (std::nothrow)
-        MESSAGE_BOX(table->skin, title, text, DIALOG_BUTTON_SPEC{"No", 0, no_value, DIALOG_BUTTON_NEGATIVE},
-                    DIALOG_BUTTON_SPEC{"Yes", 0, yes, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback);
+        MESSAGE_BOX(table->skin, title, text, DIALOG_BUTTON_LAYOUT{"No", 0, no_value, DIALOG_BUTTON_NEGATIVE},
+                    DIALOG_BUTTON_LAYOUT{"Yes", 0, yes, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback);
     if (box == nullptr)
         return;
     if (table_prompts.owner != table)

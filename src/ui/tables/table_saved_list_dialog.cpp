@@ -23,8 +23,8 @@ TABLE_SAVED_LIST_DIALOG::TABLE_SAVED_LIST_DIALOG(TABLE* owner, WM_LYT_APP_INFO* 
                                                  const TABLE_SAVED_LIST_WORDS& words)
     : DIALOG_BASE(skin_records, -1, -1, clamp16(table_constant_of(skin_records, words.width_name)),
                   clamp16(table_constant_of(skin_records, words.height_name)), words.title,
-                  DIALOG_BUTTON_SPEC{"Cancel", 0, words.cancel_value, DIALOG_BUTTON_NEGATIVE},
-                  DIALOG_BUTTON_SPEC{"OK", 0, words.ok_value, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback),
+                  DIALOG_BUTTON_LAYOUT{"Cancel", 0, words.cancel_value, DIALOG_BUTTON_NEGATIVE},
+                  DIALOG_BUTTON_LAYOUT{"OK", 0, words.ok_value, DIALOG_BUTTON_POSITIVE}, &TABLE::handle_callback),
       skin(skin_records),
       table(owner),
       rename_title(words.rename_title),
@@ -169,8 +169,8 @@ void TABLE_SAVED_LIST_DIALOG::open_rename_prompt()
         return;
     auto* prompt = new (std::nothrow) ENTER_TEXT_DIALOG(
         skin, rename_title, nullptr, "Enter Name", name_of(selected)->c_str(), TABLE_NAME_LIMIT, ENTER_TEXT_NEEDED,
-        DIALOG_BUTTON_SPEC{"Cancel", 0, TABLE_RENAME_CANCEL, DIALOG_BUTTON_NEGATIVE},
-        DIALOG_BUTTON_SPEC{"OK", 0, TABLE_RENAME_OK, DIALOG_BUTTON_POSITIVE}, &TABLE_SAVED_LIST_DIALOG::handle_callback,
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, TABLE_RENAME_CANCEL, DIALOG_BUTTON_NEGATIVE},
+        DIALOG_BUTTON_LAYOUT{"OK", 0, TABLE_RENAME_OK, DIALOG_BUTTON_POSITIVE}, &TABLE_SAVED_LIST_DIALOG::handle_callback,
         0);
     if (prompt == nullptr)
         return;

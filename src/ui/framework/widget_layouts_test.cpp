@@ -1,4 +1,4 @@
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ public:
     ~COUNTED_BUTTON() override { ++destroyed; }
 };
 
-class WidgetSpecs : public SKINNED_BENCH {
+class WidgetLayouts : public SKINNED_BENCH {
 protected:
     void SetUp() override
     {
@@ -68,7 +68,7 @@ protected:
 
 // Every kind lands at its rectangle inside the parent, in the named style,
 // and what it sends carries the layout record's code and value.
-TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
+TEST_F(WidgetLayouts, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
 {
     static const WM_LIST_ITEM positions[] = {{"Pitcher", 1}, {"Catcher", 2}, {"Shortstop", 6}};
     struct CASE {
@@ -81,7 +81,7 @@ TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
     const CASE cases[] = {
         {"button",
          [](WM_SCREEN_OBJECT* p) {
-             return make_widget<WM_BUTTON>(p, WM_BUTTON_SPEC{.rect = {20, 30, 120, 24},
+             return make_widget<WM_BUTTON>(p, WM_BUTTON_LAYOUT{.rect = {20, 30, 120, 24},
                                                              .style = STYLE_DIALOG_BUTTON,
                                                              .caption = "Play ball",
                                                              .code = 71,
@@ -94,16 +94,16 @@ TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
         {"check box",
          [](WM_SCREEN_OBJECT* p) {
              return make_widget<WM_CHECK_BOX>(
-                 p, WM_CHECK_BOX_SPEC{.rect = {40, 50}, .caption = "DH", .code = 72, .value = 8, .callback = record});
+                 p, WM_CHECK_BOX_LAYOUT{.rect = {40, 50}, .caption = "DH", .code = 72, .value = 8, .callback = record});
          },
          {40, 50, -1, -1},
          72,
          8},
-        {"label", [](WM_SCREEN_OBJECT* p) { return make_widget<WM_SCRIPT>(p, WM_LABEL_SPEC{.rect = {5, 6, 70, 20}}); },
+        {"label", [](WM_SCREEN_OBJECT* p) { return make_widget<WM_SCRIPT>(p, WM_LABEL_LAYOUT{.rect = {5, 6, 70, 20}}); },
          {5, 6, 70, 20}},
         {"text edit",
          [](WM_SCREEN_OBJECT* p) {
-             return make_widget<WM_TEXT_EDIT>(p, WM_TEXT_EDIT_SPEC{.rect = {60, 70, 180, 0},
+             return make_widget<WM_TEXT_EDIT>(p, WM_TEXT_EDIT_LAYOUT{.rect = {60, 70, 180, 0},
                                                                    .text = "Bay",
                                                                    .maximum_length = 20,
                                                                    .code = 73,
@@ -115,7 +115,7 @@ TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
          7},
         {"list box",
          [](WM_SCREEN_OBJECT* p) {
-             return make_widget<WM_LIST_BOX>(p, WM_LIST_BOX_SPEC{.rect = {100, 200, 150, 22},
+             return make_widget<WM_LIST_BOX>(p, WM_LIST_BOX_LAYOUT{.rect = {100, 200, 150, 22},
                                                                  .items = positions,
                                                                  .item_count = 3,
                                                                  .selected_value = 6});
@@ -123,17 +123,17 @@ TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
          {100, 200, 150, 22}},
         {"menu",
          [](WM_SCREEN_OBJECT* p) {
-             return make_widget<WM_MENU>(p, WM_MENU_SPEC{.rect = {300, 10, 90, 20}, .caption = "Team"});
+             return make_widget<WM_MENU>(p, WM_MENU_LAYOUT{.rect = {300, 10, 90, 20}, .caption = "Team"});
          },
          {300, 10, 90, 20}},
         {"grid",
          [](WM_SCREEN_OBJECT* p) {
-             return make_widget<WM_GRID>(p, WM_GRID_SPEC{.rect = {10, 300, 400, 200}, .columns = 3});
+             return make_widget<WM_GRID>(p, WM_GRID_LAYOUT{.rect = {10, 300, 400, 200}, .columns = 3});
          },
          {10, 300, 400, 200}},
         {"image",
          [](WM_SCREEN_OBJECT* p) {
-             return make_widget<WM_IMAGE>(p, WM_IMAGE_SPEC{.rect = {500, 400, 64, 48},
+             return make_widget<WM_IMAGE>(p, WM_IMAGE_LAYOUT{.rect = {500, 400, 64, 48},
                                                            .code = 74,
                                                            .value = 6,
                                                            .click_flags = WM_IMAGE_FIRE_ON_RELEASE,
@@ -145,12 +145,12 @@ TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
         {"scroll bar",
          [](WM_SCREEN_OBJECT* p) {
              static PARAMETER value;
-             return make_widget<WM_SCROLLBAR>(p, WM_SCROLLBAR_SPEC{.rect = {700, 100, 16, 200}, .parameter = &value});
+             return make_widget<WM_SCROLLBAR>(p, WM_SCROLLBAR_LAYOUT{.rect = {700, 100, 16, 200}, .parameter = &value});
          },
          {700, 100, 16, 200}},
         {"panel frame",
          [](WM_SCREEN_OBJECT* p) {
-             return make_widget<PANEL_FRAME>(p, PANEL_FRAME_SPEC{.rect = {0, 0, 600, 400}, .header_text = "Roster"});
+             return make_widget<PANEL_FRAME>(p, PANEL_FRAME_LAYOUT{.rect = {0, 0, 600, 400}, .header_text = "Roster"});
          },
          {0, 0, 600, 400}},
     };
@@ -189,15 +189,15 @@ TEST_F(WidgetSpecs, EachKindIsPlacedAtItsRectangleAndSendsItsCodeAndValue)
 
 // A checked box starts checked; a grid on a background leaves the
 // background on the parent under it and stands 3 pixels shorter.
-TEST_F(WidgetSpecs, CheckedBoxesAndGridBackgrounds)
+TEST_F(WidgetLayouts, CheckedBoxesAndGridBackgrounds)
 {
-    auto* box = make_widget<WM_CHECK_BOX>(parent, WM_CHECK_BOX_SPEC{.rect = {10, 10}, .checked = true});
+    auto* box = make_widget<WM_CHECK_BOX>(parent, WM_CHECK_BOX_LAYOUT{.rect = {10, 10}, .checked = true});
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->is_checked());
 
     const int32_t before = parent->children.count();
     auto* grid =
-        make_widget<WM_GRID>(parent, WM_GRID_SPEC{.rect = {10, 130, 300, 100}, .columns = 4, .background = true});
+        make_widget<WM_GRID>(parent, WM_GRID_LAYOUT{.rect = {10, 130, 300, 100}, .columns = 4, .background = true});
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(parent->children.count(), before + 2);
     WM_SCREEN_OBJECT* background = parent->children.at(before);
@@ -209,13 +209,13 @@ TEST_F(WidgetSpecs, CheckedBoxesAndGridBackgrounds)
 
 // A widget whose cell does not exist or refuses it is not kept: it is
 // deleted at once, the failure is logged, and the caller gets null.
-TEST_F(WidgetSpecs, ACellWidgetThatCannotBePlacedIsDeletedAndLogged)
+TEST_F(WidgetLayouts, ACellWidgetThatCannotBePlacedIsDeletedAndLogged)
 {
-    auto* grid = make_widget<WM_GRID>(nullptr, WM_GRID_SPEC{.rect = {0, 0, 300, 200}, .columns = 2});
+    auto* grid = make_widget<WM_GRID>(nullptr, WM_GRID_LAYOUT{.rect = {0, 0, 300, 200}, .columns = 2});
     ASSERT_NE(grid, nullptr);
     grid->add_text_cell(1, 0, skin_style(STYLE_GRID_ENTRY), "");
     auto* placed = make_cell_widget<COUNTED_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{0},
-                                                    WM_BUTTON_SPEC{.caption = "Test", .code = 20});
+                                                    WM_BUTTON_LAYOUT{.caption = "Test", .code = 20});
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{0}), placed);
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -223,7 +223,7 @@ TEST_F(WidgetSpecs, ACellWidgetThatCannotBePlacedIsDeletedAndLogged)
     EXPECT_EQ(placed->x, x1) << "made over the cell";
     EXPECT_EQ(destroyed, 0);
 
-    EXPECT_EQ(make_cell_widget<COUNTED_BUTTON>(grid, GRID_COLUMN{5}, GRID_ROW{0}, WM_BUTTON_SPEC{}), nullptr);
+    EXPECT_EQ(make_cell_widget<COUNTED_BUTTON>(grid, GRID_COLUMN{5}, GRID_ROW{0}, WM_BUTTON_LAYOUT{}), nullptr);
     EXPECT_NE(log().find("no such grid cell"), std::string::npos) << log();
     EXPECT_EQ(destroyed, 0) << "nothing made for a missing cell";
 

@@ -1,4 +1,4 @@
-#include "ui/framework/widget_specs.h"
+#include "ui/framework/widget_layouts.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #pragma once
 // Widgets from layout records: each widget kind has a struct of named
-// fields with sound defaults (the widget's layout record, WM_BUTTON_SPEC and
+// fields with sound defaults (the widget's layout record, WM_BUTTON_LAYOUT and
 // its kin), filled with designated initializers, and one
 // make_widget<T>(parent, layout) that builds it, places it in the parent and
 // handles a failed creation once (logged; null comes back, nothing leaks):
 //
-//   auto* test = make_widget<WM_BUTTON>(frame, WM_BUTTON_SPEC{.rect = {10, 40, 0, 21},
+//   auto* test = make_widget<WM_BUTTON>(frame, WM_BUTTON_LAYOUT{.rect = {10, 40, 0, 21},
 //                                                             .style = STYLE_PANEL_BUTTON,
 //                                                             .caption = "Test",
 //                                                             .code = MY_CODE_TEST,
@@ -57,7 +57,7 @@ inline WM_STYLE_SET* optional_skin_style(const char* name)
     return name ? skin_style(name) : nullptr;
 }
 
-struct WM_BUTTON_SPEC {
+struct WM_BUTTON_LAYOUT {
     using WIDGET = WM_BUTTON;
     static constexpr const char* KIND = "WM_BUTTON";
     WM_RECT rect = {};
@@ -78,7 +78,7 @@ struct WM_BUTTON_SPEC {
 };
 
 // Sized to the box and its text: only the rectangle's corner is used.
-struct WM_CHECK_BOX_SPEC {
+struct WM_CHECK_BOX_LAYOUT {
     using WIDGET = WM_CHECK_BOX;
     static constexpr const char* KIND = "WM_CHECK_BOX";
     WM_RECT rect = {};
@@ -101,7 +101,7 @@ struct WM_CHECK_BOX_SPEC {
 };
 
 // A text label (WM_SCRIPT); it sends no events.
-struct WM_LABEL_SPEC {
+struct WM_LABEL_LAYOUT {
     using WIDGET = WM_SCRIPT;
     static constexpr const char* KIND = "WM_SCRIPT";
     WM_RECT rect = {};
@@ -117,7 +117,7 @@ struct WM_LABEL_SPEC {
 
 // The field's height follows its font: only the rectangle's corner and
 // width are used. A maximum length of 0 takes no typing.
-struct WM_TEXT_EDIT_SPEC {
+struct WM_TEXT_EDIT_LAYOUT {
     using WIDGET = WM_TEXT_EDIT;
     static constexpr const char* KIND = "WM_TEXT_EDIT";
     WM_RECT rect = {};
@@ -145,7 +145,7 @@ struct WM_LIST_ITEM {
 // A list box's items come with it; the item of the selected value is chosen
 // (none when no item has it). Its code and value reach the page as a
 // button's do.
-struct WM_LIST_BOX_SPEC {
+struct WM_LIST_BOX_LAYOUT {
     using WIDGET = WM_LIST_BOX;
     static constexpr const char* KIND = "WM_LIST_BOX";
     WM_RECT rect = {};
@@ -176,7 +176,7 @@ struct WM_LIST_BOX_SPEC {
 };
 
 // A drop-down menu button; the caller adds its items to the popup.
-struct WM_MENU_SPEC {
+struct WM_MENU_LAYOUT {
     using WIDGET = WM_MENU;
     static constexpr const char* KIND = "WM_MENU";
     WM_RECT rect = {};
@@ -205,7 +205,7 @@ struct WM_MENU_SPEC {
 // background (a WM_GRID only) the grid's rectangle is first painted in the
 // grid background style, on the parent, and the grid stands 3 pixels
 // shorter inside it.
-struct WM_GRID_SPEC {
+struct WM_GRID_LAYOUT {
     using WIDGET = WM_GRID;
     static constexpr const char* KIND = "WM_GRID";
     WM_RECT rect = {};
@@ -234,7 +234,7 @@ struct WM_GRID_SPEC {
     }
 };
 
-struct WM_IMAGE_SPEC {
+struct WM_IMAGE_LAYOUT {
     using WIDGET = WM_IMAGE;
     static constexpr const char* KIND = "WM_IMAGE";
     WM_RECT rect = {};
@@ -253,7 +253,7 @@ struct WM_IMAGE_SPEC {
 
 // The bar reads and moves the parameter, which it does not own; horizontal
 // or vertical as its style says.
-struct WM_SCROLLBAR_SPEC {
+struct WM_SCROLLBAR_LAYOUT {
     using WIDGET = WM_SCROLLBAR;
     static constexpr const char* KIND = "WM_SCROLLBAR";
     WM_RECT rect = {};
@@ -272,7 +272,7 @@ struct WM_SCROLLBAR_SPEC {
 
 // A page's panel frame; its tab table stays the caller's (the frame writes
 // the selected tab into it). Its code reaches the page when a tab is chosen.
-struct PANEL_FRAME_SPEC {
+struct PANEL_FRAME_LAYOUT {
     using WIDGET = PANEL_FRAME;
     static constexpr const char* KIND = "PANEL_FRAME";
     WM_RECT rect = {};
