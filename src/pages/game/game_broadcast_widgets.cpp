@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -47,11 +48,8 @@ constexpr WM_LIST_ITEM INFIELD_ITEMS[] = {
     {"First Baseman In", 5}, {"Guard Lines", 6}, {"Shift Left", 7}, {"Shift Right", 8},
 };
 constexpr WM_LIST_ITEM OUTFIELD_ITEMS[] = {{"Outfield Normal", 1}, {"Outfield In", 2}, {"Outfield Deep", 3}};
-constexpr int32_t PERIOD_SPRING = 19;
-constexpr int32_t PERIOD_PLAYOFFS = 21;
 constexpr int32_t PERIOD_HOME = 25;
 constexpr int32_t PERIOD_AWAY = 26;
-constexpr int32_t SPLIT_SEASON = 1;
 constexpr int32_t LAST_REAL_YEAR = 2011;
 
 WM_SCRIPT* label(WM_SCREEN_OBJECT* parent, WM_RECT rect, const char* style, const std::string& text, uint32_t flags)
@@ -96,11 +94,11 @@ void fill_phase_batting(PLAYER& player, const LEAGUE* league)
     const int32_t id = league ? league->league_id : 0;
     const int32_t state = league ? int32_t(league->league_state) : int32_t(LEAGUE_STATE_REGULAR_SEASON);
     if (state == LEAGUE_STATE_PLAYOFFS)
-        player.calc_batting_stats_by_period(PERIOD_PLAYOFFS, id, 0, 0, 0);
+        player.calc_batting_stats_by_period(SPLIT_PLAYOFFS, id, 0, 0, 0);
     else if (state == LEAGUE_STATE_SPRING_TRAINING)
-        player.calc_batting_stats_by_period(PERIOD_SPRING, id, 0, 0, 0);
+        player.calc_batting_stats_by_period(SPLIT_SPRING_TRAINING, id, 0, 0, 0);
     else
-        player.calc_batting_stats(id, 0, 0, SPLIT_SEASON, -1);
+        player.calc_batting_stats(id, 0, 0, SPLIT_REGULAR_SEASON, -1);
 }
 
 std::string three(double value)
@@ -123,10 +121,10 @@ int32_t game_widget_pbp_line_height(int32_t step, int32_t box_height, int32_t fo
 GAME_CARD_ROW game_card_period_row(int16_t game_type)
 {
     if (game_type == GAME_TYPE_PLAYOFF)
-        return {"Playoffs", GAME_CARD_BY_PERIOD, PERIOD_PLAYOFFS};
+        return {"Playoffs", GAME_CARD_BY_PERIOD, SPLIT_PLAYOFFS};
     if (game_type == GAME_TYPE_SPRING_TRAINING)
-        return {"Spring", GAME_CARD_BY_PERIOD, PERIOD_SPRING};
-    return {"Season", GAME_CARD_SEASON, SPLIT_SEASON};
+        return {"Spring", GAME_CARD_BY_PERIOD, SPLIT_SPRING_TRAINING};
+    return {"Season", GAME_CARD_SEASON, SPLIT_REGULAR_SEASON};
 }
 
 GAME_CARD_ROW game_card_fifth_row(bool historical_league, int32_t historical_year, int16_t game_type, int32_t month)
@@ -134,7 +132,7 @@ GAME_CARD_ROW game_card_fifth_row(bool historical_league, int32_t historical_yea
     if (historical_league && historical_year <= LAST_REAL_YEAR)
         return {"Real", GAME_CARD_REAL, 0};
     if (game_type == GAME_TYPE_PLAYOFF)
-        return {"Season", GAME_CARD_SEASON, SPLIT_SEASON};
+        return {"Season", GAME_CARD_SEASON, SPLIT_REGULAR_SEASON};
     const int32_t m = std::clamp(month, 1, 12);
     return {month_text(uint8_t(m), true), GAME_CARD_BY_PERIOD, m + 5};
 }
@@ -523,11 +521,11 @@ void fill_phase_pitching(PLAYER& player, const LEAGUE* league)
     const int32_t id = league ? league->league_id : 0;
     const int32_t state = league ? int32_t(league->league_state) : int32_t(LEAGUE_STATE_REGULAR_SEASON);
     if (state == LEAGUE_STATE_PLAYOFFS)
-        player.calc_pitching_stats_by_period(PERIOD_PLAYOFFS, id, 0, 0, 0);
+        player.calc_pitching_stats_by_period(SPLIT_PLAYOFFS, id, 0, 0, 0);
     else if (state == LEAGUE_STATE_SPRING_TRAINING)
-        player.calc_pitching_stats_by_period(PERIOD_SPRING, id, 0, 0, 0);
+        player.calc_pitching_stats_by_period(SPLIT_SPRING_TRAINING, id, 0, 0, 0);
     else
-        player.calc_pitching_stats(id, 0, 0, SPLIT_SEASON, -1);
+        player.calc_pitching_stats(id, 0, 0, SPLIT_REGULAR_SEASON, -1);
 }
 
 // The band colours are those of the light tables: on the dark card each
@@ -680,13 +678,13 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
     const int32_t year = league ? league->season_year : 0;
     pitcher.calc_pitching_stats_for_year(year - 1, league_id, 0, -1, 0);
     pitching_row(table, 1, "Last Yr.", pitcher.pitching_totals);
-    pitcher.calc_career_pitching_stats(league_id, SPLIT_SEASON, 0, 0);
+    pitcher.calc_career_pitching_stats(league_id, SPLIT_REGULAR_SEASON, 0, 0);
     pitching_row(table, 2, "Career", pitcher.pitching_totals);
     const GAME_CARD_ROW period = game_card_period_row(type);
     if (period.kind == GAME_CARD_BY_PERIOD)
         pitcher.calc_pitching_stats_by_period(period.code, league_id, 0, 0, 0);
     else
-        pitcher.calc_pitching_stats(league_id, 0, 0, SPLIT_SEASON, -1);
+        pitcher.calc_pitching_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
     pitching_row(table, 3, period.label, pitcher.pitching_totals);
     const bool home_fielding = g.fielding_side == 1;
     pitcher.calc_pitching_stats_by_period(home_fielding ? PERIOD_HOME : PERIOD_AWAY, league_id, 0, 0, 0);
@@ -698,7 +696,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
     else if (fifth.kind == GAME_CARD_BY_PERIOD)
         pitcher.calc_pitching_stats_by_period(fifth.code, league_id, 0, 0, 0);
     else
-        pitcher.calc_pitching_stats(league_id, 0, 0, SPLIT_SEASON, -1);
+        pitcher.calc_pitching_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
     pitching_row(table, 5, fifth.label, pitcher.pitching_totals);
     PITCHING_STATS today;
     if (pitcher.game_block.game_pitching_line)
@@ -840,13 +838,13 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
     const int32_t year = league ? league->season_year : 0;
     batter.calc_batting_stats_for_year(year - 1, league_id, 0, -1, 0);
     batting_row(table, 1, "Last Yr.", batter.batting_totals);
-    batter.calc_career_batting_stats(league_id, SPLIT_SEASON, 0, 0, 0);
+    batter.calc_career_batting_stats(league_id, SPLIT_REGULAR_SEASON, 0, 0, 0);
     batting_row(table, 2, "Career", batter.batting_totals);
     const GAME_CARD_ROW period = game_card_period_row(type);
     if (period.kind == GAME_CARD_BY_PERIOD)
         batter.calc_batting_stats_by_period(period.code, league_id, 0, 0, 0);
     else
-        batter.calc_batting_stats(league_id, 0, 0, SPLIT_SEASON, -1);
+        batter.calc_batting_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
     batting_row(table, 3, period.label, batter.batting_totals);
     const bool home_fielding = g.fielding_side == 1;
     batter.calc_batting_stats_by_period(home_fielding ? PERIOD_AWAY : PERIOD_HOME, league_id, 0, 0, 0);
@@ -858,7 +856,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
     else if (fifth.kind == GAME_CARD_BY_PERIOD)
         batter.calc_batting_stats_by_period(fifth.code, league_id, 0, 0, 0);
     else
-        batter.calc_batting_stats(league_id, 0, 0, SPLIT_SEASON, -1);
+        batter.calc_batting_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
     batting_row(table, 5, fifth.label, batter.batting_totals);
     BATTING_STATS today;
     if (batter.game_block.game_batting_line)

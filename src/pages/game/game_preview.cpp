@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -41,8 +42,6 @@ namespace {
 constexpr int16_t TITLE_HEIGHT = 28;
 constexpr int16_t PANEL_GAP = 4;
 constexpr int32_t PERIOD_VS_TEAM = 1;
-constexpr int32_t PERIOD_SPRING = 19;
-constexpr int32_t PERIOD_PLAYOFFS = 21;
 constexpr int32_t PERIOD_HOME = 25;
 constexpr int32_t PERIOD_AWAY = 26;
 
@@ -54,9 +53,9 @@ struct PREVIEW_SPLIT {
 PREVIEW_SPLIT preview_split(int16_t game_type, int32_t side)
 {
     if (game_type == GAME_TYPE_PLAYOFF)
-        return {"Playoffs", PERIOD_PLAYOFFS};
+        return {"Playoffs", SPLIT_PLAYOFFS};
     if (game_type == GAME_TYPE_SPRING_TRAINING)
-        return {"Spring", PERIOD_SPRING};
+        return {"Spring", SPLIT_SPRING_TRAINING};
     return side == 1 ? PREVIEW_SPLIT{"Home", PERIOD_HOME} : PREVIEW_SPLIT{"Away", PERIOD_AWAY};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -40,8 +41,6 @@
 
 namespace {
 
-constexpr int32_t PERIOD_SPRING = 19;
-constexpr int32_t PERIOD_PLAYOFFS = 21;
 constexpr int16_t PHOTO_WIDTH = 90;
 constexpr int16_t PHOTO_HEIGHT = 135;
 constexpr int16_t CARD_LEFT = 98;
@@ -172,9 +171,9 @@ GAME_MATCHUP_PERIOD game_matchup_period(int32_t league_state)
 {
     switch (league_state) {
     case 3:
-        return {"Playoffs", PERIOD_PLAYOFFS};
+        return {"Playoffs", SPLIT_PLAYOFFS};
     case 1:
-        return {"Spring", PERIOD_SPRING};
+        return {"Spring", SPLIT_SPRING_TRAINING};
     default:
         return {"Season", 0};
     }
@@ -496,13 +495,13 @@ WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
     const int32_t phase = league ? league->league_state : 2;
     const auto fill_batting = [&](PLAYER& player) {
         if (phase == 3 || phase == 1)
-            player.calc_batting_stats_by_period(phase == 3 ? PERIOD_PLAYOFFS : PERIOD_SPRING, league ? league->league_id : 0, 0, 0, 0);
+            player.calc_batting_stats_by_period(phase == 3 ? SPLIT_PLAYOFFS : SPLIT_SPRING_TRAINING, league ? league->league_id : 0, 0, 0, 0);
         else
             player.calc_batting_stats_for_year(league ? league->season_year : 0, 0, 0, -1, 0);
     };
     const auto fill_pitching = [&](PLAYER& player) {
         if (phase == 3 || phase == 1)
-            player.calc_pitching_stats_by_period(phase == 3 ? PERIOD_PLAYOFFS : PERIOD_SPRING, league ? league->league_id : 0, 0, 0, 0);
+            player.calc_pitching_stats_by_period(phase == 3 ? SPLIT_PLAYOFFS : SPLIT_SPRING_TRAINING, league ? league->league_id : 0, 0, 0, 0);
         else
             player.calc_pitching_stats_for_year(league ? league->season_year : 0, 0, 0, -1, 0);
     };

@@ -33,8 +33,6 @@
 namespace {
 
 constexpr int32_t LAST_REAL_SEASON = 2012;
-constexpr int32_t PERIOD_SPRING = 19;
-constexpr int32_t PERIOD_PLAYOFFS = 21;
 constexpr int32_t PERIOD_HOME = 25;
 constexpr int32_t PERIOD_ROAD = 26;
 constexpr int16_t PHOTO_WIDTH = 45;
@@ -207,7 +205,7 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
         const char* period_label = "Season";
         if (game_type == GAME_TYPE_PLAYOFF || game_type == GAME_TYPE_SPRING_TRAINING) {
             period_label = game_type == GAME_TYPE_PLAYOFF ? "Playoffs" : "Spring";
-            pitcher.calc_pitching_stats_by_period(game_type == GAME_TYPE_PLAYOFF ? PERIOD_PLAYOFFS : PERIOD_SPRING, league_id,
+            pitcher.calc_pitching_stats_by_period(game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_SPRING_TRAINING, league_id,
                                                   0, 0, 0);
         } else {
             pitcher.calc_pitching_stats_for_year(year, 0, 0, -1, 0);
@@ -281,7 +279,7 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
     const char* period_label = "Season";
     if (game_type == GAME_TYPE_PLAYOFF || game_type == GAME_TYPE_SPRING_TRAINING) {
         period_label = game_type == GAME_TYPE_PLAYOFF ? "Playoffs" : "Spring";
-        batter.calc_batting_stats_by_period(game_type == GAME_TYPE_PLAYOFF ? PERIOD_PLAYOFFS : PERIOD_SPRING, league_id, 0, 0, 0);
+        batter.calc_batting_stats_by_period(game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
     } else {
         batter.calc_batting_stats_for_year(year, 0, 0, -1, 0);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game_to_date_stats.h"
 #include "model/game/replays.h"
@@ -57,9 +58,6 @@ constexpr int32_t BOX_GAP = 8;
 constexpr int32_t ROW_GAP = 4;
 constexpr int32_t LAST_ROW_GAP = 40;
 constexpr int32_t GRID_WIDTH = 750;
-constexpr int32_t SEASON_SPLIT = 1;
-constexpr int32_t SPRING_SPLIT = 19;
-constexpr int32_t PLAYOFF_SPLIT = 21;
 constexpr int32_t BUTTON_HEIGHT = 19;
 constexpr int32_t INNING_COLUMNS = 9;
 constexpr size_t PERFORMANCE_BOXES = 3;
@@ -108,9 +106,9 @@ std::string record_of(const TEAM& team, int16_t game_type, int32_t split)
 // The starter's season line in the league, by the game's kind.
 const PITCHING_STATS& starter_line(PLAYER* starter, int32_t league_id, int16_t game_type)
 {
-    const int32_t split = game_type == GAME_TYPE_SPRING_TRAINING ? SPRING_SPLIT
-                          : game_type == GAME_TYPE_PLAYOFF      ? PLAYOFF_SPLIT
-                                                                  : SEASON_SPLIT;
+    const int32_t split = game_type == GAME_TYPE_SPRING_TRAINING ? SPLIT_SPRING_TRAINING
+                          : game_type == GAME_TYPE_PLAYOFF      ? SPLIT_PLAYOFFS
+                                                                  : SPLIT_REGULAR_SEASON;
     starter->calc_pitching_stats(league_id, 0, 0, split, -1);
     return starter->pitching_totals;
 }

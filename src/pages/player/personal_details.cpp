@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/staff/human_manager.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int16_t LABEL_WIDTH = 120;
 constexpr int DATE_STYLE_NUMERIC = 2;
 constexpr int DATE_STYLE_LONG = 18;
-constexpr uint8_t PITCHER = 1;
 
 constexpr const char* MOOD_WORDS[] = {"Great", "Very Good", "Good", "Normal", "Unhappy", "Very Unhappy", "Angry"};
 constexpr const char* MOOD_PICTURES[] = {
@@ -177,7 +177,7 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
         row = int16_t(row + 2);
     }
     std::string position = position_text(player->position, true);
-    if (player->position == PITCHER)
+    if (player->position == POSITION_PITCHER)
         position += std::string(" (") + pitcher_role_text(player->role, true) + ")";
     grid->set_row_text(row, "Position", position.c_str(), 0);
     page->frame->add_child(grid, true);
@@ -348,7 +348,7 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
     }
     if (!player->free_agent) {
         FATIGUE_STATE state;
-        player->calc_fatigue_state(&state, player->position == PITCHER && player->role == 11);
+        player->calc_fatigue_state(&state, player->position == POSITION_PITCHER && player->role == 11);
         const REST_STATUS rest = rest_status(state.percent_ready);
         status_row(grid, &row, "Rest Status", rest.text.c_str(), get_band_grid_style(rest.band));
     } else {
@@ -387,7 +387,7 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
             user_league->check_foreigner_rules(player->id, user_team_id, true, false))
             grid->add_button_cell(0, row, "Offer Contract", skin_style(STYLE_PANEL_BUTTON_SMALL), &page_event_callback,
                                   widget_code(PLAYER_CODE_OFFER_CONTRACT), 0, WM_BUTTON_EVENT_CLICK);
-    } else if (player->position == PITCHER && !player->free_agent) {
+    } else if (player->position == POSITION_PITCHER && !player->free_agent) {
         constexpr const char* LABELS[] = {"Pitches Today", "Pitches Yesterday", "2 Days ago",
                                           "3 Days ago",    "4 Days ago",        "5 Days ago"};
         for (int32_t day = 0; day < 6; ++day)
@@ -433,7 +433,7 @@ void build_popularity_and_morale_grid(DETAILS_BLOCK* page, PLAYER* player)
 std::string player_title_details(const PLAYER& player)
 {
     DATABASE* database = current_database;
-    const int32_t code = player.position == PITCHER ? player.role : player.position;
+    const int32_t code = player.position == POSITION_PITCHER ? player.role : player.position;
     std::string sub = std::string(code >= 1 && code <= 13 ? position_text(code) : "-") + " | ";
     const TEAM* team = database && player.team_id > 0 ? database->get_team(player.team_id) : nullptr;
     if (team) {
@@ -444,7 +444,7 @@ std::string player_title_details(const PLAYER& player)
                    league_level_text(league ? league->league_level : 0, false) + ")";
         sub += " | ";
     }
-    sub += player.position == PITCHER ? std::string("Throws: ") + throws_text(player.throws, true)
+    sub += player.position == POSITION_PITCHER ? std::string("Throws: ") + throws_text(player.throws, true)
                                       : std::string("Bats: ") + bats_text(player.bats, true);
     sub += " | Age " + std::to_string(player.age) + " | ";
     sub += UTILITY_FUNCTIONS::get_player_height_string(

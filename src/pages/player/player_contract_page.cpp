@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -34,7 +35,6 @@
 namespace {
 
 constexpr int32_t TITLE_LOGO_SIZE = 150;
-constexpr uint8_t PITCHER = 1;
 constexpr WM_EVENT_CALLBACK GLOBAL_CALLBACK =
     static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
 

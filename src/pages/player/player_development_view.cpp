@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -29,7 +30,6 @@ constexpr int16_t ONE[1] = {1};
 constexpr int32_t REPORT_TEXT_WIDTH = 499;
 constexpr const char* POSITION_ABBREVIATIONS[14] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
                                                     "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-constexpr int32_t FIRST_PITCHING_ROLE = 11;
 
 const char* position_abbreviation(int32_t position)
 {
@@ -83,7 +83,7 @@ void add_source_section(REPORT_GRID* g, const PLAYER& player, int32_t team_id, c
                 older = candidate;
         if (!older)
             continue;
-        if (!build_scouting_change_text(&change, *older, *newer, older->position >= FIRST_PITCHING_ROLE, false))
+        if (!build_scouting_change_text(&change, *older, *newer, older->position >= ROLE_STARTER, false))
             continue;
         if (!any) {
             g->grid->set_row_height(g->row_height);

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/pictures/baseball_cards.h"
@@ -43,9 +44,7 @@ constexpr int32_t TITLE_LOGO_SIZE = 150;
 constexpr int32_t UNIFORM_RANGES = 10;
 constexpr int32_t FIRST_POSITION_CHOICE = 2;
 constexpr int32_t LAST_POSITION_CHOICE = 13;
-constexpr int32_t FIRST_ROLE_CHOICE = 11;
 constexpr int32_t DIRECTOR_REPORT_OFFSET = 2000000;
-constexpr uint8_t PITCHER = 1;
 constexpr int32_t DATE_STYLE_NUMERIC = 2;
 // The action button opens the player action menu through the link handler.
 constexpr WM_EVENT_CALLBACK ACTION_CALLBACK =
@@ -280,7 +279,7 @@ void PLAYER_PAGE::build_position_menu()
         return;
     for (int32_t value = FIRST_POSITION_CHOICE; value <= LAST_POSITION_CHOICE; ++value) {
         menu->popup->add_item(&page_event_callback, widget_code(PLAYER_CODE_SET_POSITION), value,
-                              value == FIRST_ROLE_CHOICE, position_text(value));
+                              value == ROLE_STARTER, position_text(value));
         menu->position_popup();
     }
     holder_area_menu = menu;
