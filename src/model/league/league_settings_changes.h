@@ -7,14 +7,16 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
+
 class DATABASE;
 class KELM_STRING;
 class LEAGUE;
 class TEAM;
 struct NEW_GAME_COUNTS;
 
-constexpr int32_t LEAGUE_LEVEL_FIRST = 1;
-constexpr int32_t LEAGUE_LEVEL_LAST = 10;
+constexpr int32_t LEAGUE_LEVEL_FIRST = 1;  // the major leagues
+constexpr int32_t LEAGUE_LEVEL_LAST = LEVEL_HIGH_SCHOOL;
 
 // The texts a league names itself and its awards by.
 enum LEAGUE_TEXT : int32_t {
