@@ -58,8 +58,9 @@ done
 # Requests are answered during the start's long steps too. The start has
 # ended when it clears its crash mark in app.cfg; the start screen is up
 # once the picture stops changing after that.
-# The body alone: the head carries the time.
-picture() { get "/screen.jpg?k=$token" 5 body | cksum; }
+# The body alone: the head carries the time. Kept in a file first, so that
+# an answer that did not come is a failure, not the sum of nothing.
+picture() { get "/screen.jpg?k=$token" 5 body >"$home/picture" && cksum <"$home/picture"; }
 config="$home/Duvanelle Developments/DUVA Baseball 14/config/app.cfg"
 started=""
 for _ in $(seq 1200); do
