@@ -60,11 +60,15 @@ done
 # once the picture stops changing after that.
 # The body alone: the head carries the time. Kept in a file first, so that
 # an answer that did not come is a failure, not the sum of nothing.
-picture() { get "/screen.jpg?k=$token" 5 body >"$home/picture" && cksum <"$home/picture"; }
+# A first run installs the game data and builds the skin between its
+# answers: on a machine busy with other tests one step can hold a request
+# past five seconds, so during the start a request may take up to 20 (one
+# never answered still fails).
+picture() { get "/screen.jpg?k=$token" "${1:-5}" body >"$home/picture" && cksum <"$home/picture"; }
 config="$home/Duvanelle Developments/DUVA Baseball 14/config/app.cfg"
 started=""
 for _ in $(seq 1200); do
-  picture >/dev/null || fail "the picture was not answered during the start"
+  picture 20 >/dev/null || fail "the picture was not answered during the start"
   if grep -A1 -x "crashed_on_startup" "$config" 2>/dev/null | grep -qx $'\t0'; then
     started=1
     break
