@@ -258,37 +258,39 @@ OFFER_CHANGE set_offer_guaranteed(CONTRACT_OFFER& offer, bool guaranteed)
     return OFFER_CHANGED;
 }
 
-OFFER_CHANGE set_offer_money(CONTRACT_OFFER& offer, OFFER_MONEY term, int32_t index, int32_t amount)
+namespace {
+
+// A money or count term of a draft offer, set through its field: refused
+// for an offer no longer a draft or a term the offer does not have.
+template <typename FIELD, typename SET>
+OFFER_CHANGE change_draft_field(const CONTRACT_OFFER& offer, FIELD* field, SET&& set)
 {
     if (!is_draft(offer))
         return OFFER_NOT_A_DRAFT;
-    int32_t* field = money_field(offer, term, index);
     if (!field)
         return OFFER_VALUE_REFUSED;
-    *field = std::max(amount, 0);
+    *field = set(*field);
     return OFFER_CHANGED;
+}
+
+}  // namespace
+
+OFFER_CHANGE set_offer_money(CONTRACT_OFFER& offer, OFFER_MONEY term, int32_t index, int32_t amount)
+{
+    return change_draft_field(offer, money_field(offer, term, index),
+                              [amount](int32_t) { return std::max(amount, 0); });
 }
 
 OFFER_CHANGE step_offer_money(CONTRACT_OFFER& offer, OFFER_MONEY term, int32_t index, int64_t delta)
 {
-    if (!is_draft(offer))
-        return OFFER_NOT_A_DRAFT;
-    int32_t* field = money_field(offer, term, index);
-    if (!field)
-        return OFFER_VALUE_REFUSED;
-    *field = add_money_held(*field, delta);
-    return OFFER_CHANGED;
+    return change_draft_field(offer, money_field(offer, term, index),
+                              [delta](int32_t held) { return add_money_held(held, delta); });
 }
 
 OFFER_CHANGE set_offer_count(CONTRACT_OFFER& offer, OFFER_COUNT term, int32_t index, int32_t count)
 {
-    if (!is_draft(offer))
-        return OFFER_NOT_A_DRAFT;
-    int16_t* field = count_field(offer, term, index);
-    if (!field)
-        return OFFER_VALUE_REFUSED;
-    *field = int16_t(std::clamp(count, 0, COUNT_MAX));
-    return OFFER_CHANGED;
+    return change_draft_field(offer, count_field(offer, term, index),
+                              [count](int16_t) { return int16_t(std::clamp(count, 0, COUNT_MAX)); });
 }
 
 OFFER_CHANGE submit_contract_offer(PLAYER& player, CONTRACT_OFFER& offer, int32_t kind)
