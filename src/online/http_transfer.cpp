@@ -1,6 +1,11 @@
 #include "online/http_transfer.h"
 
 #include <cstring>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <strings.h>
 
 #include <curl/curl.h>
 
@@ -44,6 +49,23 @@ bool has_prefix(const char* text, const char* prefix)
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+// Only a host that cannot name another machine: a name that merely begins
+// "127." is an ordinary DNS name and may point anywhere.
+bool is_loopback_host(const char* host)
+{
+    if (strcasecmp(host, "localhost") == 0)
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host, &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    const size_t length = std::strlen(host);
+    if (length < 2 || host[0] != '[' || host[length - 1] != ']')
+        return false;
+    const std::string inner(host + 1, length - 2);
+    in6_addr v6{};
+    return inet_pton(AF_INET6, inner.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
 bool global_init()
 {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -63,8 +85,7 @@ bool is_loopback_address(const char* url)
     char* host = nullptr;
     if (curl_url_set(parts, CURLUPART_URL, url, 0) == CURLUE_OK &&
         curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
-        loopback = std::strcmp(host, "localhost") == 0 || std::strcmp(host, "[::1]") == 0 ||
-                   has_prefix(host, "127.");
+        loopback = is_loopback_host(host);
         curl_free(host);
     }
     curl_url_cleanup(parts);
