@@ -31,10 +31,13 @@ bool empty_text(const char* text)
     return text == nullptr || *text == '\0';
 }
 
+// The stored line gives each length in two digits.
+constexpr size_t LONGEST_STORED_FIELD = 99;
+
 std::string two_digits(size_t n)
 {
     char text[8];
-    std::snprintf(text, sizeof text, "%02u", unsigned(n % 100));
+    std::snprintf(text, sizeof text, "%02u", unsigned(n));
     return text;
 }
 
@@ -62,16 +65,30 @@ struct STORED_LOGIN {
     bool save_password = false;
 };
 
-// Reads the line by its fixed positions; false when it is cut short.
+bool is_flag(char c)
+{
+    return c == '0' || c == '1';
+}
+
+// Reads the line by its fixed positions; false when it is cut short or when
+// what stands before the names is not what the writer puts there (filler of
+// key characters, two flags), since a shifted line would otherwise hand the
+// secret out as part of the user name.
 bool read_stored_line(const std::string& line, STORED_LOGIN* login)
 {
     const int32_t fillers = read_two_digits(line, 1);
     if (fillers < 0)
         return false;
     const size_t at = 3 + size_t(fillers);
+    if (at > line.size())
+        return false;
+    for (size_t i = 3; i < at; ++i)
+        if (line[i] == '\0' || std::strchr(ONLINE_KEY_CHARACTERS, line[i]) == nullptr)
+            return false;
     const int32_t name_length = read_two_digits(line, at);
     const int32_t secret_length = read_two_digits(line, at + 2);
-    if (name_length < 0 || secret_length < 0 || at + 6 > line.size())
+    if (name_length < 0 || secret_length < 0 || at + 6 > line.size() || !is_flag(line[at + 4]) ||
+        !is_flag(line[at + 5]))
         return false;
     login->login_on_startup = line[at + 4] == '1';
     login->save_password = line[at + 5] == '1';
@@ -90,6 +107,8 @@ std::string build_online_settings_line(char format, int32_t fillers, const char*
 {
     const std::string name = user_name ? user_name : "";
     const std::string kept = keep_secret && secret ? secret : "";
+    if (name.size() > LONGEST_STORED_FIELD || kept.size() > LONGEST_STORED_FIELD)
+        return std::string();
     std::string line(1, format);
     line += two_digits(size_t(fillers));
     line += online_random_text(fillers);
@@ -212,13 +231,35 @@ bool ONLINE_LEAGUE_INTERFACE::save_online_settings(const char* password, const c
 {
     if (user_name_text == nullptr || password == nullptr)
         return false;
+    const KELM_STRING digest = online_password_digest(password);
+    const std::string line = build_online_settings_line(FORMAT_DIGEST, random_filler_count(), user_name_text,
+                                                        digest.c_str(), keep_password, log_in_on_startup);
+    if (line.empty()) {
+        set_error("login too long to store");
+        return false;
+    }
     stored_user_name.set(user_name_text);
-    stored_password.set(online_password_digest(password).c_str());
+    stored_password.set(digest.c_str());
     save_password = keep_password;
     login_on_startup = log_in_on_startup;
-    const std::string line = build_online_settings_line(FORMAT_DIGEST, random_filler_count(), user_name_text,
-                                                        stored_password.c_str(), keep_password, log_in_on_startup);
-    return write_settings_value(settings_folder, line);
+    if (!write_settings_value(settings_folder, line)) {
+        set_error("could not write the stored login");
+        return false;
+    }
+    return true;
+}
+
+bool ONLINE_LEAGUE_INTERFACE::forget_online_settings()
+{
+    stored_user_name.empty();
+    stored_password.empty();
+    login_on_startup = save_password = false;
+    if (!write_settings_value(settings_folder, build_online_settings_line(FORMAT_DIGEST, random_filler_count(), "",
+                                                                          "", false, false))) {
+        set_error("could not write the stored login");
+        return false;
+    }
+    return true;
 }
 
 bool ONLINE_LEAGUE_INTERFACE::load_online_settings()
@@ -226,38 +267,55 @@ bool ONLINE_LEAGUE_INTERFACE::load_online_settings()
     stored_user_name.empty();
     stored_password.empty();
     login_on_startup = save_password = false;
+    stored_login_lost = false;
     if (!settings_folder || !settings_folder->file_exists(SETTINGS_FILE))
         return false;
     char value[CONFIG_VALUE_SIZE] = {};
     CONFIG_FILE settings(settings_folder, SETTINGS_FILE, false);
-    if (!settings.get_value(SETTINGS_KEY, value))
+    if (!settings.get_value(SETTINGS_KEY, value) || value[0] == '\0')
         return false;
     STORED_LOGIN login;
-    std::string line = value;
-    // An old scrambled line is base64 and may itself begin with the digest
-    // format's mark: it is taken as a digest line only when it reads as one.
-    const bool scrambled = line.empty() || line[0] != FORMAT_DIGEST || !read_stored_line(line, &login);
-    if (scrambled) {
-        KELM_STRING text(value);
-        text.unscramble_from_base64();
-        line = text.c_str();
-        if (line.empty() || line[0] != FORMAT_SCRAMBLED || !read_stored_line(line, &login))
-            return false;
+    const std::string line = value;
+    if (line[0] == FORMAT_DIGEST && read_stored_line(line, &login)) {
+        stored_user_name.set(login.user_name.c_str());
+        stored_password.set(login.secret.c_str());
+        login_on_startup = login.login_on_startup;
+        save_password = login.save_password;
+        return true;
     }
-    stored_user_name.set(login.user_name.c_str());
-    login_on_startup = login.login_on_startup;
-    save_password = login.save_password;
-    if (!login.secret.empty())
-        stored_password.set(scrambled ? online_password_digest(login.secret.c_str()).c_str() : login.secret.c_str());
-    if (scrambled) {
-        // The old line held the password itself: it is replaced at once by
-        // one that holds its digest.
-        // A failed write leaves the old line, and the password, in app.cfg:
-        // that must not pass unseen.
-        if (!write_settings_value(settings_folder, build_online_settings_line(
-                                                       FORMAT_DIGEST, random_filler_count(), stored_user_name.c_str(),
-                                                       stored_password.c_str(), save_password, login_on_startup)))
-            add_to_log_file("online", "the old stored login could not be replaced in app.cfg", true);
+    // Anything else is taken as the old form, which held the password itself
+    // under a keyless scramble: it leaves app.cfg now whether it reads or
+    // not. An old line that reads is replaced by one holding the digest; one
+    // that does not becomes an empty login, and the user logs in again. (An
+    // old base64 line may itself begin with the digest form's mark, hence
+    // the order of the two readings.)
+    KELM_STRING text(value);
+    text.unscramble_from_base64();
+    const std::string old_line = text.c_str();
+    const bool readable = !old_line.empty() && old_line[0] == FORMAT_SCRAMBLED && read_stored_line(old_line, &login);
+    bool replaced = false;
+    if (readable) {
+        const KELM_STRING digest =
+            login.secret.empty() ? KELM_STRING("") : online_password_digest(login.secret.c_str());
+        const std::string next = build_online_settings_line(FORMAT_DIGEST, random_filler_count(),
+                                                            login.user_name.c_str(), digest.c_str(),
+                                                            login.save_password, login.login_on_startup);
+        if (!next.empty()) {
+            stored_user_name.set(login.user_name.c_str());
+            stored_password.set(digest.c_str());
+            login_on_startup = login.login_on_startup;
+            save_password = login.save_password;
+            replaced = write_settings_value(settings_folder, next);
+        }
+    }
+    if (!replaced) {
+        stored_login_lost = true;
+        if (!forget_online_settings()) {
+            // The old line, and the password, stay in app.cfg: that must not
+            // pass unseen.
+            add_to_log_file("online", "the old stored login could not be removed from app.cfg", true);
+        }
+        return false;
     }
     return true;
 }

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "online/fake_online_service_test_support.h"
@@ -170,20 +172,58 @@ TEST_F(OnlineAccount, StoredLoginRoundTripKeepsOnlyTheDigest)
     EXPECT_FALSE(reader.save_password);
 }
 
-TEST_F(OnlineAccount, AnOldScrambledLoginIsReadOnceAndRewritten)
+std::string file_text(const fs::path& path)
 {
-    KELM_STRING old(build_online_settings_line('1', 5, "bob", "oldpass", true, false).c_str());
-    old.scramble_to_base64();
-    {
-        CONFIG_FILE settings(&folder, "app.cfg", false);
-        ASSERT_TRUE(settings.set_value("online_settings", old.c_str()));
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(OnlineAccount, AnOldStoredLoginLeavesAppCfgWhetherItReadsOrNot)
+{
+    // Lines of the old form: one as it wrote them, and damaged ones the old
+    // reader took as good, handing out part of the password as the user
+    // name.
+    const struct {
+        std::string line;
+        bool reads;
+        const char* why;
+    } cases[] = {
+        {"105Xk310030711boboldpassabcdefghij", true, "an old line that reads is kept as its digest"},
+        {"103Xk310030711boboldpassabcdefghij", false, "a filler count too low shifts the fields"},
+        {"105#-+/.030711boboldpassabcdefghij", false, "filler of other than key characters"},
+        {"105Xk3Qz0307x1boboldpassabcdefghij", false, "a flag that is no flag"},
+    };
+    for (const auto& row : cases) {
+        KELM_STRING old(row.line.c_str());
+        old.scramble_to_base64();
+        {
+            CONFIG_FILE settings(&folder, "app.cfg", false);
+            ASSERT_TRUE(settings.set_value("online_settings", old.c_str()));
+        }
+        EXPECT_EQ(client.load_online_settings(), row.reads) << row.why;
+        EXPECT_EQ(client.stored_login_lost, !row.reads) << row.why;
+        if (row.reads) {
+            EXPECT_STREQ(client.stored_user_name.c_str(), "bob") << row.why;
+            EXPECT_STREQ(client.stored_password.c_str(), online_password_digest("oldpass").c_str()) << row.why;
+            EXPECT_TRUE(client.login_on_startup && client.save_password) << row.why;
+        } else {
+            EXPECT_STREQ(client.stored_user_name.c_str(), "") << row.why;
+            EXPECT_STREQ(client.stored_password.c_str(), "") << row.why;
+            EXPECT_FALSE(client.login_on_startup || client.save_password) << row.why;
+        }
+        const std::string cfg = file_text(root / "app.cfg");
+        EXPECT_EQ(cfg.find("oldpass"), std::string::npos) << row.why;
+        EXPECT_EQ(cfg.find(old.c_str()), std::string::npos) << row.why << ": the scrambled line stays";
+        EXPECT_EQ(stored_value()[0], '2') << row.why;
+
+        // What was written reads back as itself, with nothing more to mend.
+        ONLINE_LEAGUE_INTERFACE reader;
+        reader.settings_folder = &folder;
+        EXPECT_TRUE(reader.load_online_settings()) << row.why;
+        EXPECT_FALSE(reader.stored_login_lost) << row.why;
+        EXPECT_STREQ(reader.stored_user_name.c_str(), client.stored_user_name.c_str()) << row.why;
+        EXPECT_EQ(reader.login_on_startup, row.reads) << row.why;
     }
-    ASSERT_TRUE(client.load_online_settings());
-    EXPECT_STREQ(client.stored_user_name.c_str(), "bob");
-    EXPECT_STREQ(client.stored_password.c_str(), online_password_digest("oldpass").c_str());
-    const std::string value = stored_value();
-    EXPECT_EQ(value[0], '2');
-    EXPECT_EQ(value.find("oldpass"), std::string::npos);
 }
 
 TEST_F(OnlineAccount, ADamagedStoredLoginReadsAsNone)
@@ -196,6 +236,42 @@ TEST_F(OnlineAccount, ADamagedStoredLoginReadsAsNone)
         EXPECT_FALSE(client.load_online_settings()) << value;
         EXPECT_STREQ(client.stored_user_name.c_str(), "") << value;
     }
+}
+
+TEST_F(OnlineAccount, ForgettingWritesAnEmptyLoginWithBothFlagsOff)
+{
+    ASSERT_TRUE(client.save_online_settings("hunter22", "ann", true, true));
+    ASSERT_TRUE(client.forget_online_settings());
+    EXPECT_EQ(file_text(root / "app.cfg").find(online_password_digest("hunter22").c_str()), std::string::npos);
+    ONLINE_LEAGUE_INTERFACE reader;
+    reader.settings_folder = &folder;
+    ASSERT_TRUE(reader.load_online_settings());
+    EXPECT_STREQ(reader.stored_user_name.c_str(), "");
+    EXPECT_STREQ(reader.stored_password.c_str(), "");
+    EXPECT_FALSE(reader.login_on_startup);
+    EXPECT_FALSE(reader.save_password);
+}
+
+TEST_F(OnlineAccount, ALoginTooLongForItsTwoDigitsIsRefused)
+{
+    ASSERT_TRUE(client.save_online_settings("hunter22", "ann", true, true));
+    const std::string before = stored_value();
+    const std::string name99(99, 'n'), name100(100, 'n');
+    EXPECT_FALSE(client.save_online_settings("other", name100.c_str(), true, true));
+    EXPECT_EQ(client.error_code, ONLINE_ERROR_LOGIN_TOO_LONG);
+    EXPECT_EQ(stored_value(), before) << "the earlier login stays as it was";
+    EXPECT_STREQ(client.stored_user_name.c_str(), "ann");
+
+    EXPECT_TRUE(build_online_settings_line('2', 1, "a", std::string(100, 'D').c_str(), true, false).empty());
+    EXPECT_TRUE(build_online_settings_line('2', 1, "a", std::string(100, 'D').c_str(), false, false).size() > 0)
+        << "a secret not kept is not stored";
+
+    ASSERT_TRUE(client.save_online_settings("hunter22", name99.c_str(), true, false));
+    ONLINE_LEAGUE_INTERFACE reader;
+    reader.settings_folder = &folder;
+    ASSERT_TRUE(reader.load_online_settings());
+    EXPECT_EQ(reader.stored_user_name.c_str(), name99);
+    EXPECT_STREQ(reader.stored_password.c_str(), online_password_digest("hunter22").c_str());
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ constexpr ERROR_ROW error_table[] = {
     {"You need to enter a valid email address", 3001, nullptr},
     {"Please enter valid values for the first three fields.", 3002, nullptr},
     {"No GM request found for this user name", 3003, "No GM request found for this user name."},
+    // The stored line gives each length in two digits.
+    {"login too long to store", 3004, "The user name is too long to be kept: at most 99 characters."},
+    {"could not write the stored login", 3005, "The login could not be written to app.cfg."},
 };
 
 // The actions that send the league's keys: v2 (world key) and v3 (server

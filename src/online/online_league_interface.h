@@ -37,6 +37,8 @@ enum ONLINE_ERROR_CODE : int32_t {
     ONLINE_ERROR_MISSING_FIELD = 3000,
     ONLINE_ERROR_MISSING_EMAIL = 3001,
     ONLINE_ERROR_MISSING_PROFILE_FIELD = 3002,
+    ONLINE_ERROR_LOGIN_TOO_LONG = 3004,
+    ONLINE_ERROR_LOGIN_NOT_WRITTEN = 3005,
     ONLINE_ERROR_UNKNOWN = 9998,
 };
 
@@ -142,10 +144,15 @@ public:
                       const char* current_password, const char* new_password, const char* forum_name,
                       const char* contact_info, const char* notes);
     bool get_user_data();
-    // The login kept in app.cfg under online_settings.
+    // The login kept in app.cfg under online_settings. An old or damaged
+    // line is removed on loading (false, stored_login_lost set when the user
+    // must log in again).
     bool load_online_settings();
+    // False, nothing changed, for a user name over 99 characters.
     bool save_online_settings(const char* password, const char* user_name, bool keep_password,
                               bool log_in_on_startup);
+    // Writes an empty stored login with both flags off: nothing is kept.
+    bool forget_online_settings();
 
     // ---- The league on the service (online_league_registration.cpp) -------
     // The league's own record (pending_world), by its world id.
@@ -200,6 +207,8 @@ public:
     KELM_STRING stored_password;
     bool login_on_startup = false;
     bool save_password = false;
+    // The last load found a stored login it could not read and removed it.
+    bool stored_login_lost = false;
     // The logged-in user's leagues, as last requested.
     std::vector<ONLINE_LEAGUE_ENTRY> user_leagues;
 

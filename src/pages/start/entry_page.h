@@ -59,6 +59,9 @@ public:
     bool show_debug_notice = false;
     bool news_pending = false;
     bool auto_login_pending = false;
+    // The stored login could not be read at start: the user is told to log
+    // in again.
+    bool login_lost_pending = false;
     bool ask_usage_tracking = false;
     // The news dialog while it is open; its "Close" reaches handle as
     // CODE_NEWS_CLOSED.

@@ -235,7 +235,10 @@ void ENTRY_PAGE::note_one_time_work()
     show_debug_notice = !notice.empty();
     news_pending = gs_server_news.id > 0 && !gs_server_news.title.is_empty() && !gs_server_news.message.is_empty();
     ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
-    auto_login_pending = gs_skarvet_enabled && client && client->login_on_startup && !client->is_logged_in();
+    // Only a stored digest logs in by itself.
+    auto_login_pending = gs_skarvet_enabled && client && client->login_on_startup && client->save_password &&
+                         !client->stored_password.is_empty() && !client->is_logged_in();
+    login_lost_pending = gs_skarvet_enabled && client && client->stored_login_lost;
     int32_t asked = 0;
     ask_usage_tracking = !get_app_setting_int("asked_for_usage_tracking_confirmation", &asked) || asked != 1;
 }
@@ -281,6 +284,11 @@ int32_t ENTRY_PAGE::monitor()
                 add_to_log_file("entry_page", "the automatic login failed");
             start_area()->rebuild_now = 1;
         }
+    }
+    if (login_lost_pending) {
+        login_lost_pending = false;
+        msgbox("Login", "The stored online login could not be read and was removed. Please log in again.");
+        return WM_RESULT_NONE;
     }
     if (app_requests.show_start_dialog) {
         app_requests.show_start_dialog = false;

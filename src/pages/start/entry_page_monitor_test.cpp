@@ -21,6 +21,7 @@
 #include "model/narration/narration.h"
 #include "model/text/text_engine.h"
 #include "model/world/park.h"
+#include "online/online_league_interface.h"
 #include "pages/inplay_dialogs/preferences_dialog.h"
 #include "pages/inplay_dialogs/start_dialog.h"
 #include "platform/config_file.h"
@@ -316,6 +317,45 @@ TEST_F(EntryPageMonitor, EachRequestTakesOneFrameInItsOrder)
         wm_remove_popup(wm_areas[WM_AREA_START], wm_state.popups.at(0), true);
     EXPECT_EQ(page->monitor(), 0);
     EXPECT_EQ(last_key, -1);
+}
+
+// Only a stored digest logs in at start; a stored login that could not be
+// read is reported, so the user knows to log in again.
+TEST_F(EntryPageMonitor, TheStoredLoginDecidesTheStartsLogin)
+{
+    ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* earlier = online_league_interface;
+    const bool online = gs_skarvet_enabled;
+    online_league_interface = &client;
+    gs_skarvet_enabled = true;
+    const struct {
+        bool on_startup, save;
+        const char* digest;
+        bool lost;
+        bool logs_in;
+    } cases[] = {
+        {true, true, "D1", false, true},
+        {true, false, "D1", false, false},
+        {true, true, "", false, false},
+        {false, false, "", true, false},
+    };
+    for (const auto& row : cases) {
+        client.login_on_startup = row.on_startup;
+        client.save_password = row.save;
+        client.stored_password.set(row.digest);
+        client.stored_login_lost = row.lost;
+        page->note_one_time_work();
+        EXPECT_EQ(page->auto_login_pending, row.logs_in) << row.on_startup << row.save << row.digest;
+        EXPECT_EQ(page->login_lost_pending, row.lost);
+    }
+    page->show_debug_notice = page->news_pending = page->ask_usage_tracking = false;
+    app_requests.show_start_dialog = false;
+    set_message_box_answer_provider(&record_system_box);
+    EXPECT_EQ(frame(), "0 / system Login|The stored online login could not be read and was removed. Please log in "
+                       "again.");
+    EXPECT_EQ(frame(), "0");
+    online_league_interface = earlier;
+    gs_skarvet_enabled = online;
 }
 
 // The usage question's answer and a dismissed news item are kept in app.cfg.

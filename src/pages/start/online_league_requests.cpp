@@ -53,9 +53,14 @@ bool login_from_start_screen(const char* user_name, const char* password, bool s
         msgbox("Login", (std::string("Failure: ") + client->error_text.c_str()).c_str());
         return false;
     }
-    // The client keeps only the password's digest, never the password.
-    if (save_password && !client->save_online_settings(password ? password : "", user_name ? user_name : "", true,
-                                                       login_on_startup))
+    // The client keeps only the password's digest, never the password. With
+    // saving off, an earlier stored login is forgotten too: else the next
+    // start would log in with it.
+    const bool stored = save_password ? client->save_online_settings(password ? password : "",
+                                                                     user_name ? user_name : "", true,
+                                                                     login_on_startup)
+                                      : client->forget_online_settings();
+    if (!stored)
         msgbox("Login", (std::string("Could not save login data: ") + client->error_text.c_str()).c_str());
     request_user_league_list();
     return true;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "online/fake_online_service_test_support.h"
 #include "online/online_league_interface.h"
+#include "platform/folder.h"
 #include "platform/sys/message_box.h"
 
 namespace {
@@ -72,6 +78,39 @@ TEST_F(UserLeagueList, TheLeaguesTheUserTakesPartInBecomeTheList)
     service.script(100, FAKE_ONLINE_SERVICE::declaration() + "<A><ERROR code='1003' text='down'/></A>");
     request_user_league_list();
     EXPECT_TRUE(client.user_leagues.empty());
+}
+
+// A login from the start screen with "Save password" off: what an earlier
+// login stored is forgotten, so the next start does not log in with it.
+TEST_F(UserLeagueList, ALoginWithSavingOffForgetsTheStoredLogin)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("start_login_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    client.settings_folder = &folder;
+    client.user_id = 0;
+    client.session_key.empty();
+    service.script(1, FAKE_ONLINE_SERVICE::declaration() + "<A><SUCCESS sessionid='42' sessionkey='S1'/></A>");
+
+    ASSERT_TRUE(login_from_start_screen("ann", "first1", true, true));
+    ASSERT_TRUE(login_from_start_screen("ann", "second2", false, false));
+    const std::string digest = online_password_digest("first1").c_str();
+    std::ifstream in(root / "app.cfg", std::ios::binary);
+    const std::string cfg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(cfg.find(digest), std::string::npos);
+
+    ONLINE_LEAGUE_INTERFACE next_start;
+    next_start.settings_folder = &folder;
+    EXPECT_TRUE(next_start.load_online_settings());
+    EXPECT_FALSE(next_start.login_on_startup);
+    EXPECT_FALSE(next_start.save_password);
+    EXPECT_TRUE(next_start.stored_password.is_empty());
+    EXPECT_TRUE(next_start.stored_user_name.is_empty());
+    client.settings_folder = nullptr;
+    fs::remove_all(root);
 }
 
 }  // namespace
