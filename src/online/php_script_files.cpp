@@ -3,6 +3,11 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "model/database/accounts_data.h"
@@ -77,12 +82,51 @@ bool read_template(const char* name, const FOLDER* folder, std::string* text)
     return true;
 }
 
-// The database login lives in this file: nobody else on the machine reads it.
+bool write_all(int descriptor, const std::string& text)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(descriptor, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// The database login lives in this file: nobody else on the machine reads
+// it, not even for the moment between its creation and a chmod. It is
+// written as a temporary file made private from the start and renamed over
+// the name.
 bool write_private_file(const char* name, const std::string& text, const FOLDER* folder)
 {
-    if (!write_text_file(name, text.c_str(), folder))
+    std::string temporary = std::string(folder->path) + "/." + name + "_XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());  // created 0600
+    if (descriptor < 0)
         return false;
-    return ::chmod(folder->get_file_path(name), 0640) == 0;
+    bool written = ::fchmod(descriptor, 0640) == 0 && write_all(descriptor, text) && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    written = written && std::rename(temporary.c_str(), folder->get_file_path(name)) == 0;
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    FOLDER::sync_path(folder->path);
+    return true;
+}
+
+// A value of .htaccess in double quotes, so that a blank does not end it.
+std::string htaccess_quoted_value(const std::string& value)
+{
+    std::string out = "\"";
+    for (char c : value) {
+        if (c == '"')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
 }
 
 }  // namespace
@@ -163,7 +207,7 @@ PHP_SCRIPT_RESULT write_php_script_files(const std::string typed[PHP_FIELD_COUNT
     if (!read_template("htaccess.txt", &scripts, &access))
         return failed("Could not read file .htaccess", saved);
     replace_placeholder(&access, URL_PLACEHOLDER, with_blanks_as_percent_20(url));
-    replace_placeholder(&access, PATH_PLACEHOLDER, path);
+    replace_placeholder(&access, PATH_PLACEHOLDER, htaccess_quoted_value(path));
     // Emptying the folder passes over hidden files, and a rename never
     // replaces one: the old access file goes first.
     temp->delete_file(".htaccess");

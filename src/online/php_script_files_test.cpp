@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/world/world.h"
@@ -129,7 +131,9 @@ TEST_F(PhpScriptFiles, TheThreeFilesAreFilledFromOurTemplates)
 
     const std::string access = read_file(root / "temp" / ".htaccess");
     EXPECT_NE(access.find("http://www.example.com/my%20league/reports/"), std::string::npos);
-    EXPECT_NE(access.find("RewriteBase /my league/reports/"), std::string::npos);
+    // Quoted: a blank would end the value, and the web server refuses the
+    // file's second word.
+    EXPECT_NE(access.find("RewriteBase \"/my league/reports/\"\n"), std::string::npos) << access;
     EXPECT_EQ(read_file(root / "temp" / "index.php"), read_file(root / "custom" / "online_scripts" / "index.php"));
     EXPECT_FALSE(fs::exists(root / "temp" / "htaccess"));
     EXPECT_FALSE(fs::exists(root / "temp" / "old.txt"));
@@ -139,6 +143,35 @@ TEST_F(PhpScriptFiles, TheThreeFilesAreFilledFromOurTemplates)
     EXPECT_STREQ(stored.password.c_str(), "it's \\ odd");
     EXPECT_STREQ(stored.reports_url.c_str(), "http://www.example.com/my league/reports/");
     EXPECT_STREQ(stored.reports_path.c_str(), "/my league/reports/");
+}
+
+// The login file is never readable by others, not even for a moment: made
+// private from the start under a common umask, it replaces a wider older
+// copy and leaves no temporary file behind.
+TEST_F(PhpScriptFiles, TheLoginFileIsPrivateFromItsCreation)
+{
+    install_templates();
+    const fs::path config = root / "temp" / "dbconfig.php";
+    std::ofstream(config) << "<?php $db_password = 'older'; ?>";
+    fs::permissions(config, fs::perms(0666));
+    const mode_t earlier = ::umask(022);
+    const PHP_SCRIPT_RESULT result = write_php_script_files(typed);
+    ::umask(earlier);
+    ASSERT_TRUE(result.written) << result.failure.c_str();
+    struct stat info;
+    ASSERT_EQ(::stat(config.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_NE(read_file(config).find("$db_name = 'league_db';"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root / "temp"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".htaccess", "dbconfig.php", "index.php"}));
+
+    // A path with a quote in it stays one value.
+    typed[PHP_FIELD_REPORTS_PATH] = "say \"hi\"";
+    ASSERT_TRUE(write_php_script_files(typed).written);
+    EXPECT_NE(read_file(root / "temp" / ".htaccess").find("RewriteBase \"/say \\\"hi\\\"/\"\n"), std::string::npos);
 }
 
 TEST_F(PhpScriptFiles, WithoutTheTemplatesNothingIsStored)
