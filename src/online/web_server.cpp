@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "online/http_progress.h"
 #include "platform/debug_stream.h"
 #include "platform/encoders.h"
 #include "platform/sys/sockets.h"
@@ -199,6 +200,22 @@ bool take_token(std::string* query)
     return true;
 }
 
+// What the HTTP channel shows: the token opens every page of the game to
+// whoever holds it, so it never reaches a log, in a request or in the
+// links of an answer.
+void log_without_token(const char* label, const char* text, size_t length)
+{
+    DEBUG_STREAM* http_debug = get_debug_stream(DEBUG_HTTP_PROTOCOL);
+    if (!http_debug || !http_debug->flags)
+        return;
+    std::string shown(text, length);
+    if (!token.empty())
+        for (size_t at = shown.find(token); at != std::string::npos;
+             at = shown.find(token, at + std::strlen(HTTP_LOG_MASK)))
+            shown.replace(at, token.size(), HTTP_LOG_MASK);
+    debug_printf(http_debug, "%s%s", label, shown.c_str());
+}
+
 bool binary_type(const std::string& type)
 {
     return type == "image/jpg" || type == "image/png" || type == "image/vnd.wap.wbmp";
@@ -306,9 +323,7 @@ bool web_server_answer(char* text, int32_t length, std::string* answer)
         return false;
     length = decode_escapes(text, length);
     text[length] = '\0';
-    DEBUG_STREAM* http_debug = get_debug_stream(DEBUG_HTTP_PROTOCOL);
-    if (http_debug && http_debug->flags)
-        debug_printf(http_debug, "HTTP Got:%s", text);
+    log_without_token("HTTP Got:", text, size_t(length));
     WEB_REQUEST request;
     if (!parse_request(text, &request))
         return false;
@@ -406,8 +421,6 @@ void web_server_handle_request()
             continue;
         // Too big for the queue: send_all closes the connection.
         send_all(slot, &holder, answer.data(), int32_t(answer.size()));
-        DEBUG_STREAM* http_debug = get_debug_stream(DEBUG_HTTP_PROTOCOL);
-        if (http_debug && http_debug->flags)
-            debug_printf(http_debug, "HTTP Sending:%.*s", int(answer.size()), answer.data());
+        log_without_token("HTTP Sending:", answer.data(), answer.size());
     }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_stream.h"
 #include "platform/folder.h"
 
 namespace {
@@ -45,6 +46,13 @@ bool picture_page(const char* const*, const char* const*, int32_t, char* output,
 {
     std::memcpy(output, "JPEG", 4);
     *length = 4;
+    return true;
+}
+
+// A page whose links carry the token, as the game's pages do.
+bool link_page(const char* const*, const char* const*, int32_t, char* output, int32_t* length)
+{
+    *length = std::snprintf(output, WEB_SERVER_OUTPUT_SIZE, "<a href='screen.jpg?k=%s'>screen</a>", token.c_str());
     return true;
 }
 
@@ -99,6 +107,7 @@ protected:
         ASSERT_TRUE(web_server_add_page("text/html", "index.html", &echo_page));
         ASSERT_TRUE(web_server_add_page("image/jpg", "/screen.jpg", &picture_page));
         ASSERT_TRUE(web_server_add_page("text/html", "silent.html", &silent_page));
+        ASSERT_TRUE(web_server_add_page("text/html", "link.html", &link_page));
         seen = SEEN{};
     }
     void TearDown() override
@@ -287,6 +296,33 @@ TEST_F(WebServer, ServesOneConnectionOnLoopback)
         EXPECT_EQ(body_of(answer), "page");
     }
     close(first);
+}
+
+// With the HTTP channel on, the requests and answers are shown, the token
+// in neither.
+TEST_F(WebServer, TheHttpChannelNeverShowsTheToken)
+{
+    DEBUG_STREAM* channel = get_debug_stream(DEBUG_HTTP_PROTOCOL);
+    ASSERT_NE(channel, nullptr);
+    const uint16_t earlier = channel->flags;
+    channel->flags = DEBUG_WRITE_TO_CONSOLE;
+    ASSERT_TRUE(web_server_open(0));
+    const int s = connect_to(web_server_bound_port());
+    ASSERT_GE(s, 0);
+    testing::internal::CaptureStdout();
+    const std::string get = request("GET /link.html" + k);
+    const bool sent = send(s, get.data(), get.size(), 0) == ssize_t(get.size());
+    const std::string answer = read_during_turns(s, 20);
+    answer_to(request("GET /index.html?k=" + token + "x"));  // a near guess is masked too
+    const std::string shown = testing::internal::GetCapturedStdout();
+    channel->flags = earlier;
+    close(s);
+    ASSERT_TRUE(sent);
+    EXPECT_NE(body_of(answer).find(token), std::string::npos) << "the page itself keeps its links";
+    EXPECT_NE(shown.find("HTTP Got:GET /link.html?k=********"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("HTTP Sending:HTTP/1.1 200 OK"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("screen.jpg?k=********'"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(token), std::string::npos) << shown;
 }
 
 }  // namespace
