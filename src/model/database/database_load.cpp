@@ -17,6 +17,7 @@
 #include "model/exchange/dat_file_header.h"
 #include "model/league/league.h"
 #include "model/newgame/names_database.h"
+#include "model/pictures/baseball_cards.h"
 #include "model/pictures/uniform_textures.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -489,8 +490,12 @@ bool load_database(DATABASE* database, bool check_world)
             initialize_database(database);
     }
 
-    if (loaded)
+    if (loaded) {
         read_account_files(database);
+        // The counts live beside the game, not in its files: without this
+        // every card of the game would show as none until the year's end.
+        count_bb_cards_of_opened_game(database);
+    }
 
     if (database->world && (quick_start_league_data || quick_start_server_settings)) {
         if (quick_start_league_data) {

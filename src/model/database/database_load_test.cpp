@@ -18,6 +18,7 @@
 #include "model/database/database_files.h"
 #include "model/database/saved_games.h"
 #include "model/exchange/dat_file_header.h"
+#include "model/pictures/baseball_cards.h"
 #include "model/staff/human_manager.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -249,6 +250,37 @@ TEST_F(DatabaseLoad, ASavedGameLoadsAndOpens)
         }
     }
     EXPECT_EQ(default_string_minimum, 50);
+}
+
+// The card counts are no part of the saved files: a reopened game counts
+// its card files again, else every card would show as none until the
+// year's end.
+TEST_F(DatabaseLoad, AReopenedGameKeepsItsCardCounts)
+{
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED) << (boxes.empty() ? "" : boxes.front());
+    auto* joe = static_cast<PLAYER*>(database->players.get(0));
+    ASSERT_NE(joe, nullptr);
+    joe->deleted = 0;  // the fixture's players are bare records
+    joe->set_first_name(database, "Quillon");
+    joe->set_last_name(database, "Zarvetti");
+    ASSERT_NE(database->bb_cards_folder, nullptr);
+    for (const char* description : {"", "All-Star"}) {
+        const std::string name = bb_card_file_name(*joe, 2014, description);
+        std::ofstream(fs::path(database->bb_cards_folder->path) / name) << "card";
+        add_baseball_card(*joe);  // as the card's builder counts it
+    }
+    ASSERT_EQ(count_baseball_cards(*joe), 2);
+    ASSERT_TRUE(database->save_database(false));
+    close_loaded();
+
+    database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED) << (boxes.empty() ? "" : boxes.front());
+    joe = static_cast<PLAYER*>(database->players.get(0));
+    ASSERT_NE(joe, nullptr);
+    ASSERT_STREQ(joe->get_last_name().c_str(), "Zarvetti");
+    EXPECT_EQ(count_baseball_cards(*joe), 2);
+    EXPECT_EQ(count_baseball_cards(*static_cast<PLAYER*>(database->players.get(1))), 0);
 }
 
 // The league files are read in their fixed order: the names first, the

@@ -32,19 +32,31 @@
 
 namespace {
 
-// The card counts of the current game's persons by kind and id: they are
-// recounted from the card files, never stored, and a count of another game
-// is no count of this one.
+// The card counts of one game's persons by kind and id: they are counted
+// from the card files when the game opens and at each year's end, never
+// stored, and a count of another game is no count of this one.
 const DATABASE* counted_game = nullptr;
 std::map<std::pair<int32_t, int32_t>, int16_t> card_counts;
 
-std::map<std::pair<int32_t, int32_t>, int16_t>& counts_of_current_game()
+std::map<std::pair<int32_t, int32_t>, int16_t>& counts_of(const DATABASE* database)
 {
-    if (counted_game != current_database) {
+    if (counted_game != database) {
         card_counts.clear();
-        counted_game = current_database;
+        counted_game = database;
     }
     return card_counts;
+}
+
+std::map<std::pair<int32_t, int32_t>, int16_t>& counts_of_current_game()
+{
+    return counts_of(current_database);
+}
+
+void add_card_of(const DATABASE* database, const PERSON& person)
+{
+    int16_t& count = counts_of(database)[{person.person_type, person.id}];
+    if (count < INT16_MAX)
+        ++count;
 }
 
 std::string trimmed(const char* text)
@@ -135,7 +147,7 @@ void count_card_folder(DATABASE* database, const FOLDER* folder, int32_t year_li
         if (std::find(counted->begin(), counted->end(), lower) != counted->end())
             continue;
         counted->push_back(lower);
-        add_baseball_card(*person);
+        add_card_of(database, *person);
         if (copy_to && !copy_to->file_exists(entry.name))
             folder->copy_file(entry.name, copy_to, entry.name);
     }
@@ -299,9 +311,7 @@ void forget_baseball_cards(const DATABASE* database)
 
 void add_baseball_card(const PERSON& person)
 {
-    int16_t& count = counts_of_current_game()[{person.person_type, person.id}];
-    if (count < INT16_MAX)
-        ++count;
+    add_card_of(current_database, person);
 }
 
 void create_hall_of_fame_picture(PLAYER* player, int32_t year)
@@ -372,6 +382,21 @@ void update_bb_card_files(int32_t year_limit)
         count_card_folder(database, &user_cards, year_limit, database->bb_cards_folder, &counted);
     if (database->bb_cards_folder)
         count_card_folder(database, database->bb_cards_folder, year_limit, nullptr, &counted);
+}
+
+void count_bb_cards_of_opened_game(DATABASE* database)
+{
+    if (!database)
+        return;
+    counts_of(database).clear();
+    // Only counted: the user's cards reach the league's folder at the year's
+    // end, and opening a game creates no folder.
+    std::vector<std::string> counted;
+    FOLDER user_cards;
+    if (user_cards.set_to_macro("$MYCUSTDATA", false) && user_cards.enter_sub_folder("bb_cards", false))
+        count_card_folder(database, &user_cards, -1, nullptr, &counted);
+    if (database->bb_cards_folder)
+        count_card_folder(database, database->bb_cards_folder, -1, nullptr, &counted);
 }
 
 void update_bb_card_files_at_year_end(int32_t year)

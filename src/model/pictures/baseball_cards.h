@@ -58,6 +58,10 @@ void create_hall_of_fame_picture(PLAYER* player, int32_t year);
 // counts every year, else the years above 0 and below it.
 void update_bb_card_files(int32_t year_limit);
 
+// The count of a game that opens: every year's cards of both folders,
+// nothing copied or created.
+void count_bb_cards_of_opened_game(DATABASE* database);
+
 // The year-end recount: the cards of the year that ends count too (the
 // limit alone would drop the season's own cards from every count until
 // the next year's recount).
