@@ -193,6 +193,44 @@ TEST_F(PersonPhotos, SizesNamesFoldersAndTheRecordedFace)
     EXPECT_EQ(player.face->home_needs_update, 0);
 }
 
+// A picture whose file could not be written is no picture: the redraw flag
+// stays set, the stamps keep what the last written picture showed, and the
+// person is not marked as having one.
+TEST_F(PersonPhotos, APictureNotWrittenIsStillToBeDrawn)
+{
+    if (!gl)
+        GTEST_SKIP() << "no OpenGL context here";
+    duva_srand(7);
+    // A folder that is gone by the time the picture is written: a read-only
+    // one would not stop a run as root.
+    const fs::path gone = kit.root / "gone";
+    fs::create_directories(gone);
+    FOLDER unwritable;
+    ASSERT_TRUE(unwritable.set_path_if_exists(gone.c_str()));
+    fs::remove_all(gone);
+    player.age = 31;
+    for (const bool profile : {false, true}) {
+        PHOTO_REQUEST request;
+        request.folder = &unwritable;
+        request.profile = profile;
+        EXPECT_STREQ(make_photo(generator, &player, request).c_str(), "") << profile;
+        ASSERT_NE(player.face, nullptr);
+        EXPECT_EQ(profile ? player.face->profile_needs_update : player.face->home_needs_update, 1) << profile;
+        EXPECT_NE(profile ? player.face->profile_age : player.face->standard_age, 31) << profile;
+        EXPECT_NE(player.picture_status, 2) << profile;
+    }
+    EXPECT_FALSE(fs::exists(gone));
+
+    // Written once the folder is there again.
+    fs::create_directories(gone);
+    PHOTO_REQUEST request;
+    request.folder = &unwritable;
+    EXPECT_STREQ(make_photo(generator, &player, request).c_str(), "player_12.png");
+    EXPECT_EQ(player.face->home_needs_update, 0);
+    EXPECT_EQ(player.face->standard_age, 31);
+    EXPECT_EQ(player.picture_status, 2);
+}
+
 TEST_F(PersonPhotos, TheResultsLiveInARingOfThree)
 {
     if (!gl)

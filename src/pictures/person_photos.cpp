@@ -268,17 +268,14 @@ const KELM_STRING& make_photo(MYFACEGEN* generator, PERSON* person, const PHOTO_
     }
 
     PERSON_FACE* face = person->face;
-    if (!request.transient) {
+    if (!request.transient)
         store_face_render_parameters(face, generator);
-        int16_t* stamp_age = request.profile ? &face->profile_age : &face->standard_age;
-        int32_t* stamp_team = request.profile ? &face->profile_team_id : &face->standard_team_id;
-        int16_t* stamp_weight = request.profile ? &face->profile_weight : &face->standard_weight;
-        int16_t* stamp_beard = request.profile ? &face->profile_beard : &face->standard_beard;
-        *stamp_age = render.age;
-        *stamp_team = render.team_id;
-        *stamp_weight = int16_t(render.weight);
-        *stamp_beard = render.beard_style;
-    }
+    // What the picture shows, stamped on the face only once its file is
+    // written.
+    const int16_t shown_age = render.age;
+    const int32_t shown_team = render.team_id;
+    const int16_t shown_weight = int16_t(render.weight);
+    const int16_t shown_beard = render.beard_style;
 
     opengl_init_rendering(generator);
     ::render(generator);
@@ -291,7 +288,13 @@ const KELM_STRING& make_photo(MYFACEGEN* generator, PERSON* person, const PHOTO_
                                 request.profile);
     result = name;
     result.append(".png");
-    if (!request.transient) {
+    // A picture whose file failed to write is still to be drawn: its stamps
+    // and its redraw flag stay as they were, and it is not marked present.
+    if (!request.transient && exported) {
+        (request.profile ? face->profile_age : face->standard_age) = shown_age;
+        (request.profile ? face->profile_team_id : face->standard_team_id) = shown_team;
+        (request.profile ? face->profile_weight : face->standard_weight) = shown_weight;
+        (request.profile ? face->profile_beard : face->standard_beard) = shown_beard;
         if (request.profile)
             face->profile_needs_update = 0;
         else if (request.away)
@@ -300,7 +303,7 @@ const KELM_STRING& make_photo(MYFACEGEN* generator, PERSON* person, const PHOTO_
             face->home_needs_update = 0;
     }
     release_textures(generator);
-    if (face_made) {
+    if (face_made && exported) {
         const bool keep_source = person->picture_status == 2 && person->picture_source != 0 && person->picture_source != 3;
         person->picture_status = 2;
         if (!keep_source)
