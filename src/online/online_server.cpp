@@ -205,7 +205,10 @@ bool ONLINE_SERVER::insert_email(int32_t world_id, const char* subject, const ch
         return false;
     const std::string id = number(world_id);
     const char* values[] = {id.c_str(), subject, message};
-    const bool written = database->execute_insert(values);
+    // The mail's texts are ASCII and the league's name as the server's
+    // table gave it, in UTF-8: converted again, an accent would come out
+    // as two characters.
+    const bool written = database->execute_insert(values, INSERT_TEXTS_UTF8);
     database->close_insert();
     return written;
 }

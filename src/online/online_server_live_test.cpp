@@ -167,4 +167,16 @@ TEST_F(OnlineServerLive, MailRowsKeepTheirTextAndNamesStayInTheirFolder)
     EXPECT_TRUE(fs::is_empty(root / "leagues" / "outside.lg"));
 }
 
+// The league's name comes from the server's table in UTF-8 and goes into
+// the mail as it came.
+TEST_F(OnlineServerLive, AnAccentedLeagueNameReachesTheMailOnce)
+{
+    run("INSERT INTO worlds(worldid, gamename, sim_status, sim_request) VALUES(21, 'Montr\xC3\xA9" "al', 1, 1)");
+    LIVE_SERVER server;
+    ASSERT_TRUE(start(&server, 4));
+    ASSERT_TRUE(server.poll_worlds());
+    EXPECT_EQ(query("SELECT subject FROM emails WHERE recipientid=21"),
+              "Message from your SKARVET league 'Montr\xC3\xA9" "al.lg';");
+}
+
 }  // namespace

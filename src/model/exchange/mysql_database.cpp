@@ -277,7 +277,7 @@ bool MYSQL_DATABASE::prepare_again()
     return true;
 }
 
-bool MYSQL_DATABASE::execute_insert(const char* const* values)
+bool MYSQL_DATABASE::execute_insert(const char* const* values, INSERT_TEXTS texts)
 {
     if (!insert_statement)
         return false;
@@ -292,7 +292,10 @@ bool MYSQL_DATABASE::execute_insert(const char* const* values)
         bind.is_null = &nulls[static_cast<size_t>(i)];
         if (values[i]) {
             std::string& utf8 = utf8_values[static_cast<size_t>(i)];
-            latin1_to_utf8(values[i], &utf8);
+            if (texts == INSERT_TEXTS_UTF8)
+                utf8 = values[i];
+            else
+                latin1_to_utf8(values[i], &utf8);
             bind.buffer = utf8.data();
             lengths[static_cast<size_t>(i)] = utf8.size();
             bind.buffer_length = utf8.size();

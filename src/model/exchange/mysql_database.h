@@ -39,6 +39,9 @@ struct MYSQL_RESULT {
     const char* cell(int32_t row, int32_t column) const;
 };
 
+// How the texts of an insert are encoded.
+enum INSERT_TEXTS : int32_t { INSERT_TEXTS_8BIT, INSERT_TEXTS_UTF8 };
+
 class MYSQL_DATABASE {
 public:
     MYSQL_DATABASE() = default;
@@ -64,8 +67,10 @@ public:
     // bound (null for an absent value), never pasted into the text. A lost
     // connection is reopened and the statement prepared again.
     bool prepare_insert(const char* statement, int32_t columns);
-    // values[i] null binds NULL; the texts are the program's 8-bit texts.
-    bool execute_insert(const char* const* values);
+    // values[i] null binds NULL; the texts are the program's 8-bit texts,
+    // or UTF-8 already (what came from the server) and then bound as they
+    // are.
+    bool execute_insert(const char* const* values, INSERT_TEXTS texts = INSERT_TEXTS_8BIT);
     void close_insert();
 
     // The server's id of this session (for tests that end it from outside).
