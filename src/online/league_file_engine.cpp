@@ -28,6 +28,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Status files written before the checksum covered the whole file carry the
+// CRC-32 of all but its first byte: such a version still checks.
+bool matches_earlier_checksum(const char* name, uint32_t stored, const FOLDER* folder)
+{
+    uint32_t earlier = 0;
+    return get_file_crc32(name, &earlier, folder) && earlier == stored;
+}
+
 constexpr const char* STATUS_TEMPORARY = "league_files_status.cfg.writing";
 constexpr const char* VERSION_INFO_TEMPORARY = "online_league_file_version_info.dat.writing";
 constexpr int32_t VERSION_INFO_FORMAT = 1;
@@ -241,7 +249,7 @@ bool update_online_league_files_crc32_checksums(LEAGUE_FILE_LIST* list, const FO
         file->crc32 = 0;
         if (!file->versioned || !folder->file_exists(file->name.c_str()))
             continue;
-        if (!get_file_crc32(file->name.c_str(), &file->crc32, folder)) {
+        if (!get_whole_file_crc32(file->name.c_str(), &file->crc32, folder)) {
             log_league_file_engine(
                 list, LEAGUE_FILE_ERROR,
                 ("Could not create CRC32 checksum for file '" + std::string(file->name.c_str()) + "'").c_str());
@@ -310,7 +318,7 @@ bool check_league_files_crc32(LEAGUE_FILE_LIST* list, CONFIG_FILE* status_file, 
             return false;
         }
         uint32_t actual = 0;
-        if (!get_file_crc32(name.c_str(), &actual, folder)) {
+        if (!get_whole_file_crc32(name.c_str(), &actual, folder)) {
             log_league_file_engine(list, LEAGUE_FILE_ERROR,
                                    ("Could not get CRC32 checksum for file '" + name + "'").c_str());
             return false;
@@ -323,7 +331,7 @@ bool check_league_files_crc32(LEAGUE_FILE_LIST* list, CONFIG_FILE* status_file, 
         }
         // Stored unsigned; read as the 32 bits it names.
         const uint32_t stored = uint32_t(std::strtoull(value, nullptr, 10));
-        if (stored != actual) {
+        if (stored != actual && !matches_earlier_checksum(name.c_str(), stored, folder)) {
             log_league_file_engine(list, LEAGUE_FILE_ERROR, ("CRC32 checksum test failed for file '" + name + "'").c_str());
             return false;
         }

@@ -124,7 +124,7 @@ TEST_F(LeagueFileEngine, StatusFileAndCheck)
     std::string bytes = "\0x", found;
     for (int i = 0; i < 1000; ++i) {
         bytes = std::string("\0", 1) + "players " + std::to_string(i);
-        if (update_crc32(0, int32_t(bytes.size() - 1), bytes.data() + 1) > 0x80000000u)
+        if (update_crc32(0, int32_t(bytes.size()), bytes.data()) > 0x80000000u)
             break;
     }
     write(version_path(2) / "players.dat", bytes);
@@ -143,6 +143,7 @@ TEST_F(LeagueFileEngine, StatusFileAndCheck)
     EXPECT_EQ(text.find("games_in_progress"), std::string::npos) << "not an online file";
     EXPECT_EQ(text.find('\r'), std::string::npos);
     const uint32_t crc = find_league_data_file("players.dat")->crc32;
+    EXPECT_EQ(crc, update_crc32(0, int32_t(bytes.size()), bytes.data())) << "the standard CRC of every byte";
     ASSERT_GT(crc, 0x80000000u);
     EXPECT_NE(text.find("CRC32-players.dat\n\t" + std::to_string(crc) + "\n"), std::string::npos) << text;
 
@@ -166,6 +167,28 @@ TEST_F(LeagueFileEngine, StatusFileAndCheck)
     fs::remove(version_path(2) / "teams.dat");
     EXPECT_FALSE(check_league_files_crc32(&list, &status, &folder));
     EXPECT_STREQ(list.last_error.c_str(), "Missing critical online league file 'teams.dat'");
+}
+
+// A version whose status file was written when the checksum left out the
+// first byte of each file still checks; a changed file still does not.
+TEST_F(LeagueFileEngine, AnEarlierVersionsChecksumsStillCheck)
+{
+    make_version(1, {"storylines.dat"});
+    FOLDER folder;
+    ASSERT_TRUE(open_league_files_version_folder(1, &folder, &league));
+    std::string text = "Type\n\tC\nVersion\n\t1\n";
+    for (const char* name : critical_files) {
+        uint32_t earlier = 0;
+        if (get_file_crc32(name, &earlier, &folder))
+            text += std::string("CRC32-") + name + "\n\t" + std::to_string(earlier) + "\n";
+    }
+    write(version_path(1) / LEAGUE_FILES_STATUS_FILE, text);
+    LEAGUE_FILE_LIST list;
+    CONFIG_FILE status(&folder, LEAGUE_FILES_STATUS_FILE, false);
+    EXPECT_TRUE(check_league_files_crc32(&list, &status, &folder)) << list.last_error.c_str();
+    write(version_path(1) / "teams.dat", std::string("\0changed", 8));
+    EXPECT_FALSE(check_league_files_crc32(&list, &status, &folder));
+    EXPECT_STREQ(list.last_error.c_str(), "CRC32 checksum test failed for file 'teams.dat'");
 }
 
 TEST_F(LeagueFileEngine, AChecksumAboveTheSignedRangeIsWrittenUnsigned)

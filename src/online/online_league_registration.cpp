@@ -316,7 +316,7 @@ bool ONLINE_LEAGUE_INTERFACE::announce_league_file(LEAGUE_FILE_LIST* list)
         log_error(list, "Could not determine size of league file");
         return false;
     }
-    if (!get_file_crc32(name.c_str(), &file.crc32, &folder)) {
+    if (!get_whole_file_crc32(name.c_str(), &file.crc32, &folder)) {
         log_error(list, "Could not determine CRC32 for league file");
         return false;
     }

@@ -44,6 +44,12 @@ int answer_ok(const char*, const char*)
     return MESSAGE_BOX_ANSWER_OK;
 }
 
+// The standard CRC-32 of every byte, as the service computes it.
+uint32_t standard_crc(const std::string& bytes)
+{
+    return update_crc32(0, int32_t(bytes.size()), bytes.data());
+}
+
 std::string base64(const std::string& bytes)
 {
     std::string text(size_t((bytes.size() + 2) / 3 * 4 + 1), '\0');
@@ -308,10 +314,7 @@ TEST_F(LeagueFileAnnouncement, ADeltaIsAnnouncedWithItsFileSizeAndChecksum)
     ASSERT_TRUE(client.announce_league_file(&list));
     const auto sent = of_act(122);
     ASSERT_EQ(sent.size(), 1u);
-    FOLDER folder;
-    ASSERT_TRUE(folder.set_path_if_exists((root / "Test.lg" / "league_files" / "version_3").c_str()));
-    uint32_t crc = 0;
-    ASSERT_TRUE(get_file_crc32("Test.3.tar.gz", &crc, &folder));
+    const uint32_t crc = standard_crc("archive bytes");
     EXPECT_EQ(sent[0].fields.at("v4"),
               "<?xml version='1.0'?><worldfiledata worldid='77' patchfile='1' filename='Test.3.tar.gz' filesize='13'"
               " crc32='" + std::to_string(crc) +
@@ -409,10 +412,8 @@ TEST_F(OnlineLeague, AnUnexportedTeamFileIsNotSent)
     EXPECT_EQ(client.upload_team_data(team), 0);
     const auto sent = of_act(110);
     ASSERT_EQ(sent.size(), 1u);
-    uint32_t crc = 0;
-    ASSERT_TRUE(get_file_crc32("team_4.duva", &crc, database->league_folder));
     EXPECT_EQ(sent[0].fields.at("v4"), "4");
-    EXPECT_EQ(sent[0].fields.at("v5"), std::to_string(crc));
+    EXPECT_EQ(sent[0].fields.at("v5"), std::to_string(standard_crc("team bytes")));
     EXPECT_EQ(sent[0].fields.at("v6"), "2014-04-02");
     EXPECT_EQ(sent[0].fields.at("bindata"), base64("team bytes"));
 }
@@ -421,11 +422,9 @@ TEST_F(OnlineLeague, ADownloadIsCheckedAgainstItsChecksumText)
 {
     TEAM* team = add_team(4, 1, "Austin", "Armadillos");
     const std::string bytes = "the team file";
-    write(root / "x", bytes);
-    FOLDER here;
-    ASSERT_TRUE(here.set_path_if_exists(root.c_str()));
-    uint32_t crc = 0;
-    ASSERT_TRUE(get_file_crc32("x", &crc, &here));
+    const uint32_t crc = standard_crc(bytes);
+    // What a game sent before the checksum covered the first byte too.
+    const uint32_t earlier = standard_crc(bytes.substr(1));
     const std::string cdata = "<![CDATA[" + base64(bytes) + "]]>";
     const struct {
         const char* why;
@@ -437,6 +436,8 @@ TEST_F(OnlineLeague, ADownloadIsCheckedAgainstItsChecksumText)
         {"no checksum at all", "<SUCCESS code='ok'/>" + cdata, 2007},
         {"not base64", "<SUCCESS code='ok'/><TEAMFILE crc32='1'/><![CDATA[@@@@]]>", 2011},
         {"the same text", "<SUCCESS code='ok'/><TEAMFILE crc32='" + std::to_string(crc) + "'/>" + cdata, 0},
+        {"an earlier upload's checksum", "<SUCCESS code='ok'/><TEAMFILE crc32='" + std::to_string(earlier) + "'/>" + cdata, 0},
+        {"another file's checksum", "<SUCCESS code='ok'/><TEAMFILE crc32='" + std::to_string(crc ^ 1u) + "'/>" + cdata, 2007},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

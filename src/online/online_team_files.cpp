@@ -110,7 +110,7 @@ int32_t ONLINE_LEAGUE_INTERFACE::upload_team_data(TEAM* team)
     if (!folder->file_exists(name.c_str()))
         return set_error("team data export file missing");
     uint32_t crc = 0;
-    if (!get_file_crc32(name.c_str(), &crc, folder))
+    if (!get_whole_file_crc32(name.c_str(), &crc, folder))
         return set_error("team data export file missing");
     FORM form(database->world);
     form.add(std::to_string(team->team_id)).add(std::to_string(crc)).add(game_date_text(database));
@@ -157,9 +157,12 @@ int32_t ONLINE_LEAGUE_INTERFACE::download_team_data(DATABASE* database, TEAM* te
         return set_error("failed decoding team data");
     if (const int32_t failed = write_team_file(this, folder, name, bytes); failed != 0)
         return failed;
-    uint32_t crc = 0;
     // Compared as text: "0123" and "123" differ, as the service meant them to.
-    if (!get_file_crc32(name.c_str(), &crc, folder) || std::to_string(crc) != team_file_crc32.c_str())
+    // A file uploaded before the checksum covered the whole file carries the
+    // CRC-32 of all but its first byte, and still checks.
+    uint32_t crc = 0, earlier = 0;
+    const bool whole = get_whole_file_crc32(name.c_str(), &crc, folder) && std::to_string(crc) == team_file_crc32.c_str();
+    if (!whole && !(get_file_crc32(name.c_str(), &earlier, folder) && std::to_string(earlier) == team_file_crc32.c_str()))
         return set_error("crc32 checksum test failed");
     return 0;
 }

@@ -201,10 +201,7 @@ TEST_F(TeamFilesDownload, FromTheServiceTheStampedFileIsImported)
     std::string encoded(exported.size() / 3 * 4 + 8, '\0');
     encoded.resize(size_t(base64_encode(exported.data(), encoded.data(), int32_t(exported.size()),
                                         int32_t(encoded.size()))));
-    uint32_t crc = 0;
-    std::ofstream(root / "temp" / "copy", std::ios::binary) << exported;
-    ASSERT_TRUE(get_file_crc32("copy", &crc, database->temp_folder));
-    fs::remove(root / "temp" / "copy");
+    const uint32_t crc = update_crc32(0, int32_t(exported.size()), exported.data());
     const std::string file = "<![CDATA[" + encoded + "]]>";
     struct CASE {
         const char* what;

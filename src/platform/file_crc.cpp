@@ -2,9 +2,11 @@
 
 #include <zlib.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/data_file.h"
+#include "platform/folder.h"
 
 namespace {
 
@@ -35,4 +37,25 @@ bool get_file_crc32(const char* file_name, uint32_t* crc, const FOLDER* folder)
     if (crc)
         *crc = value;
     return true;
+}
+
+bool get_whole_file_crc32(const char* file_name, uint32_t* crc, const FOLDER* folder)
+{
+    if (crc)
+        *crc = 0;
+    if (!file_name || !folder)
+        return false;
+    FILE* stream = folder->open_file("rb", file_name);
+    if (!stream)
+        return false;
+    std::vector<uint8_t> block(CRC_BLOCK_SIZE);
+    uint32_t value = 0;
+    size_t n;
+    while ((n = std::fread(block.data(), 1, block.size(), stream)) > 0)
+        value = update_crc32(value, int32_t(n), block.data());
+    const bool read = std::ferror(stream) == 0;
+    std::fclose(stream);
+    if (read && crc)
+        *crc = value;
+    return read;
 }

@@ -93,4 +93,40 @@ TEST_F(FileCrcFile, TheByteOrderByteIsLeftOut)
     EXPECT_EQ(crc, 0u);
 }
 
+// What travels to the service: every byte counts, the first one too.
+TEST_F(FileCrcFile, TheWholeFileCountsEveryByte)
+{
+    std::string data(100000, '\0');
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = char(i * 31 + 7);
+    const struct {
+        const char* name;
+        std::string bytes;
+        uint32_t whole;
+    } cases[] = {
+        {"check.txt", "123456789", 0xCBF43926u},
+        {"empty.txt", "", 0u},
+        {"zero_first.dat", std::string("\0" "123456789", 10), crc_of(std::string("\0" "123456789", 10))},
+        {"big.dat", data, crc_of(data)},
+    };
+    for (const auto& c : cases) {
+        write(c.name, c.bytes);
+        uint32_t crc = 1;
+        ASSERT_TRUE(get_whole_file_crc32(c.name, &crc, &folder)) << c.name;
+        EXPECT_EQ(crc, c.whole) << c.name;
+    }
+    uint32_t data_crc = 0, whole = 0;
+    ASSERT_TRUE(get_file_crc32("zero_first.dat", &data_crc, &folder));
+    ASSERT_TRUE(get_whole_file_crc32("zero_first.dat", &whole, &folder));
+    EXPECT_NE(data_crc, whole) << "the data checksum leaves the first byte out";
+
+    uint32_t crc = 1;
+    EXPECT_FALSE(get_whole_file_crc32("missing.dat", &crc, &folder));
+    EXPECT_EQ(crc, 0u);
+    fs::create_directories(directory + "/a_folder");
+    crc = 1;
+    EXPECT_FALSE(get_whole_file_crc32("a_folder", &crc, &folder));
+    EXPECT_EQ(crc, 0u);
+}
+
 }  // namespace
