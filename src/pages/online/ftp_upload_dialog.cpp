@@ -724,8 +724,10 @@ int32_t FTP_UPLOAD_DIALOG::save_switch_editor()
     // A switch file that did not reach the disk is not taken as saved: the
     // editor stays open with the choices made.
     if (!switch_editor->save()) {
-        error_msgbox("DUVA could not save the report selection!",
-                     "The file could not be written in the league settings folder.");
+        // An unreadable file was never to be written: the editor said so.
+        if (!switch_editor->file_unreadable)
+            error_msgbox("DUVA could not save the report selection!",
+                         "The file could not be written in the league settings folder.");
         return 0;
     }
     switch_editor = nullptr;

@@ -37,6 +37,8 @@ constexpr const char* INTRO_TEXT =
     "The list on the right contains several settings. Activate or inactivate them by clicking the check boxes. "
     "Click on 'Save' to write all settings to a file.";
 constexpr const char* SETUP_FAILED = "EDIT_PROFILE_DIALOG::EDIT_PROFILE_DIALOG - unable to setup";
+constexpr const char* UNREADABLE_TEXT =
+    "The file is left as it is, and the settings shown here cannot be saved over it.";
 
 int16_t dialog_height()
 {
@@ -103,9 +105,13 @@ bool EDIT_PROFILE_DIALOG::setup()
     if (!current_database || !current_database->settings_folder || profile_name.is_empty())
         return false;
     options = std::make_unique<OPTION_LIST>();
-    options->set_file(current_database->settings_folder, (std::string(profile_name.c_str()) + ".cfg").c_str());
-    // A missing file leaves the defaults the definitions give.
-    options->load();
+    const std::string file = std::string(profile_name.c_str()) + ".cfg";
+    // A missing file leaves the defaults the definitions give. One that is
+    // there but does not read is shown with the defaults too, and is never
+    // written over: saving would replace the user's switches with them.
+    file_unreadable = options->set_file(current_database->settings_folder, file.c_str()) && !options->load();
+    if (file_unreadable)
+        error_msgbox(("The profile file '" + file + "' could not be read.").c_str(), UNREADABLE_TEXT);
     if (kind == EDIT_PROFILE_DUMP_OPTIONS)
         DB_DUMP_ENGINE::show_options(options.get(), format);
     else
@@ -204,6 +210,10 @@ bool EDIT_PROFILE_DIALOG::save()
 {
     if (!options)
         return false;
+    if (file_unreadable) {
+        error_msgbox("The profile was not saved.", UNREADABLE_TEXT);
+        return false;
+    }
     for (size_t i = 0; i < boxes.size(); ++i)
         options->set_state(switches[i]->id, boxes[i]->is_checked() ? 1 : 0);
     return options->save();

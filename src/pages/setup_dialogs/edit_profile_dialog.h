@@ -63,7 +63,8 @@ public:
     bool setup();
     // The boxes' states into the switches, in box order (a switch turned on
     // turns its linked ones off), then the file; false when it could not be
-    // written (the file then as it was).
+    // written (the file then as it was), or, with a message, when the file
+    // did not read (it is left alone).
     bool save();
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
 
@@ -77,6 +78,9 @@ public:
     int32_t kind = EDIT_PROFILE_DUMP_OPTIONS;
     std::unique_ptr<OPTION_LIST> options;
     int32_t format = EDIT_PROFILE_FORMAT_OTHER;
+    // The profile file exists but did not read: shown with the defaults,
+    // never saved over.
+    bool file_unreadable = false;
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* sender, int32_t code);

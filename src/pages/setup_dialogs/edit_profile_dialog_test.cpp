@@ -202,6 +202,44 @@ TEST_F(EditProfileDialog, ASwitchNoLongerDefinedIsHiddenAndWrittenBackUnchanged)
     EXPECT_EQ(stored.count(), REPORT_SWITCH_COUNT + 1);
 }
 
+// A profile file that does not read (here longer than any list of ours) is
+// shown with the defaults, says so, and is never written over by Save.
+TEST_F(EditProfileDialog, AnUnreadableProfileIsNeverSavedOver)
+{
+    {
+        std::ofstream file(profile_path("reports_set_online_league"), std::ios::binary);
+        file << "-\n-\n-\n";
+        for (int32_t i = 0; i <= OPTION_LIST_MAX_ITEMS; ++i)
+            file << i << "\t1\tswitch_" << i << "\n";
+    }
+    const std::string before = read_file(profile_path("reports_set_online_league"));
+    open("reports_set_online_league", EDIT_PROFILE_REPORT_SWITCHES, EDIT_PROFILE_FORMAT_OTHER);
+    ASSERT_EQ(boxes_shown.size(), 1u);
+    EXPECT_NE(boxes_shown[0].find("'reports_set_online_league.cfg' could not be read"), std::string::npos)
+        << boxes_shown[0];
+    EXPECT_TRUE(opened->file_unreadable);
+    EXPECT_EQ(opened->boxes.size(), size_t(REPORT_SWITCH_COUNT)) << "the defaults are shown";
+
+    boxes_shown.clear();
+    press_dialog_button(opened, "Save");
+    frames(2);
+    EXPECT_EQ(opener_codes, std::vector<int32_t>{EDIT_PROFILE_CODE_SAVE});
+    ASSERT_EQ(boxes_shown.size(), 1u);
+    EXPECT_NE(boxes_shown[0].find("The profile was not saved."), std::string::npos) << boxes_shown[0];
+    EXPECT_EQ(read_file(profile_path("reports_set_online_league")), before);
+    EXPECT_FALSE(fs::exists(profile_path("reports_set_online_league") + ".tmp"));
+    opened = nullptr;  // the opener closed it
+
+    // A missing file is no failure: the defaults are saved as the profile.
+    fs::remove(profile_path("reports_set_online_league"));
+    boxes_shown.clear();
+    open("reports_set_online_league", EDIT_PROFILE_REPORT_SWITCHES, EDIT_PROFILE_FORMAT_OTHER);
+    EXPECT_TRUE(boxes_shown.empty());
+    EXPECT_FALSE(opened->file_unreadable);
+    EXPECT_TRUE(opened->save());
+    EXPECT_TRUE(fs::exists(profile_path("reports_set_online_league")));
+}
+
 TEST_F(EditProfileDialog, WithoutAGameOrAPlainNameTheDialogSaysItCannotSetUp)
 {
     for (const char* name : {"db_dump_standard_csv", "", "../escape", static_cast<const char*>(nullptr)}) {
