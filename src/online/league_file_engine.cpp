@@ -209,11 +209,18 @@ bool copy_online_league_files_to_folder(LEAGUE_FILE_LIST* list, const FOLDER* so
             staged.push_back(name);
             continue;
         }
-        if (file->required || source->file_exists(name.c_str())) {
+        const std::string failure = "Could not copy '" + name + "' to folder '" + last_component(target) + "'";
+        if (file->required) {
             discard();
-            log_league_file_engine(list, LEAGUE_FILE_ERROR,
-                                   ("Could not copy '" + name + "' to folder '" + last_component(target) + "'").c_str());
+            log_league_file_engine(list, LEAGUE_FILE_ERROR, failure.c_str());
             return false;
+        }
+        // A file the league can do without (faces, storylines) does not
+        // stop the copy; an older copy of it does not stay either, since it
+        // would not belong to the files beside it.
+        if (source->file_exists(name.c_str())) {
+            log_league_file_engine(list, LEAGUE_FILE_INFO, (failure + ", skipped").c_str());
+            add_to_log_file(LEAGUE_FILE_ENGINE_LOG_NAME, (failure + ", skipped").c_str());
         }
         absent.push_back(name);
     }

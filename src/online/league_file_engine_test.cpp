@@ -231,6 +231,36 @@ TEST_F(LeagueFileEngine, CopyKeepsTheTargetWhenACriticalFileFails)
     EXPECT_FALSE(copy_online_league_files_to_folder(&list, &two, &one)) << "needs a loaded game";
 }
 
+// A file the league can do without that fails to copy is logged and
+// skipped; the copy goes on, and no older copy of that file stays beside
+// the new files.
+TEST_F(LeagueFileEngine, AFailedCopyOfANonCriticalFileIsSkipped)
+{
+    make_version(1);
+    write(version_path(1) / "faces.dat", "old faces");
+    make_version(2);
+    write(version_path(2) / "faces.dat", "new faces");
+    write(version_path(2) / "teams.dat", "new teams");
+    // The staged copy cannot take its name: a folder stands there.
+    fs::create_directories(version_path(1) / "faces.dat.incoming");
+    FOLDER one, two;
+    ASSERT_TRUE(open_league_files_version_folder(1, &one, &league));
+    ASSERT_TRUE(open_league_files_version_folder(2, &two, &league));
+    LEAGUE_FILE_LIST list;
+    ASSERT_TRUE(copy_online_league_files_to_folder(&list, &two, &one)) << list.last_error.c_str();
+    EXPECT_TRUE(list.last_error.is_empty());
+    bool logged = false;
+    for (const LEAGUE_FILE_MESSAGE& message : list.messages)
+        logged = logged || std::string(message.text.c_str()) == "Could not copy 'faces.dat' to folder 'version_1', skipped";
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(list.messages.back().number, 13) << "the critical files, not the skipped one";
+    EXPECT_FALSE(fs::exists(version_path(1) / "faces.dat")) << "the old faces do not belong to the new files";
+    std::ifstream in(version_path(1) / "teams.dat");
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "new teams");
+}
+
 TEST_F(LeagueFileEngine, VersionInfoIsTwelveLittleEndianBytes)
 {
     ASSERT_TRUE(write_league_file_version_info(&settings, 0xF0000001u, 7));
