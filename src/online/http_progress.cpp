@@ -341,7 +341,7 @@ constexpr SERVICE_ENCODING_TABLE service_encoding;
 
 }  // namespace
 
-bool http_url_encode(KELM_STRING* out, const char* text)
+bool online_url_encode(KELM_STRING* out, const char* text)
 {
     out->empty();
     if (text == nullptr)

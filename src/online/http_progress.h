@@ -86,7 +86,7 @@ KELM_STRING join_url(const char* base, const char* name);
 // The service's own encoding: line feed, blank, ASCII punctuation and most
 // 8-bit letters as "%XX"; false only for a null text. Not the platform's
 // url_encode, which keeps "-._~" and encodes the rest of the 8-bit range.
-bool http_url_encode(KELM_STRING* out, const char* text);
+bool online_url_encode(KELM_STRING* out, const char* text);
 
 // The progress routines of the global progress dialog; (-1, -1) resets.
 bool report_download_progress(int32_t total, int32_t percent);

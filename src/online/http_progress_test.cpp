@@ -39,11 +39,11 @@ TEST(ServiceUrlEncode, FollowsTheServiceTable)
     };
     for (const auto& row : cases) {
         KELM_STRING out("old");
-        EXPECT_TRUE(http_url_encode(&out, row.text)) << row.why;
+        EXPECT_TRUE(online_url_encode(&out, row.text)) << row.why;
         EXPECT_STREQ(out.c_str(), row.expected) << row.why;
     }
     KELM_STRING out("old");
-    EXPECT_FALSE(http_url_encode(&out, nullptr));
+    EXPECT_FALSE(online_url_encode(&out, nullptr));
     EXPECT_STREQ(out.c_str(), "");
 }
 

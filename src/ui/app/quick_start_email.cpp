@@ -47,10 +47,10 @@ void build_quick_start_email(const HUMAN_MANAGER* manager, const QUICK_START_SEC
     KELM_STRING encoded;
     // The address is encoded too: a "?" or "&" in it would add fields of
     // its own (a copy to someone else) to the mail.
-    http_url_encode(&encoded, manager->email_address.c_str());
+    online_url_encode(&encoded, manager->email_address.c_str());
     mail->set_token("emailaddy", encoded.c_str());
     const std::string league = world.settings.online_league_name.c_str();
-    http_url_encode(&encoded, ("Quick Start Code for " + league).c_str());
+    online_url_encode(&encoded, ("Quick Start Code for " + league).c_str());
     mail->set_token("subject", encoded.c_str());
 
     body->set_token("firstname", manager->get_first_name().c_str());
@@ -59,7 +59,7 @@ void build_quick_start_email(const HUMAN_MANAGER* manager, const QUICK_START_SEC
     KELM_STRING block;
     build_quick_start_block(world, database->league_name.c_str(), *manager, secrets, &block);
     body->set_token("data", block.c_str());
-    http_url_encode(&encoded, with_line_feeds(body->get_text()).c_str());
+    online_url_encode(&encoded, with_line_feeds(body->get_text()).c_str());
     mail->set_token("body", encoded.c_str());
     out->set(mail->get_text());
     delete_templates_engine(body);
