@@ -64,13 +64,13 @@ MYFACEGEN::MYFACEGEN()
 {
     if (!facegen_folder.set_to_macro("$MYCUSTDATA", false, nullptr, true) ||
         !facegen_folder.enter_sub_folder("facegen")) {
-        error_msgbox("Could not find /facegen folder! Facegen will be disabled");
+        error_msgbox("Could not find /facegen folder! The face generator will be disabled");
         delete_myfacegen_object = true;
         return;
     }
     three_d_folder = facegen_folder;
     if (!three_d_folder.enter_sub_folder("3d")) {
-        error_msgbox("Could not find folder /facegen/3d! Facegen will be disabled");
+        error_msgbox("Could not find folder /facegen/3d! The face generator will be disabled");
         delete_myfacegen_object = true;
         return;
     }
@@ -188,11 +188,11 @@ bool MYFACEGEN::load_skins()
 bool MYFACEGEN::init(int32_t* endian_files_status)
 {
     if (!three_d_folder.file_exists("facehi.png")) {
-        init_failed("Facegen image files are missing");
+        init_failed("Face generator image files are missing");
         return false;
     }
     if (!three_d_folder.file_exists("si.ctl")) {
-        init_failed("Facegen files are missing");
+        init_failed("Face generator files are missing");
         return false;
     }
     load_backgrounds();

@@ -118,8 +118,8 @@ TEST_F(FaceGeneratorSetUp, AMissingFileStopsInitWithItsReason)
         {"skin/maleolder1.jpg", "Could not load SZ_FG_DETAIL_OLDER file", FG_ORDER_NATIVE},
         {"skin/malemiddle4.jpg", "Could not load SZ_FG_DETAIL_MIDDLE file", FG_ORDER_NATIVE},
         {"3d/fg0.fg", "Could not load fg file", FG_ORDER_NATIVE},
-        {"3d/facehi.png", "Facegen image files are missing", 2},
-        {"3d/si.ctl", "Facegen files are missing", 2},
+        {"3d/facehi.png", "Face generator image files are missing", 2},
+        {"3d/si.ctl", "Face generator files are missing", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

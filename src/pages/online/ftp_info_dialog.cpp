@@ -54,9 +54,15 @@ constexpr int16_t FTP_TEXT_LENGTH = 100;
 constexpr int16_t EMAIL_TEXT_LENGTH = 150;
 constexpr int16_t FIELD_WEIGHTS[3] = {2, 3, 1};
 constexpr int16_t PAIR_WEIGHTS[3] = {2, 2, 2};
-constexpr const char* FTP_MODES[6] = {"Active; Standard FTP",    "Active; Secure FTP (SSL)",
-                                      "Active; Secure FTP (TSL)", "Passive; Standard FTP",
-                                      "Passive; Secure FTP (SSL)", "Passive; Secure FTP (TSL)"};
+
+// The list shows the modes' own names, in their order.
+const char* const* ftp_mode_labels()
+{
+    static const char* labels[FTP_MODE_COUNT] = {};
+    for (int32_t i = 0; i < FTP_MODE_COUNT; ++i)
+        labels[i] = ftp_modes[i].label;
+    return labels;
+}
 
 int16_t dialog_width(bool commissioner)
 {
@@ -318,7 +324,7 @@ struct FORM {
 void FTP_INFO_DIALOG::add_ftp_mode_row(const FTP_SETTINGS& settings, int32_t code)
 {
     FORM form{grid, &row, this};
-    form.list("FTP Mode", FTP_MODES, 6, get_ftp_mode_index(settings), code);
+    form.list("FTP Mode", ftp_mode_labels(), FTP_MODE_COUNT, get_ftp_mode_index(settings), code);
 }
 
 void FTP_INFO_DIALOG::build_commissioner_form()

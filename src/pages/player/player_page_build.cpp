@@ -333,7 +333,7 @@ void PLAYER_PAGE::build_picture_menu(PLAYER* player)
     if (facegen_is_active()) {
         add(PLAYER_CODE_SAME_PICTURE, "Same picture");
         add(PLAYER_CODE_NEW_PICTURE, "New fictional picture");
-        add(PLAYER_CODE_IMPORT_PHOTOFIT, "Import PhotoFit (FaceGen) file");
+        add(PLAYER_CODE_IMPORT_PHOTOFIT, "Import face file (.fg)");
     }
     add(PLAYER_CODE_IMPORT_PHOTO, "Import photo file");
     add(PLAYER_CODE_RELOAD_PICTURE, "Auto-reload picture");

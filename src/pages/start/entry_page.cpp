@@ -203,7 +203,7 @@ std::string ENTRY_PAGE::debug_notice_text(const DEBUG_SWITCHES& switches)
     if (switches.dump_commentary)
         text += "Commentary will be dumped to file\n";
     if (switches.facegen_debug)
-        text += "FaceGen debug is activated\n";
+        text += "Face generator debug is activated\n";
     return text;
 }
 

@@ -563,7 +563,7 @@ TEST_F(EntryPageMonitor, TheDebugNoticeNamesTheSwitchesInForce)
         {false, false, false, false, 7, "Test mode is 7\n"},
         {true, true, true, true, 3,
          "Trace mode is enabled\nTemplates cache is disabled\nTest mode is 3\nCommentary will be dumped to "
-         "file\nFaceGen debug is activated\n"},
+         "file\nFace generator debug is activated\n"},
     };
     for (const auto& row : cases) {
         gs_trace_mode = row.trace;

@@ -417,11 +417,11 @@ TEST(EntryPageNotice, TheDebugNoticeNamesEachSwitchInForceInOrder)
                   .test_mode = 3, .dump_commentary = true, .facegen_debug = true},
          "Trace mode is enabled\nTemplates cache is disabled\nTemplates debug feature activated\n"
          "Text file cache is disabled\nTest mode is 3\nCommentary will be dumped to file\n"
-         "FaceGen debug is activated\n"},
+         "Face generator debug is activated\n"},
         {SWITCHES{.test_mode = 255}, "Test mode is 255\n"},
         {SWITCHES{.test_mode = 256}, ""},
         {SWITCHES{.text_file_cache_size = -5, .facegen_debug = true},
-         "Text file cache is disabled\nFaceGen debug is activated\n"},
+         "Text file cache is disabled\nFace generator debug is activated\n"},
     };
     for (const auto& row : cases)
         EXPECT_EQ(ENTRY_PAGE::debug_notice_text(row.switches), row.notice);

@@ -382,7 +382,7 @@ TEST_F(BasicGameData, TheFaceGeneratorStepStartsOrFailsSoftlyAndSaysWhy)
     ASSERT_TRUE(set_app_setting_int("endian_files_status", 2));
     gs_startup_settings.endian_files_status = 2;
     auto logged = [](const char* line) { return std::string(gs_startup_log.c_str()).find(line) != std::string::npos; };
-    const char* const no_folder = "Error: Could not find /facegen folder! Facegen will be disabled";
+    const char* const no_folder = "Error: Could not find /facegen folder! The face generator will be disabled";
     const struct {
         const char* what;
         bool off, window, trace, server, kit;

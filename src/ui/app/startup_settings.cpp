@@ -205,11 +205,12 @@ void read_faces_and_sound(SETTINGS_READER& in, STARTUP_SETTINGS& out)
 {
     in.one_of<int16_t>("facegen_detail_level", &out.facegen_detail_level, {1, 2, 3}, 3);
     if (gs_facegen_off) {
-        tell_switched_off("FaceGen features disabled due to command line parameter 'nofacegen'",
+        tell_switched_off("Face generator features disabled due to command line parameter 'nofacegen'",
                           "Did not initialize OpenGL and myfacegen due to command line parameter 'nofacegen'!");
     } else if (in.reads_one("disable_facegen")) {
         gs_facegen_off = true;
-        tell_switched_off("FaceGen features disabled due to setting 'disable_facegen = 1' in /data/config/app.cfg",
+        tell_switched_off("Face generator features disabled due to setting 'disable_facegen = 1' in "
+                          "/data/config/app.cfg",
                           "Did not initialize OpenGL and myfacegen: disable_facegen is set to '1' in "
                           "/data/config/app.cfg");
     }

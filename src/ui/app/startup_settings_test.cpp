@@ -236,7 +236,7 @@ TEST_F(StartupSettingsRead, SwitchesBeatTheSettingsAndTheirBoxesShowOnlyInTraceM
     read({{"disable_facegen", "1"}, {"disable_sound", "1"}});
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, "Attention");
-    EXPECT_EQ(boxes.boxes[0].text, "FaceGen features disabled due to command line parameter 'nofacegen'");
+    EXPECT_EQ(boxes.boxes[0].text, "Face generator features disabled due to command line parameter 'nofacegen'");
 
     boxes.boxes.clear();
     SetUp();
@@ -244,7 +244,7 @@ TEST_F(StartupSettingsRead, SwitchesBeatTheSettingsAndTheirBoxesShowOnlyInTraceM
     read({{"disable_facegen", "1"}, {"disable_sound", "1"}});
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[0].text,
-              "FaceGen features disabled due to setting 'disable_facegen = 1' in /data/config/app.cfg");
+              "Face generator features disabled due to setting 'disable_facegen = 1' in /data/config/app.cfg");
     EXPECT_EQ(boxes.boxes[1].text,
               "Sound features disabled due to setting 'disable_sound = 1' in /data/config/app.cfg");
 }

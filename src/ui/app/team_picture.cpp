@@ -96,7 +96,7 @@ bool create_team_picture(KELM_STRING* error, TEAM* team, const FOLDER* folder, c
         return false;
     }
     if (!facegen_is_active()) {
-        error->set("Cannot create team picture. Either the FaceGen functions are not enabled or this is an online "
+        error->set("Cannot create team picture. Either the face generator is not enabled or this is an online "
                    "league and you're not the commish.");
         return false;
     }

@@ -98,7 +98,7 @@ TEST(TeamPicture, RefusalsSayWhy)
     ASSERT_FALSE(facegen_is_active());
     error.set("");
     EXPECT_FALSE(create_team_picture(&error, &team, &folder, "team.png", 0xFFFFFFFF));
-    EXPECT_STREQ(error.c_str(), "Cannot create team picture. Either the FaceGen functions are not enabled or this "
+    EXPECT_STREQ(error.c_str(), "Cannot create team picture. Either the face generator is not enabled or this "
                                 "is an online league and you're not the commish.");
 
     FACE_GENERATOR_HOOKS hooks;
