@@ -116,6 +116,10 @@ public:
     bool create_cap_texture(TEAM* team, FG_TEXTURE* target, bool away);
     bool generate_cap_texture(FG_TEXTURE* target, TEAM* team, bool away);
     bool generate_jersey_texture(TEAM* team, FG_TEXTURE* target, bool away);
+    // The side's jersey from the league's jerseys folder, or a picture for
+    // the year copied there from the custom or default jerseys folder; false
+    // (the side's picture text cleared) when none reads.
+    bool load_stored_jersey_texture(TEAM* team, FG_TEXTURE* target, bool away);
     bool create_body_texture();
     bool create_jacket_texture(TEAM* team);
     // What the cap and the body wear for the team's side (the default cap

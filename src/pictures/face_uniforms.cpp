@@ -1,5 +1,7 @@
 // The cap, jersey, body and jacket pictures the face models wear.
 
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 
@@ -7,11 +9,13 @@
 #include "model/database/team_picture_caches.h"
 #include "model/pictures/uniform_textures.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "pictures/face_generator.h"
 #include "pictures/face_textures.h"
 #include "platform/colour.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
+#include "platform/image_file_helpers.h"
 
 namespace {
 
@@ -71,12 +75,166 @@ void draw_logo(IMAGE* picture, IMAGE* logo, int32_t x, int32_t y)
         logo->draw_to(picture, int16_t(x), int16_t(y), 0);
 }
 
+// ---- A team's own cap and jersey pictures ----------------------------------
+// A team wears, before any picture made from a template, one the league's
+// folder holds, or one prepared for it in the game's custom folder (else
+// the installed one) and copied into the league's folder.
+
+const FOLDER* league_uniform_folder(bool jersey)
+{
+    const DATABASE* database = current_database;
+    return database ? (jersey ? database->jerseys_folder : database->ballcaps_folder) : nullptr;
+}
+
+bool source_uniform_folder(bool jersey, FOLDER* folder)
+{
+    const FOLDER* custom =
+        current_database
+            ? current_database->get_custom_folder(jersey ? DATABASE_CUSTOM_JERSEYS_FOLDER : DATABASE_CUSTOM_BALLCAPS_FOLDER)
+            : nullptr;
+    if (custom) {
+        folder->copy_path(custom);
+        return true;
+    }
+    return default_folder(folder, jersey ? "jerseys" : "ballcaps");
+}
+
+KELM_STRING uniform_file_name(const TEAM* team, bool jersey, bool short_form, bool away)
+{
+    KELM_STRING name;
+    if (jersey)
+        team->get_jersey_file_name(&name, short_form, away);
+    else
+        team->get_cap_file_name(&name, short_form, away);
+    return name;
+}
+
+// The full path of the prepared picture last copied for the side; empty
+// when the side's picture was made from a template or is missing.
+KELM_STRING& picture_text(TEAM* team, bool jersey, bool away)
+{
+    if (jersey)
+        return away ? team->away_jersey_texture : team->home_jersey_texture;
+    return away ? team->away_cap_texture : team->home_cap_texture;
+}
+
+int16_t template_of(const TEAM* team, bool jersey, bool away)
+{
+    return jersey ? team->get_jersey_template(away) : team->get_cap_template(away);
+}
+
+// Index -1: the side's picture is a prepared file, not a template's.
+void mark_from_file(TEAM* team, bool jersey, bool away)
+{
+    if (jersey)
+        team->set_jersey_template(-1, away);
+    else
+        team->set_cap_template(-1, away);
+}
+
+// The file in the league's folder, copied there under the same name from
+// the source folder when it is not there yet.
+bool in_league_folder(bool jersey, const char* name)
+{
+    const FOLDER* league = league_uniform_folder(jersey);
+    if (!league)
+        return false;
+    if (league->file_exists(name))
+        return true;
+    FOLDER source;
+    return source_uniform_folder(jersey, &source) && source.file_exists(name) && source.copy_file(name, league, name);
+}
+
+// The picture prepared for the team and the game's year, copied in as the
+// side's picture unless it is the one copied last time.
+bool copy_picture_for_year(TEAM* team, bool jersey, bool away, const char* target)
+{
+    FOLDER source;
+    if (!source_uniform_folder(jersey, &source))
+        return false;
+    KELM_STRING found(target);
+    const int32_t year = current_database->world ? current_database->world->current_date.year : 0;
+    if (!find_image_for_year(&source, &found, year))
+        return false;
+    // The search takes any "_" suffix as a plain file: the home side never
+    // wears the away picture.
+    const KELM_STRING away_name = uniform_file_name(team, jersey, false, true);
+    const size_t away_stem = std::strlen(away_name.c_str()) - 4;
+    if (!away && strncasecmp(found.c_str(), away_name.c_str(), away_stem) == 0)
+        return false;
+    const std::string path = source.get_file_path(found.c_str());
+    KELM_STRING& text = picture_text(team, jersey, away);
+    if (strcasecmp(path.c_str(), text.c_str()) == 0 ||
+        !source.copy_file(found.c_str(), league_uniform_folder(jersey), target))
+        return false;
+    text.set(path.c_str());
+    // The faces drawn with the earlier picture are out of date.
+    DATABASE::refresh_team_person_pictures(team, current_database);
+    mark_from_file(team, jersey, away);
+    return true;
+}
+
+// Without a picture of its own the side takes the team's plain home picture
+// (short name) from the first folder that holds it, or, for the away side
+// whose home side is a file, the home picture itself.
+bool copy_fallback_picture(TEAM* team, bool jersey, bool away, const char* target)
+{
+    const FOLDER* league = league_uniform_folder(jersey);
+    const KELM_STRING plain = uniform_file_name(team, jersey, true, false);
+    FOLDER source;
+    const bool copied =
+        league->file_exists(plain.c_str())
+            ? league->copy_file(plain.c_str(), league, target)
+            : source_uniform_folder(jersey, &source) && source.file_exists(plain.c_str()) &&
+                  source.copy_file(plain.c_str(), league, target);
+    if (copied) {
+        mark_from_file(team, jersey, away);
+        return true;
+    }
+    if (!away || template_of(team, jersey, false) != -1)
+        return false;
+    const KELM_STRING home = uniform_file_name(team, jersey, false, false);
+    if (!league->file_exists(home.c_str()) || !league->copy_file(home.c_str(), league, target))
+        return false;
+    mark_from_file(team, jersey, true);
+    picture_text(team, jersey, true).set(picture_text(team, jersey, false).c_str());
+    return true;
+}
+
+// The side's stored or prepared picture into target; false when there is
+// none to read (a picture is then made from a template).
+bool take_stored_picture(TEAM* team, bool jersey, bool away, FG_TEXTURE* target)
+{
+    const FOLDER* league = league_uniform_folder(jersey);
+    if (!team || !league)
+        return false;
+    const KELM_STRING file = uniform_file_name(team, jersey, false, away);
+    const bool existed = league->file_exists(file.c_str());
+    if (existed && !team->uniform_changed)
+        return read_into(league, file.c_str(), target);
+    if (!existed)
+        picture_text(team, jersey, away).empty();
+    const bool copied = copy_picture_for_year(team, jersey, away, file.c_str()) ||
+                        (!existed && copy_fallback_picture(team, jersey, away, file.c_str()));
+    return (copied || existed) && read_into(league, file.c_str(), target);
+}
+
+// The cap's logo: the team's cap logo print when there is one, else the team
+// logo.
 bool draw_cap_logo(TEAM* team, IMAGE* cap)
 {
     if (!team || !cap)
         return false;
-    IMAGE* logo = team->get_logo_image(64, 64);
-    draw_logo(cap, logo, 76, 254);
+    KELM_STRING name;
+    team->get_cap_logo_file_name(&name, true);
+    IMAGE print;
+    if (in_league_folder(false, name.c_str()) &&
+        load_image(&print, league_uniform_folder(false), name.c_str(), -1, -1) && print.has_pixels()) {
+        print.scale_to(64, 64);
+        draw_logo(cap, &print, 76, 254);
+        return true;
+    }
+    draw_logo(cap, team->get_logo_image(64, 64), 76, 254);
     return true;
 }
 
@@ -87,7 +245,7 @@ bool draw_jersey_logo(TEAM* team, const MYFACEGEN* generator, IMAGE* jersey)
     KELM_STRING name;
     team->get_jersey_logo_file_name(&name, true);
     IMAGE logo;
-    if (!current_database->jerseys_folder ||
+    if (!in_league_folder(true, name.c_str()) ||
         !load_image(&logo, current_database->jerseys_folder, name.c_str(), -1, -1))
         return true;
     if (logo.width > 140)
@@ -100,12 +258,7 @@ bool draw_jersey_logo(TEAM* team, const MYFACEGEN* generator, IMAGE* jersey)
 
 bool MYFACEGEN::create_cap_texture(TEAM* team, FG_TEXTURE* target, bool away)
 {
-    bool done = false;
-    if (team && current_database && current_database->ballcaps_folder) {
-        KELM_STRING name;
-        team->get_cap_file_name(&name, false, away);
-        done = read_into(current_database->ballcaps_folder, name.c_str(), target);
-    }
+    bool done = take_stored_picture(team, false, away, target);
     write_debug_texture(this, *target, ("debug_" + std::to_string(debug_number) + "_cap_a.png").c_str());
     if (!done)
         done = generate_cap_texture(target, team, away);
@@ -177,6 +330,16 @@ bool MYFACEGEN::generate_jersey_texture(TEAM* team, FG_TEXTURE* target, bool awa
         save_png_image_file(&picture, current_database->jerseys_folder, name.c_str());
     team->set_jersey_template(int16_t(id), away);
     return image_to_texture(target, &picture);
+}
+
+bool MYFACEGEN::load_stored_jersey_texture(TEAM* team, FG_TEXTURE* target, bool away)
+{
+    if (!team)
+        return false;
+    if (take_stored_picture(team, true, away, target))
+        return true;
+    picture_text(team, true, away).empty();
+    return false;
 }
 
 bool MYFACEGEN::create_body_texture()
@@ -260,9 +423,7 @@ bool MYFACEGEN::jersey_texture(TEAM* team, bool away, FG_TEXTURE* out)
     const int32_t slot = picture_slot(true, away);
     if (kept_texture(team, slot, out))
         return true;
-    KELM_STRING name;
-    team->get_jersey_file_name(&name, false, away);
-    const bool stored = current_database && read_into(current_database->jerseys_folder, name.c_str(), out);
+    const bool stored = load_stored_jersey_texture(team, out, away);
     // Index -1 names a picture file that did not read: the generator
     // succeeds without a picture, so nothing new is kept.
     const bool from_file = team->get_jersey_template(away) == -1;

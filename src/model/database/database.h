@@ -35,6 +35,10 @@ class WEATHER;
 
 constexpr int DATABASE_ETHNICITIES = 40;
 constexpr int DATABASE_CUSTOM_FOLDERS = 5;
+// The custom folders in their stored order: database, jerseys, ballcaps,
+// then two more.
+constexpr int DATABASE_CUSTOM_JERSEYS_FOLDER = 1;
+constexpr int DATABASE_CUSTOM_BALLCAPS_FOLDER = 2;
 
 class DATABASE : public DATA_DEVICE_CLIENT {
 public:

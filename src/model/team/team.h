@@ -1560,6 +1560,9 @@ public:
     // jersey, away jersey): owned, made on demand, never stored.
     CACHED_PICTURE* texture_pictures[TEAM_TEXTURE_PICTURES] = {};
     uint8_t update_pictures = 1;
+    // Not stored: the team's uniform changed since its cap and jersey
+    // pictures were made, so a stored picture is not taken over as it is.
+    uint8_t uniform_changed = 0;
     uint32_t ballcaps_main_color_id = 0;
     uint32_t ballcaps_visor_color_id = 0;
     uint32_t jersey_main_color_id = 0;

@@ -21,10 +21,8 @@
 
 namespace {
 
-// The game's chosen folders, in their stored order: database, jerseys,
-// ballcaps, then two more.
-constexpr int32_t CUSTOM_JERSEYS_FOLDER = 1;
-constexpr int32_t CUSTOM_BALLCAPS_FOLDER = 2;
+constexpr int32_t CUSTOM_JERSEYS_FOLDER = DATABASE_CUSTOM_JERSEYS_FOLDER;
+constexpr int32_t CUSTOM_BALLCAPS_FOLDER = DATABASE_CUSTOM_BALLCAPS_FOLDER;
 
 // Dots go, blanks become "_", and so does anything no file name may hold;
 // then the whole name, extension included, in lower case.
