@@ -293,30 +293,26 @@ bool ONLINE_LEAGUE_INTERFACE::load_online_settings()
     text.unscramble_from_base64();
     const std::string old_line = text.c_str();
     const bool readable = !old_line.empty() && old_line[0] == FORMAT_SCRAMBLED && read_stored_line(old_line, &login);
-    bool replaced = false;
-    if (readable) {
-        const KELM_STRING digest =
-            login.secret.empty() ? KELM_STRING("") : online_password_digest(login.secret.c_str());
-        const std::string next = build_online_settings_line(FORMAT_DIGEST, random_filler_count(),
-                                                            login.user_name.c_str(), digest.c_str(),
-                                                            login.save_password, login.login_on_startup);
-        if (!next.empty()) {
-            stored_user_name.set(login.user_name.c_str());
-            stored_password.set(digest.c_str());
-            login_on_startup = login.login_on_startup;
-            save_password = login.save_password;
-            replaced = write_settings_value(settings_folder, next);
-        }
-    }
-    if (!replaced) {
+    const KELM_STRING digest =
+        readable && !login.secret.empty() ? online_password_digest(login.secret.c_str()) : KELM_STRING("");
+    const std::string next =
+        readable ? build_online_settings_line(FORMAT_DIGEST, random_filler_count(), login.user_name.c_str(),
+                                              digest.c_str(), login.save_password, login.login_on_startup)
+                 : std::string();
+    if (next.empty()) {
         stored_login_lost = true;
-        if (!forget_online_settings()) {
-            // The old line, and the password, stay in app.cfg: that must not
-            // pass unseen.
+        if (!forget_online_settings())
             add_to_log_file("online", "the old stored login could not be removed from app.cfg", true);
-        }
         return false;
     }
+    stored_user_name.set(login.user_name.c_str());
+    stored_password.set(digest.c_str());
+    login_on_startup = login.login_on_startup;
+    save_password = login.save_password;
+    // A failed write leaves the old line, and the password, in app.cfg: that
+    // must not pass unseen. The login read stays usable for this run.
+    if (!write_settings_value(settings_folder, next))
+        add_to_log_file("online", "the old stored login could not be replaced in app.cfg", true);
     return true;
 }
 
