@@ -1,6 +1,8 @@
 #include "model/exchange/mysql_database.h"
 
+#include <arpa/inet.h>
 #include <mysql.h>
+#include <netinet/in.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -82,8 +84,12 @@ bool is_local_mysql_host(const char* host)
 {
     if (!host || !*host || host[0] == '/')
         return true;
-    return std::strcmp(host, "localhost") == 0 || std::strcmp(host, "::1") == 0 ||
-           std::strncmp(host, "127.", 4) == 0;
+    if (std::strcmp(host, "localhost") == 0 || std::strcmp(host, "::1") == 0)
+        return true;
+    // Only a numeric loopback address: a name that merely begins "127." is
+    // an ordinary DNS name and may point anywhere.
+    in_addr address{};
+    return inet_pton(AF_INET, host, &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 void MYSQL_RESULT::clear()

@@ -13,7 +13,8 @@ TEST(MysqlDatabase, OnlyLocalHostsGoWithoutTls)
         bool local;
     } cases[] = {
         {"/run/mysqld/mysqld.sock", true}, {"localhost", true}, {"127.0.0.1", true}, {"::1", true}, {"", true},
-        {"db.example.org", false},         {"10.0.0.5", false}, {"localhost.example.org", false},
+        {"127.8.9.10", true},              {"db.example.org", false},         {"10.0.0.5", false},
+        {"localhost.example.org", false},  {"127.evil.example.com", false},   {"127.0.0.1.example.com", false},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(is_local_mysql_host(c.host), c.local) << c.host;
