@@ -47,6 +47,8 @@ using league_pages_test::SEASON;
 using wm_test::WM_TEST_BENCH;
 
 constexpr int32_t TODAY = SCRIPTED_DAYS + 1;
+// A start clock (22:13) that no test's frames reach.
+constexpr int32_t HELD_GAME_START = 80000;
 
 // Every text under the object, buttons as "[text]" with their code, grid
 // cells included, in the order made.
@@ -138,6 +140,11 @@ protected:
         game->batting_side = half;
         game->fielding_side = int16_t(1 - half);
         game->auto_play = 1;
+        // The frames run the day's step: these games, made up of a score and
+        // a few lines, start far ahead of its clock, which never jumps, so no
+        // frame plays a pitch of them.
+        game->start_seconds = HELD_GAME_START;
+        world->clock_jumped = 1;
         world->games_in_progress.add(game);
         return game;
     }
