@@ -231,6 +231,20 @@ TEST_F(TeamPage, TheScoutingSlidersAndTheDepthChartComeFromTheTeam)
     EXPECT_EQ(player_list_state().list_settings.level, 3);
 }
 
+TEST_F(TeamPage, APageFromItsLinkListsItsTeamsLevel)
+{
+    denver->level = 3;
+    new TEAM_PAGE(denver->team_id, TEAM_TAB_PITCHING, 0);
+    PAGE_LINK link;
+    ASSERT_TRUE((new TEAM_PAGE(montreal->team_id, TEAM_TAB_PITCHING, 0))->write_to_page_link(&link));
+    new TEAM_PAGE(denver->team_id, TEAM_TAB_PITCHING, 0);
+    ASSERT_EQ(player_list_state().list_settings.level, 3);
+    link.seek(0, false);
+    auto* back = new TEAM_PAGE(&link);
+    EXPECT_EQ(back->team, montreal);
+    EXPECT_EQ(player_list_state().list_settings.level, 1) << "the majors, not the farm club's level";
+}
+
 // A played week saved and opened again: the players are new records with
 // nothing summed yet. The list's first fill ran with the view the last list
 // left (the lineups' batting view), and the staff's own view then showed
