@@ -282,7 +282,7 @@ public:
           regular(type == GAME_TYPE_REGULAR_SEASON), winner(scheduled.runs[0] <= scheduled.runs[1] ? 1 : 0)
     {
         const WORLD* world = current_database ? current_database->world : nullptr;
-        ticker = !game.auto_play || (world && world->real_time_sim_active);
+        ticker = !game.auto_play || (world && world->rts_running);
         league_id = game.league ? game.league->league_id : scheduled.league_id;
         top_league_regular = regular && game.league && game.league->parent_league_id == 0;
     }

@@ -530,7 +530,7 @@ protected:
     void SetUp() override
     {
         NarrationLog::SetUp();
-        database->world->real_time_sim_active = 1;
+        database->world->rts_running = 1;
         saved_line = game->batter->game_block.game_batting_line;
         game->batter->game_block.game_batting_line = &line;
     }
@@ -593,7 +593,7 @@ TEST_F(NarrationTicker, HitsAddTheirFeats)
 
 TEST_F(NarrationTicker, NothingWithoutTheLiveDay)
 {
-    database->world->real_time_sim_active = 0;
+    database->world->rts_running = 0;
     line.h = 4;
     game->add_scored_runner(batting_player(3));
     game->get_play_text(RESULT_SINGLE, 0);

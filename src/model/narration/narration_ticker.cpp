@@ -21,7 +21,7 @@ namespace {
 WORLD* live_world()
 {
     WORLD* world = current_database ? current_database->world : nullptr;
-    return world && world->real_time_sim_active ? world : nullptr;
+    return world && world->rts_running ? world : nullptr;
 }
 
 void replace_first(std::string& text, const char* token, const std::string& value)
@@ -243,7 +243,7 @@ void GAME::start_live_simulation()
         || !current_database->world)
         return;
     WORLD* world = current_database->world;
-    if (!world->real_time_sim_active)
+    if (!world->rts_running)
         world->start_real_time_day(scheduled_game);
     const int32_t time = scheduled_game->get_universal_start_time(0);
     world->rts_clock = time / 100 * 3600 + time % 100 * 60;

@@ -40,7 +40,7 @@ bool suspension_draw_succeeds(int32_t n)
 void add_ejection_ticker_event(GAME& game, int side, const PLAYER* player, const char* ending)
 {
     const WORLD* world = game_world();
-    if (!player || (game.auto_play && !(world && world->real_time_sim_active)))
+    if (!player || (game.auto_play && !(world && world->rts_running)))
         return;
     KELM_STRING text(player->get_full_name(false).c_str());
     text.append(ending);

@@ -146,7 +146,7 @@ void GAME::award_batting_around()
 void GAME::announce_pitcher_feat()
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
-    if (!world || !world->real_time_sim_active || !pitcher)
+    if (!world || !world->rts_running || !pitcher)
         return;
     const BASIC_PITCHING_STATS* line = pitcher->game_block.game_pitching_line;
     if (!line || line->gs == 0 || line->ip < FEAT_INNINGS)

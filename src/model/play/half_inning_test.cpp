@@ -234,7 +234,7 @@ TEST_F(HalfInning, PitcherFeatsGoToTheTickerOnlyInARealTimeDay)
         {2, 20, 9, 0, 0, "Al %i Ross%k has struck out 9 through 5 innings."},
         {2, 20, 8, 0, 0, nullptr},
     };
-    database->world->real_time_sim_active = 1;
+    database->world->rts_running = 1;
     for (const auto& c : cases) {
         line.ha = c.ha;
         line.bf = c.bf;
@@ -251,7 +251,7 @@ TEST_F(HalfInning, PitcherFeatsGoToTheTickerOnlyInARealTimeDay)
         EXPECT_EQ(game.texts[0], c.text);
         EXPECT_EQ(game.sides[0], 1);
     }
-    database->world->real_time_sim_active = 0;
+    database->world->rts_running = 0;
     line.ha = 0;
     game.texts.clear();
     game.announce_pitcher_feat();

@@ -4,6 +4,7 @@
 
 #include "model/player/player_statistics.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr double FALLBACK_RUNS_PER_GAME = 4.8;
+// A projection waits for a tenth of the schedule.
+constexpr int32_t PROJECTION_SCHEDULE_SHARE = 10;
 
 TEAM* find_team(int32_t team_id)
 {
@@ -363,6 +366,17 @@ void PLAYER::calc_pitching_projection(int32_t for_league_id)
     pitching.war *= f;
     pitching.calc_rates();
     pitching.calc_era_plus();
+}
+
+bool projection_has_basis(const PLAYER& player, int32_t for_league_id)
+{
+    const LEAGUE* league = find_league(for_league_id);
+    const TEAM* team = projecting_team(player, league);
+    if (!team)
+        return false;
+    const int32_t minimum =
+        std::max(1, (league->rules_schedule_games_per_team + PROJECTION_SCHEDULE_SHARE - 1) / PROJECTION_SCHEDULE_SHARE);
+    return team->standing.g >= minimum;
 }
 
 namespace {

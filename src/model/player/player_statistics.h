@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class BASIC_PITCHING_STATS;
+class PLAYER;
 
 // Starter and relief innings of a line: all starts are starter innings, no
 // starts relief innings; a mixed line gives one inning per relief
@@ -21,3 +22,9 @@ double calc_pitching_line_war(double innings, int32_t g, int32_t gs, double fip,
 // (the league's runs per game in the line's year, the park of the line's
 // team); 0 for a line without games.
 double calc_stored_pitching_line_war(const BASIC_PITCHING_STATS& line, int32_t sub_league_id);
+
+// Whether the player's team in the league has played enough of its schedule
+// for a projection of his season to mean anything: a tenth of the league's
+// games per team (at least one). Before that one game would count many
+// times over; a player without a team in the league has no projection.
+bool projection_has_basis(const PLAYER& player, int32_t league_id);

@@ -93,7 +93,7 @@ bool watch_from_first_pitch(WORLD& world, SCHEDULED_GAME& game)
     if (game.game_type == GAME_TYPE_ALL_STAR)
         return false;
     world.rts_watched_game = &game;
-    if (!world.real_time_sim_active)
+    if (!world.rts_running)
         world.rts_clock = clock_of_start_time(game.time);
     return true;
 }

@@ -103,7 +103,7 @@ TEST(RealTimeControls, TheDayGoesOnAroundAWatchedGameFromItsStartExceptAnAllStar
     };
     for (const CASE& c : cases) {
         WORLD world(nullptr);
-        world.real_time_sim_active = c.day_running;
+        world.rts_running = c.day_running;
         world.rts_clock = 777;
         SCHEDULED_GAME scheduled;
         scheduled.game_type = c.type;

@@ -434,6 +434,9 @@ TEST_F(RealTimeDay, UsersGameAndTickerCountsFollowTheActiveManager)
     world->finish_games_in_progress();
     EXPECT_EQ(world->find_user_game_played_today(), games[1]);
 
+    // The day's games wrote their own updates while it ran: counted apart.
+    EXPECT_GT(world->score_updates.count, 0);
+    world->clear_score_updates();
     for (int32_t league : {2, 2, 1}) {
         auto* update = new SCORE_UPDATE;
         update->league_id = league;

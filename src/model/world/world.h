@@ -381,9 +381,11 @@ public:
     PTRARRAY games_in_progress;    // GAME, owned
     PTRARRAY score_updates;        // SCORE_UPDATE, owned
 
-    // Real-time day simulation state.
+    // Real-time day simulation state. rts_running is the one flag of a
+    // running real-time day: the per-frame step, the ticker, the menus and
+    // the pages all read it (a second flag for the same thing was never set,
+    // and the day stood still).
     uint8_t rts_running = 0;
-    uint8_t real_time_sim_active = 0;  // a day is simulated in real time; not stored
     int32_t rts_speed = 1;                  // simulated seconds per real second
     int32_t rts_saved_speed = 1;
     int32_t rts_last_shown_update = -1;

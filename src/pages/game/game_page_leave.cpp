@@ -92,7 +92,7 @@ int32_t GAME_PAGE::leave_game()
     WORLD* world = leaving->database ? leaving->database->world : nullptr;
     leaving->mark_scheduled_game_played();
     if (!in_real_time_day(leaving)) {
-        if (world && world->real_time_sim_active)
+        if (world && world->rts_running)
             world->finish_games_in_progress();
         leaving->finish_game();
         if (recap_as_news && leaving->recap_subject.length() > 0 && leaving->recap_text.length() > 0)

@@ -279,7 +279,11 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
     if (!world)
         return WM_RESULT_NONE;
     if (code == SCHEDULE_CODE_TAB || (object && frame && object == static_cast<WM_SCREEN_OBJECT*>(frame))) {
-        return open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(value)) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
+        // A tab click comes from the frame, whose selection is the view; the
+        // value it sends is no view (a page of view 0 shows nothing).
+        const bool from_frame = object && frame && object == static_cast<WM_SCREEN_OBJECT*>(frame);
+        const int32_t chosen = from_frame ? frame->selected_id : value;
+        return open_page<LEAGUE_SCHEDULE_PAGE>(chosen) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
     }
     if (code == SCHEDULE_CODE_DATE && date_selector) {
         date = date_selector->date;

@@ -16,6 +16,7 @@
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
+#include "model/team/generated_roster.h"
 #include "model/world/real_time_day.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
@@ -47,6 +48,8 @@ using league_pages_test::SEASON;
 using wm_test::WM_TEST_BENCH;
 
 constexpr int32_t TODAY = SCRIPTED_DAYS + 1;
+// A start clock (22:13) that no test's frames reach.
+constexpr int32_t HELD_GAME_START = 80000;
 
 // Every text under the object, buttons as "[text]" with their code, grid
 // cells included, in the order made.
@@ -138,6 +141,11 @@ protected:
         game->batting_side = half;
         game->fielding_side = int16_t(1 - half);
         game->auto_play = 1;
+        // The frames run the day's step: these games, made up of a score and
+        // a few lines, start far ahead of its clock, which never jumps, so no
+        // frame plays a pitch of them.
+        game->start_seconds = HELD_GAME_START;
+        world->clock_jumped = 1;
         world->games_in_progress.add(game);
         return game;
     }
@@ -568,6 +576,116 @@ TEST_F(ScheduleLive, TheWorldsStepRefreshesTheShownCoverage)
     world->run_real_time_step();
     EXPECT_FALSE(has(shown_in(page->view_holder).texts, "stale"));
     EXPECT_TRUE(has(shown_in(page->view_holder).texts, "SCORING UPDATES"));
+    set_live_schedule_refresh(nullptr);
+    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID, SIM_PAGE_ID}) {
+        register_page_class(id, nullptr);
+        register_page_constructor(id, nullptr);
+    }
+}
+
+// The day as the user plays it: started from the schedule, then left to
+// the frames. The page framework drives the world's clock on every frame,
+// the clock plays the games, and the shown coverage follows them to their
+// finals (before, no frame ever moved the day: nothing began).
+TEST_F(ScheduleLive, ARealTimeDayOfFourGamesPlaysToItsFinalsFrameByFrame)
+{
+    register_league_pages();
+    SCHEDULED_GAME* day[4] = {};
+    for (int32_t i = 0; i < 4; ++i) {
+        TEAM* away = clubs[size_t(2 * i)];
+        TEAM* home = clubs[size_t(2 * i + 1)];
+        give_generated_roster(database, away);
+        give_generated_roster(database, home);
+        day[i] = add_game(TODAY, away, home, 0, 0);
+        day[i]->played = 0;
+        day[i]->innings = 0;
+        day[i]->time = int16_t(1905 + 30 * i);
+    }
+    world->latest_date_simulated = world->current_date;
+    ASSERT_TRUE(world->start_real_time_day(nullptr));
+    ASSERT_EQ(world->games_in_progress.count, 4);
+    world->rts_speed = 20;
+    const int32_t first_clock = world->rts_clock;
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page->view_holder, nullptr);
+    const std::vector<std::string> at_start = shown_in(page->view_holder).texts;
+
+    // Each read of the bench's clock is a second: the frames move the day.
+    WM_TEST_BENCH::step_clock(1000);
+    bool followed = false;
+    int32_t frames = 0;
+    for (; frames < 4000 && world->rts_running; ++frames) {
+        WM_TEST_BENCH::frame();
+        if (world->rts_running && !followed)
+            followed = page->view_holder && shown_in(page->view_holder).texts != at_start;
+    }
+    WM_TEST_BENCH::step_clock(10);
+    EXPECT_GT(frames, 1) << "the day goes on over frames";
+    EXPECT_GT(world->rts_clock, first_clock + 3 * 3600) << "the clock ran through the games";
+    EXPECT_TRUE(followed) << "the coverage is rebuilt as the games go on";
+    EXPECT_FALSE(world->rts_running) << "after " << frames << " frames";
+    EXPECT_EQ(world->games_in_progress.count, 0);
+    for (const SCHEDULED_GAME* game : day) {
+        EXPECT_TRUE(game->played);
+        EXPECT_GE(game->innings, 9);
+        EXPECT_NE(game->runs[0], game->runs[1]) << "a final has a winner";
+    }
+    set_live_schedule_refresh(nullptr);
+    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID, SIM_PAGE_ID}) {
+        register_page_class(id, nullptr);
+        register_page_constructor(id, nullptr);
+    }
+}
+
+// A click on a tab opens that view filled: the frame's selection is the
+// view (the value its click sends is none, and every tab opened blank).
+TEST_F(ScheduleLive, ATabClickOpensTheChosenViewFilled)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    register_league_pages();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    struct CASE {
+        const char* tab;
+        int32_t view;
+        const char* shown;  // the start of a text of the view
+    };
+    const CASE cases[] = {
+        {"LIVE GAME WEBCAST", SCHEDULE_VIEW_WEBCAST, "Win probability "},
+        {"SCORES", SCHEDULE_VIEW_SCORES, nullptr},
+        {"LIVE COVERAGE!", SCHEDULE_VIEW_LIVE_COVERAGE, "SCORING UPDATES"},
+        {"LIVE GAME WEBCAST", SCHEDULE_VIEW_WEBCAST, "Win probability "},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ASSERT_NE(page->frame, nullptr);
+        WM_BUTTON* tab = nullptr;
+        for (WM_BUTTON* button : page->frame->tab_buttons)
+            if (button && std::string(button->get_text()) == c.tab)
+                tab = button;
+        ASSERT_NE(tab, nullptr);
+        WM_TEST_BENCH::move_mouse(tab->x + tab->width / 2, tab->y + tab->height / 2);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        WM_TEST_BENCH::frame();
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        page = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->view, c.view);
+        ASSERT_NE(page->frame, nullptr);
+        EXPECT_EQ(page->frame->selected_id, c.view);
+        if (c.shown) {
+            ASSERT_NE(page->view_holder, nullptr);
+            const std::vector<std::string> texts = shown_in(page->view_holder).texts;
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                    [&](const std::string& text) { return text.rfind(c.shown, 0) == 0; }));
+        } else {
+            EXPECT_FALSE(page->games.empty());
+        }
+    }
     set_live_schedule_refresh(nullptr);
     for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID, SIM_PAGE_ID}) {
         register_page_class(id, nullptr);

@@ -232,6 +232,12 @@ void fill_contract_grid(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, PLAYER& play
         }
         return;
     }
+    // The empty record (no years, no first season) is no contract: it has
+    // no expiry or first season to name ("After -1 Season").
+    if (contract.years == 0) {
+        g->line(STYLE_GRID_ENTRY, "NO CONTRACT SIGNED");
+        return;
+    }
     g->columns(2, EVEN);
     g->pair("Contract Type", "Major League Contract");
     g->pair("Expires", "After " + std::to_string(contract.season_year + contract.years - 1) + " Season");

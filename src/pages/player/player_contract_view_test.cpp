@@ -293,6 +293,41 @@ TEST_F(ContractView, TheRunningContractsRowsAndTheRenewalNote)
     EXPECT_EQ(game[9], "Additional clauses & incentives");
 }
 
+// A player on a club whose contract record was never filled (no years, no
+// first season) read "Expires|After -1 Season" and "Signed prior to|0
+// Season"; a contract signed for this season names this season.
+TEST_F(ContractView, AnUnsignedContractNamesNoSeasonsAndANewOneThisSeason)
+{
+    struct CASE {
+        const char* why;
+        int32_t season_year, years;
+        uint8_t is_major;
+        ROWS rows;
+    };
+    const CASE cases[] = {
+        {"never signed", 0, 0, 1, {"CONTRACT INFORMATION", "NO CONTRACT SIGNED"}},
+        {"never signed, minor league record", 0, 0, 0, {"CONTRACT INFORMATION", "Minor League Contract"}},
+        {"signed for this season",
+         2013,
+         1,
+         1,
+         {"CONTRACT INFORMATION", "Contract Type|Major League Contract", "Expires|After 2013 Season",
+          "(Contract gets automatically renewed)", "Signed prior to|2013 Season",
+          "Total guaranteed value when signed|$1,000,000", "Total years when signed|1 Year", "REMAINING SALARIES",
+          "2013 Season| $1,000,000", "ADDITIONAL CLAUSES & INCENTIVES", "None|"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        sign(c.years, 0);
+        player->contract.season_year = c.season_year;
+        player->contract.is_major = c.is_major;
+        const ROWS rows = view().contract;
+        EXPECT_EQ(rows, c.rows);
+        for (const std::string& row : rows)
+            EXPECT_EQ(row.find(" 0 Season"), std::string::npos) << row;
+    }
+}
+
 TEST_F(ContractView, OptionsAndClausesOfTheRunningContract)
 {
     sign(4, 0);

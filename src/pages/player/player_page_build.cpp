@@ -205,10 +205,11 @@ bool PLAYER_PAGE::build_title(PLAYER* player)
     if (!upper_area_page)
         return true;
     IMAGE* picture = player_picture_image().has_pixels() ? &player_picture_image() : nullptr;
+    // A player without a club has no club colours: the skin's title colours
+    // keep his name readable (colour 0 on 0 painted it away).
     if (!team)
-        return upper_area_page->set_title(main.c_str(), sub.c_str(), nullptr) &&
-               (!picture || upper_area_page->set_title(main.c_str(), sub.c_str(), 0, 0, nullptr, nullptr, nullptr,
-                                                       picture));
+        return upper_area_page->set_title(main.c_str(), sub.c_str(), TITLE_COLOUR_UNSET, TITLE_COLOUR_UNSET, nullptr,
+                                          nullptr, nullptr, picture);
     TEAM* organisation = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : team;
     const IMAGE* logo = team->get_logo_image(TITLE_LOGO_SIZE, TITLE_LOGO_SIZE);
     const IMAGE* organisation_logo =

@@ -388,6 +388,32 @@ TEST_F(PlayerPage, TheSubTitleNamesPositionClubHandAgeAndSalary)
         << page->get_sub_title();
 }
 
+// A player without a club has no club colours: the top bar writes his name
+// in the skin's colours, with his picture or without (colour 0 on 0 hid it).
+TEST_F(PlayerPage, APlayerWithoutAClubKeepsHisNameInTheTopBar)
+{
+    ASSERT_NE(upper_area_page, nullptr);
+    PLAYER* free_agent = add_player(int32_t(database->players.count) + 1, "Ned", "Loose", nullptr, 3);
+    free_agent->free_agent = 1;
+    for (const bool with_picture : {false, true}) {
+        SCOPED_TRACE(with_picture ? "with his picture" : "without a picture");
+        if (with_picture) {
+            // Shown as loaded: the page keeps a picture of the player it shows.
+            player_picture_image().set_size(8, 8);
+            player_picture_player_id = free_agent->id;
+        }
+        open(free_agent->id, PLAYER_TAB_PROFILE);
+        EXPECT_STREQ(upper_area_page->get_main_title(), "Ned Loose  #0");
+        EXPECT_EQ(upper_area_page->title_text_colour, TITLE_COLOUR_UNSET);
+        EXPECT_EQ(upper_area_page->title_background_colour, TITLE_COLOUR_UNSET);
+    }
+    player_picture_image().set_size(0, 0);
+    player_picture_player_id = -1;
+    // A club's player takes its colours.
+    open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(upper_area_page->title_text_colour, uint32_t(montreal->get_text_color()));
+}
+
 TEST_F(PlayerPage, TheToolbarFitsTheUserTheNoteAndTheShortlist)
 {
     struct CASE {

@@ -10,6 +10,7 @@
 #include "model/database/database_lookups.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_statistics.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
@@ -298,15 +299,19 @@ void add_current_season(STATS_GRID& g, PLAYER* player, int32_t mode)
             add_batting_stats_row("Real", g.grid, &g.row, &g.column, &real, 1, 0);
         }
     }
-    if (g.pitcher) {
+    // A few games scaled to a whole season say nothing (one game's homer
+    // became 16): no projection before the club has played its share.
+    const bool projecting = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON &&
+                            projection_has_basis(*player, player->league_id);
+    if (g.pitcher && projecting) {
         player->calc_pitching_projection(player->league_id);
         const PITCHING_STATS& projected = player->totals.pitching();
-        if (projected.g > 0 && league && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
+        if (projected.g > 0)
             add_pitching_stats_row("Projected", g.grid, &g.row, &g.column, &projected, 1);
-    } else {
+    } else if (projecting) {
         player->calc_batting_projection(player->league_id);
         const BATTING_STATS& projected = player->totals.batting();
-        if (projected.g > 0 && league && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
+        if (projected.g > 0)
             add_batting_stats_row("Projected", g.grid, &g.row, &g.column, &projected, 1, 1);
     }
     if (!shown) {

@@ -198,6 +198,53 @@ TEST_F(ProfileView, NoSeasonLineSaysSoAndAPageOfNoPlayerBuildsNothing)
     EXPECT_TRUE(stats_rows(none).empty());
 }
 
+// One game scaled to a whole season is no projection (one start of seven
+// innings became 16 starts): the row waits for a tenth of the schedule.
+TEST_F(ProfileView, TheProjectionWaitsForItsShareOfTheSchedule)
+{
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    league->rules_schedule_games_per_team = 162;
+    auto* season = new BASIC_PITCHING_STATS;
+    season->year = 2017;
+    season->team_id = montreal->team_id;
+    season->league_id = 1;
+    season->level_id = 1;
+    season->split_id = 1;
+    season->g = 1;
+    season->gs = 1;
+    season->ip = 7;
+    pitcher->pitching_lines.add(season);
+    struct CASE {
+        const char* why;
+        int32_t club_games;
+        int32_t team_id;
+        const char* projected;  // the row's start, or null for none
+    };
+    const CASE cases[] = {
+        {"his club's first game", 1, montreal->team_id, nullptr},
+        {"one short of a tenth of 162", 16, montreal->team_id, nullptr},
+        {"a tenth of 162, rounded up", 17, montreal->team_id, "Projected|"},
+        {"without a club", 17, 0, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        montreal->standing.g = c.club_games;
+        pitcher->team_id = c.team_id;
+        std::string found;
+        for (const std::string& row : stats_rows(open()))
+            if (row.rfind("Projected", 0) == 0)
+                found = row;
+        if (c.projected) {
+            EXPECT_EQ(found.rfind(c.projected, 0), 0u) << found;
+            // 162 / 17 of one start: ten starts and 66.2 innings.
+            EXPECT_NE(found.find("|10|10|66.2|"), std::string::npos) << found;
+        } else {
+            EXPECT_EQ(found, "");
+        }
+    }
+    pitcher->team_id = montreal->team_id;
+}
+
 TEST_F(ProfileView, ThePictureOfAPitchersRecentGamesAndSeasons)
 {
     BASIC_PITCHING_STATS* start = add_game(3, 5, 1);

@@ -102,7 +102,6 @@ TEAM_PAGE::TEAM_PAGE(int32_t shown_team_id, int32_t shown_tab_item_id, int32_t s
     look_up_team();
     if (!team)
         return;
-    player_list_state().list_settings.level = uint8_t(team->level > 0 && team->level <= 255 ? team->level : 0);
     if (team && team->uses_dh())
         depth_chart_lineup_kind = TEAM_LINEUP_VS_RHP_DH;
 }
@@ -149,8 +148,13 @@ TEAM_PAGE::~TEAM_PAGE()
 void TEAM_PAGE::look_up_team()
 {
     team = find_team(team_id);
-    if (team)
-        load_scouting_sliders();
+    if (!team)
+        return;
+    load_scouting_sliders();
+    // The lists show the team's own level, however the page was opened: a
+    // page rebuilt from its link (the history, a bookmark, the page shown
+    // when the game was saved) would else sum the level the last list left.
+    player_list_state().list_settings.level = uint8_t(team->level > 0 && team->level <= 255 ? team->level : 0);
 }
 
 void TEAM_PAGE::load_scouting_sliders()

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database_lookups.h"
+#include "model/database/database_test_support.h"
 #include "model/exchange/developer_exports.h"
+#include "model/player/stat_records.h"
 #include "pages/team/team_page_texts.h"
 #include "pages/team/team_tab_menus.h"
 #include "platform/folder.h"
@@ -226,6 +229,82 @@ TEST_F(TeamPage, TheScoutingSlidersAndTheDepthChartComeFromTheTeam)
     denver->level = 3;
     new TEAM_PAGE(denver->team_id, 1, 0);
     EXPECT_EQ(player_list_state().list_settings.level, 3);
+}
+
+TEST_F(TeamPage, APageFromItsLinkListsItsTeamsLevel)
+{
+    denver->level = 3;
+    new TEAM_PAGE(denver->team_id, TEAM_TAB_PITCHING, 0);
+    PAGE_LINK link;
+    ASSERT_TRUE((new TEAM_PAGE(montreal->team_id, TEAM_TAB_PITCHING, 0))->write_to_page_link(&link));
+    new TEAM_PAGE(denver->team_id, TEAM_TAB_PITCHING, 0);
+    ASSERT_EQ(player_list_state().list_settings.level, 3);
+    link.seek(0, false);
+    auto* back = new TEAM_PAGE(&link);
+    EXPECT_EQ(back->team, montreal);
+    EXPECT_EQ(player_list_state().list_settings.level, 1) << "the majors, not the farm club's level";
+}
+
+// A played week saved and opened again: the players are new records with
+// nothing summed yet. The list's first fill ran with the view the last list
+// left (the lineups' batting view), and the staff's own view then showed
+// 0 G and 0.0 IP for every pitcher; the lineups after the staff, 0 for
+// every batter.
+TEST_F(TeamPage, TheStaffAndTheLineupsShowTheirSeasonAfterAReload)
+{
+    const int16_t year = int16_t(get_league_season_year(0));
+    PLAYER* starter = add_player(int32_t(database->players.count) + 1, "Abe", "Stone", montreal, 1);
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->year = year;
+    pitching->team_id = montreal->team_id;
+    pitching->league_id = 1;
+    pitching->level_id = 1;
+    pitching->split_id = 1;
+    pitching->g = 1;
+    pitching->gs = 1;
+    pitching->ip = 7;
+    starter->pitching_lines.add(pitching);
+    PLAYER* hitter = add_player(int32_t(database->players.count) + 1, "Cy", "Field", montreal, 6);
+    auto* batting = new BASIC_BATTING_STATS;
+    batting->year = year;
+    batting->team_id = montreal->team_id;
+    batting->league_id = 1;
+    batting->level_id = 1;
+    batting->split_id = 1;
+    batting->g = 6;
+    batting->ab = 24;
+    hitter->batting_lines.add(batting);
+    const int32_t ids[] = {starter->id, hitter->id};
+    for (int32_t i = 0; i < 2; ++i)
+        montreal->rosters.set(ROSTER_ACTIVE, i, ids[i]);
+    player_list_state().last_view_names[1].set("");
+    player_list_state().last_view_names[2].set("");
+
+    struct CASE {
+        int32_t before, shown;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {TEAM_TAB_LINEUP_VS_RHP, TEAM_TAB_PITCHING, "the staff after the lineups"},
+        {TEAM_TAB_PITCHING, TEAM_TAB_LINEUP_VS_RHP, "the lineups after the staff"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        open(montreal->team_id, c.before);
+        ASSERT_TRUE(save_and_reload_players(database));
+        open(montreal->team_id, c.shown);
+        const PLAYER* staff = database->get_player(ids[0]);
+        const PLAYER* lineup = database->get_player(ids[1]);
+        ASSERT_NE(staff, nullptr);
+        ASSERT_NE(lineup, nullptr);
+        if (c.shown == TEAM_TAB_PITCHING) {
+            EXPECT_EQ(staff->pitching_totals.g, 1);
+            EXPECT_EQ(staff->pitching_totals.ip, 7);
+        } else {
+            EXPECT_EQ(lineup->batting_totals.g, 6);
+            EXPECT_EQ(lineup->batting_totals.ab, 24);
+        }
+    }
 }
 
 // ---- The tab menu -------------------------------------------------------------------

@@ -574,7 +574,7 @@ int32_t PAGE_BASE::open_requested_page()
 
 int32_t PAGE_BASE::monitor()
 {
-    if (current_database && current_database->world && current_database->world->real_time_sim_active)
+    if (current_database && current_database->world && current_database->world->rts_running)
         current_database->world->run_real_time_step();
 
     if (frame_requests.quit) {

@@ -195,7 +195,7 @@ void COMPLEX_MENU_POPUP::build_league_menu()
     if (full_rights && world->current_date.is_later_than(voting_opens) &&
         world->is_event_upcoming(LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED, id, 0))
         special_entry("Manual All-Star Voting", 88, false);
-    if (world->rts_running || world->real_time_sim_active)
+    if (world->rts_running)
         special_entry("LIVE SCORES", 142, false);
     if (special)
         add_spacer(row++, 8);

@@ -45,7 +45,7 @@ const WORLD* action_world()
 bool real_time_running()
 {
     const WORLD* world = action_world();
-    return world && world->real_time_sim_active;
+    return world && world->rts_running;
 }
 
 bool online_league()

@@ -98,10 +98,10 @@ TEST_F(PlayerActionMenu, RetiredPlayersAndRealTimeNarrowTheMenu)
     PLAYER* active = player_on(top, true);
     active->injury_is_injured = 1;
     ASSERT_TRUE(has(offered(active), 135));
-    database->world->real_time_sim_active = 1;
+    database->world->rts_running = 1;
     for (int32_t n : offered(active))
         EXPECT_FALSE(n == 9 || n == 11 || (n >= 135 && n <= 175) || n >= 177) << n;
-    database->world->real_time_sim_active = 0;
+    database->world->rts_running = 0;
 }
 
 // A right click on one of two selected players acts for both: the title

@@ -51,7 +51,7 @@ bool is_move_source(int32_t s)
 
 void run_roster_drop(TEAM_DROP_PAGE* page, TEAM* team, int32_t value, int32_t action, int32_t target_kind)
 {
-    if (current_database && current_database->world && current_database->world->real_time_sim_active) {
+    if (current_database && current_database->world && current_database->world->rts_running) {
         show_action_box("Transactions are not allowed when the real time simulation is active.", INFORMATION, 0);
         return;
     }

@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        database->world->real_time_sim_active = 0;
+        database->world->rts_running = 0;
         PERSON_ACTION_WORLD::TearDown();
     }
     int16_t panel_x(int32_t kind) const
@@ -265,7 +265,7 @@ TEST_F(RosterDrop, ControlAndRealTimeStopADrop)
     EXPECT_FALSE(top->is_on_active_roster(forty->id));
 
     page->team = top;
-    database->world->real_time_sim_active = 1;
+    database->world->rts_running = 1;
     PLAYER* active = player_on(top, true, "Active");
     select({forty, active});
     for (auto [player, from, to] : {std::tuple{forty, 2, 1}, std::tuple{active, 1, 15}}) {

@@ -129,6 +129,9 @@ public:
     // scope, split and position; only the kinds of line the current view
     // shows. Clears stats_dirty.
     void populate_player_stats();
+    // Whether the lines summed since the settings last changed hold every
+    // kind the current view shows.
+    bool stats_cover_view() const;
     // The source players that pass the position filter, the draft pool's
     // show filter and the filter's conditions, in source order.
     void filter_players(const TABLE_FILTER& filter);
@@ -184,6 +187,7 @@ public:
     int32_t view_slot = 0;
     WM_CHECK_BOX* mass_select_box = nullptr;  // not owned
     uint8_t stats_dirty = 1;
+    uint8_t summed_stat_kinds = 0;  // the kinds of line the last sum covered
     uint8_t stats_shown = 0;
     uint8_t ratings_shown = 0;
     uint8_t single_split = 0;

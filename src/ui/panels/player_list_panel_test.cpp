@@ -844,6 +844,70 @@ TEST_F(PlayerListPanel, FieldingFollowsThePositionFilterAndAPitcherRoleMeansPitc
     s = PLAYER_LIST_SETTINGS();
 }
 
+// The table's first fill runs with the view it kept from its last list; the
+// view the page then chooses may show kinds of line that fill did not sum
+// (the team screen's pitching staff after its lineups: every pitcher with
+// 0 G and 0.0 IP, his lines untouched).
+TEST_F(PlayerListPanel, AViewChosenAfterTheFirstFillSumsTheLinesItShows)
+{
+    add_players(1);
+    PLAYER* p = player_at(players, 0);
+    const int16_t year = int16_t(get_league_season_year(0));
+    auto* batting = new BASIC_BATTING_STATS;
+    batting->year = year;
+    batting->league_id = 1;
+    batting->level_id = 1;
+    batting->split_id = 1;
+    batting->g = 1;
+    batting->ab = 4;
+    p->batting_lines.add(batting);
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->year = year;
+    pitching->league_id = 1;
+    pitching->level_id = 1;
+    pitching->split_id = 1;
+    pitching->g = 1;
+    pitching->ip = 7;
+    p->pitching_lines.add(pitching);
+    auto* fielding = new BASIC_FIELDING_STATS;
+    fielding->year = year;
+    fielding->league_id = 1;
+    fielding->level_id = 1;
+    fielding->split_id = 1;
+    fielding->position = 1;
+    fielding->g = 1;
+    p->fielding_lines.add(fielding);
+    player_list_state().list_settings.level = 1;
+
+    const struct {
+        const char* first_view;
+        const char* chosen_view;
+        int32_t batting_ab, pitching_g, pitching_ip, fielding_g;
+    } cases[] = {
+        {"Batting Stats 1", "Pitching Stats 1", 4, 1, 7, 0},   // the pitching staff after the lineups
+        {"Pitching Stats 1", "Batting Stats 1", 4, 1, 7, 0},   // the lineups after the staff
+        {"Batting Ratings", "Fielding Stats", 0, 0, 0, 1},     // no line summed at first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first_view) + " -> " + c.chosen_view);
+        make(PLAYER_LIST_TEAM);
+        // A game just opened: nothing summed into the player's lines yet.
+        p->totals.write_batting().clear();
+        p->totals.write_pitching().clear();
+        p->fielding_totals.clear();
+        panel->stats_dirty = 1;
+        panel->table->select_view_by_name(c.first_view);
+        panel->create_player_list(panel->table, 0, 0);
+        panel->table->select_view_by_name(c.chosen_view);
+        ASSERT_STREQ(panel->table->current_view.name.c_str(), c.chosen_view);
+        panel->create_player_list(panel->table, 0, 0);
+        EXPECT_EQ(p->batting_totals.ab, c.batting_ab);
+        EXPECT_EQ(p->pitching_totals.g, c.pitching_g);
+        EXPECT_EQ(p->pitching_totals.ip, c.pitching_ip);
+        EXPECT_EQ(p->fielding_totals.g, c.fielding_g);
+    }
+}
+
 TEST_F(PlayerListPanel, TheFooterTellsViewFilterPositionScopeAndCount)
 {
     add_players(25);

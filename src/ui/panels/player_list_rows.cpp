@@ -143,7 +143,10 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
     table->drop_empty_filter();
     TABLE_FILTER filter;
     filter.copy_from(table->current_filter);
-    if (stats_dirty)
+    // The first fill runs with the view the table opened with (the one it
+    // kept from last time): a view chosen after it may need lines that fill
+    // did not sum, which would otherwise show as zeros or another list's.
+    if (!stats_cover_view())
         populate_player_stats();
     filter_players(filter);
     PLAYER_LIST_STATE& state = player_list_state();

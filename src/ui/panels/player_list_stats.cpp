@@ -15,6 +15,14 @@ namespace {
 struct SHOWN_STATS {
     bool batting = false, pitching = false, fielding = false;
     bool ops_plus = false, batting_war = false, era_plus = false, pitching_war = false;
+
+    // One bit per kind of line, so that a view needing a kind not yet
+    // summed is told apart from one the summed lines cover.
+    uint8_t kinds() const
+    {
+        return uint8_t((batting ? 0x01 : 0) | (pitching ? 0x02 : 0) | (fielding ? 0x04 : 0) | (ops_plus ? 0x08 : 0) |
+                       (batting_war ? 0x10 : 0) | (era_plus ? 0x20 : 0) | (pitching_war ? 0x40 : 0));
+    }
 };
 
 SHOWN_STATS scan_view(const TABLE_VIEW& view)
@@ -40,6 +48,14 @@ SHOWN_STATS scan_view(const TABLE_VIEW& view)
 
 }  // namespace
 
+bool PLAYER_LIST_PANEL::stats_cover_view() const
+{
+    if (stats_dirty || table == nullptr)
+        return false;
+    const uint8_t needed = scan_view(table->current_view).kinds();
+    return (needed & ~summed_stat_kinds) == 0;
+}
+
 void PLAYER_LIST_PANEL::populate_player_stats()
 {
     if (table == nullptr) {
@@ -48,6 +64,7 @@ void PLAYER_LIST_PANEL::populate_player_stats()
     }
     stats_dirty = 0;
     const SHOWN_STATS shown = scan_view(table->current_view);
+    summed_stat_kinds = shown.kinds();
     if (!shown.batting && !shown.pitching && !shown.fielding)
         return;
     const PLAYER_LIST_STATE& state = player_list_state();
