@@ -192,7 +192,7 @@ TEST_F(PageBase, FactoryBuildsARegisteredPageFromItsLinkAsOftenAsAsked)
     EXPECT_EQ(BOX_RECORDER::errors().back(), "PAGE_LINK::create_page - unable to create page");
 }
 
-TEST_F(PageBase, AValidIdWithoutItsClassOpensAPlaceholderNamingIt)
+TEST_F(PageBase, AValidIdWithoutItsClassOpensAPlaceholderTitledAsItsScreen)
 {
     PAGE_LINK link;
     link.page_id = 28;
@@ -201,7 +201,7 @@ TEST_F(PageBase, AValidIdWithoutItsClassOpensAPlaceholderNamingIt)
     EXPECT_EQ(pending().stamp, 28u);
     WM_TEST_BENCH::frame();
     EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 28);
-    EXPECT_STREQ(upper_area_page->get_main_title(), "DRAFT_PAGE");
+    EXPECT_STREQ(upper_area_page->get_main_title(), "Draft");
     // The placeholder keeps the parameters it was opened with.
     PAGE_LINK current;
     ASSERT_TRUE(APP_FRAMEWORK::get_current_page_link(&current));
