@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -49,6 +51,14 @@ protected:
     static std::string title_of(const PAGE_BASE* page)
     {
         return page->get_main_title() ? page->get_main_title() : "";
+    }
+    // The texts of the labels of the content area, its frames' included.
+    static void label_texts(const WM_SCREEN_OBJECT* object, std::vector<std::string>* texts)
+    {
+        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object); label && label->get_text())
+            texts->push_back(label->get_text());
+        for (int32_t i = 0; i < object->children.count(); ++i)
+            label_texts(object->children.at(i), texts);
     }
     // The new-game page makes its creation database on the way.
     new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
@@ -84,10 +94,15 @@ protected:
             PAGE_BASE* rebuilt = drawn();
             ASSERT_NE(rebuilt, nullptr);
             EXPECT_EQ(rebuilt->page_id, id);
-            // Only a page without its class is titled by the class's name,
-            // whether opened by a navigation or from a link.
-            for (const std::string& title : {opened_title, title_of(rebuilt)})
-                EXPECT_EQ(title == page_class_name(id), !registered_page_class(id)) << title;
+            // No page is titled by its class's name, whether opened by a
+            // navigation or from a link; a page without its class has the
+            // title its screen will have.
+            for (const std::string& title : {opened_title, title_of(rebuilt)}) {
+                EXPECT_NE(title, page_class_name(id));
+                if (!registered_page_class(id)) {
+                    EXPECT_EQ(title, page_screen_title(id));
+                }
+            }
             PAGE_LINK again;
             ASSERT_TRUE(link_of(rebuilt, &again));
             EXPECT_TRUE(again.equal_contents(default_link)) << default_link.size() << " bytes, then " << again.size();
@@ -102,6 +117,39 @@ protected:
         EXPECT_EQ(walked, PAGE_ID_LAST - PAGE_ID_FIRST + 1 - 4);
     }
 };
+
+// A screen not built yet still tells the user what it is: its title is the
+// screen's own, never a class name, and one line says what it will show.
+TEST_F(PageWalk, EveryPlaceholderNamesItsScreenAndWhatItWillShow)
+{
+    int32_t placeholders = 0;
+    for (int32_t id = PAGE_ID_FIRST; id <= PAGE_ID_LAST; ++id) {
+        if (!is_factory_page_id(id) || registered_page_class(id))
+            continue;
+        SCOPED_TRACE(page_class_name(id));
+        BOX_RECORDER::boxes.clear();
+        const int32_t parameters[] = {1, 2};
+        ASSERT_EQ(create_page_from_arguments(id, parameters, 2), PAGE_CREATED);
+        PAGE_BASE* opened = drawn();
+        ASSERT_NE(opened, nullptr);
+        const std::string title = title_of(opened);
+        EXPECT_FALSE(title.empty());
+        EXPECT_EQ(title.find('_'), std::string::npos) << title;
+        EXPECT_EQ(title, page_screen_title(id));
+        std::vector<std::string> texts;
+        label_texts(wm_areas[WM_AREA_CONTENT], &texts);
+        const std::string line = std::string("This screen is not ready yet. It will show ") + page_screen_contents(id) + ".";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << "the page does not say what it will show";
+        // The top bar shows it.
+        EXPECT_EQ(upper_area_page ? std::string(upper_area_page->get_main_title()) : "", title);
+        EXPECT_EQ(shown_boxes(), std::vector<std::string>());
+        wm_reset_area(wm_areas[WM_AREA_CONTENT]);
+        WM_TEST_BENCH::frame();
+        ++placeholders;
+    }
+    // The walk saw some: the pages of the game are not all built yet.
+    EXPECT_GT(placeholders, 0);
+}
 
 // A game with nobody playing it yet, and one whose manager runs a club: the
 // pages read the active manager, his club and its league.

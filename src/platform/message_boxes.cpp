@@ -1,7 +1,9 @@
 #include "platform/message_boxes.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/log_file.h"
@@ -53,6 +55,96 @@ int msgbox(const char* title, const char* text, int button_set, const char* seco
     return system_message_box_ask(title, whole.c_str(), MESSAGE_BOX_WARNING, button_set);
 }
 
+bool names_failing_code(const char* message)
+{
+    if (message == nullptr)
+        return false;
+    // A name is one word of identifier characters and "::" (a destructor's
+    // "~" too); a plain word ("Warning - ...") names no function.
+    bool function_like = false;
+    const char* c = message;
+    for (; *c != '\0' && *c != ' '; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (!std::isalnum(byte) && *c != '_' && *c != ':' && *c != '~')
+            return false;
+        function_like = function_like || *c == '_' || (c[0] == ':' && c[1] == ':');
+    }
+    return function_like && c != message && std::strncmp(c, " - ", 3) == 0;
+}
+
+namespace {
+
+// What a failure's own words tell: the first row whose words all begin a
+// word of the message after the name ("writ" is "write", "written" and
+// "writing") says what happened and what the user may do.
+struct PLAIN_ERROR {
+    const char* words[2];
+    const char* happened;
+    const char* advice;
+};
+constexpr const char* TRY_AGAIN = "Please try again; if it happens again, restart the game.";
+constexpr const char* CHECK_FILES = "Please check that the game's files are in place, then try again.";
+constexpr PLAIN_ERROR plain_errors[] = {
+    {{"page link", "read"}, "This screen could not be opened: the address it was kept under is damaged.",
+     "Please open it again from the menus."},
+    {{"page link", nullptr}, "This screen could not be kept in the history and the bookmarks.",
+     "You can go on; open it again from the menus when you need it."},
+    {{"creat", "page"}, "The screen could not be opened.", TRY_AGAIN},
+    {{"creat", nullptr}, "A window of the game could not be opened.", TRY_AGAIN},
+    {{"writ", nullptr}, "The game could not write its data, so it was not saved.",
+     "Please check that the disk has room and that the game's folders may be written to, then try again."},
+    {{"sav", nullptr}, "The game could not write its data, so it was not saved.",
+     "Please check that the disk has room and that the game's folders may be written to, then try again."},
+    {{"cop", nullptr}, "The game could not copy some of its files.",
+     "Please check that the disk has room and that the game's folders may be written to, then try again."},
+    {{"read", nullptr}, "The game could not read some of its data.", CHECK_FILES},
+    {{"load", nullptr}, "The game could not read some of its data.", CHECK_FILES},
+    {{"open", nullptr}, "The game could not open some of its data.", CHECK_FILES},
+};
+constexpr PLAIN_ERROR PLAIN_ERROR_OTHERWISE = {
+    {nullptr, nullptr}, "Something went wrong, and the game could not finish what it was doing.", TRY_AGAIN};
+
+std::string lower_case(const char* text)
+{
+    std::string lower = text;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+bool begins_a_word(const std::string& text, const char* word)
+{
+    for (std::string::size_type at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        if (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1])))
+            return true;
+    }
+    return false;
+}
+
+// The row for a message that names the code that failed.
+const PLAIN_ERROR& plain_error_of(const char* message)
+{
+    const std::string what = lower_case(std::strstr(message, " - ") + 3);
+    for (const PLAIN_ERROR& row : plain_errors) {
+        bool all = true;
+        for (const char* word : row.words)
+            all = all && (word == nullptr || begins_a_word(what, word));
+        if (all)
+            return row;
+    }
+    return PLAIN_ERROR_OTHERWISE;
+}
+
+}  // namespace
+
+std::string plain_error_text(const char* message)
+{
+    if (!names_failing_code(message))
+        return message != nullptr ? message : "";
+    const PLAIN_ERROR& row = plain_error_of(message);
+    return std::string(row.happened) + " " + row.advice;
+}
+
 void error_msgbox(const char* message, const char* extra)
 {
     if (is_empty(message)) {
@@ -102,9 +194,14 @@ void fatal_error_exit(const char* text)
 {
     if (text == nullptr)
         text = "";
+    std::string shown = text;
+    if (names_failing_code(text)) {
+        add_to_log_file("fatal_error_exit", text, true);
+        shown = std::string(plain_error_of(text).happened) + " The game must close now; please start it again.";
+    }
     if (game_message_box == nullptr || message_box_answer_provider_installed() ||
-        game_message_box("Error", text, MESSAGE_BOX_BUTTONS_OK, nullptr, "Error", -1) < 0)
-        system_message_box("Error", text, MESSAGE_BOX_WARNING);
+        game_message_box("Error", shown.c_str(), MESSAGE_BOX_BUTTONS_OK, nullptr, "Error", -1) < 0)
+        system_message_box("Error", shown.c_str(), MESSAGE_BOX_WARNING);
     close_main_window();
     fatal_application_exit(text);
 }

@@ -6,6 +6,8 @@
 // answer provider of the system box, or without one as a box closed without a
 // choice, so nothing ever waits for a user and nothing is agreed unread.
 
+#include <string>
+
 #include "platform/sys/message_box.h"
 
 // Shows the game's modal box and returns the answer of the button pressed
@@ -24,8 +26,18 @@ int msgbox(const char* title, const char* text, int button_set = MESSAGE_BOX_BUT
            const char* second_text = nullptr, const char* box_name = nullptr, int auto_close_seconds = -1);
 
 // Shows the message (and the extra text) in a box titled "Error", then logs
-// both, forced, under "error_msgbox".
+// both, forced, under "error_msgbox". The game's box shows a message that
+// names the code that failed as its plain sentence (plain_error_text): the
+// named form is for the log.
 void error_msgbox(const char* message, const char* extra = nullptr);
+
+// True when the text begins with the name of a function and " - ":
+// "CLASS::function - ..." or "function_name - ...".
+bool names_failing_code(const char* message);
+// The sentence the user reads for the message: the message itself when it
+// names no code, else what happened and what to do, told from what the
+// message says after the name.
+std::string plain_error_text(const char* message);
 
 // A system box titled "Error" with the warning icon, for places where the
 // game's dialogs may not exist yet. The text is cut at 4095 characters.
@@ -36,5 +48,7 @@ void system_error_msgbox(const char* format, ...) __attribute__((format(printf, 
 // format shows nothing.
 void info_msgbox(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Shows the text, closes the display and ends the program.
+// Shows the text (its plain sentence when it names the code that failed,
+// the text itself going to the log), closes the display and ends the
+// program.
 [[noreturn]] void fatal_error_exit(const char* text);

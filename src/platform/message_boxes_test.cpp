@@ -224,6 +224,58 @@ TEST_F(MessageBoxesTest, ErrorBoxShowsThenLogsForced)
         << text;
 }
 
+// A failure that names the code where it happened is for the log: the user
+// reads what happened and what to do.
+TEST(PlainErrorTexts, AnErrorNamingItsFunctionReadsAsWhatHappenedAndWhatToDo)
+{
+    struct CASE {
+        const char* message;
+        bool names_code;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        {"TEAM_PAGE::TEAM_PAGE - unable to read tab item id from page link", true,
+         "This screen could not be opened: the address it was kept under is damaged. Please open it again from "
+         "the menus."},
+        {"TEAM_PAGE::write_to_page_link - unable to write tab item id from page link", true,
+         "This screen could not be kept in the history and the bookmarks. You can go on; open it again from the "
+         "menus when you need it."},
+        {"UPPER_AREA_PAGE::handle - unable to create page", true,
+         "The screen could not be opened. Please try again; if it happens again, restart the game."},
+        {"PAGE_BASE::monitor - unable to create message box", true,
+         "A window of the game could not be opened. Please try again; if it happens again, restart the game."},
+        {"DATABASE::save_database - the file could not be written", true,
+         "The game could not write its data, so it was not saved. Please check that the disk has room and that "
+         "the game's folders may be written to, then try again."},
+        {"ENTRY_PAGE::check_write_permissions - could not copy folder!", true,
+         "The game could not copy some of its files. Please check that the disk has room and that the game's "
+         "folders may be written to, then try again."},
+        {"move_files_to_almanac - could not open file list", true,
+         "The game could not open some of its data. Please check that the game's files are in place, then try "
+         "again."},
+        {"SCHEDULE::get_from_data_device - unexpected end of data", true,
+         "Something went wrong, and the game could not finish what it was doing. Please try again; if it happens "
+         "again, restart the game."},
+        // "already" does not read as "read".
+        {"LEAGUE::add_team - the team is already there", true,
+         "Something went wrong, and the game could not finish what it was doing. Please try again; if it happens "
+         "again, restart the game."},
+        // Sentences for the user stay as they are.
+        {"Could not load the local GM accounts data file!", false, "Could not load the local GM accounts data file!"},
+        {"Warning - the disk is nearly full", false, "Warning - the disk is nearly full"},
+        {"XML parsing error", false, "XML parsing error"},
+        {"TEAM_PAGE::TEAM_PAGE unable to read", false, "TEAM_PAGE::TEAM_PAGE unable to read"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_EQ(names_failing_code(c.message), c.names_code);
+        EXPECT_EQ(plain_error_text(c.message), c.shown);
+    }
+    EXPECT_FALSE(names_failing_code(nullptr));
+    EXPECT_EQ(plain_error_text(nullptr), "");
+
+}
+
 TEST_F(MessageBoxesTest, SystemErrorBoxFormatsWithin4096Bytes)
 {
     system_error_msgbox("%s has %d players", "Team", 25);

@@ -219,12 +219,17 @@ PAGE_BASE* team_page_from_link(PAGE_LINK* link)
     return new (std::nothrow) TEAM_PAGE(link);
 }
 
-// (team, tab[, player]); a missing tab opens the home page.
+// (team, tab[, player[, report]]); a missing tab opens the home page. The
+// report is the one the Reports view starts on; 0, or a report the view
+// does not offer, keeps the last one.
 PAGE_BASE* team_page_from_arguments(const int32_t* arguments, int32_t count)
 {
     const auto argument = [&](int32_t index, int32_t fallback) {
         return arguments && index < count ? arguments[index] : fallback;
     };
+    const int32_t report = argument(3, 0);
+    if (report >= TEAM_REPORT_FIRST && report <= TEAM_REPORT_LAST)
+        team_screen_selections.selected_team_report = report;
     return new (std::nothrow) TEAM_PAGE(argument(0, 0), argument(1, TEAM_TAB_HOME), argument(2, 0));
 }
 

@@ -13,6 +13,7 @@
 #include "model/database/frame_requests.h"
 #include "model/database/marked_players.h"
 #include "model/database/status_notice.h"
+#include "model/team/team.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
@@ -192,7 +193,7 @@ TEST_F(PageBase, FactoryBuildsARegisteredPageFromItsLinkAsOftenAsAsked)
     EXPECT_EQ(BOX_RECORDER::errors().back(), "PAGE_LINK::create_page - unable to create page");
 }
 
-TEST_F(PageBase, AValidIdWithoutItsClassOpensAPlaceholderNamingIt)
+TEST_F(PageBase, AValidIdWithoutItsClassOpensAPlaceholderTitledAsItsScreen)
 {
     PAGE_LINK link;
     link.page_id = 28;
@@ -201,7 +202,7 @@ TEST_F(PageBase, AValidIdWithoutItsClassOpensAPlaceholderNamingIt)
     EXPECT_EQ(pending().stamp, 28u);
     WM_TEST_BENCH::frame();
     EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), 28);
-    EXPECT_STREQ(upper_area_page->get_main_title(), "DRAFT_PAGE");
+    EXPECT_STREQ(upper_area_page->get_main_title(), "Draft");
     // The placeholder keeps the parameters it was opened with.
     PAGE_LINK current;
     ASSERT_TRUE(APP_FRAMEWORK::get_current_page_link(&current));
@@ -710,6 +711,60 @@ TEST_F(PageBase, PageRequestsAreDroppedWhereTheyWouldInterrupt)
         }
         status_notice.page_code = 0;
     }
+}
+
+// A requested page opens with its constructor's arguments (read here from
+// the stand-ins of the classes this program does not build), never as an
+// empty link its page would refuse with an error box.
+TEST_F(PageBase, EachPageRequestOpensItsPageWithItsArguments)
+{
+    auto* club = new TEAM("Wexford", "WEX", "Owls");
+    auto* farm = new TEAM("Laval", "LAV", "Cubs");
+    database->add_team(club);
+    database->add_team(farm);
+    farm->parent_team_id = club->team_id;
+    const int32_t saved_team = current_team_id;
+    current_team_id = club->team_id;
+    const int32_t c = club->team_id;
+    struct CASE {
+        const char* name;
+        int32_t request, parameter, subject;
+        std::vector<int32_t> arguments;
+    } cases[] = {
+        {"the draft", DRAFT_PAGE_ID, 0, 0, {1}},
+        {"the schedule of a league", EDIT_SCHEDULE_PAGE_ID, 7, 0, {7}},
+        {"the league history", LEAGUE_HISTORY_PAGE_ID, 0, 0, {2}},
+        {"the rule 5 draft", RULE5_DRAFT_PAGE_ID, 0, 0, {1}},
+        {"a player", PLAYER_PAGE_ID, 0, 412, {412, 1}},
+        {"the interface's team on a view", TEAM_PAGE_ID, 6, 0, {c, 6, 0}},
+        {"a team without a view", TEAM_PAGE_ID, 0, c, {c, 5, 0}},
+        {"an affiliate", TEAM_PAGE_ID, 6, farm->team_id, {farm->team_id, 5, 0}},
+        {"the manager's news", MANAGER_NEWS_PAGE_ID, 0, 0, {1, 0, 0}},
+        {"the manager's home", MANAGER_HOME_PAGE_ID, 0, 0, {1}},
+        {"the manager's history", MANAGER_HISTORY_PAGE_ID, 0, 0, {3}},
+    };
+    for (const CASE& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_EQ(registered_page_class(each.request), nullptr) << "the case reads the stand-in's parameters";
+        TEST_PAGE* page = show(new TEST_PAGE(13, 1));
+        status_notice.page_code = each.request;
+        status_notice.page_parameter = each.parameter;
+        frame_requests.request_subject = each.subject;
+        EXPECT_EQ(page->monitor(), WM_RESULT_SWITCH);
+        auto* opened = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(pending().user_data));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->page_id, each.request);
+        PAGE_LINK link;
+        ASSERT_TRUE(opened->write_to_page_link(&link));
+        std::vector<int32_t> read;
+        link.seek(0, false);
+        for (int32_t value = 0; read_long(&link, &value);)
+            read.push_back(value);
+        EXPECT_EQ(read, each.arguments);
+        EXPECT_TRUE(BOX_RECORDER::errors().empty());
+        status_notice.page_code = status_notice.page_parameter = 0;
+    }
+    current_team_id = saved_team;
 }
 
 TEST_F(PageBase, AnAchievementShowsAndThenOpensTheManagerHistory)

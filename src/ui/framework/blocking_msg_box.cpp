@@ -292,7 +292,11 @@ int game_message_box(const char* title, const char* text, int button_set, const 
     // Where no box can be shown the platform's own answers, once.
     if (is_empty(title) || is_empty(text) || !wm_skin_loaded || (!main_window_handle() && !msgbox_turn_hook))
         return -1;
-    const int32_t answer = show_blocking_msgbox(title, text, button_set, second_text, box_name, auto_close_seconds);
+    // A text that names the code that failed went to the log with the
+    // error; the user reads what happened and what to do.
+    const std::string shown = plain_error_text(text);
+    const int32_t answer =
+        show_blocking_msgbox(title, shown.c_str(), button_set, second_text, box_name, auto_close_seconds);
     if (answer == MSGBOX_NOT_SHOWN)
         return -1;
     // A question that closed by its time answers as one closed without a

@@ -21,6 +21,7 @@
 #include "platform/text_draw.h"
 #include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/bar_page_opener.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -158,20 +159,6 @@ void set_item_enabled(WM_BUTTON* item, bool enable)
 {
     if (item)
         item->set_enabled(enable);
-}
-
-// The link of a page the bar opens: the manager first, then the tab or mode,
-// the team for the team page.
-bool open_page(int32_t page_id, int32_t tab)
-{
-    PAGE_LINK link;
-    link.page_id = page_id;
-    HUMAN_MANAGER* manager = active_manager();
-    const int32_t parameters[3] = {manager ? manager->id : -1, tab, current_team_id};
-    const int32_t size = int32_t(page_id == TEAM_PAGE_ID ? sizeof parameters : 2 * sizeof(int32_t));
-    if (link.write(parameters, size) != size)
-        return false;
-    return link.create_page();
 }
 
 bool same_link(const PAGE_LINK& a, const PAGE_LINK& b)
@@ -621,7 +608,7 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
             LEAGUE* league = database ? database->get_league(current_league_id) : nullptr;
             tab = league && (league->league_state == 0 || league->league_state == 4) ? 19 : 1;
         }
-        if (!open_page(target.page_id, tab))
+        if (!open_bar_page(target.page_id, tab))
             error_msgbox("LOWER_AREA_PAGE::handle - unable to create page");
         return WM_RESULT_SWITCH;
     }

@@ -1,7 +1,8 @@
 // Message boxes: the blocking box the platform's msgbox shows (its buttons
 // by kind, its answers to keys and clicks, Help that leaves it open, its
 // close time, its growth for long texts, the error box and its log lines,
-// and where it cannot be shown), and the non-blocking MESSAGE_BOX pages open.
+// the plain sentence of an error named after its code, and where it cannot
+// be shown), and the non-blocking MESSAGE_BOX pages open.
 
 #include "ui/framework/message_box.h"
 
@@ -19,6 +20,8 @@
 #include "platform/sys/pump.h"
 #include "ui/framework/blocking_msg_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/page_factory.h"
+#include "ui/framework/page_link.h"
 #include "ui/help/help_page.h"
 #include "ui/wm/button.h"
 #include "ui/framework/text_box.h"
@@ -315,6 +318,42 @@ TEST_F(MessageBoxes, TheErrorBoxShowsBothTextsOnLinesOfTheirOwnAndLogsThem)
     EXPECT_EQ(shown, "Could not save the league\nleague.dat\n");
     EXPECT_NE(log.find("error_msgbox: Could not save the league\n"), std::string::npos) << log;
     EXPECT_NE(log.find("error_msgbox: league.dat\n"), std::string::npos) << log;
+    EXPECT_TRUE(system_boxes.empty());
+}
+
+// A page the factory cannot build is reported in the words of the code that
+// failed: those go to the log, and the box tells the user what happened and
+// what to do.
+TEST_F(MessageBoxes, AFailingPageBuildLogsTheNamedTextAndShowsThePlainOne)
+{
+    DEBUG_STREAM console("message box test console");
+    console.flags = DEBUG_WRITE_TO_CONSOLE;
+    DEBUG_STREAM* saved_stream = gs_trace_stream;
+    const bool saved_mode = gs_trace_mode;
+    gs_trace_stream = &console;
+    gs_trace_mode = false;
+    ASSERT_TRUE(register_page_class(COACH_PAGE_ID, [](PAGE_LINK*) -> PAGE_BASE* { return nullptr; }));
+
+    std::vector<std::string> shown;
+    on_turn = [&](BLOCKING_MSG_BOX* box, int32_t turn) {
+        if (turn == 0)
+            shown.push_back(box->text_box ? box->text_box->get_text() : "");
+        key_at(1, SDLK_RETURN)(box, turn);
+    };
+    testing::internal::CaptureStdout();
+    PAGE_LINK link;
+    link.page_id = COACH_PAGE_ID;
+    write_long(&link, 17);
+    const bool built = link.create_page();
+    const std::string log = testing::internal::GetCapturedStdout();
+    register_page_class(COACH_PAGE_ID, nullptr);
+    gs_trace_stream = saved_stream;
+    gs_trace_mode = saved_mode;
+
+    EXPECT_FALSE(built);
+    EXPECT_EQ(shown, std::vector<std::string>{"The screen could not be opened. Please try again; if it happens "
+                                              "again, restart the game.\n"});
+    EXPECT_NE(log.find("error_msgbox: PAGE_LINK::create_page - unable to create page\n"), std::string::npos) << log;
     EXPECT_TRUE(system_boxes.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "model/database/frame_requests.h"
 #include "model/database/marked_players.h"
 #include "model/database/status_notice.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
@@ -529,6 +530,43 @@ void PAGE_BASE::ask_pending_question()
     }
 }
 
+namespace {
+
+// A requested page is built as its navigation builds it: with the arguments
+// of its constructor, never with an empty link, which the page would read as
+// a damaged one. The team page shows the request's team (the interface's
+// team when the request names none) on the requested view, the transactions
+// of an affiliate or of a request without a view.
+bool open_page_of_request(int32_t request, int32_t parameter, int32_t subject)
+{
+    constexpr int32_t TEAM_TRANSACTIONS_VIEW = 5;
+    int32_t arguments[3] = {1, 0, 0};
+    int32_t count = 1;
+    switch (request) {
+    case EDIT_SCHEDULE_PAGE_ID: arguments[0] = parameter; break;
+    case LEAGUE_HISTORY_PAGE_ID: arguments[0] = 2; break;
+    case MANAGER_HISTORY_PAGE_ID: arguments[0] = 3; break;
+    case MANAGER_NEWS_PAGE_ID: count = 3; break;
+    case PLAYER_PAGE_ID:
+        arguments[0] = subject;
+        arguments[1] = 1;
+        count = 2;
+        break;
+    case TEAM_PAGE_ID: {
+        const int32_t team_id = subject > 0 ? subject : current_team_id;
+        const TEAM* team = current_database && team_id > 0 ? current_database->get_team(team_id) : nullptr;
+        arguments[0] = team_id;
+        arguments[1] = parameter == 0 || (team && team->parent_team_id != 0) ? TEAM_TRANSACTIONS_VIEW : parameter;
+        count = 3;
+        break;
+    }
+    default: break;  // the draft pages and the manager's home: mode 1
+    }
+    return create_page_from_arguments(request, arguments, count) == PAGE_CREATED;
+}
+
+}  // namespace
+
 int32_t PAGE_BASE::open_requested_page()
 {
     const int32_t request = status_notice.page_code;
@@ -562,13 +600,10 @@ int32_t PAGE_BASE::open_requested_page()
     status_notice.page_code = 0;
     frame_requests.request_subject = 0;
     bool opened = false;
-    if (dialog_hooks.open_requested_page) {
+    if (dialog_hooks.open_requested_page)
         opened = dialog_hooks.open_requested_page(request, parameter, subject);
-    } else {
-        PAGE_LINK link;
-        link.page_id = request;
-        opened = link.create_page();
-    }
+    else
+        opened = open_page_of_request(request, parameter, subject);
     return opened ? WM_RESULT_SWITCH : -1;
 }
 

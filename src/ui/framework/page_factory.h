@@ -1,8 +1,9 @@
 #pragma once
 // The page factory: each content page class registers the function that
 // builds it from a link; a link then becomes the page it names. A valid page
-// id whose class is not registered yet opens a placeholder page that names
-// the class and keeps the link's parameters.
+// id whose class is not registered yet opens a placeholder page, titled as
+// the screen will be, that says what it will show and keeps the link's
+// parameters.
 
 #include <cstdint>
 
@@ -29,6 +30,11 @@ PAGE_FROM_LINK registered_page_class(int32_t page_id);
 bool is_factory_page_id(int32_t page_id);
 // The page class of an id ("PLAYER_PAGE"), or null outside the table.
 const char* page_class_name(int32_t page_id);
+// The title the id's screen has for the user ("Player") and what it shows
+// ("a player's profile, ..."), as a placeholder says until its class is
+// built; null outside the table.
+const char* page_screen_title(int32_t page_id);
+const char* page_screen_contents(int32_t page_id);
 
 // Builds a page from the arguments a navigation passes (ids, view codes; a
 // missing object is 0), in the order of the class's constructor; null when

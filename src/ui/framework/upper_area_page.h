@@ -228,7 +228,9 @@ public:
 private:
     int32_t handle_bookmark_command(int32_t code, int32_t value);
     int32_t handle_dialog_command(int32_t code, int32_t value);
-    int32_t open_content_page(int32_t page_id, int32_t mode);
+    // The page on its tab or mode; a team page for the current team, its
+    // Reports view on the report (0 keeps the last one).
+    int32_t open_content_page(int32_t page_id, int32_t mode, int32_t team_report = 0);
     int32_t open_setup_page(int32_t code);
     int32_t answer_password(int32_t code);
     int32_t save_template();

@@ -46,6 +46,7 @@
 #include "platform/sys/window.h"
 #include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/bar_page_opener.h"
 #include "ui/framework/app_requests.h"
 #include "ui/framework/box_score_opener.h"
 #include "ui/framework/dialog_base.h"
@@ -131,9 +132,9 @@ bool is_global_code(int32_t code)
     }
 }
 
-// The remembered tab and report of the team page the Team menu opens.
+// The remembered tab of the team page the Team menu opens; the team page
+// keeps the report its Reports view shows.
 int32_t team_page_tab = 0;
-int32_t team_page_report = 0;
 // The league report the news page shows in its report mode.
 int32_t news_page_report = 0;
 
@@ -269,17 +270,18 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         return open_content_page(LEAGUE_NEWS_PAGE_ID, 5);
     }
     if (code == 105 || code == 106 || (code >= 110000 && code <= 119999)) {
+        int32_t report = 0;
         if (code == 105) {
             team_page_tab = value;
         } else if (code == 106) {
             team_page_tab = 36;
-            team_page_report = value;
+            report = value;
         } else {
             current_team_id = code - 110000;
             if (team_page_tab == 0)
                 team_page_tab = 1;
         }
-        return open_content_page(TEAM_PAGE_ID, team_page_tab);
+        return open_content_page(TEAM_PAGE_ID, team_page_tab, report);
     }
     if (code >= 100000 && code <= 109999) {
         current_league_id = code - 100000;
@@ -300,20 +302,10 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     return handle_dialog_command(code, value);
 }
 
-int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode)
+int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode, int32_t team_report)
 {
-    PAGE_LINK link;
-    link.page_id = page_id;
-    HUMAN_MANAGER* manager = active_manager();
-    const int32_t parameters[3] = {manager ? manager->id : -1, mode,
-                                   page_id == TEAM_PAGE_ID ? current_team_id : 0};
-    const int32_t size = page_id == TEAM_PAGE_ID ? int32_t(sizeof parameters) : int32_t(2 * sizeof(int32_t));
-    if (link.write(parameters, size) != size) {
-        error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
-        return 0;
-    }
     // The factory reports a page it cannot build; the bar stays as it is.
-    return link.create_page() ? WM_RESULT_SWITCH : WM_RESULT_NONE;
+    return open_bar_page(page_id, mode, team_report) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
 void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG_BUTTON_LAYOUT& first,

@@ -24,11 +24,14 @@
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "pages/pages.h"
 #include "pages/start/entry_page.h"
 #include "platform/folder.h"
+#include "platform/message_boxes.h"
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/program_drive_test_support.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/menus/complex_menu.h"
@@ -36,6 +39,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_object.h"
 #include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -52,6 +56,8 @@ constexpr const char* USER_FOLDER = "documents/Duvanelle Developments/DUVA Baseb
 constexpr int SETUP_LIMIT_SECONDS = 120;
 constexpr int DRIVE_LIMIT_SECONDS = 180;
 constexpr int32_t STEP_LIMIT_MS = 60000;
+// The census clicks about a hundred entries, a few frames each.
+constexpr int CENSUS_LIMIT_SECONDS = 600;
 
 int in_child(const std::function<int()>& body, int limit_seconds = SETUP_LIMIT_SECONDS)
 {
@@ -405,16 +411,235 @@ void drive_step()
     }
 }
 
+// ---- The census: every entry of the Game, Manager, League and Team menus ------------
+
+// What an entry did, as the user sees it.
+enum ENTRY_OUTCOME : int32_t {
+    OUTCOME_PAGE = 0,      // a page that is built
+    OUTCOME_COMMAND,       // a dialog, a box, a menu or a new state of the game
+    OUTCOME_PLACEHOLDER,   // a screen not built yet, which says so
+    OUTCOME_ERROR,         // an error box
+    OUTCOME_NOTHING,       // no change the user could see
+    OUTCOME_COUNT
+};
+constexpr const char* OUTCOME_NAMES[OUTCOME_COUNT] = {"page", "command", "placeholder", "error box", "nothing"};
+
+struct CENSUS {
+    bool on = false;
+    int32_t menu = 0;   // index into the menus walked
+    int32_t entry = 0;  // index into the open popup's entries
+    int32_t phase = 0;
+    int32_t wait_until = 0;
+    std::string label;
+    WM_PAGE_BASE* page_before = nullptr;
+    size_t errors_before = 0, ports_before = 0, boxes_before = 0;
+    int32_t popups_before = 0;
+    int32_t tally[4][OUTCOME_COUNT] = {};
+    int32_t team_menu_failures = 0;
+    int32_t skipped = 0;
+};
+CENSUS census;
+std::vector<std::string> census_errors;
+size_t census_boxes = 0;
+
+// Every box the program shows during the census is answered at once, and
+// a question is declined: no entry quits or leaves the game.
+int census_box(const char* title, const char* text, int button_set, const char*, const char*, int)
+{
+    ++census_boxes;
+    if (title && std::strcmp(title, "Error") == 0)
+        census_errors.push_back(text ? text : "");
+    if (button_set == MESSAGE_BOX_BUTTONS_OK)
+        return MESSAGE_BOX_ANSWER_OK;
+    return button_set == MESSAGE_BOX_BUTTONS_OK_CANCEL ? MESSAGE_BOX_ANSWER_CANCEL : MESSAGE_BOX_ANSWER_NO;
+}
+
+constexpr const char* CENSUS_MENU_NAMES[4] = {"Game", "Manager", "League", "Team"};
+
+// The entries that put the loaded game away for another (a new game, the
+// start screen): the walk would end there, so they are named, not clicked.
+bool leaves_the_game(const std::string& label)
+{
+    return label == "Create New Game" || label == "Create Quickstart Game" || label == "Start Screen";
+}
+
+COMPLEX_MENU* census_menu(UPPER_AREA_PAGE* bar, int32_t index)
+{
+    COMPLEX_MENU* menus[4] = {bar->game_menu, bar->manager_menu, bar->league_menu, bar->team_menu};
+    return index >= 0 && index < 4 ? menus[index] : nullptr;
+}
+
+// Takes down every popup the entry left up (its dialog, its box), and the
+// menu's own.
+void census_clean_up(UPPER_AREA_PAGE* bar)
+{
+    for (int32_t i = 0; i < 4; ++i) {
+        COMPLEX_MENU* menu = census_menu(bar, i);
+        if (menu && menu->popup && menu->popup->shown)
+            menu->close_popup();
+    }
+    for (int32_t guard = 0; guard < 20; ++guard) {
+        WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup();
+        if (!popup)
+            break;
+        wm_remove_popup(nullptr, popup, true);
+    }
+}
+
+ENTRY_OUTCOME census_outcome(std::string* detail)
+{
+    if (census_errors.size() > census.errors_before) {
+        *detail = census_errors.back();
+        return OUTCOME_ERROR;
+    }
+    auto* shown = static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT));
+    if (shown && shown != census.page_before) {
+        *detail = page_class_name(shown->page_id) ? page_class_name(shown->page_id) : "?";
+        return registered_page_class(shown->page_id) ? OUTCOME_PAGE : OUTCOME_PLACEHOLDER;
+    }
+    // A dialog class not built yet is only logged: the user sees nothing.
+    for (size_t i = census.ports_before; i < screen_port_openings().size(); ++i) {
+        const std::string& name = screen_port_openings()[i].class_name;
+        *detail = name;
+        return registered_screen_opener(name.c_str()) ? OUTCOME_COMMAND : OUTCOME_NOTHING;
+    }
+    if (census_boxes > census.boxes_before) {
+        *detail = "a box";
+        return OUTCOME_COMMAND;
+    }
+    if (wm_count_shown_popups() > 0) {
+        *detail = "a popup";
+        return OUTCOME_COMMAND;
+    }
+    *detail = "";
+    return OUTCOME_NOTHING;
+}
+
+// One step of the census per frame; true when it has walked every menu.
+bool census_step(UPPER_AREA_PAGE* bar)
+{
+    if (!bar || !current_database) {
+        fail("the game was left after \"" + census.label + "\"");
+        return true;
+    }
+    COMPLEX_MENU* menu = census_menu(bar, census.menu);
+    if (!menu)
+        return true;
+    switch (census.phase) {
+    case 0:  // Open the menu.
+        census_clean_up(bar);
+        click_centre(menu);
+        census.phase = 1;
+        return false;
+    case 1: {  // Click its next entry.
+        if (!click_finished())
+            return false;
+        if (!popup_open(menu)) {
+            fail(std::string("the ") + CENSUS_MENU_NAMES[census.menu] + " menu did not open");
+            ++census.menu;
+            census.entry = 0;
+            census.phase = 0;
+            return false;
+        }
+        if (census.entry >= menu->popup->entries.count) {
+            ++census.menu;
+            census.entry = 0;
+            census.phase = 0;
+            census_clean_up(bar);
+            return census.menu >= 4;
+        }
+        auto* entry = static_cast<WM_BUTTON*>(menu->popup->entries.get(census.entry));
+        census.label = entry && entry->get_text() ? entry->get_text() : "";
+        if (leaves_the_game(census.label)) {
+            std::fprintf(stderr, "census: %s | %s | not clicked: it leaves the loaded game\n",
+                         CENSUS_MENU_NAMES[census.menu], census.label.c_str());
+            ++census.skipped;
+            ++census.entry;  // the menu stays up for the next entry
+            return false;
+        }
+        census.page_before = static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT));
+        census.errors_before = census_errors.size();
+        census.ports_before = screen_port_openings().size();
+        census.boxes_before = census_boxes;
+        if (!entry || !entry->shown || !entry->enabled) {
+            ++census.entry;
+            census.phase = 0;
+            return false;
+        }
+        click_centre(entry);
+        census.phase = 2;
+        return false;
+    }
+    case 2:  // Let the page it opened come up.
+        if (!click_finished())
+            return false;
+        census.wait_until = drive.frame + 6;
+        census.phase = 3;
+        return false;
+    case 3: {
+        if (drive.frame < census.wait_until)
+            return false;
+        std::string detail;
+        const ENTRY_OUTCOME outcome = census_outcome(&detail);
+        ++census.tally[census.menu][outcome];
+        std::fprintf(stderr, "census: %s | %s | %s | %s\n", CENSUS_MENU_NAMES[census.menu], census.label.c_str(),
+                     OUTCOME_NAMES[outcome], detail.c_str());
+        if (census.menu == 3 && outcome == OUTCOME_ERROR)
+            ++census.team_menu_failures;
+        ++census.entry;
+        census.phase = 0;
+        return false;
+    }
+    default:
+        return true;
+    }
+}
+
+void print_census()
+{
+    int32_t totals[OUTCOME_COUNT] = {};
+    for (int32_t m = 0; m < 4; ++m) {
+        std::string line = std::string("census: ") + CENSUS_MENU_NAMES[m] + ":";
+        for (int32_t o = 0; o < OUTCOME_COUNT; ++o) {
+            line += std::string(" ") + OUTCOME_NAMES[o] + " " + std::to_string(census.tally[m][o]) + ",";
+            totals[o] += census.tally[m][o];
+        }
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    std::string line = "census: all:";
+    int32_t entries = 0;
+    for (int32_t o = 0; o < OUTCOME_COUNT; ++o) {
+        line += std::string(" ") + OUTCOME_NAMES[o] + " " + std::to_string(totals[o]) + ",";
+        entries += totals[o];
+    }
+    std::fprintf(stderr, "%s of %d entries clicked, %d not clicked\n", line.c_str(), int(entries),
+                 int(census.skipped));
+}
+
 bool drive_monitor()
 {
     const bool go_on = APP_FRAMEWORK::monitor();
     ++drive.frame;
-    if (drive.frame > 1500) {
-        fail("the script did not finish in 1500 frames");
+    if (drive.frame > (census.on ? 12000 : 1500)) {
+        fail("the script did not finish in its frames");
         drive.done = true;
     }
-    if (!drive.done)
+    if (!drive.done && census.on) {
+        UPPER_AREA_PAGE* bar = upper_area_page;
+        if (drive.step == 0) {
+            if (bar && bar->team_menu && current_database && get_area_page_id(WM_AREA_CONTENT) != 0) {
+                set_game_message_box_handler(&census_box);
+                drive.step = 1;
+            }
+        } else if (census_step(bar)) {
+            print_census();
+            if (census.team_menu_failures > 0)
+                fail(std::to_string(census.team_menu_failures) + " team menu entries ended in an error box");
+            drive.done = true;
+        }
+    } else if (!drive.done) {
         drive_step();
+    }
     step_watch.note(drive.done ? program_drive::SHUTDOWN_STEP : drive.step);
     return go_on && !drive.done;
 }
@@ -423,6 +648,9 @@ int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms =
 {
     register_application();
     register_start_pages();
+    // The census counts what the user meets: every page that is built.
+    if (census.on)
+        register_pages();
     if (drive_it) {
         step_watch.start("menu drive", step_limit_ms);
         APP_HOOKS hooks{};
@@ -503,6 +731,32 @@ TEST_F(MenuDrive, TheTopBarMenusOpenChooseAndCloseInTheRunningProgram)
 {
     EXPECT_EQ(in_child([] { return run_program("load_game=Fixture.lg", true); }, DRIVE_LIMIT_SECONDS), 0)
         << "the menu drive failed (its lines are above)";
+}
+
+// Every entry of the Game, Manager, League and Team menus clicked in turn,
+// each outcome told on the error stream with the tallies of each menu; no
+// entry of the team menu ends in an error box. DUVA_MENU_CENSUS_GAME names
+// a saved game folder (a real league, "Name.lg") to walk in place of the
+// fixture.
+TEST_F(MenuDrive, EveryEntryOfTheFourMenusIsCountedByWhatItDoes)
+{
+    std::string game = "Fixture.lg";
+    if (const char* real = std::getenv("DUVA_MENU_CENSUS_GAME")) {
+        const fs::path source(real);
+        game = source.filename().string();
+        std::error_code error;
+        fs::copy(source, user / "saved_games" / game, fs::copy_options::recursive, error);
+        ASSERT_FALSE(error) << error.message();
+    }
+    const std::string request = "load_game=" + game;
+    EXPECT_EQ(in_child(
+                  [&request] {
+                      census.on = true;
+                      return run_program(request.c_str(), true);
+                  },
+                  CENSUS_LIMIT_SECONDS),
+              0)
+        << "the census failed (its lines are above)";
 }
 
 // Two runs of one entry at once once took the user folder from under a

@@ -1,0 +1,25 @@
+#include "ui/framework/bar_page_opener.h"
+
+#include "model/database/database.h"
+#include "model/staff/human_manager.h"
+#include "platform/message_boxes.h"
+#include "ui/framework/page_factory.h"
+#include "ui/framework/page_link.h"
+
+bool open_bar_page(int32_t page_id, int32_t tab, int32_t team_report)
+{
+    if (page_id == TEAM_PAGE_ID) {
+        const int32_t arguments[] = {current_team_id, tab, 0, team_report};
+        if (create_page_from_arguments(TEAM_PAGE_ID, arguments, 4) == PAGE_CREATED)
+            return true;
+        error_msgbox("open_bar_page - unable to create team page");
+        return false;
+    }
+    const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    const int32_t parameters[2] = {manager ? manager->id : -1, tab};
+    PAGE_LINK link;
+    link.page_id = page_id;
+    if (link.write(parameters, int32_t(sizeof parameters)) != int32_t(sizeof parameters))
+        return false;
+    return link.create_page();
+}
