@@ -561,7 +561,10 @@ int32_t wm_monitor(WM_PAGE_MANAGER* manager)
     if (!handled && wm_topmost_shown_popup() != nullptr) {
         handled = true;
         const int32_t layer = wm_topmost_popup_layer();
-        const int32_t owner = layer < -1 ? -2 - layer : layer;
+        int32_t owner = layer < -1 ? -2 - layer : layer;
+        // A popup that names no area still takes the input, through the first.
+        if (!area_at(owner))
+            owner = 0;
         if (WM_SCREEN_AREA* area = area_at(owner)) {
             wm_current_area = owner;
             if (area->current_slot().monitor)

@@ -662,6 +662,11 @@ void wm_add_popup(WM_SCREEN_OBJECT* object, WM_SCREEN_OBJECT* owner, bool relati
         object->move_to(int16_t(object->x + owner->x), int16_t(object->y + owner->y));
     if (owner)
         object->set_layer(owner->layer < 0 ? owner->layer : int16_t(-2 - owner->layer));
+    else if (object->layer == -1)
+        // A popup of no one (a menu opened at the mouse) belongs to the area
+        // whose step opened it: the input goes to the topmost popup through
+        // the area it names, and one naming none would hear nothing.
+        object->set_layer(int16_t(-2 - (wm_current_area >= 0 && wm_current_area < wm_area_count ? wm_current_area : 0)));
     // Added twice it would be drawn and deleted twice: it moves to the top.
     take_off_popup_list(object);
     wm_state.popups.append(object);
