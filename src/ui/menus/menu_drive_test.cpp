@@ -3,6 +3,8 @@
 // the model saved, and opens it ("load_game=Fixture.lg"); once the game is
 // on screen, mouse events go through SDL's queue and the program's own pump
 // to the menus, frame by frame, and the test reads what the program shows.
+// It ends with the almanac's "Generate Almanac now", whose box's Yes closes
+// the box from the box's own button: the program must live on.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/program_drive_test_support.h"
+#include "ui/framework/dialog_base.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/menus/complex_menu.h"
@@ -235,6 +238,31 @@ const WM_SCREEN_OBJECT* label_named(const COMPLEX_MENU_POPUP* popup, const char*
     return nullptr;
 }
 
+// The drop-down of that caption among the cells of the popup's grid.
+WM_MENU* cell_menu_named(const COMPLEX_MENU_POPUP* popup, const char* caption)
+{
+    const WM_GRID* grid = popup ? popup->grid : nullptr;
+    for (int32_t r = 0; grid && r < grid->row_count; ++r) {
+        const WM_GRID_ROW* row = grid->rows[r];
+        for (int32_t c = 0; row && c < row->cell_count; ++c) {
+            auto* menu = dynamic_cast<WM_MENU*>(row->cells[c]);
+            if (menu && std::strcmp(menu->get_text(), caption) == 0)
+                return menu;
+        }
+    }
+    return nullptr;
+}
+
+WM_BUTTON* item_named(WM_MENU* menu, const char* text)
+{
+    for (int32_t i = 0; menu && menu->popup && i < menu->popup->item_count; ++i) {
+        WM_BUTTON* item = menu->popup->get_item(i);
+        if (item && std::strcmp(item->get_text(), text) == 0)
+            return item;
+    }
+    return nullptr;
+}
+
 void snapshot_popup(const char* name, COMPLEX_MENU* menu)
 {
     const COMPLEX_MENU_POPUP* popup = menu->popup;
@@ -397,6 +425,64 @@ void drive_step()
         }
         if (!drive.remove_at_start.empty() && !fs::is_directory(drive.remove_at_start))
             fail("the user folder is gone");
+        if (!drive.remove_at_start.empty()) {
+            drive.done = true;
+            return;
+        }
+        click_centre(bar->game_menu);
+        drive.step = 11;
+        return;
+    case 11: {  // The almanac's drop-down in the game menu.
+        if (!click_finished())
+            return;
+        // The click that lets the play menu go may open nothing yet.
+        if (!popup_open(bar->game_menu) && drive.wait_until >= 0) {
+            drive.wait_until = -1;
+            click_centre(bar->game_menu);
+            return;
+        }
+        WM_MENU* almanac = popup_open(bar->game_menu) ? cell_menu_named(bar->game_menu->popup, "Almanac") : nullptr;
+        if (!almanac) {
+            fail("the game menu shows no Almanac drop-down");
+            drive.done = true;
+            return;
+        }
+        click_centre(almanac);
+        drive.step = 12;
+        return;
+    }
+    case 12: {
+        if (!click_finished())
+            return;
+        WM_BUTTON* generate = item_named(cell_menu_named(bar->game_menu->popup, "Almanac"), "Generate Almanac now");
+        if (!generate || !generate->shown) {
+            fail("the almanac drop-down offers no Generate Almanac now");
+            drive.done = true;
+            return;
+        }
+        click_centre(generate);
+        drive.step = 13;
+        return;
+    }
+    case 13: {  // The box asks first; its Yes closes the box from its own click.
+        if (!click_finished())
+            return;
+        auto* box = dynamic_cast<DIALOG_BASE*>(bar->shown_box);
+        WM_BUTTON* yes = box ? box->find_button(30003) : nullptr;
+        if (!yes) {
+            fail("Generate Almanac now asked nothing");
+            drive.done = true;
+            return;
+        }
+        click_centre(yes);
+        drive.step = 14;
+        return;
+    }
+    case 14:  // The program lives on, the box gone.
+        if (!click_finished())
+            return;
+        if (bar->shown_box || wm_topmost_shown_popup())
+            fail("the almanac's box stayed up after Yes");
         drive.done = true;
         return;
     default:
