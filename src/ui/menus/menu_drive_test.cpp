@@ -4,17 +4,21 @@
 // on screen, mouse events go through SDL's queue and the program's own pump
 // to the menus, frame by frame, and the test reads what the program shows.
 // It ends with the almanac's "Generate Almanac now", whose box's Yes closes
-// the box from the box's own button: the program must live on.
+// the box from the box's own button: the program must live on; then a
+// player's action menu opened at the mouse by each edge of the screen lies
+// on it and closes on Esc.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "model/world/world.h"
 #include "pages/start/entry_page.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/program_drive_test_support.h"
@@ -35,6 +40,8 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/menus/complex_menu.h"
+#include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -138,6 +145,8 @@ struct DRIVE {
     bool done = false;
     // Set by the drive that takes the user folder away under the program.
     fs::path remove_at_start;
+    int32_t edge = 0;
+    const WM_SCREEN_OBJECT* menu = nullptr;
 };
 DRIVE drive;
 program_drive::STEP_WATCH step_watch;
@@ -145,6 +154,27 @@ program_drive::STEP_WATCH step_watch;
 void fail(const std::string& text)
 {
     drive.failures.push_back("step " + std::to_string(drive.step) + ": " + text);
+}
+
+// Where a person's action menu is opened: by each edge and in a corner.
+struct MENU_EDGE {
+    const char* name;
+    int32_t left, top;  // per mille of the screen, 1000 the far edge
+    int32_t x() const { return std::min<int32_t>(screen_image.width * left / 1000, screen_image.width - 1); }
+    int32_t y() const { return std::min<int32_t>(screen_image.height * top / 1000, screen_image.height - 1); }
+};
+constexpr MENU_EDGE MENU_EDGES[] = {
+    {"left edge", 0, 500}, {"right edge", 1000, 500}, {"top edge", 500, 0},
+    {"bottom edge", 500, 1000}, {"bottom right corner", 1000, 1000},
+};
+
+void push_key(SDL_Keycode sym, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    SDL_PushEvent(&event);
 }
 
 void push_mouse(int32_t x, int32_t y, int32_t kind)
@@ -483,6 +513,63 @@ void drive_step()
             return;
         if (bar->shown_box || wm_topmost_shown_popup())
             fail("the almanac's box stayed up after Yes");
+        // The offscreen window never gets the keyboard by itself; a user's
+        // window has it.
+        {
+            SDL_Event focus{};
+            focus.type = SDL_WINDOWEVENT;
+            focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&focus);
+        }
+        drive.edge = 0;
+        push_mouse(MENU_EDGES[0].x(), MENU_EDGES[0].y(), 0);
+        drive.step = 15;
+        return;
+    case 15: {  // A player's action menu opens at the mouse by an edge of the screen...
+        auto* player = current_database && current_database->players.count > 0
+                           ? static_cast<PLAYER*>(current_database->players.get(0))
+                           : nullptr;
+        if (!player) {
+            fail("the fixture has no player");
+            drive.done = true;
+            return;
+        }
+        APP_FRAMEWORK::global_handle_callback(nullptr, LINK_PLAYER_MENU, intptr_t(player->id));
+        auto* menu = dynamic_cast<PLAYER_ACTION_MENU*>(wm_topmost_shown_popup());
+        if (!menu) {
+            fail(std::string("no action menu opened at the ") + MENU_EDGES[drive.edge].name);
+            drive.done = true;
+            return;
+        }
+        if (menu->x < 0 || menu->y < 0 || menu->x + menu->width > screen_image.width ||
+            menu->y + menu->height > screen_image.height)
+            fail(std::string("the action menu at the ") + MENU_EDGES[drive.edge].name + " leaves the screen");
+        drive.menu = menu;
+        drive.wait_until = drive.frame + 3;
+        drive.step = 16;
+        return;
+    }
+    case 16:  // ... and Esc closes it.
+        if (drive.frame < drive.wait_until)
+            return;
+        if (drive.frame == drive.wait_until) {
+            push_key(SDLK_ESCAPE, true);
+            return;
+        }
+        if (drive.frame == drive.wait_until + 2) {
+            push_key(SDLK_ESCAPE, false);
+            return;
+        }
+        if (drive.frame < drive.wait_until + 8)
+            return;
+        if (wm_state.popups.contains(drive.menu))
+            fail(std::string("Esc left the action menu at the ") + MENU_EDGES[drive.edge].name + " up");
+        drive.menu = nullptr;
+        if (++drive.edge < int32_t(std::size(MENU_EDGES))) {
+            push_mouse(MENU_EDGES[drive.edge].x(), MENU_EDGES[drive.edge].y(), 0);
+            drive.step = 15;
+            return;
+        }
         drive.done = true;
         return;
     default:
