@@ -108,8 +108,14 @@ void pump_messages()
     dispatch_queued_events();
     if (window_events_available()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
             handle_sdl_event(event);
+            // A quick click brings its press and its release together: the
+            // release waits in the queue for the next pump, so a frame sees
+            // the button down and the click is not lost.
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                break;
+        }
     }
     if (idle_timeout_ms > 0 && !skip_next_wait)
         wait_for_input(idle_timeout_ms);

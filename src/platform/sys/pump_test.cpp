@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/sys/input.h"
 
 namespace {
 
@@ -242,6 +245,51 @@ TEST_F(PumpTest, LongLoopsPumpAtMostEvery300MsWithoutWaiting)
     // The wait ends with a pump after its whole time.
     EXPECT_GE(pumps.back() - 10000, 1000u);
     EXPECT_LT(pumps.back() - 10000, 1200u);
+}
+
+// A press and its release that reach the queue together (a quick click, a
+// tap) are two pumps: the frame after the first sees the button down, the
+// next one sees it up again; what followed the press waits with the release.
+TEST(PumpClicks, APressIsSeenByOneFrameBeforeItsRelease)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (started) {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    const int32_t saved_timeout = idle_timeout_ms;
+    idle_timeout_ms = 0;
+    pump_messages();
+    mouse_buttons = 0;
+    auto push = [](Uint32 type, int32_t x, int32_t y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    };
+    push(SDL_MOUSEMOTION, 40, 50);
+    push(SDL_MOUSEBUTTONDOWN, 40, 50);
+    push(SDL_MOUSEBUTTONUP, 40, 50);
+    push(SDL_MOUSEMOTION, 90, 95);
+    pump_messages();
+    EXPECT_NE(mouse_buttons & MOUSE_BUTTON_LEFT, 0u) << "the press is seen";
+    EXPECT_EQ(mouse_x, 40);
+    pump_messages();
+    EXPECT_EQ(mouse_buttons & MOUSE_BUTTON_LEFT, 0u) << "and then its release";
+    EXPECT_EQ(mouse_x, 90);
+    mouse_buttons = 0;
+    mouse_x = mouse_y = -1;
+    idle_timeout_ms = saved_timeout;
+    if (started)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

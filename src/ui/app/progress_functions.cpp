@@ -214,7 +214,7 @@ void app_close_progress_dialog()
     if (dialog->is_in_popup_list())
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
     else
-        delete dialog;
+        wm_destroy(dialog);
 }
 
 void app_clear_progress_hints()

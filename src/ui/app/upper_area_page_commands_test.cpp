@@ -169,6 +169,36 @@ TEST_F(TopBarCommands, TheSearchFieldOpensTheSearchPageWithItsText)
     EXPECT_TRUE(BOX_RECORDER::boxes.empty());
 }
 
+// The search button shows the field and gives it the keyboard; typed into,
+// one click on the button ends the edit and searches for the text.
+TEST_F(TopBarCommands, OneClickOnTheSearchButtonSearchesForTheTypedText)
+{
+    ASSERT_NE(bar->search_button, nullptr);
+    bar->enable_buttons(true);
+    ASSERT_TRUE(bar->search_button->enabled);
+    if (bar->search_shown)
+        click_centre(bar->search_button);
+    ASSERT_FALSE(bar->search_shown);
+    click_centre(bar->search_button);
+    ASSERT_TRUE(bar->search_shown);
+    EXPECT_EQ(wm_state.focus, bar->search_field);
+    EXPECT_EQ(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data, nullptr) << "an empty field searches nothing";
+    for (const char c : std::string("MONTREAL")) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.text[0] = c;
+        wm_test::WM_TEST_BENCH::send(event);
+        wm_test::WM_TEST_BENCH::frame();
+    }
+    ASSERT_STREQ(bar->search_field->get_text(), "MONTREAL");
+    click_centre(bar->search_button);
+    auto* page = dynamic_cast<GLOBAL_FIND_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_STREQ(page->get_search_text(), "MONTREAL");
+    EXPECT_TRUE(bar->search_shown);
+    EXPECT_TRUE(BOX_RECORDER::boxes.empty());
+}
+
 // The setup pages open at once offline, without a password or once it was
 // entered; otherwise the masked prompt comes first, and a wrong password
 // shows the box, opens nothing and is asked for again next time.

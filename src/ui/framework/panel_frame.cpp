@@ -210,7 +210,9 @@ PANEL_FRAME::~PANEL_FRAME()
     if (tab_menu != nullptr) {
         if (tab_menu->is_in_popup_list())
             wm_remove_popup(this, tab_menu, true);
-        delete tab_menu;
+        // A tab chosen from the menu may rebuild the page, this frame with it,
+        // while the menu's own step still runs.
+        wm_destroy(tab_menu);
         tab_menu = nullptr;
     }
 }

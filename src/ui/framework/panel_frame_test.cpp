@@ -447,6 +447,49 @@ TEST_F(PanelFrame, ClickingTabsChangesTheSelectionAndTellsThePageOnce)
     EXPECT_EQ(page.id, 11);
 }
 
+// A page rebuilds itself when a tab is chosen: its callback removes the
+// frame that holds the tab (or that owns the tab menu) while the tab's own
+// click still runs; the removal waits for the end of the frame's input.
+PANEL_FRAME* removed_by_page = nullptr;
+int32_t remove_frame_callback(WM_SCREEN_OBJECT* object, void* user_data, int32_t code)
+{
+    page_callback(object, user_data, code);
+    if (removed_by_page)
+        wm_areas[WM_AREA_CONTENT]->remove_child(removed_by_page, true, false);
+    removed_by_page = nullptr;
+    return 0;
+}
+
+TEST_F(PanelFrame, APageMayRemoveItsFrameWhenATabIsChosen)
+{
+    std::vector<PANEL_TAB> tabs = stats_tabs();
+    for (const bool from_menu : {false, true}) {
+        SCOPED_TRACE(from_menu ? "a tab chosen from the tab menu" : "a tab clicked");
+        page = PAGE{};
+        PANEL_FRAME* frame = make(&tabs, 30);
+        std::erase(frames, frame);
+        frame->event_callback = remove_frame_callback;
+        removed_by_page = frame;
+        WM_BUTTON* batting = tab_button(frame, "BATTING");
+        ASSERT_NE(batting, nullptr);
+        if (from_menu) {
+            right_click(batting->x + batting->width / 2, batting->y + batting->height / 2);
+            ASSERT_NE(frame->get_tab_menu(), nullptr);
+            ASSERT_TRUE(wm_state.popups.contains(frame->get_tab_menu()));
+            WM_BUTTON* item = frame->get_tab_menu_item(0);
+            ASSERT_NE(item, nullptr);
+            click_centre(item);
+        } else {
+            click_centre(batting);
+        }
+        EXPECT_EQ(page.calls, 1);
+        EXPECT_EQ(removed_by_page, nullptr);
+        EXPECT_FALSE(wm_areas[WM_AREA_CONTENT]->children.contains(frame));
+        EXPECT_TRUE(wm_state.removed.empty());
+        WM_TEST_BENCH::frame();
+    }
+}
+
 TEST_F(PanelFrame, OnlyAFrameThatRemembersReopensTheLastSubTab)
 {
     struct CASE {

@@ -695,6 +695,10 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         mark_all_pages_for_update();
         return 0;
     case 135:
+        // With a text in the shown field the button searches for it, as
+        // Return does; otherwise it shows or hides the field.
+        if (search_shown && search_field && search_field->get_text() && *search_field->get_text() != '\0')
+            return handle(search_field, 0, 0);
         search_shown = !search_shown;
         show_search_field();
         if (search_shown && search_field)

@@ -197,7 +197,8 @@ COMPLEX_MENU::~COMPLEX_MENU()
         COMPLEX_MENU_POPUP* doomed = popup;
         popup = nullptr;
         doomed->owner = nullptr;
-        delete doomed;
+        // An entry's callback may rebuild the top bar under the open popup.
+        wm_destroy(doomed);
     }
 }
 

@@ -3,16 +3,22 @@
 // the model saved, and opens it ("load_game=Fixture.lg"); once the game is
 // on screen, mouse events go through SDL's queue and the program's own pump
 // to the menus, frame by frame, and the test reads what the program shows.
+// It ends with the almanac's "Generate Almanac now", whose box's Yes closes
+// the box from the box's own button: the program must live on; then a
+// player's action menu opened at the mouse by each edge of the screen lies
+// on it and closes on Esc.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,14 +33,18 @@
 #include "pages/pages.h"
 #include "pages/start/entry_page.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/program_drive_test_support.h"
+#include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/menus/complex_menu.h"
+#include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -141,6 +151,8 @@ struct DRIVE {
     bool done = false;
     // Set by the drive that takes the user folder away under the program.
     fs::path remove_at_start;
+    int32_t edge = 0;
+    const WM_SCREEN_OBJECT* menu = nullptr;
 };
 DRIVE drive;
 program_drive::STEP_WATCH step_watch;
@@ -148,6 +160,27 @@ program_drive::STEP_WATCH step_watch;
 void fail(const std::string& text)
 {
     drive.failures.push_back("step " + std::to_string(drive.step) + ": " + text);
+}
+
+// Where a person's action menu is opened: by each edge and in a corner.
+struct MENU_EDGE {
+    const char* name;
+    int32_t left, top;  // per mille of the screen, 1000 the far edge
+    int32_t x() const { return std::min<int32_t>(screen_image.width * left / 1000, screen_image.width - 1); }
+    int32_t y() const { return std::min<int32_t>(screen_image.height * top / 1000, screen_image.height - 1); }
+};
+constexpr MENU_EDGE MENU_EDGES[] = {
+    {"left edge", 0, 500}, {"right edge", 1000, 500}, {"top edge", 500, 0},
+    {"bottom edge", 500, 1000}, {"bottom right corner", 1000, 1000},
+};
+
+void push_key(SDL_Keycode sym, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = sym;
+    SDL_PushEvent(&event);
 }
 
 void push_mouse(int32_t x, int32_t y, int32_t kind)
@@ -237,6 +270,31 @@ const WM_SCREEN_OBJECT* label_named(const COMPLEX_MENU_POPUP* popup, const char*
             if (label && std::strcmp(label->get_text(), text) == 0)
                 return label;
         }
+    }
+    return nullptr;
+}
+
+// The drop-down of that caption among the cells of the popup's grid.
+WM_MENU* cell_menu_named(const COMPLEX_MENU_POPUP* popup, const char* caption)
+{
+    const WM_GRID* grid = popup ? popup->grid : nullptr;
+    for (int32_t r = 0; grid && r < grid->row_count; ++r) {
+        const WM_GRID_ROW* row = grid->rows[r];
+        for (int32_t c = 0; row && c < row->cell_count; ++c) {
+            auto* menu = dynamic_cast<WM_MENU*>(row->cells[c]);
+            if (menu && std::strcmp(menu->get_text(), caption) == 0)
+                return menu;
+        }
+    }
+    return nullptr;
+}
+
+WM_BUTTON* item_named(WM_MENU* menu, const char* text)
+{
+    for (int32_t i = 0; menu && menu->popup && i < menu->popup->item_count; ++i) {
+        WM_BUTTON* item = menu->popup->get_item(i);
+        if (item && std::strcmp(item->get_text(), text) == 0)
+            return item;
     }
     return nullptr;
 }
@@ -403,6 +461,121 @@ void drive_step()
         }
         if (!drive.remove_at_start.empty() && !fs::is_directory(drive.remove_at_start))
             fail("the user folder is gone");
+        if (!drive.remove_at_start.empty()) {
+            drive.done = true;
+            return;
+        }
+        click_centre(bar->game_menu);
+        drive.step = 11;
+        return;
+    case 11: {  // The almanac's drop-down in the game menu.
+        if (!click_finished())
+            return;
+        // The click that lets the play menu go may open nothing yet.
+        if (!popup_open(bar->game_menu) && drive.wait_until >= 0) {
+            drive.wait_until = -1;
+            click_centre(bar->game_menu);
+            return;
+        }
+        WM_MENU* almanac = popup_open(bar->game_menu) ? cell_menu_named(bar->game_menu->popup, "Almanac") : nullptr;
+        if (!almanac) {
+            fail("the game menu shows no Almanac drop-down");
+            drive.done = true;
+            return;
+        }
+        click_centre(almanac);
+        drive.step = 12;
+        return;
+    }
+    case 12: {
+        if (!click_finished())
+            return;
+        WM_BUTTON* generate = item_named(cell_menu_named(bar->game_menu->popup, "Almanac"), "Generate Almanac now");
+        if (!generate || !generate->shown) {
+            fail("the almanac drop-down offers no Generate Almanac now");
+            drive.done = true;
+            return;
+        }
+        click_centre(generate);
+        drive.step = 13;
+        return;
+    }
+    case 13: {  // The box asks first; its Yes closes the box from its own click.
+        if (!click_finished())
+            return;
+        auto* box = dynamic_cast<DIALOG_BASE*>(bar->shown_box);
+        WM_BUTTON* yes = box ? box->find_button(30003) : nullptr;
+        if (!yes) {
+            fail("Generate Almanac now asked nothing");
+            drive.done = true;
+            return;
+        }
+        click_centre(yes);
+        drive.step = 14;
+        return;
+    }
+    case 14:  // The program lives on, the box gone.
+        if (!click_finished())
+            return;
+        if (bar->shown_box || wm_topmost_shown_popup())
+            fail("the almanac's box stayed up after Yes");
+        // The offscreen window never gets the keyboard by itself; a user's
+        // window has it.
+        {
+            SDL_Event focus{};
+            focus.type = SDL_WINDOWEVENT;
+            focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            SDL_PushEvent(&focus);
+        }
+        drive.edge = 0;
+        push_mouse(MENU_EDGES[0].x(), MENU_EDGES[0].y(), 0);
+        drive.step = 15;
+        return;
+    case 15: {  // A player's action menu opens at the mouse by an edge of the screen...
+        auto* player = current_database && current_database->players.count > 0
+                           ? static_cast<PLAYER*>(current_database->players.get(0))
+                           : nullptr;
+        if (!player) {
+            fail("the fixture has no player");
+            drive.done = true;
+            return;
+        }
+        APP_FRAMEWORK::global_handle_callback(nullptr, LINK_PLAYER_MENU, intptr_t(player->id));
+        auto* menu = dynamic_cast<PLAYER_ACTION_MENU*>(wm_topmost_shown_popup());
+        if (!menu) {
+            fail(std::string("no action menu opened at the ") + MENU_EDGES[drive.edge].name);
+            drive.done = true;
+            return;
+        }
+        if (menu->x < 0 || menu->y < 0 || menu->x + menu->width > screen_image.width ||
+            menu->y + menu->height > screen_image.height)
+            fail(std::string("the action menu at the ") + MENU_EDGES[drive.edge].name + " leaves the screen");
+        drive.menu = menu;
+        drive.wait_until = drive.frame + 3;
+        drive.step = 16;
+        return;
+    }
+    case 16:  // ... and Esc closes it.
+        if (drive.frame < drive.wait_until)
+            return;
+        if (drive.frame == drive.wait_until) {
+            push_key(SDLK_ESCAPE, true);
+            return;
+        }
+        if (drive.frame == drive.wait_until + 2) {
+            push_key(SDLK_ESCAPE, false);
+            return;
+        }
+        if (drive.frame < drive.wait_until + 8)
+            return;
+        if (wm_state.popups.contains(drive.menu))
+            fail(std::string("Esc left the action menu at the ") + MENU_EDGES[drive.edge].name + " up");
+        drive.menu = nullptr;
+        if (++drive.edge < int32_t(std::size(MENU_EDGES))) {
+            push_mouse(MENU_EDGES[drive.edge].x(), MENU_EDGES[drive.edge].y(), 0);
+            drive.step = 15;
+            return;
+        }
         drive.done = true;
         return;
     default:

@@ -16,11 +16,29 @@
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
+#include "ui/wm/text_edit.h"
 
 WM_SCREEN_OBJECT* wm_wheel_target = nullptr;
 int32_t wm_pointer_kind = WM_POINTER_ARROW;
 
 namespace {
+
+// A press on a button that takes no focus ends the edit of the text field
+// holding the keyboard: the field lets go first (its focus callback hears
+// it, its caret goes), and the same click goes on to work the button. The
+// on-screen keyboard's keys type into the field and leave it alone.
+void end_text_edit_for(WM_BUTTON* button)
+{
+    WM_SCREEN_OBJECT* field = wm_state.focus;
+    if (field == nullptr || field == button || !field->has_kind(WM_KIND_TEXT_EDIT) || button->accepts_focus() ||
+        wm_keyboard_dialog != nullptr)
+        return;
+    wm_state.focus = nullptr;
+    if (field->shown)
+        field->show(false);
+    if (field->focus_callback)
+        field->focus_callback(field, field->focus_data);
+}
 
 // The style's preloaded picture of each state slot, and the suffix by which
 // the slot is loaded by name.
@@ -748,6 +766,7 @@ int32_t WM_BUTTON::monitor()
             tracking = true;
             repeating = false;
             press_time = now_ms;
+            end_text_edit_for(this);
             take_focus();
             code = WM_BUTTON_EVENT_PRESS;
         } else {

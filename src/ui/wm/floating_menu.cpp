@@ -152,7 +152,7 @@ WM_FLOATING_MENU::~WM_FLOATING_MENU()
     for (WM_BUTTON* arrow : {up_arrow, down_arrow}) {
         if (arrow && items)
             items->remove_child(arrow, false, false);
-        delete arrow;
+        wm_destroy(arrow);
     }
     up_arrow = down_arrow = nullptr;
     delete separator_style;

@@ -144,7 +144,7 @@ void WM_GRID_ROW::clear()
         for (int32_t c = 0; c < cell_count; ++c) {
             if (cells[c] != nullptr) {
                 cells[c]->hide(false, false);
-                delete cells[c];
+                wm_destroy(cells[c]);
             }
         }
     }
@@ -552,7 +552,7 @@ WM_SCREEN_OBJECT* WM_GRID::set_cell_object(int32_t column, int32_t row, WM_SCREE
         return nullptr;
     if (WM_SCREEN_OBJECT* previous = target->cells[column]; previous != nullptr && previous != object) {
         previous->hide(false, false);
-        delete previous;
+        wm_destroy(previous);
     }
     target->cells[column] = object;
     return object;
@@ -650,7 +650,7 @@ void WM_GRID::remove_child(WM_SCREEN_OBJECT* child, bool destroy, bool relative)
                 child->hide(false, false);
                 row->cells[c] = nullptr;
                 if (destroy)
-                    delete child;
+                    wm_destroy(child);
                 return;
             }
         }
@@ -955,10 +955,11 @@ void WM_GRID::clear(bool keep_columns)
 {
     for (int32_t r = 0; r < row_count; ++r)
         delete rows[r];
+    ++row_generation;
     std::free(rows);
     rows = nullptr;
     row_capacity = 0;
-    delete scroll_bar;
+    wm_destroy(scroll_bar);
     scroll_bar = nullptr;
     template_stale = 1;
     if (!keep_columns) {
@@ -1013,6 +1014,7 @@ void WM_GRID::drop_leading_rows(int32_t n)
         return;
     for (int32_t r = 1; r <= n; ++r)
         delete rows[r];
+    ++row_generation;
     for (int32_t r = n + 1; r < row_count; ++r)
         rows[r - n] = rows[r];
     row_count = int16_t(row_count - n);
@@ -1091,7 +1093,7 @@ void WM_GRID::resize(int16_t new_width, int16_t new_height, bool with_children)
     if (new_width == width && new_height == height)
         return;
     WM_SCREEN_OBJECT::resize(new_width, new_height, with_children);
-    delete scroll_bar;
+    wm_destroy(scroll_bar);
     scroll_bar = nullptr;
     const int32_t spacing = style.y_spacing;
     if (rows_per_page > 0)
@@ -1157,17 +1159,21 @@ int32_t WM_GRID::process_events(bool popups)
 {
     int32_t result = WM_SCREEN_OBJECT::process_events(popups);
     if (result == 0 && scroll_bar != nullptr)
-        result = scroll_bar->process_events(false);
+        result = wm_process_object_events(scroll_bar, false);
+    const uint32_t generation = row_generation;
     auto run = [&](int32_t r) {
         const WM_GRID_ROW* row = rows[r];
         for (int32_t c = 0; c < row->cell_count && result == 0; ++c) {
             if (row->cells[c] != nullptr)
-                result = row->cells[c]->process_events(false);
+                result = wm_process_object_events(row->cells[c], false);
+            if (row_generation != generation)
+                return;
         }
     };
     if (result == 0 && (style.ssef_flags & SSEF_GRID_FIX_TOP_ROW) && first_visible_row > 0 && row_count > 0)
         run(0);
-    for (int32_t r = first_visible_row; result == 0 && r <= last_visible_row && r < row_count; ++r)
+    for (int32_t r = first_visible_row;
+         result == 0 && row_generation == generation && r <= last_visible_row && r < row_count; ++r)
         run(r);
     update_scroll_position();
     return result;
@@ -1240,7 +1246,8 @@ int32_t WM_GRID::monitor()
     }
 
     if (scroll_bar != nullptr && scroll_bar->shown)
-        result = scroll_bar->monitor();
+        result = wm_monitor_object(scroll_bar);
+    const uint32_t generation = row_generation;
     int32_t candidate = -1;
     auto contains = [&](const WM_GRID_ROW* row) {
         return real_x >= row->drawn_left && real_x <= row->drawn_right && real_y >= row->drawn_top &&
@@ -1249,11 +1256,11 @@ int32_t WM_GRID::monitor()
     const bool heading = (style.ssef_flags & SSEF_GRID_FIX_TOP_ROW) && first_visible_row > 0 && row_count > 0;
     if (heading) {
         const WM_GRID_ROW* row = rows[0];
-        for (int32_t c = 0; c < row->cell_count && result == 0; ++c) {
+        for (int32_t c = 0; row_generation == generation && c < row->cell_count && result == 0; ++c) {
             if (row->cells[c] != nullptr && row->cells[c]->shown)
-                result = row->cells[c]->monitor();
+                result = wm_monitor_object(row->cells[c]);
         }
-        if (contains(row))
+        if (row_generation == generation && contains(row))
             candidate = 0;
     }
     // Cells under the border see the mouse where it reaches nothing.
@@ -1263,7 +1270,8 @@ int32_t WM_GRID::monitor()
     }
     const int32_t inner_bottom = y + height - style.border_bottom_gap;
     const int32_t inner_height = visible_height();
-    for (int32_t r = first_visible_row; r <= last_visible_row && r < row_count; ++r) {
+    for (int32_t r = first_visible_row; r <= last_visible_row && r < row_count && row_generation == generation;
+         ++r) {
         const WM_GRID_ROW* row = rows[r];
         if (heading && r == first_visible_row)
             continue;
@@ -1273,9 +1281,12 @@ int32_t WM_GRID::monitor()
                 continue;
             if (cell->y + cell->height / 2 > inner_bottom && cell->height <= inner_height)
                 continue;
-            result = cell->monitor();
+            result = wm_monitor_object(cell);
+            // The callback emptied the grid: the row is gone with its cells.
+            if (row_generation != generation)
+                break;
         }
-        if (candidate == -1 && contains(row))
+        if (row_generation == generation && candidate == -1 && contains(row))
             candidate = r;
     }
     mouse_x = real_x;
@@ -1432,7 +1443,7 @@ void WM_GRID::paint()
             }
         }
     } else {
-        delete scroll_bar;
+        wm_destroy(scroll_bar);
         scroll_bar = nullptr;
         if (fixed)
             rows[0]->last_column_extra = 0;

@@ -259,6 +259,9 @@ public:
 private:
     WM_GRID_ROW templ;
     uint8_t template_stale = 1;
+    // Moves on whenever rows are deleted: a cell whose callback emptied the
+    // grid ends the walk over the rows that held it.
+    uint32_t row_generation = 0;
     int16_t template_width = -1;
     int16_t template_row_height = -1;
 

@@ -91,7 +91,12 @@ WM_MENU::~WM_MENU()
         }
         WM_FLOATING_MENU* doomed = popup;
         popup = nullptr;
-        delete doomed;
+        // The popup may outlive this entry while its own step runs (an item
+        // whose callback removed the dialog holding the entry): it forgets
+        // the entry now.
+        if (doomed->owner == this)
+            doomed->owner = nullptr;
+        wm_destroy(doomed);
     }
 }
 

@@ -497,6 +497,54 @@ TEST_F(Menus, StaysOnScreenAndAWideMenuKeepsItsRightEdge)
     EXPECT_LT(menu->x, 0);
 }
 
+// A person's action menu opens at the mouse as a popup of no one. Opened
+// at any edge or corner it lies wholly on the screen, and it lets go: Esc
+// closes it, and so does a click outside it.
+TEST_F(Menus, AMenuOpenedAtTheMouseByAnEdgeStaysOnScreenAndLetsGo)
+{
+    const int16_t W = WM_TEST_BENCH::width, H = WM_TEST_BENCH::height;
+    const struct {
+        const char* where;
+        int16_t x, y;
+    } places[] = {
+        {"left edge", 0, 384},      {"right edge", int16_t(W - 1), 384}, {"top edge", 512, 0},
+        {"bottom edge", 512, int16_t(H - 1)}, {"bottom right corner", int16_t(W - 1), int16_t(H - 1)},
+    };
+    for (const bool by_escape : {true, false}) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(place.where) + (by_escape ? ", Esc" : ", a click outside"));
+            item_calls.clear();
+            WM_TEST_BENCH::move_mouse(place.x, place.y);
+            frame();
+            auto* menu = new WM_FLOATING_MENU(&popup_style, "Jorge Bastida", mouse_x, mouse_y, &popup_style,
+                                              &item_style, &alternate_style, false, false, nullptr, nullptr, nullptr,
+                                              nullptr);
+            for (const char* text : {"Trade player", "Release player", "Set Position to...", "Add to shortlist"})
+                menu->add_item(record_item, nullptr, 1, false, text);
+            menu->layout_items();
+            wm_add_popup(menu, nullptr, false);
+            menu->reset();
+            menu->show(true);
+            frames(2);
+            ASSERT_TRUE(wm_state.popups.contains(menu));
+            EXPECT_GE(menu->x, 0);
+            EXPECT_GE(menu->y, 0);
+            EXPECT_LE(menu->x + menu->width, W);
+            EXPECT_LE(menu->y + menu->height, H);
+            const int32_t popups_before = wm_state.popups.count();
+            if (by_escape) {
+                key(SDLK_ESCAPE);
+            } else {
+                // The far side of the screen from the menu.
+                click(menu->x > W / 2 ? 10 : W - 10, menu->y > H / 2 ? 10 : H - 10);
+            }
+            frames(4);
+            EXPECT_EQ(wm_state.popups.count(), popups_before - 1) << "the menu closed and left the list";
+            EXPECT_TRUE(item_calls.empty());
+        }
+    }
+}
+
 TEST_F(Menus, TypeAheadFindsTheNextItemBeginningWithTheTypedLetters)
 {
     WM_FLOATING_MENU* menu =

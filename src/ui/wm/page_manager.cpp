@@ -285,6 +285,7 @@ void wm_shutdown()
         wm_clear_page_slot(true, &area->current_slot());
     }
     release_popups();
+    wm_delete_removed_objects();
 }
 
 void wm_destroy_page_manager()
@@ -542,7 +543,7 @@ int32_t wm_monitor(WM_PAGE_MANAGER* manager)
             handled = true;
         }
         if (result == 0) {
-            const int32_t timed = area->process_events(false);
+            const int32_t timed = wm_process_object_events(area, false);
             wm_redraw_dirty(manager);
             if (timed != 0 && timed != 1) {
                 result = timed;
@@ -552,7 +553,7 @@ int32_t wm_monitor(WM_PAGE_MANAGER* manager)
     }
     if (result == 0 && wm_area_count > 0) {
         wm_current_area = 0;
-        result = wm_areas[0]->process_events(true);
+        result = wm_process_object_events(wm_areas[0], true);
         if (result != 0)
             handled = true;
     }
@@ -560,13 +561,16 @@ int32_t wm_monitor(WM_PAGE_MANAGER* manager)
     if (!handled && wm_topmost_shown_popup() != nullptr) {
         handled = true;
         const int32_t layer = wm_topmost_popup_layer();
-        const int32_t owner = layer < -1 ? -2 - layer : layer;
+        int32_t owner = layer < -1 ? -2 - layer : layer;
+        // A popup that names no area still takes the input, through the first.
+        if (!area_at(owner))
+            owner = 0;
         if (WM_SCREEN_AREA* area = area_at(owner)) {
             wm_current_area = owner;
             if (area->current_slot().monitor)
                 result = area->current_slot().monitor();
             if (result == 0)
-                result = area->monitor();
+                result = wm_monitor_object(area);
         }
     } else if (!handled) {
         for (int32_t a = wm_area_count - 1; a >= 0 && result == 0; --a) {
@@ -577,10 +581,13 @@ int32_t wm_monitor(WM_PAGE_MANAGER* manager)
             if (area->current_slot().monitor)
                 result = area->current_slot().monitor();
             if (result == 0)
-                result = area->monitor();
+                result = wm_monitor_object(area);
         }
     }
 
+    // Every step of the frame's input has returned: what a callback removed
+    // under its own widget can go now, before the result rebuilds pages.
+    wm_delete_removed_objects();
     act_on_result(result, manager);
 
     if (manager->track_screen_size && (screen_image.width != manager->last_screen_width ||

@@ -141,7 +141,7 @@ void release(WM_SCREEN_OBJECT* object)
     if (object->persistent)
         object->hide(false, false);
     else
-        delete object;
+        wm_destroy(object);
 }
 
 // A popup that asked to go (result 4) leaves the list: deleted, or hidden
@@ -155,7 +155,7 @@ void drop_finished_popup(WM_SCREEN_OBJECT* holder, WM_SCREEN_OBJECT* popup)
     if (popup->persistent)
         popup->set_layer(layer_given_back(holder->layer));
     else
-        delete popup;
+        wm_destroy(popup);
 }
 
 }  // namespace
@@ -197,8 +197,11 @@ WM_SCREEN_OBJECT::~WM_SCREEN_OBJECT()
             focus_callback(this, focus_data);
     }
     // An object deleted while the popup list still names it would be walked
-    // after it is gone.
+    // after it is gone; one deleted after its removal was put off would be
+    // deleted twice.
     take_off_popup_list(this);
+    if (removal_pending)
+        wm_state.removed.remove(this);
     unlink(this, false, true);
 }
 
@@ -244,7 +247,7 @@ int32_t WM_SCREEN_OBJECT::monitor()
             if (popup->layer >= 0)
                 popup->set_layer(int16_t(-2 - layer));
             wm_state.popup_routing = 0;
-            const int32_t result = popup->monitor();
+            const int32_t result = wm_monitor_object(popup);
             wm_state.popup_routing = 1;
             if (result != WM_RESULT_REMOVE_POPUP)
                 return result;
@@ -261,7 +264,7 @@ int32_t WM_SCREEN_OBJECT::monitor()
             // A hidden object takes no input, and is not seen with the focus.
             if (!child->shown || outside_current_area(child))
                 continue;
-            if (const int32_t result = child->monitor())
+            if (const int32_t result = wm_monitor_object(child))
                 return result;
         }
     }
@@ -309,7 +312,7 @@ int32_t WM_SCREEN_OBJECT::process_events(bool popups)
     if (popups) {
         WM_OBJECT_LIST::WALK walk(wm_state.popups);
         while (WM_SCREEN_OBJECT* popup = walk.next()) {
-            result = popup->process_events(false);
+            result = wm_process_object_events(popup, false);
             if (result == WM_RESULT_REMOVE_POPUP) {
                 drop_finished_popup(this, popup);
                 result = 0;
@@ -323,7 +326,7 @@ int32_t WM_SCREEN_OBJECT::process_events(bool popups)
         while (WM_SCREEN_OBJECT* child = walk.next()) {
             if (outside_current_area(child))
                 continue;
-            if ((result = child->process_events(false)) != 0)
+            if ((result = wm_process_object_events(child, false)) != 0)
                 break;
         }
     }
@@ -432,7 +435,7 @@ void WM_SCREEN_OBJECT::remove_child(WM_SCREEN_OBJECT* child, bool destroy, bool 
         return;
     child->hide(false, false);
     if (destroy && !child->persistent) {
-        delete child;
+        wm_destroy(child);
         return;
     }
     child->set_layer(layer_given_back(layer));
@@ -581,6 +584,74 @@ int32_t WM_SCREEN_OBJECT::call_click_handler(WM_SCREEN_OBJECT* object)
     return object->click_handler(object, object->click_code, object->click_argument);
 }
 
+// ---- Steps and removals ------------------------------------------------------------
+
+namespace {
+
+// Marks the object busy for the length of one of its steps.
+class BUSY_SCOPE {
+public:
+    explicit BUSY_SCOPE(WM_SCREEN_OBJECT* busy_object) : object(busy_object) { ++object->busy; }
+    ~BUSY_SCOPE() { --object->busy; }
+    BUSY_SCOPE(const BUSY_SCOPE&) = delete;
+    BUSY_SCOPE& operator=(const BUSY_SCOPE&) = delete;
+
+private:
+    WM_SCREEN_OBJECT* object;
+};
+
+}  // namespace
+
+int32_t wm_monitor_object(WM_SCREEN_OBJECT* object)
+{
+    if (!object)
+        return 0;
+    BUSY_SCOPE scope(object);
+    return object->monitor();
+}
+
+int32_t wm_process_object_events(WM_SCREEN_OBJECT* object, bool popups)
+{
+    if (!object)
+        return 0;
+    BUSY_SCOPE scope(object);
+    return object->process_events(popups);
+}
+
+void wm_destroy(WM_SCREEN_OBJECT* object)
+{
+    if (!object || object->removal_pending)
+        return;
+    if (!object->busy) {
+        delete object;
+        return;
+    }
+    // Gone from the screen now; the memory stays until the step that runs
+    // in it has returned.
+    take_off_popup_list(object);
+    object->hide(false, false);
+    object->removal_pending = 1;
+    wm_state.removed.append(object);
+}
+
+void wm_delete_removed_objects()
+{
+    // Deleting one may let go of others (its children, its popups): the
+    // list is read afresh after each.
+    for (;;) {
+        WM_SCREEN_OBJECT* idle = nullptr;
+        for (int32_t i = 0; i < wm_state.removed.count() && !idle; ++i) {
+            if (!wm_state.removed.at(i)->busy)
+                idle = wm_state.removed.at(i);
+        }
+        if (!idle)
+            return;
+        wm_state.removed.remove(idle);
+        idle->removal_pending = 0;
+        delete idle;
+    }
+}
+
 // ---- Popups ----------------------------------------------------------------------
 
 void wm_add_popup(WM_SCREEN_OBJECT* object, WM_SCREEN_OBJECT* owner, bool relative)
@@ -591,6 +662,11 @@ void wm_add_popup(WM_SCREEN_OBJECT* object, WM_SCREEN_OBJECT* owner, bool relati
         object->move_to(int16_t(object->x + owner->x), int16_t(object->y + owner->y));
     if (owner)
         object->set_layer(owner->layer < 0 ? owner->layer : int16_t(-2 - owner->layer));
+    else if (object->layer == -1)
+        // A popup of no one (a menu opened at the mouse) belongs to the area
+        // whose step opened it: the input goes to the topmost popup through
+        // the area it names, and one naming none would hear nothing.
+        object->set_layer(int16_t(-2 - (wm_current_area >= 0 && wm_current_area < wm_area_count ? wm_current_area : 0)));
     // Added twice it would be drawn and deleted twice: it moves to the top.
     take_off_popup_list(object);
     wm_state.popups.append(object);
@@ -606,7 +682,7 @@ void wm_remove_popup(WM_SCREEN_OBJECT* owner, WM_SCREEN_OBJECT* object, bool des
     WM_SCREEN_OBJECT::invalidate(owner);
     WM_SCREEN_OBJECT::invalidate(object);
     if (destroy && !object->persistent)
-        delete object;
+        wm_destroy(object);
     else
         object->set_layer(owner ? layer_given_back(owner->layer) : int16_t(0));
 }

@@ -170,6 +170,10 @@ public:
     int32_t focus_data = -1;
     uint8_t focusable = 0;
     uint8_t popup_entry = 0;  // stands in the popup list; the popup functions keep it
+    // Its own input or timed step (or a child's) is running: a removal is
+    // put off until the frame's input ends (wm_destroy).
+    uint16_t busy = 0;
+    uint8_t removal_pending = 0;  // stands in the list of removed objects
 };
 
 // ---- State shared by every screen object ------------------------------------
@@ -196,6 +200,7 @@ struct WM_SHARED_STATE {
     uint8_t blink_flags = 0;
     uint32_t frame_time = 0;
     uint8_t blink_refresh = 1;
+    WM_OBJECT_LIST removed;       // let go while busy; deleted when the frame's input ends
 };
 extern WM_SHARED_STATE wm_state;
 
@@ -208,6 +213,21 @@ uint8_t wm_blink_flags_at(uint32_t tick_ms);
 
 // The off-screen canvas an object at (x, y) lies on: 0 is the screen.
 int32_t wm_canvas_of(int32_t x, int32_t y);
+
+// The input step and the timed step of an object, as the toolkit runs them
+// for its children and popups: the object counts as busy meanwhile.
+int32_t wm_monitor_object(WM_SCREEN_OBJECT* object);
+int32_t wm_process_object_events(WM_SCREEN_OBJECT* object, bool popups);
+// Deletes an object the toolkit lets go, which its holder has already taken
+// out of its children. A widget's callback may remove the dialog that holds
+// it while the widget's own step still runs below: a busy object is hidden
+// and taken off the popup list at once, and deleted only when the frame's
+// input has ended (wm_delete_removed_objects), so no step goes on in freed
+// memory.
+void wm_destroy(WM_SCREEN_OBJECT* object);
+// Deletes the removed objects that are no longer busy; the frame calls it
+// once its input has ended.
+void wm_delete_removed_objects();
 
 void wm_add_popup(WM_SCREEN_OBJECT* object, WM_SCREEN_OBJECT* owner, bool relative);
 void wm_remove_popup(WM_SCREEN_OBJECT* owner, WM_SCREEN_OBJECT* object, bool destroy);

@@ -404,7 +404,7 @@ int32_t WM_SCRIPT::monitor()
 {
     int32_t attached_result = 0;
     if (attached_object != nullptr)
-        attached_result = attached_object->monitor();
+        attached_result = wm_monitor_object(attached_object);
     if (hover_callback != nullptr) {
         const bool over = hit_test(mouse_x, mouse_y);
         if (over != mouse_over) {

@@ -17,6 +17,7 @@
 #include "platform/text_draw.h"
 #include "ui/app/app_settings.h"
 #include "ui/skin_names.h"
+#include "ui/wm/button.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_test_support.h"
 #include "ui/wm/wm_test_bench.h"
@@ -528,6 +529,69 @@ TEST_F(TextEdit, APressEmptiesTheTypedQueue)
 }
 
 // ---- Colours and the filter -------------------------------------------------------------
+
+// A click on a button while a field is being edited ends the edit (the
+// field lets go of the keyboard, and whoever listens for that hears it
+// before the button acts) and works the button with the same click, whether
+// the button takes the focus itself or not.
+struct EDIT_END {
+    std::string left_with;  // the field's text when it let go of the focus
+    std::string seen_by_button;
+    int32_t clicks = 0;
+    WM_TEXT_EDIT* field = nullptr;
+};
+EDIT_END edit_end;
+
+TEST_F(TextEdit, OneClickOnAButtonEndsTheEditAndWorksTheButton)
+{
+    for (const bool button_takes_focus : {false, true}) {
+        SCOPED_TRACE(button_takes_focus ? "a focusable button" : "a button without focus");
+        edit_end = EDIT_END{};
+        WM_TEXT_EDIT* field = make(200, 20, "");
+        edit_end.field = field;
+        field->focus_callback = [](WM_SCREEN_OBJECT* object, int32_t) {
+            if (wm_state.focus != object)
+                edit_end.left_with = static_cast<WM_TEXT_EDIT*>(object)->get_text();
+        };
+        auto* button = new WM_BUTTON(&style, 100, 300, 220, 330, "Start Game", nullptr,
+                                     [](WM_SCREEN_OBJECT*, void*, int32_t) -> int32_t {
+                                         ++edit_end.clicks;
+                                         edit_end.seen_by_button = edit_end.left_with;
+                                         return 0;
+                                     },
+                                     nullptr, 1, WM_BUTTON_EVENT_CLICK);
+        button->focusable = button_takes_focus ? 1 : 0;
+        wm_areas[WM_AREA_CONTENT]->add_child(button, false);
+        WM_TEST_BENCH::move_mouse(field->x + 5, field->y + 5);
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        WM_TEST_BENCH::frame();
+        ASSERT_EQ(wm_state.focus, field);
+        for (const char* c : {"T", "B", "L"}) {
+            SDL_Event event{};
+            event.type = SDL_TEXTINPUT;
+            event.text.text[0] = c[0];
+            WM_TEST_BENCH::send(event);
+            WM_TEST_BENCH::frame();
+        }
+        // One click: the mouse comes onto the button, presses and lets go.
+        WM_TEST_BENCH::move_mouse(button->x + 10, button->y + 10);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        WM_TEST_BENCH::frame();
+        EXPECT_EQ(edit_end.clicks, 1);
+        EXPECT_EQ(edit_end.seen_by_button, "TBL") << "the edit ended before the button acted";
+        EXPECT_NE(wm_state.focus, field);
+        EXPECT_STREQ(field->get_text(), "TBL");
+        WM_TEST_BENCH::frame();
+        EXPECT_EQ(edit_end.clicks, 1);
+        wm_areas[WM_AREA_CONTENT]->remove_child(button, true, false);
+        wm_areas[WM_AREA_CONTENT]->remove_child(field, true, false);
+    }
+}
 
 TEST_F(TextEdit, TheSelectionColourStandsOffTheTextAndTheBackground)
 {
