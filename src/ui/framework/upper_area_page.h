@@ -114,6 +114,8 @@ public:
     // The calendar strip (upper_area_calendar.cpp): rebuilds every day cell
     // from the first shown date on.
     void refresh_calendar();
+    // The loaded game's league headline and day from the world.
+    void refresh_game_block();
     // The real-time strip (upper_area_live.cpp): the clock label from the
     // last clock second, and the live score boxes and the followed game's
     // box, each rebuilt only when its source changed.
