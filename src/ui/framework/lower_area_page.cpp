@@ -21,6 +21,7 @@
 #include "platform/text_draw.h"
 #include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/bar_page_opening.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -164,6 +165,8 @@ void set_item_enabled(WM_BUTTON* item, bool enable)
 // the team for the team page.
 bool open_page(int32_t page_id, int32_t tab)
 {
+    if (bool opened = false; open_bar_page_by_view(page_id, tab, &opened))
+        return opened;
     PAGE_LINK link;
     link.page_id = page_id;
     HUMAN_MANAGER* manager = active_manager();

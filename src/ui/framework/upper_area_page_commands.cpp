@@ -49,6 +49,7 @@
 #include "ui/framework/app_requests.h"
 #include "ui/framework/box_score_opener.h"
 #include "ui/framework/dialog_base.h"
+#include "ui/framework/bar_page_opening.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/game_menu_pages.h"
@@ -302,6 +303,8 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
 
 int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode)
 {
+    if (bool opened = false; open_bar_page_by_view(page_id, mode, &opened))
+        return opened ? WM_RESULT_SWITCH : WM_RESULT_NONE;
     PAGE_LINK link;
     link.page_id = page_id;
     HUMAN_MANAGER* manager = active_manager();

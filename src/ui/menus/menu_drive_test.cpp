@@ -24,12 +24,15 @@
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "pages/league/league_standings_page.h"
+#include "pages/pages.h"
 #include "pages/start/entry_page.h"
 #include "platform/folder.h"
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/program_drive_test_support.h"
 #include "ui/framework/page_factory.h"
+#include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/wm/floating_menu.h"
@@ -131,6 +134,7 @@ struct DRIVE {
     int32_t wait_until = 0;
     int32_t page_before = 0;
     int32_t league_before = 0;
+    LEAGUE_STANDINGS_PAGE* standings_before = nullptr;
     std::vector<std::string> failures;
     bool done = false;
     // Set by the drive that takes the user folder away under the program.
@@ -244,6 +248,57 @@ void snapshot_popup(const char* name, COMPLEX_MENU* menu)
         fail(same.message());
 }
 
+template <typename PAGE>
+PAGE* content_page()
+{
+    return dynamic_cast<PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+}
+
+WM_SCREEN_OBJECT* find_object(WM_SCREEN_OBJECT* root, const std::function<bool(WM_SCREEN_OBJECT*)>& wanted)
+{
+    if (!root)
+        return nullptr;
+    if (wanted(root))
+        return root;
+    for (int32_t i = 0; i < root->children.count(); ++i)
+        if (WM_SCREEN_OBJECT* found = find_object(root->children.at(i), wanted))
+            return found;
+    return nullptr;
+}
+
+// The icon bar's button that sends the code.
+constexpr int32_t LOWER_STANDINGS_CODE = 35;
+WM_BUTTON* icon_bar_button(int32_t code)
+{
+    WM_SCREEN_AREA* bar = wm_area_count > WM_AREA_ICON_BAR ? wm_areas[WM_AREA_ICON_BAR] : nullptr;
+    return static_cast<WM_BUTTON*>(find_object(bar, [code](WM_SCREEN_OBJECT* object) {
+        auto* button = dynamic_cast<WM_BUTTON*>(object);
+        return button && button->shown && button->user_data == reinterpret_cast<void*>(intptr_t(code));
+    }));
+}
+
+// The standings of the league the user chose, on their first tab with its
+// tables: neither an unselected tab with an empty body nor another league.
+void check_standings_first_view(const std::string& how, int32_t league_id)
+{
+    auto* standings = content_page<LEAGUE_STANDINGS_PAGE>();
+    if (!standings || !standings->get_frame()) {
+        fail(how + " shows no standings page");
+        return;
+    }
+    if (standings->view != STANDINGS_VIEW_DIVISIONS || standings->get_frame()->selected_id != STANDINGS_VIEW_DIVISIONS)
+        fail(how + " opens the view " + std::to_string(standings->view) + " with the tab " +
+             std::to_string(standings->get_frame()->selected_id) + " selected, not the first");
+    const bool tables = find_object(standings->get_frame(), [](WM_SCREEN_OBJECT* object) {
+                            return dynamic_cast<WM_GRID*>(object) != nullptr;
+                        }) != nullptr;
+    if (!tables)
+        fail(how + " shows an empty body");
+    if (standings->league_id != league_id || current_league_id != league_id)
+        fail(how + " shows the league " + std::to_string(standings->league_id) + " (current " +
+             std::to_string(current_league_id) + "), not " + std::to_string(league_id));
+}
+
 // The script; each case returns when its step is over.
 void drive_step()
 {
@@ -349,11 +404,12 @@ void drive_step()
             drive.done = true;
         }
         return;
-    case 7:  // Standings opened.
+    case 7:  // Standings opened, on its first view of the chosen league.
         if (!click_finished())
             return;
         if (page != LEAGUE_STANDINGS_PAGE_ID)
             fail("Standings shows page " + std::to_string(page));
+        check_standings_first_view("the league menu's Standings", 2);
         if (bar->league_menu->popup->shown)
             fail("the league menu stayed up after Standings");
         click_centre(bar->league_menu);
@@ -397,6 +453,36 @@ void drive_step()
         }
         if (!drive.remove_at_start.empty() && !fs::is_directory(drive.remove_at_start))
             fail("the user folder is gone");
+        if (drive.remove_at_start.empty() && popup_open(bar->play_menu)) {
+            // A click beside the play menu closes it; then the icon bar's
+            // standings.
+            const COMPLEX_MENU_POPUP* popup = bar->play_menu->popup;
+            start_click(popup->x - 9, popup->y + popup->height / 2);
+            drive.step = 11;
+            return;
+        }
+        drive.done = true;
+        return;
+    case 11: {
+        if (!click_finished())
+            return;
+        drive.standings_before = content_page<LEAGUE_STANDINGS_PAGE>();
+        WM_BUTTON* standings = icon_bar_button(LOWER_STANDINGS_CODE);
+        if (!standings) {
+            fail("the icon bar has no standings button");
+            drive.done = true;
+            return;
+        }
+        click_centre(standings);
+        drive.step = 12;
+        return;
+    }
+    case 12:  // A new standings page, on its first view.
+        if (!click_finished())
+            return;
+        if (content_page<LEAGUE_STANDINGS_PAGE>() == drive.standings_before)
+            fail("the icon bar's standings button opened no new standings page");
+        check_standings_first_view("the icon bar's standings", 2);
         drive.done = true;
         return;
     default:
@@ -422,7 +508,8 @@ bool drive_monitor()
 int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms = STEP_LIMIT_MS)
 {
     register_application();
-    register_start_pages();
+    // Every page, as the program has them: the standings are checked.
+    register_pages();
     if (drive_it) {
         step_watch.start("menu drive", step_limit_ms);
         APP_HOOKS hooks{};
