@@ -27,6 +27,7 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/pages.h"
 #include "pages/start/entry_page.h"
+#include "pages/start/entry_screen_layout.h"
 #include "platform/folder.h"
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
@@ -136,6 +137,8 @@ struct DRIVE {
     int32_t league_before = 0;
     LEAGUE_STANDINGS_PAGE* standings_before = nullptr;
     std::vector<std::string> failures;
+    // The script run at every frame; the menu script when none is set.
+    std::function<void()> script;
     bool done = false;
     // Set by the drive that takes the user folder away under the program.
     fs::path remove_at_start;
@@ -491,6 +494,90 @@ void drive_step()
     }
 }
 
+// ---- Continue on a fresh start -----------------------------------------------------
+
+WM_BUTTON* find_button(WM_SCREEN_OBJECT* root, const std::function<bool(WM_BUTTON*)>& wanted)
+{
+    return static_cast<WM_BUTTON*>(find_object(root, [&wanted](WM_SCREEN_OBJECT* object) {
+        auto* button = dynamic_cast<WM_BUTTON*>(object);
+        return button && button->shown && wanted(button);
+    }));
+}
+
+// The start screen of a new run: its first questions answered, Continue
+// (enabled, naming the game played last) opens that game on the game's
+// screens.
+void continue_step()
+{
+    WM_SCREEN_AREA* start = WM_AREA_START < wm_area_count ? wm_areas[WM_AREA_START] : nullptr;
+    switch (drive.step) {
+    case 0: {
+        if (!start || !start->shown || drive.frame < 10)
+            return;
+        if (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup()) {
+            WM_BUTTON* answer = find_button(popup, [](WM_BUTTON* button) {
+                for (const char* caption : {"No, thanks", "OK", "Close", "Continue"})
+                    if (std::strcmp(button->get_text(), caption) == 0)
+                        return true;
+                return false;
+            });
+            if (!answer) {
+                fail("the start screen shows a box the drive cannot answer");
+                drive.done = true;
+                return;
+            }
+            click_centre(answer);
+            drive.step = 1;
+            return;
+        }
+        WM_BUTTON* resume = find_button(start, [](WM_BUTTON* button) {
+            return button->user_data == reinterpret_cast<void*>(intptr_t(ENTRY_CODE_CONTINUE));
+        });
+        if (!resume) {
+            fail("the start screen has no Continue button");
+            drive.done = true;
+            return;
+        }
+        if (!resume->enabled) {
+            fail("Continue is greyed though Fixture.lg was played last");
+            drive.done = true;
+            return;
+        }
+        click_centre(resume);
+        drive.step = 2;
+        return;
+    }
+    case 1:  // A box answered; back to the start screen.
+        if (click_finished())
+            drive.step = 0;
+        return;
+    case 2:
+        if (!click_finished())
+            return;
+        drive.wait_until = drive.frame + 600;
+        drive.step = 3;
+        return;
+    case 3: {  // The game is open on its screens.
+        const bool open = current_database && current_database->is_open &&
+                          std::strcmp(current_database->league_name.c_str(), "Fixture") == 0;
+        const bool shown = wm_areas[WM_AREA_CONTENT]->shown && !start->shown && get_area_page_id(WM_AREA_CONTENT) != 0;
+        if (open && shown) {
+            drive.done = true;
+            return;
+        }
+        if (drive.frame >= drive.wait_until) {
+            fail(std::string("Continue did not open Fixture on the game's screens (") +
+                 (open ? "open" : "not open") + ", " + (shown ? "shown" : "not shown") + ")");
+            drive.done = true;
+        }
+        return;
+    }
+    default:
+        drive.done = true;
+        return;
+    }
+}
+
 bool drive_monitor()
 {
     const bool go_on = APP_FRAMEWORK::monitor();
@@ -500,12 +587,13 @@ bool drive_monitor()
         drive.done = true;
     }
     if (!drive.done)
-        drive_step();
+        (drive.script ? drive.script : drive_step)();
     step_watch.note(drive.done ? program_drive::SHUTDOWN_STEP : drive.step);
     return go_on && !drive.done;
 }
 
-int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms = STEP_LIMIT_MS)
+int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms = STEP_LIMIT_MS,
+                const char* test_frames = "5")
 {
     register_application();
     // Every page, as the program has them: the standings are checked.
@@ -522,7 +610,7 @@ int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms =
     if (!drive_it)
         words.push_back("--test-frames");
     if (!drive_it)
-        words.push_back("5");
+        words.push_back(test_frames);
     if (load_request)
         words.push_back(load_request);
     if (std::getenv("DUVA_MENU_DRIVE_TRACE"))
@@ -537,7 +625,8 @@ int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms =
     for (const std::string& failure : drive.failures)
         std::fprintf(stderr, "menu drive: %s\n", failure.c_str());
     if (drive.step == 0)
-        std::fprintf(stderr, "menu drive: the loaded game never came on screen\n");
+        std::fprintf(stderr, "menu drive: the %s never came on screen\n",
+                     load_request ? "loaded game" : "start screen's Continue");
     return drive.failures.empty() && drive.step > 0 ? 0 : 1;
 }
 
@@ -590,6 +679,22 @@ TEST_F(MenuDrive, TheTopBarMenusOpenChooseAndCloseInTheRunningProgram)
 {
     EXPECT_EQ(in_child([] { return run_program("load_game=Fixture.lg", true); }, DRIVE_LIMIT_SECONDS), 0)
         << "the menu drive failed (its lines are above)";
+}
+
+// A game played and the program ended: the next start's Continue names it
+// and opens it.
+TEST_F(MenuDrive, ContinueOnTheNextStartOpensTheGamePlayedLast)
+{
+    ASSERT_EQ(in_child([] { return run_program("load_game=Fixture.lg", false, STEP_LIMIT_MS, "20"); }), 0)
+        << "the run that plays Fixture failed";
+    EXPECT_EQ(in_child(
+                  [] {
+                      drive.script = &continue_step;
+                      return run_program(nullptr, true);
+                  },
+                  DRIVE_LIMIT_SECONDS),
+              0)
+        << "the Continue drive failed (its lines are above)";
 }
 
 // Two runs of one entry at once once took the user folder from under a
