@@ -516,13 +516,20 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::change_tab(const PANEL_FRAME* frame)
 }
 
 // The bars are unlocked again; the composed world stays in the creation
-// database for a later visit.
+// database for a later visit. Without an open game (the page came from the
+// start screen) the user goes back to the start screen, else to the game's
+// database page.
 int32_t GAME_CREATE_NEW_GAME_PAGE::cancel()
 {
     if (upper_area_page)
         upper_area_page->enable_buttons(true);
     if (lower_area_page)
         lower_area_page->enable_buttons(true);
+    if ((!current_database || !current_database->is_open) && upper_area_page) {
+        const int32_t result = upper_area_page->open_start_screen();
+        if (result != WM_RESULT_NONE)
+            return result;
+    }
     return open_page<DATABASE_INFO_PAGE>() ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 

@@ -19,6 +19,7 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/new_game/new_game_page_test_support.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
+#include "pages/start/entry_page.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
@@ -440,23 +441,44 @@ TEST_F(NewGamePage, TheHeaderMenusActOnTheSelectedLeague)
 
 // "Cancel" unlocks the bars and leaves for the database page, the composed
 // world kept.
-TEST_F(NewGamePage, CancelUnlocksTheBarsAndKeepsTheComposedWorld)
+// Cancel unlocks the bars and keeps the composed world; it goes back to
+// where the user came from: the start screen when no game is open, the
+// game's database page over an open one.
+TEST_F(NewGamePage, CancelUnlocksTheBarsKeepsTheComposedWorldAndGoesBack)
 {
+    register_start_pages();
     compose_two_leagues();
-    GAME_CREATE_NEW_GAME_PAGE* page = open({});
-    upper_area_page->enable_buttons(false);
-    lower_area_page->enable_buttons(false);
-    DATABASE* composed = creation_database;
-    EXPECT_EQ(page->handle_page(nullptr, NEW_GAME_CODE_CANCEL, 0), WM_RESULT_SWITCH);
-    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
-    WM_TEST_BENCH::frame();
-    const auto* shown = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->page_id, DATABASE_INFO_PAGE_ID);
-    EXPECT_TRUE(upper_area_page->manager_home_button->enabled);
-    EXPECT_TRUE(lower_area_page->manager_home_button->enabled);
-    EXPECT_EQ(creation_database, composed);
-    EXPECT_EQ(creation_database->world->leagues.count, 2);
+    for (const bool game_open : {true, false}) {
+        SCOPED_TRACE(game_open ? "over an open game" : "from the start screen");
+        database->is_open = game_open ? 1 : 0;
+        wm_areas[WM_AREA_START]->hide(true, true);
+        wm_areas[WM_AREA_CONTENT]->show(true);
+        GAME_CREATE_NEW_GAME_PAGE* page = open({});
+        upper_area_page->enable_buttons(false);
+        lower_area_page->enable_buttons(false);
+        DATABASE* composed = creation_database;
+        EXPECT_EQ(page->handle_page(nullptr, NEW_GAME_CODE_CANCEL, 0),
+                  game_open ? WM_RESULT_SWITCH : WM_RESULT_CROSSFADE);
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        wm_apply_area_switch(WM_AREA_START, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        if (game_open) {
+            const auto* shown = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->page_id, DATABASE_INFO_PAGE_ID);
+            EXPECT_FALSE(wm_areas[WM_AREA_START]->shown);
+        } else {
+            EXPECT_TRUE(wm_areas[WM_AREA_START]->shown);
+            EXPECT_NE(dynamic_cast<ENTRY_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_START))), nullptr)
+                << "the start screen, not a page over no game";
+            EXPECT_FALSE(wm_areas[WM_AREA_CONTENT]->shown);
+        }
+        EXPECT_TRUE(upper_area_page->manager_home_button->enabled);
+        EXPECT_TRUE(lower_area_page->manager_home_button->enabled);
+        EXPECT_EQ(creation_database, composed);
+        EXPECT_EQ(creation_database->world->leagues.count, 2);
+    }
+    database->is_open = 0;
 }
 
 // What one cell of the league grid shows: its whole text, the pixels that
