@@ -297,7 +297,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
                               .value = index++,
                               .checked = standard_league_set_included(db, set)}));
     }
-    heading("ALL INCLUDED LEAGUE (click to edit)");
+    heading("ALL INCLUDED LEAGUES (click to edit)");
     for (int32_t i = 0; i < db->world->leagues.count; ++i) {
         const auto* league = static_cast<const LEAGUE*>(db->world->leagues.get(i));
         if (!league || league->deleted || league->league_id < 0 ||
