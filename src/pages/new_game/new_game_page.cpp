@@ -435,8 +435,18 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::open_help()
     return WM_RESULT_NONE;
 }
 
+void GAME_CREATE_NEW_GAME_PAGE::write_typed_settings(const WM_SCREEN_OBJECT* sender)
+{
+    if (!settings_grid)
+        return;
+    for (const WM_SCREEN_OBJECT* field : settings_grid->unreported_fields())
+        if (field != sender)
+            route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME, settings_grid.get(), field);
+}
+
 int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
+    write_typed_settings(object);
     if ((code == NEW_GAME_CODE_SETUP_TAB || code == NEW_GAME_CODE_LEAGUE_TAB) && object &&
         (object == setup_frame || object == league_frame))
         return change_tab(static_cast<PANEL_FRAME*>(object));

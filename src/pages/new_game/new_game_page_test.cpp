@@ -4,6 +4,7 @@
 #include "pages/new_game/new_game_page.h"
 
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <string>
@@ -479,6 +480,49 @@ TEST_F(NewGamePage, CancelUnlocksTheBarsKeepsTheComposedWorldAndGoesBack)
         EXPECT_EQ(creation_database->world->leagues.count, 2);
     }
     database->is_open = 0;
+}
+
+// The control beside the caption in the league settings grid.
+WM_SCREEN_OBJECT* control_beside(WM_GRID* grid, const char* caption)
+{
+    for (int32_t row = 0; grid && row < grid->row_count; ++row) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}));
+        if (label && std::strcmp(label->get_text(), caption) == 0)
+            return grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row});
+    }
+    return nullptr;
+}
+
+// An abbreviation typed and left without Return, as a user does before he
+// clicks on: Start Game, or another tab, takes it into the league.
+TEST_F(NewGamePage, ATextTypedWithoutReturnIsKeptWhenTheUserClicksOn)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    struct CASE {
+        const char* how;
+        bool start_game;  // else the Structure tab
+        const char* typed;
+    };
+    for (const CASE& c : {CASE{"Start Game", true, "TBL"}, CASE{"another tab", false, "QBL"}}) {
+        SCOPED_TRACE(c.how);
+        GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = LEAGUE_TAB_NAMES});
+        WM_SCREEN_OBJECT* field = control_beside(page->league_grid, "League Abbreviation");
+        ASSERT_NE(dynamic_cast<WM_TEXT_EDIT*>(field), nullptr);
+        type_into(field, c.typed);
+        if (c.start_game) {
+            click_centre(page->start_button);
+        } else {
+            WM_BUTTON* structure = nullptr;
+            for (WM_BUTTON* tab : page->league_frame->tab_buttons)
+                if (tab && strcasecmp(tab->get_text(), "Structure") == 0)
+                    structure = tab;
+            ASSERT_NE(structure, nullptr);
+            click_centre(structure);
+        }
+        frames(3);
+        EXPECT_STREQ(creation_database->world->get_league(ids[0])->abbr.c_str(), c.typed);
+        close_popups();
+    }
 }
 
 // What one cell of the league grid shows: its whole text, the pixels that
