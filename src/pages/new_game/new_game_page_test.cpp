@@ -610,3 +610,37 @@ TEST_F(NewGamePage, GalleryLooks)
 }
 
 }  // namespace
+namespace {
+
+// The teams-per-division list (2 to 50) is taller than the room above or
+// below its box at 1024 x 768: it opens beside its box, within the screen,
+// and scrolls, rather than covering the screen from its top edge.
+TEST_F(NewGamePage, TheTeamsPerDivisionListFitsBesideItsBox)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    for (const int32_t direction : {int32_t(WM_MENU_BELOW), int32_t(WM_MENU_ABOVE)}) {
+        SCOPED_TRACE(direction == WM_MENU_BELOW ? "opened downwards" : "opened upwards");
+        GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = LEAGUE_TAB_STRUCTURE});
+        auto* list = dynamic_cast<WM_LIST_BOX*>(control_beside(page->league_grid, "Number of Teams in Division 1"));
+        ASSERT_NE(list, nullptr);
+        list->direction = direction;
+        click_centre(list);
+        frames(4);
+        const WM_FLOATING_MENU* popup = list->popup;
+        ASSERT_TRUE(popup->shown);
+        EXPECT_EQ(popup->item_count, 49);
+        EXPECT_GE(popup->y, 0);
+        EXPECT_LE(popup->y + popup->height, screen_image.height);
+        const bool below = popup->y >= list->y + list->height;
+        const bool above = popup->y + popup->height <= list->y;
+        EXPECT_TRUE(below || above) << "the list covers its box: " << popup->y << "+" << popup->height;
+        EXPECT_LT(popup->last_shown, popup->item_count - 1) << "the rest scrolls";
+        if (direction == WM_MENU_ABOVE) {
+            EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_teams_list", 0, 0, 1023, 767));
+        }
+        list->close_popup(false);
+        frames(2);
+    }
+}
+
+}  // namespace
