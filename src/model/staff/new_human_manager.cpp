@@ -37,6 +37,51 @@ NEW_MANAGER_RESULT create_human_manager(DATABASE* database, const NEW_MANAGER_CH
     return NEW_MANAGER_DONE;
 }
 
+namespace {
+
+NEW_MANAGER_RESULT check_waiting(const DATABASE* database, const WAITING_MANAGER* managers, int32_t index)
+{
+    const WAITING_MANAGER& one = managers[index];
+    if (is_empty(one.first_name) || is_empty(one.last_name))
+        return NEW_MANAGER_NAME_MISSING;
+    if (!one.manager)
+        return NEW_MANAGER_NOT_MADE;
+    if (one.manager->team_id <= 0)
+        return NEW_MANAGER_DONE;
+    if (!team_is_free_for_manager(database, database->get_team(one.manager->team_id), one.manager))
+        return NEW_MANAGER_TEAM_TAKEN;
+    for (int32_t k = 0; k < index; ++k)
+        if (managers[k].manager && managers[k].manager->team_id == one.manager->team_id)
+            return NEW_MANAGER_TEAM_TAKEN;
+    return NEW_MANAGER_DONE;
+}
+
+}  // namespace
+
+NEW_MANAGER_RESULT add_waiting_human_managers(DATABASE* database, const WAITING_MANAGER* managers, int32_t count,
+                                              int32_t* refused)
+{
+    if (refused)
+        *refused = -1;
+    if (!database || count < 0 || (count > 0 && !managers))
+        return NEW_MANAGER_NOT_MADE;
+    for (int32_t i = 0; i < count; ++i) {
+        const NEW_MANAGER_RESULT result = check_waiting(database, managers, i);
+        if (result != NEW_MANAGER_DONE) {
+            if (refused)
+                *refused = i;
+            return result;
+        }
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        HUMAN_MANAGER* joining = managers[i].manager;
+        joining->set_first_name(database, managers[i].first_name);
+        joining->set_last_name(database, managers[i].last_name);
+        database->add_human_manager(joining);
+    }
+    return NEW_MANAGER_DONE;
+}
+
 bool team_is_free_for_manager(const DATABASE* database, const TEAM* team, const HUMAN_MANAGER* manager)
 {
     if (!database || !team || team->deleted || team->allstar_team)

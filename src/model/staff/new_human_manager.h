@@ -34,6 +34,21 @@ struct NEW_MANAGER_CHOICES {
 // when refused.
 NEW_MANAGER_RESULT create_human_manager(DATABASE* database, const NEW_MANAGER_CHOICES& choices, HUMAN_MANAGER** made);
 
+// Managers made in a running game's dialog, kept out of the game until its
+// OK, with the names typed for them: all join the game (which gives each
+// his id and the names) or none does. Each needs both names and a team, if
+// he chose one while he waited, that is still free and not the choice of
+// one before him. Refused (NAME_MISSING, TEAM_TAKEN, NOT_MADE): nothing
+// changes, the caller keeps them and *refused (when given) is the place of
+// the first refused.
+struct WAITING_MANAGER {
+    HUMAN_MANAGER* manager = nullptr;
+    const char* first_name = "";
+    const char* last_name = "";
+};
+NEW_MANAGER_RESULT add_waiting_human_managers(DATABASE* database, const WAITING_MANAGER* managers, int32_t count,
+                                              int32_t* refused = nullptr);
+
 // A team the manager may take: a club of the game not run by a human other
 // than he, and not the choice of another manager of the game.
 bool team_is_free_for_manager(const DATABASE* database, const TEAM* team, const HUMAN_MANAGER* manager);

@@ -134,3 +134,56 @@ TEST_F(NewHumanManager, OnlyANewManagerTypesHisPassword)
 }
 
 }  // namespace
+
+// Managers made in a running game's dialog join the game only through the
+// dialog's OK, all of them or none; a refusal leaves the game and them as
+// they were.
+TEST_F(NewHumanManager, WaitingManagersJoinTogetherOnlyNamedAndWithFreeTeams)
+{
+    TEAM* free_team = add_team();
+    TEAM* taken = add_team();
+    HUMAN_MANAGER* other = make("Dana", "Whitley");
+    other->team_id = taken->team_id;
+    const int32_t names_before = database->names.count;
+
+    struct CASE {
+        const char* why;
+        const char* second_first;
+        const char* second_last;
+        const TEAM* second_team;
+        NEW_MANAGER_RESULT expected;
+    };
+    const CASE refused[] = {
+        {"no first name", "", "Marrow", nullptr, NEW_MANAGER_NAME_MISSING},
+        {"no last name", "Ansel", nullptr, nullptr, NEW_MANAGER_NAME_MISSING},
+        {"his team was taken while he waited", "Ansel", "Marrow", taken, NEW_MANAGER_TEAM_TAKEN},
+        {"the one before him chose the same team", "Ansel", "Marrow", free_team, NEW_MANAGER_TEAM_TAKEN},
+    };
+    for (const CASE& c : refused) {
+        HUMAN_MANAGER first, second;
+        first.team_id = free_team->team_id;
+        second.team_id = c.second_team ? c.second_team->team_id : 0;
+        const WAITING_MANAGER waiting[] = {{&first, "Cora", "Lind"}, {&second, c.second_first, c.second_last}};
+        int32_t at = -1;
+        EXPECT_EQ(add_waiting_human_managers(database, waiting, 2, &at), c.expected) << c.why;
+        EXPECT_EQ(at, 1) << c.why;
+        EXPECT_EQ(database->human_managers.count, 1) << c.why << ": the first did not join alone";
+        EXPECT_EQ(database->names.count, names_before) << c.why << ": no name was stored";
+        EXPECT_EQ(first.id, 0) << c.why;
+    }
+    EXPECT_EQ(add_waiting_human_managers(nullptr, nullptr, 0), NEW_MANAGER_NOT_MADE);
+
+    auto* joining = new HUMAN_MANAGER();
+    joining->new_manager = 1;
+    joining->team_id = free_team->team_id;
+    auto* unemployed = new HUMAN_MANAGER();
+    const WAITING_MANAGER waiting[] = {{joining, "Ansel", "Marrow"}, {unemployed, "Cora", "Lind"}};
+    ASSERT_EQ(add_waiting_human_managers(database, waiting, 2), NEW_MANAGER_DONE);
+    EXPECT_EQ(database->human_managers.count, 3);
+    EXPECT_EQ(database->get_human_manager(joining->id), joining) << "the game owns him now";
+    EXPECT_EQ(database->get_human_manager(unemployed->id), unemployed);
+    EXPECT_STREQ(joining->get_full_name(false).c_str(), "Ansel Marrow");
+    EXPECT_STREQ(unemployed->get_full_name(false).c_str(), "Cora Lind");
+    EXPECT_EQ(joining->team_id, free_team->team_id);
+    EXPECT_EQ(joining->new_manager, 1) << "his password is still the opener's to apply";
+}

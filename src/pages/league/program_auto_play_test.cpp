@@ -36,6 +36,7 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
 #include "pages/pages.h"
+#include "platform/calendar_date.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/entry.h"
@@ -478,6 +479,12 @@ void drive_step()
         if (!drive.day_before_asked) {
             if (!schedule->date.equals(w->current_date))
                 fail("the schedule page came back on " + date_text(schedule->date) + ", not the world's day");
+            // The top bar, unlocked by the run, shows the day it reached.
+            const std::string shown = upper_area_page && upper_area_page->date_label
+                                          ? upper_area_page->date_label->get_text()
+                                          : "(no date label)";
+            if (shown != get_date_text(w->current_date, 17))
+                fail("the top bar shows the day " + shown + " after auto-play to " + date_text(w->current_date));
             // The day's games to come with their probable starters, then
             // the day before with its scores and best performances.
             picture("schedule_scores_after_auto_play");

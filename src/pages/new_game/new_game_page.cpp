@@ -297,7 +297,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
                               .value = index++,
                               .checked = standard_league_set_included(db, set)}));
     }
-    heading("ALL INCLUDED LEAGUE (click to edit)");
+    heading("ALL INCLUDED LEAGUES (click to edit)");
     for (int32_t i = 0; i < db->world->leagues.count; ++i) {
         const auto* league = static_cast<const LEAGUE*>(db->world->leagues.get(i));
         if (!league || league->deleted || league->league_id < 0 ||
@@ -435,8 +435,18 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::open_help()
     return WM_RESULT_NONE;
 }
 
+void GAME_CREATE_NEW_GAME_PAGE::write_typed_settings(const WM_SCREEN_OBJECT* sender)
+{
+    if (!settings_grid)
+        return;
+    for (const WM_SCREEN_OBJECT* field : settings_grid->unreported_fields())
+        if (field != sender)
+            route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME, settings_grid.get(), field);
+}
+
 int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
+    write_typed_settings(object);
     if ((code == NEW_GAME_CODE_SETUP_TAB || code == NEW_GAME_CODE_LEAGUE_TAB) && object &&
         (object == setup_frame || object == league_frame))
         return change_tab(static_cast<PANEL_FRAME*>(object));
@@ -516,13 +526,20 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::change_tab(const PANEL_FRAME* frame)
 }
 
 // The bars are unlocked again; the composed world stays in the creation
-// database for a later visit.
+// database for a later visit. Without an open game (the page came from the
+// start screen) the user goes back to the start screen, else to the game's
+// database page.
 int32_t GAME_CREATE_NEW_GAME_PAGE::cancel()
 {
     if (upper_area_page)
         upper_area_page->enable_buttons(true);
     if (lower_area_page)
         lower_area_page->enable_buttons(true);
+    if ((!current_database || !current_database->is_open) && upper_area_page) {
+        const int32_t result = upper_area_page->open_start_screen();
+        if (result != WM_RESULT_NONE)
+            return result;
+    }
     return open_page<DATABASE_INFO_PAGE>() ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 

@@ -190,6 +190,10 @@ private:
     int32_t change_tab(const PANEL_FRAME* frame);
     int32_t run_league_action(int32_t code);
     int32_t cancel();
+    // A text typed into the league settings and left without Return is
+    // the user's all the same: written before the page acts on anything
+    // else (the sender, when it is such a field, reports itself).
+    void write_typed_settings(const WM_SCREEN_OBJECT* sender);
 
     // The league frame's tab table, which the frame writes into.
     PANEL_TAB league_tabs[8] = {};

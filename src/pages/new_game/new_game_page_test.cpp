@@ -4,6 +4,7 @@
 #include "pages/new_game/new_game_page.h"
 
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <string>
@@ -19,6 +20,7 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/new_game/new_game_page_test_support.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
+#include "pages/start/entry_page.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
@@ -440,23 +442,87 @@ TEST_F(NewGamePage, TheHeaderMenusActOnTheSelectedLeague)
 
 // "Cancel" unlocks the bars and leaves for the database page, the composed
 // world kept.
-TEST_F(NewGamePage, CancelUnlocksTheBarsAndKeepsTheComposedWorld)
+// Cancel unlocks the bars and keeps the composed world; it goes back to
+// where the user came from: the start screen when no game is open, the
+// game's database page over an open one.
+TEST_F(NewGamePage, CancelUnlocksTheBarsKeepsTheComposedWorldAndGoesBack)
 {
+    register_start_pages();
     compose_two_leagues();
-    GAME_CREATE_NEW_GAME_PAGE* page = open({});
-    upper_area_page->enable_buttons(false);
-    lower_area_page->enable_buttons(false);
-    DATABASE* composed = creation_database;
-    EXPECT_EQ(page->handle_page(nullptr, NEW_GAME_CODE_CANCEL, 0), WM_RESULT_SWITCH);
-    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
-    WM_TEST_BENCH::frame();
-    const auto* shown = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->page_id, DATABASE_INFO_PAGE_ID);
-    EXPECT_TRUE(upper_area_page->manager_home_button->enabled);
-    EXPECT_TRUE(lower_area_page->manager_home_button->enabled);
-    EXPECT_EQ(creation_database, composed);
-    EXPECT_EQ(creation_database->world->leagues.count, 2);
+    for (const bool game_open : {true, false}) {
+        SCOPED_TRACE(game_open ? "over an open game" : "from the start screen");
+        database->is_open = game_open ? 1 : 0;
+        wm_areas[WM_AREA_START]->hide(true, true);
+        wm_areas[WM_AREA_CONTENT]->show(true);
+        GAME_CREATE_NEW_GAME_PAGE* page = open({});
+        upper_area_page->enable_buttons(false);
+        lower_area_page->enable_buttons(false);
+        DATABASE* composed = creation_database;
+        EXPECT_EQ(page->handle_page(nullptr, NEW_GAME_CODE_CANCEL, 0),
+                  game_open ? WM_RESULT_SWITCH : WM_RESULT_CROSSFADE);
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        wm_apply_area_switch(WM_AREA_START, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        if (game_open) {
+            const auto* shown = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->page_id, DATABASE_INFO_PAGE_ID);
+            EXPECT_FALSE(wm_areas[WM_AREA_START]->shown);
+        } else {
+            EXPECT_TRUE(wm_areas[WM_AREA_START]->shown);
+            EXPECT_NE(dynamic_cast<ENTRY_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_START))), nullptr)
+                << "the start screen, not a page over no game";
+            EXPECT_FALSE(wm_areas[WM_AREA_CONTENT]->shown);
+        }
+        EXPECT_TRUE(upper_area_page->manager_home_button->enabled);
+        EXPECT_TRUE(lower_area_page->manager_home_button->enabled);
+        EXPECT_EQ(creation_database, composed);
+        EXPECT_EQ(creation_database->world->leagues.count, 2);
+    }
+    database->is_open = 0;
+}
+
+// The control beside the caption in the league settings grid.
+WM_SCREEN_OBJECT* control_beside(WM_GRID* grid, const char* caption)
+{
+    for (int32_t row = 0; grid && row < grid->row_count; ++row) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}));
+        if (label && std::strcmp(label->get_text(), caption) == 0)
+            return grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row});
+    }
+    return nullptr;
+}
+
+// An abbreviation typed and left without Return, as a user does before he
+// clicks on: Start Game, or another tab, takes it into the league.
+TEST_F(NewGamePage, ATextTypedWithoutReturnIsKeptWhenTheUserClicksOn)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    struct CASE {
+        const char* how;
+        bool start_game;  // else the Structure tab
+        const char* typed;
+    };
+    for (const CASE& c : {CASE{"Start Game", true, "TBL"}, CASE{"another tab", false, "QBL"}}) {
+        SCOPED_TRACE(c.how);
+        GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = LEAGUE_TAB_NAMES});
+        WM_SCREEN_OBJECT* field = control_beside(page->league_grid, "League Abbreviation");
+        ASSERT_NE(dynamic_cast<WM_TEXT_EDIT*>(field), nullptr);
+        type_into(field, c.typed);
+        if (c.start_game) {
+            click_centre(page->start_button);
+        } else {
+            WM_BUTTON* structure = nullptr;
+            for (WM_BUTTON* tab : page->league_frame->tab_buttons)
+                if (tab && strcasecmp(tab->get_text(), "Structure") == 0)
+                    structure = tab;
+            ASSERT_NE(structure, nullptr);
+            click_centre(structure);
+        }
+        frames(3);
+        EXPECT_STREQ(creation_database->world->get_league(ids[0])->abbr.c_str(), c.typed);
+        close_popups();
+    }
 }
 
 // What one cell of the league grid shows: its whole text, the pixels that
@@ -540,6 +606,40 @@ TEST_F(NewGamePage, GalleryLooks)
         open({.selected_league_id = ids[0], .league_tab = c.tab});
         WM_TEST_BENCH::frame();
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.name, 0, 160, 1023, 160 + 559));
+    }
+}
+
+}  // namespace
+namespace {
+
+// The teams-per-division list (2 to 50) is taller than the room above or
+// below its box at 1024 x 768: it opens beside its box, within the screen,
+// and scrolls, rather than covering the screen from its top edge.
+TEST_F(NewGamePage, TheTeamsPerDivisionListFitsBesideItsBox)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    for (const int32_t direction : {int32_t(WM_MENU_BELOW), int32_t(WM_MENU_ABOVE)}) {
+        SCOPED_TRACE(direction == WM_MENU_BELOW ? "opened downwards" : "opened upwards");
+        GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = LEAGUE_TAB_STRUCTURE});
+        auto* list = dynamic_cast<WM_LIST_BOX*>(control_beside(page->league_grid, "Number of Teams in Division 1"));
+        ASSERT_NE(list, nullptr);
+        list->direction = direction;
+        click_centre(list);
+        frames(4);
+        const WM_FLOATING_MENU* popup = list->popup;
+        ASSERT_TRUE(popup->shown);
+        EXPECT_EQ(popup->item_count, 49);
+        EXPECT_GE(popup->y, 0);
+        EXPECT_LE(popup->y + popup->height, screen_image.height);
+        const bool below = popup->y >= list->y + list->height;
+        const bool above = popup->y + popup->height <= list->y;
+        EXPECT_TRUE(below || above) << "the list covers its box: " << popup->y << "+" << popup->height;
+        EXPECT_LT(popup->last_shown, popup->item_count - 1) << "the rest scrolls";
+        if (direction == WM_MENU_ABOVE) {
+            EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_teams_list", 0, 0, 1023, 767));
+        }
+        list->close_popup(false);
+        frames(2);
     }
 }
 

@@ -1,13 +1,15 @@
 // A new game made through the whole program: the real start-up runs in a
 // child process, offscreen, over a fresh user folder; from the start screen
 // "Custom League" opens the new-game page, and the game is named, dated,
-// given one fictional league of one sub-league and started with a human
+// given one fictional league of one sub-league, whose abbreviation is typed
+// on the names tab and left without Return, and started with a human
 // manager, every click and key an SDL event through the program's own
 // pump. The game lands on the manager's first page with the bars unlocked;
 // another child then opens the saved game with the model alone.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -358,17 +360,34 @@ void drive_step()
         queue_click(one);
         break;
     }
-    case 6: {  // Eight teams; then "Start Game".
+    case 6: {  // Eight teams; then the names tab.
         const LEAGUE* league = page ? page->selected_league() : nullptr;
         if (!league || league_team_count(composed, league->league_id) != 8 || !page->start_button)
             return;
         if (drive.waited < 10)
             return;
         picture("new_game_create", 6, 162, 978, 758);
+        WM_BUTTON* names = nullptr;
+        for (WM_BUTTON* tab : page->league_frame ? page->league_frame->tab_buttons : std::vector<WM_BUTTON*>{})
+            if (tab && strcasecmp(tab->get_text(), "Names & Affiliations") == 0)
+                names = tab;
+        if (!names) {
+            fail("no \"Names & Affiliations\" tab");
+            return;
+        }
+        queue_click(names);
+        break;
+    }
+    case 7: {  // The abbreviation typed and left without Return; "Start Game".
+        auto* abbreviation =
+            dynamic_cast<WM_TEXT_EDIT*>(control_beside(page ? page->league_grid : nullptr, "League Abbreviation"));
+        if (!abbreviation || !abbreviation->shown || !page->start_button || drive.waited < 5)
+            return;
+        queue_typing(abbreviation, "TBL", false);
         queue_click(page->start_button);
         break;
     }
-    case 7: {  // The managers: a name, a team, "Add manager", "Start Game".
+    case 8: {  // The managers: a name, a team, "Add manager", "Start Game".
         managers = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_topmost_shown_popup());
         if (!managers || !managers->team_list || !managers->team_list->shown)
             return;
@@ -383,7 +402,7 @@ void drive_step()
         inputs.push_back([] {});
         break;
     }
-    case 8: {
+    case 9: {
         WM_FLOATING_MENU* list = managers->team_list->popup;
         if (!list || !list->shown)
             return;
@@ -395,7 +414,7 @@ void drive_step()
         queue_click(team);
         break;
     }
-    case 9: {
+    case 10: {
         if (!managers->manager || managers->manager->team_id <= 0)
             return;
         WM_BUTTON* add = find_button(managers, "Add manager");
@@ -406,7 +425,7 @@ void drive_step()
         queue_click(add);
         break;
     }
-    case 10: {
+    case 11: {
         if (!composed || composed->human_managers.count < 2)
             return;
         WM_BUTTON* start = find_button(managers, "Start Game");
@@ -418,7 +437,7 @@ void drive_step()
         managers = nullptr;
         break;
     }
-    case 11:  // The new game's first page, the bars unlocked.
+    case 12:  // The new game's first page, the bars unlocked.
         if (get_area_page_id(WM_AREA_CONTENT) != last_page) {
             last_page = get_area_page_id(WM_AREA_CONTENT);
             std::fprintf(stderr, "new game drive: content page %d on frame %d\n", last_page, drive.frame);
@@ -473,9 +492,9 @@ int run_program()
     kelm_main(1, args);
     for (const std::string& failure : drive.failures)
         std::fprintf(stderr, "new game drive: %s\n", failure.c_str());
-    if (drive.step < 11)
+    if (drive.step < 12)
         std::fprintf(stderr, "new game drive: stopped at step %d\n", drive.step);
-    return drive.failures.empty() && drive.step >= 11 ? 0 : 1;
+    return drive.failures.empty() && drive.step >= 12 ? 0 : 1;
 }
 
 int first_run()
@@ -527,6 +546,8 @@ int check_saved_game(const fs::path& user)
     if (league) {
         const int32_t clubs = league_team_count(database, league->league_id);
         check(clubs == 8, ("eight clubs, not " + std::to_string(clubs)).c_str());
+        check(std::strcmp(league->abbr.c_str(), "TBL") == 0,
+              ("the abbreviation typed before Start Game, not " + std::string(league->abbr.c_str())).c_str());
         const bool draft_pending =
             league->start_fantasy_draft && league->inaugural_draft && !league->inaugural_draft->finished;
         int32_t pool = 0;

@@ -60,20 +60,6 @@ std::string team_caption(const TEAM* team)
     return std::string(team->name.c_str()) + " " + team->nickname.c_str();
 }
 
-std::string list_caption(DATABASE* database, const HUMAN_MANAGER* manager)
-{
-    std::string details;
-    if (manager->retired) {
-        details = "retired";
-    } else {
-        const TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
-        details = team ? team_caption(team) : "no team";
-    }
-    if (manager->is_commissioner())
-        details += ", commissioner";
-    return std::string(manager->get_full_name(false).c_str()) + " (" + details + ")";
-}
-
 // Rows of a two-column form grid: a row across, or a caption and its
 // control.
 struct FORM_ROW_WRITER {
@@ -149,23 +135,81 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(int32_t cancel_code, int32_t cancel_user_
         error_msgbox("ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG - unable to setup");
 }
 
-ADD_MANAGER_DIALOG::~ADD_MANAGER_DIALOG() = default;
+// The managers still waiting were never the game's: Cancel drops them.
+ADD_MANAGER_DIALOG::~ADD_MANAGER_DIALOG()
+{
+    for (HUMAN_MANAGER* left : waiting)
+        delete left;
+}
 
 bool ADD_MANAGER_DIALOG::on_game_being_created() const
 {
     return database && database == creation_database;
 }
 
-HUMAN_MANAGER* ADD_MANAGER_DIALOG::make_new_manager()
+bool ADD_MANAGER_DIALOG::edits_wait_for_ok() const
+{
+    return database && !on_game_being_created() && !setup_mode;
+}
+
+NEW_MANAGER_CHOICES ADD_MANAGER_DIALOG::new_manager_choices() const
 {
     NEW_MANAGER_CHOICES choices;
     choices.first_name = local_user.first_name.is_empty() ? DEFAULT_FIRST_NAME : local_user.first_name.c_str();
     choices.last_name = local_user.last_name.is_empty() ? DEFAULT_LAST_NAME : local_user.last_name.c_str();
     choices.date_of_birth = local_user.birth_date;
     choices.nation_id = local_user.nation_id;
+    return choices;
+}
+
+HUMAN_MANAGER* ADD_MANAGER_DIALOG::make_new_manager()
+{
     HUMAN_MANAGER* made = nullptr;
-    create_human_manager(database, choices, &made);
+    create_human_manager(database, new_manager_choices(), &made);
     return made;
+}
+
+void ADD_MANAGER_DIALOG::names_of(const HUMAN_MANAGER* listed, KELM_STRING* first, KELM_STRING* last) const
+{
+    for (const TYPED_NAMES& typed : typed_names) {
+        if (typed.manager == listed) {
+            *first = typed.first;
+            *last = typed.last;
+            return;
+        }
+    }
+    *first = listed->get_first_name();
+    *last = listed->get_last_name();
+}
+
+// The selected manager's entry shows the names as they are being typed.
+std::string ADD_MANAGER_DIALOG::list_caption(const HUMAN_MANAGER* listed) const
+{
+    KELM_STRING first, last;
+    if (listed == manager) {
+        first = first_name_text;
+        last = last_name_text;
+    } else {
+        names_of(listed, &first, &last);
+    }
+    std::string details;
+    if (listed->retired) {
+        details = "retired";
+    } else {
+        const TEAM* team = listed->team_id > 0 ? database->get_team(listed->team_id) : nullptr;
+        details = team ? team_caption(team) : "no team";
+    }
+    if (listed->is_commissioner())
+        details += ", commissioner";
+    return std::string(first.c_str()) + " " + last.c_str() + " (" + details + ")";
+}
+
+bool ADD_MANAGER_DIALOG::chosen_by_waiting(const TEAM* team) const
+{
+    for (const HUMAN_MANAGER* other : waiting)
+        if (other != manager && other->team_id == team->team_id)
+            return true;
+    return false;
 }
 
 bool ADD_MANAGER_DIALOG::setup()
@@ -205,7 +249,7 @@ void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
         std::vector<const TEAM*> offered;
         for (int32_t t = 0; t < teams.count; ++t) {
             const auto* team = static_cast<const TEAM*>(teams.get(t));
-            if (team_is_free_for_manager(database, team, manager))
+            if (team_is_free_for_manager(database, team, manager) && !chosen_by_waiting(team))
                 offered.push_back(team);
         }
         std::sort(offered.begin(), offered.end(), [](const TEAM* a, const TEAM* b) {
@@ -299,22 +343,39 @@ void ADD_MANAGER_DIALOG::refresh_manager_list()
     int32_t row = 1;
     for (int32_t i = 0; database && i < database->human_managers.count; ++i) {
         const HUMAN_MANAGER* listed = manager_at(database, i);
-        if (!is_listed(listed))
-            continue;
-        const char* style = listed == manager  ? STYLE_DIALOG_LIST_ITEM_HIGHLIGHTED
-                            : listed->retired ? STYLE_DIALOG_LIST_ITEM_GREYED_OUT
-                                              : STYLE_DIALOG_LIST_ITEM;
-        grid->add_button_cell(0, row++, list_caption(database, listed).c_str(), skin_style(style), &handle_callback,
-                              this, ADD_MANAGER_CODE_SELECT + listed->id, WM_BUTTON_EVENT_CLICK);
+        if (is_listed(listed))
+            add_list_entry(grid, row++, listed, ADD_MANAGER_CODE_SELECT + listed->id);
     }
+    for (size_t i = 0; i < waiting.size(); ++i)
+        add_list_entry(grid, row++, waiting[i], ADD_MANAGER_CODE_SELECT_WAITING + int32_t(i));
     list_grid = grid;
     add_child(grid, true);
+}
+
+void ADD_MANAGER_DIALOG::add_list_entry(WM_GRID* grid, int32_t row, const HUMAN_MANAGER* listed, int32_t code)
+{
+    const char* style = listed == manager  ? STYLE_DIALOG_LIST_ITEM_HIGHLIGHTED
+                        : listed->retired ? STYLE_DIALOG_LIST_ITEM_GREYED_OUT
+                                          : STYLE_DIALOG_LIST_ITEM;
+    grid->add_button_cell(0, row, list_caption(listed).c_str(), skin_style(style), &handle_callback, this, code,
+                          WM_BUTTON_EVENT_CLICK);
 }
 
 void ADD_MANAGER_DIALOG::store_names()
 {
     if (!manager)
         return;
+    if (edits_wait_for_ok()) {
+        for (TYPED_NAMES& typed : typed_names) {
+            if (typed.manager == manager) {
+                typed.first = first_name_text;
+                typed.last = last_name_text;
+                return;
+            }
+        }
+        typed_names.push_back({manager, first_name_text, last_name_text});
+        return;
+    }
     if (!first_name_text.is_empty())
         manager->set_first_name(database, first_name_text.c_str());
     if (!last_name_text.is_empty())
@@ -327,8 +388,7 @@ void ADD_MANAGER_DIALOG::select_manager(HUMAN_MANAGER* chosen)
         return;
     store_names();
     manager = chosen;
-    first_name_text = manager->get_first_name();
-    last_name_text = manager->get_last_name();
+    names_of(manager, &first_name_text, &last_name_text);
     refresh_form = 1;
     refresh_list = 1;
 }
@@ -342,12 +402,26 @@ void ADD_MANAGER_DIALOG::add_new_manager()
         local_user.first_name = first_name_text;
         local_user.last_name = last_name_text;
     }
-    HUMAN_MANAGER* made = make_new_manager();
-    if (!made)
-        return;
-    manager = made;
-    first_name_text = manager->get_first_name();
-    last_name_text = manager->get_last_name();
+    if (edits_wait_for_ok()) {
+        const NEW_MANAGER_CHOICES choices = new_manager_choices();
+        auto* made = new (std::nothrow) HUMAN_MANAGER();
+        if (!made)
+            return;
+        made->date_of_birth = choices.date_of_birth;
+        made->nation_id = choices.nation_id;
+        made->new_manager = 1;
+        waiting.push_back(made);
+        manager = made;
+        first_name_text.set(choices.first_name);
+        last_name_text.set(choices.last_name);
+    } else {
+        HUMAN_MANAGER* made = make_new_manager();
+        if (!made)
+            return;
+        manager = made;
+        first_name_text = manager->get_first_name();
+        last_name_text = manager->get_last_name();
+    }
     changed = 1;
     refresh_form = 1;
     refresh_list = 1;
@@ -396,10 +470,46 @@ int32_t ADD_MANAGER_DIALOG::confirm_callback(WM_SCREEN_OBJECT* sender, void* dia
         return 0;
     }
     self->store_names();
+    if (self->edits_wait_for_ok() && !self->hand_edits_to_game())
+        return 0;
     self->fill_answers();
     WM_EVENT_CALLBACK opener = self->opener_callback;
     const int32_t value = self->ok_user_data;
     return opener ? opener(sender, reinterpret_cast<void*>(intptr_t(value)), code) : WM_RESULT_REMOVE_POPUP;
+}
+
+bool ADD_MANAGER_DIALOG::hand_edits_to_game()
+{
+    // All join or none: a refused one stays in the dialog to be mended.
+    std::vector<KELM_STRING> names(waiting.size() * 2);
+    std::vector<WAITING_MANAGER> joining;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        names_of(waiting[i], &names[2 * i], &names[2 * i + 1]);
+        joining.push_back({waiting[i], names[2 * i].c_str(), names[2 * i + 1].c_str()});
+    }
+    int32_t refused = -1;
+    const NEW_MANAGER_RESULT result =
+        add_waiting_human_managers(database, joining.data(), int32_t(joining.size()), &refused);
+    if (result != NEW_MANAGER_DONE) {
+        if (refused >= 0 && size_t(refused) < waiting.size())
+            select_manager(waiting[size_t(refused)]);
+        error_msgbox(result == NEW_MANAGER_NAME_MISSING
+                         ? "Please enter first name and last name for this manager!"
+                         : "The team chosen for this manager is no longer free. Please choose another.");
+        return false;
+    }
+    waiting.clear();
+    for (const TYPED_NAMES& typed : typed_names) {
+        if (typed.manager->id == 0)
+            continue;
+        if (!typed.first.is_empty())
+            typed.manager->set_first_name(database, typed.first.c_str());
+        if (!typed.last.is_empty())
+            typed.manager->set_last_name(database, typed.last.c_str());
+    }
+    typed_names.clear();
+    refresh_list = 1;
+    return true;
 }
 
 int32_t ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code)
@@ -417,6 +527,12 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return 0;
     if (code >= ADD_MANAGER_CODE_SELECT && code <= ADD_MANAGER_CODE_SELECT_LAST) {
         select_manager(database->get_human_manager(code - ADD_MANAGER_CODE_SELECT));
+        return 0;
+    }
+    if (code >= ADD_MANAGER_CODE_SELECT_WAITING && code <= ADD_MANAGER_CODE_SELECT_WAITING_LAST) {
+        const size_t index = size_t(code - ADD_MANAGER_CODE_SELECT_WAITING);
+        if (index < waiting.size())
+            select_manager(waiting[index]);
         return 0;
     }
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(sender);
@@ -495,7 +611,8 @@ bool open_add_manager_dialog_for(const ADD_MANAGER_DIALOG_REQUEST& request)
         request.ok_caption, request.ok_code, request.ok_code, request.cancel_caption, request.callback);
     if (!dialog)
         return false;
-    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    const bool known_area = request.owner_area >= 0 && request.owner_area < wm_area_count && wm_areas[request.owner_area];
+    wm_add_popup(dialog, wm_areas[known_area ? request.owner_area : int32_t(WM_AREA_CONTENT)], false);
     dialog->show(true);
     return true;
 }

@@ -2,21 +2,28 @@
 // ADD_MANAGER_DIALOG: the human managers of a game, a form for the selected
 // one on the left (his names, his team, and for a manager not yet confirmed
 // his password, typed twice into masked fields) and the list of every
-// manager who is not deleted on the right; "Add manager" adds one. It edits
-// the managers of the database it is given in place; the opener's OK
-// confirms them (the new-game start, or the top bar through
+// manager who is not deleted on the right; "Add manager" adds one. On the
+// game being created (and in set-up mode) it edits the managers of the
+// database in place; in a running game nothing reaches the game before OK:
+// the managers added wait in the dialog and the names typed are kept beside
+// them, OK hands them to the game and Cancel (or Esc) drops them. The
+// opener's OK confirms them (the new-game start, or the top bar through
 // add_manager_dialog_answers).
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/kelm_string.h"
 #include "ui/framework/dialog_base.h"
 
 class DATABASE;
 class HUMAN_MANAGER;
+class TEAM;
 class WM_GRID;
 class WM_LIST_BOX;
 struct ADD_MANAGER_DIALOG_REQUEST;
+struct NEW_MANAGER_CHOICES;
 
 constexpr int32_t ADD_MANAGER_DIALOG_ID = 1001;
 
@@ -31,6 +38,9 @@ enum ADD_MANAGER_CODE : int32_t {
     // 20000 + the person id: that manager is selected.
     ADD_MANAGER_CODE_SELECT = 20000,
     ADD_MANAGER_CODE_SELECT_LAST = 20999,
+    // 21000 + the place among the managers waiting for OK.
+    ADD_MANAGER_CODE_SELECT_WAITING = 21000,
+    ADD_MANAGER_CODE_SELECT_WAITING_LAST = 21999,
 };
 
 class ADD_MANAGER_DIALOG : public DIALOG_BASE {
@@ -54,7 +64,8 @@ public:
     // nation the local user's profile remembers; not yet confirmed; added
     // to the database. Null when it cannot be made.
     HUMAN_MANAGER* make_new_manager();
-    // The name texts become the selected manager's names.
+    // The name texts become the selected manager's names; in a running
+    // game they are kept for him until OK.
     void store_names();
     // What the opener's OK takes: the names typed, and each new manager's
     // password when it is wanted, typed and confirmed alike.
@@ -72,11 +83,31 @@ public:
     WM_GRID* list_grid = nullptr;      // owned through the children
     WM_LIST_BOX* team_list = nullptr;  // in the form
 
+    // A running game's edits until OK: the managers added (owned until the
+    // game takes them) and the names typed for any manager.
+    struct TYPED_NAMES {
+        HUMAN_MANAGER* manager;
+        KELM_STRING first;
+        KELM_STRING last;
+    };
+    std::vector<HUMAN_MANAGER*> waiting;
+    std::vector<TYPED_NAMES> typed_names;
+    bool edits_wait_for_ok() const;
+
 private:
     int32_t handle(WM_SCREEN_OBJECT* sender, int32_t code);
     bool on_game_being_created() const;
     void select_manager(HUMAN_MANAGER* chosen);
     void add_new_manager();
+    NEW_MANAGER_CHOICES new_manager_choices() const;
+    // The names shown for him: as typed, else his own.
+    void names_of(const HUMAN_MANAGER* listed, KELM_STRING* first, KELM_STRING* last) const;
+    std::string list_caption(const HUMAN_MANAGER* listed) const;
+    void add_list_entry(WM_GRID* grid, int32_t row, const HUMAN_MANAGER* listed, int32_t code);
+    bool chosen_by_waiting(const TEAM* team) const;
+    // OK in a running game: the names typed and the managers waiting go to
+    // the game; false (after a box) when one could not join.
+    bool hand_edits_to_game();
     void choose_team(int32_t team_id);
     void build_team_list(int16_t width);
     // The bottom OK: the answers are filled before the opener hears of it.

@@ -14,10 +14,12 @@
 #include "platform/local_user.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
@@ -173,8 +175,8 @@ TEST_F(AddManagerDialog, NamesPasswordAndTeamGoIntoTheManager)
     EXPECT_STREQ(first->password.c_str(), "s3cret");
     EXPECT_STREQ(first->password_confirmation.c_str(), "s3cret");
     EXPECT_EQ(first->team_id, creation->get_team(2)->team_id) << "Ashford";
-    EXPECT_EQ(listed(), std::vector<std::string>{"Jim Smith (Ashford Owls)"})
-        << "the typed names are his once another is chosen or the dialog is confirmed";
+    EXPECT_EQ(listed(), std::vector<std::string>{"Ansel Marrow (Ashford Owls)"})
+        << "the list shows the names as they are typed";
 
     press_dialog_button(dialog, "Start Game");
     EXPECT_EQ(opener_heard, std::vector<int32_t>{OK_CODE});
@@ -211,8 +213,9 @@ TEST_F(AddManagerDialog, AddingKeepsTheTypedNamesAndTheTakenTeamLeavesTheMenu)
     EXPECT_STREQ(dynamic_cast<WM_TEXT_EDIT*>(control("First Name"))->get_text(), "Ansel");
 }
 
-// In a running game the opener (the top bar) takes the confirmed password
-// from the answers; no typed text stays in the manager.
+// In a running game the manager added waits in the dialog until OK; the
+// opener (the top bar) takes the confirmed password from the answers; no
+// typed text stays in the manager.
 TEST_F(AddManagerDialog, InARunningGameThePasswordLeavesOnlyThroughTheAnswers)
 {
     creation_database = nullptr;
@@ -224,20 +227,126 @@ TEST_F(AddManagerDialog, InARunningGameThePasswordLeavesOnlyThroughTheAnswers)
     EXPECT_EQ(dialog->manager, nullptr) << "nothing selected before a click";
     press_dialog_button(dialog, "Add manager");
     frames(2);
-    HUMAN_MANAGER* added = manager_at(1);
-    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(creation->human_managers.count, 1) << "nothing reaches the game before OK";
     click_centre(control("Use Password for Login"));
     frames(2);
     type_into(control("Enter Password"), "pw");
     type_into(control("Confirm Password"), "pw");
     press_dialog_button(dialog, "Start Game");
     dialog = nullptr;
+    HUMAN_MANAGER* added = manager_at(1);
+    ASSERT_NE(added, nullptr) << "OK adds him";
     ASSERT_EQ(add_manager_dialog_answers.edits.size(), 1u);
     EXPECT_EQ(add_manager_dialog_answers.edits[0].manager_id, added->id);
     EXPECT_EQ(add_manager_dialog_answers.edits[0].password, "pw");
     EXPECT_TRUE(added->password.is_empty());
     EXPECT_TRUE(added->password_confirmation.is_empty());
     EXPECT_TRUE(add_manager_dialog_answers.changes_recorded);
+}
+
+}  // namespace
+
+namespace {
+
+// The top bar's "Add / Edit Human Manager" on a running game whose manager
+// is Dana Whitley: every answer comes through the bar, as in the program.
+class TopBarManagersDialog : public AddManagerDialog {
+protected:
+    void SetUp() override
+    {
+        AddManagerDialog::SetUp();
+        creation_database = nullptr;
+        earlier_current = current_database;
+        current_database = creation;
+        existing = new HUMAN_MANAGER();
+        creation->add_human_manager(existing);
+        existing->set_first_name(creation, "Dana");
+        existing->set_last_name(creation, "Whitley");
+        wm_areas[WM_AREA_TOP_BAR]->move_to(0, 0);
+        wm_areas[WM_AREA_TOP_BAR]->resize(1024, 154, false);
+        bar = new UPPER_AREA_PAGE();
+        wm_apply_area_switch(WM_AREA_TOP_BAR, wm_page_manager);
+        frames(1);
+        register_setup_dialogs();
+    }
+    void TearDown() override
+    {
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_TOP_BAR]->current_slot());
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_TOP_BAR]->pending_slot());
+        set_add_manager_dialog_opener(nullptr);
+        current_database = earlier_current;
+        AddManagerDialog::TearDown();
+    }
+    // The bar's command 35, as its menu entry sends it.
+    void open_from_bar()
+    {
+        EXPECT_EQ(bar->handle(nullptr, 35, 0), 0);
+        frames(4);
+        dialog = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+    }
+    bool dialog_open() const { return wm_state.popups.contains(dialog); }
+
+    HUMAN_MANAGER* existing = nullptr;
+    UPPER_AREA_PAGE* bar = nullptr;
+    DATABASE* earlier_current = nullptr;
+};
+
+// A rename of the manager and a manager added, then the dialog left by
+// Cancel or by Esc: it closes and the game is as it was.
+TEST_F(TopBarManagersDialog, CancelAndEscCloseTheDialogAndStoreNothing)
+{
+    const int32_t names_before = creation->names.count;
+    for (const bool escape : {false, true}) {
+        open_from_bar();
+        click_centre(list_entry(0));
+        frames(3);
+        type_into(control("First Name"), "Dane");
+        press_dialog_button(dialog, "Add manager");
+        frames(2);
+        type_into(control("Last Name"), "Lind");
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Dane Whitley (no team)", "Dane Lind (no team)"}));
+        if (escape)
+            key(SDLK_ESCAPE);
+        else
+            press_dialog_button(dialog, "Cancel");
+        frames(10);
+        EXPECT_FALSE(dialog_open()) << (escape ? "Esc" : "Cancel");
+        dialog = nullptr;
+        EXPECT_EQ(creation->human_managers.count, 1) << (escape ? "Esc" : "Cancel");
+        EXPECT_STREQ(existing->get_full_name(false).c_str(), "Dana Whitley") << (escape ? "Esc" : "Cancel");
+        EXPECT_EQ(creation->names.count, names_before) << (escape ? "Esc" : "Cancel");
+    }
+}
+
+// OK stores the rename and the manager added, once, and closes; the bar
+// takes the new manager's password as its salted hash.
+TEST_F(TopBarManagersDialog, OkStoresTheEditsOnceAndCloses)
+{
+    open_from_bar();
+    click_centre(list_entry(0));
+    frames(3);
+    type_into(control("First Name"), "Dane");
+    press_dialog_button(dialog, "Add manager");
+    frames(2);
+    type_into(control("First Name"), "Cora");
+    type_into(control("Last Name"), "Lind");
+    choose_list_item(control("Select Team"), "Corran Owls");
+    frames(2);
+    EXPECT_EQ(creation->human_managers.count, 1) << "nothing before OK";
+    press_dialog_button(dialog, "OK");
+    frames(10);
+    EXPECT_FALSE(dialog_open());
+    dialog = nullptr;
+    ASSERT_EQ(creation->human_managers.count, 2);
+    EXPECT_STREQ(existing->get_full_name(false).c_str(), "Dane Whitley");
+    HUMAN_MANAGER* added = manager_at(1);
+    EXPECT_STREQ(added->get_full_name(false).c_str(), "Cora Lind");
+    const TEAM* corran = creation->get_team(3);
+    EXPECT_EQ(added->team_id, corran->team_id);
+    EXPECT_EQ(corran->human_id, added->id) << "the bar hands him his team";
+    EXPECT_EQ(added->new_manager, 0) << "confirmed";
+    EXPECT_TRUE(add_manager_dialog_answers.edits.empty()) << "the bar applied and cleared the answers";
 }
 
 }  // namespace

@@ -103,8 +103,11 @@ void APP_FRAMEWORK::shutdown()
         text_engine->write_debug_info();
     }
 
-    // 4.
+    // 4. The game open now is the one the next start's Continue offers; a
+    // game that never opened (a failed load) leaves the one before.
     step("Saving local user data");
+    if (current_database && current_database->is_open && !current_database->league_name.is_empty())
+        local_user.current_game_path = current_database->folder_name;
     if (!save_local_user()) {
         silent_error_msg("APP_FRAMEWORK::shutdown - could not save user.dat");
         std::fprintf(stderr, "Could not save the local user profile (user.dat)\n");

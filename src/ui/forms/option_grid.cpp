@@ -263,7 +263,8 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
         }
         }
         if (made_object)
-            made.push_back(MADE{made_object, cell.control, cell.kind});
+            made.push_back(MADE{made_object, cell.control, cell.kind,
+                                cell.kind == OPTION_CELL_KIND::TEXT ? cell.text : std::string()});
     }
 }
 
@@ -320,10 +321,19 @@ const OPTION_ADDRESS* OPTION_GRID::control_of(const WM_SCREEN_OBJECT* object) co
     return nullptr;
 }
 
+std::vector<const WM_SCREEN_OBJECT*> OPTION_GRID::unreported_fields() const
+{
+    std::vector<const WM_SCREEN_OBJECT*> typed;
+    for (const MADE& entry : made)
+        if (entry.kind == OPTION_CELL_KIND::TEXT && entry.reported != static_cast<const WM_TEXT_EDIT*>(entry.object)->get_text())
+            typed.push_back(entry.object);
+    return typed;
+}
+
 OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
 {
     OPTION_VALUE value;
-    for (const MADE& entry : made) {
+    for (MADE& entry : made) {
         if (entry.object != object)
             continue;
         switch (entry.kind) {
@@ -335,6 +345,7 @@ OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
             break;
         case OPTION_CELL_KIND::TEXT:
             value_text = static_cast<const WM_TEXT_EDIT*>(object)->get_text();
+            entry.reported = value_text;
             value.text = value_text.c_str();
             value.number = int32_t(option_value_number(value));
             break;

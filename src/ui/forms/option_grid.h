@@ -283,7 +283,12 @@ public:
     // The control of an object this grid made; null for any other object.
     const OPTION_ADDRESS* control_of(const WM_SCREEN_OBJECT* object) const;
     // The value the object shows now. The text lives until the next call.
+    // A field's text read here counts as reported.
     OPTION_VALUE value_of(const WM_SCREEN_OBJECT* object);
+    // The text fields whose text was typed but never reported (the user
+    // clicked elsewhere instead of pressing Return): a page writes them
+    // before it leaves the view or acts on what the view set.
+    std::vector<const WM_SCREEN_OBJECT*> unreported_fields() const;
 
     // The object's row answered with the value it shows; NOT_OFFERED for an
     // object this grid did not make.
@@ -308,6 +313,7 @@ private:
         const WM_SCREEN_OBJECT* object;
         OPTION_ADDRESS control;
         OPTION_CELL_KIND kind;
+        std::string reported;  // a field's text as built or last read
     };
     WM_SCREEN_OBJECT* parent = nullptr;
     OPTION_GRID_SETTINGS settings;

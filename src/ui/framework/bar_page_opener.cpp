@@ -1,6 +1,7 @@
 #include "ui/framework/bar_page_opener.h"
 
 #include "model/database/database.h"
+#include "model/page_ids.h"
 #include "model/staff/human_manager.h"
 #include "platform/message_boxes.h"
 #include "ui/framework/page_factory.h"
@@ -15,6 +16,8 @@ bool open_bar_page(int32_t page_id, int32_t tab, int32_t team_report)
         error_msgbox("open_bar_page - unable to create team page");
         return false;
     }
+    if (page_id == LEAGUE_STANDINGS_PAGE_ID || page_id == LEAGUE_SCHEDULE_PAGE_ID)
+        return create_page_from_arguments(page_id, &tab, 1) == PAGE_CREATED;
     const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
     const int32_t parameters[2] = {manager ? manager->id : -1, tab};
     PAGE_LINK link;

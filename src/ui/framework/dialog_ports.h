@@ -105,8 +105,9 @@ extern ADD_MANAGER_DIALOG_ANSWERS add_manager_dialog_answers;
 
 // How an opener asks for the managers dialog: the game it edits, set-up
 // mode (the first manager of a game, who cannot be cancelled), the title,
-// and the two bottom buttons, which report (button, the code as user data,
-// 0) to the opener's callback. The dialog's class lives with the setup
+// the two bottom buttons, which report (button, the code as user data, 0)
+// to the opener's callback, and the screen area of the opener's page: the
+// dialog lies over it, so that its buttons' codes reach that page. The dialog's class lives with the setup
 // dialogs, which register its opener at start-up.
 struct ADD_MANAGER_DIALOG_REQUEST {
     class DATABASE* database = nullptr;
@@ -117,6 +118,7 @@ struct ADD_MANAGER_DIALOG_REQUEST {
     const char* cancel_caption = "Cancel";
     int32_t cancel_code = 0;
     int32_t (*callback)(class WM_SCREEN_OBJECT* button, void* user_data, int32_t code) = nullptr;
+    int32_t owner_area = 2;  // the content area
 };
 using ADD_MANAGER_DIALOG_OPENER = bool (*)(const ADD_MANAGER_DIALOG_REQUEST& request);
 void set_add_manager_dialog_opener(ADD_MANAGER_DIALOG_OPENER opener);

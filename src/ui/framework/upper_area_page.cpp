@@ -97,6 +97,12 @@ void fit_width(WM_SCREEN_OBJECT* object, int32_t room)
         object->resize(clamp16(room), object->height, false);
 }
 
+// The league's name and phase, as the loaded-game block heads its day.
+std::string league_headline_text(const LEAGUE& league)
+{
+    return upper_text((std::string(league.name.c_str()) + " " + league_phase_text(league.league_state)).c_str());
+}
+
 // A thin vertical line over the calendar's height.
 WM_SCRIPT* add_separator(WM_SCREEN_OBJECT* parent, int32_t x)
 {
@@ -570,9 +576,8 @@ void UPPER_AREA_PAGE::build_game_block(int32_t* next_x)
         return;
     WORLD* world = current_database->world;
     if (LEAGUE* league = current_database->get_league(current_league_id)) {
-        const std::string headline =
-            upper_text((std::string(league->name.c_str()) + " " + league_phase_text(league->league_state)).c_str());
-        league_headline = add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 128, 4, headline.c_str());
+        league_headline =
+            add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 128, 4, league_headline_text(*league).c_str());
         date_label = add_label(calendar_background, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 128, 22,
                                get_date_text(world->current_date, 17));
         fit_width(league_headline, 140);
@@ -581,6 +586,24 @@ void UPPER_AREA_PAGE::build_game_block(int32_t* next_x)
     add_separator(calendar_background, 270);
     build_manager_block();
     *next_x = 428;
+}
+
+// A run of days (auto-play, a finished day) moves the world's day and the
+// league's phase while the bar stays built: its labels follow.
+void UPPER_AREA_PAGE::refresh_game_block()
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    LEAGUE* league = world ? current_database->get_league(current_league_id) : nullptr;
+    if (!league)
+        return;
+    if (league_headline) {
+        league_headline->set_text(league_headline_text(*league).c_str(), true);
+        fit_width(league_headline, 140);
+    }
+    if (date_label) {
+        date_label->set_text(get_date_text(world->current_date, 17), true);
+        fit_width(date_label, 140);
+    }
 }
 
 void UPPER_AREA_PAGE::build_manager_block()
@@ -829,6 +852,7 @@ void UPPER_AREA_PAGE::enable_buttons(bool enable)
         set_enabled_state(next_day_button, true);
         set_enabled_state(previous_day_button, true);
         refresh_calendar();
+        refresh_game_block();
     }
     set_enabled_state(game_menu, true);
     if (loaded) {

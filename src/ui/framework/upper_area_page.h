@@ -114,6 +114,13 @@ public:
     // The calendar strip (upper_area_calendar.cpp): rebuilds every day cell
     // from the first shown date on.
     void refresh_calendar();
+    // Back to a new start screen (the game menu's command, and the new-game
+    // page's Cancel when no game is open): the bars and the content area
+    // are hidden; the result is the frame's crossfade, or none when no
+    // start screen could be made.
+    int32_t open_start_screen();
+    // The loaded game's league headline and day from the world.
+    void refresh_game_block();
     // The real-time strip (upper_area_live.cpp): the clock label from the
     // last clock second, and the live score boxes and the followed game's
     // box, each rebuilt only when its source changed.
@@ -235,7 +242,6 @@ private:
     int32_t answer_password(int32_t code);
     int32_t save_template();
     int32_t reload_skin();
-    int32_t open_start_screen();
     void check_for_update();
     void open_web_page(const char* setting);
     void show_box(const char* title, const char* text, const struct DIALOG_BUTTON_LAYOUT& first,

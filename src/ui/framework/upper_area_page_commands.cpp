@@ -499,6 +499,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         request.ok_code = -15;
         request.cancel_code = -14;
         request.callback = &page_event_callback;
+        request.owner_area = area_index;
         open_add_manager_dialog(request);
         return 0;
     }

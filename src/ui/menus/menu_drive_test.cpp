@@ -30,8 +30,10 @@
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "pages/league/league_standings_page.h"
 #include "pages/pages.h"
 #include "pages/start/entry_page.h"
+#include "pages/start/entry_screen_layout.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
@@ -41,6 +43,7 @@
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_factory.h"
+#include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/menus/person_actions.h"
@@ -147,7 +150,10 @@ struct DRIVE {
     int32_t wait_until = 0;
     int32_t page_before = 0;
     int32_t league_before = 0;
+    LEAGUE_STANDINGS_PAGE* standings_before = nullptr;
     std::vector<std::string> failures;
+    // The script run at every frame; the menu script when none is set.
+    std::function<void()> script;
     bool done = false;
     // Set by the drive that takes the user folder away under the program.
     fs::path remove_at_start;
@@ -308,6 +314,57 @@ void snapshot_popup(const char* name, COMPLEX_MENU* menu)
         fail(same.message());
 }
 
+template <typename PAGE>
+PAGE* content_page()
+{
+    return dynamic_cast<PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+}
+
+WM_SCREEN_OBJECT* find_object(WM_SCREEN_OBJECT* root, const std::function<bool(WM_SCREEN_OBJECT*)>& wanted)
+{
+    if (!root)
+        return nullptr;
+    if (wanted(root))
+        return root;
+    for (int32_t i = 0; i < root->children.count(); ++i)
+        if (WM_SCREEN_OBJECT* found = find_object(root->children.at(i), wanted))
+            return found;
+    return nullptr;
+}
+
+// The icon bar's button that sends the code.
+constexpr int32_t LOWER_STANDINGS_CODE = 35;
+WM_BUTTON* icon_bar_button(int32_t code)
+{
+    WM_SCREEN_AREA* bar = wm_area_count > WM_AREA_ICON_BAR ? wm_areas[WM_AREA_ICON_BAR] : nullptr;
+    return static_cast<WM_BUTTON*>(find_object(bar, [code](WM_SCREEN_OBJECT* object) {
+        auto* button = dynamic_cast<WM_BUTTON*>(object);
+        return button && button->shown && button->user_data == reinterpret_cast<void*>(intptr_t(code));
+    }));
+}
+
+// The standings of the league the user chose, on their first tab with its
+// tables: neither an unselected tab with an empty body nor another league.
+void check_standings_first_view(const std::string& how, int32_t league_id)
+{
+    auto* standings = content_page<LEAGUE_STANDINGS_PAGE>();
+    if (!standings || !standings->get_frame()) {
+        fail(how + " shows no standings page");
+        return;
+    }
+    if (standings->view != STANDINGS_VIEW_DIVISIONS || standings->get_frame()->selected_id != STANDINGS_VIEW_DIVISIONS)
+        fail(how + " opens the view " + std::to_string(standings->view) + " with the tab " +
+             std::to_string(standings->get_frame()->selected_id) + " selected, not the first");
+    const bool tables = find_object(standings->get_frame(), [](WM_SCREEN_OBJECT* object) {
+                            return dynamic_cast<WM_GRID*>(object) != nullptr;
+                        }) != nullptr;
+    if (!tables)
+        fail(how + " shows an empty body");
+    if (standings->league_id != league_id || current_league_id != league_id)
+        fail(how + " shows the league " + std::to_string(standings->league_id) + " (current " +
+             std::to_string(current_league_id) + "), not " + std::to_string(league_id));
+}
+
 // The script; each case returns when its step is over.
 void drive_step()
 {
@@ -413,11 +470,12 @@ void drive_step()
             drive.done = true;
         }
         return;
-    case 7:  // Standings opened.
+    case 7:  // Standings opened, on its first view of the chosen league.
         if (!click_finished())
             return;
         if (page != LEAGUE_STANDINGS_PAGE_ID)
             fail("Standings shows page " + std::to_string(page));
+        check_standings_first_view("the league menu's Standings", 2);
         if (bar->league_menu->popup->shown)
             fail("the league menu stayed up after Standings");
         click_centre(bar->league_menu);
@@ -576,8 +634,114 @@ void drive_step()
             drive.step = 15;
             return;
         }
+        drive.step = 21;
+        return;
+    case 21: {  // Then the icon bar's standings.
+        if (!click_finished())
+            return;
+        drive.standings_before = content_page<LEAGUE_STANDINGS_PAGE>();
+        WM_BUTTON* standings = icon_bar_button(LOWER_STANDINGS_CODE);
+        if (!standings) {
+            fail("the icon bar has no standings button");
+            drive.done = true;
+            return;
+        }
+        click_centre(standings);
+        drive.step = 22;
+        return;
+    }
+    case 22:  // A new standings page, on its first view.
+        if (!click_finished())
+            return;
+        if (content_page<LEAGUE_STANDINGS_PAGE>() == drive.standings_before)
+            fail("the icon bar's standings button opened no new standings page");
+        check_standings_first_view("the icon bar's standings", 2);
         drive.done = true;
         return;
+    default:
+        drive.done = true;
+        return;
+    }
+}
+
+// ---- Continue on a fresh start -----------------------------------------------------
+
+WM_BUTTON* find_button(WM_SCREEN_OBJECT* root, const std::function<bool(WM_BUTTON*)>& wanted)
+{
+    return static_cast<WM_BUTTON*>(find_object(root, [&wanted](WM_SCREEN_OBJECT* object) {
+        auto* button = dynamic_cast<WM_BUTTON*>(object);
+        return button && button->shown && wanted(button);
+    }));
+}
+
+// The start screen of a new run: its first questions answered, Continue
+// (enabled, naming the game played last) opens that game on the game's
+// screens.
+void continue_step()
+{
+    WM_SCREEN_AREA* start = WM_AREA_START < wm_area_count ? wm_areas[WM_AREA_START] : nullptr;
+    switch (drive.step) {
+    case 0: {
+        if (!start || !start->shown || drive.frame < 10)
+            return;
+        if (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup()) {
+            WM_BUTTON* answer = find_button(popup, [](WM_BUTTON* button) {
+                for (const char* caption : {"No, thanks", "OK", "Close", "Continue"})
+                    if (std::strcmp(button->get_text(), caption) == 0)
+                        return true;
+                return false;
+            });
+            if (!answer) {
+                fail("the start screen shows a box the drive cannot answer");
+                drive.done = true;
+                return;
+            }
+            click_centre(answer);
+            drive.step = 1;
+            return;
+        }
+        WM_BUTTON* resume = find_button(start, [](WM_BUTTON* button) {
+            return button->user_data == reinterpret_cast<void*>(intptr_t(ENTRY_CODE_CONTINUE));
+        });
+        if (!resume) {
+            fail("the start screen has no Continue button");
+            drive.done = true;
+            return;
+        }
+        if (!resume->enabled) {
+            fail("Continue is greyed though Fixture.lg was played last");
+            drive.done = true;
+            return;
+        }
+        click_centre(resume);
+        drive.step = 2;
+        return;
+    }
+    case 1:  // A box answered; back to the start screen.
+        if (click_finished())
+            drive.step = 0;
+        return;
+    case 2:
+        if (!click_finished())
+            return;
+        drive.wait_until = drive.frame + 600;
+        drive.step = 3;
+        return;
+    case 3: {  // The game is open on its screens.
+        const bool open = current_database && current_database->is_open &&
+                          std::strcmp(current_database->league_name.c_str(), "Fixture") == 0;
+        const bool shown = wm_areas[WM_AREA_CONTENT]->shown && !start->shown && get_area_page_id(WM_AREA_CONTENT) != 0;
+        if (open && shown) {
+            drive.done = true;
+            return;
+        }
+        if (drive.frame >= drive.wait_until) {
+            fail(std::string("Continue did not open Fixture on the game's screens (") +
+                 (open ? "open" : "not open") + ", " + (shown ? "shown" : "not shown") + ")");
+            drive.done = true;
+        }
+        return;
+    }
     default:
         drive.done = true;
         return;
@@ -811,19 +975,19 @@ bool drive_monitor()
             drive.done = true;
         }
     } else if (!drive.done) {
-        drive_step();
+        (drive.script ? drive.script : drive_step)();
     }
     step_watch.note(drive.done ? program_drive::SHUTDOWN_STEP : drive.step);
     return go_on && !drive.done;
 }
 
-int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms = STEP_LIMIT_MS)
+int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms = STEP_LIMIT_MS,
+                const char* test_frames = "5")
 {
     register_application();
-    register_start_pages();
-    // The census counts what the user meets: every page that is built.
-    if (census.on)
-        register_pages();
+    // Every page, as the program has them: the standings are checked, and
+    // the census counts what the user meets.
+    register_pages();
     if (drive_it) {
         step_watch.start("menu drive", step_limit_ms);
         APP_HOOKS hooks{};
@@ -836,7 +1000,7 @@ int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms =
     if (!drive_it)
         words.push_back("--test-frames");
     if (!drive_it)
-        words.push_back("5");
+        words.push_back(test_frames);
     if (load_request)
         words.push_back(load_request);
     if (std::getenv("DUVA_MENU_DRIVE_TRACE"))
@@ -851,7 +1015,8 @@ int run_program(const char* load_request, bool drive_it, int32_t step_limit_ms =
     for (const std::string& failure : drive.failures)
         std::fprintf(stderr, "menu drive: %s\n", failure.c_str());
     if (drive.step == 0)
-        std::fprintf(stderr, "menu drive: the loaded game never came on screen\n");
+        std::fprintf(stderr, "menu drive: the %s never came on screen\n",
+                     load_request ? "loaded game" : "start screen's Continue");
     return drive.failures.empty() && drive.step > 0 ? 0 : 1;
 }
 
@@ -930,6 +1095,22 @@ TEST_F(MenuDrive, EveryEntryOfTheFourMenusIsCountedByWhatItDoes)
                   CENSUS_LIMIT_SECONDS),
               0)
         << "the census failed (its lines are above)";
+}
+
+// A game played and the program ended: the next start's Continue names it
+// and opens it.
+TEST_F(MenuDrive, ContinueOnTheNextStartOpensTheGamePlayedLast)
+{
+    ASSERT_EQ(in_child([] { return run_program("load_game=Fixture.lg", false, STEP_LIMIT_MS, "20"); }), 0)
+        << "the run that plays Fixture failed";
+    EXPECT_EQ(in_child(
+                  [] {
+                      drive.script = &continue_step;
+                      return run_program(nullptr, true);
+                  },
+                  DRIVE_LIMIT_SECONDS),
+              0)
+        << "the Continue drive failed (its lines are above)";
 }
 
 // Two runs of one entry at once once took the user folder from under a

@@ -355,6 +355,8 @@ void WM_FLOATING_MENU::layout_items()
                                client_border(client_style.border_right_gap) + grid.border_left_gap +
                                grid.border_right_gap + margin(grid.cell_left_gap) + margin(grid.cell_right_gap) +
                                gaps.left + gaps.right + gaps.cell_left + gaps.cell_right;
+    const int32_t height_limit =
+        maximum_height > 0 ? std::min(maximum_height, screen_height - 1) : screen_height - 1;
     bool cut = false;
     int32_t last = -1;
     for (int32_t i = 0; i < item_count; ++i) {
@@ -370,7 +372,7 @@ void WM_FLOATING_MENU::layout_items()
         const int32_t w = wm_styled_text_width(text, &client_style, screen_pointer) + item_extra;
         menu_width = std::max(menu_width, w);
         if (!cut && !scrolled_away) {
-            if (menu_height + h > screen_height - 1) {
+            if (menu_height + h > height_limit) {
                 cut = true;
                 last = i - 1;
                 while (last > first_shown && is_separator(last)) {

@@ -4,8 +4,9 @@
 // carry a callback, user data and code, empty labels as separators, and
 // sub-menu entries (WM_MENU) that open another floating menu to their right.
 // It sizes itself to its items and stays on the screen; when its items are
-// taller than the screen it is cut at the bottom and shows "^" and "v"
-// arrows in place of the first and last shown item. It answers the arrow,
+// taller than the screen (or the room its opener gives it) it is cut at the
+// bottom and shows "^" and "v" arrows in place of the first and last shown
+// item. It answers the arrow,
 // Page, Home and End keys (keyboard mode), type-ahead, Enter and Escape, and
 // closes itself and the menus that opened it when an item is chosen or the
 // mouse is clicked elsewhere. The choice reaches the caller through the
@@ -85,6 +86,9 @@ public:
     int32_t hidden_height = 0;
     int16_t last_shown = 0;
     int16_t minimum_width = 0;
+    // Above 0: the most pixels the menu may be high (its opener's room),
+    // else the screen's height; items past it scroll.
+    int32_t maximum_height = 0;
     WM_STYLE_SET grid_style;
     const WM_STYLE_SET* alternate_item_style = nullptr;
     WM_STYLE_SET* separator_style = nullptr;

@@ -204,10 +204,37 @@ void WM_MENU::unlink_from_ring()
     ring_next = ring_previous = nullptr;
 }
 
+void WM_MENU::fit_popup_beside()
+{
+    if (direction != WM_MENU_BELOW && direction != WM_MENU_ABOVE)
+        return;
+    if (popup->maximum_height != 0) {
+        popup->maximum_height = 0;
+        popup->layout_items();
+    }
+    const int32_t room_below = screen_image.height - 1 - (y + height + gap_y);
+    const int32_t room_above = y - gap_y;
+    if (popup->height <= room_below || popup->height <= room_above)
+        return;
+    // It keeps its side unless that leaves it a sliver of the other's room.
+    const bool below = direction == WM_MENU_BELOW;
+    int32_t room = below ? room_below : room_above;
+    const int32_t other = below ? room_above : room_below;
+    if (room * 3 < other) {
+        direction = below ? WM_MENU_ABOVE : WM_MENU_BELOW;
+        room = other;
+    }
+    if (room < 1)
+        return;
+    popup->maximum_height = room;
+    popup->layout_items();
+}
+
 void WM_MENU::position_popup()
 {
     if (popup == nullptr)
         return;
+    fit_popup_beside();
     const int32_t screen_width = screen_image.width, screen_height = screen_image.height;
     // Four directions: more turns than that means the popup fits nowhere.
     for (int32_t turns = 0; turns < 4; ++turns) {

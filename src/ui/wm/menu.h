@@ -71,6 +71,10 @@ public:
     // Places the popup by the direction, turning the direction round (for
     // good) while the popup does not fit that side and fits the other.
     void position_popup();
+    // A popup taller than the room on either side of the menu scrolls
+    // within the room on its side (the other side's when its own is a
+    // sliver of it), beside the menu, rather than covering it.
+    void fit_popup_beside();
     // Clears pressed, left-was-down, tracking, mouse-over, press-time and
     // repeating.
     void clear_button_states();

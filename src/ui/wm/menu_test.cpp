@@ -195,6 +195,46 @@ TEST_F(Menus, PopupTurnsWhereItDoesNotFitAndKeepsTheNewDirection)
     }
 }
 
+// A list taller than the room on either side opens beside its menu and
+// scrolls there: on its own side, or on the other when its own leaves it a
+// sliver; it never covers the menu.
+TEST_F(Menus, AListTallerThanEitherSideScrollsBesideItsMenu)
+{
+    const int16_t H = WM_TEST_BENCH::height;
+    struct CASE {
+        const char* what;
+        int16_t y;
+        int32_t direction;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {"in the middle, below", int16_t(H / 2), WM_MENU_BELOW, WM_MENU_BELOW},
+        {"in the middle, above", int16_t(H / 2), WM_MENU_ABOVE, WM_MENU_ABOVE},
+        {"near the top, above: a sliver", 30, WM_MENU_ABOVE, WM_MENU_BELOW},
+        {"near the bottom, below: a sliver", int16_t(H - 50), WM_MENU_BELOW, WM_MENU_ABOVE},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        WM_MENU* menu = make_menu(100, c.y, c.direction, 80);
+        click_centre(menu);
+        ASSERT_TRUE(menu->popup->shown);
+        const WM_FLOATING_MENU* popup = menu->popup;
+        EXPECT_EQ(menu->direction, c.expected);
+        EXPECT_GE(popup->y, 0);
+        EXPECT_LE(popup->y + popup->height, H);
+        if (c.expected == WM_MENU_BELOW) {
+            EXPECT_GE(popup->y, menu->y + menu->height) << "under the menu";
+        } else {
+            EXPECT_LE(popup->y + popup->height, menu->y) << "over the menu";
+        }
+        EXPECT_LT(popup->last_shown, popup->item_count - 1) << "the rest scrolls";
+        key(SDLK_ESCAPE);
+        frames(2);
+        wm_areas[WM_AREA_CONTENT]->remove_child(menu, true, false);
+        frame();
+    }
+}
+
 TEST_F(Menus, OpensOnThePressNeverClosesOnItsReleaseAndClosesOnASecondClick)
 {
     WM_MENU* menu = make_menu(100, 100, WM_MENU_BELOW, 4);
