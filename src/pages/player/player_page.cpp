@@ -14,6 +14,8 @@
 #include "ui/framework/page_link.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/panels/player_selections.h"
+#include "ui/framework/text_entry_dialog.h"
+#include "ui/wm/screen_object.h"
 
 namespace {
 
@@ -105,6 +107,9 @@ PLAYER_PAGE::~PLAYER_PAGE()
 {
     // The messages are the database's.
     messages.remove_all();
+    // An open note goes with its page, whose commands its buttons send.
+    if (note_box)
+        wm_remove_popup(nullptr, note_box, true);
 }
 
 void PLAYER_PAGE::set_defaults()

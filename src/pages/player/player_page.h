@@ -22,6 +22,7 @@
 #include "ui/ui_codes.h"
 
 class DATA_DEVICE;
+class ENTER_TEXT_DIALOG;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PLAYER;
@@ -87,6 +88,8 @@ enum PLAYER_PAGE_CODE : int32_t {
     PLAYER_CODE_EXTEND_CONTRACT = 260,
     PLAYER_CODE_COMPARE = 261,
     PLAYER_CODE_HISTORY_SECTION = 262,
+    PLAYER_CODE_NOTE_SAVE = 263,    // the note box's buttons
+    PLAYER_CODE_NOTE_CANCEL = 264,
     PLAYER_CODE_REASSIGN_PICTURES = 271,
     PLAYER_CODE_PROFILE_STATS = 272,
     PLAYER_CODE_EDITOR_LEAGUE = 513,  // also the suggested role's league
@@ -211,6 +214,7 @@ public:
     WM_MENU* holder_area_menu = nullptr;
     WM_MENU* picture_menu = nullptr;
     WM_SCRIPT* role_label = nullptr;  // the suggested role, when a view shows it
+    ENTER_TEXT_DIALOG* note_box = nullptr;  // the open note, a popup
 
 private:
     void set_defaults();
@@ -226,6 +230,7 @@ private:
     void build_position_menu();
     void build_uniform_menu(PLAYER* player);
     void build_picture_menu(PLAYER* player);
+    void build_face_submenus(WM_MENU* menu);
     void build_note_or_shortlist_button(PLAYER* player);
     void dispatch_view();
 
@@ -233,6 +238,14 @@ private:
     int32_t open_clicked_tab();
     int32_t show_browse_player(PLAYER* next);
     int32_t open_contract_page(bool extension);
+    // The toolbar's commands (player_page_toolbar.cpp).
+    bool may_act_for(const PLAYER& player) const;
+    int32_t set_position_or_role(int32_t value);
+    int32_t set_uniform_number(int32_t number);
+    int32_t open_note_box();
+    int32_t close_note_box(bool save);
+    int32_t show_comparison();
+    int32_t run_picture_command(int32_t code, int32_t value);
 };
 
 // The news view's filter caption: "Filter: " and the filter's name
