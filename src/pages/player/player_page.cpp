@@ -174,8 +174,17 @@ void PLAYER_PAGE::load_player_picture(PLAYER* player)
 
 namespace {
 
+// A stored link that names a player no longer there (deleted since the
+// link was kept) is refused, so that its opener falls back on another page
+// rather than showing an empty one. A link of no player (-1) is a page.
 PAGE_BASE* player_page_from_link(PAGE_LINK* link)
 {
+    PLAYER_PAGE_LINK_DATA data;
+    if (link && read_player_page_link(link, &data) != PLAYER_LINK_READ_NOTHING && data.player_id > 0 &&
+        !find_shown_player(data.player_id))
+        return nullptr;
+    if (link)
+        link->seek(0, false);
     return new (std::nothrow) PLAYER_PAGE(link);
 }
 

@@ -4,6 +4,8 @@
 // not shown.
 
 #include "pages/start/entry_page.h"
+#include "pages/player/player_page.h"
+#include "pages/team/team_page.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +106,32 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
     // A page the factory cannot build (a link of a page that is gone).
     PAGE_LINK gone;
     gone.page_id = 29;
-    // A player page refuses a player who has been deleted since the save
-    // (the only one the test links to).
+    // The pages' own builders, as the program registers them: a link to a
+    // player or a team deleted since the save is refused. The builders
+    // registered before come back at the end.
+    constexpr int32_t team_page_id = 3;
+    const int32_t ids[] = {4, team_page_id, DATABASE_INFO_PAGE_ID};
+    PAGE_FROM_LINK builders[3];
+    PAGE_FROM_ARGUMENTS constructors[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        builders[i] = registered_page_class(ids[i]);
+        constructors[i] = registered_page_constructor(ids[i]);
+    }
+    register_player_pages();
+    register_team_pages();
     constexpr int32_t player_page_id = 4;
-    const PAGE_FROM_LINK player_builder = registered_page_class(player_page_id);
-    register_page_class(player_page_id, [](PAGE_LINK*) -> PAGE_BASE* { return nullptr; });
     PAGE_LINK deleted_player;
     deleted_player.page_id = player_page_id;
-    write_long(&deleted_player, 7);
+    write_long(&deleted_player, 6);
+    write_long(&deleted_player, 1);
+    PAGE_LINK deleted_team;
+    deleted_team.page_id = team_page_id;
+    write_long(&deleted_team, 4);
+    write_long(&deleted_team, 1);
+    PAGE_LINK unknown_player;
+    unknown_player.page_id = player_page_id;
+    write_long(&unknown_player, 9999);
+    write_long(&unknown_player, 1);
     register_database_info_page();
     const struct {
         const PAGE_LINK* stored;
@@ -122,11 +142,14 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         {&team, false, "0 1 2 | TEAM_PAGE"},
         {&gone, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {&deleted_player, false, "0 1 2 | DATABASE_INFO_PAGE"},
+        {&deleted_team, false, "0 1 2 | DATABASE_INFO_PAGE"},
+        {&unknown_player, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {nullptr, true, "0 1 2 | MANAGER_HOME_PAGE"},
     };
     for (const auto& row : cases) {
         show_start_screen();
         reset_page_link_slots();
+        boxes.boxes.clear();
         if (row.stored)
             set_starting_page_link(*row.stored);
         database->world->settings.online_league_mode = row.online ? 1 : 0;
@@ -135,8 +158,16 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         EXPECT_EQ(screen(), row.screen) << row.screen;
         // An online league asks its manager to log in on the next frame.
         EXPECT_EQ(upper_area_page->select_manager_request, row.online) << row.screen;
+        // What is gone since the save needs no box; a damaged link (a page
+        // id no page has) is said.
+        if (row.stored == &deleted_player || row.stored == &deleted_team || row.stored == &unknown_player) {
+            EXPECT_TRUE(boxes.boxes.empty()) << row.screen << ": the fallback needs no box";
+        }
     }
-    register_page_class(player_page_id, player_builder);
+    for (int32_t i = 0; i < 3; ++i) {
+        register_page_class(ids[i], builders[i]);
+        register_page_constructor(ids[i], constructors[i]);
+    }
 }
 
 TEST_F(EntryPage, RequestsWaitForTheStartScreenAndAMissingLeagueLeavesItUp)
@@ -280,6 +311,7 @@ TEST_F(EntryPage, TheStartScreenCommandsStartContinueOrEndTheGame)
     for (const auto& row : cases) {
         show_start_screen();
         reset_page_link_slots();
+        boxes.boxes.clear();
         clear_frame_requests();
         database->league_name.set(row.named_game ? name.c_str() : "");
         EXPECT_EQ(page->handle(nullptr, row.code, 0), row.result) << row.name;
