@@ -406,12 +406,8 @@ int32_t ENTRY_PAGE::load_chosen_game()
 // league wizard opened at once for a historical league.
 int32_t ENTRY_PAGE::start_new_game(bool wizard_now)
 {
-    if (lower_area_page)
-        lower_area_page->enable_buttons(false);
-    if (upper_area_page)
-        upper_area_page->enable_buttons(false);
-    create_new_game();
-    // No league chosen; the wizard may open by itself when the user's
+    // The new-game page's constructor disables the bars' buttons and builds
+    // the new game's database, once. No league chosen; the wizard may open by itself when the user's
     // setting asks for it, or opens at once.
     const int32_t arguments[] = {0, 1, NEW_GAME_LEAGUE_TAB, NEW_GAME_SETUP_TAB, wizard_now ? 1 : 0};
     if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED) {

@@ -4,6 +4,7 @@
 // not shown.
 
 #include "pages/start/entry_page.h"
+#include "pages/new_game/new_game_page.h"
 #include "pages/player/player_page.h"
 #include "pages/team/team_page.h"
 
@@ -275,6 +276,51 @@ std::string box_titles()
         if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
             titles += std::string(titles.empty() ? "" : " ") + (box->get_title() ? box->get_title() : "");
     return titles;
+}
+
+// The new-game page's constructor as the pages register it, noting whether
+// a new game's database was built before it ran.
+PAGE_FROM_ARGUMENTS new_game_page_constructor = nullptr;
+bool built_before_the_page = false;
+PAGE_BASE* noting_new_game_page(const int32_t* arguments, int32_t count)
+{
+    built_before_the_page = creation_database != nullptr;
+    return new_game_page_constructor(arguments, count);
+}
+
+// Custom League builds the new game's database once: the new-game page
+// builds it, the start screen builds none before it (it did, and the page
+// threw that one away).
+TEST_F(EntryPage, CustomLeagueBuildsTheNewGameDatabaseOnce)
+{
+    delete creation_database;
+    creation_database = nullptr;
+    const PAGE_FROM_LINK builder = registered_page_class(GAME_CREATE_NEW_GAME_PAGE_ID);
+    const PAGE_FROM_ARGUMENTS constructor = registered_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID);
+    register_new_game_pages();
+    new_game_page_constructor = registered_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID);
+    ASSERT_NE(new_game_page_constructor, nullptr);
+    register_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID, &noting_new_game_page);
+    // The new game is named after the saved games there are.
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_once";
+    fs::create_directories(saved);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    for (const int32_t code : {int32_t(ENTRY_CODE_CUSTOM), int32_t(ENTRY_CODE_HISTORICAL)}) {
+        show_start_screen();
+        built_before_the_page = true;
+        EXPECT_EQ(page->handle(nullptr, code, 0), WM_RESULT_CROSSFADE) << code;
+        EXPECT_FALSE(built_before_the_page) << code;
+        EXPECT_NE(creation_database, nullptr) << code << ": the page built it";
+        EXPECT_EQ(screen(), "0 1 2 | GAME_CREATE_NEW_GAME_PAGE") << code;
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot());
+        delete creation_database;
+        creation_database = nullptr;
+    }
+    register_page_class(GAME_CREATE_NEW_GAME_PAGE_ID, builder);
+    register_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID, constructor);
 }
 
 // The start screen's commands from its buttons and the boxes it opens:
