@@ -101,7 +101,9 @@ bool open_browser_page(const char* path)
 {
     const std::string text = path ? path : "";
     const std::string::size_type slash = text.rfind('/');
-    if (slash == std::string::npos)
+    // A name relative to a folder (the page history's entries) is the
+    // folder's the history left for the panel.
+    if (text.empty() || text[0] != '/' || slash == std::string::npos)
         return open_page<BROWSER_PAGE>(pending_browser_folder, text.c_str());
     FOLDER folder;
     const std::string directory = slash == 0 ? std::string("/") : text.substr(0, slash);

@@ -39,9 +39,9 @@ private:
     BROWSER_PANEL* browser_panel = nullptr;
 };
 
-// Opens a browser page on a file: a path with a folder ("/x/y/game_box_3.html")
-// is split into its folder and name; a bare name is taken in the folder the
-// page history left for the next panel. False when the page could not be
+// Opens a browser page on a file: an absolute path ("/x/y/game_box_3.html")
+// is split into its folder and name; any other name is taken in the folder
+// the page history left for the next panel. False when the page could not be
 // made or has no area to own it.
 bool open_browser_page(const char* path);
 

@@ -161,6 +161,15 @@ TEST_F(BrowserPage, AnHtmlFileLinkOpensThePageOnThatFile)
     // A link without a file opens nothing.
     EXPECT_EQ(APP_FRAMEWORK::global_handle_callback(nullptr, LINK_HTML_FILE, intptr_t(0)), LINK_RESULT_NONE);
     EXPECT_EQ(pending_page(), nullptr);
+    // A file entry of the page history names its file alone, in the folder
+    // the history leaves for the next panel.
+    pending_browser_folder = *box_scores;
+    ASSERT_TRUE(open_screen_port("BROWSER_PAGE", 0, "game_box_7.html"));
+    page = shown_browser_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->folder().is_same(box_scores));
+    ASSERT_NE(page->panel(), nullptr);
+    EXPECT_STREQ(page->panel()->browser->get_page_title().c_str(), "Denver at Montreal");
 }
 
 // The link is the folder record and the name: it rebuilds the page on the
