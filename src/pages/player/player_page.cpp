@@ -14,6 +14,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/panels/player_selections.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/wm/screen_object.h"
 
@@ -110,6 +111,8 @@ PLAYER_PAGE::~PLAYER_PAGE()
     // An open note goes with its page, whose commands its buttons send.
     if (note_box)
         wm_remove_popup(nullptr, note_box, true);
+    if (photofit_chooser)
+        wm_remove_popup(nullptr, photofit_chooser, true);
 }
 
 void PLAYER_PAGE::set_defaults()

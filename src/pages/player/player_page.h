@@ -23,6 +23,7 @@
 
 class DATA_DEVICE;
 class ENTER_TEXT_DIALOG;
+class SELECT_FILE_DIALOG;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PLAYER;
@@ -97,6 +98,8 @@ enum PLAYER_PAGE_CODE : int32_t {
     PLAYER_CODE_FILTER_LAST = 2020,
     PLAYER_CODE_NOTE_SAVE = 2531,  // the note box's buttons
     PLAYER_CODE_NOTE_CANCEL = 2532,
+    PLAYER_CODE_PHOTOFIT_CHOSEN = 2533,  // the PhotoFit chooser's buttons
+    PLAYER_CODE_PHOTOFIT_CANCEL = 2534,
     PLAYER_CODE_BOX_SCORE_FIRST = 600000,  // + a game id
     PLAYER_CODE_BOX_SCORE_LAST = 799999,
     PLAYER_CODE_SCOUT = 2000000,  // + a scout's coach id
@@ -215,6 +218,7 @@ public:
     WM_MENU* picture_menu = nullptr;
     WM_SCRIPT* role_label = nullptr;  // the suggested role, when a view shows it
     ENTER_TEXT_DIALOG* note_box = nullptr;  // the open note, a popup
+    SELECT_FILE_DIALOG* photofit_chooser = nullptr;  // the open PhotoFit chooser, a popup
 
 private:
     void set_defaults();
@@ -246,6 +250,8 @@ private:
     int32_t close_note_box(bool save);
     int32_t show_comparison();
     int32_t run_picture_command(int32_t code, int32_t value);
+    int32_t open_photofit_chooser();
+    int32_t import_chosen_photofit();
 };
 
 // The news view's filter caption: "Filter: " and the filter's name

@@ -337,10 +337,11 @@ void PLAYER_PAGE::build_picture_menu(PLAYER* player)
         if (drawn)
             add(PLAYER_CODE_SAME_PICTURE, "Same picture");
         add(PLAYER_CODE_NEW_PICTURE, "New fictional picture");
+        add(PLAYER_CODE_IMPORT_PHOTOFIT, "Import PhotoFit (FaceGen) file");
     }
-    // Least version: the PhotoFit and photo imports, "Show info", "Force
-    // re-assign person pictures" and "Baseball Cards" wait for the file
-    // chooser's picture filters and the cards dialog; they are not offered.
+    // Least version: the photo import, "Show info", "Force re-assign person
+    // pictures" and "Baseball Cards" wait for the photo copy, the face's
+    // debug view and the cards dialog; they are not offered.
     add(PLAYER_CODE_RELOAD_PICTURE, "Auto-reload picture");
     if (drawn)
         build_face_submenus(menu);

@@ -142,6 +142,11 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
     case PLAYER_CODE_FACIAL_TYPE:
     case PLAYER_CODE_RELOAD_PICTURE:
         return run_picture_command(code, value);
+    case PLAYER_CODE_IMPORT_PHOTOFIT: return open_photofit_chooser();
+    case PLAYER_CODE_PHOTOFIT_CHOSEN: return import_chosen_photofit();
+    case PLAYER_CODE_PHOTOFIT_CANCEL:
+        photofit_chooser = nullptr;
+        return WM_RESULT_CLOSE_DIALOG;
     case PLAYER_CODE_MESSAGE:
         selected_message_id = value;
         if (frame)

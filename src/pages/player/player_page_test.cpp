@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
@@ -621,6 +623,15 @@ KELM_STRING draw_portrait(PERSON*, const FOLDER*, const char* file_name, bool, b
     ++portraits_drawn;
     return KELM_STRING(file_name);
 }
+// PhotoFit files it reads: any whose name begins with "face".
+std::string photofit_loaded;
+bool load_photofit(PERSON*, const FOLDER*, const char* file_name)
+{
+    if (std::string(file_name).rfind("face", 0) != 0)
+        return false;
+    photofit_loaded = file_name;
+    return true;
+}
 
 class PlayerPageToolbar : public PlayerPage {
 protected:
@@ -644,6 +655,7 @@ protected:
         FACE_GENERATOR_HOOKS hooks;
         hooks.is_active = [] { return true; };
         hooks.make_photo = &draw_portrait;
+        hooks.load_photofit_file = &load_photofit;
         set_face_generator_hooks(hooks);
         database->person_pictures_folder = new FOLDER(::testing::TempDir().c_str());
         batter->face = new PERSON_FACE(batter->id, 0);
@@ -750,8 +762,9 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
     with_face_generator();
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
     EXPECT_EQ(items(page->picture_menu),
-              (std::vector<std::string>{"Same picture", "New fictional picture", "Auto-reload picture", "Change beard",
-                                        "Change hair color", "Set facial type"}));
+              (std::vector<std::string>{"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                        "Auto-reload picture", "Change beard", "Change hair color",
+                                        "Set facial type"}));
     struct CASE {
         const char* why;
         int32_t code, value, result, drawn;
@@ -773,7 +786,9 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
 
     batter->picture_source = PICTURE_SOURCE_PHOTO;
     page = open(batter->id, PLAYER_TAB_PROFILE);
-    EXPECT_EQ(items(page->picture_menu), (std::vector<std::string>{"New fictional picture", "Auto-reload picture"}));
+    EXPECT_EQ(items(page->picture_menu), (std::vector<std::string>{"New fictional picture",
+                                                                   "Import PhotoFit (FaceGen) file",
+                                                                   "Auto-reload picture"}));
     portraits_drawn = 0;
     page->handle_page(nullptr, PLAYER_CODE_HAIR_COLOUR, 4);
     EXPECT_EQ(batter->face->hair_color, 3) << "a photo has no face to change";
@@ -782,6 +797,48 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
     EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_FACIAL_TYPE, 5), WM_RESULT_NONE);
     EXPECT_EQ(batter->ethnicity, 2);
     EXPECT_EQ(portraits_drawn, 0);
+}
+
+// The PhotoFit import opens a chooser; the chosen file becomes his face and
+// his portrait is drawn from it; a file the generator cannot read changes
+// nothing and is said.
+TEST_F(PlayerPageToolbar, APhotoFitFileChosenBecomesHisFace)
+{
+    commissioner(true);
+    with_face_generator();
+    photofit_loaded.clear();
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    struct CASE {
+        const char* why;
+        const char* file;
+        int32_t result;
+        const char* loaded;
+        int32_t drawn;
+        bool box;
+    };
+    const CASE cases[] = {
+        {"a file the generator reads", "face_ortega.fg", WM_RESULT_CLOSE_AND_REBUILD_PAGE, "face_ortega.fg", 1, false},
+        {"a file it cannot read", "broken.fg", WM_RESULT_CLOSE_DIALOG, "", 0, true},
+    };
+    for (const CASE& c : cases) {
+        photofit_loaded.clear();
+        portraits_drawn = 0;
+        close_boxes();
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_IMPORT_PHOTOFIT, 0), WM_RESULT_NONE) << c.why;
+        ASSERT_NE(page->photofit_chooser, nullptr) << c.why;
+        std::snprintf(page->photofit_chooser->file_name, sizeof page->photofit_chooser->file_name, "%s", c.file);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_PHOTOFIT_CHOSEN, 0), c.result) << c.why;
+        EXPECT_EQ(page->photofit_chooser, nullptr) << c.why;
+        EXPECT_EQ(photofit_loaded, c.loaded) << c.why;
+        EXPECT_EQ(portraits_drawn, c.drawn) << c.why;
+        EXPECT_EQ(shown_box_text().find("could not be read") != std::string::npos, c.box) << c.why;
+        close_boxes();
+        wm_close_dialogs();
+    }
+    // Without rights nothing opens.
+    commissioner(false);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_IMPORT_PHOTOFIT, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->photofit_chooser, nullptr);
 }
 
 }  // namespace

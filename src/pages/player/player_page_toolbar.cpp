@@ -16,8 +16,10 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/player/player_page.h"
+#include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
@@ -197,4 +199,54 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     // The title's picture is loaded again on the rebuild.
     player_picture_player_id = -1;
     return WM_RESULT_REBUILD_PAGE;
+}
+
+// The PhotoFit file the face is taken from, chosen in the generator's
+// folder of them (the program's folder when it has none).
+int32_t PLAYER_PAGE::open_photofit_chooser()
+{
+    if (!find_shown_player(player_id) || !user_has_commissioner_rights() || !facegen_is_active() || photofit_chooser)
+        return WM_RESULT_NONE;
+    FOLDER start;
+    if (!get_photofit_folder(&start))
+        start = FOLDER();
+    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
+        "Import PhotoFit (FaceGen) file", &start, 0, "", "PHOTOFIT",
+        DIALOG_BUTTON_LAYOUT{"Import", PLAYER_CODE_PHOTOFIT_CHOSEN, 0, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", PLAYER_CODE_PHOTOFIT_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback);
+    if (!chooser)
+        return WM_RESULT_NONE;
+    photofit_chooser = chooser;
+    add_screen_object(false, chooser);
+    chooser->show(true);
+    return WM_RESULT_NONE;
+}
+
+// The chosen file becomes the player's face and his portrait is drawn from
+// it; a file that does not load changes nothing and is said.
+int32_t PLAYER_PAGE::import_chosen_photofit()
+{
+    SELECT_FILE_DIALOG* chooser = photofit_chooser;
+    PLAYER* player = find_shown_player(player_id);
+    // A chooser left by a page since replaced is closed unread.
+    if (!chooser)
+        return WM_RESULT_CLOSE_DIALOG;
+    // The window manager closes the chooser on this answer.
+    photofit_chooser = nullptr;
+    const KELM_STRING name = chooser->get_selected_file();
+    FOLDER folder;
+    folder.copy_path(&chooser->current_folder);
+    if (!player || !user_has_commissioner_rights() || name.length() == 0)
+        return WM_RESULT_CLOSE_DIALOG;
+    if (!load_photofit_file(player, &folder, name.c_str())) {
+        show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error",
+                                   ("The PhotoFit file " + std::string(name.c_str()) + " could not be read.").c_str());
+        return WM_RESULT_CLOSE_DIALOG;
+    }
+    chooser->remember_recent_path();
+    if (!render_person_facegen_picture(player, false))
+        show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error", "The picture could not be drawn.");
+    mark_changed(*player);
+    player_picture_player_id = -1;
+    return WM_RESULT_CLOSE_AND_REBUILD_PAGE;
 }
