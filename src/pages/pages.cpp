@@ -1,5 +1,6 @@
 #include "pages/pages.h"
 
+#include "pages/admin/browser_page.h"
 #include "pages/admin/database_info_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/replay_page.h"
@@ -25,6 +26,7 @@ void register_pages()
     register_replay_pages();
     register_game_question_hooks();
     register_database_info_page();
+    register_browser_page();
     register_load_game_dialog();
     register_league_pages();
     register_team_pages();

@@ -145,6 +145,15 @@ void load_person_picture_for_team(PERSON* person, bool away)
     create_person_picture_file(person, away);
 }
 
+bool set_facial_type(PERSON& person, int32_t type)
+{
+    if (type < 1 || type > 5)
+        return false;
+    person.ethnicity = type;
+    person.invalidate_picture();
+    return true;
+}
+
 bool render_person_facegen_picture(PERSON* person, bool away)
 {
     const FOLDER* pictures = person_picture_folder(current_database);

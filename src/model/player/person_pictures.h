@@ -62,6 +62,11 @@ void load_person_picture_for_team(PERSON* person, bool away);
 // kept in step. Nothing without a current database with a picture folder.
 void create_person_picture_file(PERSON* person, bool away);
 
+// The facial type the face is drawn with, 1 African, 2 Asian, 3 East
+// Indian, 4 Caucasian, 5 Hispanic; his pictures are marked to be drawn
+// again. False for another value, which changes nothing.
+bool set_facial_type(PERSON& person, int32_t type);
+
 // Renders the person's face into the picture folder under his picture file
 // name: state 2, source 2. False when nothing was rendered.
 bool render_person_facegen_picture(PERSON* person, bool away);

@@ -1,5 +1,6 @@
 #include "model/player/player_actions.h"
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -90,6 +91,29 @@ bool set_player_position(PLAYER& player, int32_t position)
     if (position < 1 || position > 10)
         return false;
     player.position = uint8_t(position);
+    return true;
+}
+
+bool set_player_position_or_role(PLAYER& player, int32_t value)
+{
+    if (value >= POSITION_CATCHER && value <= POSITION_DH) {
+        player.position = uint8_t(value);
+    } else if (value >= ROLE_STARTER && value <= ROLE_CLOSER) {
+        player.position = POSITION_PITCHER;
+        player.role = uint8_t(value);
+    } else {
+        return false;
+    }
+    mark_changed(player);
+    return true;
+}
+
+bool set_player_uniform_number(PLAYER& player, const TEAM* team, int32_t number)
+{
+    if (!team || number < 0 || number > 99 || !team->is_uniform_number_free(number, &player))
+        return false;
+    player.uniform_number = uint8_t(number);
+    mark_changed(player);
     return true;
 }
 

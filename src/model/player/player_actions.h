@@ -46,6 +46,14 @@ void toggle_stay_at_level(PLAYER& player);
 // The playing position 1..10 (pitcher to designated hitter); false for
 // another, which changes nothing.
 bool set_player_position(PLAYER& player, int32_t position);
+// The choice of a "Set Position to..." list: 2 to 10 a fielding position,
+// 11 to 13 a pitching role (starter, reliever, closer), which makes him a
+// pitcher. False for another value, which changes nothing.
+bool set_player_position_or_role(PLAYER& player, int32_t value);
+// The uniform number 0 to 99, when no other player of the team wears it
+// (the team's roster lists as last built). False, and unchanged, for a
+// number out of range or taken, or without a team.
+bool set_player_uniform_number(PLAYER& player, const TEAM* team, int32_t number);
 // The first of the career flags a page may switch.
 void set_career_flag_a(PLAYER& player, bool on);
 // A year older, as the example page's test button makes him.

@@ -354,6 +354,9 @@ void process_manager_reminders(HUMAN_MANAGER* manager);
 // The first of his notes that concerns the player (a note names its person
 // in its first further value), or null.
 const MANAGER_NOTE* find_note_about_player(const HUMAN_MANAGER& manager, int32_t player_id);
+// The text of that note (a null text empties it); false, and nothing
+// changed, when none of his notes concerns the player.
+bool set_note_text_about_player(HUMAN_MANAGER& manager, int32_t player_id, const char* text);
 
 // ---- New managers (manager_access.cpp).
 // Before a new game: false, with the refusal and the manager's name, when a

@@ -53,3 +53,12 @@ const MANAGER_NOTE* find_note_about_player(const HUMAN_MANAGER& manager, int32_t
     }
     return nullptr;
 }
+
+bool set_note_text_about_player(HUMAN_MANAGER& manager, int32_t player_id, const char* text)
+{
+    auto* note = const_cast<MANAGER_NOTE*>(find_note_about_player(manager, player_id));
+    if (!note)
+        return false;
+    note->text.set(text ? text : "");
+    return true;
+}

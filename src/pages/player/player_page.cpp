@@ -14,6 +14,9 @@
 #include "ui/framework/page_link.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/panels/player_selections.h"
+#include "ui/framework/file_chooser.h"
+#include "ui/framework/text_entry_dialog.h"
+#include "ui/wm/screen_object.h"
 
 namespace {
 
@@ -105,6 +108,11 @@ PLAYER_PAGE::~PLAYER_PAGE()
 {
     // The messages are the database's.
     messages.remove_all();
+    // An open note goes with its page, whose commands its buttons send.
+    if (note_box)
+        wm_remove_popup(nullptr, note_box, true);
+    if (photofit_chooser)
+        wm_remove_popup(nullptr, photofit_chooser, true);
 }
 
 void PLAYER_PAGE::set_defaults()
@@ -169,8 +177,17 @@ void PLAYER_PAGE::load_player_picture(PLAYER* player)
 
 namespace {
 
+// A stored link that names a player no longer there (deleted since the
+// link was kept) is refused, so that its opener falls back on another page
+// rather than showing an empty one. A link of no player (-1) is a page.
 PAGE_BASE* player_page_from_link(PAGE_LINK* link)
 {
+    PLAYER_PAGE_LINK_DATA data;
+    if (link && read_player_page_link(link, &data) != PLAYER_LINK_READ_NOTHING && data.player_id > 0 &&
+        !find_shown_player(data.player_id))
+        return nullptr;
+    if (link)
+        link->seek(0, false);
     return new (std::nothrow) PLAYER_PAGE(link);
 }
 

@@ -22,6 +22,8 @@
 #include "ui/ui_codes.h"
 
 class DATA_DEVICE;
+class ENTER_TEXT_DIALOG;
+class SELECT_FILE_DIALOG;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PLAYER;
@@ -94,6 +96,10 @@ enum PLAYER_PAGE_CODE : int32_t {
     PLAYER_CODE_MESSAGE = LINK_PAGE_HANDLER,  // value: the message id
     PLAYER_CODE_FILTER_FIRST = 2010,
     PLAYER_CODE_FILTER_LAST = 2020,
+    PLAYER_CODE_NOTE_SAVE = 2531,  // the note box's buttons
+    PLAYER_CODE_NOTE_CANCEL = 2532,
+    PLAYER_CODE_PHOTOFIT_CHOSEN = 2533,  // the PhotoFit chooser's buttons
+    PLAYER_CODE_PHOTOFIT_CANCEL = 2534,
     PLAYER_CODE_BOX_SCORE_FIRST = 600000,  // + a game id
     PLAYER_CODE_BOX_SCORE_LAST = 799999,
     PLAYER_CODE_SCOUT = 2000000,  // + a scout's coach id
@@ -211,6 +217,8 @@ public:
     WM_MENU* holder_area_menu = nullptr;
     WM_MENU* picture_menu = nullptr;
     WM_SCRIPT* role_label = nullptr;  // the suggested role, when a view shows it
+    ENTER_TEXT_DIALOG* note_box = nullptr;  // the open note, a popup
+    SELECT_FILE_DIALOG* photofit_chooser = nullptr;  // the open PhotoFit chooser, a popup
 
 private:
     void set_defaults();
@@ -226,6 +234,7 @@ private:
     void build_position_menu();
     void build_uniform_menu(PLAYER* player);
     void build_picture_menu(PLAYER* player);
+    void build_face_submenus(WM_MENU* menu);
     void build_note_or_shortlist_button(PLAYER* player);
     void dispatch_view();
 
@@ -233,6 +242,16 @@ private:
     int32_t open_clicked_tab();
     int32_t show_browse_player(PLAYER* next);
     int32_t open_contract_page(bool extension);
+    // The toolbar's commands (player_page_toolbar.cpp).
+    bool may_act_for(const PLAYER& player) const;
+    int32_t set_position_or_role(int32_t value);
+    int32_t set_uniform_number(int32_t number);
+    int32_t open_note_box();
+    int32_t close_note_box(bool save);
+    int32_t show_comparison();
+    int32_t run_picture_command(int32_t code, int32_t value);
+    int32_t open_photofit_chooser();
+    int32_t import_chosen_photofit();
 };
 
 // The news view's filter caption: "Filter: " and the filter's name

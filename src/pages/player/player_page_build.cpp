@@ -9,7 +9,9 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/pictures/baseball_cards.h"
+#include "model/pictures/face_styles.h"
 #include "model/pictures/person_photos.h"
+#include "model/player/person_pictures.h"
 #include "model/player/person_face.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -329,25 +331,62 @@ void PLAYER_PAGE::build_picture_menu(PLAYER* player)
     const auto add = [menu](int32_t code, const char* text) {
         menu->popup->add_item(&page_event_callback, widget_code(code), 0, false, text);
     };
-    // The face generator's items come with the generator; without it the
-    // imported pictures are all there is.
+    // The face generator's items come with the generator; an imported
+    // photo is not drawn, so it has no face to draw again or change.
+    const bool drawn = facegen_is_active() && player->picture_source != PICTURE_SOURCE_PHOTO;
     if (facegen_is_active()) {
-        add(PLAYER_CODE_SAME_PICTURE, "Same picture");
+        if (drawn)
+            add(PLAYER_CODE_SAME_PICTURE, "Same picture");
         add(PLAYER_CODE_NEW_PICTURE, "New fictional picture");
         add(PLAYER_CODE_IMPORT_PHOTOFIT, "Import face file (.fg)");
     }
-    add(PLAYER_CODE_IMPORT_PHOTO, "Import photo file");
+    // Least version: the photo import, "Show info", "Force re-assign person
+    // pictures" and "Baseball Cards" wait for the photo copy, the face's
+    // debug view and the cards dialog; they are not offered.
     add(PLAYER_CODE_RELOAD_PICTURE, "Auto-reload picture");
-    if (gs_trace_mode || gs_developer_tools) {
-        add(PLAYER_CODE_SHOW_FACE_INFO, "Show info");
-        add(PLAYER_CODE_REASSIGN_PICTURES, "Force re-assign person pictures");
-    }
-    const int32_t cards = count_baseball_cards(*player);
-    const std::string cards_text = cards > 0 ? "Baseball Cards (" + std::to_string(cards) + ")" : "Baseball Cards";
-    add(PLAYER_CODE_BASEBALL_CARDS, cards_text.c_str());
+    if (drawn)
+        build_face_submenus(menu);
     menu->position_popup();
     picture_menu = menu;
     frame->add_toolbar_button(menu);
+}
+
+void PLAYER_PAGE::build_face_submenus(WM_MENU* menu)
+{
+    int32_t cached = -1;
+    const IMAGE* arrow = get_skin_image(IMAGE_MENU_ARROW_RIGHT, &cached);
+    const auto submenu = [menu, arrow](const char* caption) {
+        WM_MENU* sub = menu->popup->add_submenu(caption, false);
+        if (sub && sub->popup) {
+            sub->button_flags |= WM_BUTTON_ICON_RIGHT;
+            if (arrow)
+                sub->set_image(arrow);
+            return sub;
+        }
+        return static_cast<WM_MENU*>(nullptr);
+    };
+    const auto add = [](WM_MENU* sub, int32_t code, int32_t value, const char* text) {
+        sub->popup->add_item(&page_event_callback, widget_code(code), value, false, text);
+    };
+    if (WM_MENU* beards = submenu("Change beard")) {
+        add(beards, PLAYER_CODE_BEARD, 0, "No beard");
+        const BEARD_LIST& styles = beard_lists[0];
+        for (int32_t i = 0; i < styles.count; ++i)
+            if (const BEARD_STYLE* style = styles.style(i); style && style->name.length() > 0)
+                add(beards, PLAYER_CODE_BEARD, style->id, style->name.c_str());
+        beards->position_popup();
+    }
+    // The five colours the hair and beard styles are drawn in.
+    if (WM_MENU* colours = submenu("Change hair color")) {
+        for (int32_t colour = 1; colour <= HAIR_COLOURS; ++colour)
+            add(colours, PLAYER_CODE_HAIR_COLOUR, colour, hair_color_name(nullptr, colour));
+        colours->position_popup();
+    }
+    if (WM_MENU* types = submenu("Set facial type")) {
+        for (int32_t type = 1; type <= 5; ++type)
+            add(types, PLAYER_CODE_FACIAL_TYPE, type, UTILITY_FUNCTIONS::get_ethnicity_string(type));
+        types->position_popup();
+    }
 }
 
 void PLAYER_PAGE::build_note_or_shortlist_button(PLAYER* player)

@@ -1,7 +1,7 @@
 // The player page's commands: tab clicks, browsing, the scout choice, the
-// shortlist, the news view's choices, the switches the views share, and
-// the pages the page opens. The views' own commands join as the views are
-// built; any other code does nothing.
+// shortlist, the news view's choices, the switches the views share, the
+// toolbar's commands (player_page_toolbar.cpp), and the pages the page
+// opens. Any other code does nothing.
 
 #include <algorithm>
 #include <string>
@@ -129,6 +129,24 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
         update_suggested_role_label();
         return WM_RESULT_NONE;
     }
+    case PLAYER_CODE_SET_POSITION: return set_position_or_role(value);
+    case PLAYER_CODE_UNIFORM_NUMBER: return set_uniform_number(value);
+    case PLAYER_CODE_NOTE: return open_note_box();
+    case PLAYER_CODE_NOTE_SAVE: return close_note_box(true);
+    case PLAYER_CODE_NOTE_CANCEL: return close_note_box(false);
+    case PLAYER_CODE_COMPARE: return show_comparison();
+    case PLAYER_CODE_SAME_PICTURE:
+    case PLAYER_CODE_NEW_PICTURE:
+    case PLAYER_CODE_BEARD:
+    case PLAYER_CODE_HAIR_COLOUR:
+    case PLAYER_CODE_FACIAL_TYPE:
+    case PLAYER_CODE_RELOAD_PICTURE:
+        return run_picture_command(code, value);
+    case PLAYER_CODE_IMPORT_PHOTOFIT: return open_photofit_chooser();
+    case PLAYER_CODE_PHOTOFIT_CHOSEN: return import_chosen_photofit();
+    case PLAYER_CODE_PHOTOFIT_CANCEL:
+        photofit_chooser = nullptr;
+        return WM_RESULT_CLOSE_DIALOG;
     case PLAYER_CODE_MESSAGE:
         selected_message_id = value;
         if (frame)

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "model/mail/mail_message.h"
 #include "model/player/stat_records.h"
+#include "model/pictures/person_photos.h"
+#include "model/player/person_face.h"
+#include "model/player/person_pictures.h"
 #include "model/staff/human_manager.h"
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_tab_menus.h"
@@ -18,6 +22,10 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "ui/framework/file_chooser.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/panels/player_list_panel.h"
@@ -445,9 +453,9 @@ TEST_F(PlayerPage, TheToolbarFitsTheUserTheNoteAndTheShortlist)
         EXPECT_EQ(captions(page->frame->toolbar_objects), c.toolbar);
     }
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
-    const std::vector<std::string> pictures = items(page->picture_menu);
-    ASSERT_FALSE(pictures.empty());
-    EXPECT_EQ(pictures.back(), "Baseball Cards");
+    // Without the face generator only the reload draws on anything; the
+    // imports and the cards wait for their dialogs and are not offered.
+    EXPECT_EQ(items(page->picture_menu), std::vector<std::string>{"Auto-reload picture"});
     EXPECT_EQ(items(menu_named(page->frame->toolbar_objects, "SET POSITION")),
               (std::vector<std::string>{"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"}));
     // Another club's player: no position or number for a manager who does
@@ -629,6 +637,234 @@ TEST_F(PlayerPage, TheNewsView)
     EXPECT_NE(page->message_panel, nullptr);
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_news"));
+}
+
+// ---- The toolbar's commands ------------------------------------------------------
+
+// A face generator that draws every portrait it is asked for and counts
+// them.
+int32_t portraits_drawn = 0;
+KELM_STRING draw_portrait(PERSON*, const FOLDER*, const char* file_name, bool, bool)
+{
+    ++portraits_drawn;
+    return KELM_STRING(file_name);
+}
+// PhotoFit files it reads: any whose name begins with "face".
+std::string photofit_loaded;
+bool load_photofit(PERSON*, const FOLDER*, const char* file_name)
+{
+    if (std::string(file_name).rfind("face", 0) != 0)
+        return false;
+    photofit_loaded = file_name;
+    return true;
+}
+
+class PlayerPageToolbar : public PlayerPage {
+protected:
+    void SetUp() override
+    {
+        PlayerPage::SetUp();
+        portraits_drawn = 0;
+        teammate = add_player(9, "Ned", "Pike", montreal, 3);
+        teammate->uniform_number = 20;
+        montreal->add_player_to_roster_lists(teammate);
+    }
+    void TearDown() override
+    {
+        set_face_generator_hooks(FACE_GENERATOR_HOOKS{});
+        delete database->person_pictures_folder;
+        database->person_pictures_folder = nullptr;
+        PlayerPage::TearDown();
+    }
+    void with_face_generator()
+    {
+        FACE_GENERATOR_HOOKS hooks;
+        hooks.is_active = [] { return true; };
+        hooks.make_photo = &draw_portrait;
+        hooks.load_photofit_file = &load_photofit;
+        set_face_generator_hooks(hooks);
+        database->person_pictures_folder = new FOLDER(::testing::TempDir().c_str());
+        batter->face = new PERSON_FACE(batter->id, 0);
+    }
+    // The text of the information box on top, or "" when none is shown.
+    static std::string shown_box_text()
+    {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last());
+        return box && box->text_box ? box->text_box->get_text() : "";
+    }
+    static void close_boxes()
+    {
+        while (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last()))
+            wm_remove_popup(nullptr, box, true);
+    }
+    PLAYER* teammate = nullptr;
+};
+
+// Each toolbar command changes what it names through the model, is
+// refused for a user who may not act, and answers with a rebuild only when
+// something changed.
+TEST_F(PlayerPageToolbar, PositionAndUniformChangeOnlyForWhoMayAct)
+{
+    struct CASE {
+        const char* why;
+        bool own_club;  // the manager runs the batter's club (else another one, no rights)
+        int32_t code, value, result;
+        int32_t position, role, uniform;  // the batter afterwards
+        size_t boxes;
+    };
+    const CASE cases[] = {
+        {"a fielding position", true, PLAYER_CODE_SET_POSITION, 4, WM_RESULT_REBUILD_PAGE, 4, 0, 12, 0},
+        {"a pitching role makes him a pitcher", true, PLAYER_CODE_SET_POSITION, 13, WM_RESULT_REBUILD_PAGE, 1, 13, 12, 0},
+        {"a value no menu has", true, PLAYER_CODE_SET_POSITION, 14, WM_RESULT_NONE, 6, 0, 12, 0},
+        {"the pitcher value itself is no choice", true, PLAYER_CODE_SET_POSITION, 1, WM_RESULT_NONE, 6, 0, 12, 0},
+        {"a free number", true, PLAYER_CODE_UNIFORM_NUMBER, 34, WM_RESULT_REBUILD_PAGE, 6, 0, 34, 0},
+        {"a teammate's number is refused and said", true, PLAYER_CODE_UNIFORM_NUMBER, 20, WM_RESULT_NONE, 6, 0, 12, 1},
+        {"a number out of range", true, PLAYER_CODE_UNIFORM_NUMBER, 100, WM_RESULT_NONE, 6, 0, 12, 1},
+        {"another club's manager", false, PLAYER_CODE_SET_POSITION, 4, WM_RESULT_NONE, 6, 0, 12, 0},
+        {"another club's manager, a number", false, PLAYER_CODE_UNIFORM_NUMBER, 34, WM_RESULT_NONE, 6, 0, 12, 0},
+    };
+    for (const CASE& c : cases) {
+        batter->position = 6;
+        batter->role = 0;
+        batter->uniform_number = 12;
+        manager->team_id = c.own_club ? montreal->team_id : denver->team_id;
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+        close_boxes();
+        EXPECT_EQ(page->handle_page(nullptr, c.code, c.value), c.result) << c.why;
+        EXPECT_EQ(batter->position, c.position) << c.why;
+        EXPECT_EQ(batter->role, c.role) << c.why;
+        EXPECT_EQ(batter->uniform_number, c.uniform) << c.why;
+        EXPECT_EQ(shown_box_text().find("is already taken") != std::string::npos, c.boxes == 1) << c.why;
+    }
+    EXPECT_EQ(teammate->uniform_number, 20);
+}
+
+// The note opens in a box with its text; Save keeps what was typed,
+// Cancel keeps the old text; without a note there is nothing to open.
+TEST_F(PlayerPageToolbar, TheNoteBoxSavesTheNote)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NOTE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->note_box, nullptr) << "no note on him";
+    auto* note = new MANAGER_NOTE;
+    note->values[0] = batter->id;
+    note->text.set("Ask about his knee");
+    manager->notes.add(note);
+    for (const bool save : {false, true}) {
+        page->handle_page(nullptr, PLAYER_CODE_NOTE, 0);
+        ASSERT_NE(page->note_box, nullptr);
+        EXPECT_STREQ(page->note_box->get_text(), "Ask about his knee");
+        page->note_box->input->set_text("Trade him in July");
+        page->handle_page(nullptr, save ? PLAYER_CODE_NOTE_SAVE : PLAYER_CODE_NOTE_CANCEL, 0);
+        EXPECT_EQ(page->note_box, nullptr);
+        EXPECT_STREQ(note->text.c_str(), save ? "Trade him in July" : "Ask about his knee");
+    }
+}
+
+// The comparison names this player and the one looked at before him, in
+// two columns; before any other page it says what to do.
+TEST_F(PlayerPageToolbar, TheComparisonTakesThePlayerLookedAtBefore)
+{
+    manager->clear_recently_visited();
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_COMPARE, 0), WM_RESULT_NONE);
+    EXPECT_NE(shown_box_text().find("Open another player's page first"), std::string::npos);
+    close_boxes();
+    open(pitcher->id, PLAYER_TAB_PROFILE);
+    page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_COMPARE, 0), WM_RESULT_NONE);
+    const std::string text = shown_box_text();
+    close_boxes();
+    EXPECT_NE(text.find("Player: Carl Banks  |  Roy Hale"), std::string::npos) << text;
+    EXPECT_NE(text.find("Position: SS  |  SP"), std::string::npos) << text;
+}
+
+// With the face generator the commissioner gets the face's sub-menus and
+// the commands change the face and draw it again; a photo has no face to
+// draw, and a user without rights changes nothing.
+TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
+{
+    commissioner(true);
+    with_face_generator();
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                        "Auto-reload picture", "Change beard", "Change hair color",
+                                        "Set facial type"}));
+    struct CASE {
+        const char* why;
+        int32_t code, value, result, drawn;
+    };
+    const CASE cases[] = {
+        {"a hair colour", PLAYER_CODE_HAIR_COLOUR, 3, WM_RESULT_REBUILD_PAGE, 1},
+        {"a colour no style list has", PLAYER_CODE_HAIR_COLOUR, 6, WM_RESULT_REBUILD_PAGE, 0},
+        {"a facial type", PLAYER_CODE_FACIAL_TYPE, 2, WM_RESULT_REBUILD_PAGE, 1},
+        {"no beard", PLAYER_CODE_BEARD, 0, WM_RESULT_REBUILD_PAGE, 1},
+        {"the same picture again", PLAYER_CODE_SAME_PICTURE, 0, WM_RESULT_REBUILD_PAGE, 1},
+    };
+    for (const CASE& c : cases) {
+        portraits_drawn = 0;
+        EXPECT_EQ(page->handle_page(nullptr, c.code, c.value), c.result) << c.why;
+        EXPECT_EQ(portraits_drawn, c.drawn) << c.why;
+    }
+    EXPECT_EQ(batter->face->hair_color, 3);
+    EXPECT_EQ(batter->ethnicity, 2);
+
+    batter->picture_source = PICTURE_SOURCE_PHOTO;
+    page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(items(page->picture_menu), (std::vector<std::string>{"New fictional picture",
+                                                                   "Import PhotoFit (FaceGen) file",
+                                                                   "Auto-reload picture"}));
+    portraits_drawn = 0;
+    page->handle_page(nullptr, PLAYER_CODE_HAIR_COLOUR, 4);
+    EXPECT_EQ(batter->face->hair_color, 3) << "a photo has no face to change";
+    commissioner(false);
+    batter->picture_source = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_FACIAL_TYPE, 5), WM_RESULT_NONE);
+    EXPECT_EQ(batter->ethnicity, 2);
+    EXPECT_EQ(portraits_drawn, 0);
+}
+
+// The PhotoFit import opens a chooser; the chosen file becomes his face and
+// his portrait is drawn from it; a file the generator cannot read changes
+// nothing and is said.
+TEST_F(PlayerPageToolbar, APhotoFitFileChosenBecomesHisFace)
+{
+    commissioner(true);
+    with_face_generator();
+    photofit_loaded.clear();
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    struct CASE {
+        const char* why;
+        const char* file;
+        int32_t result;
+        const char* loaded;
+        int32_t drawn;
+        bool box;
+    };
+    const CASE cases[] = {
+        {"a file the generator reads", "face_ortega.fg", WM_RESULT_CLOSE_AND_REBUILD_PAGE, "face_ortega.fg", 1, false},
+        {"a file it cannot read", "broken.fg", WM_RESULT_CLOSE_DIALOG, "", 0, true},
+    };
+    for (const CASE& c : cases) {
+        photofit_loaded.clear();
+        portraits_drawn = 0;
+        close_boxes();
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_IMPORT_PHOTOFIT, 0), WM_RESULT_NONE) << c.why;
+        ASSERT_NE(page->photofit_chooser, nullptr) << c.why;
+        std::snprintf(page->photofit_chooser->file_name, sizeof page->photofit_chooser->file_name, "%s", c.file);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_PHOTOFIT_CHOSEN, 0), c.result) << c.why;
+        EXPECT_EQ(page->photofit_chooser, nullptr) << c.why;
+        EXPECT_EQ(photofit_loaded, c.loaded) << c.why;
+        EXPECT_EQ(portraits_drawn, c.drawn) << c.why;
+        EXPECT_EQ(shown_box_text().find("could not be read") != std::string::npos, c.box) << c.why;
+        close_boxes();
+        wm_close_dialogs();
+    }
+    // Without rights nothing opens.
+    commissioner(false);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_IMPORT_PHOTOFIT, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->photofit_chooser, nullptr);
 }
 
 }  // namespace

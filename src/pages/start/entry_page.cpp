@@ -8,6 +8,7 @@
 #include "ui/help/help_page.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -52,6 +53,19 @@
 #include "ui/wm/skin.h"
 
 namespace {
+
+// Least version: the commands whose dialogs and pages are not built yet
+// (the preset quick start, the quick-start games, the import, the
+// preferences, the web links whose hosts this build leaves empty, the
+// add-ons, the credits and the online account's Logout, Profile and Quick
+// Join). Their buttons stand disabled, so that a click never does nothing;
+// each leaves this list with the work that answers it.
+constexpr int32_t UNANSWERED_COMMANDS[] = {
+    ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_PREFERENCES, ENTRY_CODE_FORUMS,
+    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS,     ENTRY_CODE_CREDITS,
+    ENTRY_CODE_LOGOUT,  ENTRY_CODE_PROFILE,    ENTRY_CODE_QUICK_JOIN,
+};
+
 
 // The league browser's "Help" and "Close" are the start screen's commands.
 int32_t league_browser_answer(WM_SCREEN_OBJECT* sender, void*, int32_t code)
@@ -104,7 +118,9 @@ void open_starting_page()
     PAGE_LINK starting;
     if (!get_starting_page_link(&starting) || starting.page_id == 0) {
         APP_FRAMEWORK::global_handle_callback(nullptr, LINK_MANAGER_HOME, 0);
-    } else if (!starting.create_page()) {
+    } else if (!starting.create_page(false)) {
+        // The stored page names what is gone (a deleted player or team):
+        // the game opens on its overview, without a box.
         open_page<DATABASE_INFO_PAGE>();
     }
 }
@@ -250,7 +266,7 @@ void ENTRY_PAGE::create()
             break;
         case ENTRY_WIDGET_KIND::BUTTON:
             if (auto* button = make_widget<WM_BUTTON>(panel, button_spec(widget)))
-                button->set_enabled(widget.enabled);
+                button->set_enabled(widget.enabled && entry_command_is_answered(widget.code));
             break;
         case ENTRY_WIDGET_KIND::GRID:
             grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = widget.rect,
@@ -345,6 +361,10 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case PAGE_CODE_DISMISS_QUIT_JOB:
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:
+    // Least version: the preferences box holds no settings yet; its OK and
+    // Cancel close it.
+    case CODE_PREFERENCES_OK:
+    case CODE_PREFERENCES_CANCEL:
         return WM_RESULT_REMOVE_POPUP;
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
@@ -386,12 +406,8 @@ int32_t ENTRY_PAGE::load_chosen_game()
 // league wizard opened at once for a historical league.
 int32_t ENTRY_PAGE::start_new_game(bool wizard_now)
 {
-    if (lower_area_page)
-        lower_area_page->enable_buttons(false);
-    if (upper_area_page)
-        upper_area_page->enable_buttons(false);
-    create_new_game();
-    // No league chosen; the wizard may open by itself when the user's
+    // The new-game page's constructor disables the bars' buttons and builds
+    // the new game's database, once. No league chosen; the wizard may open by itself when the user's
     // setting asks for it, or opens at once.
     const int32_t arguments[] = {0, 1, NEW_GAME_LEAGUE_TAB, NEW_GAME_SETUP_TAB, wizard_now ? 1 : 0};
     if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED) {
@@ -410,6 +426,12 @@ int32_t ENTRY_PAGE::quit_confirmed()
     APP_FRAMEWORK::save_bookmark_page_links();
     wm_close_dialogs();
     return WM_RESULT_QUIT;
+}
+
+bool entry_command_is_answered(int32_t code)
+{
+    return std::find(std::begin(UNANSWERED_COMMANDS), std::end(UNANSWERED_COMMANDS), code) ==
+           std::end(UNANSWERED_COMMANDS);
 }
 
 void register_start_pages() { register_entry_page_constructor(&make_entry_page); }

@@ -93,6 +93,10 @@ private:
     int32_t quit_confirmed();
 };
 
+// False for a button whose command the start screen does not answer yet:
+// it is shown disabled.
+bool entry_command_is_answered(int32_t code);
+
 // Gives the application the start page's constructor (the program calls it
 // before the start-up).
 void register_start_pages();

@@ -6,6 +6,7 @@
 #include "pages/start/entry_page.h"
 
 #include <gtest/gtest.h>
+#include "ui/wm/script.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -420,6 +421,54 @@ TEST_F(EntryPageMonitor, TheStartDialogFollowsTheUsersSetting)
         wm_close_dialogs();
     }
     local_user.show_start_dialog = 1;
+}
+
+// The preferences box holds no settings yet: its OK and Cancel close it.
+TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
+{
+    for (const int32_t code : {int32_t(ENTRY_PAGE::CODE_PREFERENCES_OK), int32_t(ENTRY_PAGE::CODE_PREFERENCES_CANCEL)}) {
+        app_requests.open_preferences = true;
+        EXPECT_EQ(frame(), "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ") << code;
+        EXPECT_EQ(page->handle(nullptr, code, 0), WM_RESULT_REMOVE_POPUP) << code;
+        wm_close_dialogs();
+    }
+}
+
+// The getting-started dialog says where to begin; its tick switches the
+// setting off, and Continue keeps that in the user's profile, so the next
+// start shows no dialog.
+TEST_F(EntryPageMonitor, TheStartDialogSaysWhereToBeginAndItsTickKeepsItClosed)
+{
+    app_requests.show_start_dialog = true;
+    local_user.show_start_dialog = 1;
+    frame();
+    auto* dialog = dynamic_cast<START_DIALOG*>(wm_state.popups.last());
+    ASSERT_NE(dialog, nullptr);
+    int32_t count = 0;
+    const char* const* lines = start_dialog_lines(&count);
+    ASSERT_GT(count, 0);
+    std::vector<std::string> shown;
+    for (int32_t i = 0; i < dialog->client->children.count(); ++i)
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(dialog->client->children.at(i)))
+            shown.push_back(label->get_text() ? label->get_text() : "");
+    for (int32_t i = 0; i < count; ++i)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), lines[i]), shown.end()) << lines[i];
+    ASSERT_NE(dialog->dont_show_again, nullptr);
+    EXPECT_FALSE(dialog->dont_show_again->is_checked());
+
+    dialog->dont_show_again->set_checked(true);
+    EXPECT_EQ(START_DIALOG::handle_callback(dialog->dont_show_again, nullptr, START_DIALOG::CODE_DONT_SHOW_AGAIN),
+              WM_RESULT_NONE);
+    EXPECT_EQ(local_user.show_start_dialog, 0);
+    EXPECT_EQ(START_DIALOG::handle_callback(nullptr, nullptr, START_DIALOG::CODE_CONTINUE), WM_RESULT_REMOVE_POPUP);
+    wm_close_dialogs();
+    local_user.show_start_dialog = 1;
+    ASSERT_TRUE(load_local_user());
+    EXPECT_EQ(local_user.show_start_dialog, 0) << "kept in the profile";
+    app_requests.show_start_dialog = true;
+    EXPECT_EQ(frame(), "0");
+    local_user.show_start_dialog = 1;
+    EXPECT_TRUE(save_local_user());
 }
 
 TEST_F(EntryPageMonitor, ARequestedGameIsLoadedAndTakesTheScreen)

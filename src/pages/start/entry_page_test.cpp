@@ -4,6 +4,9 @@
 // not shown.
 
 #include "pages/start/entry_page.h"
+#include "pages/new_game/new_game_page.h"
+#include "pages/player/player_page.h"
+#include "pages/team/team_page.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +107,32 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
     // A page the factory cannot build (a link of a page that is gone).
     PAGE_LINK gone;
     gone.page_id = 29;
-    // A player page refuses a player who has been deleted since the save
-    // (the only one the test links to).
+    // The pages' own builders, as the program registers them: a link to a
+    // player or a team deleted since the save is refused. The builders
+    // registered before come back at the end.
+    constexpr int32_t team_page_id = 3;
+    const int32_t ids[] = {4, team_page_id, DATABASE_INFO_PAGE_ID};
+    PAGE_FROM_LINK builders[3];
+    PAGE_FROM_ARGUMENTS constructors[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        builders[i] = registered_page_class(ids[i]);
+        constructors[i] = registered_page_constructor(ids[i]);
+    }
+    register_player_pages();
+    register_team_pages();
     constexpr int32_t player_page_id = 4;
-    const PAGE_FROM_LINK player_builder = registered_page_class(player_page_id);
-    register_page_class(player_page_id, [](PAGE_LINK*) -> PAGE_BASE* { return nullptr; });
     PAGE_LINK deleted_player;
     deleted_player.page_id = player_page_id;
-    write_long(&deleted_player, 7);
+    write_long(&deleted_player, 6);
+    write_long(&deleted_player, 1);
+    PAGE_LINK deleted_team;
+    deleted_team.page_id = team_page_id;
+    write_long(&deleted_team, 4);
+    write_long(&deleted_team, 1);
+    PAGE_LINK unknown_player;
+    unknown_player.page_id = player_page_id;
+    write_long(&unknown_player, 9999);
+    write_long(&unknown_player, 1);
     register_database_info_page();
     const struct {
         const PAGE_LINK* stored;
@@ -122,11 +143,14 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         {&team, false, "0 1 2 | TEAM_PAGE"},
         {&gone, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {&deleted_player, false, "0 1 2 | DATABASE_INFO_PAGE"},
+        {&deleted_team, false, "0 1 2 | DATABASE_INFO_PAGE"},
+        {&unknown_player, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {nullptr, true, "0 1 2 | MANAGER_HOME_PAGE"},
     };
     for (const auto& row : cases) {
         show_start_screen();
         reset_page_link_slots();
+        boxes.boxes.clear();
         if (row.stored)
             set_starting_page_link(*row.stored);
         database->world->settings.online_league_mode = row.online ? 1 : 0;
@@ -135,8 +159,16 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         EXPECT_EQ(screen(), row.screen) << row.screen;
         // An online league asks its manager to log in on the next frame.
         EXPECT_EQ(upper_area_page->select_manager_request, row.online) << row.screen;
+        // What is gone since the save needs no box; a damaged link (a page
+        // id no page has) is said.
+        if (row.stored == &deleted_player || row.stored == &deleted_team || row.stored == &unknown_player) {
+            EXPECT_TRUE(boxes.boxes.empty()) << row.screen << ": the fallback needs no box";
+        }
     }
-    register_page_class(player_page_id, player_builder);
+    for (int32_t i = 0; i < 3; ++i) {
+        register_page_class(ids[i], builders[i]);
+        register_page_constructor(ids[i], constructors[i]);
+    }
 }
 
 TEST_F(EntryPage, RequestsWaitForTheStartScreenAndAMissingLeagueLeavesItUp)
@@ -246,6 +278,51 @@ std::string box_titles()
     return titles;
 }
 
+// The new-game page's constructor as the pages register it, noting whether
+// a new game's database was built before it ran.
+PAGE_FROM_ARGUMENTS new_game_page_constructor = nullptr;
+bool built_before_the_page = false;
+PAGE_BASE* noting_new_game_page(const int32_t* arguments, int32_t count)
+{
+    built_before_the_page = creation_database != nullptr;
+    return new_game_page_constructor(arguments, count);
+}
+
+// Custom League builds the new game's database once: the new-game page
+// builds it, the start screen builds none before it (it did, and the page
+// threw that one away).
+TEST_F(EntryPage, CustomLeagueBuildsTheNewGameDatabaseOnce)
+{
+    delete creation_database;
+    creation_database = nullptr;
+    const PAGE_FROM_LINK builder = registered_page_class(GAME_CREATE_NEW_GAME_PAGE_ID);
+    const PAGE_FROM_ARGUMENTS constructor = registered_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID);
+    register_new_game_pages();
+    new_game_page_constructor = registered_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID);
+    ASSERT_NE(new_game_page_constructor, nullptr);
+    register_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID, &noting_new_game_page);
+    // The new game is named after the saved games there are.
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_once";
+    fs::create_directories(saved);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    for (const int32_t code : {int32_t(ENTRY_CODE_CUSTOM), int32_t(ENTRY_CODE_HISTORICAL)}) {
+        show_start_screen();
+        built_before_the_page = true;
+        EXPECT_EQ(page->handle(nullptr, code, 0), WM_RESULT_CROSSFADE) << code;
+        EXPECT_FALSE(built_before_the_page) << code;
+        EXPECT_NE(creation_database, nullptr) << code << ": the page built it";
+        EXPECT_EQ(screen(), "0 1 2 | GAME_CREATE_NEW_GAME_PAGE") << code;
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot());
+        delete creation_database;
+        creation_database = nullptr;
+    }
+    register_page_class(GAME_CREATE_NEW_GAME_PAGE_ID, builder);
+    register_page_constructor(GAME_CREATE_NEW_GAME_PAGE_ID, constructor);
+}
+
 // The start screen's commands from its buttons and the boxes it opens:
 // what each answers the window manager and where the screen is afterwards.
 TEST_F(EntryPage, TheStartScreenCommandsStartContinueOrEndTheGame)
@@ -280,6 +357,7 @@ TEST_F(EntryPage, TheStartScreenCommandsStartContinueOrEndTheGame)
     for (const auto& row : cases) {
         show_start_screen();
         reset_page_link_slots();
+        boxes.boxes.clear();
         clear_frame_requests();
         database->league_name.set(row.named_game ? name.c_str() : "");
         EXPECT_EQ(page->handle(nullptr, row.code, 0), row.result) << row.name;

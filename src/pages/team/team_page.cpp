@@ -214,8 +214,19 @@ void TEAM_PAGE::set_team(int32_t new_team_id)
 
 namespace {
 
+// A stored link that names a team no longer there (deleted since the link
+// was kept) is refused, so that its opener falls back on another page
+// rather than showing an empty one.
 PAGE_BASE* team_page_from_link(PAGE_LINK* link)
 {
+    TEAM_PAGE_LINK_DATA data;
+    if (link && read_team_page_link(link, &data, nullptr) != TEAM_LINK_READ_NOTHING && data.team_id > 0) {
+        const TEAM* named = find_team(data.team_id);
+        if (!named || named->deleted)
+            return nullptr;
+    }
+    if (link)
+        link->seek(0, false);
     return new (std::nothrow) TEAM_PAGE(link);
 }
 

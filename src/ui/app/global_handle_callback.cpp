@@ -44,7 +44,7 @@ constexpr int32_t GAME_SCREEN_AREA = 3;
 bool takes_text(int32_t code)
 {
     return code == LINK_PAGE_DEFINITION || code == LINK_HELP || code == LINK_WEB_ADDRESS ||
-           code == LINK_OPEN_DOCUMENT;
+           code == LINK_OPEN_DOCUMENT || code == LINK_HTML_FILE;
 }
 
 WORLD* loaded_world()
@@ -112,6 +112,17 @@ int32_t open_page_definition(const char* text)
     // A link naming a page that cannot be built is damaged data: the
     // factory has said so, and the program goes on.
     return page_result(link.create_page());
+}
+
+// A generated page (a list report, a report link of the in-game view) on
+// the in-game browser page; its argument is the file's path.
+int32_t open_html_file(const char* path)
+{
+    if (!path || path[0] == '\0')
+        return LINK_RESULT_NONE;
+    if (!open_screen_port("BROWSER_PAGE", 0, path))
+        fatal_error_exit("APP_FRAMEWORK::global_handle_callback - unable to create browser page");
+    return LINK_RESULT_PAGE_CREATED;
 }
 
 int32_t start_real_time(bool finish)
@@ -272,9 +283,10 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
                                      "APP_FRAMEWORK::global_handle_callback - unable to create league home page"));
     case LINK_PLAY_TO_GAME:
         return play_to_scheduled_game(value);
+    case LINK_HTML_FILE:
+        return open_html_file(text_argument(argument));
     default:
-        // Least version: an HTML file link (LINK_HTML_FILE) comes only from the in-game browser,
-        // which is not built; it and every unknown code do nothing.
+        // An unknown code does nothing.
         return LINK_RESULT_NONE;
     }
 }

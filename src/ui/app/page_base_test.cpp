@@ -544,8 +544,10 @@ TEST_F(PageBase, MonitorAsksInTheGamesOwnBoxesWithHelp)
         {"disabled list", [] { set_pending_person_action(2, 33, 149, 0), set_pending_question("?"); },
          {"Attention", "Please select the disabled list to which this player will be assigned:",
           BUTTONS{{"Cancel", -22}, {"15-Day DL", -17}, {"60-Day DL", -18}}}},
+        // The notices' help topics have no page yet: a Help button would open
+        // an empty help page.
         {"notice", [] { set_status_notice(1, "The draft has started.", 28, 0); },
-         {"Attention!", "The draft has started.", BUTTONS{{"Help", 22000028}, {"OK", -104}}}},
+         {"Attention!", "The draft has started.", BUTTONS{{"OK", -104}}}},
     };
     TEST_PAGE* page = show(new TEST_PAGE(5, 1));
     for (const CASE& c : cases) {
@@ -585,7 +587,7 @@ TEST_F(PageBase, TheBoxesButtonsReachThePage)
         {"quit: no", 0, -105, 4, 0, 0, 0},
         {"quit job: yes", -1, -21, WM_RESULT_REBUILD_PAGES, 0, 0, 1},
         {"quit job: no", -1, -104, 4, 0, 0, 0},
-        {"notice: help", -2, 22000005, 0, 0, 22000005, 0},
+        // A notice has no Help (its help has no page): the box above shows OK alone.
         {"notice: ok", -2, -104, 4, 0, 0, 0},
         {"question: ok", 60, -16, 4, 60, 0, 0},
         {"question: cancel", 60, -105, 4, 0, 0, 0},

@@ -114,6 +114,13 @@ MESSAGE_BOX* show_message_box_with_help(int32_t help_topic, int32_t area_index, 
     return show_as_popup(box, area_index);
 }
 
+MESSAGE_BOX* show_message_box_without_help(int32_t area_index, const char* title, const char* text)
+{
+    auto* box = new (std::nothrow)
+        MESSAGE_BOX(&wm_skin, title, text, MESSAGE_BOX_OK_VALUE, 0, DIALOG_BUTTON_POSITIVE, &page_event_callback);
+    return show_as_popup(box, area_index);
+}
+
 MESSAGE_BOX* show_confirm_box(const char* negative_caption, int32_t help_topic, WM_PAGE_BASE* owner,
                               int32_t positive_value, int32_t negative_value, const char* positive_caption,
                               const char* title, const char* text)

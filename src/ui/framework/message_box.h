@@ -43,6 +43,8 @@ private:
 // value -104), both reporting to the current page, shown as a popup of the
 // screen area (-1: the current one). Null when it could not be made.
 MESSAGE_BOX* show_message_box_with_help(int32_t help_topic, int32_t area_index, const char* title, const char* text);
+// The same box with "OK" alone, for a text whose help has no page.
+MESSAGE_BOX* show_message_box_without_help(int32_t area_index, const char* title, const char* text);
 // A question box: the positive button (default "OK") and the negative one
 // (default "Cancel"), after "Help" when the topic is 0 or more; shown as a
 // popup of the page's area (the current one without a page).

@@ -26,6 +26,7 @@
 #include "ui/html/browser_location.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/help/help_page.h"
+#include "ui/help/help_topics.h"
 #include "ui/menus/person_actions.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/page_manager.h"
@@ -652,8 +653,12 @@ int32_t PAGE_BASE::monitor()
     }
 
     if (status_notice.mode != 0) {
-        keep_box(show_message_box_with_help(HELP_TOPIC_NOTICES + status_notice.page_code, area_index, "Attention!",
-                                            status_notice.text.c_str()));
+        // A notice whose help has no page (the draft's, among others) offers
+        // no Help: it would open an empty help page.
+        const int32_t topic = HELP_TOPIC_NOTICES + status_notice.page_code;
+        keep_box(help_topic_is_listed(topic)
+                     ? show_message_box_with_help(topic, area_index, "Attention!", status_notice.text.c_str())
+                     : show_message_box_without_help(area_index, "Attention!", status_notice.text.c_str()));
         // The page the notice names opens at the next frame.
         status_notice.mode = 0;
         status_notice.text.empty();

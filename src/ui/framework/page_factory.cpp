@@ -209,7 +209,7 @@ PAGE_FROM_LINK registered_page_class(int32_t page_id)
     return is_factory_page_id(page_id) ? builders[page_id] : nullptr;
 }
 
-bool PAGE_LINK::create_page()
+bool PAGE_LINK::create_page(bool report_refusal)
 {
     // Every page reads its parameters from the first byte, however often
     // the same link is opened.
@@ -222,7 +222,8 @@ bool PAGE_LINK::create_page()
     if (!page) {
         // Parameters a page refuses are damaged data, not a reason to end
         // the program.
-        error_msgbox("PAGE_LINK::create_page - unable to create page");
+        if (report_refusal)
+            error_msgbox("PAGE_LINK::create_page - unable to create page");
         return false;
     }
     if (!page->is_registered()) {

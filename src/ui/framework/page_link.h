@@ -34,7 +34,9 @@ public:
     void clear_link();
 
     // Builds the page the link names, from its parameters (page_factory.cpp).
-    bool create_page();
+    // A link the page refuses (it names what is gone) is said in a box,
+    // unless the caller falls back on another page and asks for no box.
+    bool create_page(bool report_refusal = true);
 
     int32_t page_id = 0;
 

@@ -357,6 +357,16 @@ const HELP_TOPIC_ROW* help_topic_rows(int32_t* count)
     return rows;
 }
 
+bool help_topic_is_listed(int32_t id)
+{
+    if (id >= HELP_PLAYER_ACTION_BASE + HELP_PLAYER_ACTION_FIRST && id <= HELP_PLAYER_ACTION_BASE + HELP_PLAYER_ACTION_LAST)
+        return true;
+    for (const HELP_TOPIC_ROW& row : rows)
+        if (!row.view && row.id == id)
+            return true;
+    return false;
+}
+
 bool append_help_topics(PTRARRAY* topics)
 {
     topics->delete_callback = &delete_topic;

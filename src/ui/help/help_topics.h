@@ -35,6 +35,10 @@ constexpr int32_t HELP_PLAYER_ACTION_BASE = 25000000;
 constexpr int32_t HELP_PLAYER_ACTION_FIRST = 200;
 constexpr int32_t HELP_PLAYER_ACTION_LAST = 301;
 
+// True when the id is a top-level topic of the table (or a player action
+// topic): a help button for any other id would open an empty page.
+bool help_topic_is_listed(int32_t id);
+
 // Appends the whole table to the list of owned HELP_TOPIC records (its
 // delete callback is set). False when memory ran out (what was added stays).
 bool append_help_topics(PTRARRAY* topics);

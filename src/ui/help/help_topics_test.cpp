@@ -102,3 +102,29 @@ TEST(HelpTopics, ResolvesIdsAndTextsBothWays)
 }
 
 }  // namespace
+
+namespace {
+
+// A help button is offered only for a topic of the table: a page, a box's
+// topic or a player action; a view id or a notice's id names no page.
+TEST(HelpTopics, OnlyTheTablesTopicsAreListed)
+{
+    struct CASE {
+        int32_t id;
+        bool listed;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {28, true, "the draft page"},
+        {20000005, true, "the quit box"},
+        {25000200, true, "the first player action"},
+        {25000301, true, "the last player action"},
+        {25000302, false, "past the player actions"},
+        {22000028, false, "the draft's notice"},
+        {0, false, "no topic"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(help_topic_is_listed(c.id), c.listed) << c.why;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include "platform/clamp16.h"
 #include "platform/upper_text.h"
 #include "ui/menus/complex_menu_parts.h"
+#include "ui/menus/menu_screens.h"
 
 #include <algorithm>
 #include <cctype>
@@ -621,13 +622,23 @@ WM_BUTTON* COMPLEX_MENU_POPUP::make_entry(int32_t column, int32_t row, const cha
 
 WM_BUTTON* COMPLEX_MENU_POPUP::add_entry(int32_t column, int32_t row, const char* label, int32_t code, int32_t extra)
 {
-    return make_entry(column, row, label, item_handler, reinterpret_cast<void*>(intptr_t(code)), extra);
+    return disable_unbuilt(make_entry(column, row, label, item_handler, reinterpret_cast<void*>(intptr_t(code)), extra),
+                           code);
 }
 
 WM_BUTTON* COMPLEX_MENU_POPUP::add_global_entry(int32_t column, int32_t row, const char* label, int32_t code,
                                                int32_t extra)
 {
-    return make_entry(column, row, label, global_callback(), reinterpret_cast<void*>(intptr_t(code)), extra);
+    return disable_unbuilt(
+        make_entry(column, row, label, global_callback(), reinterpret_cast<void*>(intptr_t(code)), extra), code);
+}
+
+WM_BUTTON* COMPLEX_MENU_POPUP::disable_unbuilt(WM_BUTTON* entry, int32_t code)
+{
+    // An entry whose screen is not built yet stays in its row, disabled.
+    if (entry && !menu_entry_is_built(code))
+        entry->set_enabled(false);
+    return entry;
 }
 
 WM_BUTTON* COMPLEX_MENU_POPUP::add_popup_entry(int32_t column, int32_t row, const char* label, int32_t code)
@@ -763,5 +774,7 @@ void COMPLEX_MENU_POPUP::add_menu_item(WM_MENU* menu, int32_t code, int32_t extr
                                        const char* text)
 {
     if (menu && menu->popup)
-        menu->popup->add_item(item_handler, reinterpret_cast<void*>(intptr_t(code)), extra, separator_before, text);
+        disable_unbuilt(
+            menu->popup->add_item(item_handler, reinterpret_cast<void*>(intptr_t(code)), extra, separator_before, text),
+            code);
 }

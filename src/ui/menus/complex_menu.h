@@ -163,6 +163,8 @@ public:
     // handler) or with the popup and the code (use popup_handler).
     WM_BUTTON* add_entry(int32_t column, int32_t row, const char* label, int32_t code, int32_t extra);
     WM_BUTTON* add_global_entry(int32_t column, int32_t row, const char* label, int32_t code, int32_t extra);
+    // Disables an entry whose screen is not built yet (menu_screens.h).
+    static WM_BUTTON* disable_unbuilt(WM_BUTTON* entry, int32_t code);
     WM_BUTTON* add_popup_entry(int32_t column, int32_t row, const char* label, int32_t code);
     // Gives an entry its section icon, centred in a left gap of that many
     // pixels before the caption.

@@ -14,6 +14,8 @@
 #include "model/world/world.h"
 #include "ui/app/top_bar_test_support.h"
 #include "ui/menus/complex_menu.h"
+#include "ui/menus/menu_screens.h"
+#include "ui/framework/page_factory.h"
 #include "ui/menus/complex_menu_parts.h"
 #include "ui/skin_names.h"
 #include "ui/wm/floating_menu.h"
@@ -555,6 +557,8 @@ protected:
 TEST_F(ComplexMenuInput, TheOpeningClickActsOnNothingAndAReleaseOnAnEntryDoes)
 {
     make_game();
+    // The add-ons dialog as a built class would register it.
+    register_screen_opener("ADDONS_DIALOG", [](int32_t, const char*) { return true; });
     UPPER_AREA_PAGE* bar = show_bar();
     COMPLEX_MENU* game_menu = bar->game_menu;
     ASSERT_NE(game_menu, nullptr);
@@ -595,6 +599,47 @@ TEST_F(ComplexMenuInput, TheOpeningClickActsOnNothingAndAReleaseOnAnEntryDoes)
     release_at(right + 9, popup->y + 40);
     EXPECT_FALSE(popup->shown);
     EXPECT_EQ(openings_of("ADDONS_DIALOG"), 1);
+    register_screen_opener("ADDONS_DIALOG", nullptr);
+}
+
+// An entry whose screen is not built yet stands disabled in its row and a
+// click on it opens nothing; once its class registers, it acts.
+TEST_F(ComplexMenuInput, AnEntryWhoseScreenIsNotBuiltIsDisabled)
+{
+    make_game();
+    UPPER_AREA_PAGE* bar = show_bar();
+    COMPLEX_MENU* game_menu = bar->game_menu;
+    ASSERT_NE(game_menu, nullptr);
+    click(game_menu);
+    ASSERT_TRUE(game_menu->popup->shown);
+    struct CASE {
+        const char* entry;
+        const char* screen;
+    };
+    const CASE cases[] = {{"Add-Ons Central", "ADDONS_DIALOG"},
+                          {"Backup Game", "BACKUP_DIALOG"},
+                          {"Restore Game", "RESTORE_DIALOG"},
+                          {"Create Quickstart Game", "LOAD_QUICKSTART_DIALOG"},
+                          {"Save as Quickstart", "SAVE_QUICKSTART_DIALOG"},
+                          {"Preferences", "PREFERENCES_DIALOG"}};
+    for (const CASE& c : cases) {
+        WM_BUTTON* button = entry(game_menu->popup, c.entry);
+        ASSERT_NE(button, nullptr) << c.entry;
+        EXPECT_FALSE(button->enabled) << c.entry;
+        EXPECT_EQ(openings_of(c.screen), 0) << c.entry;
+    }
+    WM_BUTTON* backup = entry(game_menu->popup, "Backup Game");
+    click(backup);
+    EXPECT_EQ(openings_of("BACKUP_DIALOG"), 0);
+    register_screen_opener("BACKUP_DIALOG", [](int32_t, const char*) { return true; });
+    game_menu->popup->build_entries();
+    EXPECT_TRUE(entry(game_menu->popup, "Backup Game")->enabled);
+    EXPECT_FALSE(entry(game_menu->popup, "Restore Game")->enabled);
+    register_screen_opener("BACKUP_DIALOG", nullptr);
+    // The almanac's options are a tab of the setup page, not built yet.
+    ASSERT_EQ(registered_page_class(GAME_SETUP_PAGE_ID), nullptr);
+    EXPECT_FALSE(menu_entry_is_built(30001));
+    EXPECT_TRUE(menu_entry_is_built(43)) << "saving is built";
 }
 
 TEST_F(ComplexMenuInput, InHoverModeLeavingBothClosesUnlessThePopupWasDragged)
