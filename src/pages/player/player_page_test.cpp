@@ -788,7 +788,7 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
     with_face_generator();
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
     EXPECT_EQ(items(page->picture_menu),
-              (std::vector<std::string>{"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+              (std::vector<std::string>{"Same picture", "New fictional picture", "Import face file (.fg)",
                                         "Auto-reload picture", "Change beard", "Change hair color",
                                         "Set facial type"}));
     struct CASE {
@@ -813,7 +813,7 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
     batter->picture_source = PICTURE_SOURCE_PHOTO;
     page = open(batter->id, PLAYER_TAB_PROFILE);
     EXPECT_EQ(items(page->picture_menu), (std::vector<std::string>{"New fictional picture",
-                                                                   "Import PhotoFit (FaceGen) file",
+                                                                   "Import face file (.fg)",
                                                                    "Auto-reload picture"}));
     portraits_drawn = 0;
     page->handle_page(nullptr, PLAYER_CODE_HAIR_COLOUR, 4);

@@ -774,6 +774,7 @@ struct CENSUS {
     int32_t tally[4][OUTCOME_COUNT] = {};
     int32_t team_menu_failures = 0;
     int32_t skipped = 0;
+    int32_t not_offered = 0;  // shown disabled until their screens are built
 };
 CENSUS census;
 std::vector<std::string> census_errors;
@@ -899,8 +900,14 @@ bool census_step(UPPER_AREA_PAGE* bar)
         census.ports_before = screen_port_openings().size();
         census.boxes_before = census_boxes;
         if (!entry || !entry->shown || !entry->enabled) {
+            // An entry not offered yet answers no click; the menu stays up
+            // for the next one.
+            if (entry && entry->shown) {
+                std::fprintf(stderr, "census: %s | %s | not offered yet\n", CENSUS_MENU_NAMES[census.menu],
+                             census.label.c_str());
+                ++census.not_offered;
+            }
             ++census.entry;
-            census.phase = 0;
             return false;
         }
         click_centre(entry);
@@ -949,8 +956,8 @@ void print_census()
         line += std::string(" ") + OUTCOME_NAMES[o] + " " + std::to_string(totals[o]) + ",";
         entries += totals[o];
     }
-    std::fprintf(stderr, "%s of %d entries clicked, %d not clicked\n", line.c_str(), int(entries),
-                 int(census.skipped));
+    std::fprintf(stderr, "%s of %d entries clicked, %d not clicked, %d not offered yet\n", line.c_str(),
+                 int(entries), int(census.skipped), int(census.not_offered));
 }
 
 bool drive_monitor()
