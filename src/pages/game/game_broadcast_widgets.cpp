@@ -23,6 +23,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_pbp_output.h"
 #include "platform/label_texts.h"
 #include "platform/local_user.h"
 #include "platform/number_texts.h"
@@ -316,9 +317,10 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
                                                       .scroll_bar_style = "HTML_SCROLLBAR",
                                                       .columns = 1,
                                                       .column_weights = weights,
-                                                      .row_height = row});
+                                                      .row_height = pbp_grid_row_height(pbp_style, *skin_style("GRID_BLANK"))});
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(0, 2, box->width - 12, 2),
+    // As high as its text (a height of 0 sizes it so).
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 2, box->width - 11, 0},
                                                                   .style = "VERDANA_YELLOW",
                                                                   .caption = hint,
                                                                   .code = GAME_CODE_DISMISS_PLAY})) {

@@ -647,11 +647,42 @@ TEST_F(GameScreen, ThePlayAsItIsWrittenAndAsItWaits)
         return p->play_pending && !p->play_shown && p->pbp_line == 0 && p->game->play_lines.count >= 3;
     }));
     WM_TEST_BENCH::frame();
+    ASSERT_NE(current_game_page()->continue_hint, nullptr);
+    EXPECT_FALSE(current_game_page()->continue_hint->shown) << "no key is asked for before the play is written";
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_play"));
     ASSERT_TRUE(frames_until([](GAME_PAGE* p) { return p->play_shown != 0; }));
-    current_game_page()->continue_hint->show(true);
+    const WM_BUTTON* hint = dynamic_cast<const WM_BUTTON*>(current_game_page()->continue_hint);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->shown);
+    const WM_BUTTON sized(skin_style("VERDANA_YELLOW"), 0, 0, -1, -1, hint->get_text(), nullptr, nullptr, nullptr, 0, 0);
+    EXPECT_GE(hint->height, sized.height) << "as high as its text";
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_shown"));
+}
+
+// A line of the play-by-play has the room its font needs, in both views and
+// at the smallest, the usual and the largest size the user may choose.
+TEST_F(GameScreen, PlayByPlayRowsHoldTheirFont)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    for (const int32_t mode : {GAME_MODE_BROADCAST, GAME_MODE_WEBCAST})
+        for (const int16_t size : {int16_t(-4), int16_t(0), int16_t(8)}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", size " << size);
+            local_user.pbp_font_size = size;
+            page->mode = mode;
+            page->create();
+            WM_TEST_BENCH::frame();
+            ASSERT_NE(page->pbp_grid, nullptr);
+            page->pbp_grid->clear(true);
+            const WM_SCREEN_OBJECT* cell = page->pbp_grid->add_text_cell(0, 0, &page->pbp_style, "Jay grounds out.");
+            ASSERT_NE(cell, nullptr);
+            const WM_SCRIPT needed(&page->pbp_style, 0, 0, -1, -1, "Jay grounds out.");
+            EXPECT_GE(cell->height, needed.height);
+        }
+    local_user.pbp_font_size = 0;
 }
 
 // ---- The boxes -----------------------------------------------------------------------------------
