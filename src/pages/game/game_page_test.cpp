@@ -2920,6 +2920,14 @@ TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
             EXPECT_FALSE(page->compact_player_boxes[slot.index]->shown) << "the compact form waits for a play";
         }
     }
+    // Clear of the header card across the field's top, even where the
+    // spots of the outfield lie under it.
+    ASSERT_TRUE(local_user.show_field_header);
+    for (const WM_SCREEN_OBJECT* box : page->full_player_boxes) {
+        if (box) {
+            EXPECT_GT(box->y, page->field_view->y + GAME_FIELD_HEADER_BOTTOM);
+        }
+    }
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_boxes"));
 
