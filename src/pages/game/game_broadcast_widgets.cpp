@@ -331,6 +331,17 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
     box->hide(false, true);
 }
 
+void game_fit_picture(const IMAGE& source, int32_t width, int32_t height, IMAGE* out)
+{
+    if (!out || !source.has_pixels() || width <= 0 || height <= 0)
+        return;
+    out->copy_image(&source);
+    // Scaled down to the box, its proportions kept; never up.
+    const double scale = std::min({1.0, double(width) / source.width, double(height) / source.height});
+    if (scale < 1.0)
+        out->scale_to(std::max(1, int32_t(source.width * scale)), std::max(1, int32_t(source.height * scale)));
+}
+
 void GAME_PAGE::create_scoreboard_widget(WM_SCREEN_OBJECT* panel)
 {
     if (!game || !game->scheduled_game || !panel)
@@ -342,7 +353,7 @@ void GAME_PAGE::create_scoreboard_widget(WM_SCREEN_OBJECT* panel)
     label(panel, WM_RECT::from_corners(40, 1, std::max(40, width - 40), 20), "WIDGET_TITLE", "SCOREBOARD", 0);
     if (auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {3, 3, 37, 14}}))
         if (const IMAGE* picture = get_skin_image("DUZ", nullptr))
-            picture->draw_to(&image->picture, 0, 0, 0);
+            game_fit_picture(*picture, image->width, image->height, &image->picture);
     const int32_t inning = std::max<int32_t>(1, scheduled.innings);
     const int32_t batting = g.batting_side == 1 ? 1 : 0;
     char text[48];
