@@ -400,7 +400,8 @@ void GAME_PAGE::build_box_score()
     const bool over = game && game->game_over;
     const int16_t width = int16_t(frame->get_content_width() - 1);
     const int16_t full = int16_t(frame->get_content_height() - 1);
-    const int16_t height = over && recap_open ? int16_t(full / 3 * 2) : full;
+    // With the recap open under it, the page takes two thirds of the height.
+    const int16_t height = over && recap_open ? WM_RECT{0, 0, width, full}.top_share(2, 3).height() : full;
     const FOLDER* folder = current_database ? current_database->box_scores_folder : nullptr;
     auto* browser = folder ? new (std::nothrow) BROWSER_PANEL(*folder, width, height, frame, false, true, false,
                                                               KELM_STRING(page.c_str()))
