@@ -4,8 +4,8 @@
 //   redraw of the whole area at 1024 x 768, without a window, while a
 //   regular-season game of a new fictional league (made by the new-game
 //   code, seeded) that nobody manages plays at "Instant" speed with the
-//   pause off; /broadcast_1920 the same at
-//   1920 x 1080 for reference. /webcast and /webcast_1600 the same in the
+//   pause off; /broadcast_1600 the same at 1600 x 1200, /broadcast_1920
+//   at 1920 x 1080 for reference. /webcast and /webcast_1600 the same in the
 //   webcast view (mode 1, the matchup overlay) at 1024 x 768 and
 //   1600 x 1200; same goal. The clock moves 50 ms a frame, so
 //   pitches, written plays and the 700 ms waits all come in. A finished
@@ -307,6 +307,8 @@ void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height, 
     report_frame_times(state, &frame_ms);
 }
 BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768), GAME_MODE_BROADCAST)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1600, int16_t(1600), int16_t(1200), GAME_MODE_BROADCAST)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1920, int16_t(1920), int16_t(1080), GAME_MODE_BROADCAST)
     ->Unit(benchmark::kMillisecond);

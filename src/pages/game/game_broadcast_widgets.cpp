@@ -23,6 +23,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_pbp_output.h"
 #include "platform/label_texts.h"
 #include "platform/local_user.h"
 #include "platform/number_texts.h"
@@ -36,6 +37,7 @@
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
@@ -316,9 +318,10 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
                                                       .scroll_bar_style = "HTML_SCROLLBAR",
                                                       .columns = 1,
                                                       .column_weights = weights,
-                                                      .row_height = row});
+                                                      .row_height = pbp_grid_row_height(pbp_style, *skin_style("GRID_BLANK"))});
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(0, 2, box->width - 12, 2),
+    // As high as its text (a height of 0 sizes it so).
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 2, box->width - 11, 0},
                                                                   .style = "VERDANA_YELLOW",
                                                                   .caption = hint,
                                                                   .code = GAME_CODE_DISMISS_PLAY})) {
@@ -326,6 +329,17 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
         continue_hint = button;
     }
     box->hide(false, true);
+}
+
+void game_fit_picture(const IMAGE& source, int32_t width, int32_t height, IMAGE* out)
+{
+    if (!out || !source.has_pixels() || width <= 0 || height <= 0)
+        return;
+    out->copy_image(&source);
+    // Scaled down to the box, its proportions kept; never up.
+    const double scale = std::min({1.0, double(width) / source.width, double(height) / source.height});
+    if (scale < 1.0)
+        out->scale_to(std::max(1, int32_t(source.width * scale)), std::max(1, int32_t(source.height * scale)));
 }
 
 void GAME_PAGE::create_scoreboard_widget(WM_SCREEN_OBJECT* panel)
@@ -339,7 +353,7 @@ void GAME_PAGE::create_scoreboard_widget(WM_SCREEN_OBJECT* panel)
     label(panel, WM_RECT::from_corners(40, 1, std::max(40, width - 40), 20), "WIDGET_TITLE", "SCOREBOARD", 0);
     if (auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {3, 3, 37, 14}}))
         if (const IMAGE* picture = get_skin_image("DUZ", nullptr))
-            picture->draw_to(&image->picture, 0, 0, 0);
+            game_fit_picture(*picture, image->width, image->height, &image->picture);
     const int32_t inning = std::max<int32_t>(1, scheduled.innings);
     const int32_t batting = g.batting_side == 1 ? 1 : 0;
     char text[48];
@@ -586,6 +600,14 @@ void for_each_bench_player(const GAME& game, int32_t side, GAME_BENCH_GROUP grou
     }
 }
 
+// The card's narrow columns cut labels such as "Stamina:" and "Season" by
+// their weights alone; the columns with room to spare give.
+void fit_card_grid(WM_GRID* grid)
+{
+    if (grid)
+        wm_fit_columns(*grid);
+}
+
 constexpr uint32_t LEFT = WM_SCRIPT_LEFT_JUSTIFY;
 constexpr uint32_t RIGHT = WM_SCRIPT_RIGHT_JUSTIFY;
 constexpr uint32_t CENTRE = 0;
@@ -630,6 +652,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
             for (int32_t c = 0; c < 8; ++c)
                 grid_cell(stats, c, 2, c ? "VERDANA_WHITE_BOLD_SMALL" : "STAT_LABEL", today[c], c ? RIGHT : LEFT);
         }
+        fit_card_grid(stats);
     }
     // His ratings overall and against the batter's side of the plate.
     const bool batter_left = g.batter_bats_left != 0;
@@ -649,6 +672,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
             grid_cell(ratings, 4, r + 1, "VERDANA_WHITE_BOLD_SMALL", r == 0 ? velocity_text(pitcher.pitching_ratings_misc.velocity) : "",
                       RIGHT);
         }
+        fit_card_grid(ratings);
     }
     if (WM_GRID* stamina = card_grid(panel, WM_RECT::from_corners(102, 109, width - 11, 139), 6, nullptr, 2)) {
         grid_cell(stamina, 0, 0, "STAT_LABEL", "Stamina:");
@@ -657,6 +681,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
         rating_cell(stamina, 3, 0, pitcher.pitching_ratings_misc.hold, CENTRE);
         grid_cell(stamina, 4, 0, "STAT_LABEL", "Ground%:");
         grid_cell(stamina, 5, 0, "VERDANA_WHITE_BOLD_SMALL", int_to_text(pitcher.pitching_ratings_misc.ground_fly));
+        fit_card_grid(stamina);
         stamina->set_columns(2, nullptr);
         grid_cell(stamina, 0, 1, "STAT_LABEL", "Status:");
         grid_cell(stamina, 1, 1, "VERDANA_WHITE",
@@ -755,6 +780,7 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
             grid_cell(table, c + 1, row, "STAT_LINE", values[c], WM_SCRIPT_RIGHT_JUSTIFY);
         ++row;
     }
+    fit_card_grid(table);
 }
 
 void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
@@ -791,6 +817,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
             for (int32_t c = 0; c < 8; ++c)
                 grid_cell(stats, c, 2, c ? "VERDANA_WHITE_BOLD_SMALL" : "STAT_LABEL", today[c], c ? RIGHT : LEFT);
         }
+        fit_card_grid(stats);
     }
     // His ratings overall and against the pitcher's hand.
     const bool pitcher_left = g.pitcher && g.pitcher->throws == 2;
@@ -811,6 +838,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
                 rating_cell(ratings, 5, 1, batter.running_ratings.stealing, CENTRE);
             }
         }
+        fit_card_grid(ratings);
     }
     static const int16_t bunt_weights[4] = {4, 1, 4, 1};
     if (WM_GRID* bunting = card_grid(panel, WM_RECT::from_corners(102, 115, width - 11, 147), 4, bunt_weights, 2)) {
@@ -818,6 +846,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
         rating_cell(bunting, 1, 0, batter.batting_ratings_misc.bunt_for_hit, CENTRE);
         grid_cell(bunting, 2, 0, "STAT_LABEL", "Sacrifice Bunt:");
         rating_cell(bunting, 3, 0, batter.batting_ratings_misc.bunt, CENTRE);
+        fit_card_grid(bunting);
         bunting->set_columns(2, nullptr);
         grid_cell(bunting, 0, 1, "STAT_LABEL", "Hitter Type:");
         grid_cell(bunting, 1, 1, "VERDANA_WHITE_BOLD_SMALL", hitter_type_text(batter.batting_ratings_misc.hitter_type));
@@ -892,6 +921,7 @@ void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
     const GAME_CARD_ROW count = game_card_count_row(g.balls, g.strikes, true);
     batter.calc_batting_stats_by_period(count.code, league_id, 0, 0, 0);
     batting_row(table, 13, count.label, batter.batting_totals);
+    fit_card_grid(table);
 }
 
 void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)

@@ -10,6 +10,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_pbp_output.h"
 #include "platform/local_user.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/sys/presentation.h"
@@ -205,8 +206,6 @@ void GAME_PAGE::create_pbp_box()
                                                                 .text = "Play-by-Play"}))
         title->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
     const int32_t row = game_pbp_row_height(local_user.pbp_font_size, big, get_screen_width(0), get_screen_height(0));
-    // The text is as high as the row; the style's gaps keep the lines
-    // apart.
     pbp_style.font_x_sz = pbp_style.font_y_sz = int16_t(row);
     const int16_t weights[1] = {1};
     pbp_grid = make_widget<WM_GRID>(box, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(4, PBP_GRID_TOP, width - 2, height - 3),
@@ -214,8 +213,7 @@ void GAME_PAGE::create_pbp_box()
                                                       .scroll_bar_style = "HTML_SCROLLBAR",
                                                       .columns = 1,
                                                       .column_weights = weights,
-                                                      .row_height = int16_t(row + pbp_style.border_top_gap +
-                                                                            pbp_style.border_bottom_gap)});
+                                                      .row_height = pbp_grid_row_height(pbp_style, *skin_style("GRID_BLANK"))});
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
     if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 1, int16_t(width - 4), 0},
                                                                   .style = "DEFAULT",

@@ -16,6 +16,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -237,6 +238,9 @@ void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& 
             grid->add_text_cell(5, row, style, text);
         }
     }
+    // At the smaller sizes the weights alone cut "Curveball" and "93 Mph";
+    // the columns with room to spare give.
+    wm_fit_columns(*grid);
 }
 
 void GAME_PAGE::create_pitch_sequence()

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int16_t LOGO_SIZE = 72;
-constexpr int16_t BAND_BOTTOM = 73;
+constexpr int16_t BAND_BOTTOM = GAME_FIELD_HEADER_BOTTOM;
 constexpr int32_t PARK_DOME = 1;
 constexpr int32_t SNOW_BELOW = 34;
 

@@ -577,6 +577,13 @@ private:
 struct GAME_CONTROLS_GEOMETRY {
     int32_t left, top, right, bottom;
 };
+// A copy of a picture to stand whole in a box of width x height: scaled
+// down to it, its proportions kept. An empty picture leaves out alone.
+void game_fit_picture(const IMAGE& source, int32_t width, int32_t height, IMAGE* out);
+
+// The last row of the header card across the top of the broadcast's field.
+constexpr int16_t GAME_FIELD_HEADER_BOTTOM = 73;
+
 GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height);
 // The play-by-play box in the same place (the big one from the top), and
 // the height of its rows for the user's text size on a screen of that size.

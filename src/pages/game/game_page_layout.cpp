@@ -23,6 +23,7 @@
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/text_draw.h"
 #include "reports/game_log_page.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
@@ -219,12 +220,43 @@ void GAME_PAGE::build_frame()
     add_to_area(frame, true);
 }
 
+namespace {
+
+// The objects at the right of the header row begin no nearer the title's
+// text than this.
+constexpr int32_t HEADER_TITLE_GAP = 8;
+
+// The drag hint is the first to give way when the header row cannot hold
+// the title's text and every object at its right side by side.
+void keep_title_clear_of(PANEL_FRAME* frame, WM_SCREEN_OBJECT* hint)
+{
+    const WM_SCRIPT* title = frame ? frame->title_label : nullptr;
+    if (!title || !hint)
+        return;
+    const int32_t text_end = title->x + std::max<int32_t>(title->left_gap, 0) +
+                             text_width(&screen_image, title->get_text(), title->font_id == 255 ? -1 : title->font_id,
+                                        title->font_x_size, title->font_y_size) +
+                             HEADER_TITLE_GAP;
+    int32_t leftmost = title->x + title->width;
+    for (const WM_SCREEN_OBJECT* object : frame->header_objects)
+        leftmost = std::min<int32_t>(leftmost, object->x);
+    if (leftmost >= text_end)
+        return;
+    std::erase(frame->header_objects, hint);
+    frame->title_label->remove_child(hint, true, false);
+    frame->arrange_header_objects();
+}
+
+}  // namespace
+
 void GAME_PAGE::build_header()
 {
+    WM_SCRIPT* hint = nullptr;
     if (mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP) {
-        if (auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.style = STYLE_PANEL_PROFILE_LABEL,
-                                                                        .text = "Use drag & drop to insert / move players..."}))
-            frame->add_header_object(label);
+        hint = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.style = STYLE_PANEL_PROFILE_LABEL,
+                                                             .text = "Use drag & drop to insert / move players..."});
+        if (hint)
+            frame->add_header_object(hint);
         if (game && !game->awaiting_start)
             if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_LAYOUT{.style = STYLE_GAME_CHECK_BOX,
                                                                                  .caption = "Confirm Substitutions",
@@ -282,6 +314,7 @@ void GAME_PAGE::build_header()
         }
     }
     frame->arrange_header_objects();
+    keep_title_clear_of(frame, hint);
 }
 
 void GAME_PAGE::build_bottom_bar()
@@ -367,7 +400,8 @@ void GAME_PAGE::build_box_score()
     const bool over = game && game->game_over;
     const int16_t width = int16_t(frame->get_content_width() - 1);
     const int16_t full = int16_t(frame->get_content_height() - 1);
-    const int16_t height = over && recap_open ? int16_t(full / 3 * 2) : full;
+    // With the recap open under it, the page takes two thirds of the height.
+    const int16_t height = over && recap_open ? WM_RECT{0, 0, width, full}.top_share(2, 3).height() : full;
     const FOLDER* folder = current_database ? current_database->box_scores_folder : nullptr;
     auto* browser = folder ? new (std::nothrow) BROWSER_PANEL(*folder, width, height, frame, false, true, false,
                                                               KELM_STRING(page.c_str()))

@@ -56,6 +56,7 @@
 #include "platform/local_user.h"
 #include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/text_draw.h"
 #include "platform/tools.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
@@ -647,11 +648,42 @@ TEST_F(GameScreen, ThePlayAsItIsWrittenAndAsItWaits)
         return p->play_pending && !p->play_shown && p->pbp_line == 0 && p->game->play_lines.count >= 3;
     }));
     WM_TEST_BENCH::frame();
+    ASSERT_NE(current_game_page()->continue_hint, nullptr);
+    EXPECT_FALSE(current_game_page()->continue_hint->shown) << "no key is asked for before the play is written";
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_play"));
     ASSERT_TRUE(frames_until([](GAME_PAGE* p) { return p->play_shown != 0; }));
-    current_game_page()->continue_hint->show(true);
+    const WM_BUTTON* hint = dynamic_cast<const WM_BUTTON*>(current_game_page()->continue_hint);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->shown);
+    const WM_BUTTON sized(skin_style("VERDANA_YELLOW"), 0, 0, -1, -1, hint->get_text(), nullptr, nullptr, nullptr, 0, 0);
+    EXPECT_GE(hint->height, sized.height) << "as high as its text";
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_shown"));
+}
+
+// A line of the play-by-play has the room its font needs, in both views and
+// at the smallest, the usual and the largest size the user may choose.
+TEST_F(GameScreen, PlayByPlayRowsHoldTheirFont)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    for (const int32_t mode : {GAME_MODE_BROADCAST, GAME_MODE_WEBCAST})
+        for (const int16_t size : {int16_t(-4), int16_t(0), int16_t(8)}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", size " << size);
+            local_user.pbp_font_size = size;
+            page->mode = mode;
+            page->create();
+            WM_TEST_BENCH::frame();
+            ASSERT_NE(page->pbp_grid, nullptr);
+            page->pbp_grid->clear(true);
+            const WM_SCREEN_OBJECT* cell = page->pbp_grid->add_text_cell(0, 0, &page->pbp_style, "Jay grounds out.");
+            ASSERT_NE(cell, nullptr);
+            const WM_SCRIPT needed(&page->pbp_style, 0, 0, -1, -1, "Jay grounds out.");
+            EXPECT_GE(cell->height, needed.height);
+        }
+    local_user.pbp_font_size = 0;
 }
 
 // ---- The boxes -----------------------------------------------------------------------------------
@@ -2117,6 +2149,38 @@ TEST_F(GameSituation, TheOverlaysShowTheirTablesAndHideWhatIsMissing)
     game.pitcher = pitcher;
 }
 
+// A total of two or three digits (100 runs, 11 hits) stands whole in its
+// cell in both views; a single digit keeps the style's size.
+TEST_F(GameSituation, LineScoreTotalsOfSeveralDigitsStandWhole)
+{
+    GAME_PAGE* page = webcast_page();
+    ASSERT_NE(page, nullptr);
+    const WM_STYLE_SET* style = skin_style("YELLOW_DIGIT_BIG");
+    for (const int32_t mode : {GAME_MODE_WEBCAST, GAME_MODE_BROADCAST}) {
+        SCOPED_TRACE(mode);
+        if (page->mode != mode) {
+            page->mode = mode;
+            page->create();
+        }
+        SCHEDULED_GAME& scheduled = *page->game->scheduled_game;
+        scheduled.runs[0] = 100;
+        scheduled.hits[0] = 11;
+        scheduled.errors[0] = 3;
+        page->refresh_situation();
+        ASSERT_NE(page->total_cells, nullptr);
+        for (int32_t k = 0; k < 3; ++k) {
+            const auto* cell = dynamic_cast<const WM_SCRIPT*>(page->total_cells[2 * k]);
+            ASSERT_NE(cell, nullptr);
+            const int32_t shown = text_width(&screen_image, cell->get_text(), cell->font_id == 255 ? -1 : cell->font_id,
+                                             cell->font_x_size, cell->font_y_size);
+            EXPECT_LE(shown, cell->width - std::max<int32_t>(cell->left_gap, 0) - std::max<int32_t>(cell->right_gap, 0))
+                << cell->get_text();
+        }
+        EXPECT_LT(static_cast<const WM_SCRIPT*>(page->total_cells[0])->font_y_size, style->font_y_sz);
+        EXPECT_EQ(static_cast<const WM_SCRIPT*>(page->total_cells[4])->font_y_size, style->font_y_sz);
+    }
+}
+
 TEST_F(GameSituation, EachWebcastOverlayAsItIsDrawn)
 {
     GAME_PAGE* page = webcast_page();
@@ -2165,6 +2229,34 @@ TEST_F(GameSituation, TheOverlayChosenOutlivesThePage)
 // The pitch table counts again from 0-0: a foul with two strikes adds
 // none, strike three stays at two, ball four shows four, and the ball put
 // in play has no after-count.
+// A badge stands whole in its small box: a larger picture is scaled down
+// with its proportions kept, a smaller one keeps its size, an empty one
+// changes nothing.
+TEST(GameFitPicture, APictureStandsWholeInItsBox)
+{
+    const struct {
+        int32_t width, height;  // of the picture
+        int32_t shown_width, shown_height;
+    } cases[] = {
+        {80, 30, 37, 13},  // the width gives the scale
+        {37, 28, 18, 14},  // the height gives the scale
+        {20, 10, 20, 10},  // small enough: as it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        IMAGE source;
+        source.set_size(c.width, c.height);
+        IMAGE shown;
+        game_fit_picture(source, 37, 14, &shown);
+        EXPECT_EQ(shown.width, c.shown_width);
+        EXPECT_EQ(shown.height, c.shown_height);
+    }
+    IMAGE empty, shown;
+    shown.set_size(5, 5);
+    game_fit_picture(empty, 37, 14, &shown);
+    EXPECT_EQ(shown.width, 5);
+}
+
 TEST(GamePitchCounts, TheTableCountsEachPitchFromNothing)
 {
     using ROWS = std::vector<std::string>;
@@ -2887,6 +2979,14 @@ TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
         if (slot.filled) {
             EXPECT_TRUE(page->full_player_boxes[slot.index]->shown);
             EXPECT_FALSE(page->compact_player_boxes[slot.index]->shown) << "the compact form waits for a play";
+        }
+    }
+    // Clear of the header card across the field's top, even where the
+    // spots of the outfield lie under it.
+    ASSERT_TRUE(local_user.show_field_header);
+    for (const WM_SCREEN_OBJECT* box : page->full_player_boxes) {
+        if (box) {
+            EXPECT_GT(box->y, page->field_view->y + GAME_FIELD_HEADER_BOTTOM);
         }
     }
     WM_TEST_BENCH::frame();

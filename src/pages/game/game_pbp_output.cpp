@@ -18,6 +18,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
+#include "ui/wm/style_set.h"
 
 bool pbp_is_batted_ball_cue(int32_t kind)
 {
@@ -36,6 +37,16 @@ void add_pbp_line_row(WM_GRID* grid, int32_t row, WM_STYLE_SET* style, const GAM
         return;
     const KELM_STRING shown = line.get_plain_text();
     grid->add_text_cell(0, row, style, shown.c_str());
+}
+
+int16_t pbp_grid_row_height(const WM_STYLE_SET& line_style, const WM_STYLE_SET& grid_style)
+{
+    // A label sized to its text is as high as the font's line and the
+    // style's gaps.
+    const WM_SCRIPT measure(&line_style, 0, 0, -1, -1, "Ag");
+    const int32_t cell_gaps = std::max<int32_t>(grid_style.cell_top_gap, 0) +
+                              std::max<int32_t>(grid_style.cell_bottom_gap, 0);
+    return int16_t(std::clamp<int32_t>(measure.height + cell_gaps + grid_style.y_spacing, 1, INT16_MAX));
 }
 
 void play_pbp_cue(GAME_SCREEN_SOUND* sound, const GAME_PBP_SOUND& cue)
@@ -200,7 +211,12 @@ bool write_pbp_lines(GAME_PAGE* page, bool final)
                 write_one_line(*page);
             if (page->pbp_grid)
                 page->pbp_grid->scroll_to_top();
-            show_if_hidden(page->pbp_box);
+            if (page->pbp_box && !page->pbp_box->shown) {
+                page->pbp_box->show(true);
+                // The box shows its children with it; the hint asks for a
+                // key only once the whole play is written.
+                hide_if_shown(page->continue_hint);
+            }
         }
         if (page->pbp_line >= count && final) {
             finish_play(*page);

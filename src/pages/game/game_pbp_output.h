@@ -36,3 +36,7 @@ bool pbp_is_batted_ball_cue(int32_t kind);
 void speak_pbp_line(const GAME_PBP& line);
 void add_pbp_line_row(WM_GRID* grid, int32_t row, WM_STYLE_SET* style, const GAME_PBP& line);
 void play_pbp_cue(GAME_SCREEN_SOUND* sound, const GAME_PBP_SOUND& cue);
+// The row height to give a play-by-play grid of the style grid_style whose
+// lines are written in line_style: a line's font with the style's gaps,
+// and the grid's own gaps around its cell, so that no line is cut.
+int16_t pbp_grid_row_height(const WM_STYLE_SET& line_style, const WM_STYLE_SET& grid_style);

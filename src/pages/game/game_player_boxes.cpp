@@ -470,7 +470,14 @@ void GAME_PAGE::place_player_boxes()
     if (!game || !field_view || game->game_over)
         return;
     const PARK_COORDINATES& points = game_player_box_points(*game);
+    // The spots of the outfield may lie under the header card across the
+    // field's top; a box stands just below it there.
+    const int16_t top = local_user.show_field_header && mode != GAME_MODE_WEBCAST ? int16_t(GAME_FIELD_HEADER_BOTTOM + 2)
+                                                                                 : int16_t(0);
     const auto place = [&](int32_t index, WM_SCRIPT* full, WM_SCRIPT* compact) {
+        for (WM_SCRIPT* box : {full, compact})
+            if (box && box->y < top)
+                box->move_to(box->x, top);
         if (full) {
             field_view->add_child(full, true);
             full_player_boxes[index] = full;

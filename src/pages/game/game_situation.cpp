@@ -9,7 +9,9 @@
 #include "model/game/game.h"
 #include "model/season/scheduled_game.h"
 #include "pages/game/game_page.h"
+#include "platform/image.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/text_draw.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
@@ -29,6 +31,31 @@ void put_number(WM_SCREEN_OBJECT* object, int32_t value)
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     put_text(object, text);
+}
+
+// A total of two or three digits (11 hits, 100 runs) stands whole in its
+// cell: its digits are drawn smaller when the style's size would pass the
+// cell's edge, and at that size again once they fit.
+void put_total(WM_SCREEN_OBJECT* object, int32_t value)
+{
+    constexpr int16_t SMALLEST_SIZE = 6;
+    put_number(object, value);
+    auto* label = dynamic_cast<WM_SCRIPT*>(object);
+    if (!label)
+        return;
+    const WM_STYLE_SET* style = skin_style("YELLOW_DIGIT_BIG");
+    label->font_x_size = style->font_x_sz;
+    label->font_y_size = style->font_y_sz;
+    const int32_t room = label->width - std::max<int32_t>(label->left_gap, 0) - std::max<int32_t>(label->right_gap, 0);
+    const auto width = [&] {
+        return text_width(&screen_image, label->get_text(), label->font_id == 255 ? -1 : label->font_id,
+                          label->font_x_size, label->font_y_size);
+    };
+    while (width() > room && label->font_y_size > SMALLEST_SIZE && label->font_x_size > SMALLEST_SIZE) {
+        --label->font_x_size;
+        --label->font_y_size;
+    }
+    WM_SCREEN_OBJECT::invalidate(label);
 }
 
 void put_colour(WM_SCREEN_OBJECT* object, uint32_t colour)
@@ -131,8 +158,8 @@ void GAME_PAGE::refresh_situation()
                 }
             }
         }
-        put_number(total_cells[side], scheduled->runs[side]);
-        put_number(total_cells[2 + side], scheduled->hits[side]);
-        put_number(total_cells[4 + side], scheduled->errors[side]);
+        put_total(total_cells[side], scheduled->runs[side]);
+        put_total(total_cells[2 + side], scheduled->hits[side]);
+        put_total(total_cells[4 + side], scheduled->errors[side]);
     }
 }

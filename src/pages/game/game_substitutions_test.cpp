@@ -26,6 +26,7 @@
 #include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/local_user.h"
+#include "platform/text_draw.h"
 #include "ui/framework/game_screen_opener.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/box_recorder_test_support.h"
@@ -35,10 +36,12 @@
 #include "ui/menus/drop_pages.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 
 namespace fs = std::filesystem;
 using framework_test::BOX_RECORDER;
@@ -252,6 +255,61 @@ TEST_F(GameSubstitutions, TheViewShowsTheGameLineup)
     WM_TEST_BENCH::frame();
     wm_redraw_all();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_substitutions_live"));
+}
+
+// The header row holds the title's text and the objects at its right side
+// by side: with a longer title the drag hint gives way, while the check box
+// and the game's buttons stay.
+void expect_header_row_clear(GAME_PAGE* page, bool started)
+{
+    const struct {
+        const char* league;
+        bool hint;
+    } cases[] = {
+        {"Valley League", true},
+        {"Great Northern Valley Baseball League", false},
+    };
+    {
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->game->league, nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.league) + (started ? ", live" : ", before the game"));
+            page->game->league->name.set(c.league);
+            page->create();
+            const WM_SCRIPT* title = page->frame->title_label;
+            ASSERT_NE(title, nullptr);
+            const int32_t text_end = title->x + title->left_gap +
+                                     text_width(&screen_image, title->get_text(),
+                                                title->font_id == 255 ? -1 : title->font_id, title->font_x_size,
+                                                title->font_y_size);
+            bool hint = false, check_box = false;
+            std::vector<std::string> buttons;
+            for (const WM_SCREEN_OBJECT* object : page->frame->header_objects) {
+                EXPECT_GT(object->x, text_end) << "over the title";
+                EXPECT_LE(object->x + object->width, title->x + title->width);
+                if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object))
+                    hint = hint || std::string(label->get_text()).rfind("Use drag", 0) == 0;
+                check_box = check_box || dynamic_cast<const WM_CHECK_BOX*>(object) != nullptr;
+                if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+                    buttons.push_back(button->get_text());
+            }
+            EXPECT_EQ(hint, c.hint);
+            EXPECT_EQ(check_box, started);
+            if (!started) {
+                EXPECT_EQ(buttons, (std::vector<std::string>{"Start Game", "Cancel Game"}));
+            }
+        }
+    }
+}
+
+TEST_F(GameSubstitutions, TheHeaderRowKeepsTheTitleClearBeforeTheGame)
+{
+    expect_header_row_clear(open_home_view(false), false);
+}
+
+TEST_F(GameSubstitutions, TheHeaderRowKeepsTheTitleClearDuringTheGame)
+{
+    expect_header_row_clear(open_home_view(true), true);
 }
 
 // A slot naming a player who is not in the database is shown empty.

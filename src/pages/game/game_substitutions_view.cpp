@@ -179,7 +179,9 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
 
     // The lineup: nine slots under their titles.
     static const int16_t weights[LINEUP_COLUMNS] = {1, 1, 5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const int16_t right_edge = int16_t(width / 3 * 2);
+    // The lineup takes two thirds of the view's width, the pitchers and
+    // the scoreboard the rest.
+    const int16_t right_edge = WM_RECT{0, 0, width, height}.left_share(2, 3).width();
     WM_GRID* lineup = create_styled_grid_with_beige_background(frame, 0, band, int16_t(right_edge - GAP),
                                                                int16_t(height - 1), LINEUP_COLUMNS, weights,
                                                                LINEUP_ROWS, skin_style("GRID_BEIGE_ROW_HIGHLIGHT"),

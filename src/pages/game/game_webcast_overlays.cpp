@@ -35,6 +35,7 @@
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -112,6 +113,9 @@ WM_GRID* text_grid(WM_SCREEN_OBJECT* panel, const WM_RECT& rect, const int16_t* 
             if (WM_SCREEN_OBJECT* cell = grid->add_text_cell(int32_t(c), int32_t(r), r == 0 && header ? heading : text, rows[r][c].c_str()))
                 if (auto* label = dynamic_cast<WM_SCRIPT*>(cell))
                     label->label_flags = c == 0 ? WM_SCRIPT_LEFT_JUSTIFY : WM_SCRIPT_RIGHT_JUSTIFY;
+    // The card's narrow columns would cut labels such as "Stamina:" by their
+    // weights alone; the columns with room to spare give.
+    wm_fit_columns(*grid);
     return grid;
 }
 
@@ -355,6 +359,8 @@ WM_GRID* GAME_PAGE::create_box_scores_overlay(WM_SCREEN_OBJECT* panel)
             cell_text(grid, 10, row, "VERDANA_WHITE", decimal_to_text(3, season.ops).c_str(), WM_SCRIPT_RIGHT_JUSTIFY);
         }
     }
+    // The player column's weight leaves "AB" and "HR" too little room.
+    wm_fit_columns(*grid);
     return grid;
 }
 
@@ -545,6 +551,8 @@ WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
             cell_text(grid, 2 * side + 1, 2 + k, "VERDANA_WHITE", values[k].c_str(), WM_SCRIPT_LEFT_JUSTIFY);
         }
     }
+    // "Available Relievers" is wider than its column's weight gives.
+    wm_fit_columns(*grid);
     grid->set_columns(1, one);
     grid->set_row_height(4);
     cell_text(grid, 0, 11, "BLANK", " ", 0);

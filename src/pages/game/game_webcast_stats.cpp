@@ -26,6 +26,7 @@
 #include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -252,6 +253,9 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
         const GAME_STATS_ROW count = game_count_split(g.balls, g.strikes, true);
         pitcher.calc_batting_stats_for_plate_appearances(records, count.code, league_id, 0, 0, 0);
         add_row(pitching, 9, opponents_batting_row(count.label, pitcher.batting_totals), "STAT_HEADER", "STAT_LINE");
+        // On the narrower screens the weights alone cut labels such as
+        // "Season vsR" and the rates; the columns with room to spare give.
+        wm_fit_columns(*pitching);
     }
 
     // Batter.
@@ -317,4 +321,5 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
     const GAME_STATS_ROW count = game_count_split(g.balls, g.strikes, false);
     batter.calc_batting_stats_by_period(count.code, league_id, 0, 0, 0);
     add_row(batting, 9, batting_row(count.label, batter.batting_totals), "STAT_LABEL", "STAT_LINE");
+    wm_fit_columns(*batting);
 }

@@ -1,6 +1,7 @@
 // The webcast view's places by the frame's size, its weather lines and the
 // pitcher's status: the texts every webcast screen shares.
 
+#include "pages/game/game_page.h"
 #include "pages/game/game_webcast.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +22,23 @@ TEST(WebcastGeometry, ThePanelTheOverlayBottomAndTheOtherGamesFollowTheFrame)
         bool out_of_town;
     };
     const CASE cases[] = {
-        {1024, 768, 421, 602, 2, false},
-        {1600, 1200, 460, 602, 539, true},
-        {1560, 1200, 460, 602, 499, false},
-        {1561, 1200, 460, 602, 500, true},
-        {1024, 760, 421, 601, 2, false},
-        {1024, 761, 421, 602, 2, false},
+        // The overlay ends two pixels above the controls box under it.
+        {1024, 768, 421, 598, 2, false},
+        {1600, 1200, 460, 598, 539, true},
+        {1560, 1200, 460, 598, 499, false},
+        {1561, 1200, 460, 598, 500, true},
+        {1024, 700, 421, 538, 2, false},
+        {1024, 761, 421, 598, 2, false},
         // Narrower than the field column: no panel, nothing to the right.
-        {500, 400, 0, 241, 0, false},
-        {603, 768, 0, 602, 2, false},
+        {500, 400, 0, 238, 0, false},
+        {603, 768, 0, 598, 2, false},
     };
     for (const CASE& c : cases) {
         const GAME_WEBCAST_GEOMETRY g = game_webcast_geometry(c.width, c.height);
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         EXPECT_EQ(g.panel_width, c.panel);
         EXPECT_EQ(g.overlay_bottom, c.bottom);
+        EXPECT_LT(g.overlay_bottom, game_controls_geometry(c.width, c.height).top) << "not under the controls";
         EXPECT_EQ(g.right_width, c.right_width);
         EXPECT_EQ(g.right_left, c.panel + 601);
         EXPECT_EQ(g.out_of_town, c.out_of_town);

@@ -117,7 +117,9 @@ GAME_WEBCAST_GEOMETRY game_webcast_geometry(int32_t width, int32_t height)
     // A frame narrower than the left column leaves no panel rather than a
     // negative one.
     g.panel_width = std::clamp(width - 603, 0, GAME_WEBCAST_PANEL_MAX);
-    g.overlay_bottom = height >= 761 ? 602 : height - 159;
+    // The overlay ends just above the controls box (and the play-by-play
+    // box in its place), which would otherwise cover its last rows.
+    g.overlay_bottom = game_controls_geometry(width, height).top - 2;
     g.right_left = g.panel_width + 601;
     g.right_width = width > g.right_left ? width - g.right_left : 0;
     g.out_of_town = g.right_width >= 500;

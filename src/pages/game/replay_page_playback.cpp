@@ -312,7 +312,12 @@ void REPLAY_PAGE::play_lines()
     }
     if (pbp_grid)
         pbp_grid->scroll_to_top();
-    show_if_hidden(pbp_box);
+    if (pbp_box && !pbp_box->shown) {
+        pbp_box->show(true);
+        // The box shows its children with it; the hint asks for a key only
+        // once the whole at bat is written.
+        hide_if_shown(continue_hint);
+    }
 }
 
 // ---- Commands --------------------------------------------------------------------------------

@@ -590,12 +590,17 @@ TEST_F(ReplayScreen, PerCharacterPacingCountsOnlyTheVisibleText)
     frame_at(BENCH_CLOCK::now_ms + 1);
     page = current_replay_page();
     ASSERT_EQ(page->pbp_line, 0);
+    ASSERT_NE(page->continue_hint, nullptr);
+    EXPECT_FALSE(page->continue_hint->shown) << "no key is asked for while the at bat is written";
     const uint32_t first_at = page->pbp_line_time;
     frame_at(first_at + 1400);
     EXPECT_EQ(current_replay_page()->pbp_line_delay, 1400u);
     EXPECT_EQ(current_replay_page()->pbp_line, 0) << "held back 1,400 ms";
     frame_at(first_at + 1401);
     EXPECT_EQ(current_replay_page()->pbp_line, 1);
+    frame_at(first_at + 1401 + 200);
+    EXPECT_TRUE(current_replay_page()->play_shown);
+    EXPECT_TRUE(current_replay_page()->continue_hint->shown);
 }
 
 TEST_F(ReplayScreen, WhileAPlayRunsOnlyContinueAndPauseAreTaken)

@@ -18,6 +18,7 @@
 #include "pages/player/player_page.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/framework/scrolling_hyper_text.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -289,25 +290,11 @@ void PLAYER_CONTRACT_PAGE::show_mood_panel(const char* text)
     if (!view)
         return;
     view->set_text(words.c_str());
-    if (view->content_height > h - 28) {
-        // A long answer scrolls inside the bubble.
-        const int16_t rows_height = int16_t(std::max(1, (h - 28) / 4));
-        auto* grid = new (std::nothrow)
-            WM_GRID(4, 24, int16_t(w - 4), int16_t(h - 4), rows_height, 1, nullptr, skin_style(STYLE_BLANK),
-                    skin_style(STYLE_HTML_SCROLLBAR), nullptr, nullptr);
-        if (grid) {
-            view->move_to(0, 0);
-            view->resize(int16_t(w - 48), int16_t(view->content_height), false);
-            const int32_t rows = view->content_height / rows_height + 2;
-            grid->set_row_height(rows_height);
-            if (grid->set_cell_object(0, 0, view)) {
-                for (int32_t row = 1; row < rows; ++row)
-                    grid->add_text_cell(0, row, skin_style(STYLE_BLANK), "");
-                bubble->add_child(grid, true);
-                return;
-            }
-            delete grid;
-        }
-    }
-    bubble->add_child(view, true);
+    // A long answer scrolls inside the bubble.
+    place_hyper_text(bubble, view,
+                     HYPER_TEXT_ROOM{.left = 36,
+                                     .top = 16,
+                                     .fit_height = h - 28,
+                                     .scroller = WM_RECT::from_corners(4, 24, w - 4, h - 4),
+                                     .page_step = h - 28});
 }

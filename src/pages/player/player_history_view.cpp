@@ -21,6 +21,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/style_sets.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/framework/scrolling_hyper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/widget_layouts.h"
@@ -191,9 +192,13 @@ const FOLDER* history_folder()
 void add_section_tabs(WM_SCREEN_OBJECT* box, int32_t tab_row, int32_t section, WM_GRID** made)
 {
     const int32_t bw = box->width;
-    WM_GRID* tabs = create_grid_with_beige_background(box, 0, 0, int16_t(bw - 1), int16_t(tab_row + 3),
-                                                      int16_t(tab_row), 6, SIX_TABS,
-                                                      skin_style(STYLE_GRID_BEIGE_FIXED_TOP),
+    // The grid holds its one row of tabs exactly, within its borders, so it
+    // never overflows into a scroll bar; the background reaches 3 pixels
+    // below it, as under every grid on a background.
+    const WM_STYLE_SET* style = skin_style(STYLE_GRID_BEIGE_FIXED_TOP);
+    const int32_t grid_bottom = tab_row + style->border_top_gap + style->border_bottom_gap - 1;
+    WM_GRID* tabs = create_grid_with_beige_background(box, 0, 0, int16_t(bw - 1), int16_t(grid_bottom + 3),
+                                                      int16_t(tab_row + style->y_spacing), 6, SIX_TABS, style,
                                                       skin_style(STYLE_TABLE_SCROLLBAR));
     *made = tabs;
     if (!tabs)
@@ -231,33 +236,13 @@ void add_history_log(const PLAYER_VIEW_HOST& host, const PLAYER& player, const P
     convert_html_links_to_marks(&text);
     body->set_text(text.c_str());
 
-    if (body->content_height <= bh - tabs_height - 4) {
-        body->move_to(4, int16_t(tabs_height + 4));
-        box->add_child(body, true);
-        return;
-    }
-    auto* scroller = new (std::nothrow) WM_GRID(4, int16_t(tab_row + 7), int16_t(bw - 4), int16_t(bh - 4), 0, 1,
-                                                nullptr, skin_style(STYLE_BLANK), skin_style(STYLE_HTML_SCROLLBAR),
-                                                nullptr, nullptr);
-    if (!scroller) {
-        body->move_to(4, int16_t(tabs_height + 4));
-        box->add_child(body, true);
-        return;
-    }
-    box->add_child(scroller, true);
-    // One row exactly as tall as the text, a one-pixel row under it, then
-    // a quarter of the grid as the step the scroll bar's questions use.
-    scroller->apply_row_height(body->content_height);
-    body->move_to(0, 0);
-    if (!scroller->set_cell_object(0, 0, body))
-        delete body;
-    scroller->apply_row_height(1);
-    auto* filler = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), 0, 0, -1, -1, "");
-    if (filler && !scroller->set_cell_object(0, 1, filler))
-        delete filler;
-    scroller->apply_row_height(int16_t(std::max(scroller->height / 4, 1)));
-    scroller->line_step = 14;
-    scroller->page_step = bh - 28;
+    const int32_t text_top = tabs_height + 4;
+    place_hyper_text(box, body,
+                     HYPER_TEXT_ROOM{.left = 4,
+                                     .top = int16_t(text_top),
+                                     .fit_height = bh - text_top,
+                                     .scroller = WM_RECT::from_corners(4, text_top, bw - 4, bh - 4),
+                                     .page_step = bh - 28});
 }
 
 void add_history_editor(const PLAYER_VIEW_HOST& host, const PLAYER& player, const PLAYER_HISTORY_VIEW_STATE& state,

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,6 +25,8 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/text_box.h"
 #include "ui/ui_codes.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/scrollbar.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -265,6 +268,35 @@ TEST_F(HistoryView, TheLogBySectionWithTheSixTabs)
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(grid_rows(tabs)[0], "COMPLETE HISTORY|GENERAL|ACCOMPLISHMENTS|AWARDS|INJURIES|SCOUTING");
     }
+}
+
+// A log longer than its box scrolls under the tabs: its grid is shown with
+// its bar, while the tabs' grid holds its one row without a bar of its own.
+TEST_F(HistoryView, ALongLogScrollsUnderTabsThatFitTheirRow)
+{
+    std::string lines;
+    char date[16];
+    for (int32_t entry = 0; entry < 40; ++entry) {
+        std::snprintf(date, sizeof date, "2013%02d%02d", 1 + entry / 28, 1 + entry % 28);
+        lines += std::string(date) + "\t[G]Entry " + std::to_string(entry) + ".\n";
+    }
+    write_history(lines);
+    const PLAYER_PAGE* page = open(0);
+    wm_test::WM_TEST_BENCH::frame();
+    const WM_GRID* tabs = grid_titled(page->frame, "COMPLETE HISTORY");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->scroll_bar, nullptr);
+    std::vector<const WM_GRID*> grids;
+    find_all(page->frame, &grids);
+    const WM_GRID* log = nullptr;
+    for (const WM_GRID* grid : grids)
+        if (dynamic_cast<const HYPER_TEXT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0})))
+            log = grid;
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->shown);
+    ASSERT_NE(log->scroll_bar, nullptr);
+    EXPECT_TRUE(log->scroll_bar->shown);
+    EXPECT_GE(log->y, tabs->y + tabs->height) << "below the tabs";
 }
 
 TEST_F(HistoryView, ASectionTabRebuildsThePageWithItsSection)

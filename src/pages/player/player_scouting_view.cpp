@@ -23,6 +23,7 @@
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/framework/scrolling_hyper_text.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_grid_styles.h"
@@ -279,30 +280,12 @@ void add_report_text(const PLAYER_VIEW_HOST& host, const PLAYER& player, const T
     if (!report)
         report = current_database->find_scouting_report(SCOUT_ID_AGENCY, player.id);
     body->set_text(report ? SCOUTING_REPORT::get_report_text(report).c_str() : NO_REPORT);
-    if (body->content_height <= bh - 28) {
-        body->move_to(4, 24);
-        box->add_child(body, true);
-        return;
-    }
-    auto* scroller = new (std::nothrow) WM_GRID(4, 24, int16_t(bw - 4), int16_t(bh - 4), 0, 1, nullptr,
-                                                skin_style(STYLE_BLANK), skin_style(STYLE_HTML_SCROLLBAR), nullptr,
-                                                nullptr);
-    if (!scroller) {
-        body->move_to(4, 24);
-        box->add_child(body, true);
-        return;
-    }
-    box->add_child(scroller, true);
-    scroller->set_row_height(int16_t(std::clamp(body->content_height, 0, 32767)));
-    body->move_to(0, 0);
-    if (!scroller->set_cell_object(0, 0, body))
-        delete body;
-    scroller->apply_row_height(1);
-    if (auto* filler = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), 0, 0, -1, -1, ""))
-        if (!scroller->set_cell_object(0, 1, filler))
-            delete filler;
-    scroller->line_step = 14;
-    scroller->page_step = bh - 28;
+    place_hyper_text(box, body,
+                     HYPER_TEXT_ROOM{.left = 4,
+                                     .top = 24,
+                                     .fit_height = bh - 28,
+                                     .scroller = WM_RECT::from_corners(4, 24, bw - 4, bh - 4),
+                                     .page_step = bh - 28});
 }
 
 }  // namespace

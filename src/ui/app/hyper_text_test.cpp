@@ -19,6 +19,9 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/framework/scrolling_hyper_text.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/scrollbar.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/script.h"
@@ -578,6 +581,66 @@ TEST_F(HyperText, GalleryEntry)
     click(child(hyper, 0), SDL_BUTTON_LEFT);
     EXPECT_EQ(app_last_global_callback.count, 1);
     EXPECT_EQ(app_last_global_callback.code, -1005);
+}
+
+// A text longer than its box scrolls in it: every line is drawn in turn
+// and the scroll bar with it, none under the bar; a short text stands where
+// it was asked to.
+TEST_F(HyperText, ALongTextScrollsInItsBoxWithItsBar)
+{
+    auto* box = new WM_SCRIPT(skin_style(STYLE_BOX_STATS), 100, 100, 499, 299, "");
+    wm_current_screen_area()->add_child(box, false);
+    std::string text;
+    for (int32_t line = 1; line <= 40; ++line)
+        text += "Line " + std::to_string(line) + " of the report\n";
+    auto* body = new HYPER_TEXT("BLACK", 0, 0, 391, 171);
+    body->set_text(text.c_str());
+    const HYPER_TEXT_ROOM room{.left = 4, .top = 24, .fit_height = box->height - 28,
+                               .scroller = WM_RECT::from_corners(4, 24, box->width - 5, box->height - 5),
+                               .page_step = box->height - 28};
+    WM_GRID* grid = place_hyper_text(box, body, room);
+    ASSERT_NE(grid, nullptr);
+    wm_invalidate_all(nullptr);
+    bench.frame();
+    ASSERT_TRUE(grid->shown);
+    ASSERT_NE(grid->scroll_bar, nullptr);
+    EXPECT_TRUE(grid->scroll_bar->shown);
+    EXPECT_EQ(grid->scroll_position(), 0) << "the text starts at its top";
+    const int32_t bar_left = grid->scroll_bar->x;
+    EXPECT_GT(WM_TEST_BENCH::luminance_contrast(bar_left, grid->y, grid->x + grid->width - 1, grid->y + grid->height - 1),
+              40)
+        << "the bar is drawn";
+    const auto word_rect = [&](int32_t index) { return child(body, index); };
+    const int32_t words = body->background->children.count();
+    ASSERT_GE(words, 40 * 4);
+    // The first line is drawn in the grid; the last lies below it, yet
+    // inside the text's row: nothing is cut off the end.
+    const WM_SCREEN_OBJECT* first = word_rect(0);
+    const WM_SCREEN_OBJECT* last = word_rect(words - 1);
+    EXPECT_GE(first->y, grid->y);
+    EXPECT_GT(WM_TEST_BENCH::luminance_contrast(grid->x, grid->y, bar_left - 1, grid->y + 30), 100)
+        << "the first lines are drawn";
+    EXPECT_GT(last->y, grid->y + grid->height);
+    EXPECT_LE(last->y + last->height, body->y + body->height);
+    for (int32_t i = 0; i < words; ++i)
+        EXPECT_LT(word_rect(i)->x + word_rect(i)->width, bar_left) << "under the bar: " << i;
+
+    // At the bottom the last line is shown within the grid.
+    grid->set_scroll_position(grid->scroll_maximum());
+    wm_invalidate_all(nullptr);
+    bench.frame();
+    EXPECT_GE(last->y, grid->y);
+    EXPECT_LE(last->y + last->height, grid->y + grid->height);
+    EXPECT_LT(first->y, grid->y);
+
+    // A short text stands at its place, without a grid.
+    auto* note = new HYPER_TEXT("BLACK", 0, 0, 391, 171);
+    note->set_text("Two lines\nonly.");
+    EXPECT_EQ(place_hyper_text(box, note, room), nullptr);
+    EXPECT_EQ(note->x, box->x + 4);
+    EXPECT_EQ(note->y, box->y + 24);
+    EXPECT_EQ(box->children.at(box->children.count() - 1), note);
+    wm_current_screen_area()->remove_child(box, true, false);
 }
 
 }  // namespace

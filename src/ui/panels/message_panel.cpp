@@ -15,6 +15,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/framework/scrolling_hyper_text.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/panels/trading_card.h"
@@ -199,34 +200,17 @@ void MESSAGE_PANEL::add_body(int32_t body_top)
     body->set_text(text.c_str());
 
     const int32_t room = h - body_top;
-    if (!message || body->content_height <= room) {
+    if (!message) {
         background->add_child(body, true);
         return;
     }
-    body_scroller = new (std::nothrow) WM_GRID(1, top, right, bottom, 0, 1, nullptr, skin_style(STYLE_BLANK),
-                                               skin_style(STYLE_HTML_SCROLLBAR), nullptr, nullptr);
-    if (!body_scroller) {
-        background->add_child(body, true);
-        return;
-    }
-    background->add_child(body_scroller, true);
-    // One row as tall as the whole text, a thin empty one under it, then
-    // the step of a quarter of the box for the scroll bar.
-    body_scroller->apply_row_height(body->content_height);
-    body->move_to(0, 0);
-    if (!body_scroller->set_cell_object(0, 0, body)) {
-        delete body;
-        body = nullptr;
-    }
-    body_scroller->apply_row_height(1);
-    auto* filler = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), 0, 0, -1, -1, "");
-    if (filler && !body_scroller->set_cell_object(0, 1, filler))
-        delete filler;
-    body_scroller->apply_row_height(body_scroller->height / 4);
-    // The arrows move 14 pixels, a page the box's height (the grid answers
-    // its scroll bar's step questions with these).
-    body_scroller->line_step = 14;
-    body_scroller->page_step = room;
+    // The arrows move 14 pixels, a page the room under the facts.
+    body_scroller = place_hyper_text(background, body,
+                                     HYPER_TEXT_ROOM{.left = 1,
+                                                     .top = top,
+                                                     .fit_height = room,
+                                                     .scroller = WM_RECT::from_corners(1, top, right, bottom),
+                                                     .page_step = room});
 }
 
 void MESSAGE_PANEL::add_card()

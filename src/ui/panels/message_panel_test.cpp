@@ -203,6 +203,7 @@ TEST_F(MessagePanel, OnlyALongBodyScrolls)
     EXPECT_EQ(panel->body_scroller->line_step, 14);
     EXPECT_EQ(panel->body_scroller->page_step, 500 - 101);
     EXPECT_EQ(panel->body_scroller->row_count, 2);
+    EXPECT_TRUE(panel->body_scroller->shown) << "an unseen grid draws neither the text nor its bar";
 }
 
 // The card shows the first of the message's two first players that

@@ -8,6 +8,7 @@
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
@@ -47,6 +48,10 @@ int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object)
         return std::max(least_control,
                         pixels + std::max<int32_t>(field->left_gap, 0) + std::max<int32_t>(field->right_gap, 0) + 3);
     }
+    // A picture (a mark, a logo) asks its own width: a column of pictures
+    // has no spare room to give.
+    if (auto* image = dynamic_cast<const WM_IMAGE*>(object))
+        return image->picture.has_pixels() ? image->picture.width : 0;
     if (auto* button = dynamic_cast<const WM_BUTTON*>(object)) {
         const int32_t pixels =
             text_pixels(button->get_text(), button->font_id, button->font_x_size, button->font_y_size);

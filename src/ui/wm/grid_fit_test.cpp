@@ -7,6 +7,8 @@
 #include <numeric>
 #include <vector>
 
+#include "ui/wm/image_widget.h"
+
 namespace {
 
 TEST(FittedColumnWidths, ShortColumnsTakeFromSpareRoom)
@@ -36,6 +38,16 @@ TEST(FittedColumnWidths, AGivingColumnKeepsItsMargin)
     // Without the margin the second column would give all 10 pixels.
     EXPECT_EQ(fitted_column_widths({20, 30}, {30, 20}, 3), (std::vector<int32_t>{27, 23}));
     EXPECT_EQ(fitted_column_widths({20, 30}, {30, 20}, 0), (std::vector<int32_t>{30, 20}));
+}
+
+// A picture in a cell asks its own width, so that a column of marks beside
+// a column of long texts is not squeezed away; an empty one asks nothing.
+TEST(WantedWidth, APictureAsksItsWidth)
+{
+    const WM_IMAGE mark(0, 0, 17, 17, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(wm_wanted_width(&mark), 17);
+    const WM_IMAGE empty(0, 0, 0, 0, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(wm_wanted_width(&empty), 0);
 }
 
 }  // namespace

@@ -42,5 +42,23 @@ struct WM_RECT {
         return WM_RECT{x + margin, y + margin, std::max(w - 2 * margin, 0), std::max(h - 2 * margin, 0)};
     }
 
+    // The left columns of a layout that splits the width into `parts` equal
+    // columns and gives `share` of them to the left (the column width is
+    // rounded down first, as the layouts of the game's views count it), and
+    // what lies right of them.
+    constexpr WM_RECT left_share(int32_t share, int32_t parts) const
+    {
+        return WM_RECT{x, y, parts > 0 ? std::clamp(w / parts * share, 0, w) : 0, h};
+    }
+    // The same split of the height, the share from the top.
+    constexpr WM_RECT top_share(int32_t share, int32_t parts) const
+    {
+        return WM_RECT{x, y, w, parts > 0 ? std::clamp(h / parts * share, 0, h) : 0};
+    }
+    constexpr WM_RECT right_of(const WM_RECT& left) const
+    {
+        return WM_RECT{left.x + left.w, y, std::max(x + w - left.x - left.w, 0), h};
+    }
+
     constexpr bool operator==(const WM_RECT&) const = default;
 };

@@ -42,4 +42,29 @@ TEST(WmRect, PlacesBelowAndInsideKeepTheirSizesSound)
     EXPECT_EQ(area.inset(200).w, 0);
 }
 
+// Two thirds of 1008 columns and the rest: the third is counted first, in
+// whole pixels, and the two parts meet without a gap or an overlap.
+TEST(WmRect, ASharedWidthSplitsIntoTwoPartsThatMeet)
+{
+    const WM_RECT view{.x = 0, .y = 0, .w = 1008, .h = 600};
+    const struct {
+        int32_t width, share, parts, left;
+    } cases[] = {
+        {1008, 2, 3, 672},
+        {1000, 2, 3, 666},  // 333 a third, twice
+        {10, 5, 3, 10},     // never wider than the whole
+        {300, 1, 0, 0},     // no parts: nothing to the left
+    };
+    for (const auto& c : cases) {
+        const WM_RECT whole{.x = 4, .y = 9, .w = c.width, .h = 50};
+        const WM_RECT left = whole.left_share(c.share, c.parts);
+        const WM_RECT right = whole.right_of(left);
+        EXPECT_EQ(left, (WM_RECT{4, 9, c.left, 50})) << c.width;
+        EXPECT_EQ(right.x, 4 + c.left);
+        EXPECT_EQ(left.w + right.w, c.width);
+    }
+    EXPECT_EQ(view.left_share(2, 3).right(), 671);
+    EXPECT_EQ(view.top_share(2, 3), (WM_RECT{0, 0, 1008, 400}));
+}
+
 }  // namespace
