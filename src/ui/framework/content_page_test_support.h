@@ -24,6 +24,7 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
 #include "ui/wm/button.h"
@@ -52,6 +53,7 @@ protected:
         wm_areas[WM_AREA_CONTENT]->resize(1024, 560, false);
         new UPPER_AREA_PAGE();
         new LOWER_AREA_PAGE();
+        name_screen_check_pages();
         make_world();
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "platform/message_boxes.h"
 #include "ui/framework/example_page.h"
@@ -9,6 +10,8 @@
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_link.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 
 namespace {
 
@@ -149,6 +152,17 @@ bool is_factory_page_id(int32_t page_id)
 const char* page_class_name(int32_t page_id)
 {
     return page_id >= PAGE_ID_FIRST && page_id <= PAGE_ID_LAST ? class_names[page_id] : nullptr;
+}
+
+void name_screen_check_pages()
+{
+    set_screen_check_page_namer([](int32_t area) -> std::string {
+        if (const char* name = page_class_name(get_area_page_id(area)))
+            return name;
+        static const char* const area_names[WM_AREA_COUNT] = {"top bar", "icon bar", "content", "game screen",
+                                                              "start screen"};
+        return area >= 0 && area < WM_AREA_COUNT ? area_names[area] : "area " + std::to_string(area);
+    });
 }
 
 bool register_page_class(int32_t page_id, PAGE_FROM_LINK builder)

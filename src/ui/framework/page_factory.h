@@ -29,6 +29,9 @@ PAGE_FROM_LINK registered_page_class(int32_t page_id);
 bool is_factory_page_id(int32_t page_id);
 // The page class of an id ("PLAYER_PAGE"), or null outside the table.
 const char* page_class_name(int32_t page_id);
+// The screen check names the page of an area by its class ("top bar" and
+// the like for the areas whose page is no content page).
+void name_screen_check_pages();
 
 // Builds a page from the arguments a navigation passes (ids, view codes; a
 // missing object is 0), in the order of the class's constructor; null when

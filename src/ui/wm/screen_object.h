@@ -170,6 +170,9 @@ public:
     int32_t focus_data = -1;
     uint8_t focusable = 0;
     uint8_t popup_entry = 0;  // stands in the popup list; the popup functions keep it
+    // The layout lays it over its earlier siblings on purpose (a box
+    // floating over a field): the screen check takes that overlap as asked.
+    uint8_t floats = 0;
 };
 
 // ---- State shared by every screen object ------------------------------------
@@ -196,6 +199,7 @@ struct WM_SHARED_STATE {
     uint8_t blink_flags = 0;
     uint32_t frame_time = 0;
     uint8_t blink_refresh = 1;
+    WM_SCREEN_OBJECT* painting = nullptr;  // the object whose paint runs, for the screen check
 };
 extern WM_SHARED_STATE wm_state;
 

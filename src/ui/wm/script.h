@@ -144,6 +144,9 @@ public:
     int16_t left_gap = -1, right_gap = -1, top_gap = -1, bottom_gap = -1;
     int16_t x_spacing = -1, y_spacing = -1;
     uint32_t label_flags = 0;
+    // A one-line text wider than its room is shown shortened to end in
+    // "..." (wm_elided_text) rather than cut at the edge.
+    bool elide = false;
     uint16_t shading_flags = 15;
     bool enabled = true;
     uint8_t blink_mask = 0x20;
