@@ -106,6 +106,7 @@ TEST_F(ScreenCheck, ABoxOverAnotherBoxsTextIsToldUnlessItFloats)
         int16_t upper[4];
         bool floats;
         bool told;
+        bool see_through = false;  // the upper one paints nothing but its text
     };
     const CASE cases[] = {
         {"a box over another box's text", "Runs Batted In", {100, 100, 300, 130}, "Cancel Game", {200, 110, 380, 140},
@@ -120,12 +121,18 @@ TEST_F(ScreenCheck, ABoxOverAnotherBoxsTextIsToldUnlessItFloats)
          false},
         {"a floating box over a field's text", "Centre field", {50, 50, 200, 200}, "CF", {100, 100, 300, 260},
          true, false},
+        {"a label that paints only its text, away from the text under it", "Runs Batted In", {100, 100, 300, 130},
+         "", {90, 95, 310, 135}, false, false, true},
+        {"the same label's own text over the text under it", "Runs Batted In", {100, 100, 300, 130}, "Hits",
+         {100, 100, 300, 130}, false, true, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.why);
         WM_SCRIPT* lower = add_label(c.lower_text, c.lower[0], c.lower[1], c.lower[2], c.lower[3]);
         WM_SCRIPT* upper = add_label(c.upper_text, c.upper[0], c.upper[1], c.upper[2], c.upper[3]);
         upper->floats = c.floats ? 1 : 0;
+        // A box hides what lies under it; the see-through label only its text.
+        upper->background_colour = c.see_through ? 0 : 0xFF336699u;
         const std::vector<WM_SCREEN_RECORD> records = check();
         ASSERT_EQ(records.size(), c.told ? 1u : 0u) << lines(records);
         if (c.told) {

@@ -182,6 +182,12 @@ struct TEXT_INDEX {
     }
 };
 
+bool see_through_label(const WM_SCREEN_OBJECT* object)
+{
+    const auto* label = dynamic_cast<const WM_SCRIPT*>(object);
+    return label && label->see_through();
+}
+
 bool takes_part(const WM_SCREEN_OBJECT* object, const WM_CHECK_RECT& screen)
 {
     return object->shown && object->width > 0 && object->height > 0 &&
@@ -208,10 +214,13 @@ void check_siblings(const WM_SCREEN_OBJECT* parent, const std::string& page, con
                 continue;
             // Only a text hidden under the upper one is lost to the user: a
             // plain box under another (a backdrop, the pieces of a title
-            // bar) shows nothing less.
-            if (!texts.text_under(lower, common))
+            // bar) shows nothing less, and a label that paints nothing but
+            // its text hides nothing where its text is not.
+            const DRAWN_TEXT* hidden = texts.text_under(lower, common);
+            if (!hidden)
                 continue;
-
+            if (see_through_label(upper) && !texts.text_under(upper, intersection(common, hidden->shown)))
+                continue;
             WM_SCREEN_RECORD record;
             record.kind = WM_RECORD_OVERLAP;
             record.page = page;

@@ -139,11 +139,15 @@ WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in)
     if (left_justified || w > in.width - in.left_gap - in.right_gap)
         out.text_x = in.left + in.left_gap;
     else if (right_justified)
-        out.text_x = in.left + in.width - in.right_gap - w - 1;
+        // The pixel kept free at the right gives way when the text fills its
+        // room: a text that fits is never pushed past its left edge.
+        out.text_x = std::max(in.left + in.width - in.right_gap - w - 1, in.left + in.left_gap);
     else
         out.text_x = in.left + in.left_gap + (in.width - in.right_gap - in.left_gap - w) / 2;
     if (top_aligned)
         out.text_y = in.top + in.top_gap;
+    else if (bottom_aligned && h <= in.height - in.top_gap - in.bottom_gap)
+        out.text_y = std::max(in.top + in.height - in.bottom_gap - h - 1, in.top + in.top_gap);
     else if (bottom_aligned)
         out.text_y = in.top + in.height - in.bottom_gap - h - 1;
     else
@@ -476,6 +480,17 @@ void WM_SCRIPT::darken_rounded_rectangle(int32_t left, int32_t top, int32_t righ
     ::fill_rounded_rectangle(screen_pointer, int16_t(left), int16_t(right), int16_t(top), int16_t(bottom),
                              int16_t(radius), corner_bits(corner_mask), 0xFF000000u, 0xFF000000u,
                              int16_t(amount), ROUNDED_DARKEN);
+}
+
+bool WM_SCRIPT::see_through() const
+{
+    if (framed_has_pixels(image) || (flashing && framed_has_pixels(flashing_image)))
+        return false;
+    if (!draw_background)
+        return true;
+    const bool fills = (label_flags & WM_SCRIPT_DARKENED) || (background_colour >> 24) ||
+                       (flashing && (flashing_background_colour >> 24));
+    return !fills && !(label_flags & (WM_SCRIPT_SUNKEN_BORDER | WM_SCRIPT_RAISED_BORDER));
 }
 
 void WM_SCRIPT::paint()

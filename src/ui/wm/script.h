@@ -112,6 +112,9 @@ public:
     const char* get_text() const;
     // The text of the flashing phase; an empty text turns flashing off.
     void set_flashing_text(const char* new_text);
+    // Paints nothing of its own but its text: no picture, no fill, no
+    // border (what lies under it shows through).
+    bool see_through() const;
     // The corner radius the paint uses.
     int32_t corner_radius() const { return wm_corner_radius(width, height); }
 
