@@ -96,6 +96,24 @@ TEST_F(ScreenCheck, TextsCutAnywhereTheDrawingClipsAreTold)
         << lines(records);
 }
 
+TEST_F(ScreenCheck, ALineTallerThanItsGapsLeaveShowsWholeInItsBox)
+{
+    // The default gaps (2 a side) leave two rows less than the font: the
+    // text takes them from the gaps. A box half the font's height still
+    // cuts it.
+    const int16_t font = int16_t(screen_image.text_height);
+    ASSERT_GT(font, 4);
+    auto* roomy = new WM_SCRIPT("Stamina gauge", 100, 100, 300, int16_t(100 + font + 1), 255, -1, -1, 0xFFFFFFFFu,
+                                0xFF203040u, true, 0);
+    auto* short_one = new WM_SCRIPT("Groundball rate", 100, 200, 300, int16_t(200 + font / 2), 255, -1, -1,
+                                    0xFFFFFFFFu, 0xFF203040u, true, 0);
+    wm_areas[WM_AREA_CONTENT]->add_child(roomy, false);
+    wm_areas[WM_AREA_CONTENT]->add_child(short_one, false);
+    const std::vector<WM_SCREEN_RECORD> records = check();
+    ASSERT_EQ(records.size(), 1u) << lines(records);
+    EXPECT_EQ(records[0].text, "Groundball rate");
+}
+
 TEST_F(ScreenCheck, ABoxOverAnotherBoxsTextIsToldUnlessItFloats)
 {
     struct CASE {
