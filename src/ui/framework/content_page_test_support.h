@@ -31,6 +31,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 
 namespace content_page_test {
@@ -63,6 +64,8 @@ protected:
         current_database = nullptr;
         delete database;
         clear_frame_requests();
+        // The next test's bench names its pages itself.
+        set_screen_check_page_namer(nullptr);
         dialog_test::SKINNED_BENCH::TearDown();
     }
 
