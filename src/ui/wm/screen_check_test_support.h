@@ -4,6 +4,7 @@
 // DUVA_TESTDATA, one line a record: "<screen> | <record key>". A record not
 // on the list fails, and so does a listed record that no longer occurs, so
 // the list only shrinks as the screens are mended.
+// The shuffled entries leave the list out (see below).
 // DUVA_WRITE_SCREEN_RECORDS=1 appends the screen's records to
 // screen_check_found.txt beside the list instead (to start a list or to
 // look at what a change gives).
@@ -42,6 +43,13 @@ inline std::vector<std::string> known_screen_records(const std::string& screen)
 inline ::testing::AssertionResult screen_records_as_known(const std::string& screen,
                                                           const std::vector<WM_SCREEN_RECORD>& records)
 {
+    // What a screen shows beside the page under test (the bars' league and
+    // club buttons, a shared font setting) still follows what earlier tests
+    // of the process left behind; the shuffled entries would see records
+    // of another order. The list is held by the entries of each test file,
+    // which run in a fixed order; the shuffled ones compare pictures only.
+    if (GTEST_FLAG_GET(shuffle))
+        return ::testing::AssertionSuccess();
     const char* write = std::getenv("DUVA_WRITE_SCREEN_RECORDS");
     if (write && std::string(write) == "1") {
         std::ofstream found(screen_check_file("screen_check_found.txt"), std::ios::app);
