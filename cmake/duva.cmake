@@ -116,6 +116,11 @@ function(duva_tests library)
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS e2e played-league)
       list(APPEND realism ${filter})
     endif()
+    # The walk of every page and the galleries of widgets and scenes hold
+    # the screen check over whole screens.
+    if(stem MATCHES "(^|/)(page_walk|widget_gallery|gallery)$")
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS screens-whole)
+    endif()
     # Bounded fuzzing runs over damaged input sit in files named *_fuzz_test.cpp.
     if(stem MATCHES "_fuzz$")
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS fuzz)

@@ -1,6 +1,9 @@
 // Every page id the factory knows, registered classes and placeholders alike,
 // walked as the program moves between pages: opened as a navigation opens
 // it, drawn, its link written, rebuilt from that link, drawn again, left.
+// Each walk runs on the program's screen of 1024 x 768 and of 1400 x 900,
+// and the screen check's records of every page opened must be those of the
+// known list (wm/testdata/screen_check_known.txt).
 // The walk reads the factory's own table after the pages of this folder have
 // registered, so a page added later is walked without a word here.
 
@@ -12,11 +15,14 @@
 
 #include "pages/new_game/new_game_page_test_support.h"
 #include "pages/pages.h"
+#include "ui/app/screen_areas.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
+#include "ui/wm/screen_check_test_support.h"
 #include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -73,7 +79,34 @@ protected:
     // with no arguments) and gives the same link back once rebuilt from it,
     // without a box; the ids without a class yet open their placeholder,
     // named after the class.
-    void walk_every_page_id()
+    // The records of the page shown in the content area (and its popups).
+    static std::vector<WM_SCREEN_RECORD> records_of_page(int32_t id)
+    {
+        const std::string page = page_class_name(id);
+        std::vector<WM_SCREEN_RECORD> records;
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            if (record.page.compare(0, page.size(), page) == 0)
+                records.push_back(record);
+        return records;
+    }
+    // Every page id walked on a screen of each size; `who` names the game.
+    void walk_every_page_id_at_both_sizes(const std::string& who)
+    {
+        struct SIZE {
+            int16_t width, height;
+        };
+        for (const SIZE size : {SIZE{1024, 768}, SIZE{1400, 900}}) {
+            const std::string screen =
+                "walk " + who + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+            SCOPED_TRACE(screen);
+            WM_TEST_BENCH::set_screen_size(size.width, size.height);
+            layout_screen_areas();
+            std::vector<WM_SCREEN_RECORD> records;
+            walk_every_page_id(&records);
+            EXPECT_TRUE(wm_test::screen_records_as_known(screen, records));
+        }
+    }
+    void walk_every_page_id(std::vector<WM_SCREEN_RECORD>* records)
     {
         int32_t walked = 0;
         for (int32_t id = PAGE_ID_FIRST; id <= PAGE_ID_LAST; ++id) {
@@ -87,6 +120,8 @@ protected:
             ASSERT_NE(opened, nullptr);
             EXPECT_EQ(opened->page_id, id);
             const std::string opened_title = title_of(opened);
+            for (const WM_SCREEN_RECORD& record : records_of_page(id))
+                records->push_back(record);
             PAGE_LINK default_link;
             ASSERT_TRUE(link_of(opened, &default_link));
 
@@ -108,7 +143,11 @@ protected:
             EXPECT_TRUE(again.equal_contents(default_link)) << default_link.size() << " bytes, then " << again.size();
 
             wm_reset_area(wm_areas[WM_AREA_CONTENT]);
-            WM_TEST_BENCH::frame();
+            // A dialog the page opened (the new-game page's wizard) goes
+            // with it, so the next page is drawn and checked alone.
+            wm_close_dialogs();
+            for (int32_t i = 0; i < 3; ++i)
+                WM_TEST_BENCH::frame();
             EXPECT_EQ(get_area_page(WM_AREA_CONTENT), nullptr);
             EXPECT_EQ(shown_boxes(), std::vector<std::string>());
             ++walked;
@@ -153,14 +192,14 @@ TEST_F(PageWalk, EveryPlaceholderNamesItsScreenAndWhatItWillShow)
 
 // A game with nobody playing it yet, and one whose manager runs a club: the
 // pages read the active manager, his club and its league.
-TEST_F(PageWalk, EveryPageIdWithoutAManager) { walk_every_page_id(); }
+TEST_F(PageWalk, EveryPageIdWithoutAManager) { walk_every_page_id_at_both_sizes("without a manager"); }
 
 TEST_F(PageWalk, EveryPageIdWithTheManagerOfAClub)
 {
     HUMAN_MANAGER* manager = add_manager("Ann", "Lachance", montreal, 90, 72);
     database->active_human_manager = manager;
     database->is_open = true;
-    walk_every_page_id();
+    walk_every_page_id_at_both_sizes("with a club manager");
 }
 
 }  // namespace

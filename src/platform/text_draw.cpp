@@ -19,6 +19,11 @@ double engrave_shade_shift = -0.1;
 
 namespace {
 
+TEXT_CUT_OBSERVER cut_observer = nullptr;
+// Faint edge pixels of anti-aliasing left outside the clip do not make a
+// glyph cut; a stem or a bowl does.
+constexpr uint8_t CUT_INK_COVERAGE = 64;
+
 constexpr char HEX_TOGGLE = 0x01;
 constexpr char COLOUR_SPAN = 0x02;
 constexpr char BACKGROUND_SPAN = 0x03;
@@ -152,6 +157,41 @@ uint32_t scaled_coverage(uint8_t value, uint32_t colour)
     return alpha == 255 ? value : value * alpha / 255;
 }
 
+// Whether any inked pixel of the glyph's whole bitmap, placed at (left,
+// top), lies outside the clip.
+bool ink_outside_clip(const FONT_GLYPH& glyph, int32_t left, int32_t top, const IMAGE_RECT& clip)
+{
+    if (!glyph.bitmap || glyph.width <= 0 || glyph.rows <= 0)
+        return false;
+    const int32_t right = left + glyph.width - 1, bottom = top + glyph.rows - 1;
+    if (left >= clip.x1 && right <= clip.x2 && top >= clip.y1 && bottom <= clip.y2)
+        return false;
+    for (int32_t row = 0; row < glyph.rows; ++row) {
+        const int32_t py = top + row;
+        const bool row_out = py < clip.y1 || py > clip.y2;
+        const uint8_t* bits = glyph.bitmap + row * glyph.pitch;
+        for (int32_t column = 0; column < glyph.width; ++column) {
+            const int32_t px = left + column;
+            if ((row_out || px < clip.x1 || px > clip.x2) && bits[column] >= CUT_INK_COVERAGE)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool has_ink_left(TEXT_WALK walk, int budget)
+{
+    walk.colour = walk.background = nullptr;
+    for (; budget != 0; budget = budget > 0 ? budget - 1 : budget) {
+        const int32_t code = next_character(&walk);
+        if (code < 0)
+            return false;
+        if (code != ' ' && code != '\t')
+            return true;
+    }
+    return false;
+}
+
 void draw_glyph_bitmap(const GLYPH_RUN& run, const FONT_GLYPH& glyph, const GLYPH_PLACE& place, int32_t x,
                        uint32_t colour)
 {
@@ -257,6 +297,22 @@ int text_width(const IMAGE* image, const char* text, int font, int size_x, int s
     return width;
 }
 
+namespace {
+
+void report_run(const GLYPH_RUN& run, bool cut)
+{
+    const IMAGE_RECT& clip = run.image->clip;
+    const int32_t width = text_width(run.image, run.text, run.font, run.size_x, run.size_y, run.max_glyphs,
+                                     run.hex_mode);
+    cut_observer({run.image, run.text, run.max_glyphs, run.hex_mode, run.x, run.y, width, run.size_y, clip.x1,
+                  clip.y1, clip.x2, clip.y2, cut});
+}
+
+}  // namespace
+
+void set_text_cut_observer(TEXT_CUT_OBSERVER observer) { cut_observer = observer; }
+TEXT_CUT_OBSERVER text_cut_observer() { return cut_observer; }
+
 void draw_glyph_run(const GLYPH_RUN& run)
 {
     IMAGE* image = run.image;
@@ -282,7 +338,10 @@ void draw_glyph_run(const GLYPH_RUN& run)
     int32_t x = run.x;
     bool first = true;
     int32_t baseline_offset = 0;
-    for (int budget = run.max_glyphs; budget != 0;) {
+    const bool watch_cut = run.observed && cut_observer != nullptr;
+    bool cut = false;
+    int budget = run.max_glyphs;
+    for (; budget != 0;) {
         const int32_t code = next_character(&walk);
         if (code < 0)
             break;
@@ -306,6 +365,8 @@ void draw_glyph_run(const GLYPH_RUN& run)
 
         GLYPH_PLACE place{x + glyph.left, run.y + baseline_offset + run.size_y - glyph.top - 1, glyph.width,
                           glyph.rows};
+        if (watch_cut && !cut)
+            cut = ink_outside_clip(glyph, place.x, place.y, image->clip);
         // The drawn part ends before the image's last column and row.
         if (place.x + place.width > last_column)
             place.width = last_column - place.x;
@@ -318,16 +379,20 @@ void draw_glyph_run(const GLYPH_RUN& run)
         x += glyph.advance;
         if (code > 255)
             release_glyph(&glyph);
-        if (x >= right_end)
+        if (x >= right_end) {
+            cut = cut || (watch_cut && has_ink_left(walk, budget));
             break;
+        }
     }
+    if (watch_cut)
+        report_run(run, cut);
 }
 
 void draw_styled_text(IMAGE* image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
                       uint32_t underline, int font, int size_x, int size_y, const char* text, int flags,
                       int max_glyphs, bool hex_mode)
 {
-    if (!image || !image->drawable || image->clip_empty())
+    if (!image || !image->drawable)
         return;
     // -1 asks for the image's own font and size, as measuring does; text
     // drawn otherwise would not match the width it was laid out by.
@@ -352,9 +417,17 @@ void draw_styled_text(IMAGE* image, int32_t x, int32_t y, uint32_t colour, uint3
     run.max_glyphs = max_glyphs;
     run.hex_mode = hex_mode;
     run.reflection_gap = (flags & TEXT_REFLECTION) ? 1 : -1;
+    run.observed = true;
+    if (image->clip_empty()) {
+        // Nothing of it shows: the whole text is cut.
+        if (cut_observer && text && has_ink_left(TEXT_WALK{text, 0, hex_mode}, max_glyphs))
+            report_run(run, true);
+        return;
+    }
 
     if (flags & TEXT_SHADOW) {
         GLYPH_RUN shadow = run;
+        shadow.observed = false;
         shadow.x = x + 2;
         shadow.y = y + 2;
         shadow.colour = TEXT_SHADOW_COLOUR;
@@ -366,6 +439,7 @@ void draw_styled_text(IMAGE* image, int32_t x, int32_t y, uint32_t colour, uint3
         double hue, saturation, lightness, alpha;
         argb_to_ahsl(colour, &hue, &saturation, &lightness, &alpha);
         GLYPH_RUN relief = run;
+        relief.observed = false;
         relief.background = 0;
         relief.underline = 0;
         if (lightness > 0.5) {
@@ -382,6 +456,7 @@ void draw_styled_text(IMAGE* image, int32_t x, int32_t y, uint32_t colour, uint3
         draw_glyph_run(run);
     } else if (flags & TEXT_ENGRAVE) {
         GLYPH_RUN highlight = run;
+        highlight.observed = false;
         highlight.x = x + 1;
         highlight.y = y + 1;
         highlight.background = 0;

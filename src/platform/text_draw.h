@@ -57,6 +57,7 @@ struct GLYPH_RUN {
     int reflection_gap = -1;      // -1: no reflection
     double lightness_shift = 0;   // 0: normal drawing; else the text
                                   // changes the lightness of what is under it
+    bool observed = false;        // a cut is told to the text cut observer
 };
 
 // Width in pixels: the sum of the glyphs' advances. -1 for the font or a size
@@ -68,6 +69,24 @@ int text_width(const IMAGE* image, const char* text, int font = -1, int size_x =
 int text_height_or_default(int height, const IMAGE* image);
 
 void draw_glyph_run(const GLYPH_RUN& run);
+
+// A text drawn while a text cut observer is set: the text, where its line
+// stands (x, y, its whole advance wide, one line high), the clip it was drawn
+// in and whether some of its ink fell outside that clip (or past the image's
+// edge). Shadows and reliefs are not told, only the text itself. A screen
+// check sets the observer; drawing costs nothing more while none is set.
+struct TEXT_CUT {
+    const IMAGE* image;
+    const char* text;
+    int32_t max_glyphs;  // -1: the whole text
+    bool hex_mode;
+    int32_t x, y, width, height;
+    int32_t clip_x1, clip_y1, clip_x2, clip_y2;
+    bool cut;
+};
+using TEXT_CUT_OBSERVER = void (*)(const TEXT_CUT& cut);
+void set_text_cut_observer(TEXT_CUT_OBSERVER observer);
+TEXT_CUT_OBSERVER text_cut_observer();
 
 void draw_styled_text(IMAGE* image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
                       uint32_t underline, int font, int size_x, int size_y, const char* text, int flags,

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/database/frame_requests.h"
 #include "model/narration/game_sound.h"
@@ -27,10 +28,12 @@
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/page_factory.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/dialog.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 
 bool gs_force_shutdown = false;
 int32_t gs_total_play_seconds = 0;
@@ -96,6 +99,21 @@ void print_screen_areas()
             line += " page " + std::to_string(page);
     }
     std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The last frame of a "--test-frames" run is also checked for texts cut
+// at their boxes and widgets laid over another's text: one line a record,
+// so a script sees what a user would find broken on the screen it ends on.
+void print_screen_check()
+{
+    if (!screen_image.pixels)
+        return;
+    name_screen_check_pages();
+    const std::vector<WM_SCREEN_RECORD> records = wm_check_screen();
+    std::printf("screen check: %d records\n", int(records.size()));
+    for (const WM_SCREEN_RECORD& record : records)
+        std::printf("screen check: %s\n", record.line().c_str());
     std::fflush(stdout);
 }
 
@@ -289,6 +307,7 @@ bool APP_FRAMEWORK::monitor()
     if (counted && gs_test_frames >= 0 && ++test_frames_run >= gs_test_frames) {
         print_screen_areas();
         save_screenshot();
+        print_screen_check();
         end_as_forced_quit();
         return false;
     }

@@ -24,12 +24,14 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 
 namespace content_page_test {
@@ -52,6 +54,7 @@ protected:
         wm_areas[WM_AREA_CONTENT]->resize(1024, 560, false);
         new UPPER_AREA_PAGE();
         new LOWER_AREA_PAGE();
+        name_screen_check_pages();
         make_world();
     }
     void TearDown() override
@@ -61,6 +64,8 @@ protected:
         current_database = nullptr;
         delete database;
         clear_frame_requests();
+        // The next test's bench names its pages itself.
+        set_screen_check_page_namer(nullptr);
         dialog_test::SKINNED_BENCH::TearDown();
     }
 

@@ -13,6 +13,8 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/skin_names.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -194,6 +196,17 @@ const char* page_screen_title(int32_t page_id)
 const char* page_screen_contents(int32_t page_id)
 {
     return page_class_name(page_id) ? page_names[page_id].contents : nullptr;
+}
+
+void name_screen_check_pages()
+{
+    set_screen_check_page_namer([](int32_t area) -> std::string {
+        if (const char* name = page_class_name(get_area_page_id(area)))
+            return name;
+        static const char* const area_names[WM_AREA_COUNT] = {"top bar", "icon bar", "content", "game screen",
+                                                              "start screen"};
+        return area >= 0 && area < WM_AREA_COUNT ? area_names[area] : "area " + std::to_string(area);
+    });
 }
 
 bool register_page_class(int32_t page_id, PAGE_FROM_LINK builder)

@@ -35,6 +35,9 @@ const char* page_class_name(int32_t page_id);
 // built; null outside the table.
 const char* page_screen_title(int32_t page_id);
 const char* page_screen_contents(int32_t page_id);
+// The screen check names the page of an area by its class ("top bar" and
+// the like for the areas whose page is no content page).
+void name_screen_check_pages();
 
 // Builds a page from the arguments a navigation passes (ids, view codes; a
 // missing object is 0), in the order of the class's constructor; null when

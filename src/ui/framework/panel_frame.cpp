@@ -310,6 +310,43 @@ WM_BUTTON* PANEL_FRAME::add_tab_button(int32_t index, const char* style_name, in
     return button;
 }
 
+// Tabs at their own width that would run past the frame's top-right piece
+// give up some of their side gaps, each the same, so that every caption
+// shows whole: the pixels each tab gives (0 when the row fits).
+template <class STYLE_NAME>
+int32_t PANEL_FRAME::main_tab_squeeze(const STYLE_NAME& style_name_of, int32_t row_x, int32_t right_gap,
+                                      int32_t x_gap)
+{
+    int32_t row_end = row_x, mains = 0;
+    for (int32_t i = 0; i < tab_count; ++i) {
+        if (tabs[i].sub_tab != 0)
+            continue;
+        char name[64];
+        style_name_of(i, name, sizeof name);
+        char caption[PANEL_TAB_CAPTION_SIZE + 1];
+        copy_upper(caption, sizeof caption, tabs[i].caption, PANEL_TAB_CAPTION_SIZE);
+        const WM_BUTTON probe(style(name), 0, 0, -1, -1, caption, nullptr, nullptr, nullptr, 0, 0);
+        row_end += probe.width + x_gap;
+        ++mains;
+    }
+    const int32_t room_end = width - right_gap - top_right->width;
+    return mains > 0 && row_end > room_end ? (row_end - room_end + mains - 1) / mains : 0;
+}
+
+void PANEL_FRAME::squeeze_tab(WM_BUTTON* button, int32_t squeeze)
+{
+    // A tab keeps a few pixels on each side of its caption.
+    constexpr int32_t KEPT_GAP = 3;
+    if (squeeze <= 0 || !button || button->left_gap < KEPT_GAP || button->right_gap < KEPT_GAP)
+        return;
+    const int32_t give = std::min(squeeze, button->left_gap + button->right_gap - 2 * KEPT_GAP);
+    if (give <= 0)
+        return;
+    button->left_gap = int16_t(button->left_gap - give / 2);
+    button->right_gap = int16_t(button->right_gap - (give - give / 2));
+    button->resize(clamp16(button->width - give), button->height, false);
+}
+
 void PANEL_FRAME::build_main_tabs(int32_t selected_main, int32_t left_gap, int32_t top_gap, int32_t right_gap,
                                   int32_t* tab_height)
 {
@@ -332,6 +369,12 @@ void PANEL_FRAME::build_main_tabs(int32_t selected_main, int32_t left_gap, int32
         last_filler = add_piece(name, filler_x, filler_y, filler_width, SIZE_FROM_STYLE, "");
     };
 
+    auto style_name_of = [&](int32_t i, char* name, std::size_t size) {
+        std::snprintf(name, size, "PANEL_FRAME_TAB_%s%s", i == first_main ? "FIRST" : i == last_main ? "LAST" : "MID",
+                      i == selected_main ? "_SELECTED" : "");
+    };
+    const int32_t squeeze = main_tab_squeeze(style_name_of, left_gap + start_x, right_gap, x_gap);
+
     int32_t tab_x = left_gap + start_x;
     int32_t h = 0;
     for (int32_t i = 0; i < tab_count; ++i) {
@@ -339,9 +382,9 @@ void PANEL_FRAME::build_main_tabs(int32_t selected_main, int32_t left_gap, int32
             continue;
         const bool selected = i == selected_main;
         char name[64];
-        std::snprintf(name, sizeof name, "PANEL_FRAME_TAB_%s%s",
-                      i == first_main ? "FIRST" : i == last_main ? "LAST" : "MID", selected ? "_SELECTED" : "");
+        style_name_of(i, name, sizeof name);
         WM_BUTTON* button = add_tab_button(i, name, tab_x, top_gap, selected);
+        squeeze_tab(button, squeeze);
         if (i == first_main) {
             h = button->height;
             top_left->move_to(top_left->x, clamp16(top_left->y + h));

@@ -139,6 +139,9 @@ private:
     void normalise_tabs();
     int32_t find_selected_main_tab() const;
     int32_t sub_tab_count(int32_t main_index) const;
+    template <class STYLE_NAME>
+    int32_t main_tab_squeeze(const STYLE_NAME& style_name_of, int32_t row_x, int32_t right_gap, int32_t x_gap);
+    static void squeeze_tab(WM_BUTTON* button, int32_t squeeze);
     void build_main_tabs(int32_t selected_main, int32_t left_gap, int32_t top_gap, int32_t right_gap,
                          int32_t* tab_height);
     void build_sub_tabs(int32_t selected_main, int32_t strip_top, const WM_SCRIPT* title);

@@ -14,6 +14,7 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/floating_menu.h"
+#include "ui/wm/skin.h"
 #include "ui/wm/skin_records.h"
 #include "ui/wm/wm_manager.h"
 #include "ui/wm/wm_test_bench.h"
@@ -366,6 +367,50 @@ TEST_F(PanelFrame, MainTabsStandInARowOverTheirFillers)
     }
     EXPECT_GT(title_index, last_tab_index);
     EXPECT_EQ(frame->centre->y, 53 + h + frame->top_left->height);
+}
+
+// Tabs that at their own width would run past the top-right piece give up
+// side gaps, each the same, down to 3 pixels a side: the captions stay whole.
+TEST_F(PanelFrame, MainTabsTooWideForTheFrameGiveUpTheirSideGaps)
+{
+    std::vector<PANEL_TAB> tabs = make_tabs({{"Structure", 0, 1}, {"Names & Affiliations", 0, 2}, {"Rules", 0, 3},
+                                             {"Strategy & More", 0, 4}});
+    // The row's end at the tabs' own widths (frame left gap 5, top-right piece 10 wide, right gap 5).
+    std::vector<int32_t> natural;
+    int32_t row_end = 5 + MAIN_START_X;
+    for (const char* caption : {"STRUCTURE", "NAMES & AFFILIATIONS", "RULES", "STRATEGY & MORE"}) {
+        const WM_BUTTON probe(get_style_set(nullptr, "PANEL_FRAME_TAB_MID", &test.skin, nullptr), 0, 0, -1, -1,
+                              caption, nullptr, nullptr, nullptr, 0, 0);
+        natural.push_back(probe.width);
+        row_end += probe.width + MAIN_X_GAP;
+    }
+    struct CASE {
+        int32_t short_by;  // pixels the frame lacks
+        int32_t given;     // by each tab
+    };
+    for (const CASE c : {CASE{0, 0}, CASE{4, 1}, CASE{7, 2}, CASE{40, 2}}) {
+        SCOPED_TRACE(c.short_by);
+        const int16_t right = int16_t(100 + row_end + 10 + 5 - c.short_by - 1);
+        auto* frame = new PANEL_FRAME(&test.skin, 100, 50, right, 349, nullptr, tabs.data(), int32_t(tabs.size()), 1,
+                                      0, nullptr, page_callback, &page);
+        wm_areas[WM_AREA_CONTENT]->add_child(frame, false);
+        frames.push_back(frame);
+        WM_TEST_BENCH::frame();
+        ASSERT_EQ(frame->tab_buttons.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            const WM_BUTTON* button = frame->tab_buttons[i];
+            EXPECT_EQ(button->width, natural[i] - c.given) << button->get_text();
+            EXPECT_GE(button->left_gap, 3);
+            EXPECT_GE(button->right_gap, 3);
+            EXPECT_LE(text_width(&screen_image, button->get_text(), -1, 10, 10),
+                      button->width - button->left_gap - button->right_gap)
+                << button->get_text();
+        }
+        const WM_BUTTON* last = frame->tab_buttons.back();
+        if (c.short_by <= 4 * 2) {
+            EXPECT_LE(last->x + last->width + MAIN_X_GAP, frame->top_right->x) << "the row fits";
+        }
+    }
 }
 
 TEST_F(PanelFrame, SubTabsOfTheSelectedMainTabFillTheTitleStrip)

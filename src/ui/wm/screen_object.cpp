@@ -493,7 +493,10 @@ void WM_SCREEN_OBJECT::draw()
         owns_clip = true;
     }
     if (width > 0 && height > 0 && wm_in_current_dirty_rect(this)) {
+        WM_SCREEN_OBJECT* const outer_painting = wm_state.painting;
+        wm_state.painting = this;
         paint();
+        wm_state.painting = outer_painting;
         drawn = 1;
         show_pending = 0;
     }

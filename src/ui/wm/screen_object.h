@@ -174,6 +174,9 @@ public:
     // put off until the frame's input ends (wm_destroy).
     uint16_t busy = 0;
     uint8_t removal_pending = 0;  // stands in the list of removed objects
+    // The layout lays it over its earlier siblings on purpose (a box
+    // floating over a field): the screen check takes that overlap as asked.
+    uint8_t floats = 0;
 };
 
 // ---- State shared by every screen object ------------------------------------
@@ -201,6 +204,7 @@ struct WM_SHARED_STATE {
     uint32_t frame_time = 0;
     uint8_t blink_refresh = 1;
     WM_OBJECT_LIST removed;       // let go while busy; deleted when the frame's input ends
+    WM_SCREEN_OBJECT* painting = nullptr;  // the object whose paint runs, for the screen check
 };
 extern WM_SHARED_STATE wm_state;
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "platform/draw.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
 #include "ui/wm/image_cache.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/skin_records.h"
 #include "ui/wm/style_set.h"
 
@@ -137,11 +139,15 @@ WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in)
     if (left_justified || w > in.width - in.left_gap - in.right_gap)
         out.text_x = in.left + in.left_gap;
     else if (right_justified)
-        out.text_x = in.left + in.width - in.right_gap - w - 1;
+        // The pixel kept free at the right gives way when the text fills its
+        // room: a text that fits is never pushed past its left edge.
+        out.text_x = std::max(in.left + in.width - in.right_gap - w - 1, in.left + in.left_gap);
     else
         out.text_x = in.left + in.left_gap + (in.width - in.right_gap - in.left_gap - w) / 2;
     if (top_aligned)
         out.text_y = in.top + in.top_gap;
+    else if (bottom_aligned && h <= in.height - in.top_gap - in.bottom_gap)
+        out.text_y = std::max(in.top + in.height - in.bottom_gap - h - 1, in.top + in.top_gap);
     else if (bottom_aligned)
         out.text_y = in.top + in.height - in.bottom_gap - h - 1;
     else
@@ -476,6 +482,17 @@ void WM_SCRIPT::darken_rounded_rectangle(int32_t left, int32_t top, int32_t righ
                              int16_t(amount), ROUNDED_DARKEN);
 }
 
+bool WM_SCRIPT::see_through() const
+{
+    if (framed_has_pixels(image) || (flashing && framed_has_pixels(flashing_image)))
+        return false;
+    if (!draw_background)
+        return true;
+    const bool fills = (label_flags & WM_SCRIPT_DARKENED) || (background_colour >> 24) ||
+                       (flashing && (flashing_background_colour >> 24));
+    return !fills && !(label_flags & (WM_SCRIPT_SUNKEN_BORDER | WM_SCRIPT_RAISED_BORDER));
+}
+
 void WM_SCRIPT::paint()
 {
     IMAGE* target = screen_pointer;
@@ -568,7 +585,15 @@ void WM_SCRIPT::paint()
     in.text_height = effective_font_y_size();
     in.icon_width = icon.has_pixels() ? icon.width : 0;
     in.icon_height = icon.has_pixels() ? icon.height : 0;
-    const WM_TEXT_PLACEMENT place = wm_place_text(in);
+    WM_TEXT_PLACEMENT place = wm_place_text(in);
+    std::string shortened;
+    if (elide && !(label_flags & WM_SCRIPT_WRAP_TEXT) && in.text_width > place.inner_right - place.inner_left) {
+        shortened = wm_elided_text(caption, place.inner_right - place.inner_left, font_argument(font_id),
+                                   size_argument(font_x_size), size_argument(font_y_size));
+        caption = shortened.c_str();
+        in.text_width = label_text_width(caption, font_id, font_x_size, font_y_size);
+        place = wm_place_text(in);
+    }
 
     if (in.icon_width != 0) {
         const IMAGE_RECT before_icon = target->clip;
@@ -577,9 +602,16 @@ void WM_SCRIPT::paint()
         target->clip = before_icon;
     }
 
-    target->intersect_clip(place.inner_left, place.inner_top, place.inner_right - 1, place.inner_bottom - 1);
+    // A one-line text taller than the room its gaps leave may use the gaps
+    // (the label's clip still holds it) rather than lose its descenders.
+    int32_t clip_top = place.inner_top, clip_bottom = place.inner_bottom - 1;
+    if (!(label_flags & WM_SCRIPT_WRAP_TEXT) && in.text_height > clip_bottom - clip_top + 1) {
+        clip_top = std::min(clip_top, place.text_y);
+        clip_bottom = std::max(clip_bottom, place.text_y + in.text_height - 1);
+    }
+    target->intersect_clip(place.inner_left, clip_top, place.inner_right - 1, clip_bottom);
     const uint32_t ink = flashing && (flashing_text_colour >> 24) ? flashing_text_colour : text_colour;
-    if (caption[0] != '\0' && !target->clip_empty()) {
+    if (caption[0] != '\0') {
         if (label_flags & WM_SCRIPT_WRAP_TEXT)
             text_box(target, place.inner_left, place.inner_top, place.inner_right - 1, place.inner_bottom - 1, ink,
                      0, outline_colour, font_argument(font_id), size_argument(font_x_size),

@@ -112,6 +112,9 @@ public:
     const char* get_text() const;
     // The text of the flashing phase; an empty text turns flashing off.
     void set_flashing_text(const char* new_text);
+    // Paints nothing of its own but its text: no picture, no fill, no
+    // border (what lies under it shows through).
+    bool see_through() const;
     // The corner radius the paint uses.
     int32_t corner_radius() const { return wm_corner_radius(width, height); }
 
@@ -144,6 +147,9 @@ public:
     int16_t left_gap = -1, right_gap = -1, top_gap = -1, bottom_gap = -1;
     int16_t x_spacing = -1, y_spacing = -1;
     uint32_t label_flags = 0;
+    // A one-line text wider than its room is shown shortened to end in
+    // "..." (wm_elided_text) rather than cut at the edge.
+    bool elide = false;
     uint16_t shading_flags = 15;
     bool enabled = true;
     uint8_t blink_mask = 0x20;

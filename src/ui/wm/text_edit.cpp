@@ -655,9 +655,14 @@ void WM_TEXT_EDIT::paint()
 
     const IMAGE_RECT saved = target->clip;
     const int32_t inner_left = x + left_gap;
-    target->intersect_clip(inner_left, y + top_gap, right - right_gap, bottom - bottom_gap);
     const int32_t font_y = font_height();
     const int32_t text_y = y + std::max(0, top_gap + (height - top_gap - font_y - bottom_gap) / 2);
+    // A font taller than the room the gaps leave takes its line from the
+    // gaps, within the field, rather than lose the tops and tails of its
+    // letters.
+    const int32_t clip_top = std::max<int32_t>(y, std::min(y + top_gap, text_y));
+    const int32_t clip_bottom = std::min(bottom, std::max(bottom - bottom_gap, text_y + font_y - 1));
+    target->intersect_clip(inner_left, clip_top, right - right_gap, clip_bottom);
     const TEXT_FONT f = text_font();
     const int engraved = editable ? 0 : TEXT_ENGRAVE;
     const int32_t n = text.length();

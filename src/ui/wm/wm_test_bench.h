@@ -26,6 +26,8 @@
 #include "platform/sys/presentation.h"
 #include "platform/sys/pump.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/screen_check.h"
+#include "ui/wm/screen_check_test_support.h"
 
 namespace wm_test {
 
@@ -200,8 +202,15 @@ public:
         return widest;
     }
 
-    // True when the screen matches the golden picture (or it was rewritten).
-    static ::testing::AssertionResult snapshot(const char* name) { return compare_with_golden(name, screen_image); }
+    // True when the screen matches the golden picture (or it was rewritten)
+    // and the screen check finds on it what its known list holds.
+    static ::testing::AssertionResult snapshot(const char* name)
+    {
+        ::testing::AssertionResult picture = compare_with_golden(name, screen_image);
+        if (!picture)
+            return picture;
+        return screen_records_as_known(name, wm_check_screen());
+    }
 
     // The same for a rectangle of the screen (corners included), compared
     // opaque: a widget's picture without the rest of the screen.
@@ -216,7 +225,27 @@ public:
         for (int32_t y = top; y <= bottom; ++y)
             for (int32_t x = left; x <= right; ++x)
                 *crop.pixel_at(x - left, y - top) = pixel(x, y);
-        return compare_with_golden(name, crop);
+        ::testing::AssertionResult picture = compare_with_golden(name, crop);
+        if (!picture)
+            return picture;
+        // The records of what the picture shows.
+        std::vector<WM_SCREEN_RECORD> shown;
+        for (const WM_SCREEN_RECORD& record : wm_check_screen()) {
+            const WM_CHECK_RECT& r = record.rect;
+            if (r.left <= right && r.right >= left && r.top <= bottom && r.bottom >= top)
+                shown.push_back(record);
+        }
+        return screen_records_as_known(name, shown);
+    }
+
+    // A screen of another size for the tests that lay their screen out
+    // again (the next bench starts at 1024 x 768).
+    static void set_screen_size(int16_t screen_width, int16_t screen_height)
+    {
+        screen_image.set_size(screen_width, screen_height);
+        screen_image.reset_clip();
+        screen_image.clear(0xFF000000u, true);
+        wm_clear_dirty_rects();
     }
 
     // Compares a picture with testdata/gallery/<name>.png: at most 0.5 % of

@@ -1,0 +1,192 @@
+// The screen check over widgets built on the skinned bench: a text too long
+// for its box is told with the widget that drew it, the same text through
+// the elision helper is not; a sibling laid over another's text without
+// being asked is told, a plain backdrop and a floating box are not.
+
+#include "ui/wm/screen_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/text_draw.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+constexpr const char* LONG_TEXT = "Stamina and Groundball Rate";
+
+class ScreenCheck : public dialog_test::SKINNED_BENCH {
+protected:
+    static WM_STYLE_SET* style(const char* name) { return skin_style(name); }
+    // A label of the style over the rectangle, in the content area.
+    static WM_SCRIPT* add_label(const char* text, int16_t left, int16_t top, int16_t right, int16_t bottom,
+                                const char* style_name = "GRID_ENTRY")
+    {
+        auto* label = new WM_SCRIPT(style(style_name), left, top, right, bottom, text);
+        label->shown = 1;
+        wm_areas[WM_AREA_CONTENT]->add_child(label, false);
+        return label;
+    }
+    static std::vector<WM_SCREEN_RECORD> check()
+    {
+        bench_frame();
+        return wm_check_screen();
+    }
+    static void bench_frame()
+    {
+        wm_invalidate_all(nullptr);
+        wm_test::WM_TEST_BENCH::frame();
+    }
+    static std::string lines(const std::vector<WM_SCREEN_RECORD>& records)
+    {
+        std::string all;
+        for (const WM_SCREEN_RECORD& record : records)
+            all += record.line() + "\n";
+        return all;
+    }
+};
+
+TEST_F(ScreenCheck, ALabelTooLongForItsBoxIsToldWithTheWidgetAndTheElidedOneIsNot)
+{
+    WM_SCRIPT* label = add_label(LONG_TEXT, 100, 300, 159, 320);
+    std::vector<WM_SCREEN_RECORD> records = check();
+    ASSERT_EQ(records.size(), 1u) << lines(records);
+    const WM_SCREEN_RECORD& cut = records[0];
+    EXPECT_EQ(cut.kind, WM_RECORD_CUT);
+    EXPECT_EQ(cut.widget, "WM_SCRIPT");
+    EXPECT_EQ(cut.text, LONG_TEXT);
+    EXPECT_EQ(cut.page, "area 2 page 0");
+    EXPECT_GT(cut.rect.right, cut.clip.right) << cut.line();
+    EXPECT_LE(cut.clip.right, 159) << cut.line();
+    EXPECT_NE(cut.key().find("cut | WM_SCRIPT \"Stamina"), std::string::npos) << cut.key();
+
+    label->elide = true;
+    records = check();
+    EXPECT_TRUE(records.empty()) << lines(records);
+}
+
+TEST_F(ScreenCheck, TextsCutAnywhereTheDrawingClipsAreTold)
+{
+    // A caption past its button, a label too low for its font (nothing of
+    // it shows), a grid header narrower than its text.
+    auto* button = new WM_BUTTON(style("BUTTON"), 100, 100, 139, 125, "Confirm Substitutions", nullptr, nullptr,
+                                 nullptr, 0, 2);
+    wm_areas[WM_AREA_CONTENT]->add_child(button, false);
+    add_label("Press a key to continue", 300, 100, 500, 100);
+    const int16_t weights[] = {-20, 1};
+    auto* grid = new WM_GRID(400, 300, 700, 500, 0, 2, weights, style("GRID"), style("SCROLLBAR"), nullptr, nullptr);
+    grid->add_text_cell(0, 0, style("GRID_ENTRY"), "OBP");
+    grid->add_text_cell(1, 0, style("GRID_ENTRY"), "Name");
+    wm_areas[WM_AREA_CONTENT]->add_child(grid, false);
+
+    const std::vector<WM_SCREEN_RECORD> records = check();
+    std::vector<std::string> cut;
+    for (const WM_SCREEN_RECORD& record : records)
+        if (record.kind == WM_RECORD_CUT)
+            cut.push_back(record.widget + " " + record.text);
+    EXPECT_EQ(cut, (std::vector<std::string>{"WM_BUTTON Confirm Substitutions", "WM_SCRIPT Press a key to continue",
+                                             "WM_SCRIPT OBP"}))
+        << lines(records);
+}
+
+TEST_F(ScreenCheck, ALineTallerThanItsGapsLeaveShowsWholeInItsBox)
+{
+    // The default gaps (2 a side) leave two rows less than the font: the
+    // text takes them from the gaps. A box half the font's height still
+    // cuts it.
+    const int16_t font = int16_t(screen_image.text_height);
+    ASSERT_GT(font, 4);
+    auto* roomy = new WM_SCRIPT("Stamina gauge", 100, 100, 300, int16_t(100 + font + 1), 255, -1, -1, 0xFFFFFFFFu,
+                                0xFF203040u, true, 0);
+    auto* short_one = new WM_SCRIPT("Groundball rate", 100, 200, 300, int16_t(200 + font / 2), 255, -1, -1,
+                                    0xFFFFFFFFu, 0xFF203040u, true, 0);
+    wm_areas[WM_AREA_CONTENT]->add_child(roomy, false);
+    wm_areas[WM_AREA_CONTENT]->add_child(short_one, false);
+    const std::vector<WM_SCREEN_RECORD> records = check();
+    ASSERT_EQ(records.size(), 1u) << lines(records);
+    EXPECT_EQ(records[0].text, "Groundball rate");
+}
+
+TEST_F(ScreenCheck, ABoxOverAnotherBoxsTextIsToldUnlessItFloats)
+{
+    struct CASE {
+        const char* why;
+        const char* lower_text;
+        int16_t lower[4];
+        const char* upper_text;
+        int16_t upper[4];
+        bool floats;
+        bool told;
+        bool see_through = false;  // the upper one paints nothing but its text
+    };
+    const CASE cases[] = {
+        {"a box over another box's text", "Runs Batted In", {100, 100, 300, 130}, "Cancel Game", {200, 110, 380, 140},
+         false, true},
+        {"boxes side by side", "Runs", {100, 100, 199, 130}, "Hits", {200, 100, 300, 130}, false, false},
+        {"a plain backdrop holds the box", "", {50, 50, 500, 400}, "Hits", {100, 100, 300, 130}, false, false},
+        {"a box over the backdrop's own text", "Standings", {50, 50, 500, 400}, "Standings", {200, 200, 400, 260},
+         false, true},
+        {"a box sticking out of a plain box hides no text", "", {50, 50, 200, 200}, "Hits", {150, 150, 300, 260},
+         false, false},
+        {"a box beside the lower one's text", "Runs", {100, 100, 300, 130}, "Hits", {260, 100, 400, 130}, false,
+         false},
+        {"a floating box over a field's text", "Centre field", {50, 50, 200, 200}, "CF", {100, 100, 300, 260},
+         true, false},
+        {"a label that paints only its text, away from the text under it", "Runs Batted In", {100, 100, 300, 130},
+         "", {90, 95, 310, 135}, false, false, true},
+        {"the same label's own text over the text under it", "Runs Batted In", {100, 100, 300, 130}, "Hits",
+         {100, 100, 300, 130}, false, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        WM_SCRIPT* lower = add_label(c.lower_text, c.lower[0], c.lower[1], c.lower[2], c.lower[3]);
+        WM_SCRIPT* upper = add_label(c.upper_text, c.upper[0], c.upper[1], c.upper[2], c.upper[3]);
+        upper->floats = c.floats ? 1 : 0;
+        // A box hides what lies under it; the see-through label only its text.
+        upper->background_colour = c.see_through ? 0 : 0xFF336699u;
+        const std::vector<WM_SCREEN_RECORD> records = check();
+        ASSERT_EQ(records.size(), c.told ? 1u : 0u) << lines(records);
+        if (c.told) {
+            EXPECT_EQ(records[0].kind, WM_RECORD_OVERLAP);
+            EXPECT_EQ(records[0].text, c.lower_text);
+            EXPECT_EQ(records[0].other_text, c.upper_text);
+        }
+        wm_areas[WM_AREA_CONTENT]->remove_child(upper, true, false);
+        wm_areas[WM_AREA_CONTENT]->remove_child(lower, true, false);
+    }
+}
+
+TEST_F(ScreenCheck, TheElidedTextEndsInDotsWithinItsRoom)
+{
+    const IMAGE* image = &screen_image;
+    const int32_t whole = text_width(image, LONG_TEXT, -1, -1, -1);
+    const int32_t dots = text_width(image, "...", -1, -1, -1);
+    ASSERT_GT(dots, 0);
+    struct CASE {
+        int32_t room;
+        bool whole_text;
+    };
+    for (const CASE& c : {CASE{whole, true}, CASE{whole + 10, true}, CASE{whole - 1, false}, CASE{whole / 2, false},
+                          CASE{dots, false}}) {
+        const std::string shown = wm_elided_text(LONG_TEXT, c.room, -1, -1, -1);
+        EXPECT_LE(text_width(image, shown.c_str(), -1, -1, -1), c.room) << shown;
+        if (c.whole_text) {
+            EXPECT_EQ(shown, LONG_TEXT);
+        } else {
+            ASSERT_GE(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+            EXPECT_EQ(std::string(LONG_TEXT).rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+        }
+    }
+    EXPECT_EQ(wm_elided_text(LONG_TEXT, dots - 1, -1, -1, -1), "");
+    EXPECT_EQ(wm_elided_text(nullptr, 100, -1, -1, -1), "");
+}
+
+}  // namespace
