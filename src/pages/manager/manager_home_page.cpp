@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pictures/person_photos.h"
@@ -203,7 +204,25 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, i
             return WM_RESULT_NONE;
         return WM_RESULT_SWITCH;
     }
+    if (code >= MANAGER_HOME_CODE_DELETE_NOTE_FIRST && code <= MANAGER_HOME_CODE_DELETE_NOTE_LAST)
+        return delete_note(code - MANAGER_HOME_CODE_DELETE_NOTE_FIRST, value);
     return PAGE_BASE::handle_page(object, code, value);
+}
+
+int32_t MANAGER_HOME_PAGE::delete_note(int32_t index, int32_t author_id)
+{
+    HUMAN_MANAGER* author = current_database ? current_database->get_human_manager(author_id) : nullptr;
+    if (!author)
+        return WM_RESULT_REBUILD_PAGE;  // gone since the page was built
+    switch (delete_manager_note(*author, index, current_manager())) {
+    case NOTE_NOT_ALLOWED:
+        error_msgbox("Only the note's author or a commissioner may delete this note.");
+        return WM_RESULT_NONE;
+    case NOTE_DELETED:
+    case NOTE_NOT_FOUND:
+    default:
+        return WM_RESULT_REBUILD_PAGE;
+    }
 }
 
 namespace {

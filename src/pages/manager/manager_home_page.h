@@ -27,6 +27,10 @@ enum MANAGER_HOME_VIEW : int32_t {
 // The codes the page's widgets send to handle_page.
 enum MANAGER_HOME_CODE : int32_t {
     MANAGER_HOME_CODE_TAB = 1,  // the frame: a tab was chosen
+    // The "x" of a public note: the note's index in its author's list is
+    // the code less the first; the value is the author.
+    MANAGER_HOME_CODE_DELETE_NOTE_FIRST = 400000,
+    MANAGER_HOME_CODE_DELETE_NOTE_LAST = 599999,
 };
 
 // Set after an Automator run: the next home page made from code (or built)
@@ -49,7 +53,8 @@ public:
     // The shared rebuild request rebuilds the page; F1 opens the help of
     // the shown view.
     int32_t monitor() override;
-    // A tab click opens the page on that tab's view.
+    // A tab click opens the page on that tab's view; a note's "x" deletes
+    // the note when the manager may.
     int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
     // The user id and the view; a view that could not be written is told
     // and the link not taken as saved.
@@ -82,6 +87,7 @@ public:
 
 private:
     void reload_portrait(HUMAN_MANAGER* manager);
+    int32_t delete_note(int32_t index, int32_t author_id);
     bool build_frame();
     // False when the title could not be set for a manager without a team:
     // the page then shows no view.

@@ -247,6 +247,28 @@ TEST_F(ManagerHomePage, ATabClickOpensTheHomeOnThatView)
     EXPECT_EQ(options->view, MANAGER_HOME_VIEW_OPTIONS);
 }
 
+TEST_F(ManagerHomePage, ANotesXDeletesOnlyForItsAuthorOrACommissioner)
+{
+    auto* note = new MANAGER_NOTE();
+    note->text.set("Trade talk tonight");
+    drifter->notes.add(note);
+    auto* page = show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
+    frames();
+    home->set_commissioner_mode(false);
+    database->active_human_manager = home;
+    const int32_t first = MANAGER_HOME_CODE_DELETE_NOTE_FIRST;
+    EXPECT_EQ(page->handle_page(nullptr, first, drifter->id), WM_RESULT_NONE);
+    EXPECT_EQ(drifter->notes.count, 1);
+    ASSERT_EQ(boxes.errors().size(), 1u);
+    // A stale index or author changes nothing and only rebuilds.
+    database->active_human_manager = drifter;
+    EXPECT_EQ(page->handle_page(nullptr, first + 7, drifter->id), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->handle_page(nullptr, first, 999), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(drifter->notes.count, 1);
+    EXPECT_EQ(page->handle_page(nullptr, first, drifter->id), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(drifter->notes.count, 0);
+}
+
 // ---- The build -----------------------------------------------------------------
 
 TEST_F(ManagerHomePage, ThePortraitIsLoadedAgainOnlyForAnotherManager)
