@@ -155,6 +155,7 @@ void MANAGER_HOME_PAGE::create_page()
 {
     frame = nullptr;
     status_grid = nullptr;
+    task_grid = nullptr;
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         view = MANAGER_HOME_VIEW_COMMISSIONER;

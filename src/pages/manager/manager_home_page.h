@@ -63,6 +63,7 @@ public:
 
     // The manager's home view: status text and tasks.
     void create_manager_home();
+    void create_task_list();
 
     int32_t user_id = -1;
     int32_t view = MANAGER_HOME_VIEW_HOME;
@@ -82,6 +83,7 @@ public:
     // its tabs from here.
     PANEL_FRAME* frame = nullptr;
     class WM_GRID* status_grid = nullptr;  // the status column
+    class WM_GRID* task_grid = nullptr;    // the task column
     PANEL_TAB tabs[3] = {};
     int32_t tab_count = 0;
 

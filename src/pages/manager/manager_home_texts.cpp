@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/player/player.h"
 #include "model/season/playoff_series.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -19,6 +20,19 @@
 namespace {
 
 constexpr int16_t SPRING_TRAINING_GAMES = 2;
+constexpr int32_t RULE5_POTENTIAL_ABOVE = 45;
+constexpr int32_t SOON_DAYS = 7;
+// The league event types the tasks look at.
+enum : int32_t {
+    EVENT_INAUGURAL_DRAFT = 1,
+    EVENT_FIRST_YEAR_DRAFT = 2,
+    EVENT_RULE5_DRAFT = 4,
+    EVENT_TRADING_DEADLINE = 5,
+    EVENT_ARBITRATION = 8,
+    EVENT_ROSTER_EXPANSION = 9,
+    EVENT_SPRING_TRAINING = 11,
+    EVENT_OPENING_DAY = 12,
+};
 constexpr int32_t OPENING_DAY_EVENT = 12;
 constexpr int32_t LAST_SHOWN_EVENT_TYPE = 28;
 constexpr int32_t UNHAPPY_OWNER_BELOW = 40;
@@ -359,5 +373,112 @@ std::vector<HOME_ROW> manager_home_status_rows(HUMAN_MANAGER* manager, const cha
                                                              "rankings.",
                                                              {{"%p", ordinal_text(team->power_rank_last_week)},
                                                               {"%n", std::to_string(league->count_teams(-1))}})});
+    return rows;
+}
+
+int32_t rule5_unprotected_count(TEAM* team, int32_t league_id)
+{
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    if (!team || !league || team->count_40_man_roster() >= league->rules_secondary_roster_limit)
+        return 0;
+    int32_t count = 0;
+    for (int32_t slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot) {
+        const int32_t affiliate = team->affiliates[slot];
+        if (affiliate == 0)
+            continue;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            if (player && player->team_id == affiliate && player->is_rule5_eligible() &&
+                !team->is_on_40_man_roster(player->id) &&
+                player->get_rating_20_80(league_id, false) > RULE5_POTENTIAL_ABOVE)
+                ++count;
+        }
+    }
+    return count;
+}
+
+std::vector<HOME_ROW> manager_home_task_rows(HUMAN_MANAGER* manager, bool* online_buttons)
+{
+    std::vector<HOME_ROW> rows;
+    if (online_buttons)
+        *online_buttons = false;
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
+    if (!manager || !world)
+        return rows;
+    const bool online = world->settings.online_league_mode != 0;
+    if (online_buttons)
+        *online_buttons = online;
+    const auto task = [&](const std::string& text) { rows.push_back({HOME_ROW_TASK, text}); };
+
+    TEAM* team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
+    if (world->settings.game_just_created)
+        task(replace_home_tokens("Game has been created. Please check your team control settings in the <manager "
+                                 "options:page#%p> screen.",
+                                 {{"%p", code(HOME_LINK_MANAGER_OPTIONS)}}));
+    if (!team && !(manager->has_commissioner_rights() && online))
+        task(replace_home_tokens("Get a job. Check the <available jobs screen:page#%p> now.",
+                                 {{"%p", code(HOME_LINK_AVAILABLE_JOBS)}}));
+
+    LEAGUE* league = team ? database->get_league(team->league_id) : nullptr;
+    if (team && league) {
+        const int32_t id = league->league_id;
+        const std::string name = league->name.c_str();
+        if (world->is_event_today(false, id, EVENT_FIRST_YEAR_DRAFT) ||
+            world->is_event_today(false, id, EVENT_INAUGURAL_DRAFT))
+            task(replace_home_tokens("It's draft day in the %l. Please visit the <draft screen:page#%p> and good "
+                                     "luck.",
+                                     {{"%l", name}, {"%p", code(HOME_LINK_DRAFT)}}));
+        if (world->is_event_upcoming(EVENT_SPRING_TRAINING, id, SOON_DAYS))
+            task(replace_home_tokens("Spring Training is approaching. Please place all players you want to "
+                                     "participate on your <40-man roster:page#%p>.",
+                                     {{"%p", code(HOME_LINK_TEAM_TRANSACTIONS)}}));
+        if (world->is_event_upcoming(EVENT_RULE5_DRAFT, id, SOON_DAYS))
+            task(replace_home_tokens("The Rule 5 Draft is soon, and you have at least %n unprotected players who "
+                                     "have decent talent. Please check your <40-man roster:page#%p>.",
+                                     {{"%n", std::to_string(rule5_unprotected_count(team, id))},
+                                      {"%p", code(HOME_LINK_TEAM_TRANSACTIONS)}}));
+        if (world->is_event_today(false, id, EVENT_RULE5_DRAFT))
+            task(replace_home_tokens("It's Rule 5 Draft day in the %l. Please visit the <draft screen:page#%p> and "
+                                     "good luck.",
+                                     {{"%l", name}, {"%p", code(HOME_LINK_RULE5_DRAFT)}}));
+        if (world->is_event_today(false, id, EVENT_ROSTER_EXPANSION))
+            task(replace_home_tokens("Today the active roster size expanded to %n. Please review your "
+                                     "<roster:page#%p>.",
+                                     {{"%n", std::to_string(league->rules_expanded_roster_limit)},
+                                      {"%p", code(HOME_LINK_TEAM_TRANSACTIONS)}}));
+        const bool opening_today = world->is_event_today(false, id, EVENT_OPENING_DAY);
+        if (opening_today || world->is_event_upcoming(EVENT_OPENING_DAY, id, 1))
+            task(replace_home_tokens(
+                "It's Opening Day in the %l%t. The perfect time to set up your roster on the <team transaction "
+                "screen:page#%p>. Make sure your <lineups:page#%pl> and <pitching staff:page#%pp> are all ready to "
+                "go, including your opening day starter. Good luck this season.",
+                {{"%l", name},
+                 {"%t", opening_today ? "" : " tomorrow"},
+                 {"%pl", code(HOME_LINK_LINEUPS)},
+                 {"%pp", code(HOME_LINK_PITCHING_STAFF)},
+                 {"%p", code(HOME_LINK_TEAM_TRANSACTIONS)}}));
+        if (league->league_state == PHASE_OFFSEASON && world->is_event_upcoming(EVENT_ARBITRATION, id, SOON_DAYS))
+            task(replace_home_tokens("The %l salary arbitration hearings are coming up. Please check your "
+                                     "<arbitration offers:page#%p>.",
+                                     {{"%l", name}, {"%p", code(HOME_LINK_ARBITRATION)}}));
+        const bool deadline_today = world->is_event_today(false, id, EVENT_TRADING_DEADLINE);
+        if (deadline_today || world->is_event_upcoming(EVENT_TRADING_DEADLINE, id, SOON_DAYS))
+            task(replace_home_tokens("The trading deadline is %w. You can initiate trades in the league <trade "
+                                     "screen:page#%p>.",
+                                     {{"%w", deadline_today ? "today" : "nearing"},
+                                      {"%p", code(HOME_LINK_INITIATE_TRADE)}}));
+        if (team->parent_team_id == 0 && world->settings.scouting_budgets && league->league_state == PHASE_PRESEASON &&
+            (world->is_event_upcoming(EVENT_SPRING_TRAINING, id, SOON_DAYS) ||
+             world->is_event_upcoming(EVENT_OPENING_DAY, id, SOON_DAYS)))
+            task(replace_home_tokens("The preseason is winding down. Please review your <scouting "
+                                     "budget:page#%p>.",
+                                     {{"%p", code(HOME_LINK_TEAM_SCOUTING)}}));
+    }
+    if (rows.empty() && !online)
+        task(replace_home_tokens("There are currently no urgent tasks waiting. To get a current overview of your "
+                                 "team, please visit the team <home screen:page#%p>.",
+                                 {{"%p", code(HOME_LINK_TEAM_HOME)}}));
     return rows;
 }

@@ -14,6 +14,8 @@ class HUMAN_MANAGER;
 // The page codes the home's link marks carry ("<text:page#code>"); the link
 // dispatcher opens the page of each.
 enum MANAGER_HOME_LINK : int32_t {
+    HOME_LINK_DRAFT = 2,
+    HOME_LINK_RULE5_DRAFT = 6,
     HOME_LINK_MANAGER_OPTIONS = 9,
     HOME_LINK_AVAILABLE_JOBS = 10,
     HOME_LINK_FREE_AGENTS = 11,
@@ -26,6 +28,8 @@ enum MANAGER_HOME_LINK : int32_t {
     HOME_LINK_TEAM_TRANSACTIONS = 28,
     HOME_LINK_SPRING_TRAINING = 33,
     HOME_LINK_TOP_PROSPECTS = 37,
+    HOME_LINK_ARBITRATION = 43,
+    HOME_LINK_TEAM_HOME = 48,
 };
 
 struct HOME_TOKEN {
@@ -69,9 +73,20 @@ enum HOME_ROW_KIND : int32_t {
     HOME_ROW_HEADING = 0,
     HOME_ROW_NEW_GAME = 1,  // the new-game note
     HOME_ROW_STATUS = 2,
+    HOME_ROW_TASK = 3,
 };
 struct HOME_ROW {
     HOME_ROW_KIND kind;
     std::string text;
 };
 std::vector<HOME_ROW> manager_home_status_rows(HUMAN_MANAGER* manager, const char* tutorial_address);
+
+// The players of the team's affiliates a Rule 5 Draft could take: eligible,
+// off the 40-man roster, potential above 45 on the 20-80 scale. 0 while the
+// 40-man roster is full.
+int32_t rule5_unprotected_count(TEAM* team, int32_t league_id);
+
+// The task column's rows in order, after its heading. online_buttons: the
+// online league's button row leads the column (the page builds it); it
+// counts as a task, so the no-task line never follows it.
+std::vector<HOME_ROW> manager_home_task_rows(HUMAN_MANAGER* manager, bool* online_buttons);

@@ -247,3 +247,93 @@ TEST_F(ManagerHomeStatus, TodaysEventAndTheOwnerFollowTheSituation)
     event->event_over = 1;
     EXPECT_EQ(rows().size(), 2u);
 }
+
+// ---- The task column -------------------------------------------------------------
+
+class ManagerHomeTasks : public ManagerHomeStatus {
+protected:
+    std::vector<std::string> tasks(bool* buttons = nullptr) { return texts_of(manager_home_task_rows(home, buttons)); }
+    void add_event_in(int32_t days, int32_t type)
+    {
+        CALENDAR_DATE date = database->world->current_date;
+        date.add_days(days);
+        database->world->add_event(date, type, league->league_id, "event");
+    }
+    static bool any_starts_with(const std::vector<std::string>& texts, const char* start)
+    {
+        for (const std::string& text : texts)
+            if (starts_with(text, start))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ManagerHomeTasks, TheRule5ItemShowsInTheLastWeekEvenAtNoneAndAFull40ManCountsNone)
+{
+    add_event_in(3, 4);
+    std::vector<std::string> shown = tasks();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "The Rule 5 Draft is soon, and you have at least 0 unprotected players who have decent "
+                        "talent. Please check your <40-man roster:page#28>.");
+    // An affiliate's eligible prospect counts only while the 40-man roster has room.
+    TEAM* farm = add_team("Farm", "Sprouts", 2);
+    montreal->affiliates[0] = farm->team_id;
+    add_player(40, "Pat", "Prospect", farm, 6);
+    league->rules_secondary_roster_limit = 0;
+    EXPECT_EQ(rule5_unprotected_count(montreal, league->league_id), 0);
+    // Two weeks out it is no task yet: nothing urgent.
+    database->world->league_events.remove_all();
+    add_event_in(14, 4);
+    shown = tasks();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "There are currently no urgent tasks waiting. To get a current overview of your team, "
+                        "please visit the team <home screen:page#48>.");
+}
+
+TEST_F(ManagerHomeTasks, TheNewGameAndJobTasksAndTheOnlineButtonRow)
+{
+    database->world->settings.game_just_created = 1;
+    std::vector<std::string> shown = tasks();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Game has been created. Please check your team control settings in the <manager "
+                        "options:page#9> screen.");
+    database->world->settings.game_just_created = 0;
+    EXPECT_FALSE(any_starts_with(tasks(), "Game has been created."));
+
+    // Without a club: the job task, except for a commissioner online.
+    home->set_commissioner_mode(true);
+    home->team_id = 0;
+    home->league_id = 0;
+    EXPECT_TRUE(any_starts_with(tasks(), "Get a job."));
+    database->world->settings.online_league_mode = 1;
+    bool buttons = false;
+    shown = tasks(&buttons);
+    EXPECT_TRUE(buttons);
+    EXPECT_FALSE(any_starts_with(shown, "Get a job."));
+    // The button row counts as a task: no "no urgent tasks" line.
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ManagerHomeTasks, TheCalendarItemsOfTheDay)
+{
+    struct CASE {
+        int32_t days, type;
+        const char* start;
+    };
+    const CASE cases[] = {
+        {0, 2, "It's draft day in the Northern League. Please visit the <draft screen:page#2>"},
+        {5, 11, "Spring Training is approaching."},
+        {0, 4, "It's Rule 5 Draft day in the Northern League. Please visit the <draft screen:page#6>"},
+        {0, 9, "Today the active roster size expanded to 40."},
+        {0, 12, "It's Opening Day in the Northern League. The perfect time"},
+        {1, 12, "It's Opening Day in the Northern League tomorrow."},
+        {0, 5, "The trading deadline is today."},
+        {6, 5, "The trading deadline is nearing."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.start);
+        database->world->league_events.remove_all();
+        add_event_in(c.days, c.type);
+        EXPECT_TRUE(any_starts_with(tasks(), c.start));
+    }
+}
