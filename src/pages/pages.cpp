@@ -7,6 +7,9 @@
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/league/league_standings_page.h"
+#include "pages/manager/manager_frame_pages.h"
+#include "pages/manager/manager_history_page.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/online/broadcast_dialog.h"
 #include "pages/online/ftp_info_dialog.h"
@@ -30,6 +33,9 @@ void register_pages()
     register_load_game_dialog();
     register_league_pages();
     register_team_pages();
+    register_manager_home_page();
+    register_manager_frame_pages();
+    register_manager_history_page();
     register_player_pages();
     register_player_contract_page();
     register_broadcast_dialog();

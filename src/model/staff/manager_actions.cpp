@@ -36,6 +36,17 @@ MANAGER_NOTE* add_player_note(HUMAN_MANAGER& manager, int32_t player_id, const C
     return note;
 }
 
+NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HUMAN_MANAGER* acting)
+{
+    // The page sends the author and the index from a button: another
+    // manager's note is not his to remove unless he runs the league.
+    if (!acting || (acting != &author && !acting->has_commissioner_rights()))
+        return NOTE_NOT_ALLOWED;
+    if (!author.notes.remove_at(index))
+        return NOTE_NOT_FOUND;
+    return NOTE_DELETED;
+}
+
 void act_as_team(HUMAN_MANAGER& manager, const TEAM* team)
 {
     manager.team_id = team ? team->team_id : 0;

@@ -21,6 +21,16 @@ bool use_shop_allowance(HUMAN_MANAGER& manager);
 MANAGER_NOTE* add_player_note(HUMAN_MANAGER& manager, int32_t player_id, const CALENDAR_DATE* today,
                               const char* player_name);
 
+// Deleting a note another manager may see (the "x" of a public note).
+enum NOTE_DELETION : int32_t {
+    NOTE_DELETED = 0,
+    NOTE_NOT_ALLOWED = 1,  // the acting manager neither wrote it nor is a commissioner
+    NOTE_NOT_FOUND = 2,    // no note at that index
+};
+// The author's note at the index is removed and destroyed, when the acting
+// manager is its author or holds commissioner rights.
+NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HUMAN_MANAGER* acting);
+
 // The manager acts as the club (none: as no club), in its league.
 void act_as_team(HUMAN_MANAGER& manager, const TEAM* team);
 // A manager who runs a club outside every league is left without it; a

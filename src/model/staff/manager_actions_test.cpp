@@ -101,3 +101,43 @@ TEST_F(ManagerActions, NoManagerIsNoActiveManager)
 }
 
 }  // namespace
+
+TEST_F(ManagerActions, ANoteIsDeletedOnlyByItsAuthorOrACommissionerAndOnlyInRange)
+{
+    HUMAN_MANAGER* author = add_manager(0, 0);
+    HUMAN_MANAGER* other = add_manager(0, 0);
+    HUMAN_MANAGER* commissioner = add_manager(0, 0);
+    other->set_commissioner_mode(false);
+    commissioner->set_commissioner_mode(true);
+    for (const char* text : {"first", "second", "third"}) {
+        auto* note = new MANAGER_NOTE();
+        note->text.set(text);
+        author->notes.add(note);
+    }
+    const auto texts = [&] {
+        std::string joined;
+        for (int32_t i = 0; i < author->notes.count; ++i)
+            joined += std::string(static_cast<MANAGER_NOTE*>(author->notes.get(i))->text.c_str()) + ";";
+        return joined;
+    };
+    struct CASE {
+        const char* why;
+        const HUMAN_MANAGER* acting;
+        int32_t index;
+        NOTE_DELETION result;
+        const char* left;
+    };
+    const CASE cases[] = {
+        {"another manager", other, 0, NOTE_NOT_ALLOWED, "first;second;third;"},
+        {"nobody", nullptr, 0, NOTE_NOT_ALLOWED, "first;second;third;"},
+        {"past the end", author, 3, NOTE_NOT_FOUND, "first;second;third;"},
+        {"negative", author, -1, NOTE_NOT_FOUND, "first;second;third;"},
+        {"the author", author, 1, NOTE_DELETED, "first;third;"},
+        {"a commissioner", commissioner, 0, NOTE_DELETED, "third;"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(delete_manager_note(*author, c.index, c.acting), c.result);
+        EXPECT_EQ(texts(), c.left);
+    }
+}

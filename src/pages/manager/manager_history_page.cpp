@@ -1,0 +1,177 @@
+#include "pages/manager/manager_history_page.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_history_texts.h"
+#include "platform/data_device.h"
+#include "platform/message_boxes.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/page_link.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/framework/widget_layouts.h"
+#include "ui/skin_names.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+constexpr int32_t TITLE_LOGO_SIZE = 150;
+constexpr int32_t CODE_TAB = 1;
+
+HUMAN_MANAGER* current_manager()
+{
+    return current_database ? current_database->active_human_manager : nullptr;
+}
+
+// A tab item the page does not know shows the transactions.
+int32_t known_tab(int32_t tab)
+{
+    return tab == MANAGER_HISTORY_TAB_SEASONS || tab == MANAGER_HISTORY_TAB_ACHIEVEMENTS
+               ? tab
+               : MANAGER_HISTORY_TAB_TRANSACTIONS;
+}
+
+const char* look_style(HISTORY_LOOK look)
+{
+    switch (look) {
+    case HISTORY_LOOK_BAD: return STYLE_GRID_ENTRY_VERY_LOW_VALUE;
+    case HISTORY_LOOK_MIDDLE: return STYLE_GRID_ENTRY_MEDIUM_VALUE;
+    case HISTORY_LOOK_GOOD: return STYLE_GRID_ENTRY_VERY_HIGH_VALUE;
+    default: return STYLE_GRID_ENTRY;
+    }
+}
+
+}  // namespace
+
+MANAGER_HISTORY_PAGE::MANAGER_HISTORY_PAGE(int32_t shown_tab) : PAGE_BASE(MANAGER_HISTORY_PAGE_ID)
+{
+    tab_item_id = known_tab(shown_tab);
+    tab_id = tab_item_id;
+}
+
+MANAGER_HISTORY_PAGE::MANAGER_HISTORY_PAGE(DATA_DEVICE* link) : PAGE_BASE(MANAGER_HISTORY_PAGE_ID)
+{
+    tab_id = tab_item_id;
+    if (!link || !read_long(link, &user_id)) {
+        user_id = -1;
+        error_msgbox("MANAGER_HISTORY_PAGE::MANAGER_HISTORY_PAGE - unable to read user id from page link");
+        return;
+    }
+    int32_t stored = MANAGER_HISTORY_TAB_TRANSACTIONS;
+    if (read_long(link, &stored))
+        tab_item_id = known_tab(stored);
+    tab_id = tab_item_id;
+}
+
+bool MANAGER_HISTORY_PAGE::write_to_page_link(PAGE_LINK* link)
+{
+    if (!link || !write_long(link, user_id))
+        fatal_error_exit("MANAGER_HISTORY_PAGE::write_to_page_link - unable to write user id to page link");
+    return write_long(link, tab_item_id);
+}
+
+int32_t MANAGER_HISTORY_PAGE::monitor()
+{
+    return monitor_with_help(0);
+}
+
+int32_t MANAGER_HISTORY_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t, int32_t)
+{
+    if (frame && object == frame) {
+        if (!open_page<MANAGER_HISTORY_PAGE>(frame->selected_id))
+            fatal_error_exit("MANAGER_HISTORY_PAGE::handle_page - unable to create page");
+        return WM_RESULT_SWITCH;
+    }
+    return WM_RESULT_NONE;
+}
+
+void MANAGER_HISTORY_PAGE::create_page()
+{
+    frame = nullptr;
+    table = nullptr;
+    HUMAN_MANAGER* manager = current_manager();
+    if (!manager)
+        return;
+    set_panel_tab(&tabs[0], "Manager History", 0, MANAGER_HISTORY_TAB_SEASONS);
+    set_panel_tab(&tabs[1], "Achievements", 0, MANAGER_HISTORY_TAB_ACHIEVEMENTS);
+    set_panel_tab(&tabs[2], "GM Transactions History", 0, MANAGER_HISTORY_TAB_TRANSACTIONS);
+    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
+                                                              .tabs = tabs,
+                                                              .tab_count = 3,
+                                                              .selected_id = tab_item_id,
+                                                              .code = CODE_TAB});
+    if (!frame)
+        fatal_error_exit("MANAGER_HISTORY_PAGE::create_page - unable to create panel frame");
+    add_to_area(frame, true);
+    const std::string title = std::string(manager->get_full_name(false).c_str()) + " " + frame->get_title_text();
+    set_title(title.c_str(), "", title.c_str());
+    TEAM* team = manager->team_id != 0 ? current_database->get_team(manager->team_id) : nullptr;
+    const IMAGE* logo = team ? team->get_logo_image(TITLE_LOGO_SIZE, TITLE_LOGO_SIZE) : nullptr;
+    if (upper_area_page && logo)
+        upper_area_page->set_title(title.c_str(), "", TITLE_COLOUR_UNSET, TITLE_COLOUR_UNSET, nullptr, logo, nullptr,
+                                   nullptr);
+    if (tab_item_id == MANAGER_HISTORY_TAB_SEASONS)
+        create_seasons_view();
+}
+
+void MANAGER_HISTORY_PAGE::create_seasons_view()
+{
+    HUMAN_MANAGER* manager = current_manager();
+    const WORLD* world = current_database->world;
+    const LEAGUE* league = current_database->get_league(manager->league_id);
+    const std::vector<HISTORY_ROW> rows = manager_history_table(
+        *manager, world ? world->current_date.year : 0, league ? league->league_state : uint8_t(0));
+    table = make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = {0, 0, std::max<int32_t>(frame->get_content_width(), 1),
+                                                                std::max<int32_t>(frame->get_content_height(), 1)},
+                                                       .columns = HISTORY_COLUMNS});
+    if (!table)
+        return;
+    static const char* const headings[HISTORY_COLUMNS] = {"Year", "Team",   "Record",   "AVG",      "Runs",
+                                                          "ERA",  "R allowed", "Position", "Playoffs", "Score"};
+    for (int32_t c = 0; c < HISTORY_COLUMNS; ++c)
+        table->add_text_cell(c, 0, skin_style(STYLE_GRID_TITLE), headings[c]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int32_t row = int32_t(r) + 1;
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const HISTORY_CELL& cell = rows[r][c];
+            if (cell.team_id != 0)
+                table->add_button_cell(int32_t(c), row, cell.text.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
+                                       &app_global_event, widget_code(LINK_TEAM), cell.team_id,
+                                       WM_BUTTON_EVENT_CLICK);
+            else
+                table->add_text_cell(int32_t(c), row, skin_style(look_style(cell.look)), cell.text.c_str());
+        }
+    }
+    table->update_scroll_position();
+}
+
+namespace {
+
+PAGE_BASE* history_from_link(PAGE_LINK* link)
+{
+    return new (std::nothrow) MANAGER_HISTORY_PAGE(link);
+}
+
+// (tab); without one the seasons.
+PAGE_BASE* history_from_arguments(const int32_t* arguments, int32_t count)
+{
+    return new (std::nothrow)
+        MANAGER_HISTORY_PAGE(arguments && count > 0 ? arguments[0] : MANAGER_HISTORY_TAB_SEASONS);
+}
+
+}  // namespace
+
+void register_manager_history_page()
+{
+    register_page_class(MANAGER_HISTORY_PAGE_ID, &history_from_link);
+    register_page_constructor(MANAGER_HISTORY_PAGE_ID, &history_from_arguments);
+}

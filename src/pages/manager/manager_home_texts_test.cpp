@@ -1,0 +1,339 @@
+// The prose of the manager's home: the weakness list, the token rules, the
+// record and playoff sentences and the order of the status paragraphs.
+
+#include "pages/manager/manager_home_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/league/league_event.h"
+#include "model/season/playoff_series.h"
+#include "model/team/team.h"
+#include "ui/framework/content_page_test_support.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+
+std::vector<std::string> texts_of(const std::vector<HOME_ROW>& rows)
+{
+    std::vector<std::string> texts;
+    for (const HOME_ROW& row : rows)
+        texts.push_back(row.text);
+    return texts;
+}
+
+bool starts_with(const std::string& text, const char* start)
+{
+    return text.rfind(start, 0) == 0;
+}
+
+}  // namespace
+
+TEST(ManagerHomeTexts, TheWeaknessesAreListedInSlotOrderWithTheirSize)
+{
+    struct CASE {
+        std::vector<std::pair<int32_t, int32_t>> grades;  // position code, grade
+        const char* text;
+    };
+    const CASE cases[] = {
+        {{{2, -2}, {6, -1}, {13, -3}},
+         "a weakness at catcher, a slight weakness at shortstop and a gaping hole with their closer."},
+        {{}, "no weaknesses at all."},
+        {{{2, 0}, {9, 3}}, "no weaknesses at all."},
+        {{{12, -1}}, "a slight weakness in their bullpen."},
+        {{{11, -3}, {7, -2}}, "a weakness in left field and a gaping hole in their rotation."},
+        // The designated hitter's and the unused slots never count.
+        {{{10, -3}, {1, -3}, {14, -3}}, "no weaknesses at all."},
+        {{{3, -1}, {4, -1}, {5, -1}, {8, -4}},
+         "a slight weakness at first base, a slight weakness at second base, a slight weakness at third base and "
+         "a gaping hole in center field."},
+    };
+    for (const CASE& c : cases) {
+        int32_t grades[TEAM_POSITION_GRADES] = {};
+        for (const auto& [slot, grade] : c.grades)
+            grades[slot] = grade;
+        EXPECT_EQ(team_weakness_text(grades), c.text);
+    }
+}
+
+TEST(ManagerHomeTexts, EachTokenIsReplacedOnceAndTheLongerFirst)
+{
+    struct CASE {
+        const char* text;
+        std::vector<HOME_TOKEN> tokens;
+        const char* expected;
+    };
+    const CASE cases[] = {
+        {"%p and %pct", {{"%p", "9"}, {"%pct", ".500"}}, "9 and .500"},
+        {"%pl %pp %p", {{"%p", "33"}, {"%pl", "17"}, {"%pp", "18"}}, "17 18 33"},
+        {"%p %p", {{"%p", "9"}}, "9 %p"},  // once, the first
+        {"no tokens", {{"%p", "9"}}, "no tokens"},
+        {"%n%n", {{"%n", "%n"}}, "%n%n"},  // a value is never searched again
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(replace_home_tokens(c.text, c.tokens), c.expected) << c.text;
+}
+
+TEST(ManagerHomeTexts, TheRecordSentenceFollowsTheDayOfTheYear)
+{
+    EXPECT_EQ(home_record_sentence(3, "LINK", 11, 9),
+              "Your LINK are playing .550 ball this season, compiling a record of 11 wins and 9 losses. ");
+    EXPECT_EQ(home_record_sentence(4, "LINK", 11, 9),
+              "The LINK have a 11-9 record so far this season, a winning percentage of .550. ");
+    EXPECT_EQ(home_record_sentence(5, "LINK", 11, 9),
+              "With your record standing at 11 wins and 9 losses, the LINK have a winning percentage of .550. ");
+}
+
+TEST(ManagerHomeTexts, ThePlayoffSentenceSaysWhereTheSeriesStands)
+{
+    struct CASE {
+        bool finished;
+        int32_t mine, theirs;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {false, 0, 0, "The 7-game series in the Final against the OPP is about to start. Good luck."},
+        {false, 2, 2, "The 7-game series in the Final against the OPP is currently tied at 2-2."},
+        {false, 3, 1, "You are leading in the Final against the OPP, 3-1 in the 7-game series."},
+        {false, 1, 3, "You are trailing in the Final against the OPP, 1-3 in the 7-game series."},
+        {true, 4, 2, "You have won the Final against the OPP, 4-2 in the 7-game series. Congratulations."},
+        {true, 2, 4, "You have lost the Final against the OPP, 2-4 in the 7-game series."},
+    };
+    for (const CASE& c : cases) {
+        HOME_SERIES series{c.finished, c.mine, c.theirs, 7, "Final", "OPP"};
+        EXPECT_EQ(home_series_sentence(series), c.text);
+    }
+}
+
+TEST(ManagerHomeTexts, TheOwnersGoalHasATextForEveryValue)
+{
+    const std::vector<std::string> goals = {owner_goal_text(0), owner_goal_text(1), owner_goal_text(3),
+                                            owner_goal_text(5), owner_goal_text(6), owner_goal_text(-1)};
+    EXPECT_EQ(goals, (std::vector<std::string>{"Don't suck completely.", "Close to .500-Ball.", "Winning Record.",
+                                               "Win Championship.", "Don't suck completely.",
+                                               "Don't suck completely."}));
+}
+
+// ---- The status column -----------------------------------------------------------
+
+class ManagerHomeStatus : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        league = database->world->leagues.count > 0 ? static_cast<LEAGUE*>(database->world->leagues.get(0)) : nullptr;
+        ASSERT_NE(league, nullptr);
+        home = add_manager("Ann", "Baxter", montreal, 0, 0);
+        database->active_human_manager = home;
+        saved_league_id = current_league_id;
+        current_league_id = league->league_id;
+        database->world->current_date.set_date(5, 2028, 10);
+    }
+    void TearDown() override
+    {
+        current_league_id = saved_league_id;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    std::vector<std::string> rows() { return texts_of(manager_home_status_rows(home, "")); }
+
+    LEAGUE* league = nullptr;
+    HUMAN_MANAGER* home = nullptr;
+    int32_t saved_league_id = 0;
+};
+
+TEST_F(ManagerHomeStatus, TheHeadingWelcomesTheManagerAndTheNewGameNoteShowsWhileTheFlagIsOn)
+{
+    database->world->settings.game_just_created = 1;
+    const std::vector<HOME_ROW> shown = manager_home_status_rows(home, "");
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, HOME_ROW_HEADING);
+    EXPECT_EQ(shown[0].text, "WELCOME ANN.");
+    EXPECT_EQ(shown[1].kind, HOME_ROW_NEW_GAME);
+    EXPECT_NE(shown[1].text.find("<manager options:page#9>"), std::string::npos);
+    // Without an address the sentence has no link.
+    EXPECT_NE(shown[1].text.find("our tutorial page. You can press F1"), std::string::npos);
+    const std::vector<HOME_ROW> with_address = manager_home_status_rows(home, "https://example.org/tutorial");
+    EXPECT_NE(with_address[1].text.find("tutorial page on <https://example.org/tutorial:weburl#"),
+              std::string::npos);
+    database->world->settings.game_just_created = 0;
+    for (const HOME_ROW& row : manager_home_status_rows(home, ""))
+        EXPECT_NE(row.kind, HOME_ROW_NEW_GAME);
+}
+
+TEST_F(ManagerHomeStatus, AManagerWithoutATeamIsPointedToTheJobsOrAsCommissionerToTheTeams)
+{
+    const auto leave_team = [&] {
+        home->team_id = 0;
+        home->league_id = 0;
+    };
+    leave_team();
+    std::vector<std::string> shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(starts_with(shown[1], "Currently, you do not manage a team. Please take a look at the <available "
+                                      "jobs screen:page#10>. Your reputation at the moment rates as '"));
+    home->set_commissioner_mode(true);  // takes his club back
+    leave_team();
+    shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(starts_with(shown[1], "Currently, you do not manage a team. As the commish, you can take control"));
+    // No league to speak of: nothing at all.
+    current_league_id = 0;
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(ManagerHomeStatus, TheSituationFollowsTheSeasonPhase)
+{
+    league->league_state = 1;
+    std::vector<std::string> shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(starts_with(shown[1], "It's spring training in the Northern League.\n\nYour Lynx have not played a "
+                                      "spring training game yet."));
+    EXPECT_NE(shown[1].find("<team transaction screen:page#28>"), std::string::npos);
+    EXPECT_NE(shown[1].find("<spring training screen:page#33>"), std::string::npos);
+    EXPECT_NE(shown[1].find("<lineups:page#17> and <pitching staff:page#18>"), std::string::npos);
+
+    // A minor-league club has nothing to say in spring training.
+    montreal->parent_team_id = denver->team_id;
+    EXPECT_EQ(rows().size(), 1u);
+    montreal->parent_team_id = 0;
+
+    league->league_state = 2;
+    montreal->standing.w = 11;
+    montreal->standing.l = 9;
+    montreal->standing.pos = 3;
+    montreal->standing.gb = 2.5;
+    shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(starts_with(shown[1], "It is currently the regular season in the Northern League.\n\n"));
+    // 10 May 2028 is the year's day 131: the third sentence.
+    EXPECT_NE(shown[1].find("With your record standing at 11 wins and 9 losses, the <"), std::string::npos)
+        << shown[1];
+    // A league without divisions names itself.
+    EXPECT_NE(shown[1].find("You are in 3rd place in the Northern League, "), std::string::npos);
+    EXPECT_NE(shown[1].find(", 2.5 games out of the division lead. "), std::string::npos);
+
+    league->league_state = 3;
+    shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "Your team did not qualify for the playoffs. Better luck next year.");
+    auto* series = new PLAYOFF_SERIES();
+    series->team_id0 = denver->team_id;
+    series->team_id1 = montreal->team_id;
+    series->best_of = 7;
+    series->result0 = 2;
+    series->result1 = 2;
+    league->playoff_series.add(series);
+    shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].find("is currently tied at 2-2."), std::string::npos) << shown[1];
+}
+
+TEST_F(ManagerHomeStatus, TodaysEventAndTheOwnerFollowTheSituation)
+{
+    league->league_state = 2;
+    auto* event = new LEAGUE_EVENT();
+    event->league_id = league->league_id;
+    event->type = 12;
+    event->start_date = database->world->current_date;
+    event->name.set("Opening Day");
+    database->world->league_events.add(event);
+    std::vector<std::string> shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], "Today is the following event: Opening Day\nThe league's <top prospects list:page#37> has "
+                        "been published as well.");
+    event->event_over = 1;
+    EXPECT_EQ(rows().size(), 2u);
+}
+
+// ---- The task column -------------------------------------------------------------
+
+class ManagerHomeTasks : public ManagerHomeStatus {
+protected:
+    std::vector<std::string> tasks(bool* buttons = nullptr) { return texts_of(manager_home_task_rows(home, buttons)); }
+    void add_event_in(int32_t days, int32_t type)
+    {
+        CALENDAR_DATE date = database->world->current_date;
+        date.add_days(days);
+        database->world->add_event(date, type, league->league_id, "event");
+    }
+    static bool any_starts_with(const std::vector<std::string>& texts, const char* start)
+    {
+        for (const std::string& text : texts)
+            if (starts_with(text, start))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ManagerHomeTasks, TheRule5ItemShowsInTheLastWeekEvenAtNoneAndAFull40ManCountsNone)
+{
+    add_event_in(3, 4);
+    std::vector<std::string> shown = tasks();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "The Rule 5 Draft is soon, and you have at least 0 unprotected players who have decent "
+                        "talent. Please check your <40-man roster:page#28>.");
+    // An affiliate's eligible prospect counts only while the 40-man roster has room.
+    TEAM* farm = add_team("Farm", "Sprouts", 2);
+    montreal->affiliates[0] = farm->team_id;
+    add_player(40, "Pat", "Prospect", farm, 6);
+    league->rules_secondary_roster_limit = 0;
+    EXPECT_EQ(rule5_unprotected_count(montreal, league->league_id), 0);
+    // Two weeks out it is no task yet: nothing urgent.
+    database->world->league_events.remove_all();
+    add_event_in(14, 4);
+    shown = tasks();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "There are currently no urgent tasks waiting. To get a current overview of your team, "
+                        "please visit the team <home screen:page#48>.");
+}
+
+TEST_F(ManagerHomeTasks, TheNewGameAndJobTasksAndTheOnlineButtonRow)
+{
+    database->world->settings.game_just_created = 1;
+    std::vector<std::string> shown = tasks();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Game has been created. Please check your team control settings in the <manager "
+                        "options:page#9> screen.");
+    database->world->settings.game_just_created = 0;
+    EXPECT_FALSE(any_starts_with(tasks(), "Game has been created."));
+
+    // Without a club: the job task, except for a commissioner online.
+    home->set_commissioner_mode(true);
+    home->team_id = 0;
+    home->league_id = 0;
+    EXPECT_TRUE(any_starts_with(tasks(), "Get a job."));
+    database->world->settings.online_league_mode = 1;
+    bool buttons = false;
+    shown = tasks(&buttons);
+    EXPECT_TRUE(buttons);
+    EXPECT_FALSE(any_starts_with(shown, "Get a job."));
+    // The button row counts as a task: no "no urgent tasks" line.
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(ManagerHomeTasks, TheCalendarItemsOfTheDay)
+{
+    struct CASE {
+        int32_t days, type;
+        const char* start;
+    };
+    const CASE cases[] = {
+        {0, 2, "It's draft day in the Northern League. Please visit the <draft screen:page#2>"},
+        {5, 11, "Spring Training is approaching."},
+        {0, 4, "It's Rule 5 Draft day in the Northern League. Please visit the <draft screen:page#6>"},
+        {0, 9, "Today the active roster size expanded to 40."},
+        {0, 12, "It's Opening Day in the Northern League. The perfect time"},
+        {1, 12, "It's Opening Day in the Northern League tomorrow."},
+        {0, 5, "The trading deadline is today."},
+        {6, 5, "The trading deadline is nearing."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.start);
+        database->world->league_events.remove_all();
+        add_event_in(c.days, c.type);
+        EXPECT_TRUE(any_starts_with(tasks(), c.start));
+    }
+}

@@ -1,0 +1,119 @@
+// The manager's home view: the status column of paragraphs with their page
+// links, on the clipboard at the left of the frame.
+
+#include <algorithm>
+#include <new>
+
+#include "model/database/database.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/manager/manager_home_texts.h"
+#include "platform/clamp16.h"
+#include "platform/config_file.h"
+#include "ui/app/app_settings.h"
+#include "ui/framework/hyper_text.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/widget_layouts.h"
+#include "ui/skin_names.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+constexpr int32_t STATUS_COLUMN_WIDTH = 475;
+constexpr int32_t STATUS_TEXT_WIDTH = 425;
+constexpr int32_t HEADING_ROW_HEIGHT = 24;
+constexpr int32_t TASK_COLUMN_LEFT = 485;
+constexpr int32_t TASK_TEXT_MARGIN = 20;
+// The online league's buttons; their commands are the page's.
+constexpr int32_t CODE_CHECK_LEAGUE_FILES = 290;
+constexpr int32_t CODE_EXPORT_TEAM_VIA_FTP = 288;
+constexpr int32_t CODE_EXPORT_TEAM = 294;
+
+const char* row_style(HOME_ROW_KIND kind)
+{
+    if (kind == HOME_ROW_TASK)
+        return "MANAGER_HOME_BO";
+    return kind == HOME_ROW_NEW_GAME ? "MANAGER_HOME" : "MANAGER_HOME_PI";
+}
+
+// The row as tall as its wrapped text.
+void add_text_row(WM_GRID* grid, int32_t row, const HOME_ROW& shown, int32_t text_width)
+{
+    if (shown.kind == HOME_ROW_HEADING) {
+        grid->add_text_cell(0, row, skin_style(STYLE_MANAGER_HOME_HEADLINE), shown.text.c_str());
+        if (grid->row_count > row)
+            grid->rows[row]->set_height(HEADING_ROW_HEIGHT + grid->style.y_spacing, grid->style);
+        return;
+    }
+    auto* text = new (std::nothrow) HYPER_TEXT(row_style(shown.kind), 0, 0, clamp16(text_width - 1), 0);
+    if (!text) {
+        log_failed_widget("HYPER_TEXT", "it could not be made");
+        return;
+    }
+    text->set_text(shown.text.c_str());
+    grid->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY), "");
+    if (grid->row_count > row)
+        grid->rows[row]->set_height(text->content_height + grid->style.cell_top_gap + grid->style.cell_bottom_gap +
+                                        grid->style.y_spacing,
+                                    grid->style);
+    put_in_cell(grid, GRID_COLUMN{0}, GRID_ROW{row}, text);
+}
+
+}  // namespace
+
+void MANAGER_HOME_PAGE::create_manager_home()
+{
+    status_grid = nullptr;
+    HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    // The tutorial's address is read only when the note that names it shows.
+    char tutorial[CONFIG_VALUE_SIZE] = "";
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (world && world->settings.game_just_created && !get_app_setting("tutorial_address", tutorial))
+        tutorial[0] = '\0';
+    const std::vector<HOME_ROW> rows = manager_home_status_rows(manager, tutorial);
+    if (rows.empty())
+        return;
+    status_grid = make_widget<WM_GRID>(
+        frame, WM_GRID_LAYOUT{.rect = {0, 0, STATUS_COLUMN_WIDTH, std::max<int32_t>(frame->get_content_height(), 1)},
+                              .style = STYLE_GRID_BEIGE_FIXED_TOP});
+    if (!status_grid)
+        return;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        add_text_row(status_grid, int32_t(i), rows[i], STATUS_TEXT_WIDTH);
+    status_grid->update_scroll_position();
+    create_task_list();
+}
+
+void MANAGER_HOME_PAGE::create_task_list()
+{
+    task_grid = nullptr;
+    HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    bool online_buttons = false;
+    const std::vector<HOME_ROW> rows = manager_home_task_rows(manager, &online_buttons);
+    const int32_t width = std::max<int32_t>(frame->get_content_width() - TASK_COLUMN_LEFT, 1);
+    task_grid = make_widget<WM_GRID>(
+        frame, WM_GRID_LAYOUT{.rect = {TASK_COLUMN_LEFT, 0, width, std::max<int32_t>(frame->get_content_height(), 1)},
+                              .style = STYLE_GRID_DEFAULT_FIXED_TOP});
+    if (!task_grid)
+        return;
+    int32_t row = 0;
+    add_text_row(task_grid, row++, HOME_ROW{HOME_ROW_HEADING, "MANAGER TASKS"}, width);
+    if (online_buttons) {
+        const bool has_team = manager && manager->team_id != 0;
+        const bool hosted = service_hosted != 0;
+        task_grid->add_button_cell(0, row++, "Check for updated League Files", skin_style(STYLE_GRID_ENTRY_BUTTON),
+                                   &page_event_callback, widget_code(CODE_CHECK_LEAGUE_FILES), 0,
+                                   WM_BUTTON_EVENT_CLICK);
+        if (has_team)
+            task_grid->add_button_cell(0, row++, hosted ? "Export Team" : "Export Team via FTP",
+                                       skin_style(STYLE_GRID_ENTRY_BUTTON), &page_event_callback,
+                                       widget_code(hosted ? CODE_EXPORT_TEAM : CODE_EXPORT_TEAM_VIA_FTP), 0,
+                                       WM_BUTTON_EVENT_CLICK);
+    }
+    for (const HOME_ROW& shown : rows)
+        add_text_row(task_grid, row++, shown, width - TASK_TEXT_MARGIN);
+    task_grid->update_scroll_position();
+}
