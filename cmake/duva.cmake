@@ -4,6 +4,9 @@
 
 # The seed of the shuffled pass of each test program (see duva_tests).
 set(DUVA_TEST_SHUFFLE_SEED 11 CACHE STRING "Seed of the shuffled pass of each test program")
+# The exit code of a test program whose run skipped tests and failed none,
+# where its entry asks for it (the automake convention).
+set(DUVA_SKIPPED_EXIT_CODE 77)
 
 function(duva_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -133,12 +136,21 @@ function(duva_tests library)
     endif()
     # Tests against a live MariaDB server (tools/mariadb-test-server gives
     # them one) sit in files of their own, named mariadb_..._live_test.cpp.
-    if(stem MATCHES "(^|/)mariadb_([a-z_]*_)?live$")
+    file(STRINGS ${test_file} needs_database_server REGEX "SKIP_WITHOUT_MARIADB_TEST_SERVER\\(\\)")
+    if(stem MATCHES "(^|/)mariadb_([a-z_]*_)?live$" OR needs_database_server)
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS mariadb)
       # The shuffled entry runs them again against the same schema: never
       # both at once.
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY RESOURCE_LOCK mariadb)
       set(live_database ON)
+    endif()
+    # A live test without its server skips; the entry then says "Not Run"
+    # (the test program's exit code for "something skipped, nothing
+    # failed"), never "Passed" for what was not tried.
+    if(stem MATCHES "_live$" OR needs_database_server)
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY ENVIRONMENT
+                   "DUVA_SKIPPED_EXIT_CODE=${DUVA_SKIPPED_EXIT_CODE}")
+      set_property(TEST "${library}/${stem} (${suite_names})" PROPERTY SKIP_RETURN_CODE ${DUVA_SKIPPED_EXIT_CODE})
     endif()
   endforeach()
 

@@ -98,5 +98,12 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FRESH_STARTUP_LOG);
     ::testing::UnitTest::GetInstance()->listeners().Append(new OWN_PATH_MACROS);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // An entry of tests that skip without their server asks to hear of a
+    // skip: a run with nothing failed but something skipped was not a pass.
+    const char* skipped_code = std::getenv("DUVA_SKIPPED_EXIT_CODE");
+    if (result == 0 && skipped_code && std::atoi(skipped_code) > 0 &&
+        ::testing::UnitTest::GetInstance()->skipped_test_count() > 0)
+        return std::atoi(skipped_code);
+    return result;
 }

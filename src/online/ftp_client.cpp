@@ -337,6 +337,11 @@ std::string FTP_CLIENT::url_for(const std::string& path) const
     return ftp_url(host_text, port_number, path);
 }
 
+bool ftp_mode_is_usable(bool passive, int32_t security)
+{
+    return passive || (security != 1 && security != 2);
+}
+
 void ftp_set_connection_options(void* handle, const FTP_CONNECTION_OPTIONS& options)
 {
     CURL* curl = static_cast<CURL*>(handle);
@@ -344,11 +349,8 @@ void ftp_set_connection_options(void* handle, const FTP_CONNECTION_OPTIONS& opti
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl, CURLOPT_USERNAME, options.user);
     curl_easy_setopt(curl, CURLOPT_PASSWORD, options.password);
-    // This libcurl cannot open an active data connection under TLS (it
-    // fails or hangs until the time-out): secure modes move their data over
-    // a passive connection, which works wherever active does.
-    const bool secure = options.security == 1 || options.security == 2;
-    curl_easy_setopt(curl, CURLOPT_FTPPORT, options.passive || secure ? nullptr : "-");
+    // An active secure session never comes here (ftp_mode_is_usable).
+    curl_easy_setopt(curl, CURLOPT_FTPPORT, options.passive ? nullptr : "-");
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
     if (options.security == 1 || options.security == 2) {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -463,8 +465,13 @@ bool FTP_CLIENT::open(const char* host, const char* user, const char* password, 
         trace("open", "Activate SSL (Secure FTP)");
     else if (security == 2)
         trace("open", "Activate TLS 1.0 encrypted channel (Secure FTP)");
-    if ((security == 1 || security == 2) && !passive)
-        trace("open", "Data connections of a secure session are passive");
+    if (!ftp_mode_is_usable(passive, security)) {
+        last_error = FTP_ACTIVE_SECURE_REFUSED;
+        error_text.set(FTP_ACTIVE_SECURE_REFUSED);
+        trace("open", std::string("Error: ") + FTP_ACTIVE_SECURE_REFUSED);
+        is_open = false;
+        return false;
+    }
 
     // A host text that is not a bare host name could rewrite the URL.
     const bool host_ok = ftp_is_host_name(host_text.c_str());

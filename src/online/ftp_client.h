@@ -125,6 +125,13 @@ struct FTP_CONNECTION_OPTIONS {
     int32_t buffer_size;
 };
 void ftp_set_connection_options(void* curl, const FTP_CONNECTION_OPTIONS& options);
+
+// The transfer library cannot open an active data connection under SSL or
+// TLS (the transfer breaks off), so an active secure session is refused
+// with this text rather than moved to passive behind the user's back.
+constexpr const char* FTP_ACTIVE_SECURE_REFUSED =
+    "Active mode cannot be used with SSL or TLS: choose passive mode in the FTP settings.";
+bool ftp_mode_is_usable(bool passive, int32_t security);
 // The upload buffer within libcurl's bounds.
 int32_t ftp_upload_buffer_size(int32_t wanted);
 // "ftp://host:port/" and the encoded path.

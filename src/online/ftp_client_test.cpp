@@ -11,6 +11,7 @@
 #include <string>
 
 #include "online/ftp_test_server_test_support.h"
+#include "online/vsftpd_test_server_test_support.h"
 #include "online/ftp_upload_engine.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
@@ -119,9 +120,9 @@ int32_t get_mode(int32_t passive_mode, int32_t security)
     return (passive_mode - 1) * 3 + security;
 }
 
-// The data of secure modes is not moved here: this pyftpdlib resets a TLS
-// data connection that this libcurl opens, so the secure modes are checked
-// up to the login and the folder commands on the control connection.
+// pyftpdlib resets a TLS data connection that this libcurl opens, so
+// against it the secure modes are checked up to the login and the folder
+// commands; their data moves through vsftpd (see below).
 TEST(FtpAnswers, DamagedSizesAndTimesAreRefused)
 {
     const struct {
@@ -178,6 +179,12 @@ TEST_F(FtpClient, EveryModeLogsInAndPlainModesMoveEveryByteBothWays)
                      std::to_string(mode.security));
         const LOCAL_FTP_SERVER& server = mode.security ? secure : plain;
         FTP_CLIENT client;
+        if (mode.security != 0 && mode.passive_mode == 1) {
+            // Never moved to passive behind the user's back.
+            EXPECT_FALSE(open(&client, server, mode.passive_mode, mode.security));
+            EXPECT_STREQ(client.error_text.c_str(), FTP_ACTIVE_SECURE_REFUSED);
+            continue;
+        }
         ASSERT_TRUE(open(&client, server, mode.passive_mode, mode.security));
         EXPECT_EQ(client.is_passive(), mode.passive_mode == 2);
         int64_t size = 0;
@@ -199,8 +206,62 @@ TEST_F(FtpClient, EveryModeLogsInAndPlainModesMoveEveryByteBothWays)
         EXPECT_EQ(size, int64_t(bytes.size()));
         client.close();
     }
-    EXPECT_EQ(secure.count_commands("AUTH SSL"), 2);
-    EXPECT_EQ(secure.count_commands("AUTH TLS"), 2);
+    EXPECT_EQ(secure.count_commands("AUTH SSL"), 1) << "the refused active mode sends nothing";
+    EXPECT_EQ(secure.count_commands("AUTH TLS"), 1);
+}
+
+// The secure modes' data against a server whose secure data connections
+// this transfer library accepts: 3 MB of every byte value up and down in
+// both passive secure modes; the active secure modes are refused with their
+// text before anything reaches the server.
+TEST_F(FtpClient, SecureModesMoveEveryByteBothWaysPassiveAndRefuseActive)
+{
+    if (!LOCAL_VSFTPD_SERVER::installed()) {
+        if (std::getenv("CI"))
+            FAIL() << "CI moves the secure data through vsftpd (tools/install-deps installs it)";
+        GTEST_SKIP() << "vsftpd is not installed (tools/install-deps installs it)";
+    }
+    LOCAL_VSFTPD_SERVER server;
+    ASSERT_TRUE(server.running()) << server.log();
+    gs_startup_settings.ftp_ca_file.set(server.certificate().c_str());
+    const std::string bytes = binary_bytes();
+    const struct {
+        int32_t passive_mode;
+        int32_t security;
+    } modes[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE("passive_mode " + std::to_string(mode.passive_mode) + ", security " +
+                     std::to_string(mode.security));
+        FTP_CLIENT client;
+        const bool opened = client.open("127.0.0.1", "anonymous", "guest", server.port, mode.passive_mode,
+                                        mode.security);
+        if (mode.passive_mode == 1) {
+            EXPECT_FALSE(opened);
+            EXPECT_STREQ(client.error_text.c_str(), FTP_ACTIVE_SECURE_REFUSED);
+            // The active modes come first: nothing has reached the server.
+            EXPECT_EQ(server.log().find("FTP command"), std::string::npos) << server.log();
+            continue;
+        }
+        ASSERT_TRUE(opened) << server.log();
+        ASSERT_TRUE(client.cd("pub"));
+        const std::string folder = "made in mode " + std::to_string(get_mode(mode.passive_mode, mode.security));
+        EXPECT_TRUE(client.mkdir(folder.c_str()));
+        ASSERT_TRUE(client.cd(folder.c_str()));
+        write_local("big file.bin", bytes);
+        ASSERT_TRUE(client.put(&local, "big file.bin", nullptr)) << client.error_text.c_str();
+        EXPECT_TRUE(server.read_file(fs::path("pub") / folder / "big file.bin") == bytes);
+        fs::remove(local_path / "big file.bin");
+        ASSERT_TRUE(client.get(&local, "big file.bin"));
+        EXPECT_TRUE(read_local("big file.bin") == bytes);
+        int64_t size = 0;
+        EXPECT_TRUE(client.get_remote_file_size("big file.bin", &size));
+        EXPECT_EQ(size, int64_t(bytes.size()));
+        client.close();
+    }
+    const std::string log = server.log();
+    EXPECT_NE(log.find("\"AUTH SSL\""), std::string::npos);
+    EXPECT_NE(log.find("\"AUTH TLS\""), std::string::npos);
+    EXPECT_NE(log.find("\"PROT P\""), std::string::npos) << "the data went encrypted";
 }
 
 TEST_F(FtpClient, ACancelOnTheFirstCallbackStopsBeforeAnythingIsKept)

@@ -26,6 +26,7 @@ const struct {
     {FTP_UPLOAD_ERROR, "Upload error"},
     {FTP_UPLOAD_WRONG_PATH, "Wrong path"},
     {FTP_WRONG_BASE_FOLDER, "Wrong base folder"},
+    {FTP_ACTIVE_SECURE_MODE, FTP_ACTIVE_SECURE_REFUSED},
 };
 
 // The levels of a path split at "/", empty ones left out.
@@ -126,6 +127,8 @@ int32_t download_file_from_server(const char* host, const char* user, const char
 {
     if (!host || !user || !password)
         return FTP_MISSING_LOGIN_DATA;
+    if (!ftp_mode_is_usable(passive_mode == 2, security))
+        return FTP_ACTIVE_SECURE_MODE;
     std::unique_ptr<FTP_CLIENT> client = open_client(host, user, password, port, passive_mode, security);
     if (!client)
         return FTP_DOWNLOAD_CONNECT_ERROR;
@@ -157,6 +160,8 @@ int32_t handle_remote_file_after_import(const char* host, const char* user, cons
         return 0;
     if (!host || !user || !password || !file_name)
         return FTP_MISSING_LOGIN_DATA;
+    if (!ftp_mode_is_usable(passive_mode == 2, security))
+        return FTP_ACTIVE_SECURE_MODE;
     std::unique_ptr<FTP_CLIENT> client = open_client(host, user, password, port, passive_mode, security);
     if (!client)
         return FTP_DOWNLOAD_CONNECT_ERROR;
@@ -177,6 +182,8 @@ int32_t upload_file_to_server(const char* host, const char* user, const char* pa
 {
     if (!host || !user || !password)
         return FTP_MISSING_LOGIN_DATA;
+    if (!ftp_mode_is_usable(passive_mode == 2, security))
+        return FTP_ACTIVE_SECURE_MODE;
     std::unique_ptr<FTP_CLIENT> client = open_client(host, user, password, port, passive_mode, security);
     if (!client)
         return FTP_UPLOAD_CONNECT_ERROR;

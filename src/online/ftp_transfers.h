@@ -22,6 +22,8 @@ enum FTP_RESULT_CODE : int32_t {
     FTP_UPLOAD_ERROR = -202,
     FTP_UPLOAD_WRONG_PATH = -203,
     FTP_WRONG_BASE_FOLDER = -204,
+    // Active mode asked for a secure session (FTP_ACTIVE_SECURE_REFUSED).
+    FTP_ACTIVE_SECURE_MODE = -300,
 };
 
 // True when the client ends in the folder. Absolute: an empty path is "/";

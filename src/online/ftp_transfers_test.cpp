@@ -67,6 +67,7 @@ TEST(FtpTexts, EveryResultCodeHasItsTextAndOthersNone)
         {-104, "File not found"},     {-105, "Unknown error"}, {-201, "Connect error"},  {-202, "Upload error"},
         {-203, "Wrong path"},         {-204, "Wrong base folder"}, {0, ""},              {-200, ""},
         {99, ""},
+        {-300, "Active mode cannot be used with SSL or TLS: choose passive mode in the FTP settings."},
     };
     for (const auto& row : rows)
         EXPECT_STREQ(ftp_error_text(row.code), row.text) << row.code;
@@ -154,6 +155,24 @@ TEST_F(FtpJobs, DownloadsAndUploadsAnswerWithTheirCodes)
     EXPECT_FALSE(fs::exists(local_path / "team_9.duva")) << "a failed download leaves nothing";
     EXPECT_EQ(server.read_file("uploads/new/team_1.duva"), "team file");
     EXPECT_TRUE(fs::exists(server.root / "teams" / "team_2.duva")) << "kept by default";
+}
+
+// An active secure job is refused before it connects, whichever way it goes.
+TEST_F(FtpJobs, AnActiveSecureJobIsRefusedBeforeItConnects)
+{
+    LOCAL_FTP_SERVER server(LOCAL_FTP_OPTIONS::secure());
+    ASSERT_TRUE(server.running());
+    const char* user = server.options.user.c_str();
+    const char* password = server.options.password.c_str();
+    for (int32_t security : {1, 2}) {
+        EXPECT_EQ(download_file_from_server("127.0.0.1", user, password, server.port, 1, security, "/", "a.duva",
+                                            &local),
+                  FTP_ACTIVE_SECURE_MODE);
+        EXPECT_EQ(upload_file_to_server("127.0.0.1", user, password, server.port, 1, security, "/", "team_1.duva",
+                                        &local),
+                  FTP_ACTIVE_SECURE_MODE);
+    }
+    EXPECT_TRUE(server.commands().empty());
 }
 
 TEST_F(FtpJobs, AfterAnImportTheRemoteFileIsKeptDeletedOrStamped)

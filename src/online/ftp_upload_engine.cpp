@@ -337,6 +337,13 @@ void FTP_UPLOAD_ENGINE::connect()
         trace("connect", "Activate SSL (Secure FTP)");
     else if (settings.security == 2)
         trace("connect", "Activate TLS 1.0 encrypted channel (Secure FTP)");
+    if (!ftp_mode_is_usable(passive, settings.security)) {
+        // Said where the protocol dialogue would be: nothing was sent.
+        request_log = FTP_ACTIVE_SECURE_REFUSED;
+        trace("monitor", std::string("Error: ") + FTP_ACTIVE_SECURE_REFUSED);
+        clear_queue();
+        return;
+    }
     std::string base;
     const bool valid = ftp_is_host_name(settings.host.c_str()) && settings.port > 0 && settings.port < 65536 &&
                        ftp_encode_path(settings.remote_folder.c_str(), &base);

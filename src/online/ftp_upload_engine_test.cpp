@@ -9,6 +9,7 @@
 #include <functional>
 #include <thread>
 
+#include "online/ftp_client.h"
 #include "online/ftp_test_server_test_support.h"
 #include "platform/startup_settings.h"
 
@@ -102,6 +103,23 @@ TEST_F(FtpUploadEngine, ARefusedLoginDropsTheQueueAndCountsNothing)
     EXPECT_EQ(engine.uploaded_count, 0);
     EXPECT_EQ(engine.failed_count, 0);
     EXPECT_EQ(engine.request_log.find("not the password"), std::string::npos);
+}
+
+// An active secure session is refused with its text before anything goes
+// to the server, never moved to passive unasked.
+TEST_F(FtpUploadEngine, AnActiveSecureSessionIsRefusedAndSendsNothing)
+{
+    LOCAL_FTP_SERVER server(LOCAL_FTP_OPTIONS::secure());
+    ASSERT_TRUE(server.running());
+    FTP_UPLOAD_ENGINE engine;
+    point_at(&engine, server, "/site");
+    engine.settings.passive_mode = 1;
+    engine.settings.security = 2;
+    engine.add_file(&local, "index.html", "/site");
+    EXPECT_TRUE(run_frames(&engine, [&] { return engine.queue.empty(); }));
+    EXPECT_EQ(engine.uploaded_count, 0);
+    EXPECT_EQ(engine.request_log, FTP_ACTIVE_SECURE_REFUSED);
+    EXPECT_TRUE(server.commands().empty());
 }
 
 TEST_F(FtpUploadEngine, AFolderThatCannotBeMadeKeepsItsFileWhileOthersGo)

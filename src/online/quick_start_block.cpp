@@ -72,6 +72,10 @@ bool read_quick_start_block(const char* encoded, std::vector<std::string>* field
     if (got <= 0 || outer.find('\0') < size_t(got))
         return false;
     outer.resize(size_t(got));
+    // The inner text must be a scrambled one: a plain text would otherwise
+    // pass through the unscrambler unchanged.
+    if (base64_decode(outer.c_str(), nullptr, 0) <= 2)
+        return false;
     KELM_STRING scrambled(outer.c_str());
     scrambled.unscramble_from_base64();
     const std::string joined = scrambled.c_str();
@@ -82,9 +86,26 @@ bool read_quick_start_block(const char* encoded, std::vector<std::string>* field
         from = tab + 1;
     }
     split.push_back(joined.substr(from));
-    if (split.size() != size_t(QUICK_START_FIELD_COUNT) || split.front() != QUICK_START_START ||
-        split.back() != QUICK_START_END)
+    // What comes before the start field is skipped, a start field among the
+    // values starts the reading anew, and what follows the last value (the
+    // end field, a mail program's additions) is ignored; values a cut block
+    // lacks stay empty.
+    bool started = false;
+    std::vector<std::string> values;
+    for (const std::string& one : split) {
+        if (one == QUICK_START_START) {
+            started = true;
+            values.clear();
+        } else if (started) {
+            values.push_back(one);
+            if (values.size() == size_t(QUICK_START_VALUE_COUNT))
+                break;
+        }
+    }
+    if (!started)
         return false;
-    *fields = split;
+    values.resize(size_t(QUICK_START_VALUE_COUNT));
+    fields->push_back(QUICK_START_START);
+    fields->insert(fields->end(), values.begin(), values.end());
     return true;
 }

@@ -14,6 +14,8 @@ class HUMAN_MANAGER;
 class WORLD;
 
 constexpr int QUICK_START_FIELD_COUNT = 18;
+// The values between the two markers.
+constexpr int QUICK_START_VALUE_COUNT = QUICK_START_FIELD_COUNT - 2;
 constexpr const char* QUICK_START_START = "DUVAQuickStartSTART";
 constexpr const char* QUICK_START_END = "DUVAQuickStartEND";
 
@@ -33,6 +35,7 @@ std::vector<std::string> quick_start_fields(const WORLD& world, const char* game
 // The encoded block of those fields.
 void build_quick_start_block(const WORLD& world, const char* game_name, const HUMAN_MANAGER& manager,
                              const QUICK_START_SECRETS& secrets, KELM_STRING* out);
-// The fields of an encoded block; false (fields empty) for a text that is
-// not a whole block.
+// The start field and the values after it of an encoded block (the end
+// field and anything after the values are left out; values a cut block
+// lacks are empty); false (fields empty) for a text without a start field.
 bool read_quick_start_block(const char* encoded, std::vector<std::string>* fields);

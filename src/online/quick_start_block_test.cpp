@@ -35,7 +35,7 @@ protected:
     HUMAN_MANAGER manager;
 };
 
-TEST_F(QuickStartBlock, TheBlockReadsBackAsItsEighteenFields)
+TEST_F(QuickStartBlock, TheBlockReadsBackAsItsStartAndSixteenValues)
 {
     QUICK_START_SECRETS secrets;
     secrets.include_ftp_password = true;
@@ -48,7 +48,7 @@ TEST_F(QuickStartBlock, TheBlockReadsBackAsItsEighteenFields)
     const std::vector<std::string> expected = {
         "DUVAQuickStartSTART", "http://files.example.com/league/", "Big League", "ftp.example.com", "gm",
         "ftp-secret", "/teams/", "team file", "http://files.example.com/teams/", "2121", "2", "1", "1", "0", "12",
-        "pa ss", "My Game", "DUVAQuickStartEND"};
+        "pa ss", "My Game"};
     EXPECT_EQ(fields, expected);
 }
 
@@ -79,6 +79,49 @@ TEST_F(QuickStartBlock, PasswordsStayOutUnlessIncluded)
         EXPECT_EQ(fields.at(15), one.manager_field);
         EXPECT_EQ(fields.at(16), "My Game");
     }
+}
+
+// A block as another writer (or a mail program) may leave it: fields
+// before the start are skipped, a second start begins anew, what follows
+// the sixteenth value is ignored, and a cut block's missing values are empty.
+TEST_F(QuickStartBlock, TheReaderTakesTheSixteenValuesAfterTheLastStart)
+{
+    const auto encoded = [](const std::string& joined) {
+        KELM_STRING scrambled(joined.c_str());
+        scrambled.scramble_to_base64();
+        KELM_STRING out;
+        out.set_base64(scrambled.c_str(), scrambled.length());
+        return std::string(out.c_str());
+    };
+    std::string values;
+    for (int i = 1; i <= 16; ++i)
+        values += "\tv" + std::to_string(i);
+    std::vector<std::string> whole = {"DUVAQuickStartSTART"};
+    for (int i = 1; i <= 16; ++i)
+        whole.push_back("v" + std::to_string(i));
+    std::vector<std::string> cut = {"DUVAQuickStartSTART", "v1", "v2"};
+    cut.resize(17);
+    const struct {
+        const char* why;
+        std::string joined;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"as written", "DUVAQuickStartSTART" + values + "\tDUVAQuickStartEND", whole},
+        {"no end field", "DUVAQuickStartSTART" + values, whole},
+        {"more after the values", "DUVAQuickStartSTART" + values + "\tv17\tDUVAQuickStartEND\tx", whole},
+        {"fields before the start", "junk\tmore\tDUVAQuickStartSTART" + values, whole},
+        {"a second start", "DUVAQuickStartSTART\told\tDUVAQuickStartSTART" + values, whole},
+        {"a cut block", "DUVAQuickStartSTART\tv1\tv2", cut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> fields;
+        ASSERT_TRUE(read_quick_start_block(encoded(c.joined).c_str(), &fields));
+        EXPECT_EQ(fields, c.fields);
+    }
+    std::vector<std::string> fields;
+    EXPECT_FALSE(read_quick_start_block(encoded("v1\tv2\tDUVAQuickStartEND").c_str(), &fields)) << "no start";
+    EXPECT_TRUE(fields.empty());
 }
 
 TEST_F(QuickStartBlock, TextsThatAreNoBlockAreRefused)

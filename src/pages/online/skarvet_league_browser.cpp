@@ -274,8 +274,10 @@ void SKARVET_LEAGUE_BROWSER::send_join_request()
         msgbox("Error", "Invalid world object index or missing object.");
         return;
     }
-    if (current_database == nullptr || !service->request_to_join(results[size_t(row)].worldid, join_dialog->get_text())) {
-        if (current_database != nullptr && service->error_code == 1061)
+    // The request names the league and the user's message, nothing of a
+    // loaded game: the start screen, where the browser opens, has none.
+    if (!service->request_to_join(results[size_t(row)].worldid, join_dialog->get_text())) {
+        if (service->error_code == 1061)
             msgbox("Failure", "You reached the maximum number of requests for this online league.");
         else
             msgbox("Error", "Could not send request.");

@@ -223,7 +223,11 @@ TEST_F(SkarvetLeagueBrowser, JoinRequestsTellHowTheyWent)
         {"<ERROR code='1061' text='too many'/>", true, 0, "Failure",
          "You reached the maximum number of requests for this online league."},
         {"<ERROR code='1003' text='closed'/>", true, 0, "Error", "Could not send request."},
-        {"<SUCCESS code='ok'/>", false, 0, "Error", "Could not send request."},
+        // The start screen, where the browser opens, has no game loaded.
+        {"<SUCCESS code='ok'/>", false, 0, "Success",
+         "Request sent. The commish of the league will get your request when he logs in to his league next time."},
+        {"<ERROR code='1061' text='too many'/>", false, 0, "Failure",
+         "You reached the maximum number of requests for this online league."},
         {"<SUCCESS code='ok'/>", true, 5, "Error", "Invalid world object index or missing object."},
     };
     size_t sent_before = 0;
@@ -248,7 +252,7 @@ TEST_F(SkarvetLeagueBrowser, JoinRequestsTellHowTheyWent)
             EXPECT_EQ(sent.back().fields.at("v1"), "41");
             EXPECT_EQ(sent.back().fields.at("v2"), "Count me in");
         }
-        EXPECT_EQ(sent.size() - sent_before, each.with_game && each.row == 0 ? 1u : 0u) << each.text;
+        EXPECT_EQ(sent.size() - sent_before, each.row == 0 ? 1u : 0u) << each.text;
         sent_before = sent.size();
     }
 }

@@ -12,13 +12,17 @@
 #include "model/staff/new_human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "online/quick_start_block.h"
+#include "platform/file_helpers.h"
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/app/quick_start_email.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
+#include "ui/framework/message_box.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -44,6 +48,7 @@ constexpr int32_t FORM_ROWS = 18;
 constexpr int32_t UNEMPLOYED = 0;
 constexpr const char* DEFAULT_FIRST_NAME = "Jim";
 constexpr const char* DEFAULT_LAST_NAME = "Smith";
+constexpr int32_t QUICK_START_EMAIL_HELP_TOPIC = 30000101;
 
 HUMAN_MANAGER* manager_at(const DATABASE* database, int32_t index)
 {
@@ -218,6 +223,12 @@ bool ADD_MANAGER_DIALOG::setup()
     add_button(nullptr, DIALOG_BUTTON_OTHER, "Add manager", 0, ADD_MANAGER_CODE_ADD, &handle_callback, nullptr);
     if (WM_BUTTON* add = find_button(ADD_MANAGER_CODE_ADD))
         add->user_data = this;
+    if (offers_quick_start_email()) {
+        add_button(nullptr, DIALOG_BUTTON_OTHER, "Create quick-start email", 0, ADD_MANAGER_CODE_QUICK_START_EMAIL,
+                   &handle_callback, nullptr);
+        if (WM_BUTTON* mail = find_button(ADD_MANAGER_CODE_QUICK_START_EMAIL))
+            mail->user_data = this;
+    }
     create_manager_form();
     refresh_manager_list();
     return form_grid != nullptr && list_grid != nullptr;
@@ -427,6 +438,40 @@ void ADD_MANAGER_DIALOG::add_new_manager()
     refresh_list = 1;
 }
 
+// Only the league's own commissioner invites, and only into a league the
+// service does not host (the service has its own way of joining).
+bool ADD_MANAGER_DIALOG::offers_quick_start_email() const
+{
+    const WORLD* world = database ? database->world : nullptr;
+    if (!world || !world->settings.online_league_mode || world->settings.online_registered)
+        return false;
+    const HUMAN_MANAGER* active = database->active_human_manager;
+    return (active && active->has_commissioner_rights()) || world->commish_password_is_empty();
+}
+
+void ADD_MANAGER_DIALOG::send_quick_start_email()
+{
+    const char* refusal = nullptr;
+    if (!manager)
+        refusal = "Please select a manager from the list on the right.";
+    else if (database->world->ftp_league_file_download.files_url.is_empty())
+        refusal = "Please add the league file download URL in the online league options first!";
+    else if (manager->get_first_name().is_empty() || manager->get_last_name().is_empty())
+        refusal = "Please enter first name and last name for this manager!";
+    else if (manager->email_address.is_empty())
+        refusal = "Please enter an email address for this manager first!";
+    if (refusal) {
+        show_message_box_with_help(QUICK_START_EMAIL_HELP_TOPIC, WM_AREA_CONTENT, "Error", refusal);
+        return;
+    }
+    // The mail carries no password: one typed for it would travel in the
+    // clear and stay in mailboxes.
+    KELM_STRING mail;
+    build_quick_start_email(manager, QUICK_START_SECRETS(), &mail);
+    if (!mail.is_empty())
+        open_url_in_browser(mail.c_str());
+}
+
 void ADD_MANAGER_DIALOG::choose_team(int32_t team_id)
 {
     if (!manager || choose_manager_team(database, *manager, team_id) != NEW_MANAGER_DONE)
@@ -564,6 +609,10 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return 0;
     case ADD_MANAGER_CODE_ADD:
         add_new_manager();
+        return 0;
+    case ADD_MANAGER_CODE_QUICK_START_EMAIL:
+        if (offers_quick_start_email())
+            send_quick_start_email();
         return 0;
     case ADD_MANAGER_CODE_TEAM:
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(sender))

@@ -34,6 +34,7 @@ enum ADD_MANAGER_CODE : int32_t {
     ADD_MANAGER_CODE_PASSWORD = 4,
     ADD_MANAGER_CODE_CONFIRMATION = 5,
     ADD_MANAGER_CODE_ADD = 14,
+    ADD_MANAGER_CODE_QUICK_START_EMAIL = 22,
     ADD_MANAGER_CODE_TEAM = 40001,
     // 20000 + the person id: that manager is selected.
     ADD_MANAGER_CODE_SELECT = 20000,
@@ -98,6 +99,10 @@ private:
     int32_t handle(WM_SCREEN_OBJECT* sender, int32_t code);
     bool on_game_being_created() const;
     void select_manager(HUMAN_MANAGER* chosen);
+    // The commissioner's invitation of the selected manager into the online
+    // league: checks what the mail needs, then hands it to the mail program.
+    bool offers_quick_start_email() const;
+    void send_quick_start_email();
     void add_new_manager();
     NEW_MANAGER_CHOICES new_manager_choices() const;
     // The names shown for him: as typed, else his own.

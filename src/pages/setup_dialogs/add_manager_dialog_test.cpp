@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/file_helpers.h"
 #include "platform/local_user.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/upper_area_page.h"
@@ -347,6 +356,79 @@ TEST_F(TopBarManagersDialog, OkStoresTheEditsOnceAndCloses)
     EXPECT_EQ(corran->human_id, added->id) << "the bar hands him his team";
     EXPECT_EQ(added->new_manager, 0) << "confirmed";
     EXPECT_TRUE(add_manager_dialog_answers.edits.empty()) << "the bar applied and cleared the answers";
+// The commissioner's invitation: offered only in an online league the
+// service does not host; refused with a box while something the mail needs
+// is missing; else the mail link goes to the mail program.
+TEST_F(AddManagerDialog, TheQuickStartEmailIsOfferedInAnOnlineLeagueAndNeedsItsData)
+{
+    namespace fs = std::filesystem;
+    const char* home = std::getenv("DUVA_HOME");
+    const fs::path root = fs::path(home && home[0] ? home : "/tmp") / "quick_start_mail";
+    fs::remove_all(root);
+    fs::create_directories(root / "templates");
+    for (const char* name : {"quick_start_email.tpl", "quick_start_email_body.tpl"})
+        fs::copy(fs::path(installed_data_path()) / "templates" / name, root / "templates" / name);
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path_if_exists(root.c_str()));
+    SAVED_MACRO saved_custom{"$MYCUSTDATA"};
+    add_path_macro("$MYCUSTDATA", &custom);
+    const fs::path log = root / "mail.txt";
+    const fs::path script = root / "mailer.sh";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << log.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    const KELM_STRING saved_browser = my_browser_exe;
+    my_browser_exe.set(script.c_str());
+    DATABASE* earlier_current = current_database;
+    current_database = creation;
+    WORLD_SETTINGS& settings = creation->world->settings;
+
+    // Not an online league, and one the service hosts: no such button.
+    for (uint8_t registered : {0, 1}) {
+        settings.online_league_mode = registered;
+        settings.online_registered = registered;
+        open(false);
+        EXPECT_EQ(dialog->find_button(ADD_MANAGER_CODE_QUICK_START_EMAIL), nullptr) << int(registered);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        dialog = nullptr;
+    }
+    settings.online_league_mode = 1;
+    settings.online_registered = 0;
+    settings.online_league_name.set("Valley League");
+    open(false);
+    ASSERT_NE(dialog->find_button(ADD_MANAGER_CODE_QUICK_START_EMAIL), nullptr);
+    creation->world->ftp_league_file_download.files_url.empty();
+    HUMAN_MANAGER* invited = manager_at(0);
+    const auto boxes_after_mail = [&] {
+        press_dialog_button(dialog, "Create quick-start email");
+        frames(2);
+        std::string lines;
+        for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+            if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+                lines += std::string(box->get_title()) + "|" + (box->text_box ? box->text_box->get_text() : "");
+        while (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()))
+            wm_remove_popup(nullptr, box, true);
+        return lines;
+    };
+    EXPECT_EQ(boxes_after_mail(), "Error|Please add the league file download URL in the online league options first!");
+    creation->world->ftp_league_file_download.files_url.set("https://files.example.com/valley/");
+    EXPECT_EQ(boxes_after_mail(), "Error|Please enter an email address for this manager first!");
+    EXPECT_FALSE(fs::exists(log)) << "nothing goes to the mail program while refused";
+    invited->email_address.set("jim@example.com");
+    EXPECT_EQ(boxes_after_mail(), "");
+    // The mail program runs on its own; its line comes when it has run.
+    std::stringstream sent;
+    for (int i = 0; i < 300 && sent.str().find('\n') == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(log);
+        sent.str("");
+        sent << in.rdbuf();
+    }
+    EXPECT_EQ(sent.str().rfind("mailto:jim%40example%2Ecom?", 0), 0u) << sent.str();
+    EXPECT_NE(sent.str().find("Valley"), std::string::npos) << sent.str();
+
+    current_database = earlier_current;
+    my_browser_exe = saved_browser;
+    fs::remove_all(root);
 }
 
 }  // namespace

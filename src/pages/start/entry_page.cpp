@@ -5,12 +5,14 @@
 #include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
 #include "pages/start/online_league_requests.h"
+#include "pages/start/quick_join.h"
 #include "ui/help/help_page.h"
 
 #include <algorithm>
 #include <iterator>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_load.h"
@@ -24,6 +26,7 @@
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_version.h"
+#include "platform/sys/window.h"
 #include "platform/startup_settings.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
@@ -57,13 +60,13 @@ namespace {
 // Least version: the commands whose dialogs and pages are not built yet
 // (the preset quick start, the quick-start games, the import, the
 // preferences, the web links whose hosts this build leaves empty, the
-// add-ons, the credits and the online account's Logout, Profile and Quick
-// Join). Their buttons stand disabled, so that a click never does nothing;
-// each leaves this list with the work that answers it.
+// add-ons, the credits and the online account's Logout and Profile).
+// Their buttons stand disabled, so that a click never does nothing; each
+// leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_PREFERENCES, ENTRY_CODE_FORUMS,
     ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS,     ENTRY_CODE_CREDITS,
-    ENTRY_CODE_LOGOUT,  ENTRY_CODE_PROFILE,    ENTRY_CODE_QUICK_JOIN,
+    ENTRY_CODE_LOGOUT,  ENTRY_CODE_PROFILE,
 };
 
 
@@ -171,10 +174,11 @@ void show_skin_picture(WM_IMAGE* image, const char* name, const WM_RECT& rect)
         image->picture.scale_to(rect.w, rect.h);
 }
 
-// An "Error!" box with the start screen's load help.
-void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text)
+// An "Error!" box with the start screen's load help (or another topic).
+void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text,
+                    int32_t help_topic = ENTRY_HELP_LOAD_FAILED)
 {
-    const DIALOG_BUTTON_LAYOUT help{"Help", ENTRY_HELP_LOAD_FAILED, 0, DIALOG_BUTTON_HELP_KIND};
+    const DIALOG_BUTTON_LAYOUT help{"Help", help_topic, 0, DIALOG_BUTTON_HELP_KIND};
     const DIALOG_BUTTON_LAYOUT ok{"OK", ENTRY_CODE_LOAD_DIALOG_CLOSED, 0, DIALOG_BUTTON_POSITIVE};
     auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, help, ok, &page_event_callback);
     if (!box) {
@@ -184,6 +188,15 @@ void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text)
     page->add_screen_object(false, box);
     box->show(true);
 }
+
+constexpr const char* QUICK_JOIN_HELP_TEXT =
+    "In DUVA 14, online league commissioners can create 'quick join emails' to make joining the league easier. "
+    "If you received such an email and want to join, just copy the whole text to the clipboard (Select all "
+    "text, then use the Copy command from the menu). Then start DUVA and click on the 'Quick join' button. DUVA "
+    "will read all the required info from the clipboard and download the league file.\n\nDUVA checked the "
+    "clipboard content and did not find valid 'quick join' data at the moment.";
+// The most of the clipboard read: a mail with its code is a few pages.
+constexpr int32_t QUICK_JOIN_CLIPBOARD_BYTES = 1 << 20;
 
 WM_PAGE_BASE* make_entry_page()
 {
@@ -331,6 +344,9 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case ENTRY_CODE_HISTORICAL:
     case ENTRY_CODE_HISTORICAL_AGAIN:
         return start_new_game(true);
+    case ENTRY_CODE_QUICK_JOIN:
+        quick_join();
+        return WM_RESULT_NONE;
     case ENTRY_CODE_LOGIN:
         if (!open_skarvet_login_dialog())
             error_msgbox("ENTRY_PAGE::handle - unable to create SKARVET_LOGIN_DIALOG");
@@ -373,6 +389,18 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
 }
 
 // Code 1: the current game, loaded first when it is not yet.
+void ENTRY_PAGE::quick_join()
+{
+    std::vector<char> clipboard(size_t(QUICK_JOIN_CLIPBOARD_BYTES), '\0');
+    if (!get_clipboard_text(QUICK_JOIN_CLIPBOARD_BYTES, clipboard.data()))
+        clipboard[0] = '\0';
+    clipboard.back() = '\0';
+    KELM_STRING error;
+    if (!quick_join_online_league(clipboard.data(), &error))
+        show_error_box(this, "Quick Start League Failed", error.is_empty() ? QUICK_JOIN_HELP_TEXT : error.c_str(),
+                       ENTRY_HELP_QUICK_JOIN);
+}
+
 int32_t ENTRY_PAGE::continue_game()
 {
     DATABASE* database = current_database;

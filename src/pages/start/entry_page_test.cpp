@@ -31,6 +31,8 @@
 #include "ui/framework/app_requests.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
+#include "platform/sys/window.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/debug_tools_dialog.h"
@@ -412,6 +414,27 @@ TEST_F(EntryPage, AContinuedGameThatDoesNotLoadIsReportedAndStaysCurrent)
     current_database = database;
     delete broken;
     fs::remove_all(saved);
+}
+
+// Quick Join with no code in the clipboard says how to get one, and
+// requests no game.
+TEST_F(EntryPage, QuickJoinWithoutACodeExplainsItself)
+{
+    show_start_screen();
+    set_clipboard_text("Dear Jim, no code in this mail.");
+    set_request_load_game("");
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_QUICK_JOIN, 0), WM_RESULT_NONE);
+    MESSAGE_BOX* box = nullptr;
+    for (int32_t i = 0; i < wm_state.popups.count() && !box; ++i)
+        box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i));
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Quick Start League Failed");
+    ASSERT_NE(box->text_box, nullptr);
+    const std::string text = box->text_box->get_text();
+    EXPECT_EQ(text.rfind("In DUVA 14, online league commissioners can create 'quick join emails'", 0), 0u) << text;
+    EXPECT_NE(text.find("did not find valid 'quick join' data"), std::string::npos);
+    EXPECT_TRUE(get_request_load_game().is_empty());
+    wm_close_dialogs();
 }
 
 // The load-game dialog lists the saved games of the index, the last loaded

@@ -52,6 +52,7 @@ enum ENTRY_CODE : int32_t {
 
 // The start screen's help topics.
 constexpr int32_t ENTRY_HELP_LOAD_FAILED = 20000000;
+constexpr int32_t ENTRY_HELP_QUICK_JOIN = 30000102;
 constexpr int32_t ENTRY_HELP_FIRST = 20000000;
 constexpr int32_t ENTRY_HELP_LAST = 30000103;
 

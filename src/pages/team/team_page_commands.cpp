@@ -69,6 +69,12 @@ bool logged_in_at_service()
     return online_league_interface && online_league_interface->is_logged_in();
 }
 
+// "Failure! Error " with the service's code and its last error text.
+std::string service_failure(int32_t code)
+{
+    return "Failure! Error " + std::to_string(code) + ": " + online_league_interface->error_text.c_str();
+}
+
 bool is_lineup_tab(int32_t tab)
 {
     return tab >= TEAM_TAB_LINEUP_VS_RHP && tab <= TEAM_TAB_LINEUP_VS_LHP_DH;
@@ -226,18 +232,26 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
             show_box(HELP_DEFAULT, "Error!", "You need to login at the online league server first.");
         else if (!export_team_file(team))
             show_box(HELP_DEFAULT, "Error!", "Could not export team.");
+        else if (const int32_t failed = online_league_interface->upload_team_data(team); failed != 0)
+            show_box(HELP_DEFAULT, "Error.", service_failure(failed));
         else
-            show_box(HELP_DEFAULT, "Error.", "Could not upload team data. The online league service is not available.");
+            show_box(HELP_DEFAULT, "Success", "The team data has been uploaded.");
         return WM_RESULT_NONE;
     case TEAM_CODE_IMPORT_FROM_SERVICE:
         if (!service_commands)
             return WM_RESULT_NONE;
-        if (!logged_in_at_service())
+        if (!logged_in_at_service()) {
             show_box(HELP_IMPORT_TEAM_ERROR, "Error!", "You need to login at the online league server first");
-        else
-            show_box(HELP_DEFAULT, "Error!",
-                     "Could not download team data. The online league service is not available.");
-        return WM_RESULT_NONE;
+            return WM_RESULT_NONE;
+        }
+        // The downloaded file is imported as one chosen from the folder; a
+        // failed download leaves the team as it was.
+        if (const int32_t failed = online_league_interface->download_team_data(current_database, team);
+            failed != 0) {
+            show_box(HELP_DEFAULT, "Error!", service_failure(failed));
+            return WM_RESULT_NONE;
+        }
+        return import_team_from_file();
     default: break;
     }
     return WM_RESULT_NONE;

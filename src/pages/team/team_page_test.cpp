@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,15 +17,22 @@
 #include "model/database/database_test_support.h"
 #include "model/exchange/developer_exports.h"
 #include "model/player/stat_records.h"
+#include "model/team/team_file.h"
+#include "online/fake_online_service_test_support.h"
+#include "online/online_league_interface.h"
+#include "platform/encoders.h"
+#include "platform/file_crc.h"
 #include "pages/team/team_page_texts.h"
 #include "pages/team/team_tab_menus.h"
 #include "platform/folder.h"
 #include "ui/app/screen_ports.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
@@ -511,6 +522,134 @@ TEST_F(TeamPage, TheImportExportMenuIsOfferedOnlyToThoseWhoMayMoveTheTeam)
     boxes.boxes.clear();
     EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_EXPORT_TO_FILE, 0), WM_RESULT_NONE);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A manager's team page in a league on the service, logged in at our own
+// fake service, with a league folder of its own.
+class TeamPageOnService : public TeamPage {
+protected:
+    void SetUp() override
+    {
+        TeamPage::SetUp();
+        const char* home = std::getenv("DUVA_HOME");
+        std::string pattern = std::string(home && home[0] ? home : "/tmp") + "/team_service_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        database->league_folder = new FOLDER();
+        ASSERT_TRUE(database->league_folder->set_path_if_exists(root.c_str()));
+        database->active_human_manager = add_manager("Dana", "Whitley", montreal, 0, 0);
+        database->world->settings.online_league_mode = 1;
+        database->world->settings.online_registered = 1;
+        earlier = online_league_interface;
+        client.service_url.set(service.url().c_str());
+        client.user_id = 7;
+        client.session_key.set("SK");
+        online_league_interface = &client;
+    }
+    void TearDown() override
+    {
+        online_league_interface = earlier;
+        TeamPage::TearDown();
+        std::filesystem::remove_all(root);
+    }
+    std::string read(const std::string& name)
+    {
+        std::ifstream in(root + "/" + name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::string xml(const std::string& inner)
+    {
+        return FAKE_ONLINE_SERVICE::declaration() + "<A>" + inner + "</A>";
+    }
+    static std::string base64(const std::string& bytes)
+    {
+        std::string text(size_t((bytes.size() + 2) / 3 * 4 + 1), '\0');
+        base64_encode(bytes.data(), text.data(), int32_t(bytes.size()), int32_t(text.size()));
+        text.resize(text.size() - 1);
+        return text;
+    }
+    size_t sent(int act)
+    {
+        size_t n = 0;
+        for (const FAKE_SERVICE_REQUEST& request : service.requests_seen())
+            n += request.act == act;
+        return n;
+    }
+    // The message boxes shown since the last call ("title|text", a line
+    // each), which are closed.
+    static std::string take_boxes()
+    {
+        std::string lines;
+        for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+            if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+                lines += std::string(lines.empty() ? "" : "\n") + box->get_title() + "|" +
+                         (box->text_box ? box->text_box->get_text() : "");
+        while (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()))
+            wm_remove_popup(nullptr, box, true);
+        return lines;
+    }
+
+    std::string root;
+    FAKE_ONLINE_SERVICE service;
+    ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* earlier = nullptr;
+};
+
+TEST_F(TeamPageOnService, ExportUploadsTheTeamFileItJustWrote)
+{
+    TEAM_PAGE* page = open(montreal->team_id, TEAM_TAB_ROSTER);
+    take_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_EXPORT_TO_SERVICE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_boxes(), "Success|The team data has been uploaded.");
+    const std::string file = read(team_file_name(montreal));
+    ASSERT_FALSE(file.empty());
+    const auto requests = service.requests_seen();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].act, 110);
+    EXPECT_EQ(requests[0].fields.at("bindata"), base64(file));
+
+    // The service's refusal is shown with its code and text, never as done.
+    service.script(110, xml("<ERROR code='1044' text='not your team'/>"));
+    page->handle_page(nullptr, TEAM_CODE_EXPORT_TO_SERVICE, 0);
+    EXPECT_EQ(take_boxes(), "Error.|Failure! Error 1044: not your team");
+
+    // Logged out: nothing is sent.
+    client.session_key.empty();
+    page->handle_page(nullptr, TEAM_CODE_EXPORT_TO_SERVICE, 0);
+    EXPECT_EQ(take_boxes(), "Error!|You need to login at the online league server first.");
+    EXPECT_EQ(sent(110), 2u);
+}
+
+TEST_F(TeamPageOnService, ImportTakesOnlyADownloadThatChecks)
+{
+    TEAM_PAGE* page = open(montreal->team_id, TEAM_TAB_ROSTER);
+    ASSERT_TRUE(export_team_file(montreal));
+    const std::string file = read(team_file_name(montreal));
+    ASSERT_FALSE(file.empty());
+    const std::string crc = std::to_string(update_crc32(0, int32_t(file.size()), file.data()));
+    const std::string cdata = "<![CDATA[" + base64(file) + "]]>";
+    const struct {
+        const char* why;
+        std::string answer;
+        std::string box;
+    } cases[] = {
+        {"the service refuses", "<ERROR code='1040' text='no file'/>", "Error!|Failure! Error 2012: no data received"},
+        {"a wrong checksum", "<SUCCESS code='ok'/><TEAMFILE crc32='1'/>" + cdata,
+         "Error!|Failure! Error 2007: crc32 checksum test failed"},
+        {"a good file", "<SUCCESS code='ok'/><TEAMFILE crc32='" + crc + "'/>" + cdata,
+         "Done!|Team imported successfully!"},
+    };
+    take_boxes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        service.script(111, xml(c.answer));
+        EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_IMPORT_FROM_SERVICE, 0), WM_RESULT_NONE);
+        // One box each: a failed download is never followed by an import.
+        EXPECT_EQ(take_boxes(), c.box);
+    }
+    EXPECT_EQ(read(team_file_name(montreal)), file);
 }
 
 TEST_F(TeamPage, TheOrganisationSelectorAndABoxScoreLinkOpenTheirPages)

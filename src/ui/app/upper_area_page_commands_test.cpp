@@ -22,6 +22,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
 #include "model/world/park.h"
+#include "online/online_league_interface.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/data_file.h"
@@ -39,6 +40,7 @@
 #include "ui/app/screen_ports.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -314,6 +316,50 @@ TEST_F(TopBarCommands, TheOnlineLeagueUpdateIsAskedFromTheBar)
     ASSERT_NE(question->text_box, nullptr);
     EXPECT_NE(std::string(question->text_box->get_text()).find("download the online league files"), std::string::npos);
     wm_close_dialogs();
+}
+
+int gm_request_checks = 0;
+
+// A commissioner who becomes the active manager of an online league has the
+// bar ask for pending general manager requests once; nobody else does.
+TEST_F(TopBarCommands, ACommissionerTakingOverAnOnlineLeagueChecksItsRequestsOnce)
+{
+    const SCREEN_OPENER earlier_opener = registered_screen_opener(GM_REQUEST_DIALOG_CLASS);
+    ONLINE_LEAGUE_INTERFACE* earlier_client = online_league_interface;
+    ONLINE_LEAGUE_INTERFACE client;
+    client.user_id = 7;
+    client.session_key.set("SK");
+    online_league_interface = &client;
+    register_screen_opener(GM_REQUEST_DIALOG_CLASS, [](int32_t, const char*) {
+        ++gm_request_checks;
+        return true;
+    });
+    HUMAN_MANAGER* commissioner = add_manager("Dana", "Whitley", montreal, 0, 0);
+    commissioner->set_commissioner_mode(true);
+    HUMAN_MANAGER* general_manager = add_manager("Casey", "Stone", denver, 0, 0);
+    ASSERT_TRUE(commissioner->has_commissioner_rights());
+    ASSERT_FALSE(general_manager->has_commissioner_rights());
+    const auto checks_after = [&](HUMAN_MANAGER* manager, uint8_t online) {
+        gm_request_checks = 0;
+        database->world->settings.online_league_mode = online;
+        database->active_human_manager = manager;
+        for (int frame = 0; frame < 4; ++frame)
+            bar->monitor();
+        return gm_request_checks;
+    };
+    EXPECT_EQ(checks_after(commissioner, 1), 1);
+    EXPECT_EQ(checks_after(commissioner, 1), 0) << "he stays active: no second check";
+    EXPECT_EQ(checks_after(general_manager, 1), 0);
+    EXPECT_EQ(checks_after(commissioner, 1), 1) << "back to the commissioner";
+    EXPECT_EQ(checks_after(nullptr, 1), 0);
+    EXPECT_EQ(checks_after(commissioner, 0), 0) << "not an online league";
+    client.session_key.empty();
+    EXPECT_EQ(checks_after(nullptr, 1), 0);
+    EXPECT_EQ(checks_after(commissioner, 1), 0) << "not logged in at the service";
+
+    database->active_human_manager = nullptr;
+    register_screen_opener(GM_REQUEST_DIALOG_CLASS, earlier_opener);
+    online_league_interface = earlier_client;
 }
 
 TEST_F(TopBarCommands, ActingAsWarnsOncePerWorld)

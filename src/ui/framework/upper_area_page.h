@@ -152,6 +152,10 @@ public:
     bool select_manager_request = false;
     bool online_request_step_1 = false;
     bool online_request_step_2 = false;
+    // The game and manager the request check last saw active: a commissioner
+    // who becomes the active manager of an online league starts a check.
+    const class DATABASE* request_check_database = nullptr;
+    const class HUMAN_MANAGER* request_check_manager = nullptr;
     bool recent_menu_dirty = false;
     bool menu_rehover_request = false;
     bool rebuild_menus_request = false;
@@ -243,6 +247,7 @@ private:
     int32_t save_template();
     int32_t reload_skin();
     void check_for_update();
+    void note_active_manager();
     void open_web_page(const char* setting);
     void show_box(const char* title, const char* text, const struct DIALOG_BUTTON_LAYOUT& first,
                   const struct DIALOG_BUTTON_LAYOUT* second, const struct DIALOG_BUTTON_LAYOUT* third);

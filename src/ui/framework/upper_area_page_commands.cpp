@@ -1048,6 +1048,19 @@ void UPPER_AREA_PAGE::rebuild_menus()
     }
 }
 
+void UPPER_AREA_PAGE::note_active_manager()
+{
+    const DATABASE* database = current_database;
+    const HUMAN_MANAGER* manager = database ? database->active_human_manager : nullptr;
+    if (database == request_check_database && manager == request_check_manager)
+        return;
+    request_check_database = database;
+    request_check_manager = manager;
+    if (manager && manager->has_commissioner_rights() && database->world &&
+        database->world->settings.online_league_mode)
+        online_request_step_1 = true;
+}
+
 int32_t UPPER_AREA_PAGE::monitor()
 {
     // 1. The preferences, asked by the application.
@@ -1079,6 +1092,7 @@ int32_t UPPER_AREA_PAGE::monitor()
         app_open_screen_port("SELECT_MANAGER_DIALOG", 1);
         return 0;
     }
+    note_active_manager();
     // The request check takes two frames: the first only looks whether
     // the service can be asked, the second asks it.
     const WORLD* online_world = current_database ? current_database->world : nullptr;

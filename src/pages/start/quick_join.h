@@ -1,0 +1,30 @@
+#pragma once
+// The start screen's quick join: the quick-start code a commissioner mailed,
+// pasted from the clipboard, becomes a downloaded and unpacked league
+// folder that the start screen then loads.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/kelm_string.h"
+
+// What a code leaves for after the league's loading: the manager the player
+// takes over (-1: none) with the password the code carried, and the code's
+// connection values 1 to 13 in their order.
+struct QUICK_JOIN_PENDING {
+    int32_t manager_id = -1;
+    KELM_STRING manager_password;
+    std::vector<std::string> connection;
+};
+QUICK_JOIN_PENDING& pending_quick_join();
+
+// The text between the first and the last line of ten equals signs (the
+// line break after the first dropped, trimmed); empty without two.
+std::string cut_quick_start_code(const std::string& text);
+
+// Reads the code from the text, downloads the league archive into the new
+// league folder's import_export folder, unpacks it into the folder and asks
+// the start screen to load it. False with the reason, or with an empty
+// text when the text holds no usable code; what was written stays.
+bool quick_join_online_league(const char* text, KELM_STRING* error_text);
