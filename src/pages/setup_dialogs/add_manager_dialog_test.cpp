@@ -19,10 +19,10 @@
 #include "model/world/world.h"
 #include "platform/file_helpers.h"
 #include "platform/local_user.h"
-#include "ui/framework/message_box.h"
-#include "ui/framework/text_box.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -356,6 +356,12 @@ TEST_F(TopBarManagersDialog, OkStoresTheEditsOnceAndCloses)
     EXPECT_EQ(corran->human_id, added->id) << "the bar hands him his team";
     EXPECT_EQ(added->new_manager, 0) << "confirmed";
     EXPECT_TRUE(add_manager_dialog_answers.edits.empty()) << "the bar applied and cleared the answers";
+}
+
+}  // namespace
+
+namespace {
+
 // The commissioner's invitation: offered only in an online league the
 // service does not host; refused with a box while something the mail needs
 // is missing; else the mail link goes to the mail program.
