@@ -4022,6 +4022,10 @@ TEST_F(GameCommands, TheDesignatedHitterAndBallparkOpenForExhibitionsBeforeTheSt
         EXPECT_EQ(dh->enabled, c.dh);
         EXPECT_EQ(park->enabled, c.park);
         EXPECT_TRUE(world->enabled);
+        // A choice sent to a disabled list anyway is refused by the same rule.
+        const uint8_t before = page->game->use_dh[1];
+        page->handle(nullptr, GAME_CODE_DESIGNATED_HITTER, before ? 0 : 1);
+        EXPECT_EQ(page->game->use_dh[1] != before, c.dh);
         wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
         scheduled->in_progress = 0;
     }
@@ -4053,6 +4057,9 @@ TEST_F(GameCommands, AGameBegunKeepsItsParkAndDesignatedHitter)
     EXPECT_EQ(game->use_dh[1], dh);
     EXPECT_EQ(game->teams[1]->game_lineup[0].player_id, spot.player_id) << "the lineup stays";
     EXPECT_EQ(game->teams[1]->game_lineup[0].position, spot.position);
+    const uint8_t warmup = local_user.use_warmup_rule;
+    page->handle(nullptr, GAME_CODE_WARMUP_RULE, warmup ? 0 : 1);
+    EXPECT_EQ(local_user.use_warmup_rule, warmup) << "the warm-up rule is chosen before the first pitch";
 
     page->frame->selected_id = GAME_MODE_OPTIONS;
     EXPECT_EQ(page->handle(page->frame, 0, 0), WM_RESULT_SWITCH);
