@@ -58,6 +58,7 @@
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/tools.h"
 #include "platform/sys/input.h"
+#include "platform/sys/pump.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/game_screen_opener.h"
 #include "ui/app/person_picture_images.h"
@@ -1904,6 +1905,22 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
         for (WM_SCREEN_OBJECT* child : children(panel))
             shown.push_back(dynamic_cast<WM_IMAGE*>(child) ? light_name(child) : text_of(child));
         EXPECT_EQ(shown, c.shown);
+    }
+    // At a play's last line the lights show the count the play ended on,
+    // with no other refresh.
+    {
+        GAME& game = *page->game;
+        game.outs = 2;
+        game.balls = 3;
+        game.strikes = 1;
+        page->pbp_line = game.play_lines.count;
+        page->pbp_line_time = get_tick_count() - 5000;
+        ASSERT_FALSE(write_pbp_lines(page, true));
+        EXPECT_EQ(page->play_shown, 1);
+        TEXTS shown;
+        for (WM_SCREEN_OBJECT* child : children(panel))
+            shown.push_back(dynamic_cast<WM_IMAGE*>(child) ? light_name(child) : text_of(child));
+        EXPECT_EQ(shown, cases[1].shown);
     }
 
     // Three pitches: the marks sit at the pitch's point shifted into the
