@@ -414,6 +414,14 @@ TEST_F(GameSubstitutions, PreGameDropsEditTheLineup)
     page = rebuilt();
     EXPECT_EQ(team->game_lineup[2].player_id, first.player_id);
     EXPECT_EQ(team->game_lineup[0].player_id, third.player_id);
+
+    // A lineup player dropped on the pitcher's row leaves the lineup.
+    const int32_t leaving = team->game_lineup[3].player_id;
+    ASSERT_NE(leaving, 0);
+    drop(page->pitcher_buttons[0], database->get_player(leaving), 1);
+    page = rebuilt();
+    EXPECT_EQ(team->game_lineup[3].player_id, 0);
+    EXPECT_FALSE(team->is_in_game_lineup(leaving));
 }
 
 // Another club's view takes no drop and no position change: nobody here

@@ -134,10 +134,10 @@ void edit_game_lineup(GAME_DROP_PAGE* page, GAME* game, int side, TEAM* team, WM
         }
     } else if (on_spot) {
         team->swap_game_lineup_spots(player->id, cell.column);
-    } else if (!hit) {
-        team->remove_from_game_lineup(player->id);
     } else {
-        return;
+        // A lineup player dropped anywhere but on a slot (the pitcher's row
+        // too) leaves the lineup.
+        team->remove_from_game_lineup(player->id);
     }
     page->refresh_after_drop();
 }
