@@ -3,12 +3,19 @@
 #include "platform/number_texts.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
 
 uint32_t next_value = 1;
 uint64_t draws = 0;
+
+// The set-aside sequence of SEPARATE_RANDOM_SCOPE: while a scope lives
+// next_value holds it and set_aside_value the game's.
+uint32_t set_aside_value = 1;
+uint64_t draws_before_scope = 0;
+int scope_depth = 0;
 
 std::vector<int32_t> script;
 size_t script_position = 0;
@@ -32,6 +39,23 @@ uint64_t duva_draw_count()
 void duva_srand(uint32_t seed)
 {
     next_value = seed;
+    set_aside_value = seed;
+}
+
+SEPARATE_RANDOM_SCOPE::SEPARATE_RANDOM_SCOPE()
+{
+    if (scope_depth++ > 0)
+        return;
+    std::swap(next_value, set_aside_value);
+    draws_before_scope = draws;
+}
+
+SEPARATE_RANDOM_SCOPE::~SEPARATE_RANDOM_SCOPE()
+{
+    if (--scope_depth > 0)
+        return;
+    std::swap(next_value, set_aside_value);
+    draws = draws_before_scope;
 }
 
 void set_random_script(const int32_t* values, int count)

@@ -16,6 +16,20 @@ void duva_srand(uint32_t seed);
 // changing the sequence of the later draws.
 uint64_t duva_draw_count();
 
+// The draws made while a scope lives come from a sequence of their own,
+// for work whose draws are not the game's (drawing pictures): the game's
+// sequence and its draw count after the scope are as if those draws had
+// not happened, so looking at a page never changes a later result. A
+// scripted draw is still taken by whichever draw comes next. duva_srand
+// seeds both sequences alike. Scopes nest; the outermost one switches.
+class SEPARATE_RANDOM_SCOPE {
+public:
+    SEPARATE_RANDOM_SCOPE();
+    ~SEPARATE_RANDOM_SCOPE();
+    SEPARATE_RANDOM_SCOPE(const SEPARATE_RANDOM_SCOPE&) = delete;
+    SEPARATE_RANDOM_SCOPE& operator=(const SEPARATE_RANDOM_SCOPE&) = delete;
+};
+
 // The next count draws return these values in order (copied); afterwards the
 // generator goes on from where it stood, as if the scripted draws had not
 // happened. A count of 0 or a null array drops a script still pending.

@@ -184,6 +184,41 @@ TEST_F(GameRandom, TheDrawCountCountsEveryValueDrawn)
     EXPECT_EQ(duva_draw_count(), start + 3);
 }
 
+// Draws inside a separate scope leave the game's sequence and its count
+// where they stood; the scope's own sequence goes on from one scope to the
+// next (two pictures in a row differ), starts from the seed, and nests.
+TEST_F(GameRandom, ASeparateScopeLeavesTheGamesSequenceAlone)
+{
+    duva_srand(3);
+    std::vector<int32_t> plain;
+    for (int i = 0; i < 6; ++i)
+        plain.push_back(duva_rand());
+
+    duva_srand(3);
+    const uint64_t start = duva_draw_count();
+    std::vector<int32_t> game, aside;
+    game.push_back(duva_rand());
+    {
+        SEPARATE_RANDOM_SCOPE scope;
+        aside.push_back(duva_rand());
+        {
+            SEPARATE_RANDOM_SCOPE nested;
+            aside.push_back(duva_rand());
+        }
+        aside.push_back(duva_rand());
+    }
+    game.push_back(duva_rand());
+    {
+        SEPARATE_RANDOM_SCOPE scope;
+        aside.push_back(duva_rand());
+    }
+    for (int i = 0; i < 4; ++i)
+        game.push_back(duva_rand());
+    EXPECT_EQ(game, plain) << "the game's draws as if nothing else had drawn";
+    EXPECT_EQ(duva_draw_count(), start + 6) << "only the game's draws count";
+    EXPECT_EQ(aside, std::vector<int32_t>(plain.begin(), plain.begin() + 4)) << "the scope's own sequence from the seed";
+}
+
 TEST_F(GameRandom, InRangeCoinFlipAndScaledCheck)
 {
     struct RANGE {

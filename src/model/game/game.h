@@ -245,6 +245,14 @@ public:
     // positioning while the game runs; one-pitch mode and the coordinate
     // set at any time.
     GAME_OPTION_RESULT set_option(GAME_OPTION option, int32_t value);
+    // The one rule for who may change a side from the game screen (its
+    // control lists, drops and position menus): the database's active human
+    // manager is a commissioner, or the side is human-run (in this game or
+    // as a human's club) and its club is one he may run (his own or an
+    // affiliate). In a local game
+    // of two human managers the one playing does not run the other's club.
+    // False for a bad side or no manager.
+    bool user_may_run_side(int side) const;
     // The human manager's order for the next pitch; false outside the
     // intents (DEFENCE_INTENT, OFFENCE_INTENT) or once the game is over.
     bool choose_defence_intent(int32_t intent);

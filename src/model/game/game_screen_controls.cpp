@@ -11,6 +11,7 @@
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
 #include "model/world/park.h"
@@ -23,6 +24,23 @@ constexpr int32_t MOUND_VISIT_WARMUP_STEPS = 5;
 bool is_flag(int32_t value) { return value == 0 || value == 1; }
 
 }  // namespace
+
+bool GAME::user_may_run_side(int side) const
+{
+    const TEAM* team = side == 0 || side == 1 ? teams[side] : nullptr;
+    if (!team)
+        return false;
+    const DATABASE* owner = database ? database : current_database;
+    const HUMAN_MANAGER* manager = owner ? owner->active_human_manager : nullptr;
+    if (!manager)
+        return false;
+    if (manager->is_commissioner())
+        return true;
+    // A club is human-run when this game says so or when it is a human's
+    // club (a game made for the screen does not fill the game's flag).
+    const bool human_run = human_managed[side] || team->human_team;
+    return human_run && manager->can_control_team(team->team_id);
+}
 
 GAME_OPTION_RESULT GAME::set_option(GAME_OPTION option, int32_t value)
 {

@@ -11,6 +11,7 @@
 #include "model/codes.h"
 #include "model/game/game.h"
 #include "model/game/game_setup_test_world.h"
+#include "model/staff/human_manager.h"
 #include "model/world/park.h"
 
 namespace {
@@ -260,6 +261,51 @@ TEST_F(GameScreenControls, TheLineupMarksNameTheSidesLineupAndPitcherOnly)
     game->teams[0] = nullptr;
     EXPECT_FALSE(game->mark_lineup_players(AWAY, nullptr)) << "no team";
     game->teams[0] = away;
+}
+
+// Who may change a side from the screen: the manager at the keyboard for
+// his own human-run club only, even when the other club has a human manager
+// of its own in this (local) game; a commissioner for both, human-run or
+// not; nobody without an active manager.
+TEST_F(GameScreenControls, OnlyTheActiveManagerRunsHisOwnSide)
+{
+    auto* home_manager = new HUMAN_MANAGER;
+    auto* away_manager = new HUMAN_MANAGER;
+    database->add_human_manager(home_manager);
+    database->add_human_manager(away_manager);
+    home_manager->set_commissioner_mode(false);
+    away_manager->set_commissioner_mode(false);
+    home_manager->team_id = home->team_id;
+    away_manager->team_id = away->team_id;
+    game->human_managed[AWAY] = game->human_managed[HOME] = 1;
+    const struct {
+        const char* what;
+        HUMAN_MANAGER* active;
+        bool commissioner;
+        bool home_human_run;
+        bool away_side, home_side;
+    } cases[] = {
+        {"the home manager plays", home_manager, false, true, false, true},
+        {"the visitors' manager plays", away_manager, false, true, true, false},
+        {"the home manager, his club computer-run", home_manager, false, false, false, false},
+        {"the home manager as commissioner", home_manager, true, true, true, true},
+        {"a commissioner, the club computer-run", home_manager, true, false, true, true},
+        {"nobody at the keyboard", nullptr, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->human_managed[HOME] = c.home_human_run ? 1 : 0;
+        database->active_human_manager = c.active;
+        if (c.active)
+            c.active->set_commissioner_mode(c.commissioner);
+        EXPECT_EQ(game->user_may_run_side(AWAY), c.away_side);
+        EXPECT_EQ(game->user_may_run_side(HOME), c.home_side);
+        EXPECT_FALSE(game->user_may_run_side(2)) << "no such side";
+        EXPECT_FALSE(game->user_may_run_side(-1)) << "no such side";
+        if (c.active)
+            c.active->set_commissioner_mode(false);
+    }
+    database->active_human_manager = nullptr;
 }
 
 }  // namespace

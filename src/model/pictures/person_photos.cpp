@@ -1,5 +1,7 @@
 #include "model/pictures/person_photos.h"
 
+#include "platform/game_random.h"
+
 namespace {
 
 FACE_GENERATOR_HOOKS hooks;
@@ -23,15 +25,19 @@ bool get_photofit_folder(FOLDER* folder)
 
 bool load_photofit_file(PERSON* person, const FOLDER* folder, const char* file_name)
 {
-    return hooks.load_photofit_file && person && folder && file_name
-               ? hooks.load_photofit_file(person, folder, file_name)
-               : false;
+    if (!hooks.load_photofit_file || !person || !folder || !file_name)
+        return false;
+    SEPARATE_RANDOM_SCOPE pictures_draw_apart;
+    return hooks.load_photofit_file(person, folder, file_name);
 }
 
 KELM_STRING make_photo(PERSON* person, const FOLDER* folder, const char* file_name, bool profile, bool away)
 {
     if (!hooks.make_photo || !person || !folder || !file_name)
         return KELM_STRING("");
+    // A picture's draws are not the game's: looking at a page never changes
+    // a later result.
+    SEPARATE_RANDOM_SCOPE pictures_draw_apart;
     return hooks.make_photo(person, folder, file_name, profile, away);
 }
 
@@ -39,6 +45,7 @@ KELM_STRING make_card_photo(PERSON* person, const CARD_PHOTO_REQUEST& request)
 {
     if (!hooks.make_card_photo || !person || !request.folder || !request.file_name)
         return KELM_STRING("");
+    SEPARATE_RANDOM_SCOPE pictures_draw_apart;
     return hooks.make_card_photo(person, request);
 }
 

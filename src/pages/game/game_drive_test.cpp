@@ -1,10 +1,10 @@
 // The game screen driven through the whole program: the real start-up runs
 // in a child process, offscreen, over a user folder holding a league the
-// model saved (two clubs and a game today), and opens it; the clubs get
-// the model's generated players, and the top
-// bar's command 110 puts today's game on the game screen, nobody managing
-// either club, the clock steps 20 ms a frame, and mouse events go through
-// SDL's queue and the program's own pump.
+// model saved (two clubs of the model's generated players, named, and a
+// game today), and opens it; the top bar's command 110 puts today's game on
+// the game screen, nobody managing either club, "Start Game" starts it, the
+// clock steps 20 ms a frame, and mouse events go through SDL's queue and
+// the program's own pump.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 #include "model/database/saved_games.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
@@ -98,6 +99,16 @@ int save_fixture_league(const fs::path& user)
     sub_league->divisions.add(division);
     league->sub_leagues.add(sub_league);
     game->world->leagues.add(league);
+    // The load drops a player without a name as one never made.
+    for (int32_t team_id : {1, 2}) {
+        TEAM* team = game->get_team(team_id);
+        give_generated_roster(game, team);
+        for (int32_t i = 0; i < GENERATED_ROSTER_SIZE; ++i) {
+            PLAYER* player = game->get_player(team->rosters[ROSTER_ALL][i]);
+            player->set_first_name(game, team_id == 1 ? "Zeke" : "Art");
+            player->set_last_name(game, ("Player" + std::to_string(i + 1)).c_str());
+        }
+    }
     game->set_park(new PARK());
     const CALENDAR_DATE today = game->world->current_date;
     auto* scheduled = new SCHEDULED_GAME;
@@ -210,10 +221,6 @@ void drive_step()
             return;
         }
         fixture_game_id = scheduled->game_id;
-        // The clubs' players as the model's roster generator makes them,
-        // in the running program's league.
-        for (int32_t team_id : {1, 2})
-            give_generated_roster(current_database, current_database->get_team(team_id));
         local_user.pause_after_each_play = 0;
         local_user.pbp_delay_mode = 0;
         local_user.pbp_delay_ms = 10;
@@ -226,7 +233,7 @@ void drive_step()
         drive.step = 1;
         return;
     }
-    case 1:  // The options view of a new game; it starts and goes live.
+    case 1:  // The options view of a new game; "Start Game" starts it live.
         if (!page)
             return;
         if (page->mode != GAME_MODE_OPTIONS || !page->game) {
@@ -236,8 +243,13 @@ void drive_step()
         }
         for (int side = 0; side < 2; ++side)
             page->game->human_offence_intents[side] = page->game->human_defence_intents[side] = 0;
-        page->game->start_game();
-        page->hand_over(GAME_MODE_BROADCAST, 0, false);
+        // The hand-over gives the game to the page it makes.
+        if (GAME* starting = page->game;
+            page->handle(nullptr, GAME_CODE_START_GAME, 0) != WM_RESULT_SWITCH || starting->awaiting_start) {
+            fail("\"Start Game\" did not start the game");
+            drive.done = true;
+            return;
+        }
         wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
         drive.step = 2;
         return;

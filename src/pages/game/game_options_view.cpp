@@ -85,13 +85,29 @@ uint8_t live_control(const GAME& game, int32_t code, int32_t side)
 
 }  // namespace
 
-bool game_side_controllable(const GAME& game, int32_t side)
+bool game_option_open(const GAME& game, int32_t code, int32_t side)
 {
-    if (side < 0 || side > 1 || !game.teams[side])
-        return false;
     const DATABASE* database = game.database ? game.database : current_database;
-    const HUMAN_MANAGER* manager = database ? database->active_human_manager : nullptr;
-    return manager && manager->can_control_team(game.teams[side]->team_id);
+    const bool pre_game = game.awaiting_start != 0;
+    const int16_t type = game.scheduled_game ? game.scheduled_game->game_type : int16_t(GAME_TYPE_REGULAR_SEASON);
+    switch (code) {
+    case GAME_CODE_HUMAN_OFFENSE:
+    case GAME_CODE_HUMAN_BASERUNNING:
+    case GAME_CODE_HUMAN_PITCHING:
+    case GAME_CODE_HUMAN_DEFENSE:
+    case GAME_CODE_HUMAN_SUBSTITUTIONS:
+        return game.user_may_run_side(side);
+    case GAME_CODE_DESIGNATED_HITTER:
+    case GAME_CODE_BALLPARK:
+        return pre_game && (type == GAME_TYPE_EXHIBITION || commissioner(database));
+    case GAME_CODE_WARMUP_RULE:
+    case GAME_CODE_SIMULATE_WORLD:
+        return pre_game;
+    case GAME_CODE_BALL_ANIMATION:
+        return local_user.big_pbp_box == 0;
+    default:
+        return true;
+    }
 }
 
 GAME_CONTROL_NAMES game_control_names(const GAME& game, int32_t side)
@@ -149,10 +165,6 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
                             .background = true});
     if (grid) {
         const DATABASE* database = game.database ? game.database : current_database;
-        const bool commish = commissioner(database);
-        const bool pre_game = game.awaiting_start != 0;
-        const int16_t type = game.scheduled_game ? game.scheduled_game->game_type : int16_t(GAME_TYPE_REGULAR_SEASON);
-        const bool exhibition_or_commish = type == GAME_TYPE_EXHIBITION || commish;
         OPTIONS_ROWS rows(grid);
         for (int32_t side = 0; side < 2; ++side) {
             const TEAM* team = game.teams[side];
@@ -161,18 +173,17 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
             rows.heading("GRID_TITLE", heading.c_str());
             const GAME_CONTROL_NAMES names = game_control_names(game, side);
             const WM_LIST_ITEM items[] = {{names.user.c_str(), 1}, {names.computer.c_str(), 0}};
-            const bool open = game_side_controllable(game, side);
             for (const CONTROL_ROW& control : CONTROL_ROWS)
                 enable(rows.option(control.name, control.code, side, items, 2, live_control(game, control.code, side)),
-                       open);
+                       game_option_open(game, control.code, side));
             rows.spacer();
         }
         rows.heading("VERDANA_BLACK_BOLD", "General Game Options");
         const uint8_t dh = game.options ? game.options->use_dh : game.use_dh[1];
         enable(rows.option("Designated Hitter", GAME_CODE_DESIGNATED_HITTER, 0, DH_ITEMS, 2, dh ? 1 : 0),
-               pre_game && exhibition_or_commish);
+               game_option_open(game, GAME_CODE_DESIGNATED_HITTER, 0));
         enable(rows.option("Pitcher Warmup", GAME_CODE_WARMUP_RULE, 0, WARMUP_ITEMS, 2, local_user.use_warmup_rule ? 1 : 0),
-               pre_game);
+               game_option_open(game, GAME_CODE_WARMUP_RULE, 0));
         std::vector<WM_LIST_ITEM> parks;
         for (int32_t i = 0; database && i < database->parks.count; ++i) {
             const auto* park = static_cast<const PARK*>(database->parks.get(i));
@@ -181,7 +192,7 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
         }
         // The game keeps its park once the first pitch is thrown.
         enable(rows.option("Ballpark", GAME_CODE_BALLPARK, 0, parks, game.options ? game.options->park_id : 0),
-               pre_game && exhibition_or_commish);
+               game_option_open(game, GAME_CODE_BALLPARK, 0));
         rows.option("Player Photos", GAME_CODE_PLAYER_PHOTOS, 0, PHOTO_ITEMS, 2, local_user.show_player_photos ? 1 : 0);
         rows.option("Show Field Header", GAME_CODE_FIELD_HEADER, 0, HEADER_ITEMS, 2, local_user.show_field_header ? 1 : 0);
         rows.spacer();
@@ -191,7 +202,7 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
         rows.option("Game Sound", GAME_CODE_GAME_SOUND, 0, GAME_SOUND_ITEMS, int32_t(std::size(GAME_SOUND_ITEMS)), sound);
         enable(rows.option("Ball Animation", GAME_CODE_BALL_ANIMATION, 0, GAME_ANIMATION_ITEMS, 2,
                            local_user.ball_animation ? 1 : 0),
-               local_user.big_pbp_box == 0);
+               game_option_open(game, GAME_CODE_BALL_ANIMATION, 0));
         rows.option("PbP Box", GAME_CODE_BIG_PBP_BOX, 0, GAME_PBP_BOX_ITEMS, 2, local_user.big_pbp_box ? 1 : 0);
         rows.option("PbP Font Size", GAME_CODE_PBP_FONT_SIZE, 0, FONT_ITEMS, int32_t(std::size(FONT_ITEMS)),
                     local_user.pbp_font_size);
@@ -214,7 +225,7 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
 
         rows.heading("VERDANA_BLACK_BOLD", "Simulate World in Background");
         enable(rows.wide_option(GAME_CODE_SIMULATE_WORLD, WORLD_ITEMS, 2, local_user.simulate_world_in_background ? 1 : 0),
-               pre_game);
+               game_option_open(game, GAME_CODE_SIMULATE_WORLD, 0));
     }
     // A blank label starts hidden.
     panel->show(true);

@@ -738,9 +738,11 @@ struct GAME_BENCH_COUNTS {
 };
 GAME_BENCH_COUNTS game_bench_counts(const GAME& game, int32_t side);
 
-// The current human manager may decide for that side (0 visiting, 1 home)
-// of the game: his own club or its affiliates, any club as commissioner.
-bool game_side_controllable(const GAME& game, int32_t side);
+// The options panel's rule for its entry `code` (the side for the five
+// control lists): the panel enables the entry by it, and the handler asks
+// it again when the choice arrives, so that a choice from a list shown
+// before the game started (or sent anyway) changes nothing it may not.
+bool game_option_open(const GAME& game, int32_t code, int32_t side);
 
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).

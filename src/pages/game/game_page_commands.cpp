@@ -233,6 +233,11 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         code == GAME_CODE_QUICK_INNING || code == GAME_CODE_QUICK_HALF_INNING || code == GAME_CODE_QUICK_GAME ||
         code == GAME_CODE_QUICK_UNTIL_RISP)
         return quick_play(code);
+    if (!game_option_open(g, code, value)) {
+        // The panel shows the value the game keeps.
+        request_refresh();
+        return WM_RESULT_NONE;
+    }
     switch (code) {
     case GAME_CODE_RECAP_BODY:
         if (const char* text = widget_text(object))

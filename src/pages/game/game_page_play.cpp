@@ -200,7 +200,7 @@ void GAME_PAGE::set_human_control(int32_t code, int32_t side_value, int32_t choi
     const int side = side_value;
     // Only a club this manager may run changes hands: another manager's
     // club is never taken over from here.
-    if (!game_side_controllable(g, side))
+    if (!g.user_may_run_side(side))
         return;
     const uint8_t human = choice != 0 ? 1 : 0;
     int which = SWITCH_OFFENSE;
@@ -249,7 +249,7 @@ void GAME_PAGE::change_position(int32_t slot, int32_t position)
         return;
     // The menus of a club the user may not run are disabled; a choice that
     // still arrives changes nothing.
-    if (!may_change_game_side(g, side)) {
+    if (!g.user_may_run_side(side)) {
         show_game_box("You are not allowed to control this team.", "Information");
         return;
     }

@@ -59,6 +59,7 @@
 #include "platform/text_draw.h"
 #include "platform/tools.h"
 #include "platform/sys/input.h"
+#include "platform/sys/pump.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/game_screen_opener.h"
 #include "ui/app/person_picture_images.h"
@@ -1936,6 +1937,22 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
         for (WM_SCREEN_OBJECT* child : children(panel))
             shown.push_back(dynamic_cast<WM_IMAGE*>(child) ? light_name(child) : text_of(child));
         EXPECT_EQ(shown, c.shown);
+    }
+    // At a play's last line the lights show the count the play ended on,
+    // with no other refresh.
+    {
+        GAME& game = *page->game;
+        game.outs = 2;
+        game.balls = 3;
+        game.strikes = 1;
+        page->pbp_line = game.play_lines.count;
+        page->pbp_line_time = get_tick_count() - 5000;
+        ASSERT_FALSE(write_pbp_lines(page, true));
+        EXPECT_EQ(page->play_shown, 1);
+        TEXTS shown;
+        for (WM_SCREEN_OBJECT* child : children(panel))
+            shown.push_back(dynamic_cast<WM_IMAGE*>(child) ? light_name(child) : text_of(child));
+        EXPECT_EQ(shown, cases[1].shown);
     }
 
     // Three pitches: the marks sit at the pitch's point shifted into the
@@ -4122,6 +4139,10 @@ TEST_F(GameCommands, TheDesignatedHitterAndBallparkOpenForExhibitionsBeforeTheSt
         EXPECT_EQ(dh->enabled, c.dh);
         EXPECT_EQ(park->enabled, c.park);
         EXPECT_TRUE(world->enabled);
+        // A choice sent to a disabled list anyway is refused by the same rule.
+        const uint8_t before = page->game->use_dh[1];
+        page->handle(nullptr, GAME_CODE_DESIGNATED_HITTER, before ? 0 : 1);
+        EXPECT_EQ(page->game->use_dh[1] != before, c.dh);
         wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
         scheduled->in_progress = 0;
     }
@@ -4153,6 +4174,9 @@ TEST_F(GameCommands, AGameBegunKeepsItsParkAndDesignatedHitter)
     EXPECT_EQ(game->use_dh[1], dh);
     EXPECT_EQ(game->teams[1]->game_lineup[0].player_id, spot.player_id) << "the lineup stays";
     EXPECT_EQ(game->teams[1]->game_lineup[0].position, spot.position);
+    const uint8_t warmup = local_user.use_warmup_rule;
+    page->handle(nullptr, GAME_CODE_WARMUP_RULE, warmup ? 0 : 1);
+    EXPECT_EQ(local_user.use_warmup_rule, warmup) << "the warm-up rule is chosen before the first pitch";
 
     page->frame->selected_id = GAME_MODE_OPTIONS;
     EXPECT_EQ(page->handle(page->frame, 0, 0), WM_RESULT_SWITCH);

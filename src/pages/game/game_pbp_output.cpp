@@ -176,6 +176,13 @@ void write_one_line(GAME_PAGE& page)
 void finish_play(GAME_PAGE& page)
 {
     show_if_hidden(page.continue_hint);
+    // A play waiting to be dismissed shows the count it ended on.
+    if (page.player_id == 0 && page.mode == GAME_MODE_WEBCAST) {
+        page.create_count_lights();
+        page.create_pitch_sequence();
+    } else if (page.player_id == 0 && page.mode == GAME_MODE_BROADCAST) {
+        page.create_broadcast_view(true);
+    }
     page.play_shown = 1;
     page.pbp_line = -1;
     key_queue_last_index = -1;

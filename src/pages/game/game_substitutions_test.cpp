@@ -472,30 +472,49 @@ TEST_F(GameSubstitutions, PreGameDropsEditTheLineup)
     page = rebuilt();
     EXPECT_EQ(team->game_lineup[2].player_id, first.player_id);
     EXPECT_EQ(team->game_lineup[0].player_id, third.player_id);
+
+    // A lineup player dropped on the pitcher's row leaves the lineup.
+    const int32_t leaving = team->game_lineup[3].player_id;
+    ASSERT_NE(leaving, 0);
+    drop(page->pitcher_buttons[0], database->get_player(leaving), 1);
+    page = rebuilt();
+    EXPECT_EQ(team->game_lineup[3].player_id, 0);
+    EXPECT_FALSE(team->is_in_game_lineup(leaving));
 }
 
-// Another club's view (nobody here runs it) takes no drop and no position
-// change.
+// Another club's view takes no drop and no position change: nobody here
+// runs it, or (a local game of two human managers) its own manager is not
+// the one playing.
 TEST_F(GameSubstitutions, AClubNotOursTakesNoDrop)
 {
     manager->team_id = 2;
     GAME_PAGE* page = open_home_view(true);
     ASSERT_NE(page, nullptr);
-    const int shortstop = spot_of(page, 6);
-    const int32_t before = home(page)->game_lineup[shortstop].player_id;
-    drop(page->lineup_buttons[shortstop], bench(page, false), 0);
-    EXPECT_EQ(home(page)->game_lineup[shortstop].player_id, before);
-    EXPECT_EQ(shown_box(), "You are not allowed to control this team.");
+    for (const bool other_manager : {false, true}) {
+        SCOPED_TRACE(other_manager ? "its manager is not the one playing" : "nobody runs it");
+        if (other_manager) {
+            auto* owner = new HUMAN_MANAGER;
+            database->add_human_manager(owner);
+            owner->set_commissioner_mode(false);
+            owner->team_id = 1;
+            page = rebuilt();
+        }
+        const int shortstop = spot_of(page, 6);
+        const int32_t before = home(page)->game_lineup[shortstop].player_id;
+        drop(page->lineup_buttons[shortstop], bench(page, false), 0);
+        EXPECT_EQ(home(page)->game_lineup[shortstop].player_id, before);
+        EXPECT_EQ(shown_box(), "You are not allowed to control this team.");
 
-    // Its position menus are disabled, and a choice that arrives anyway
-    // changes nothing.
-    WM_LIST_BOX* menu = menu_of(page, shortstop);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->enabled);
-    menu->select_by_value(3, true);
-    page->handle(menu, 100 + shortstop, 0);
-    EXPECT_EQ(home(page)->game_lineup[shortstop].position, 6);
-    EXPECT_EQ(shown_box(), "You are not allowed to control this team.");
+        // Its position menus are disabled, and a choice that arrives anyway
+        // changes nothing.
+        WM_LIST_BOX* menu = menu_of(page, shortstop);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->enabled);
+        menu->select_by_value(3, true);
+        page->handle(menu, 100 + shortstop, 0);
+        EXPECT_EQ(home(page)->game_lineup[shortstop].position, 6);
+        EXPECT_EQ(shown_box(), "You are not allowed to control this team.");
+    }
 }
 
 // A player opened from the lineup view or the webcast view returns there;

@@ -199,7 +199,7 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
     // The bench list shows the players in the lineup and the pitcher marked.
     PLAYER* shown_pitcher = club_pitcher(g, side, database);
     g.mark_lineup_players(side, shown_pitcher);
-    const bool controlled = may_change_game_side(g, side);
+    const bool controlled = g.user_may_run_side(side);
     for (int32_t slot = 0; slot < TEAM_LINEUP_SPOTS; ++slot) {
         const int32_t row = slot + 1;
         // A slot whose id names nobody of the database is shown empty.

@@ -387,7 +387,7 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
             user_league->check_foreigner_rules(player->id, user_team_id, true, false))
             grid->add_button_cell(0, row, "Offer Contract", skin_style(STYLE_PANEL_BUTTON_SMALL), &page_event_callback,
                                   widget_code(PLAYER_CODE_OFFER_CONTRACT), 0, WM_BUTTON_EVENT_CLICK);
-    } else if (player->position == POSITION_PITCHER && !player->free_agent) {
+    } else if (player->position == POSITION_PITCHER) {
         constexpr const char* LABELS[] = {"Pitches Today", "Pitches Yesterday", "2 Days ago",
                                           "3 Days ago",    "4 Days ago",        "5 Days ago"};
         for (int32_t day = 0; day < 6; ++day)

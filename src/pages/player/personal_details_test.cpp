@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -348,6 +349,40 @@ TEST_F(PersonalDetails, OfferContractOnlyWhereTheUsersLeagueLetsHimIn)
         EXPECT_EQ(find_button(page->frame, "Offer Contract") != nullptr, c.button);
         // The free-agent rows stand only where the league deals in money.
         EXPECT_EQ(find_cell(page->frame, "Type B") != nullptr, c.financials == 1);
+    }
+}
+
+// A pitcher's pitch counts stand under his status unless the grid shows
+// his free-agent terms instead: a free agent of a league without money
+// keeps them.
+TEST_F(PersonalDetails, APitcherShowsHisPitchCountsUnlessHisTermsStandThere)
+{
+    HUMAN_MANAGER* user = add_manager("Gil", "Hart", montreal, 0, 0);
+    database->active_human_manager = user;
+    batter->position = POSITION_PITCHER;
+    batter->last_league_id = league->league_id;
+    batter->free_agent_type = 2;
+    league->league_state = 4;
+    struct CASE {
+        const char* why;
+        uint8_t free_agent, financials;
+        bool counts;
+    };
+    const CASE cases[] = {
+        {"a club's pitcher", 0, 1, true},
+        {"a free agent of a league without money", 1, 0, true},
+        {"a free agent open to offers", 1, 1, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->free_agent = c.free_agent;
+        batter->team_id = c.free_agent ? 0 : montreal->team_id;
+        batter->league_id = c.free_agent ? 0 : league->league_id;
+        league->rules_financials = c.financials;
+        PLAYER_PAGE* page = open();
+        EXPECT_EQ(find_cell(page->frame, "Pitches Today") != nullptr, c.counts);
+        EXPECT_EQ(find_cell(page->frame, "5 Days ago") != nullptr, c.counts);
+        EXPECT_EQ(find_cell(page->frame, "Type B") != nullptr, !c.counts);
     }
 }
 

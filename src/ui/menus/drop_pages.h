@@ -208,11 +208,7 @@ void drop_on_draft_page(WM_PAGE_BASE* page, WM_SCREEN_OBJECT* target, int32_t va
 void drop_on_rule5_page(WM_PAGE_BASE* page, WM_SCREEN_OBJECT* target, int32_t value);
 void drop_on_transactions_page(WM_PAGE_BASE* page, WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32_t value,
                                int32_t source);
-// The game screen (game_drops.cpp).
-// The side's lineup is the user's to change: human-run in this game, and a
-// club the manager at the keyboard may run (his own, a farm club, or all
-// of them as commissioner; any local manager's own club while no online
-// league runs). False for a side out of range.
-bool may_change_game_side(const GAME& game, int side);
+// The game screen (game_drops.cpp): a drop changes only a side the user
+// may run (GAME::user_may_run_side).
 void drop_on_game_screen(WM_PAGE_BASE* page, WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32_t value,
                          int32_t source);

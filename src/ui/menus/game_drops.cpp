@@ -11,11 +11,9 @@
 #include "model/game/bullpen_warm_up.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
-#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
 #include "model/world/park.h"
-#include "model/world/world.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/sys/input.h"
@@ -136,10 +134,10 @@ void edit_game_lineup(GAME_DROP_PAGE* page, GAME* game, int side, TEAM* team, WM
         }
     } else if (on_spot) {
         team->swap_game_lineup_spots(player->id, cell.column);
-    } else if (!hit) {
-        team->remove_from_game_lineup(player->id);
     } else {
-        return;
+        // A lineup player dropped anywhere but on a slot (the pitcher's row
+        // too) leaves the lineup.
+        team->remove_from_game_lineup(player->id);
     }
     page->refresh_after_drop();
 }
@@ -254,27 +252,6 @@ void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OB
 
 }  // namespace
 
-bool may_change_game_side(const GAME& game, int side)
-{
-    const TEAM* team = side == 0 || side == 1 ? game.teams[side] : nullptr;
-    if (!team || !game.human_managed[side])
-        return false;
-    const DATABASE* database = game.database ? game.database : current_database;
-    if (!database)
-        return false;
-    const HUMAN_MANAGER* active = database->active_human_manager;
-    if (active && active->can_control_team(team->team_id))
-        return true;
-    if (database->world && database->world->settings.online_league_mode)
-        return false;
-    for (int32_t i = 0; i < database->human_managers.count; ++i) {
-        const auto* manager = static_cast<const HUMAN_MANAGER*>(database->human_managers.get(i));
-        if (manager && manager->team_id != 0 && manager->team_id == team->team_id)
-            return true;
-    }
-    return false;
-}
-
 void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* target, int32_t value,
                          int32_t source)
 {
@@ -300,7 +277,7 @@ void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* 
     const int32_t game_pitcher = team->position_players[POSITION_PITCHER];
     if (game->game_over || player->id == game_pitcher)
         return;
-    if (!may_change_game_side(*game, side)) {
+    if (!game->user_may_run_side(side)) {
         page->show_game_box("You are not allowed to control this team.", "Information");
         return;
     }

@@ -82,15 +82,16 @@ protected:
         }
         game->human_managed[0] = game->human_managed[1] = 1;
         game->human_substitutions[0] = game->human_substitutions[1] = 1;
-        // Two managers at one keyboard, one club each: the visitors' at the
-        // keys, the home club's the other's.
+        // Two managers at one keyboard, one club each: the home club's at
+        // the keys (the views below are the home club's unless a test
+        // hands the keys to the visitors' manager).
         for (int side = 0; side < 2; ++side) {
             managers[side] = new HUMAN_MANAGER;
             database->add_human_manager(managers[side]);
             managers[side]->set_commissioner_mode(false);
             managers[side]->team_id = game->teams[side]->team_id;
         }
-        database->active_human_manager = managers[0];
+        database->active_human_manager = managers[1];
         page.game = game;
         game_page = &page;
         saved_reader = drop_page_reader;
@@ -160,7 +161,8 @@ protected:
 // preference, and "No" changes nothing.
 TEST_F(GameDrops, BattingSideSubstitutions)
 {
-    page.view = 4;  // the visitors bat
+    page.view = 4;  // the visitors bat, their manager at the keys
+    database->active_human_manager = managers[0];
     const int runner_spot = 3;
     game->runner[1] = game->lineup_player(0, runner_spot);
     const struct {
@@ -321,31 +323,35 @@ TEST_F(GameDrops, BullpenMovesAndRelieversSentIn)
     EXPECT_EQ(game->bullpen_slots[1][0], second->id);
 }
 
-// Who may change a side: the club must be run by a human in this game and
-// be one the manager at the keys may run, or, outside an online league, a
-// club another manager at this keyboard owns.
+// Who may change a side: only a club the manager at the keys may run; the
+// other local manager's club is not his to change, online or not.
 TEST_F(GameDrops, OnlyAClubTheKeyboardMayRunTakesDrops)
 {
     const struct {
         const char* what;
+        int keys;  // the manager at the keys
         bool online;
-        bool owned_by_second;  // else no manager owns the home club
+        bool owned;  // the home club is managers[1]'s, else nobody's
         bool human_run;
         bool allowed;
     } cases[] = {
-        {"the other local manager's club", false, true, true, true},
-        {"the same club in an online league", true, true, true, false},
-        {"a club nobody here owns", false, false, true, false},
-        {"a club the computer runs in this game", false, true, false, false},
+        {"his own club", 1, false, true, true, true},
+        {"his own club in an online league", 1, true, true, true, true},
+        {"the other local manager's club", 0, false, true, true, false},
+        {"the other manager's club in an online league", 0, true, true, true, false},
+        {"a club nobody here owns", 1, false, false, true, false},
+        {"his own club while the computer runs it in this game", 1, false, true, false, false},
     };
     const int shortstop = spot_of(1, 6);
-    for (int skip = 0; const auto& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         database->world->settings.online_league_mode = c.online ? 1 : 0;
-        managers[1]->team_id = c.owned_by_second ? game->teams[1]->team_id : 0;
+        database->active_human_manager = managers[c.keys];
+        managers[1]->team_id = c.owned ? game->teams[1]->team_id : 0;
         game->human_managed[1] = c.human_run ? 1 : 0;
         page.boxes.clear();
-        PLAYER* glove = bench_player(1, false, skip++);
+        // A refused drop leaves him on the bench for the next case.
+        PLAYER* glove = bench_player(1, false);
         ASSERT_NE(glove, nullptr);
         const int32_t before = game->teams[1]->game_lineup[shortstop].player_id;
         drop(cell(DROP_CELL_GAME_SPOT, shortstop), glove);
