@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/creation/creation_context.h"
 #include "model/creation/player_creation.h"
 #include "model/player/player_values.h"
 #include "model/player/pricing_test_leagues.h"
@@ -57,8 +58,14 @@ protected:
     std::unique_ptr<PLAYER> made(bool pitcher)
     {
         const int32_t position = pitcher ? 11 + int32_t(draw() % 3) : 2 + int32_t(draw() % 8);
-        std::unique_ptr<PLAYER> p(create_random_player(position, &database, league, CREATED_DEFAULT, 0, 0, 0, true,
-                                                       false));
+        // A two-way player is of both sides (a batter with a pitcher's role):
+        // the table's fields are checked side by side, so he is made again.
+        std::unique_ptr<PLAYER> p;
+        for (int32_t tries = 0; tries < 50; ++tries) {
+            p.reset(create_random_player(position, &database, league, CREATED_DEFAULT, 0, 0, 0, true, false));
+            if (!p || !last_creation_context().two_way)
+                break;
+        }
         if (!p)
             return p;
         p->id = ++last_id;
