@@ -303,6 +303,12 @@ PERSON_FACE* PERSON::invalidate_picture()
     return face;
 }
 
+void PERSON::renew_picture()
+{
+    invalidate_picture();
+    picture_status = 0;
+}
+
 void PERSON::delete_face()
 {
     delete face;

@@ -134,6 +134,10 @@ public:
     const char* get_picture_path();
     // Sets the three renewal flags of the face; the face or none.
     PERSON_FACE* invalidate_picture();
+    // His picture to be worked out again from what the folders and the face
+    // generator now offer: the face's renewal flags set, the picture state
+    // forgotten.
+    void renew_picture();
     void delete_face();
     // Deletes the face, forgets the picture state and removes the picture
     // files from the folders given (either may be none).

@@ -133,3 +133,14 @@ NEW_MANAGER_RESULT confirm_new_manager(HUMAN_MANAGER& manager)
     manager.new_manager = 0;
     return NEW_MANAGER_DONE;
 }
+
+HUMAN_MANAGER* make_waiting_human_manager(const NEW_MANAGER_CHOICES& choices)
+{
+    auto* made = new (std::nothrow) HUMAN_MANAGER();
+    if (!made)
+        return nullptr;
+    made->date_of_birth = choices.date_of_birth;
+    made->nation_id = choices.nation_id;
+    made->new_manager = 1;
+    return made;
+}

@@ -34,6 +34,10 @@ struct NEW_MANAGER_CHOICES {
 // when refused.
 NEW_MANAGER_RESULT create_human_manager(DATABASE* database, const NEW_MANAGER_CHOICES& choices, HUMAN_MANAGER** made);
 
+// A manager for a running game's dialog to keep until its OK: new, of the
+// choices' birth date and nation, in no database yet; null without memory.
+HUMAN_MANAGER* make_waiting_human_manager(const NEW_MANAGER_CHOICES& choices);
+
 // Managers made in a running game's dialog, kept out of the game until its
 // OK, with the names typed for them: all join the game (which gives each
 // his id and the names) or none does. Each needs both names and a team, if

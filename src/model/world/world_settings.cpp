@@ -408,3 +408,11 @@ COMPUTER_RATING_OPTIONS::~COMPUTER_RATING_OPTIONS()
     settings->overall_rating_ai_based = ai_based;
     settings->complete_scouting = complete_scouting;
 }
+
+bool set_team_export_handling(WORLD_SETTINGS& settings, int32_t handling)
+{
+    if (handling < 0 || handling > 2)
+        return false;
+    settings.team_export_handling = handling;
+    return true;
+}

@@ -270,3 +270,7 @@ private:
     uint8_t ai_based = 0;
     uint8_t complete_scouting = 0;
 };
+
+// What becomes of an imported team file (0 keep, 1 delete, 2 rename), as
+// the user's profile has it; false and nothing changed for another value.
+bool set_team_export_handling(WORLD_SETTINGS& settings, int32_t handling);

@@ -733,4 +733,20 @@ TEST(WorldSettings, EvaluationWeightsAreNormalizedToOneHundred)
     }
 }
 
+// The profile's handling of imported team files reaches the world only as
+// one of its three values: a damaged profile leaves the world's as it was.
+TEST(TeamExportHandling, TakesKeepDeleteOrRenameAndRefusesAnythingElse)
+{
+    WORLD_SETTINGS settings;
+    for (const int32_t handling : {1, 2, 0}) {
+        EXPECT_TRUE(set_team_export_handling(settings, handling));
+        EXPECT_EQ(settings.team_export_handling, handling);
+    }
+    ASSERT_TRUE(set_team_export_handling(settings, 2));
+    for (const int32_t bad : {-1, 3, 255}) {
+        EXPECT_FALSE(set_team_export_handling(settings, bad)) << bad;
+        EXPECT_EQ(settings.team_export_handling, 2) << bad;
+    }
+}
+
 }  // namespace

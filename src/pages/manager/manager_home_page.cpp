@@ -176,7 +176,7 @@ void MANAGER_HOME_PAGE::create_page()
     if (!build_title(manager))
         return;
     if (current_database->world)
-        current_database->world->settings.team_export_handling = gs_handle_team_files_after_import;
+        set_team_export_handling(current_database->world->settings, gs_handle_team_files_after_import);
     switch (view) {
     case MANAGER_HOME_VIEW_COMMISSIONER:
     case MANAGER_HOME_VIEW_OPTIONS:

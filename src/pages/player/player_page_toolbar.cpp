@@ -187,8 +187,7 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     case PLAYER_CODE_RELOAD_PICTURE:
         // The picture is worked out again from what the folders and the
         // generator now offer.
-        player->invalidate_picture();
-        player->picture_status = 0;
+        player->renew_picture();
         create_person_picture_file(player, false);
         break;
     default: return WM_RESULT_NONE;

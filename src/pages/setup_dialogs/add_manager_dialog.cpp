@@ -415,12 +415,9 @@ void ADD_MANAGER_DIALOG::add_new_manager()
     }
     if (edits_wait_for_ok()) {
         const NEW_MANAGER_CHOICES choices = new_manager_choices();
-        auto* made = new (std::nothrow) HUMAN_MANAGER();
+        HUMAN_MANAGER* made = make_waiting_human_manager(choices);
         if (!made)
             return;
-        made->date_of_birth = choices.date_of_birth;
-        made->nation_id = choices.nation_id;
-        made->new_manager = 1;
         waiting.push_back(made);
         manager = made;
         first_name_text.set(choices.first_name);
