@@ -343,10 +343,7 @@ protected:
         }
         league = root / "saved_games" / "Full.lg";
 
-        saved_version = loaded_data_version;
-        saved_load_result = last_load_result;
-        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
-        saved_contract_version = contract_record_version;
+        kept_versions = KEPT_LOAD_VERSIONS();
         set_game_message_box_handler(record_box);
         boxes.clear();
 
@@ -379,11 +376,7 @@ protected:
             game->is_open = 0;
         delete game;
         current_database = nullptr;
-        loaded_data_version = saved_version;
-        last_load_result = saved_load_result;
-        std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
-        apply_world_class_versions();
-        contract_record_version = saved_contract_version;
+        kept_versions.put_back();
         fs::remove_all(root);
     }
 
@@ -400,10 +393,7 @@ protected:
 
     fs::path root, league;
     DATABASE* game = nullptr;
-    int32_t saved_version = -1;
-    int32_t saved_load_result = 0;
-    int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
-    int32_t saved_contract_version = 0;
+    KEPT_LOAD_VERSIONS kept_versions;
 };
 
 TEST_F(SaveOnAFullDisk, AFailedWriteRollsBackToTheOldGameAndASaveWithRoomLoads)

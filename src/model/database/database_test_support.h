@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the database tests (test code only).
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdlib.h>
 #include <filesystem>
@@ -19,6 +20,33 @@
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
 #include "platform/folder.h"
+
+// What a load leaves in the process's layout globals (the data version, the
+// load's result, the world's class versions and the contract records'),
+// taken when made and put back by put_back(): a test that loads a game
+// leaves the next one the layout it found.
+class KEPT_LOAD_VERSIONS {
+public:
+    KEPT_LOAD_VERSIONS()
+        : data_version(loaded_data_version), load_result(last_load_result), contract_version(contract_record_version)
+    {
+        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, classes);
+    }
+    void put_back() const
+    {
+        loaded_data_version = data_version;
+        last_load_result = load_result;
+        std::copy(classes, classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
+        apply_world_class_versions();
+        contract_record_version = contract_version;
+    }
+
+private:
+    int32_t data_version;
+    int32_t load_result;
+    int32_t contract_version;
+    int32_t classes[WORLD_CLASS_VERSION_COUNT] = {};
+};
 
 // The installed data folder of the source tree.
 inline std::string installed_data_path()

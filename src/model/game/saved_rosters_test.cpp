@@ -42,10 +42,7 @@ protected:
     void SetUp() override
     {
         // The load sets the program's version globals: put back afterwards.
-        saved_version = loaded_data_version;
-        saved_load_result = last_load_result;
-        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
-        saved_contract_version = contract_record_version;
+        kept_versions = KEPT_LOAD_VERSIONS();
         root = make_scratch_test_folder("saved_rosters");
         ASSERT_FALSE(root.empty());
         fs::create_directories(root / "saved_games");
@@ -70,11 +67,7 @@ protected:
         // The load made the program's text engine; later tests start without it.
         delete text_engine;
         text_engine = nullptr;
-        loaded_data_version = saved_version;
-        last_load_result = saved_load_result;
-        std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
-        apply_world_class_versions();
-        contract_record_version = saved_contract_version;
+        kept_versions.put_back();
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
@@ -154,10 +147,7 @@ protected:
 
     fs::path root;
     DATABASE* database = nullptr;
-    int32_t saved_version = -1;
-    int32_t saved_load_result = 0;
-    int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
-    int32_t saved_contract_version = 0;
+    KEPT_LOAD_VERSIONS kept_versions;
 };
 
 TEST_F(SavedRosters, TheRostersPassTheStartsChecksAfterASaveAndAReload)

@@ -63,10 +63,7 @@ protected:
         }
         ASSERT_TRUE(historical_tables::write_1927_tables((root / "tables").string()));
 
-        saved_version = loaded_data_version;
-        saved_load_result = last_load_result;
-        std::copy(world_class_versions, world_class_versions + WORLD_CLASS_VERSION_COUNT, saved_classes);
-        saved_contract_version = contract_record_version;
+        kept_versions = KEPT_LOAD_VERSIONS();
         saved_creation = creation_database;
         saved_year = last_import_year;
         set_game_message_box_handler(record_box);
@@ -103,11 +100,7 @@ protected:
         // The load's notice (the historical files are the test's, gone
         // with its folder) belongs to this game and goes with it.
         status_notice = STATUS_NOTICE();
-        loaded_data_version = saved_version;
-        last_load_result = saved_load_result;
-        std::copy(saved_classes, saved_classes + WORLD_CLASS_VERSION_COUNT, world_class_versions);
-        apply_world_class_versions();
-        contract_record_version = saved_contract_version;
+        kept_versions.put_back();
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
@@ -126,10 +119,7 @@ protected:
     DATABASE* game = nullptr;
     DATABASE* saved_creation = nullptr;
     int32_t saved_year = 0;
-    int32_t saved_version = -1;
-    int32_t saved_load_result = 0;
-    int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
-    int32_t saved_contract_version = 0;
+    KEPT_LOAD_VERSIONS kept_versions;
 };
 
 TEST_F(HistoricalImportSaved, TheImportedWorldIsSavedAndOpenedBack)
