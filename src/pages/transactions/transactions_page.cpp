@@ -177,8 +177,6 @@ bool LEAGUE_TRANSACTIONS_PAGE::write_to_page_link(PAGE_LINK* link)
     return true;
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::create_page() {}
-
 int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
     if (panel_frame && object == panel_frame) {

@@ -208,6 +208,9 @@ public:
     // false when the view ended the build (it set no title of its own).
     bool create_transaction_log_view(int32_t kind);
     void create_news_view();
+    // The news view's message pane shows the selected message (none for an
+    // id that names no message).
+    void show_selected_message();
     // The free-agent views (transactions_free_agents.cpp).
     void create_free_agents_view();
     void create_minor_league_free_agents_view();
