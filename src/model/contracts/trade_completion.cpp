@@ -155,3 +155,24 @@ bool trade_may_be_completed(const TRADE& trade)
     const CALENDAR_DATE today = database->world ? database->world->current_date : CALENDAR_DATE();
     return trade_answer_is_immediate(league, today, gs_developer_tools);
 }
+
+bool submit_trade_offer(TRADE* trade)
+{
+    if (!trade || trade->closed || trade->proposed || !trade->has_content())
+        return false;
+    trade->proposed = 1;
+    trade->answered = 0;
+    trade->accepted = 0;
+    trade->days_pending = 0;
+    if (current_database && current_database->world)
+        trade->date = current_database->world->current_date;
+    return true;
+}
+
+bool withdraw_trade(TRADE* trade)
+{
+    if (!trade || trade->closed)
+        return false;
+    trade->closed = 1;
+    return true;
+}

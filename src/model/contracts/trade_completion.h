@@ -60,3 +60,11 @@ bool trade_answer_is_immediate(const LEAGUE* league, const CALENDAR_DATE& today,
 // The trade screen offers "Complete Trade": the trade is valid and the
 // partner accepts it (a verdict of 1 or more, or 0 when he answers at once).
 bool trade_may_be_completed(const TRADE& trade);
+
+// The user's proposal goes to the partner's general manager, who answers
+// within days. False for no trade, a closed or empty one, or one already
+// submitted.
+bool submit_trade_offer(TRADE* trade);
+// The proposal is withdrawn: the trade is closed and never carried out.
+// False for no trade or a closed one.
+bool withdraw_trade(TRADE* trade);

@@ -236,3 +236,18 @@ TEST_F(TradeCompletion, AnAnswerIsImmediateInTheMeetingsOrTheLastWeekBeforeTheDe
     }
     EXPECT_FALSE(trade_answer_is_immediate(nullptr, today, false));
 }
+
+TEST_F(TradeCompletion, AnOfferIsSubmittedOnceAndAWithdrawnTradeIsNeverMade)
+{
+    EXPECT_FALSE(submit_trade_offer(&trade)) << "an empty trade";
+    received({});
+    ASSERT_TRUE(submit_trade_offer(&trade));
+    EXPECT_EQ(trade.proposed, 1);
+    EXPECT_TRUE(trade.date.equals(database->world->current_date));
+    EXPECT_FALSE(submit_trade_offer(&trade)) << "submitted already";
+    ASSERT_TRUE(withdraw_trade(&trade));
+    EXPECT_FALSE(withdraw_trade(&trade));
+    EXPECT_EQ(complete_trade(&trade, manager).result, TRADE_COMPLETION_NOT_MADE);
+    EXPECT_FALSE(submit_trade_offer(nullptr));
+    EXPECT_FALSE(withdraw_trade(nullptr));
+}
