@@ -25,6 +25,7 @@
 #include "model/world/world_settings.h"
 #include "pages/team/team_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "platform/folder.h"
 #include "platform/message_boxes.h"
 #include "ui/app/favourite_folders.h"
 #include "ui/app/team_screen_selections.h"
@@ -400,8 +401,11 @@ int commissioner_command(LEAGUE_TRANSACTIONS_PAGE& page, int32_t code, int32_t v
 
 void open_historical_chooser(LEAGUE_TRANSACTIONS_PAGE& page)
 {
+    // The program's own folder; a start without it (no such macro) opens
+    // the chooser where it starts by itself.
     FOLDER start;
-    start.set_path("$MYAPP");
+    if (path_macro_exists("$MYAPP"))
+        start.set_to_macro("$MYAPP", false, nullptr, true);
     init_favourite_folders();
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
         "Select Master.csv or historical_database.hvx file from database folder...", &start, "Master.csv",
