@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "model/contracts/offer_revocation.h"
 #include "model/contracts/trade.h"
 #include "model/contracts/trade_completion.h"
 #include "model/database/database.h"
@@ -25,6 +26,7 @@
 #include "model/world/world_settings.h"
 #include "pages/team/team_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
 #include "ui/app/favourite_folders.h"
@@ -52,6 +54,9 @@ constexpr int32_t NEWS_TAB_MESSAGES = 1;
 // The draft lists' rounds the Action menu consolidates.
 constexpr int32_t LAST_CONSOLIDATED_ROUND = 499;
 constexpr int32_t RULE5_LIST_ROUNDS = 10;
+
+// The player (or coach) a revoke question asks about.
+int32_t pending_revoke_id = 0;
 
 // The historical import's dialogs open now (null when closed).
 SELECT_FILE_DIALOG* historical_file_dialog = nullptr;
@@ -359,6 +364,41 @@ int draft_list_command(LEAGUE_TRANSACTIONS_PAGE& page, int32_t code, int32_t val
     return WM_RESULT_NONE;
 }
 
+int revoke_command(LEAGUE_TRANSACTIONS_PAGE& page, int32_t code, int32_t value)
+{
+    DATABASE* database = current_database;
+    TEAM* team = user_team();
+    switch (code) {
+    case TRANSACTIONS_CODE_REVOKE_PLAYER_OFFER:
+        pending_revoke_id = value;
+        show_confirm_box("No", -1, &page, TRANSACTIONS_CODE_REVOKE_PLAYER_OFFER_YES, PAGE_CODE_DISMISS, "Yes",
+                         "Question", "Are you sure you want to revoke your offer? The player will be upset!");
+        return WM_RESULT_NONE;
+    case TRANSACTIONS_CODE_REVOKE_STAFF_OFFER:
+        pending_revoke_id = value;
+        show_confirm_box("No", -1, &page, TRANSACTIONS_CODE_REVOKE_STAFF_OFFER_YES, PAGE_CODE_DISMISS, "Yes",
+                         "Question", "Are you sure you want to revoke your offer? The person will be upset!");
+        return WM_RESULT_NONE;
+    case TRANSACTIONS_CODE_REVOKE_PLAYER_OFFER_YES:
+        if (PLAYER* player = database->get_player(pending_revoke_id); player && team && user_controls(team->team_id))
+            revoke_player_offers(*player, team->team_id, database->world ? database->world->current_date
+                                                                         : CALENDAR_DATE());
+        break;
+    case TRANSACTIONS_CODE_REVOKE_STAFF_OFFER_YES: {
+        // Online, staff offers are taken back by the commissioner only.
+        const bool allowed = team && user_controls(team->team_id) && (!in_online_league() || user_is_commissioner());
+        if (COACH* coach = database->get_coach(pending_revoke_id); coach && allowed)
+            revoke_staff_offers(*coach, team->team_id);
+        break;
+    }
+    default:
+        break;
+    }
+    pending_revoke_id = 0;
+    page.request_refresh();
+    return WM_RESULT_REMOVE_POPUP;
+}
+
 int commissioner_command(LEAGUE_TRANSACTIONS_PAGE& page, int32_t code, int32_t value)
 {
     DATABASE* database = current_database;
@@ -564,6 +604,11 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_command(int code, int value)
     case TRANSACTIONS_CODE_TEAM_REPORT:
     case TRANSACTIONS_CODE_DELETE_TRADE:
         return trade_command(*this, code, value);
+    case TRANSACTIONS_CODE_REVOKE_PLAYER_OFFER:
+    case TRANSACTIONS_CODE_REVOKE_PLAYER_OFFER_YES:
+    case TRANSACTIONS_CODE_REVOKE_STAFF_OFFER:
+    case TRANSACTIONS_CODE_REVOKE_STAFF_OFFER_YES:
+        return revoke_command(*this, code, value);
     case TRANSACTIONS_CODE_CREATE_FICTIONAL_PLAYER:
         // The player creation dialog is not built: nothing opens.
         return WM_RESULT_NONE;

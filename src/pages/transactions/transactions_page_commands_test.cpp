@@ -341,6 +341,34 @@ TEST_F(TransactionsCommands, TheCommissionerIsAskedBeforeTheMarketIsCleared)
     EXPECT_TRUE(shown_boxes().empty());
 }
 
+TEST_F(TransactionsCommands, AStaffOfferIsRevokedAfterYesAndOnlineByTheCommissionerOnly)
+{
+    COACH* wanted = new_coach("Walt", "Wanted", nullptr, COACH_ROLE_HITTING_COACH);
+    for (const TEAM* team : {montreal, denver}) {
+        auto* offer = new COACH_CONTRACT();
+        offer->offering_team_id = team->team_id;
+        wanted->offer_list.add(offer);
+    }
+    LEAGUE_TRANSACTIONS_PAGE* page = open(TRANSACTIONS_TAB_STAFF_OFFERS);
+    page->handle_page(nullptr, TRANSACTIONS_CODE_REVOKE_STAFF_OFFER, wanted->id);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{
+                                 "Question|Are you sure you want to revoke your offer? The person will be upset!|-1"});
+    answer(DIALOG_BUTTON_NEGATIVE);
+    EXPECT_EQ(wanted->offer_list.count, 2) << "no: nothing changes";
+
+    database->world->settings.online_league_mode = 1;
+    page->handle_page(nullptr, TRANSACTIONS_CODE_REVOKE_STAFF_OFFER, wanted->id);
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_EQ(wanted->offer_list.count, 2) << "online, only the commissioner";
+    database->world->settings.online_league_mode = 0;
+
+    page->handle_page(nullptr, TRANSACTIONS_CODE_REVOKE_STAFF_OFFER, wanted->id);
+    answer(DIALOG_BUTTON_POSITIVE);
+    ASSERT_EQ(wanted->offer_list.count, 1);
+    EXPECT_EQ(static_cast<COACH_CONTRACT*>(wanted->offer_list.get(0))->offering_team_id, denver->team_id);
+    EXPECT_TRUE(shown_boxes().empty());
+}
+
 // ---- Help ----------------------------------------------------------------------
 
 TEST_F(TransactionsCommands, F1OpensTheTabsHelpUnlessADialogIsOpen)
