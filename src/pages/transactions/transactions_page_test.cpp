@@ -12,6 +12,7 @@
 #include "model/league/league_event.h"
 #include "model/league/league_trans.h"
 #include "model/mail/mail_message.h"
+#include "model/transactions/draft.h"
 #include "model/transactions/transaction_lists.h"
 #include "pages/transactions/transactions_tabs.h"
 #include "pages/transactions/transactions_texts.h"
@@ -475,4 +476,75 @@ TEST_F(TransactionsPage, TheTopFreeAgentsIntroFollowsTheFilingDate)
     EXPECT_EQ(offseason_center_intro(true, ""), "");
     EXPECT_EQ(offseason_center_intro(false, "November 30, 2026"),
               "Here is the list of the top 25 current free agents, sorted by rumored contract demand.");
+}
+
+// ---- The pictures ---------------------------------------------------------------
+
+TEST_F(TransactionsPage, TheViewsLookRight)
+{
+    // Free agents of the league, one of them hidden; a prospect in the draft
+    // pool; a signing and the news of the last weeks.
+    for (int32_t id : {4, 5}) {
+        PLAYER* p = player(id);
+        p->free_agent = 1;
+        p->last_league_id = 1;
+        p->league_id = 0;
+        p->team_id = 0;
+    }
+    PLAYER* signed_player = player(1);
+    signed_player->contract.years = 3;
+    for (int32_t year = 0; year < 3; ++year)
+        signed_player->contract.salary[year] = 2500000 + year * 500000;
+    auto* signing = new LEAGUE_TRANS();
+    signing->date = database->world->current_date;
+    signing->date.subtract_days(12);
+    signing->player_id = 1;
+    signing->team_id = montreal->team_id;
+    league->transactions.add(signing);
+    const char* subjects[] = {"<Jos\xE9 Ortega:page#1005,1> signs with the Lynx", "Note: none of the offers came close"};
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* message = new MAIL_MESSAGE();
+        message->message_type = 1;
+        message->league_id[0] = 1;
+        message->date = database->world->current_date;
+        message->date.subtract_days(3 + i);
+        message->set_subject(subjects[i]);
+        message->set_body("The club announced the move on Tuesday.");
+        database->messages.add(message);
+        message->message_id = database->messages.count;
+    }
+    league->show_draft_pool = 1;
+    league->rules_waiver_period_length = 3;
+    auto* draft = new DRAFT();
+    draft->league_id = 1;
+    draft->draft_type = DRAFT_TYPE_FIRST_YEAR;
+    league->amateur_draft = draft;
+    // The rules look players up by the place their id names.
+    PLAYER* prospect = add_player(database->players.count + 1, "Kyle", "Prospect", nullptr, 8);
+    prospect->draft_eligible = 1;
+    PLAYER* hidden = add_player(database->players.count + 1, "Hal", "Hidden", nullptr, 7);
+    hidden->hidden = 1;
+    hidden->draft_eligible = 1;
+    struct SHOT {
+        const char* name;
+        uint8_t state;
+        int32_t tab;
+    };
+    const SHOT shots[] = {
+        {"transactions_free_agents", 2, TRANSACTIONS_TAB_FREE_AGENTS},
+        {"transactions_offseason_center", 4, TRANSACTIONS_TAB_OFFSEASON_CENTER},
+        {"transactions_all_players", 2, TRANSACTIONS_TAB_ALL_PLAYERS},
+        {"transactions_draft_pool", 2, TRANSACTIONS_TAB_DRAFT_POOL},
+        {"transactions_news", 2, TRANSACTIONS_TAB_NEWS},
+    };
+    for (const SHOT& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        league->league_state = shot.state;
+        auto* page = show(new LEAGUE_TRANSACTIONS_PAGE(shot.tab, 0, 0));
+        for (int32_t i = 0; i < 2; ++i)
+            WM_TEST_BENCH::frame();
+        wm_current_area = WM_AREA_CONTENT;
+        EXPECT_EQ(page->tab_item_id, shot.tab);
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(shot.name, 0, 160, 1023, 719));
+    }
 }
