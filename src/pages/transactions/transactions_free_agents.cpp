@@ -41,6 +41,7 @@ constexpr int32_t NEWS_DAYS = 30;
 constexpr int32_t NEWS_SUBJECT_MARGIN = 88;
 constexpr int32_t NEWS_BODY_MARGIN = 24;
 constexpr int32_t PANEL_GAP = 6;
+constexpr int32_t TITLE_HEIGHT = 20;
 constexpr int32_t CARD_MARGIN = 8;
 constexpr int DATE_STYLE_LONG = 8;
 constexpr int DATE_STYLE_SHORT = 2;
@@ -58,16 +59,19 @@ LEAGUE* shown_league(int32_t league_id)
     return current_database ? current_database->get_league(league_id) : nullptr;
 }
 
+// A box: its title on a strip of its own, the grid under it.
 WM_GRID* make_box(PANEL_FRAME* frame, int32_t left, int32_t top, int32_t width, int32_t height, int32_t columns,
-                  const int16_t* weights, const char* title)
+                  const int16_t* weights, const char* title, const char* style = STYLE_GRID_DEFAULT_ONLY_USED)
 {
-    auto* grid = make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = {left, top, std::max(width, 1), std::max(height, 1)},
-                                                           .style = STYLE_GRID_DEFAULT_FIXED_TOP,
-                                                           .columns = columns,
-                                                           .column_weights = weights});
-    if (grid)
-        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), title);
-    return grid;
+    auto* heading = make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = {left, top, std::max(width, 1), TITLE_HEIGHT},
+                                                                .style = STYLE_GRID_TITLE_LEFT,
+                                                                .text = title});
+    (void)heading;
+    return make_widget<WM_GRID>(
+        frame, WM_GRID_LAYOUT{.rect = {left, top + TITLE_HEIGHT, std::max(width, 1), std::max(height - TITLE_HEIGHT, 1)},
+                              .style = style,
+                              .columns = columns,
+                              .column_weights = weights});
 }
 
 void set_row_height(WM_GRID* grid, int32_t row, int32_t height)
@@ -140,7 +144,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_center_view()
     listed_players.sort(&compare_players_by_contract_demand, nullptr);
     if (WM_GRID* cards = make_box(panel_frame, 0, 0, half, height, 1, nullptr, "Top Free Agents")) {
         const std::string intro = offseason_center_intro(filing_ahead, filing_date.c_str());
-        int32_t row = 1;
+        int32_t row = 0;
         auto* text = new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, clamp16(half - 2 * CARD_MARGIN), 0);
         if (text) {
             text->set_text(intro.c_str());
@@ -170,11 +174,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_center_view()
                                  "Transaction News")) {
         PTRARRAY messages(32);
         DATABASE::get_league_messages(MESSAGE_BOX_LEAGUE_TRANSACTIONS_AND_CONTRACTS, &messages, user_id);
-        int32_t row = 1;
+        int32_t row = 0;
         if (messages.count == 0)
             news->add_text_cell(0, row++, skin_style(STYLE_GRID_ENTRY_LEFT), "No news articles found.");
-        const WM_STYLE_SET* subject_style = skin_style(STYLE_GRID_ENTRY_BUTTON);
-        const WM_STYLE_SET* body_style = skin_style(STYLE_GRID_ENTRY_SMALL);
+        const WM_STYLE_SET* subject_style = skin_style(STYLE_GRID_ENTRY_BUTTON_LIGHT);
+        const WM_STYLE_SET* body_style = skin_style(STYLE_VERDANA_BLACK_SMALL_LEFT);
         // The store lists the oldest first; the news reads newest first.
         for (int32_t i = messages.count - 1; i >= 0; --i) {
             auto* message = static_cast<MAIL_MESSAGE*>(messages.data[i]);
@@ -202,13 +206,14 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_center_view()
     }
 
     // The signings of the last months with their contracts.
-    static constexpr int16_t SIGNING_WEIGHTS[] = {14, 30, 22, 14, 14, 6};
+    static constexpr int16_t SIGNING_WEIGHTS[] = {16, 27, 19, 14, 15, 9};
     if (WM_GRID* signings = make_box(panel_frame, half + PANEL_GAP, upper_height + PANEL_GAP, right_width,
-                                     height - upper_height - PANEL_GAP, 6, SIGNING_WEIGHTS, "Recent Signings")) {
+                                     height - upper_height - PANEL_GAP, 6, SIGNING_WEIGHTS, "Recent Signings",
+                                     STYLE_GRID_DEFAULT_FIXED_TOP)) {
         static const char* const HEADINGS[] = {"Date", "Player", "Team", "Annual", "Total", "Years"};
         for (int32_t c = 0; c < 6; ++c)
-            signings->add_text_cell(c, 1, skin_style(STYLE_GRID_TITLE_SMALL_LEFT), HEADINGS[c]);
-        int32_t row = 2;
+            signings->add_text_cell(c, 0, skin_style(STYLE_GRID_TITLE_SMALL_LEFT), HEADINGS[c]);
+        int32_t row = 1;
         for (const RECENT_SIGNING& signing : collect_recent_signings(*current_database, *league, world->current_date)) {
             const PLAYER* player = current_database->get_player(signing.player_id);
             TEAM* team = current_database->get_team(signing.team_id);

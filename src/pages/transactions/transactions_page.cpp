@@ -10,9 +10,10 @@
 #include "platform/data_device.h"
 #include "platform/message_boxes.h"
 #include "ui/framework/page_link.h"
+#include "ui/menus/person_actions.h"
 #include "ui/ui_codes.h"
 
-int32_t transactions_last_tab = TRANSACTIONS_TAB_FREE_AGENTS;
+int32_t& transactions_last_tab = transactions_page_view;
 int32_t trade_partner_league_id = 0;
 
 namespace {

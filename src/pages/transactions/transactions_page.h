@@ -165,9 +165,9 @@ TRANSACTIONS_LINK_READ read_transactions_page_link(DATA_DEVICE* device, TRANSACT
 // written; a later value that fails only leaves the device's error flag.
 bool write_transactions_page_link(DATA_DEVICE* device, const TRANSACTIONS_LINK_DATA& data);
 
-// The transactions view shown last (1 at start); the drop handler and the
-// player action menus read it.
-extern int32_t transactions_last_tab;
+// The transactions view shown last: the view the drop handler and the
+// player action menus read (transactions_page_view), under the page's name.
+extern int32_t& transactions_last_tab;
 // The trade screen's partner league.
 extern int32_t trade_partner_league_id;
 

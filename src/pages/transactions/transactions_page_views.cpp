@@ -289,12 +289,17 @@ void LEAGUE_TRANSACTIONS_PAGE::show_selected_message()
         current_database && selected_message_id > 0 ? current_database->get_message(selected_message_id) : nullptr;
     if (!message || message->deleted)
         return;
+    // The pane's own rectangle reaches from its left edge to its box: it is
+    // made at the left and moved to the right half, so that it lies over
+    // none of the list's rows.
     const int32_t width = panel_frame->get_content_width();
-    message_pane = new (std::nothrow) MESSAGE_PANEL(int16_t(width / 2), 0, int16_t(width - 1),
+    const int32_t half = width / 2;
+    message_pane = new (std::nothrow) MESSAGE_PANEL(0, 0, int16_t(width - half - 1),
                                                     int16_t(panel_frame->get_content_height() - 1), message, nullptr);
     if (!message_pane) {
         log_failed_widget("MESSAGE_PANEL", "it could not be made");
         return;
     }
     panel_frame->add_child(message_pane, true);
+    message_pane->move_to(int16_t(message_pane->x + half), message_pane->y);
 }
