@@ -111,7 +111,7 @@ bool is_task(const COACH& coach, int32_t type, int32_t league_id)
     return coach.current_task.type == type && coach.current_task.data == league_id;
 }
 
-// "Name of the coach" for the questions.
+// The coach as the questions name him.
 std::string coach_name(const COACH& coach)
 {
     return coach.get_full_name(false).c_str();
