@@ -189,6 +189,17 @@ TEST_F(TransactionsCommands, ScoutQuestionsTellTheDaysAndOnlyYesSendsTheScout)
     }
 }
 
+TEST_F(TransactionsCommands, ABusyScoutsQuestionStartsWithWhatHeDoesNow)
+{
+    COACH::set_team_scouting_task(scout->id, denver->team_id, false);
+    const std::string task = scout->get_task_text().c_str();
+    ASSERT_FALSE(task.empty());
+    LEAGUE_TRANSACTIONS_PAGE* page = open(TRANSACTIONS_TAB_ALL_PLAYERS);
+    page->handle_page(nullptr, TRANSACTIONS_CODE_SCOUT_BASE + scout->id, 0);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{"Question|" + task +
+                                                      " Send Sam Scout to scout the NL? This would take 166 day(s).|-1"});
+}
+
 TEST_F(TransactionsCommands, AScoutAlreadyOnTheLeagueIsNotSentAgain)
 {
     COACH::set_league_scouting_task(scout->id, false, league->league_id);
