@@ -553,3 +553,44 @@ TEST_F(DraftPage, TheEndOfDraftQuestionIsAskedOncePerPage)
 }
 
 }  // namespace
+
+namespace {
+
+// The day that stops at a new league's inaugural draft takes the user to
+// this page on the draft's league, on the rules with their Continue Draft.
+TEST_F(DraftPage, TheDayStoppedAtAnInauguralDraftOpensThePageOnItsLeague)
+{
+    league->next_draft_type = DRAFT_TYPE_INAUGURAL;
+    add_event(LEAGUE_EVENT_INAUGURAL_DRAFT)->needs_human_action = 1;
+    open(DRAFT_TAB_LOG);
+    current_draft_league_id = 0;
+    EXPECT_FALSE(database->world->check_unfinished_events());
+    EXPECT_EQ(status_notice.page_code, DRAFT_PAGE_ID);
+    EXPECT_EQ(current_draft_league_id, 1);
+    for (int32_t i = 0; i < 4; ++i)
+        WM_TEST_BENCH::frame();
+    auto* page = dynamic_cast<DRAFT_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_id, DRAFT_TAB_RULES);
+    EXPECT_EQ(page->league_id, 1);
+    EXPECT_EQ(page->draft, league->inaugural_draft);
+    EXPECT_EQ(page->draft_day, 1);
+    EXPECT_STREQ(page->get_main_title(), "Northern League Draft");
+}
+
+}  // namespace
+
+namespace {
+
+// The frame of an expansion league on a day without its draft, with the
+// title and the tabs, as the user sees it.
+TEST_F(DraftPage, PictureOfTheExpansionDraftOnADayWithoutIt)
+{
+    league->next_draft_type = DRAFT_TYPE_EXPANSION;
+    open(DRAFT_TAB_CONTINUE);
+    for (int32_t i = 0; i < 3; ++i)
+        WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_page_no_draft_today", 0, 160, 1023, 719));
+}
+
+}  // namespace
