@@ -12,6 +12,7 @@
 #include "model/season/daily_passes_test_world.h"
 #include "model/transactions/draft.h"
 #include "model/world/geography.h"
+#include "platform/folder_tree.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -242,6 +243,50 @@ TEST_F(DraftSettings, TheWaiverResetKeepsTheDraftLeaguesWaiversWithoutDaysOrClai
     EXPECT_EQ(elsewhere->days_on_waivers_left, 3);
     EXPECT_EQ(not_waived->days_on_dfa_left, 5);
     EXPECT_EQ(not_waived->is_on_waivers, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct PROGRESS_RECORD {
+    static inline std::vector<int32_t> opened;  // the steps of each opening
+    static inline int32_t steps = 0;
+    static inline int32_t closed = 0;
+};
+
+// A pool of more than 2000 players shows its progress, a step for every
+// hundred; a smaller one shows none. Every player gets his listed grades.
+TEST_F(DraftSettings, ListingALargePoolShowsItsProgressByHundreds)
+{
+    const PROGRESS_DIALOG_HOOKS saved = registered_progress_dialog_hooks();
+    PROGRESS_DIALOG_HOOKS hooks;
+    hooks.open = [](const char*, const char*, int32_t steps, bool) { PROGRESS_RECORD::opened.push_back(steps); };
+    hooks.step = [] { ++PROGRESS_RECORD::steps; };
+    hooks.close = [] { ++PROGRESS_RECORD::closed; };
+    set_progress_dialog_hooks(hooks);
+    struct CASE {
+        int32_t players;
+        std::vector<int32_t> opened;
+        int32_t steps;
+    };
+    for (const CASE& c : {CASE{2000, {}, 0}, CASE{2001, {20}, 20}, CASE{2350, {23}, 23}}) {
+        PROGRESS_RECORD::opened.clear();
+        PROGRESS_RECORD::steps = PROGRESS_RECORD::closed = 0;
+        draft->eligible_players.clear();
+        for (int32_t i = 0; i < c.players; ++i) {
+            PLAYER* player = add_player();
+            player->listed_overall_grade = 1;
+            draft->eligible_players.add(player);
+        }
+        prepare_draft_pool_listing(*draft, -1, league->league_id);
+        EXPECT_EQ(PROGRESS_RECORD::opened, c.opened) << c.players;
+        EXPECT_EQ(PROGRESS_RECORD::steps, c.steps) << c.players;
+        EXPECT_EQ(PROGRESS_RECORD::closed, c.opened.empty() ? 0 : 1) << c.players;
+        const auto* last = static_cast<const PLAYER*>(draft->eligible_players.get(c.players - 1));
+        EXPECT_EQ(last->listed_overall_grade, uint8_t(const_cast<PLAYER*>(last)->get_rating_20_80(league->league_id, true)));
+    }
+    set_progress_dialog_hooks(saved);
 }
 
 }  // namespace
