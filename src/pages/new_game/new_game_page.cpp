@@ -164,8 +164,9 @@ GAME_CREATE_NEW_GAME_PAGE::GAME_CREATE_NEW_GAME_PAGE(const NEW_GAME_PAGE_ARGS& a
         wizard_mode = 1;
         open_wizard_pending = true;
     } else {
-        // The user's "Always open wizard when creating a new game".
-        open_wizard_pending = args.wizard_by_setting && local_user.new_game_option != 0;
+        // The user's "Always open wizard when creating a new game", once
+        // there is a wizard to open.
+        open_wizard_pending = LEAGUE_WIZARD_BUILT && args.wizard_by_setting && local_user.new_game_option != 0;
     }
     tab_id = league_tab;
 }
