@@ -9,6 +9,8 @@
 // the files beside it.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
@@ -101,9 +103,6 @@ enum DRAFT_LINK_READ : int32_t {
 DRAFT_LINK_READ read_draft_page_link(DATA_DEVICE* device, DRAFT_PAGE_LINK_DATA* data);
 bool write_draft_page_link(DATA_DEVICE* device, const DRAFT_PAGE_LINK_DATA& data);
 
-// The league the draft page shows; the page's link sets it.
-extern int32_t current_draft_league_id;
-
 class DRAFT_PAGE final : public PAGE_BASE, public DRAFT_DROP_PAGE {
 public:
     DRAFT_PAGE(int32_t tab, int32_t selected_player);
@@ -136,6 +135,11 @@ public:
     // The league whose settings the commands change first: the association's
     // first league for an association-wide draft, else the page's league.
     LEAGUE* draft_league() const;
+    // The leagues the settings commands change, draft league first.
+    std::vector<LEAGUE*> draft_leagues() const;
+    // "<association> Draft" for an association-wide draft, else the
+    // league's name and " Free Agent Draft", " Expansion Draft" or " Draft".
+    std::string draft_title() const;
     // Online-locked: an online league whose user is not the commissioner;
     // the settings are then shown and not changed.
     static bool is_online_locked();
@@ -156,7 +160,7 @@ public:
     PANEL_FRAME* frame = nullptr;
     PTRARRAY spare_list;  // not filled by the views
     PLAYER_LIST_PANEL* list_panel = nullptr;  // the open view's, when it has one
-    DRAFT* draft = nullptr;                   // the league's, chosen at every build
+    DRAFT* draft = nullptr;                   // the league's, chosen at every build; may be null
     // The board's last "Selected Player" box and the protected-players box:
     // the drop handler compares a drop's target with them.
     WM_SCREEN_OBJECT* pick_drop_target = nullptr;
@@ -181,6 +185,9 @@ private:
     int32_t run_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     void run_callback(WM_SCREEN_OBJECT* sender, int32_t code);
     void finished_test();
+    // The user's pick of the selected player; a refused pick says so and
+    // keeps the selection.
+    bool make_user_pick();
     void set_up_teams_after_draft();
     void ask_end_question();
 
