@@ -29,6 +29,8 @@ void set_interface_selection_hooks(const INTERFACE_SELECTION_HOOKS& hooks)
     selection_hooks = hooks;
 }
 
+int32_t current_draft_league_id = 0;
+
 void select_interface_league(int32_t league_id)
 {
     if (selection_hooks.set_current_league)

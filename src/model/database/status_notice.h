@@ -35,3 +35,8 @@ struct INTERFACE_SELECTION_HOOKS {
 void set_interface_selection_hooks(const INTERFACE_SELECTION_HOOKS& hooks);
 void select_interface_league(int32_t league_id);
 void select_interface_team(int32_t team_id);
+
+// The league whose draft the draft screens show: set by whoever opens one
+// (the day loop when it stops for a draft, the links, the game menu) and by
+// a draft page's link.
+extern int32_t current_draft_league_id;

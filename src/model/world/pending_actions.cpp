@@ -141,6 +141,9 @@ int32_t page_of_user_event(int32_t type)
 void post_user_event_notice(const LEAGUE_EVENT* event)
 {
     select_interface_league(event->league_id);
+    // The draft screen opened after the notice shows this league's draft.
+    if (page_of_user_event(event->type) != 0)
+        current_draft_league_id = event->league_id;
     std::string text = TEXT_EVENT_NOT_FINISHED;
     text += event->name.c_str();
     if (is_draft_event(event->type))
@@ -160,6 +163,7 @@ bool protection_list_missing(LEAGUE* league, const LEAGUE_EVENT* event)
         if (has_submitted_protection_list(team))
             continue;
         select_interface_league(event->league_id);
+        current_draft_league_id = event->league_id;
         post_notice(std::string(TEXT_NO_PROTECTION_LIST) + get_team_name_and_nickname(team), DRAFT_PAGE_ID, 0);
         return true;
     }

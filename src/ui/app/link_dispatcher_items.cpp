@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "model/database/database.h"
+#include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -137,7 +138,7 @@ int32_t open_page_item(int32_t item)
     if (row->league_report)
         page_selections.league_report = row->league_report;
     if (row->draft_league)
-        page_selections.draft_league_id = current_league_id;
+        current_draft_league_id = current_league_id;
     open(row->page_id, arguments, row->count);
     return LINK_RESULT_PAGE_CREATED;
 }

@@ -105,6 +105,7 @@ protected:
         saved_league = current_league_id;
         saved_team = current_team_id;
         saved_selections = page_selections;
+        saved_draft_league = current_draft_league_id;
         saved_team_screen = team_screen_selections;
         saved_opener = outside_address_opener;
         outside_address_opener = [](const char* address) { opened.push_back(address); };
@@ -119,6 +120,7 @@ protected:
         current_league_id = saved_league;
         current_team_id = saved_team;
         page_selections = saved_selections;
+        current_draft_league_id = saved_draft_league;
         team_screen_selections = saved_team_screen;
         screen_port_openings().clear();
         last_help_page_request = {};
@@ -141,6 +143,7 @@ protected:
     static inline std::vector<std::string> opened;
     int32_t saved_league = 0, saved_team = 0;
     PAGE_SELECTIONS saved_selections;
+    int32_t saved_draft_league = 0;
     TEAM_SCREEN_SELECTIONS saved_team_screen;
     void (*saved_opener)(const char*) = nullptr;
 };
@@ -277,7 +280,7 @@ TEST_F(LinkDispatcher, PageItemsOpenTheirPagesForTheManagersTeam)
         EXPECT_EQ(page_selections.league_report, c.league_report) << c.item;
         drop_pending();
     }
-    EXPECT_EQ(page_selections.draft_league_id, 1);
+    EXPECT_EQ(current_draft_league_id, 1);
 
     manager->team_id = denver->team_id;
     EXPECT_EQ(go(-1028, 17), 10);

@@ -18,6 +18,7 @@
 #include "model/database/status_notice.h"
 #include "model/database/database_load.h"
 #include "model/database/season_almanac.h"
+#include "model/database/status_notice.h"
 #include "model/game/game.h"
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
@@ -251,8 +252,12 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
 
     // 2. The page-opening entries.
     for (const PAGE_COMMAND& command : page_commands) {
-        if (command.code == code)
-            return open_content_page(command.page_id, command.mode);
+        if (command.code != code)
+            continue;
+        // The draft screens show the league the menu is about.
+        if (command.page_id == DRAFT_PAGE_ID || command.page_id == RULE5_DRAFT_PAGE_ID)
+            current_draft_league_id = current_league_id;
+        return open_content_page(command.page_id, command.mode);
     }
     if (code == 20) {
         LEAGUE* league = current_database ? current_database->get_league(current_league_id) : nullptr;
