@@ -46,6 +46,7 @@
 #include "pages/pages.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "platform/folder.h"
+#include "platform/folder_tree.h"
 #include "platform/game_random.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -225,8 +226,10 @@ struct ROAD {
     int32_t roster_before = 0;
     int32_t pitches_at = 0;
     bool sim_seen = false;
+    bool home_seen = false;
     int32_t game_id = 0;
     ADD_MANAGER_DIALOG* managers = nullptr;  // while it is open
+    WM_MENU* menu = nullptr;                 // while its list is open
     int32_t entry = 0;  // the team menu's entry, the player's tab
     std::vector<std::string> names;
     CALENDAR_DATE target;
@@ -333,6 +336,60 @@ void finish_step()
     road.waited = 0;
     if (road.step > int32_t(road.steps.size()))
         road.done = true;
+}
+
+// The captions the user can reach, for a failure message.
+std::string shown_captions()
+{
+    std::string captions;
+    int32_t count = 0;
+    for (WM_SCREEN_OBJECT* root : program_road::reachable_roots())
+        program_road::find_object(root, [&captions, &count](WM_SCREEN_OBJECT* object) {
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object); button && button->shown && *button->get_text())
+                if (++count <= 40)
+                    captions += std::string(" \"") + button->get_text() + "\"";
+            return false;
+        });
+    return captions + (count > 40 ? " ..." : "");
+}
+
+const DRAFT* inaugural_draft();
+
+// The shown entry of a menu's list that begins with the text.
+WM_BUTTON* menu_item(WM_MENU* menu, const char* text_start)
+{
+    const size_t length = std::strlen(text_start);
+    for (int32_t i = 0; menu && menu->popup && menu->popup->shown && i < menu->popup->item_count; ++i)
+        if (WM_BUTTON* item = menu->popup->get_item(i);
+            item && item->shown && strncasecmp(item->get_text(), text_start, length) == 0)
+            return item;
+    return nullptr;
+}
+
+// Of the buttons of that caption, the lowest on the screen.
+WM_BUTTON* lowest_button(const char* caption)
+{
+    WM_BUTTON* lowest = nullptr;
+    for (WM_SCREEN_OBJECT* root : program_road::reachable_roots())
+        program_road::find_object(root, [caption, &lowest](WM_SCREEN_OBJECT* object) {
+            auto* button = dynamic_cast<WM_BUTTON*>(object);
+            if (button && button->shown && button->width > 0 && strcasecmp(button->get_text(), caption) == 0 &&
+                (!lowest || button->y > lowest->y))
+                lowest = button;
+            return false;
+        });
+    return lowest;
+}
+
+// The players the clubs have drafted so far.
+int32_t draft_picks_made()
+{
+    int32_t count = 0;
+    for (int32_t i = 0; current_database && i < current_database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(current_database->players.get(i));
+        count += player && !player->deleted && player->team_id > 0;
+    }
+    return count;
 }
 
 // ---- The watch at every frame --------------------------------------------------------------
@@ -529,10 +586,18 @@ void step_custom_league()
         next_stage();
         return;
     }
-    case 8:  // The manager's home page, the top bar unlocked.
-        if (creation_database || !current_database || get_area_page_id(WM_AREA_CONTENT) != MANAGER_HOME_PAGE_ID ||
-            road.waited < 10)
+    case 8:  // The manager's home page, the top bar unlocked; the day may
+             // stop at once for the draft, on the next frames.
+        if (get_area_page_id(WM_AREA_CONTENT) == MANAGER_HOME_PAGE_ID)
+            road.home_seen = true;
+        if (creation_database || !current_database || road.waited < 10)
             return;
+        if (!road.home_seen) {
+            if (road.waited > CHANGE_FRAMES)
+                fail("the new game opened on page " + std::to_string(get_area_page_id(WM_AREA_CONTENT)) +
+                     ", not on the manager's home page");
+            return;
+        }
         if (!upper_area_page || !upper_area_page->manager_home_button || !upper_area_page->manager_home_button->enabled)
             fail("the top bar is still locked");
         else if (human_team_id() <= 0)
@@ -561,7 +626,7 @@ void step_inaugural_draft()
                 return;
             if (program_road::dialog_title(popup) == "Attention!") {
                 if (WM_BUTTON* ok = find_button("OK", false, popup))
-                    click_expecting(ok, "the notice closing", [popup] { return !popup->shown; });
+                    click_expecting(ok, "the notice closing", [popup] { return wm_topmost_shown_popup() != popup; });
                 return;
             }
         }
@@ -592,8 +657,16 @@ void step_inaugural_draft()
             next_stage();
             return;
         }
-        if (WM_BUTTON* board = find_button("Continue Draft")) {
-            click_expecting(board, "the draft board opening", [] { return find_button("Draft Player") || find_button("Auto-Draft"); });
+        // The board, from the tab the notice names.
+        if (!find_button("Draft Player") && !find_button("Scouting Director Recommendation") &&
+            !find_button("Auto-Draft")) {
+            if (WM_BUTTON* board = find_button("Continue Draft"))
+                click_expecting(board, "the draft board opening", [] {
+                    return find_button("Draft Player") || find_button("Scouting Director Recommendation") ||
+                           find_button("Auto-Draft");
+                });
+            else
+                fail("the draft page offers no \"Continue Draft\": it shows" + shown_captions());
             return;
         }
         if (WM_BUTTON* pick = find_button("Draft Player"); pick && pick->enabled) {
@@ -605,40 +678,44 @@ void step_inaugural_draft()
         if (click_named("Scouting Director Recommendation", "a player being selected",
                         [] { return find_button("Draft Player") != nullptr; }))
             return;
-        if (WM_BUTTON* menu = find_button("Auto-Draft")) {
-            click_expecting(menu, "the Auto-Draft menu opening", [] { return find_button("Until next Pick by ", true); });
-            road.stage = 2;
+        // Not the user's turn: the next pick, the computer's, by the board's
+        // own button (the lowest of that caption: the tab above has it too).
+        if (WM_BUTTON* next = lowest_button("Continue Draft")) {
+            const int32_t made = draft_picks_made();
+            click_expecting(next, "the computer's next pick", [made] { return draft_picks_made() > made; });
             return;
         }
-        fail("the draft page offers neither \"Draft Player\" nor \"Auto-Draft\"");
+        fail("the draft board offers no way on: it shows" + shown_captions());
         return;
-    case 2:  // The computer's picks until the user's next.
-        if (!inputs.empty())
-            return;
-        if (!click_named("Until next Pick by ", "the computer's picks", [] { return find_button("Draft Player") || find_button("Scouting Director Recommendation"); }, true))
-            fail("no \"Until next Pick by ...\" in the Auto-Draft menu");
-        road.stage = 1;
-        return;
-    case 3:  // The computer finishes the draft.
+    case 2:
+    case 3:  // The computer finishes the draft from the Auto-Draft menu.
         if (!inputs.empty())
             return;
         if (WM_BUTTON* menu = find_button("Auto-Draft")) {
-            click_expecting(menu, "the Auto-Draft menu opening", [] { return find_button("Complete Draft"); });
-            next_stage();
+            road.menu = dynamic_cast<WM_MENU*>(menu);
+            click_expecting(menu, "the Auto-Draft menu opening",
+                            [] { return road.menu && menu_item(road.menu, "Complete Draft"); });
+            road.stage = 4;
+            road.waited = 0;
         } else {
             fail("no \"Auto-Draft\" menu");
         }
         return;
-    case 4:
+    case 4: {
         if (!inputs.empty())
             return;
-        if (!click_named("Complete Draft", "the question of the whole draft", [] {
-                WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup();
-                return popup && find_button("OK", false, popup);
-            }))
-            fail("no \"Complete Draft\"");
+        WM_BUTTON* complete = menu_item(road.menu, "Complete Draft");
+        if (!complete) {
+            fail("no \"Complete Draft\" in the Auto-Draft menu");
+            return;
+        }
+        click_expecting(complete, "the question of the whole draft", [] {
+            WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup();
+            return popup && find_button("OK", false, popup);
+        });
         next_stage();
         return;
+    }
     case 5:
         if (!inputs.empty())
             return;
@@ -651,7 +728,7 @@ void step_inaugural_draft()
             return;
         if (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup()) {
             if (WM_BUTTON* yes = find_button("Yes", false, popup)) {
-                click_expecting(yes, "the end-of-draft question closing", [popup] { return !popup->shown; });
+                click_expecting(yes, "the end-of-draft question closing", [popup] { return wm_topmost_shown_popup() != popup; });
                 return;
             }
         }
@@ -934,7 +1011,7 @@ void step_continue()
             for (const FIRST_BOX& box : FIRST_BOXES)
                 if (program_road::dialog_title(popup) == box.title)
                     if (WM_BUTTON* answer = find_button(box.answer, false, popup))
-                        click_expecting(answer, "the box closing", [popup] { return !popup->shown; });
+                        click_expecting(answer, "the box closing", [popup] { return wm_topmost_shown_popup() != popup; });
             return;
         }
         WM_BUTTON* go_on = WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START]->shown
@@ -1003,6 +1080,30 @@ void road_step()
     steps[road.step - 1].run();
 }
 
+// A long job behind the progress dialog keeps the window alive (the dialog
+// draws and pumps as it steps): its frame is no hang. The road hears of it
+// through the dialog's open hook, wrapped around the application's.
+void (*application_progress_open)(const char*, const char*, int32_t, bool) = nullptr;
+bool progress_shown_in_frame = false;
+
+void progress_open(const char* title, const char* text, int32_t steps, bool can_cancel)
+{
+    progress_shown_in_frame = true;
+    if (application_progress_open)
+        application_progress_open(title, text, steps, can_cancel);
+}
+
+void watch_progress_dialog()
+{
+    const PROGRESS_DIALOG_HOOKS& hooks = registered_progress_dialog_hooks();
+    if (!hooks.open || hooks.open == &progress_open)
+        return;
+    PROGRESS_DIALOG_HOOKS wrapped = hooks;
+    application_progress_open = hooks.open;
+    wrapped.open = &progress_open;
+    set_progress_dialog_hooks(wrapped);
+}
+
 bool road_monitor()
 {
     if (road.frame == 0) {
@@ -1012,6 +1113,8 @@ bool road_monitor()
         road.step_started = std::chrono::steady_clock::now();
     }
     drive_now += 20;
+    watch_progress_dialog();
+    progress_shown_in_frame = false;
     const bool go_on = APP_FRAMEWORK::monitor();
     const int64_t frame_ms = frame_watch.lap();
     ++road.frame;
@@ -1022,13 +1125,15 @@ bool road_monitor()
         road.loaded = get_area_page_id(WM_AREA_CONTENT) != 0 ||
                       (WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START]->shown &&
                        find_button("Custom League", false, wm_areas[WM_AREA_START]));
-    if (frame_ms > LONGEST_FRAME_MS && road.loaded)
+    if (frame_ms > LONGEST_FRAME_MS && road.loaded && !progress_shown_in_frame)
         fail("frame " + std::to_string(road.frame) + " took " + std::to_string(frame_ms) + " ms (content page " +
              std::to_string(get_area_page_id(WM_AREA_CONTENT)) + ")");
     if (!road.done) {
         watch_boxes();
         watch_page();
     }
+    if (get_area_page_id(WM_AREA_CONTENT) == MANAGER_HOME_PAGE_ID)
+        road.home_seen = true;
     if (!road.done)
         road_step();
     // DUVA_ROAD_TRACE=1 tells where the road is every 200 frames.

@@ -9,6 +9,7 @@
 // level.
 
 #include <SDL.h>
+#include <strings.h>
 
 #include <cctype>
 #include <chrono>
@@ -66,13 +67,15 @@ inline std::vector<WM_SCREEN_OBJECT*> shown_popups()
     return popups;
 }
 
-// What the user can reach: the topmost popup alone while one is up (a box
-// holds the input), else the shown areas.
+// What the user can reach: the shown popups, the topmost first (a tool
+// tip, a menu's list), and the shown areas unless a dialog or box is up,
+// which holds the input.
 inline std::vector<WM_SCREEN_OBJECT*> reachable_roots()
 {
-    if (WM_SCREEN_OBJECT* top = wm_topmost_shown_popup())
-        return {top};
-    std::vector<WM_SCREEN_OBJECT*> roots;
+    std::vector<WM_SCREEN_OBJECT*> roots = shown_popups();
+    for (WM_SCREEN_OBJECT* popup : roots)
+        if (dynamic_cast<WM_DIALOG*>(popup))
+            return roots;
     for (int32_t area = 0; area < wm_area_count; ++area)
         if (wm_areas[area] && wm_areas[area]->shown)
             roots.push_back(wm_areas[area]);
@@ -80,7 +83,8 @@ inline std::vector<WM_SCREEN_OBJECT*> reachable_roots()
 }
 
 // A shown button (a menu, a tab) of that caption, or whose caption begins
-// with it when prefix is set, among what the user can reach.
+// with it when prefix is set, among what the user can reach; capitals and
+// small letters count alike.
 inline WM_BUTTON* find_button(const char* caption, bool prefix = false, WM_SCREEN_OBJECT* within = nullptr)
 {
     const size_t length = std::strlen(caption);
@@ -88,8 +92,12 @@ inline WM_BUTTON* find_button(const char* caption, bool prefix = false, WM_SCREE
         auto* button = dynamic_cast<WM_BUTTON*>(object);
         if (!button || !button->shown || button->width <= 0)
             return false;
-        return prefix ? std::strncmp(button->get_text(), caption, length) == 0
-                      : std::strcmp(button->get_text(), caption) == 0;
+        // A style may show a caption in capitals, and a blank at its end
+        // is not seen: the user reads the words.
+        std::string text = button->get_text();
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        return prefix ? strncasecmp(text.c_str(), caption, length) == 0 : strcasecmp(text.c_str(), caption) == 0;
     };
     const std::vector<WM_SCREEN_OBJECT*> roots = within ? std::vector<WM_SCREEN_OBJECT*>{within} : reachable_roots();
     for (WM_SCREEN_OBJECT* root : roots)
