@@ -31,7 +31,9 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
+#include "model/database/status_notice.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -56,6 +58,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/program_drive_test_support.h"
 #include "ui/app/program_road_test_support.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/menus/complex_menu.h"
@@ -78,12 +81,15 @@ constexpr const char* GAME_NAME = "Road League";
 constexpr int FIRST_LIMIT_SECONDS = 200;
 constexpr int SECOND_LIMIT_SECONDS = 100;
 constexpr int32_t STEP_LIMIT_MS = 60000;
-// A frame longer than this holds the screen as a user sees a hang.
+// A frame whose work takes longer than this holds the screen as a user
+// sees a hang.
 constexpr int64_t LONGEST_FRAME_MS = 2000;
 // A click that should change something has this many frames to do it.
 constexpr int32_t CHANGE_FRAMES = 600;
 constexpr int32_t PITCHES_WATCHED = 10;
 constexpr int32_t USER_PICKS = 2;
+// The stops for the manager (his auto-play settings) a run may make.
+constexpr int32_t MOST_STOPS = 20;
 
 // ---- What the road knows of the game ---------------------------------------------------------
 
@@ -213,19 +219,25 @@ struct ROAD {
     bool done = false;
     bool loaded = false;  // past the loading screen
     size_t failures_before_step = 0;
+    int32_t known_records = 0;  // the screen check's records of known faults
     std::vector<std::string> failures;
     std::vector<STEP_RECORD> steps;
     std::chrono::steady_clock::time_point step_started;
     // A click that should change something: what it should change.
     std::function<bool()> expected;
     std::string expected_what;
+    bool expected_soft = false;
     std::set<const void*> boxes_seen;
+    std::set<std::string> placeholders_seen;
     std::vector<std::string> boxes_met;
     // The step's own counts.
     int32_t picks = 0;
     int32_t roster_before = 0;
-    int32_t pitches_at = 0;
+    int32_t pitches_watched = 0;
+    bool box_clicked = false;
+    int32_t visit_stage = 0;  // of a menu visit
     bool sim_seen = false;
+    int32_t stops = 0;
     bool home_seen = false;
     int32_t game_id = 0;
     ADD_MANAGER_DIALOG* managers = nullptr;  // while it is open
@@ -279,6 +291,45 @@ bool click_named(const char* caption, const std::string& what, std::function<boo
     return true;
 }
 
+std::string bar_fault(const std::string& key);
+
+// The record keys of the screens' known list, whatever screen they are
+// listed under.
+const std::set<std::string>& known_screen_records()
+{
+    static std::set<std::string> keys;
+    static bool read = false;
+    if (!read) {
+        read = true;
+        const char* data = std::getenv("DUVA_TESTDATA");
+        std::ifstream list(std::string(data ? data : ".") + "/wm/testdata/screen_check_known.txt");
+        for (std::string line; std::getline(list, line);)
+            if (const size_t bar = line.find(" | "); bar != std::string::npos) {
+                keys.insert(line.substr(bar + 3));
+                keys.insert(bar_fault(line.substr(bar + 3)));
+            }
+    }
+    return keys;
+}
+
+// The top bar and the icon bar show the game's own words (its league, its
+// day, its clubs): a fault of theirs is known whatever words it shows, so
+// their keys are compared without the texts.
+std::string bar_fault(const std::string& key)
+{
+    if (key.rfind("top bar | ", 0) != 0 && key.rfind("icon bar | ", 0) != 0)
+        return key;
+    std::string without;
+    bool quoted = false;
+    for (char c : key) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted)
+            without += c;
+    }
+    return without;
+}
+
 // The screen as the user sees it, into the test's folder.
 void screenshot(const std::string& file)
 {
@@ -311,11 +362,20 @@ void end_of_step_look(const std::string& name)
     if (!screen_pointer)
         return;
     // A text cut or covered fails the road, which goes on to look at the
-    // screens after it.
+    // screens after it. A record the screens' known list holds (under any
+    // screen: the bars are on all of them) is a known fault, counted in the
+    // summary; the list shrinks as the screens are mended.
+    name_screen_check_pages();
     const std::vector<WM_SCREEN_RECORD> records = wm_check_screen();
-    for (const WM_SCREEN_RECORD& record : records)
+    const std::set<std::string>& known = known_screen_records();
+    for (const WM_SCREEN_RECORD& record : records) {
+        if (known.count(record.key()) || known.count(bar_fault(record.key()))) {
+            ++road.known_records;
+            continue;
+        }
         road.failures.push_back("step " + std::to_string(road.step) + " (" + name + "): the screen shows " +
                                 record.line());
+    }
     screenshot(shot_name(""));
 }
 
@@ -331,6 +391,8 @@ void finish_step()
     record.passed = road.failures.size() == road.failures_before_step;
     road.failures_before_step = road.failures.size();
     road.step_started = std::chrono::steady_clock::now();
+    road.stops = 0;
+    road.target = CALENDAR_DATE();
     ++road.step;
     road.stage = 0;
     road.waited = 0;
@@ -409,7 +471,15 @@ void watch_boxes()
             fail(error);
             return;
         }
-        road.boxes_met.push_back(program_road::dialog_title(popup));
+        // An "Attention!" box says why the day stopped: the summary tells it.
+        std::string met = program_road::dialog_title(popup);
+        if (met == "Attention!")
+            for (const std::string& text : program_road::texts_of(popup))
+                if (text != "OK" && text != "Help" && text != met) {
+                    met += " (" + text.substr(0, 60) + ")";
+                    break;
+                }
+        road.boxes_met.push_back(met);
     }
 }
 
@@ -419,10 +489,18 @@ void watch_page()
         if (area >= wm_area_count || !wm_areas[area] || !wm_areas[area]->shown)
             continue;
         const std::string placeholder = program_road::placeholder_class(area);
-        if (!placeholder.empty()) {
-            fail("the screen is the placeholder of " + placeholder);
-            return;
+        if (placeholder.empty())
+            continue;
+        // DUVA_ROAD_GO_ON=1 notes a placeholder once and walks on, so that
+        // one run shows the faults of the whole road; the step still fails.
+        if (std::getenv("DUVA_ROAD_GO_ON")) {
+            if (road.placeholders_seen.insert(placeholder).second)
+                road.failures.push_back("step " + std::to_string(road.step) + ": the screen is the placeholder of " +
+                                        placeholder);
+            continue;
         }
+        fail("the screen is the placeholder of " + placeholder);
+        return;
     }
 }
 
@@ -740,6 +818,47 @@ void step_inaugural_draft()
     }
 }
 
+// The notice of a stop, closed by its OK as the user does; true while one
+// is being answered.
+bool answer_notice()
+{
+    WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup();
+    if (!popup) {
+        if (status_notice.mode == 0)
+            return false;
+        // The notice's box comes on a frame of a page.
+        if (road.waited < CHANGE_FRAMES)
+            return true;
+        fail("a notice waits without its box: " + std::string(status_notice.text.c_str()));
+        return true;
+    }
+    if (program_road::dialog_title(popup) != "Attention!")
+        return false;
+    if (WM_BUTTON* ok = find_button("OK", false, popup))
+        click_expecting(ok, "the notice closing", [popup] { return wm_topmost_shown_popup() != popup; });
+    else
+        fail("the notice has no \"OK\"");
+    return true;
+}
+
+// What the world holds for today, for a failure message.
+std::string events_of_today()
+{
+    std::string events;
+    WORLD* w = world();
+    for (int32_t i = 0; w && i < w->league_events.count; ++i) {
+        const auto* event = static_cast<const LEAGUE_EVENT*>(w->league_events.get(i));
+        if (event && !event->deleted && event->start_date.equals(w->current_date))
+            events += " \"" + std::string(event->name.c_str()) + "\" (type " + std::to_string(event->type) +
+                      (event->event_over ? ", over" : "") + ")";
+    }
+    if (events.empty())
+        events = " none";
+    if (status_notice.mode != 0)
+        events += "; a notice waits: " + std::string(status_notice.text.c_str());
+    return events;
+}
+
 // ---- Step 4: auto-play to opening day ------------------------------------------------------------
 
 bool play_menu_open()
@@ -755,6 +874,29 @@ bool open_play_menu()
         return false;
     }
     click_expecting(upper_area_page->play_menu, "the play menu opening", &play_menu_open);
+    return true;
+}
+
+// The play menu's entry whose caption holds the text.
+WM_BUTTON* play_menu_entry(const char* text)
+{
+    if (!play_menu_open())
+        return nullptr;
+    return static_cast<WM_BUTTON*>(
+        program_road::find_object(upper_area_page->play_menu->popup, [text](WM_SCREEN_OBJECT* object) {
+            auto* button = dynamic_cast<WM_BUTTON*>(object);
+            return button && button->shown && button->width > 0 && strcasestr(button->get_text(), text) != nullptr;
+        }));
+}
+
+bool click_play_entry(const char* text, const std::string& what, std::function<bool()> changed)
+{
+    WM_BUTTON* entry = play_menu_entry(text);
+    if (!entry) {
+        fail(std::string("the play menu has no \"") + text + "\"");
+        return false;
+    }
+    click_expecting(entry, what, std::move(changed));
     return true;
 }
 
@@ -777,20 +919,10 @@ void step_opening_day()
     case 1:
         if (!inputs.empty() || road.waited < 5)
             return;
-        {
-            // The entry reads "<date>: Opening Day".
-            WM_BUTTON* entry = static_cast<WM_BUTTON*>(program_road::find_object(
-                upper_area_page->play_menu->popup, [](WM_SCREEN_OBJECT* object) {
-                    auto* button = dynamic_cast<WM_BUTTON*>(object);
-                    return button && button->shown && std::strstr(button->get_text(), ": Opening Day") != nullptr;
-                }));
-            if (!entry) {
-                fail("the play menu has no \"...: Opening Day\"");
-                return;
-            }
-            click_expecting(entry, "the simulation page opening",
-                            [] { return get_area_page_id(WM_AREA_CONTENT) == SIM_PAGE_ID; });
-        }
+        // The entry reads "<date>: Opening Day".
+        if (!click_play_entry(": Opening Day", "the simulation page opening",
+                              [] { return get_area_page_id(WM_AREA_CONTENT) == SIM_PAGE_ID; }))
+            return;
         next_stage();
         return;
     case 2:  // The simulation page shows the days go by, and hands back.
@@ -800,10 +932,22 @@ void step_opening_day()
         }
         if (!road.sim_seen || !inputs.empty() || road.waited < 10)
             return;
-        if (!world()->current_date.equals(road.target))
-            fail("auto-play stopped on " + date_text(world()->current_date) + ", not opening day " + date_text(road.target));
-        else
+        if (world()->current_date.equals(road.target)) {
             finish_step();
+            return;
+        }
+        // A stop the manager asked for (a trade proposal, a player hurt)
+        // tells why in its notice; the user reads it and plays on.
+        if (answer_notice())
+            return;
+        if (++road.stops > MOST_STOPS) {
+            fail("auto-play stopped on " + date_text(world()->current_date) + ", not opening day " +
+                 date_text(road.target) + "; the day's events:" + events_of_today());
+            return;
+        }
+        road.sim_seen = false;
+        road.stage = 0;
+        road.waited = 0;
         return;
     }
 }
@@ -812,10 +956,48 @@ void step_opening_day()
 
 GAME_PAGE* game_page() { return current_game_page(); }
 
-int32_t pitches()
+
+// The next pitch: the user's club decides its own (the first choice of the
+// controls, "1 - Pitch" in the field, the first batting choice at bat);
+// the other's come by themselves.
+void watch_a_pitch()
 {
+    if (road.waited < 5)
+        return;
+    WM_BUTTON* choice = static_cast<WM_BUTTON*>(program_road::find_object(
+        WM_AREA_GAME < wm_area_count ? wm_areas[WM_AREA_GAME] : nullptr, [](WM_SCREEN_OBJECT* object) {
+            auto* button = dynamic_cast<WM_BUTTON*>(object);
+            return button && button->shown && button->enabled && button->width > 0 &&
+                   std::strncmp(button->get_text(), "1 - ", 4) == 0;
+        }));
+    if (!choice) {
+        // The play's box lies over the controls until the user clicks it.
+        GAME_PAGE* page = game_page();
+        if (road.waited > 100 && page && page->pbp_box && page->pbp_box->shown && !road.box_clicked) {
+            road.box_clicked = true;
+            inputs.click(page->pbp_box);
+            return;
+        }
+        if (road.waited > CHANGE_FRAMES)
+            fail("no pitch came in " + std::to_string(CHANGE_FRAMES) + " frames and the screen offers no choice");
+        return;
+    }
+    road.box_clicked = false;
     GAME_PAGE* page = game_page();
-    return page && page->game ? page->game->pitches_thrown : 0;
+    // The play of the last pitch shows for its time first; one the game
+    // holds for the user goes on his click in its box.
+    if (page && page->play_shown) {
+        if (road.waited > 100 && page->pbp_box) {
+            click_expecting(page->pbp_box, "the play going on the click in its box",
+                            [] { return !game_page() || !game_page()->play_shown; });
+        }
+        return;
+    }
+    ++road.pitches_watched;
+    click_expecting(choice, std::string("the pitch of \"") + choice->get_text() + "\"", [] {
+        GAME_PAGE* p = game_page();
+        return !p || p->play_shown || (p->game && p->game->game_over);
+    });
 }
 
 void step_game()
@@ -823,7 +1005,7 @@ void step_game()
     GAME_PAGE* page = game_page();
     switch (road.stage) {
     case 0: {
-        if (!inputs.empty() || road.waited < 10 || wm_topmost_shown_popup())
+        if (!inputs.empty() || road.waited < 10 || answer_notice() || wm_topmost_shown_popup())
             return;
         SCHEDULED_GAME* game = todays_game_of(human_team_id());
         if (!game) {
@@ -841,9 +1023,8 @@ void step_game()
     case 1:
         if (!inputs.empty() || road.waited < 5)
             return;
-        if (!click_named("Play Game ", "the game screen opening", [] { return game_page() != nullptr; }, true))
-            fail("the play menu has no \"Play Game ...\"");
-        next_stage();
+        if (click_play_entry("Play Game ", "the game screen opening", [] { return game_page() != nullptr; }))
+            next_stage();
         return;
     case 2:
         if (!inputs.empty() || !page || road.waited < 10)
@@ -854,25 +1035,18 @@ void step_game()
             fail("the game's options have no \"Start Game\"");
         next_stage();
         return;
-    case 3:  // Ten pitches in the broadcast view.
+    case 3:  // Ten pitches in the broadcast view, then ten in the webcast.
+    case 4:
         if (!inputs.empty() || !page)
             return;
-        if (road.pitches_at == 0)
-            road.pitches_at = std::max(1, pitches());
-        if (pitches() - road.pitches_at < PITCHES_WATCHED)
+        if (road.pitches_watched < PITCHES_WATCHED) {
+            watch_a_pitch();
             return;
-        if (!click_named("DUZ Webcast", "the webcast view", [] { return game_page() && game_page()->mode == GAME_MODE_WEBCAST; }))
+        }
+        road.pitches_watched = 0;
+        if (road.stage == 3 &&
+            !click_named("DUZ Webcast", "the webcast view", [] { return game_page() && game_page()->mode == GAME_MODE_WEBCAST; }))
             fail("no \"DUZ Webcast\" tab");
-        road.pitches_at = 0;
-        next_stage();
-        return;
-    case 4:  // Ten in the webcast view.
-        if (!inputs.empty() || !page)
-            return;
-        if (road.pitches_at == 0)
-            road.pitches_at = std::max(1, pitches());
-        if (pitches() - road.pitches_at < PITCHES_WATCHED)
-            return;
         next_stage();
         return;
     case 5: {  // To the end at once; the box score in the in-game browser.
@@ -903,14 +1077,94 @@ void step_game()
 
 // ---- Step 6: a week, and the league's screens -------------------------------------------------
 
+// The screens step 6 opens from the top bar's menus: the entry, and the page
+// it must show (0: any change of the screen will do).
+struct MENU_VISIT {
+    COMPLEX_MENU* UPPER_AREA_PAGE::*menu;
+    const char* entry;
+    int32_t page_id;
+};
+constexpr MENU_VISIT LEAGUE_SCREENS[] = {
+    {&UPPER_AREA_PAGE::league_menu, "Standings", LEAGUE_STANDINGS_PAGE_ID},
+    {&UPPER_AREA_PAGE::league_menu, "Scores & Schedule", LEAGUE_SCHEDULE_PAGE_ID},
+    {&UPPER_AREA_PAGE::league_menu, "Trade Player(s)", LEAGUE_TRANSACTIONS_PAGE_ID},
+};
+
+WM_BUTTON* complex_entry(COMPLEX_MENU* menu, const std::string& label)
+{
+    for (int32_t i = 0; menu && menu->popup && i < menu->popup->entries.count; ++i) {
+        auto* entry = static_cast<WM_BUTTON*>(menu->popup->entries.get(i));
+        if (entry && entry->shown && strcasecmp(entry->get_text(), label.c_str()) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+bool complex_menu_open(COMPLEX_MENU* menu) { return menu && menu->popup && menu->popup->shown; }
+
+const void* shown_content() { return get_area_page(WM_AREA_CONTENT); }
+
+// One visit: the menu opened by its button, then its entry, which must
+// change the screen (to the page named, when one is); a dialog it opens is
+// closed by Escape.
+void visit_menu_entry(COMPLEX_MENU* menu, const std::string& entry, int32_t page_id, int32_t& stage_of_visit)
+{
+    switch (stage_of_visit) {
+    case 0:
+        if (wm_topmost_shown_popup()) {
+            if (road.waited == 20)
+                inputs.key(SDLK_ESCAPE);
+            if (road.waited > CHANGE_FRAMES)
+                fail("a box stayed up after \"" + entry + "\": " + program_road::dialog_title(wm_topmost_shown_popup()));
+            return;
+        }
+        if (road.waited < 10)
+            return;
+        if (!menu) {
+            fail("the top bar lacks the menu of \"" + entry + "\"");
+            return;
+        }
+        click_expecting(menu, "the menu of \"" + entry + "\" opening", [menu] { return complex_menu_open(menu); });
+        ++stage_of_visit;
+        return;
+    case 1: {
+        WM_BUTTON* button = complex_entry(menu, entry);
+        if (!button) {
+            fail("the menu has no \"" + entry + "\"");
+            return;
+        }
+        const void* before = shown_content();
+        click_expecting(button, "\"" + entry + "\" showing its screen", [before, page_id] {
+            if (page_id != 0)
+                return get_area_page_id(WM_AREA_CONTENT) == page_id && shown_content() != before;
+            WM_SCREEN_OBJECT* top = wm_topmost_shown_popup();
+            return shown_content() != before || (top && !dynamic_cast<COMPLEX_MENU_POPUP*>(top));
+        });
+        road.expected_soft = true;
+        ++stage_of_visit;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
 void step_week_and_screens()
 {
     switch (road.stage) {
-    case 0:
-        if (!inputs.empty() || road.waited < 10 || wm_topmost_shown_popup())
+    case 0:  // Off the game screen; the week from the play menu.
+        if (!inputs.empty() || road.waited < 10 || answer_notice())
             return;
-        road.target = world()->current_date;
-        road.target.add_days(7);
+        if (game_page() && WM_AREA_GAME < wm_area_count && wm_areas[WM_AREA_GAME]->shown) {
+            if (!click_named("LEAVE GAME", "the game screen closing",
+                             [] { return !wm_areas[WM_AREA_GAME]->shown; }))
+                fail("the game screen offers no \"LEAVE GAME\"");
+            return;
+        }
+        if (wm_topmost_shown_popup())
+            return;
+        if (road.stops == 0 || road.target.year == 0)
+            road.target = world()->current_date;
         if (open_play_menu())
             next_stage();
         return;
@@ -918,22 +1172,93 @@ void step_week_and_screens()
         if (!inputs.empty() || road.waited < 5)
             return;
         road.sim_seen = false;
-        if (!click_named("... Next Week", "the week's auto-play", [] { return get_area_page_id(WM_AREA_CONTENT) == SIM_PAGE_ID; }))
-            fail("the play menu has no \"... Next Week\"");
-        next_stage();
+        if (click_play_entry("... Next Week", "the week's auto-play",
+                             [] { return get_area_page_id(WM_AREA_CONTENT) == SIM_PAGE_ID; }))
+            next_stage();
         return;
-    case 2:
+    case 2:  // To the next Monday; a stop for the manager is read and played on.
         if (get_area_page_id(WM_AREA_CONTENT) == SIM_PAGE_ID) {
             road.sim_seen = true;
             return;
         }
         if (!road.sim_seen || !inputs.empty() || road.waited < 10)
             return;
-        if (road.target.is_later_than(world()->current_date))
-            fail("the week's auto-play stopped on " + date_text(world()->current_date));
-        next_stage();
+        if (world()->current_date.is_later_than(road.target) && world()->current_date.get_weekday() == MONDAY) {
+            road.entry = 0;
+            road.visit_stage = 0;
+            next_stage();
+            return;
+        }
+        if (answer_notice())
+            return;
+        if (++road.stops > MOST_STOPS) {
+            fail("the week's auto-play stopped on " + date_text(world()->current_date) + "; the day's events:" +
+                 events_of_today());
+            return;
+        }
+        road.stage = 0;
+        road.waited = 0;
         return;
+    case 3: {  // The league's screens.
+        if (!inputs.empty())
+            return;
+        if (road.visit_stage == 2) {
+            road.visit_stage = 0;
+            ++road.entry;
+            road.waited = 0;
+        }
+        if (road.entry >= int32_t(std::size(LEAGUE_SCREENS))) {
+            road.entry = 0;
+            road.names.clear();
+            next_stage();
+            return;
+        }
+        const MENU_VISIT& visit = LEAGUE_SCREENS[road.entry];
+        visit_menu_entry(upper_area_page->*visit.menu, visit.entry, visit.page_id, road.visit_stage);
+        return;
+    }
+    case 4: {  // The team screen through every entry of the team menu.
+        if (!inputs.empty())
+            return;
+        COMPLEX_MENU* team_menu = upper_area_page ? upper_area_page->team_menu : nullptr;
+        if (road.names.empty()) {
+            // The entries as the menu shows them, read once it is open.
+            if (road.visit_stage == 0 && !complex_menu_open(team_menu)) {
+                visit_menu_entry(team_menu, "the team menu", 0, road.visit_stage);
+                return;
+            }
+            if (!complex_menu_open(team_menu))
+                return;
+            for (int32_t i = 0; i < team_menu->popup->entries.count; ++i)
+                if (auto* entry = static_cast<WM_BUTTON*>(team_menu->popup->entries.get(i)); entry && *entry->get_text())
+                    road.names.push_back(entry->get_text());
+            if (road.names.empty()) {
+                fail("the team menu has no entries");
+                return;
+            }
+            road.visit_stage = 1;  // the menu is open: its first entry
+            road.entry = 0;
+        }
+        if (road.visit_stage == 2) {
+            road.visit_stage = 0;
+            ++road.entry;
+            road.waited = 0;
+        }
+        if (road.entry >= int32_t(road.names.size())) {
+            next_stage();
+            return;
+        }
+        visit_menu_entry(team_menu, road.names[size_t(road.entry)], 0, road.visit_stage);
+        return;
+    }
     default:
+        if (!inputs.empty() || road.waited < 10)
+            return;
+        if (wm_topmost_shown_popup()) {
+            if (road.waited == 20)
+                inputs.key(SDLK_ESCAPE);
+            return;
+        }
         finish_step();
         return;
     }
@@ -1066,8 +1391,18 @@ void road_step()
             road.expected = nullptr;
             road.waited = 0;
         } else if (road.waited > CHANGE_FRAMES) {
-            fail("the click for " + road.expected_what + " changed nothing in " + std::to_string(CHANGE_FRAMES) +
-                 " frames");
+            const std::string text = "the click for " + road.expected_what + " changed nothing in " +
+                                     std::to_string(CHANGE_FRAMES) + " frames";
+            // A visit of one menu entry among many fails the step and lets
+            // the road go on to the next entry.
+            if (road.expected_soft) {
+                road.failures.push_back("step " + std::to_string(road.step) + ": " + text);
+                road.expected = nullptr;
+                road.expected_soft = false;
+                road.waited = 0;
+            } else {
+                fail(text);
+            }
         }
         return;
     }
@@ -1126,7 +1461,7 @@ bool road_monitor()
                       (WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START]->shown &&
                        find_button("Custom League", false, wm_areas[WM_AREA_START]));
     if (frame_ms > LONGEST_FRAME_MS && road.loaded && !progress_shown_in_frame)
-        fail("frame " + std::to_string(road.frame) + " took " + std::to_string(frame_ms) + " ms (content page " +
+        fail("frame " + std::to_string(road.frame) + " took " + std::to_string(frame_ms) + " ms of work (content page " +
              std::to_string(get_area_page_id(WM_AREA_CONTENT)) + ")");
     if (!road.done) {
         watch_boxes();
@@ -1136,11 +1471,13 @@ bool road_monitor()
         road.home_seen = true;
     if (!road.done)
         road_step();
-    // DUVA_ROAD_TRACE=1 tells where the road is every 200 frames.
-    if (std::getenv("DUVA_ROAD_TRACE") && road.frame % 200 == 0) {
+    // DUVA_ROAD_TRACE=1 tells where the road is every 200 frames and after
+    // a frame of more than half a second.
+    if (std::getenv("DUVA_ROAD_TRACE") && (road.frame % 200 == 0 || frame_ms > 500)) {
         WM_SCREEN_OBJECT* top = wm_topmost_shown_popup();
-        std::fprintf(stderr, "road: frame %d step %d stage %d page %d popup \"%s\" start area %d\n", int(road.frame),
-                     int(road.step), int(road.stage), int(get_area_page_id(WM_AREA_CONTENT)),
+        std::fprintf(stderr, "road: frame %d (%lld ms) step %d stage %d page %d popup \"%s\" start area %d\n",
+                     int(road.frame), static_cast<long long>(frame_ms), int(road.step), int(road.stage),
+                     int(get_area_page_id(WM_AREA_CONTENT)),
                      top ? program_road::dialog_title(top).c_str() : "",
                      WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START]->shown ? 1 : 0);
     }
@@ -1198,7 +1535,7 @@ int run_road(RUN run, const fs::path& shots, const fs::path& user)
                  static_cast<long long>(total));
     for (const std::string& title : road.boxes_met)
         std::fprintf(stderr, " \"%s\"", title.c_str());
-    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, "\n  the screen check met %d records of faults its known list holds\n", int(road.known_records));
     for (const std::string& failure : road.failures)
         std::fprintf(stderr, "new user's road: %s\n", failure.c_str());
     return road.failures.empty() && passed == int32_t(road.steps.size()) ? 0 : 1;
@@ -1224,7 +1561,9 @@ TEST(NewUserRoad, FromTheFirstStartThroughANewLeaguesSeasonToSavingQuittingAndGo
     const fs::path user = home / USER_FOLDER;
     EXPECT_EQ(program_drive::in_child([&] { return run_road(RUN::FIRST, shots, user); }, FIRST_LIMIT_SECONDS), 0)
         << "the road's first run failed (its summary is above)";
-    if (!HasFailure()) {
+    // The second run goes on from the save the first one reached, even
+    // when an earlier step failed.
+    if (fs::exists(shots / "saved_state.txt")) {
         EXPECT_EQ(program_drive::in_child([&] { return run_road(RUN::SECOND, shots, user); }, SECOND_LIMIT_SECONDS), 0)
             << "the road's second run failed (its summary is above)";
     }

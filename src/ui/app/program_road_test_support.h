@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -47,13 +48,17 @@ inline WM_SCREEN_OBJECT* find_object(WM_SCREEN_OBJECT* root, const std::function
     for (int32_t i = 0; i < root->children.count(); ++i)
         if (WM_SCREEN_OBJECT* found = find_object(root->children.at(i), wanted))
             return found;
+    // Its rows may have more cells than its columns (a menu's entry beside
+    // a picture).
     if (auto* grid = dynamic_cast<WM_GRID*>(root))
-        for (int32_t row = 0; row < grid->row_count; ++row)
-            for (int32_t column = 0; column < grid->column_count; ++column)
-                if (WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}))
+        for (int32_t r = 0; r < grid->row_count; ++r) {
+            const WM_GRID_ROW* row = grid->rows[r];
+            for (int32_t c = 0; row && c < row->cell_count; ++c)
+                if (WM_SCREEN_OBJECT* cell = row->cells[c])
                     if (cell != root && !root->children.contains(cell))
                         if (WM_SCREEN_OBJECT* found = find_object(cell, wanted))
                             return found;
+        }
     return nullptr;
 }
 
@@ -319,21 +324,25 @@ private:
     std::streamoff offset = 0;
 };
 
-// The longest frame, in wall-clock time, between two calls.
+// The time of a frame, between two calls. The program's own thread's time
+// tells a frame that holds the screen apart from a machine busy with other
+// work, which stretches the wall-clock time of every frame alike.
 class FRAME_WATCH {
 public:
-    // The time of the frame that just ended, in ms.
+    // The thread time of the frame that just ended, in ms.
     int64_t lap()
     {
-        const auto now = std::chrono::steady_clock::now();
-        const int64_t ms = started ? std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count() : 0;
-        last = now;
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        const int64_t now_ms = int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+        const int64_t ms = started ? now_ms - last_ms : 0;
+        last_ms = now_ms;
         started = true;
         return ms;
     }
 
 private:
-    std::chrono::steady_clock::time_point last;
+    int64_t last_ms = 0;
     bool started = false;
 };
 
