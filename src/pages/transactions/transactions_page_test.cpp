@@ -23,6 +23,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/panels/trading_card.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -639,5 +640,31 @@ TEST_F(TransactionsPage, TheWindowsLinksOpenThePageOnTheirTab)
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->tab_item_id, c.tab);
         EXPECT_EQ(transactions_last_tab, c.tab);
+    }
+}
+
+TEST_F(TransactionsPage, TheOffseasonCenterShowsAtMost25Cards)
+{
+    struct CASE {
+        int32_t free_agents, cards;
+    };
+    for (const CASE c : {CASE{3, 3}, CASE{30, 25}}) {
+        SCOPED_TRACE(c.free_agents);
+        // The rules look players up by the place their id names.
+        while (database->players.count < 40) {
+            PLAYER* p = add_player(database->players.count + 1, "Free", "Agent", nullptr, 3);
+            p->last_league_id = 1;
+        }
+        for (int32_t i = 10; i < 40; ++i)
+            static_cast<PLAYER*>(database->players.data[i])->free_agent = i < 10 + c.free_agents ? 1 : 0;
+        league->league_state = 4;
+        auto* page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_OFFSEASON_CENTER, 0, 0));
+        int32_t cards = 0;
+        const WM_SCREEN_OBJECT* content = page->panel_frame->content;
+        for (int32_t i = 0; i < content->children.count(); ++i)
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(content->children.at(i)))
+                for (int32_t r = 0; r < grid->row_count; ++r)
+                    cards += dynamic_cast<const TRADING_CARD*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r})) ? 1 : 0;
+        EXPECT_EQ(cards, c.cards);
     }
 }
