@@ -13,6 +13,8 @@
 #include "model/league/league_trans.h"
 #include "model/mail/mail_message.h"
 #include "model/transactions/draft.h"
+#include "model/transactions/rule5_draft.h"
+#include "model/world/association.h"
 #include "model/transactions/transaction_lists.h"
 #include "pages/transactions/transactions_tabs.h"
 #include "pages/transactions/transactions_texts.h"
@@ -23,6 +25,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/panels/trading_card.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/wm_test_bench.h"
@@ -666,5 +669,59 @@ TEST_F(TransactionsPage, TheOffseasonCenterShowsAtMost25Cards)
                 for (int32_t r = 0; r < grid->row_count; ++r)
                     cards += dynamic_cast<const TRADING_CARD*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r})) ? 1 : 0;
         EXPECT_EQ(cards, c.cards);
+    }
+}
+
+TEST_F(TransactionsPage, TheDraftPoolShowsTheDraftOfTheDay)
+{
+    // League 2 heads an association that shares its amateur draft with
+    // league 1.
+    auto* head = new LEAGUE();
+    head->league_id = 2;
+    head->name.set("Southern League");
+    database->world->leagues.add(head);
+    auto* association = new ASSOCIATION();
+    association->leagues = {2, 1};
+    database->world->associations.add(association);
+    for (LEAGUE* each : {league, head}) {
+        each->show_draft_pool = 1;
+        each->amateur_draft = new DRAFT();
+        each->amateur_draft->league_id = each->league_id;
+        each->inaugural_draft = new DRAFT();
+        each->inaugural_draft->league_id = each->league_id;
+        each->inaugural_draft->draft_type = DRAFT_TYPE_INAUGURAL;
+        each->rule5_draft = new RULE5_DRAFT();
+    }
+    struct CASE {
+        const char* why;
+        bool shared, fantasy, expansion, rule5_today;
+        DRAFT* draft;
+        RULE5_DRAFT* rule5;
+        uint8_t kind;
+    };
+    const CASE cases[] = {
+        {"the first-year draft", false, false, false, false, league->amateur_draft, nullptr, PLAYER_LIST_DRAFT},
+        {"the inaugural draft", false, true, false, false, league->inaugural_draft, nullptr, PLAYER_LIST_ALL},
+        {"an expansion draft", false, false, true, false, league->inaugural_draft, nullptr, PLAYER_LIST_ALL},
+        {"a shared draft is the association's first league's", true, false, false, false, head->amateur_draft,
+         nullptr, PLAYER_LIST_DRAFT},
+        {"an expansion draft is never shared", true, false, true, false, league->inaugural_draft, nullptr,
+         PLAYER_LIST_ALL},
+        {"the day of the Rule 5 draft", false, false, false, true, nullptr, league->rule5_draft, PLAYER_LIST_ALL},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->league_events.remove_all();
+        if (c.rule5_today)
+            database->world->add_event(database->world->current_date, LEAGUE_EVENT_RULE_5_DRAFT, 1, "");
+        association->shared_amateur_draft = c.shared ? 1 : 0;
+        league->association_id = 1;
+        league->start_fantasy_draft = c.fantasy ? 1 : 0;
+        league->next_draft_type = c.expansion ? 2 : 0;
+        auto* page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_DRAFT_POOL, 0, 0));
+        EXPECT_EQ(page->selected_draft, c.draft);
+        EXPECT_EQ(page->selected_rule5_draft, c.rule5);
+        ASSERT_NE(page->player_list_panel, nullptr);
+        EXPECT_EQ(page->player_list_panel->kind, c.kind);
     }
 }
