@@ -20,6 +20,7 @@
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "pages/start/entry_page.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/transactions_page.h"
 
 void register_pages()
 {
@@ -38,6 +39,7 @@ void register_pages()
     register_manager_home_page();
     register_manager_frame_pages();
     register_manager_history_page();
+    register_transactions_page();
     register_player_pages();
     register_player_contract_page();
     register_broadcast_dialog();

@@ -8,6 +8,7 @@
 #include "model/contracts/trade.h"
 #include "model/mail/mail_message.h"
 #include "model/database/injury_tables.h"
+#include "model/historical/historical_player_import.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
@@ -155,6 +156,7 @@ void DATABASE::set_storylines_enabled(bool enabled)
 DATABASE::~DATABASE()
 {
     forget_baseball_cards(this);
+    forget_historical_folder_choice(this);
     log_closing("Calling clear_almanac_list");
     clear_almanac_list();
 

@@ -120,6 +120,8 @@ bool import_players_from_file_of(IMPORTER* importer, const FOLDER* folder, const
     DATABASE* database = importer->database;
     if (!database || !database->world)
         return false;
+    if (!historical_file_is_regular(folder, name))
+        return false;
     TEXT_FILE* file = open_text_file(folder, name, TEXT_FILE_READ);
     if (!file)
         return false;

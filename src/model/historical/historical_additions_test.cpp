@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -9,6 +11,7 @@
 #include "model/historical/db_entry.h"
 #include "model/historical/historical_import_settings.h"
 #include "model/historical/historical_importer.h"
+#include "model/historical/historical_player_import.h"
 #include "model/historical/historical_test_world.h"
 #include "model/player/player.h"
 #include "model/league/league.h"
@@ -165,6 +168,65 @@ TEST_F(HistoricalAdditions, AListOrTablesThatDoNotOpenImportNothing)
         EXPECT_EQ(database->historical_import.hist_league_id, 0) << kind;
     });
     EXPECT_EQ(database->historical_import.hist_all_eras, 0) << "a failed import sets no option";
+}
+
+// The transactions screen's import: a list file wins over the typed
+// player, the container is read when historical_database.hvx is a regular
+// file, and nothing but regular files is opened.
+TEST_F(HistoricalAdditions, TheScreensImportTakesTheListFirstAndTheContainerByItsPresence)
+{
+    write_master({master_line("abcde01", "1900", "6", "1"), master_line("fghij01", "1905", "3", "3")});
+    write_file("players.txt", "fghij01,1927\n");
+    const FOLDER folder_of_list(database->historical_import.hist_folder);
+    HISTORICAL_IMPORT_SETTINGS& options = database->historical_import;
+    options.hist_player_id.set("abcde01");
+    auto imported = [&](const char* list) -> std::string {
+        const int32_t before = database->players.count;
+        if (!import_historical_players(*database, list, &folder_of_list))
+            return "failed";
+        std::string ids;
+        for (const PLAYER* player : created_since(before))
+            ids += (ids.empty() ? "" : " ") + std::string(player->historical_id.c_str());
+        return ids;
+    };
+    EXPECT_EQ(imported("players.txt"), "fghij01") << "the list, not the typed player";
+    // The list's import leaves its last id as the typed one.
+    options.hist_player_id.set("abcde01");
+    EXPECT_EQ(imported(""), "abcde01");
+
+    // Master.csv lists another player than the container: the container is
+    // read while it is a regular file, the tables once it is a folder.
+    write_file("Master.csv", "lahmanID,playerID\n" + master_line("csvonly01", "1901", "1", "1") + "\n");
+    options.hist_player_id.set("csvonly01");
+    EXPECT_EQ(imported(""), "failed") << "read from the container";
+    std::filesystem::remove(folder + "/historical_database.hvx");
+    std::filesystem::create_directory(folder + "/historical_database.hvx");
+    EXPECT_EQ(imported(""), "csvonly01") << "a folder of that name is no container";
+
+    // Pipes are not read: neither as the list nor as a table.
+    ASSERT_EQ(::mkfifo((folder + "/pipe.txt").c_str(), 0600), 0);
+    EXPECT_EQ(imported("pipe.txt"), "failed");
+    std::filesystem::remove(folder + "/Master.csv");
+    ASSERT_EQ(::mkfifo((folder + "/Master.csv").c_str(), 0600), 0);
+    EXPECT_EQ(imported(""), "failed");
+    EXPECT_FALSE(historical_file_is_regular(&folder_of_list, "Master.csv"));
+    EXPECT_TRUE(historical_file_is_regular(&folder_of_list, "players.txt"));
+}
+
+TEST_F(HistoricalAdditions, TheFolderIsChosenOncePerGame)
+{
+    EXPECT_FALSE(historical_folder_chosen(*database));
+    const FOLDER chosen(folder.c_str());
+    auto* other = new DATABASE("Other.lg");
+    choose_historical_folder(*other, chosen);
+    EXPECT_TRUE(historical_folder_chosen(*other));
+    EXPECT_FALSE(historical_folder_chosen(*database));
+    EXPECT_STREQ(other->historical_import.hist_folder.path, chosen.path);
+    delete other;
+    // A game made later where the old one lay asks again.
+    auto* next = new DATABASE("Next.lg");
+    EXPECT_FALSE(historical_folder_chosen(*next));
+    delete next;
 }
 
 TEST_F(HistoricalAdditions, SinglePlayerIsAsOldNowAsInHisSeason)

@@ -4,6 +4,7 @@
 #include "model/historical/historical_import_settings.h"
 
 #include "model/database/database.h"
+#include "model/historical/historical_importer.h"
 #include "model/league/league.h"
 #include "platform/data_file.h"
 #include "platform/log_file.h"
@@ -55,6 +56,8 @@ void write_historical_import_settings(HISTORICAL_IMPORT_SETTINGS* settings, cons
 
 bool historical_database_file_opens(const HISTORICAL_IMPORT_SETTINGS& settings)
 {
+    if (!historical_file_is_regular(&settings.hist_folder, "historical_database.hvx"))
+        return false;
     DATA_FILE* file = open_data_file(&settings.hist_folder, "historical_database.hvx", DATA_FILE_READ, 0);
     if (!file)
         return false;

@@ -40,6 +40,11 @@ inline void observe_historical_step(const char* service, int32_t league_id, int3
 // without regard to case (the files come from systems that do not tell
 // "Master.csv" from "master.csv"); null when there is none.
 TEXT_FILE* open_historical_file(const FOLDER* folder, const char* name);
+// The name in the folder is a regular file (links followed). The historical
+// folder and a list file are the user's choice: a pipe there would hold the
+// import forever on its open and a folder reads as an empty table, so only
+// regular files are read.
+bool historical_file_is_regular(const FOLDER* folder, const char* name);
 
 // One fielding line per position code.
 constexpr int32_t HISTORICAL_FIELDING_POSITIONS = 11;

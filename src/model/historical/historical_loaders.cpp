@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -641,8 +642,8 @@ TEXT_FILE* open_historical_file(const FOLDER* folder, const char* name)
 {
     if (!folder || !name || !name[0])
         return nullptr;
-    if (TEXT_FILE* file = open_text_file(folder, name, TEXT_FILE_READ))
-        return file;
+    if (historical_file_is_regular(folder, name))
+        return open_text_file(folder, name, TEXT_FILE_READ);
     DIR* dir = opendir(folder->path);
     if (!dir)
         return nullptr;
@@ -654,7 +655,18 @@ TEXT_FILE* open_historical_file(const FOLDER* folder, const char* name)
         }
     }
     closedir(dir);
-    return found.empty() ? nullptr : open_text_file(folder, found.c_str(), TEXT_FILE_READ);
+    if (found.empty() || !historical_file_is_regular(folder, found.c_str()))
+        return nullptr;
+    return open_text_file(folder, found.c_str(), TEXT_FILE_READ);
+}
+
+bool historical_file_is_regular(const FOLDER* folder, const char* name)
+{
+    if (!folder || !name || !name[0])
+        return false;
+    const char* path = folder->get_file_path(name);
+    struct stat info;
+    return path && stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 HISTORICAL_IMPORTER::~HISTORICAL_IMPORTER()
@@ -812,6 +824,8 @@ bool DB_HISTORICAL_IMPORTER::load_database()
 {
     observe_container("DB_HISTORICAL_IMPORTER::load_database", database);
     if (!database)
+        return false;
+    if (!historical_file_is_regular(&database->historical_import.hist_folder, HVX_DATABASE_FILE))
         return false;
     DATA_FILE* file =
         open_data_file(&database->historical_import.hist_folder, HVX_DATABASE_FILE, DATA_FILE_READ, 0);

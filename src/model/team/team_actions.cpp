@@ -1,5 +1,7 @@
 #include "model/team/team_actions.h"
 
+#include <vector>
+
 #include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -103,4 +105,37 @@ void release_team_to_computer(TEAM& team)
     team.human_id = 0;
     team.fire_general_manager();
     team.clear_scouting_reports();
+}
+
+namespace {
+
+// The position a draft list compares: a pitcher's role, else his position.
+int32_t listed_position(const PLAYER& player)
+{
+    return player.position == 1 && player.role >= 11 && player.role <= 13 ? player.role : player.position;
+}
+
+}  // namespace
+
+bool fill_draft_list_round(TEAM& team, int32_t round, const PTRARRAY& ordered_players)
+{
+    if (round < 1 || round > DRAFT_LIST_LAST_SLOT)
+        return false;
+    team.clear_draft_list_round(round);
+    std::vector<const PLAYER*> players;
+    for (int32_t i = 0; i < ordered_players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(ordered_players.get(i)))
+            players.push_back(player);
+    if (players.size() > size_t(DRAFT_LIST_LAST_SLOT))
+        players.resize(size_t(DRAFT_LIST_LAST_SLOT));
+    for (size_t i = 0; i < players.size(); ++i) {
+        auto* entry = new DRAFT_LIST;
+        entry->player_id = players[i]->id;
+        entry->round = round;
+        entry->slot = int32_t(i) + 1;
+        entry->flag = i + 1 < players.size() && listed_position(*players[i + 1]) == listed_position(*players[i]);
+        if (!team.draft_list.add(entry))
+            delete entry;
+    }
+    return true;
 }

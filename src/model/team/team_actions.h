@@ -10,6 +10,7 @@
 #include "model/codes.h"
 
 class DATABASE;
+class PTRARRAY;
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -48,3 +49,12 @@ TEAM* first_trade_partner(const DATABASE& database, const TEAM& team);
 // The club goes back to the computer: no human control, no human manager,
 // its general manager fired and its scouting reports cleared.
 void release_team_to_computer(TEAM& team);
+
+// The draft list slots a round holds: 1..DRAFT_LIST_LAST_SLOT.
+constexpr int32_t DRAFT_LIST_LAST_SLOT = 999;
+// The round's list of the team's draft lists becomes the players in the
+// order given (a scouting director's board), slot 1 first, each entry
+// linked "or" with the next when the next player plays the same position
+// (pitchers: the same role). Players beyond the last slot are left out.
+// False, nothing changed, for a round outside 1..DRAFT_LIST_LAST_SLOT.
+bool fill_draft_list_round(TEAM& team, int32_t round, const PTRARRAY& ordered_players);

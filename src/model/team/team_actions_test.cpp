@@ -155,3 +155,41 @@ TEST_F(TeamActions, ThePartnerIsTheFirstOtherLiveClubOfTheLeagueAsItsOrganisatio
 }
 
 }  // namespace
+
+TEST_F(TeamActions, ADirectorsBoardFillsTheRoundLinkingPlayersOfOnePosition)
+{
+    // An earlier list of the round goes; other rounds stay.
+    TEAM::set_draft_list_entry(&club->draft_list, pitchers[7]->id, 2, 1, 0);
+    TEAM::set_draft_list_entry(&club->draft_list, pitchers[7]->id, 3, 1, 0);
+    PLAYER* short_stop = add_player(6);
+    PLAYER* other_short_stop = add_player(6);
+    PLAYER* catcher = add_player(2);
+    pitchers[0]->role = 11;
+    pitchers[1]->role = 11;
+    pitchers[2]->role = 12;  // a reliever after a starter: another position
+    PTRARRAY board;
+    for (PLAYER* player : {short_stop, other_short_stop, catcher, pitchers[0], pitchers[1], pitchers[2]})
+        board.add(player);
+    ASSERT_TRUE(fill_draft_list_round(*club, 2, board));
+    board.remove_all();
+    struct ENTRY {
+        int32_t player_id, slot;
+        uint8_t or_with_next;
+    };
+    const ENTRY expected[] = {{short_stop->id, 1, 1},  {other_short_stop->id, 2, 0}, {catcher->id, 3, 0},
+                              {pitchers[0]->id, 4, 1}, {pitchers[1]->id, 5, 0},      {pitchers[2]->id, 6, 0}};
+    for (const ENTRY& e : expected) {
+        const DRAFT_LIST* entry = TEAM::find_draft_list_entry(&club->draft_list, 2, e.slot);
+        ASSERT_NE(entry, nullptr) << "slot " << e.slot;
+        EXPECT_EQ(entry->player_id, e.player_id) << "slot " << e.slot;
+        EXPECT_EQ(entry->flag, e.or_with_next) << "slot " << e.slot;
+    }
+    EXPECT_EQ(TEAM::find_draft_list_entry(&club->draft_list, 2, 7), nullptr);
+    ASSERT_NE(TEAM::find_draft_list_entry(&club->draft_list, 3, 1), nullptr);
+    EXPECT_EQ(TEAM::find_draft_list_entry(&club->draft_list, 3, 1)->player_id, pitchers[7]->id);
+
+    const int32_t entries = club->draft_list.count;
+    for (const int32_t round : {0, -1, DRAFT_LIST_LAST_SLOT + 1})
+        EXPECT_FALSE(fill_draft_list_round(*club, round, board)) << round;
+    EXPECT_EQ(club->draft_list.count, entries);
+}

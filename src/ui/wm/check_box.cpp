@@ -53,7 +53,7 @@ WM_CHECK_BOX::WM_CHECK_BOX(const WM_STYLE_SET* style, int16_t left, int16_t top,
     box->state_query = checked_state;
     box->focusable = 1;
     if (style->image_filename != nullptr)
-        box->load_state_images(nullptr, style->image_filename, style->image_path);
+        box->load_state_images(style, style->image_filename, style->image_path);
     if (style->ssf_flags & SSF_DONT_RESIZE_IMAGE)
         box->button_flags |= WM_BUTTON_DONT_RESIZE_IMAGE;
 

@@ -176,7 +176,18 @@ bool IMAGE_CACHE::contains(const IMAGE_CACHE_ENTRY* entry) const
     return false;
 }
 
-void IMAGE_CACHE::append(IMAGE_CACHE_ENTRY* entry) { entries.add(entry); }
+void IMAGE_CACHE::append(IMAGE_CACHE_ENTRY* entry)
+{
+    entries.add(entry);
+    // A key with an entry is no longer missing.
+    if (!missing.empty() && entry->file_name != nullptr) {
+        std::string key(entry->folder);
+        key += '\0';
+        key += entry->file_name;
+        if (auto known = missing.find(key); known != missing.end())
+            missing.erase(known);
+    }
+}
 
 void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
 {
@@ -208,15 +219,6 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* file_name, int32_t
     if (std::strlen(folder) >= size_t(FOLDER_PATH_SIZE))
         return nullptr;
 
-    if (IMAGE_CACHE_ENTRY* entry = find(folder, file_name, 0, 0, true)) {
-        if (flags & IMAGE_CACHE_RELOAD)
-            load_entry(entry);
-        ++entry->use_count;
-        return handed_out(entry);
-    }
-    if (flags & IMAGE_CACHE_LOOKUP_ONLY)
-        return nullptr;
-
     // The key is built in place, so that asking again for a picture found
     // missing allocates nothing; a name longer than an entry may carry is
     // never remembered.
@@ -230,11 +232,26 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* file_name, int32_t
         std::memcpy(key_text + folder_length + 1, file_name, name_length);
         key = std::string_view(key_text, folder_length + 1 + name_length);
     }
+    // A picture known missing has no entry (every entry added takes its key
+    // off the set): the answer comes without a walk over every entry, which
+    // a widget asking for each frame piece its style might have would make
+    // a dozen times over.
+    if (keyed && (flags & IMAGE_CACHE_DROP_MISSING) && !(flags & IMAGE_CACHE_RELOAD) &&
+        missing.find(key) != missing.end())
+        return nullptr;
+
+    if (IMAGE_CACHE_ENTRY* entry = find(folder, file_name, 0, 0, true)) {
+        if (flags & IMAGE_CACHE_RELOAD)
+            load_entry(entry);
+        ++entry->use_count;
+        return handed_out(entry);
+    }
+    if (flags & IMAGE_CACHE_LOOKUP_ONLY)
+        return nullptr;
+
     if (keyed && (flags & IMAGE_CACHE_RELOAD)) {
         if (auto known = missing.find(key); known != missing.end())
             missing.erase(known);
-    } else if (keyed && (flags & IMAGE_CACHE_DROP_MISSING) && missing.find(key) != missing.end()) {
-        return nullptr;
     }
 
     auto* entry = new IMAGE_CACHE_ENTRY;

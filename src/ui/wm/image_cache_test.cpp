@@ -284,6 +284,8 @@ TEST_F(ImageCache, ADroppedMissingPictureIsNotSoughtAgainUntilAPurgeOrAReload)
     IMAGE* kept = cache.get_image(pictures, "late.png", 0);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->width, 3);
+    // From then on its entry answers a dropping look-up too.
+    EXPECT_EQ(cache.get_image(pictures, "late.png", IMAGE_CACHE_DROP_MISSING), kept);
 
     IMAGE* reloaded = cache.get_image(pictures, "later.png", IMAGE_CACHE_RELOAD | IMAGE_CACHE_DROP_MISSING);
     ASSERT_NE(reloaded, nullptr);

@@ -1,0 +1,28 @@
+#pragma once
+// What the transactions page's build files share: the commissioner test,
+// the toolbar's buttons and menus, and the sizes of the views.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/wm/screen_object.h"
+
+class PANEL_FRAME;
+class WM_BUTTON;
+
+// The text files of the two transaction logs.
+constexpr int32_t TRANSACTIONS_LOG_MAJOR = 4;
+constexpr int32_t TRANSACTIONS_LOG_COMPLETE = 5;
+
+// The active human manager holds the commissioner's rights.
+bool transactions_user_is_commissioner();
+// A toolbar button (upper-cased when asked); with a callback of its own it
+// calls that with the user data and the code as value, else it sends the
+// code to the page. Null when the frame has no toolbar or the button could
+// not be made.
+WM_BUTTON* add_transactions_toolbar_button(PANEL_FRAME* frame, const char* caption, bool upper_case, int32_t code,
+                                           WM_EVENT_CALLBACK callback, void* user_data);
+// The "Import / Export" menu with its one item (code 132).
+void add_transactions_import_export_menu(PANEL_FRAME* frame);
+// "Filter: " and the name of the news filter (2010..2020).
+std::string transactions_news_filter_caption(int32_t filter);
