@@ -59,6 +59,7 @@
 #include "ui/app/program_drive_test_support.h"
 #include "ui/app/program_road_test_support.h"
 #include "ui/framework/page_factory.h"
+#include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/menus/complex_menu.h"
@@ -1149,6 +1150,30 @@ void visit_menu_entry(COMPLEX_MENU* menu, const std::string& entry, int32_t page
     }
 }
 
+// The team views that list the club's players, tried in turn.
+constexpr const char* PLAYER_LISTS[] = {"Roster Overview", "Pitching Staff", "Lineups & Depth Charts"};
+
+// A button of the content that names a player of the user's club, full
+// or as "F. Last".
+WM_BUTTON* roster_player_button()
+{
+    std::set<std::string> names;
+    for (int32_t i = 0; current_database && i < current_database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(current_database->players.get(i));
+        if (!player || player->deleted || player->team_id != human_team_id())
+            continue;
+        const std::string full = player->get_full_name(false).c_str();
+        names.insert(full);
+        if (const size_t blank = full.find(' '); blank != std::string::npos && blank > 0)
+            names.insert(full.substr(0, 1) + ". " + full.substr(blank + 1));
+    }
+    return static_cast<WM_BUTTON*>(program_road::find_object(
+        wm_areas[WM_AREA_CONTENT], [&names](WM_SCREEN_OBJECT* object) {
+            auto* button = dynamic_cast<WM_BUTTON*>(object);
+            return button && button->shown && button->width > 0 && names.count(button->get_text());
+        }));
+}
+
 void step_week_and_screens()
 {
     switch (road.stage) {
@@ -1245,10 +1270,71 @@ void step_week_and_screens()
             road.waited = 0;
         }
         if (road.entry >= int32_t(road.names.size())) {
+            road.names.clear();
+            road.entry = 0;
+            road.visit_stage = 0;
             next_stage();
             return;
         }
         visit_menu_entry(team_menu, road.names[size_t(road.entry)], 0, road.visit_stage);
+        return;
+    }
+    case 5: {  // A player of the club, by his name on a team view that lists him.
+        if (!inputs.empty())
+            return;
+        if (road.entry >= int32_t(std::size(PLAYER_LISTS))) {
+            fail("no team view lists a player of the club by name");
+            return;
+        }
+        const char* list = PLAYER_LISTS[road.entry];
+        if (road.visit_stage < 2) {
+            visit_menu_entry(upper_area_page ? upper_area_page->team_menu : nullptr, list, TEAM_PAGE_ID,
+                             road.visit_stage);
+            return;
+        }
+        if (road.waited < 10)
+            return;
+        if (WM_BUTTON* name = roster_player_button()) {
+            click_expecting(name, std::string("the player's page of \"") + name->get_text() + "\"",
+                            [] { return get_area_page_id(WM_AREA_CONTENT) == PLAYER_PAGE_ID; });
+            road.entry = 0;
+            next_stage();
+            return;
+        }
+        // A view of the club's players that shows none of them.
+        road.failures.push_back("step " + std::to_string(road.step) + ": the team view \"" + list +
+                                "\" shows no player of the club");
+        ++road.entry;
+        road.visit_stage = 0;
+        road.waited = 0;
+        return;
+    }
+    case 6: {  // Every tab of the player's page.
+        if (!inputs.empty() || road.waited < 10)
+            return;
+        PANEL_FRAME* frame = static_cast<PANEL_FRAME*>(program_road::find_object(
+            wm_areas[WM_AREA_CONTENT], [](WM_SCREEN_OBJECT* object) { return dynamic_cast<PANEL_FRAME*>(object) != nullptr; }));
+        if (!frame) {
+            fail("the player's page has no frame");
+            return;
+        }
+        std::vector<WM_BUTTON*> tabs;
+        for (WM_BUTTON* tab : frame->tab_buttons)
+            if (tab && tab->shown && tab->width > 0)
+                tabs.push_back(tab);
+        if (road.entry >= int32_t(tabs.size())) {
+            next_stage();
+            return;
+        }
+        WM_BUTTON* tab = tabs[size_t(road.entry++)];
+        const void* before = shown_content();
+        // The tab already shown changes nothing; each other one shows its view.
+        if (tab == tabs.front() && road.entry == 1)
+            return;
+        click_expecting(tab, std::string("the player's tab \"") + tab->get_text() + "\"", [before] {
+            return shown_content() != before || wm_topmost_shown_popup() != nullptr;
+        });
+        road.expected_soft = true;
         return;
     }
     default:
