@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/message_boxes.h"
+#include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
 #include "ui/wm/button.h"
 #include "ui/wm/dialog.h"
