@@ -236,6 +236,7 @@ struct ROAD {
     int32_t roster_before = 0;
     int32_t pitches_watched = 0;
     bool box_clicked = false;
+    int32_t reliever_id = 0;
     int32_t visit_stage = 0;  // of a menu visit
     bool sim_seen = false;
     int32_t stops = 0;
@@ -1048,7 +1049,64 @@ void step_game()
         if (road.stage == 3 &&
             !click_named("DUZ Webcast", "the webcast view", [] { return game_page() && game_page()->mode == GAME_MODE_WEBCAST; }))
             fail("no \"DUZ Webcast\" tab");
+        if (road.stage == 4) {
+            // The club's own substitutions tab, for the pitching change.
+            const TEAM* club = current_database->get_team(human_team_id());
+            const std::string tab = std::string(club ? club->name.c_str() : "") + " Substitutions";
+            if (!click_named(tab.c_str(), "the club's substitutions", [] {
+                    GAME_PAGE* p = game_page();
+                    return p && p->pitcher_buttons[0] && p->pitcher_buttons[0]->shown;
+                }))
+                fail("no \"" + tab + "\" tab");
+            road.stage = 10;
+            road.waited = 0;
+            return;
+        }
         next_stage();
+        return;
+    case 10: {  // A pitching change: a pitcher of the bullpen dragged onto the mound's.
+        if (!inputs.empty() || !page || road.waited < 10)
+            return;
+        const int32_t side = page->game && page->game->teams[1] && page->game->teams[1]->team_id == human_team_id() ? 1 : 0;
+        const PLAYER* pitching = page->game ? page->game->side_pitcher[side] : nullptr;
+        WM_BUTTON* mound = page->pitcher_buttons[0];
+        WM_BUTTON* reliever = static_cast<WM_BUTTON*>(program_road::find_object(
+            wm_areas[WM_AREA_GAME], [pitching, mound](WM_SCREEN_OBJECT* object) {
+                auto* button = dynamic_cast<WM_BUTTON*>(object);
+                if (!button || button == mound || !button->shown || button->drag_value1 <= 0)
+                    return false;
+                const PLAYER* player = current_database->get_player(button->drag_value1);
+                return player && player != pitching && player->team_id == human_team_id() && player->position == 1;
+            }));
+        if (!mound || !pitching || !reliever) {
+            // The step fails; the game goes on without the change.
+            road.failures.push_back("step " + std::to_string(road.step) +
+                                    ": the substitutions view shows no pitcher of the bullpen to bring in");
+            road.stage = 11;
+            road.waited = 0;
+            return;
+        }
+        road.reliever_id = reliever->drag_value1;
+        inputs.drag(reliever, mound);
+        road.expected_soft = false;
+        click_expecting(reliever, "the pitching change by drag and drop", [side] {
+            GAME_PAGE* p = game_page();
+            return p && p->game && p->game->side_pitcher[side] && p->game->side_pitcher[side]->id == road.reliever_id;
+        });
+        // The drag is the input: the click's own inputs are not wanted.
+        inputs = program_road::INPUT_QUEUE();
+        inputs.drag(reliever, mound);
+        road.expected_soft = true;
+        road.stage = 11;
+        return;
+    }
+    case 11:  // Back to the broadcast for the rest of the game.
+        if (!inputs.empty() || road.waited < 10)
+            return;
+        if (!click_named("DUZ Broadcast", "the broadcast view", [] { return game_page() && game_page()->mode == GAME_MODE_BROADCAST; }))
+            fail("no \"DUZ Broadcast\" tab");
+        road.stage = 5;
+        road.waited = 0;
         return;
     case 5: {  // To the end at once; the box score in the in-game browser.
         if (!inputs.empty() || !page)
