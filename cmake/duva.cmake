@@ -119,6 +119,13 @@ function(duva_tests library)
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS e2e played-league)
       list(APPEND realism ${filter})
     endif()
+    # The new user's road walks the running program through a season's
+    # first weeks: a few minutes alone, with a label of its own (CI runs
+    # it), and left out of the shuffled entry, which would run it again.
+    if(stem MATCHES "(^|/)program_road$")
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS new-user-road)
+      list(APPEND realism ${filter})
+    endif()
     # The walk of every page and the galleries of widgets and scenes hold
     # the screen check over whole screens.
     if(stem MATCHES "(^|/)(page_walk|widget_gallery|gallery)$")

@@ -140,6 +140,9 @@ public:
     // A random shuffle of the teams, the same in every round. An expansion
     // draft without expansion clubs keeps its order.
     void create_random_draft_order();
+    // The teams an order is built from: those of the league or of its
+    // sharing association, only the expansion clubs for an expansion draft.
+    int32_t count_order_teams() const;
     // The signing bonus of the pick on the clock, by the round the draft
     // screen shows (the supplemental round is shown as round 2); 0 without
     // a league.

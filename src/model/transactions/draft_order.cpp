@@ -52,6 +52,13 @@ int32_t DRAFT::collect_teams(std::vector<TEAM*>* teams) const
     return list.count;
 }
 
+int32_t DRAFT::count_order_teams() const
+{
+    std::vector<TEAM*> teams;
+    collect_teams(&teams);
+    return static_cast<int32_t>(teams.size());
+}
+
 int32_t DRAFT::count_draft_teams() const
 {
     if (const ASSOCIATION* association = common_association(association_id))

@@ -12,6 +12,7 @@
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_common.h"
 #include "model/transactions/draft_kept_pool.h"
+#include "model/transactions/expansion_protection.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
@@ -187,7 +188,7 @@ void DRAFT::build_eligible_player_list()
                 continue;
             if (player->league_id != league_id && organisation->league_id != league_id)
                 continue;
-            if (own->expansion_auto_protect_years != 0 && player->pro_service_years <= own->expansion_auto_protect_years)
+            if (is_auto_protected(*player, *own))
                 continue;
             // players_drafted counts the club's losses in this expansion draft.
             if (own->expansion_pick_limit != 0 && organisation->players_drafted >= own->expansion_pick_limit)

@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/transactions/expansion_protection.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -80,7 +81,7 @@ void TEAM::ai_make_protection_list()
             continue;
         p->draft_protected = 0;
         // A player the new clubs cannot take anyway needs no place.
-        if (league->expansion_auto_protect_years > 0 && p->pro_service_years <= league->expansion_auto_protect_years)
+        if (is_auto_protected(*p, *league))
             continue;
         players.add(p);
     }

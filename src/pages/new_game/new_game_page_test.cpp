@@ -264,7 +264,9 @@ TEST_F(NewGamePage, TheWizardOpensOnTheFirstFrameOnlyWhenAsked)
         bool historical_road;
     };
     const CASE cases[] = {
-        {"setting on, allowed", 1, {.wizard_by_setting = true}, true, false},
+        // The stand-in wizard is not opened by the setting: a new user (whose
+        // setting starts on) would meet its notice on every new game.
+        {"setting on, allowed", 1, {.wizard_by_setting = true}, LEAGUE_WIZARD_BUILT, false},
         {"setting off, allowed", 0, {.wizard_by_setting = true}, false, false},
         {"setting on, not allowed", 1, {}, false, false},
         {"at once", 0, {.wizard_now = true}, true, true},

@@ -9,6 +9,11 @@
 
 class DATABASE;
 
+// Until the wizard has its steps, nothing opens it on its own: the user's
+// "Always open wizard" setting would only put the notice in the way of the
+// new-game page. Set true when the steps replace the notice.
+constexpr bool LEAGUE_WIZARD_BUILT = false;
+
 class WIZARD_DIALOG : public FULLSCREEN_DIALOG_BASE {
 public:
     // The database the wizard adds leagues to; the historical road starts

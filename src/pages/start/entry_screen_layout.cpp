@@ -215,7 +215,10 @@ public:
             const int32_t icon_x = margin + step / 2 - LINK_ICON / 2 + i * step;
             widgets.push_back(button({icon_x, h - 80, LINK_ICON, LINK_ICON}, entry.icon_style, "", entry.code));
             widgets.back().tool_tip = entry.caption;
-            widgets.push_back(button(WM_RECT::from_corners(icon_x - (step / 2 - 8), h - 44, icon_x + step / 2 + 24,
+            // The caption has its icon's share of the row, centred under
+            // it: wider, it would lie over its neighbour's text.
+            const int32_t centre = icon_x + LINK_ICON / 2;
+            widgets.push_back(button(WM_RECT::from_corners(centre - step / 2, h - 44, centre - step / 2 + step - 1,
                                                            h - 27),
                                      "ENTRY_SCREEN_SMALL_BUTTON", entry.caption, entry.code));
             ++i;

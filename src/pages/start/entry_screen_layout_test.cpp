@@ -155,6 +155,7 @@ TEST(EntryScreenLayout, TheLinkRowSpreadsFiveEntriesWithinTheMarginsOfTheFontSiz
     for (const auto& row : cases) {
         const std::vector<ENTRY_WIDGET> widgets = entry_screen_layout(1024, 768, row.modifier, ENTRY_SCREEN_STATE{});
         int32_t i = 0;
+        const ENTRY_WIDGET* previous_caption = nullptr;
         for (const auto& entry : entries) {
             const ENTRY_WIDGET* icon = find_style(widgets, entry.icon);
             ASSERT_NE(icon, nullptr) << entry.icon;
@@ -168,8 +169,14 @@ TEST(EntryScreenLayout, TheLinkRowSpreadsFiveEntriesWithinTheMarginsOfTheFontSiz
             EXPECT_STREQ(caption->style, "ENTRY_SCREEN_SMALL_BUTTON");
             EXPECT_EQ(caption->text, entry.caption);
             EXPECT_EQ(caption->rect.y, 768 - 44);
-            EXPECT_EQ(caption->rect.x, x - (row.step / 2 - 8)) << entry.caption;
-            EXPECT_EQ(caption->rect.x + caption->rect.w - 1, x + row.step / 2 + 24) << entry.caption;
+            // Centred under the icon in its share of the row, so that it
+            // never lies over its neighbour's caption.
+            EXPECT_EQ(caption->rect.x + caption->rect.w / 2, x + 16) << entry.caption;
+            EXPECT_EQ(caption->rect.w, row.step) << entry.caption;
+            if (previous_caption) {
+                EXPECT_LT(previous_caption->rect.x + previous_caption->rect.w - 1, caption->rect.x) << entry.caption;
+            }
+            previous_caption = caption;
             ++i;
         }
     }

@@ -5,7 +5,6 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
-#include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/data_device.h"
 #include "platform/message_boxes.h"
@@ -85,10 +84,8 @@ LEAGUE_TRANSACTIONS_PAGE::LEAGUE_TRANSACTIONS_PAGE(int32_t tab, int32_t trade_id
     tab_id = tab;
     shown_trade_id = trade_id;
     shopped_player_id = player_id;
-    HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
-    TEAM* team = manager && manager->team_id != 0 ? current_database->get_team(manager->team_id) : nullptr;
-    if (team)
-        trade_partner_league_id = team->league_id;
+    if (const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr)
+        trade_partner_league_id = manager->league_id;
 }
 
 LEAGUE_TRANSACTIONS_PAGE::LEAGUE_TRANSACTIONS_PAGE(DATA_DEVICE* link) : PAGE_BASE(LEAGUE_TRANSACTIONS_PAGE_ID)

@@ -43,6 +43,13 @@ bool tab_takes_header_bar(int32_t tab_item_id)
     }
 }
 
+// The league of the id, unless it was deleted.
+LEAGUE* shown_league(int32_t league_id)
+{
+    LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    return league && !league->deleted ? league : nullptr;
+}
+
 HUMAN_MANAGER* active_manager()
 {
     return current_database ? current_database->active_human_manager : nullptr;
@@ -132,14 +139,19 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page()
     clear_build_state();
     user_id = current_league_id;
     transactions_last_tab = tab_item_id;
-    LEAGUE* league = current_database ? current_database->get_league(user_id) : nullptr;
-    if (!league) {
-        // A game without leagues (or none at all) has nothing to show; a
-        // league id that names none is the caller's fault.
-        if (!current_database)
-            return;
-        fatal_error_exit("LEAGUE_TRANSACTION_PAGE::create_page - invalid league id");
+    if (!current_database)
         return;
+    LEAGUE* league = shown_league(user_id);
+    if (!league) {
+        // A link kept from a league since deleted opens the manager's own
+        // league; without one there is nothing to show.
+        current_database->init_current_league_and_team();
+        user_id = current_league_id;
+        league = shown_league(user_id);
+        if (!league) {
+            error_msgbox("This league no longer exists.");
+            return;
+        }
     }
     tab_item_id = fix_transactions_tab_item(*league, tab_item_id);
     tab_id = tab_item_id;

@@ -13,14 +13,21 @@
 #include "model/league/league_trans.h"
 #include "model/mail/mail_message.h"
 #include "model/transactions/draft.h"
+#include "model/transactions/rule5_draft.h"
+#include "model/world/association.h"
 #include "model/transactions/transaction_lists.h"
 #include "pages/transactions/transactions_tabs.h"
 #include "pages/transactions/transactions_texts.h"
+#include "model/database/database_records.h"
 #include "platform/data_device.h"
+#include "ui/app/link_dispatcher.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/panels/trading_card.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -546,5 +553,175 @@ TEST_F(TransactionsPage, TheViewsLookRight)
         wm_current_area = WM_AREA_CONTENT;
         EXPECT_EQ(page->tab_item_id, shot.tab);
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(shot.name, 0, 160, 1023, 719));
+    }
+}
+
+// ---- Opening the page ------------------------------------------------------------
+
+TEST_F(TransactionsPage, ALinkToADeletedLeagueOpensTheManagersLeagueOrSaysSo)
+{
+    const int32_t saved_team_id = current_team_id;
+    const int32_t saved_director_id = current_scouting_director_id;
+    auto* gone = new LEAGUE();
+    gone->league_id = 2;
+    gone->name.set("Old League");
+    gone->deleted = 1;
+    database->world->leagues.add(gone);
+
+    // With a manager: his league.
+    database->active_human_manager = add_manager("Ann", "Baxter", montreal, 0, 0);
+    current_league_id = 2;
+    auto* page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_FREE_AGENTS, 0, 0));
+    EXPECT_EQ(current_league_id, 1);
+    EXPECT_EQ(page->user_id, 1);
+    EXPECT_NE(page->panel_frame, nullptr);
+    EXPECT_TRUE(boxes.errors().empty());
+
+    // Without one: the box, and no page built.
+    database->active_human_manager = nullptr;
+    current_league_id = 2;
+    page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_FREE_AGENTS, 0, 0));
+    EXPECT_EQ(page->panel_frame, nullptr);
+    EXPECT_EQ(boxes.errors(), std::vector<std::string>{"This league no longer exists."});
+    current_team_id = saved_team_id;
+    current_scouting_director_id = saved_director_id;
+}
+
+// The frame's toolbar shows every caption in capitals, "Delete all Free
+// Agents" too.
+TEST_F(TransactionsPage, OnlyTheCommissionerGetsHisButtons)
+{
+    HUMAN_MANAGER* manager = add_manager("Ann", "Baxter", montreal, 0, 0);
+    database->active_human_manager = manager;
+    league->show_draft_pool = 1;
+    struct CASE {
+        bool commissioner;
+        int32_t tab;
+        std::vector<std::string> toolbar;
+    };
+    const CASE cases[] = {
+        {true, TRANSACTIONS_TAB_FREE_AGENTS,
+         {"CREATE FICTIONAL PLAYER", "IMPORT HISTORICAL PLAYER(S)", "DELETE ALL FREE AGENTS"}},
+        {true, TRANSACTIONS_TAB_DRAFT_POOL,
+         {"CREATE FICTIONAL PLAYER", "IMPORT HISTORICAL PLAYER(S)", "IMPORT / EXPORT"}},
+        {true, TRANSACTIONS_TAB_ALL_PLAYERS, {"CREATE FICTIONAL PLAYER", "IMPORT HISTORICAL PLAYER(S)"}},
+        {true, TRANSACTIONS_TAB_UPCOMING_FREE_AGENTS, {}},
+        {false, TRANSACTIONS_TAB_FREE_AGENTS, {}},
+        {false, TRANSACTIONS_TAB_DRAFT_POOL, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + (c.commissioner ? " commissioner" : " manager"));
+        manager->set_commissioner_mode(c.commissioner);
+        auto* page = show(new LEAGUE_TRANSACTIONS_PAGE(c.tab, 0, 0));
+        ASSERT_NE(page->panel_frame, nullptr);
+        std::vector<std::string> toolbar;
+        for (const WM_SCREEN_OBJECT* object : page->panel_frame->toolbar_objects)
+            if (const auto* button = dynamic_cast<const WM_BUTTON*>(object); button && button->get_text() &&
+                std::string(button->get_text()) != "REPORT")
+                toolbar.push_back(button->get_text());
+        EXPECT_EQ(toolbar, c.toolbar);
+    }
+    manager->set_commissioner_mode(false);
+}
+
+TEST_F(TransactionsPage, TheWindowsLinksOpenThePageOnTheirTab)
+{
+    league->show_draft_pool = 1;
+    struct CASE {
+        int32_t item, tab;
+    };
+    // The free agents, the draft pool, the trading block; a view not built
+    // yet (the pending offers) opens the free agents.
+    for (const CASE c : {CASE{11, TRANSACTIONS_TAB_FREE_AGENTS}, CASE{3, TRANSACTIONS_TAB_DRAFT_POOL},
+                         CASE{14, TRANSACTIONS_TAB_TRADING_BLOCK}, CASE{12, TRANSACTIONS_TAB_FREE_AGENTS}}) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(open_page_item(c.item), WM_RESULT_SWITCH);
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        wm_current_area = WM_AREA_CONTENT;
+        auto* page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->tab_item_id, c.tab);
+        EXPECT_EQ(transactions_last_tab, c.tab);
+    }
+}
+
+TEST_F(TransactionsPage, TheOffseasonCenterShowsAtMost25Cards)
+{
+    struct CASE {
+        int32_t free_agents, cards;
+    };
+    for (const CASE c : {CASE{3, 3}, CASE{30, 25}}) {
+        SCOPED_TRACE(c.free_agents);
+        // The rules look players up by the place their id names.
+        while (database->players.count < 40) {
+            PLAYER* p = add_player(database->players.count + 1, "Free", "Agent", nullptr, 3);
+            p->last_league_id = 1;
+        }
+        for (int32_t i = 10; i < 40; ++i)
+            static_cast<PLAYER*>(database->players.data[i])->free_agent = i < 10 + c.free_agents ? 1 : 0;
+        league->league_state = 4;
+        auto* page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_OFFSEASON_CENTER, 0, 0));
+        int32_t cards = 0;
+        const WM_SCREEN_OBJECT* content = page->panel_frame->content;
+        for (int32_t i = 0; i < content->children.count(); ++i)
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(content->children.at(i)))
+                for (int32_t r = 0; r < grid->row_count; ++r)
+                    cards += dynamic_cast<const TRADING_CARD*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r})) ? 1 : 0;
+        EXPECT_EQ(cards, c.cards);
+    }
+}
+
+TEST_F(TransactionsPage, TheDraftPoolShowsTheDraftOfTheDay)
+{
+    // League 2 heads an association that shares its amateur draft with
+    // league 1.
+    auto* head = new LEAGUE();
+    head->league_id = 2;
+    head->name.set("Southern League");
+    database->world->leagues.add(head);
+    auto* association = new ASSOCIATION();
+    association->leagues = {2, 1};
+    database->world->associations.add(association);
+    for (LEAGUE* each : {league, head}) {
+        each->show_draft_pool = 1;
+        each->amateur_draft = new DRAFT();
+        each->amateur_draft->league_id = each->league_id;
+        each->inaugural_draft = new DRAFT();
+        each->inaugural_draft->league_id = each->league_id;
+        each->inaugural_draft->draft_type = DRAFT_TYPE_INAUGURAL;
+        each->rule5_draft = new RULE5_DRAFT();
+    }
+    struct CASE {
+        const char* why;
+        bool shared, fantasy, expansion, rule5_today;
+        DRAFT* draft;
+        RULE5_DRAFT* rule5;
+        uint8_t kind;
+    };
+    const CASE cases[] = {
+        {"the first-year draft", false, false, false, false, league->amateur_draft, nullptr, PLAYER_LIST_DRAFT},
+        {"the inaugural draft", false, true, false, false, league->inaugural_draft, nullptr, PLAYER_LIST_ALL},
+        {"an expansion draft", false, false, true, false, league->inaugural_draft, nullptr, PLAYER_LIST_ALL},
+        {"a shared draft is the association's first league's", true, false, false, false, head->amateur_draft,
+         nullptr, PLAYER_LIST_DRAFT},
+        {"an expansion draft is never shared", true, false, true, false, league->inaugural_draft, nullptr,
+         PLAYER_LIST_ALL},
+        {"the day of the Rule 5 draft", false, false, false, true, nullptr, league->rule5_draft, PLAYER_LIST_ALL},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->league_events.remove_all();
+        if (c.rule5_today)
+            database->world->add_event(database->world->current_date, LEAGUE_EVENT_RULE_5_DRAFT, 1, "");
+        association->shared_amateur_draft = c.shared ? 1 : 0;
+        league->association_id = 1;
+        league->start_fantasy_draft = c.fantasy ? 1 : 0;
+        league->next_draft_type = c.expansion ? 2 : 0;
+        auto* page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_DRAFT_POOL, 0, 0));
+        EXPECT_EQ(page->selected_draft, c.draft);
+        EXPECT_EQ(page->selected_rule5_draft, c.rule5);
+        ASSERT_NE(page->player_list_panel, nullptr);
+        EXPECT_EQ(page->player_list_panel->kind, c.kind);
     }
 }

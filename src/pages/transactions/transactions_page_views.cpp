@@ -41,7 +41,7 @@ namespace {
 constexpr int32_t HEADER_MENU_HEIGHT = 21;
 constexpr int32_t HEADER_MENU_MARGIN = 16;
 constexpr int32_t NEXT_DRAFT_EXPANSION = 2;
-constexpr int32_t JOB_SCOUT = 6;  // no fictional scouts are made here
+constexpr int32_t JOB_SCOUTING_DIRECTOR = 6;  // the menu makes no scouting director
 constexpr int32_t FIRST_JOB = 1;
 constexpr int32_t LAST_JOB = 8;
 constexpr const char* LOG_TITLE = "Rerevuri Vovi Dadizaz";
@@ -179,7 +179,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_available_personnel_view()
     menu->set_text(caption.c_str(), true);
     menu->resize(clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
     for (int32_t job = FIRST_JOB; job <= LAST_JOB; ++job)
-        if (job != JOB_SCOUT)
+        if (job != JOB_SCOUTING_DIRECTOR)
             menu->popup->add_item(&page_event_callback, widget_code(TRANSACTIONS_CODE_CREATE_FICTIONAL_COACH), job,
                                   false, coach_role_text(job, true));
     menu->position_popup();
@@ -204,8 +204,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_pool_view()
     if (!league || !world)
         return;
     LEAGUE* draft_league = draft_league_of(league);
-    if (world->is_event_today(false, user_id, LEAGUE_EVENT_RULE_5_DRAFT) && draft_league->rule5_draft) {
-        selected_rule5_draft = draft_league->rule5_draft;
+    // On the day of its Rule 5 draft the pool is that draft's.
+    if (world->is_event_today(false, user_id, LEAGUE_EVENT_RULE_5_DRAFT) && league->rule5_draft) {
+        selected_rule5_draft = league->rule5_draft;
         selected_rule5_draft->build_eligible_player_list();
         listed_players.remove_all();
         for (int32_t i = 0; i < selected_rule5_draft->eligible_players.count; ++i)

@@ -16,6 +16,7 @@
 
 #include "model/database/database_load.h"
 #include "model/database/database_test_support.h"
+#include "model/database/status_notice.h"
 #include "model/database/season_almanac.h"
 #include "model/game/game.h"
 #include "model/game/replays.h"
@@ -47,6 +48,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/text_edit.h"
@@ -302,6 +304,23 @@ TEST_F(TopBarCommands, CommandsThatCannotActShowTheirBoxAndNothingElse)
     EXPECT_EQ(bar->shown_box, nullptr);
     ASSERT_EQ(screen_port_openings().size(), 1u);
     EXPECT_EQ(screen_port_openings()[0].class_name, "LOAD_GAME_DIALOG");
+}
+
+// "Finish Today" on a day that stops for the user (here a notice already
+// waits, as a draft of the user's league leaves one): the date stays, the
+// notice stays for the next frame to show, and no error box comes first.
+TEST_F(TopBarCommands, FinishTodayStoppedForTheUserShowsItsNoticeNotAnError)
+{
+    const CALENDAR_DATE today = database->world->current_date;
+    set_status_notice(1, "The Inaugural Draft is not finished yet.", DRAFT_PAGE_ID, 0);
+    EXPECT_EQ(bar->handle(nullptr, LINK_FINISH_TODAY, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_TRUE(database->world->current_date.equals(today));
+    EXPECT_TRUE(BOX_RECORDER::errors().empty()) << BOX_RECORDER::errors().front();
+    EXPECT_EQ(status_notice.mode, 1);
+    EXPECT_EQ(status_notice.page_code, DRAFT_PAGE_ID);
+    status_notice.mode = 0;
+    status_notice.page_code = 0;
+    status_notice.text.empty();
 }
 
 // The acting-as warning shows once per world.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/status_notice.h"
 #include "model/database/frame_requests.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
@@ -594,7 +595,8 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         if (!database)
             return 0;
         gs_auto_play_running = 1;
-        if (!advance_world(database->world, false))
+        // A stop for the user leaves its notice, shown on the next frame.
+        if (!advance_world(database->world, false) && status_notice.mode == 0)
             error_msgbox("LOWER_AREA_PAGE::handle - the day stopped before its end");
         gs_auto_play_running = 0;
         return WM_RESULT_REBUILD_PAGES;

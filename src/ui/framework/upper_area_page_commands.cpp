@@ -15,6 +15,7 @@
 
 #include "model/database/accounts_data.h"
 #include "model/database/database.h"
+#include "model/database/status_notice.h"
 #include "model/database/database_load.h"
 #include "model/database/season_almanac.h"
 #include "model/database/status_notice.h"
@@ -716,7 +717,10 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case LINK_FINISH_TODAY:
         if (!world)
             return 0;
-        if (!advance_world(world, false))
+        // A day that stops for the user (a draft, a roster to mend) has left
+        // its notice, which the next frame shows before it opens the screen
+        // to act on: that stop is no failure.
+        if (!advance_world(world, false) && status_notice.mode == 0)
             error_msgbox("UPPER_AREA_PAGE::handle - unable to finish today");
         return WM_RESULT_REBUILD_PAGES;
     default:
