@@ -4935,8 +4935,19 @@ TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
     ASSERT_NE(data, nullptr);
     FOLDER custom;
     ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
-    fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_diagram.png",
-                  fs::path(custom.path) / "ballparks" / "default_diagram.png", fs::copy_options::overwrite_existing);
+    const fs::path copied = fs::path(custom.path) / "ballparks" / "default_diagram.png";
+    fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_diagram.png", copied,
+                  fs::copy_options::overwrite_existing);
+    // The picture goes with the test: a later park of the same custom data
+    // would find it and draw it.
+    struct REMOVED_AT_END {
+        fs::path file;
+        ~REMOVED_AT_END()
+        {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
+    } remove_copy{copied};
     park.picture_diagram.set("default_diagram.png");
     park.set_default_diagram_coordinates();
     GAME* game = started_game();
