@@ -12,7 +12,10 @@
 
 #include "model/database/database_load.h"
 #include "model/player/person_pictures.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
 #include "pages/manager/manager_home_texts.h"
+#include "pages/manager/manager_news_page.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -269,6 +272,32 @@ TEST_F(ManagerHomePage, ANotesXDeletesOnlyForItsAuthorOrACommissioner)
     EXPECT_EQ(drifter->notes.count, 0);
 }
 
+TEST_F(ManagerHomePage, CreateANoteAddsADatedNoteAndOpensItInTheNotesView)
+{
+    auto* page = show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
+    frames();
+    auto* old_note = new MANAGER_NOTE();
+    home->notes.add(old_note);
+    // Without a manager nothing is added anywhere.
+    database->active_human_manager = nullptr;
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_CREATE_NOTE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(home->notes.count, 1);
+    database->active_human_manager = home;
+
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_CREATE_NOTE, 0), WM_RESULT_SWITCH);
+    ASSERT_EQ(home->notes.count, 2);
+    const auto* note = static_cast<const MANAGER_NOTE*>(home->notes.get(1));
+    EXPECT_EQ(std::string(note->text.c_str()), "Note 2");
+    EXPECT_TRUE(note->date.equals(database->world->current_date));
+    EXPECT_EQ(note->recipient_kind(), NOTE_PRIVATE);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    auto* news = dynamic_cast<MANAGER_NEWS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->view, MANAGER_NEWS_VIEW_NOTES);
+    EXPECT_EQ(news->selected_note_index, 1);
+}
+
 // ---- The build -----------------------------------------------------------------
 
 TEST_F(ManagerHomePage, ThePortraitIsLoadedAgainOnlyForAnotherManager)
@@ -343,6 +372,21 @@ TEST_F(ManagerHomePage, EachLinkCodeOfTheTextsOpensThePageItNames)
         {HOME_LINK_TEAM_TRANSACTIONS, TEAM_PAGE_ID},
         {HOME_LINK_SPRING_TRAINING, SPRING_PAGE_ID},
         {HOME_LINK_TOP_PROSPECTS, LEAGUE_NEWS_PAGE_ID},
+        {HOME_LINK_DRAFT, DRAFT_PAGE_ID},
+        {HOME_LINK_DRAFT_POOL, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_DRAFT_ORDER, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_DRAFT_BONUSES, DRAFT_NEGOTIATION_PAGE_ID},
+        {HOME_LINK_RULE5_DRAFT, DRAFT_PAGE_ID},
+        {HOME_LINK_PROTECTION_LIST, DRAFT_PAGE_ID},
+        {HOME_LINK_PENDING_OFFERS, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_AVAILABLE_PERSONNEL, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_POSSIBLE_FREE_AGENTS, TEAM_PAGE_ID},
+        {HOME_LINK_ARBITRATION, ARBITRATION_PAGE_ID},
+        {HOME_LINK_DISABLED_LIST, TEAM_PAGE_ID},
+        {HOME_LINK_WAIVERS_AND_DFA, TEAM_PAGE_ID},
+        {HOME_LINK_PLAYOFF_ROSTER, TEAM_PAGE_ID},
+        {HOME_LINK_MAILBOX, MANAGER_NEWS_PAGE_ID},
+        {HOME_LINK_TEAM_HOME, TEAM_PAGE_ID},
         {0, MANAGER_HOME_PAGE_ID},   // outside the table: the home
         {49, MANAGER_HOME_PAGE_ID},
     };

@@ -355,6 +355,7 @@ std::vector<HOME_ROW> manager_home_status_rows(HUMAN_MANAGER* manager, const cha
     const std::string event = event_text(*world, *league);
     if (!event.empty())
         rows.push_back({HOME_ROW_STATUS, event});
+    add_market_paragraphs(rows, *manager, team, *league);
 
     if (team && team->parent_team_id == 0 && team->owner > 0 && phase <= PHASE_PLAYOFFS) {
         const int32_t score = team->calc_adjusted_performance_score();
@@ -373,6 +374,7 @@ std::vector<HOME_ROW> manager_home_status_rows(HUMAN_MANAGER* manager, const cha
                                                              "rankings.",
                                                              {{"%p", ordinal_text(team->power_rank_last_week)},
                                                               {"%n", std::to_string(league->count_teams(-1))}})});
+    add_notes_and_roster_paragraphs(rows, *manager, team, *league);
     return rows;
 }
 

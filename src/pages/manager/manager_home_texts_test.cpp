@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/league/league_event.h"
+#include "model/player/player.h"
 #include "model/season/playoff_series.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/calendar_date.h"
 #include "ui/framework/content_page_test_support.h"
 
 namespace {
@@ -246,6 +252,101 @@ TEST_F(ManagerHomeStatus, TodaysEventAndTheOwnerFollowTheSituation)
                         "been published as well.");
     event->event_over = 1;
     EXPECT_EQ(rows().size(), 2u);
+}
+
+TEST_F(ManagerHomeStatus, TheTradingBlockKeepsOtherClubsYoungTalentAndAtMostFive)
+{
+    league->league_state = 2;
+    league->position_potential_ref[10] = 50;
+    struct CASE {
+        const char* why;
+        int32_t id;
+        const char* last;
+        TEAM* team;
+        int16_t age, talent;
+        bool on_block;
+        bool shown;
+    };
+    // Designated hitters: a place no club's needs grade, so only the young
+    // talent rule keeps one.
+    const CASE cases[] = {
+        {"young and above the league's usual", 40, "Able", denver, 24, 60, true, true},
+        {"25 is still young", 41, "Baker", denver, 25, 51, true, true},
+        {"26 is not", 42, "Cole", denver, 26, 70, true, false},
+        {"at the league's usual only", 43, "Dunn", denver, 22, 50, true, false},
+        {"his own club's", 44, "Eddy", montreal, 22, 70, true, false},
+        {"not on the block", 45, "Ford", denver, 22, 70, false, false},
+    };
+    std::string expected =
+        "There are the following interesting players on the <trading block:page#14> :\n";
+    bool first = true;
+    for (const CASE& c : cases) {
+        PLAYER* player = add_player(c.id, "Dan", c.last, c.team, 10);
+        player->age = c.age;
+        player->values.talent_value = c.talent;
+        player->trade_status = c.on_block ? ON_TRADING_BLOCK : 0;
+        if (c.shown) {
+            expected += std::string(first ? "" : ", ") + "DH " + player->get_link_tag(true).c_str();
+            first = false;
+        }
+    }
+    expected += ".";
+    // After the heading and the season's paragraph.
+    std::vector<std::string> shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], expected);
+
+    // Seven kept: the first five in the lists' order, pitchers first.
+    for (int32_t i = 0; i < 5; ++i) {
+        PLAYER* player = add_player(50 + i, "Young", "Arm", denver, 1);
+        player->role = 11;
+        player->age = 21;
+        player->values.talent_value = 99;
+        player->trade_status = ON_TRADING_BLOCK;
+    }
+    league->position_potential_ref[11] = 50;
+    shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(starts_with(shown[2].substr(shown[2].find('\n') + 1), "SP <Young Arm:player#5")) << shown[2];
+    EXPECT_EQ(shown[2].find("DH "), std::string::npos) << "the sixth and seventh are left out";
+
+    league->rules_trading = 0;
+    EXPECT_EQ(rows().size(), 2u) << "no trading, no block";
+}
+
+TEST_F(ManagerHomeStatus, HisOwnNotesNewestFirstThenTheRetirements)
+{
+    league->league_state = 2;
+    CALENDAR_DATE day = database->world->current_date;
+    MANAGER_NOTE* older = add_manager_note(*home, day);
+    older->text.set("Call the agent");
+    older->second_text.set("About the extension.");
+    older->repeat = 1;
+    older->interval = 14;
+    day.add_days(1);
+    MANAGER_NOTE* newer = add_manager_note(*home, day);
+    newer->text.set("Scout the rookie");
+    add_manager_note(*home, day, NOTE_TO_EVERYBODY);  // the task column's
+    std::vector<std::string> shown = rows();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[2], std::string(get_date_text(day, 8)) + " Scout the rookie\n\nPlease enter text here...");
+    EXPECT_EQ(shown[3], std::string(get_date_text(older->date, 8)) +
+                            " Call the agent\n\nAbout the extension.\n(recurring reminder, every 14 days)");
+    home->notes.remove_all();
+
+    PLAYER* veteran = add_player(60, "Old", "Timer", montreal, 3);
+    veteran->retirement_announced = 1;
+    veteran->is_active = 1;
+    PLAYER* elsewhere = add_player(61, "Other", "Club", denver, 3);
+    elsewhere->retirement_announced = 1;
+    elsewhere->is_active = 1;
+    shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], std::string("The following players have announced their retirement after the season "
+                                    "ends:\n1B ") +
+                            veteran->get_link_tag(true).c_str() + " (" + montreal->name.c_str() + ", ML).");
+    veteran->is_active = 0;
+    EXPECT_EQ(rows().size(), 2u) << "only from the active roster";
 }
 
 // ---- The task column -------------------------------------------------------------
