@@ -13,6 +13,7 @@
 #include "model/database/database_load.h"
 #include "model/player/person_pictures.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_texts.h"
 #include "pages/manager/manager_news_page.h"
@@ -298,6 +299,20 @@ TEST_F(ManagerHomePage, CreateANoteAddsADatedNoteAndOpensItInTheNotesView)
     EXPECT_EQ(news->selected_note_index, 1);
 }
 
+TEST_F(ManagerHomePage, TheXOfHisPublicNoteDeletesIt)
+{
+    add_manager_note(*home, database->world->current_date, NOTE_TO_EVERYBODY)->text.set("For all");
+    auto* page = show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
+    frames();
+    ASSERT_NE(page->task_grid, nullptr);
+    auto* x = dynamic_cast<WM_BUTTON*>(page->task_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1}));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(std::string(x->get_text()), "x");
+    WM_SCREEN_OBJECT::call_event_callback(x, true);
+    frames();
+    EXPECT_EQ(home->notes.count, 0);
+}
+
 // ---- The build -----------------------------------------------------------------
 
 TEST_F(ManagerHomePage, ThePortraitIsLoadedAgainOnlyForAnotherManager)
@@ -423,6 +438,12 @@ TEST_F(ManagerHomePage, TheHomeLooksRightWithATeamAndWithout)
 {
     const int32_t saved_league_id = current_league_id;
     current_league_id = 1;  // the league the manager without a club hears about
+    // Two public notes: another manager's, and his own with its "x".
+    const CALENDAR_DATE today = database->world->current_date;
+    MANAGER_NOTE* meeting = add_manager_note(*drifter, today, NOTE_TO_EVERYBODY);
+    meeting->text.set("League meeting");
+    meeting->second_text.set("Friday at noon, in the press box.");
+    add_manager_note(*home, today, NOTE_TO_LEAGUE, 1)->text.set("Trade talk");
     show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
     frames();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_home_with_team", 0, 160, 1023, 719));

@@ -12,6 +12,7 @@
 class HUMAN_MANAGER;
 class LEAGUE;
 class PLAYER;
+class WORLD;
 
 // The page codes the home's link marks carry ("<text:page#code>"); the link
 // dispatcher opens the page of each.
@@ -91,6 +92,10 @@ enum HOME_ROW_KIND : int32_t {
 struct HOME_ROW {
     HOME_ROW_KIND kind;
     std::string text;
+    // A public note the manager may delete: its index in its author's list
+    // and the author (-1: no "x").
+    int32_t note_index = -1;
+    int32_t note_author = 0;
 };
 std::vector<HOME_ROW> manager_home_status_rows(HUMAN_MANAGER* manager, const char* tutorial_address);
 
@@ -111,6 +116,23 @@ void add_notes_and_roster_paragraphs(std::vector<HOME_ROW>& rows, HUMAN_MANAGER&
 // off the 40-man roster, potential above 45 on the 20-80 scale. 0 while the
 // 40-man roster is full.
 int32_t rule5_unprotected_count(TEAM* team, int32_t league_id);
+
+// The task items beyond the calendar's, each only when it applies (the
+// column adds them in its order): every manager's public notes for him,
+// the draft pool, the protection list, the roster's state (draft bonuses,
+// disabled list, injuries, designations, rehab, playoff roster), the
+// offers waiting and the coming free agents, the open staff posts and the
+// open places of lineups, depth charts and rotation.
+void add_public_note_tasks(std::vector<HOME_ROW>& rows, const HUMAN_MANAGER& manager);
+void add_draft_pool_task(std::vector<HOME_ROW>& rows, const LEAGUE& league, WORLD& world);
+void add_protection_list_task(std::vector<HOME_ROW>& rows, const TEAM& team, const LEAGUE& league, WORLD& world);
+void add_roster_tasks(std::vector<HOME_ROW>& rows, TEAM& team, const LEAGUE& league, WORLD& world);
+void add_offer_tasks(std::vector<HOME_ROW>& rows, TEAM& team, const LEAGUE& league, WORLD& world);
+void add_staff_and_lineup_tasks(std::vector<HOME_ROW>& rows, const TEAM& team, const LEAGUE& league,
+                                const WORLD& world);
+// "The following staff positions are still open in your organization: "
+// and the open posts of the club and its affiliates; empty when none is.
+std::string open_staff_positions_text(const TEAM& team);
 
 // The task column's rows in order, after its heading. online_buttons: the
 // online league's button row leads the column (the page builds it); it

@@ -29,6 +29,7 @@ constexpr int32_t HEADING_ROW_HEIGHT = 24;
 constexpr int32_t TASK_COLUMN_LEFT = 485;
 constexpr int32_t TASK_TEXT_MARGIN = 20;
 constexpr int32_t NOTE_BUTTON_HEIGHT = 24;
+constexpr int16_t DELETE_BUTTON_WIDTH = 24;
 constexpr int32_t NOTE_BUTTON_GAP = 4;
 
 const char* row_style(HOME_ROW_KIND kind)
@@ -123,7 +124,25 @@ void MANAGER_HOME_PAGE::create_task_list()
         task_grid->add_button_cell(0, row++, "Check for updated League Files", skin_style(STYLE_GRID_ENTRY_BUTTON),
                                    &page_event_callback, widget_code(MANAGER_HOME_CODE_CHECK_LEAGUE_FILES), 0,
                                    WM_BUTTON_EVENT_CLICK);
-    for (const HOME_ROW& shown : rows)
-        add_text_row(task_grid, row++, shown, width - TASK_TEXT_MARGIN);
+    for (const HOME_ROW& shown : rows) {
+        if (shown.note_index < 0 ||
+            shown.note_index > MANAGER_HOME_CODE_DELETE_NOTE_LAST - MANAGER_HOME_CODE_DELETE_NOTE_FIRST) {
+            add_text_row(task_grid, row++, shown, width - TASK_TEXT_MARGIN);
+            continue;
+        }
+        // A public note he may delete has its "x" in a narrow second column
+        // of its own row.
+        const int16_t weights[2] = {clamp16(width - DELETE_BUTTON_WIDTH), DELETE_BUTTON_WIDTH};
+        task_grid->set_columns(2, weights);
+        add_text_row(task_grid, row, shown, width - TASK_TEXT_MARGIN - DELETE_BUTTON_WIDTH);
+        auto* x = dynamic_cast<WM_BUTTON*>(task_grid->add_button_cell(
+            1, row, "x", skin_style(STYLE_GRID_ENTRY_BUTTON), &page_event_callback,
+            widget_code(MANAGER_HOME_CODE_DELETE_NOTE_FIRST + shown.note_index), shown.note_author,
+            WM_BUTTON_EVENT_CLICK));
+        if (x)
+            x->set_tool_tip("Delete this message");
+        task_grid->set_columns(1, nullptr);
+        ++row;
+    }
     task_grid->update_scroll_position();
 }
