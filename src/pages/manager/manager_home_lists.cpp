@@ -3,6 +3,8 @@
 // affiliates' candidates for a move, his own notes, the announced
 // retirements and the players near the right to veto a trade.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,15 +58,31 @@ void sort_for_list(std::vector<PLAYER*>* players)
 }
 
 // A player worth the manager's look: his club needs one like him, or he is
-// young and more talented than the league's usual at his place.
-bool worth_a_look(TEAM& team, const LEAGUE& league, const PLAYER& player)
-{
-    if (team.player_fills_need(&player, 1, 0))
-        return true;
-    const int32_t place = place_of(player);
-    return player.age <= YOUNG_UP_TO && place >= 0 && place < LEAGUE_POSITION_CLASSES &&
-           player.values.talent_value > league.position_potential_ref[place];
-}
+// young and more talented than the league's usual at his place. The need
+// is the same for every player of a place, and grading the roster is the
+// costly part: it is asked once per place.
+class LOOK {
+public:
+    LOOK(TEAM& team, const LEAGUE& league) : team(team), league(league)
+    {
+        std::fill(std::begin(needed), std::end(needed), int8_t(-1));  // not asked yet
+    }
+    bool worth_it(const PLAYER& player)
+    {
+        const int32_t place = place_of(player);
+        if (place < 0 || place >= LEAGUE_POSITION_CLASSES)
+            return false;
+        if (needed[place] < 0)
+            needed[place] = team.player_fills_need(&player, 1, 0) ? 1 : 0;
+        return needed[place] == 1 ||
+               (player.age <= YOUNG_UP_TO && player.values.talent_value > league.position_potential_ref[place]);
+    }
+
+private:
+    TEAM& team;
+    const LEAGUE& league;
+    int8_t needed[LEAGUE_POSITION_CLASSES];
+};
 
 std::string list_paragraph(const char* heading, std::vector<PLAYER*> players, bool with_team, std::size_t most,
                            const char* after_each = nullptr)
@@ -92,11 +110,12 @@ void add_list(std::vector<HOME_ROW>& rows, const char* heading, const std::vecto
 std::vector<PLAYER*> waiver_candidates(TEAM& team, const LEAGUE& league)
 {
     std::vector<PLAYER*> kept;
+    LOOK look(team, league);
     PTRARRAY on_waivers;
     league.get_players_on_waivers(&on_waivers);
     for (int32_t i = 0; i < on_waivers.count; ++i) {
         auto* player = static_cast<PLAYER*>(on_waivers.get(i));
-        if (player && !in_organization(*player, team) && worth_a_look(team, league, *player))
+        if (player && !in_organization(*player, team) && look.worth_it(*player))
             kept.push_back(player);
     }
     on_waivers.remove_all();
@@ -114,11 +133,12 @@ bool in_league_or_below(const DATABASE& database, int32_t league_id, const LEAGU
 std::vector<PLAYER*> trading_block_candidates(const DATABASE& database, TEAM& team, const LEAGUE& league)
 {
     std::vector<PLAYER*> kept;
+    LOOK look(team, league);
     for (int32_t i = 0; i < database.players.count; ++i) {
         auto* player = static_cast<PLAYER*>(database.players.get(i));
         if (!player || player->retired || player->deleted || player->trade_status != ON_TRADING_BLOCK ||
             player->league_id == 0 || in_organization(*player, team) ||
-            !in_league_or_below(database, player->league_id, league) || !worth_a_look(team, league, *player))
+            !in_league_or_below(database, player->league_id, league) || !look.worth_it(*player))
             continue;
         kept.push_back(player);
     }
