@@ -74,6 +74,11 @@ NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HU
     return NOTE_DELETED;
 }
 
+void set_achievement_notices(HUMAN_MANAGER& manager, bool shown)
+{
+    manager.notify_achievements = shown ? 1 : 0;
+}
+
 void act_as_team(HUMAN_MANAGER& manager, const TEAM* team)
 {
     manager.team_id = team ? team->team_id : 0;

@@ -42,6 +42,9 @@ enum NOTE_DELETION : int32_t {
 // public (another manager's private note is never his to see).
 NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HUMAN_MANAGER* acting);
 
+// Whether his first award of an achievement kind shows its notice.
+void set_achievement_notices(HUMAN_MANAGER& manager, bool shown);
+
 // The manager acts as the club (none: as no club), in its league.
 void act_as_team(HUMAN_MANAGER& manager, const TEAM* team);
 // A manager who runs a club outside every league is left without it; a
