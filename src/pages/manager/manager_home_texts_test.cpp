@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
@@ -639,4 +640,64 @@ TEST_F(ManagerHomeTasks, OffersWaitingAndOpenStaffPosts)
     montreal->parent_team_id = denver->team_id;
     EXPECT_TRUE(any_starts_with(tasks(), "There are currently no urgent tasks")) << "a minor league club's";
     montreal->parent_team_id = 0;
+}
+
+TEST_F(ManagerHomeTasks, ThePlayoffRosterBetweenSeriesAndContractOffersWaiting)
+{
+    league->league_state = 3;
+    league->postseason_roster_rules = 1;
+    auto* series = new PLAYOFF_SERIES();
+    series->team_id0 = montreal->team_id;
+    series->team_id1 = denver->team_id;
+    series->best_of = 7;
+    league->playoff_series.add(series);
+    struct CASE {
+        const char* why;
+        int32_t played, spots;
+        bool finished, start_today;
+        const char* text;  // null: no roster item
+    };
+    const CASE cases[] = {
+        {"the first day of the playoffs", 0, 0, false, true,
+         "Today the playoff start. Please review your <playoff roster:page#46>."},
+        {"a series not begun", 0, 0, false, false,
+         "You may make roster moves between playoff series. Please review your <playoff roster:page#46>."},
+        {"a series over, with replacement spots", 4, 2, true, false,
+         "You may make roster moves between playoff series. Injury replacement spots are available. Please review "
+         "your <playoff roster:page#46>."},
+        {"in the middle of a series", 3, 2, false, false, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->league_events.remove_all();
+        if (c.start_today)
+            add_event_in(0, 15);
+        series->result0 = c.played;
+        series->finished = c.finished;
+        montreal->playoff_additions = c.spots;
+        const std::vector<std::string> shown = tasks();
+        if (c.text)
+            EXPECT_TRUE(any_starts_with(shown, c.text)) << shown[0];
+        else
+            EXPECT_FALSE(any_starts_with(shown, "You may make roster moves")) << shown[0];
+    }
+    league->playoff_series.remove_all();
+    league->league_state = 2;
+
+    auto* offer = new CONTRACT_OFFER();
+    offer->contract_team_id = montreal->team_id;
+    offer->active = 1;
+    offer->response = 3;
+    offer->offer_date = database->world->current_date;
+    offer->offer_date.subtract_days(14);
+    database->contract_offers.add(offer);
+    const char* waiting = "Players who have reacted to your contract offer may still be waiting for a new offer.";
+    EXPECT_TRUE(any_starts_with(tasks(), waiting));
+    for (int16_t done : {1, 8}) {
+        offer->response = done;
+        EXPECT_FALSE(any_starts_with(tasks(), waiting)) << "answer " << done << " ends the talk";
+    }
+    offer->response = 3;
+    offer->offer_date.subtract_days(1);
+    EXPECT_FALSE(any_starts_with(tasks(), waiting)) << "fifteen days old";
 }
