@@ -1,9 +1,11 @@
 #pragma once
 // Least version: the manager's mailbox page holds its box and its selected
 // message and shows the box's mail in a message list; the box choices and
-// subject clicks of the list come back through handle_page. The notes tab,
-// the shown message's panel beside the list, its link parameters and the
-// page's registration with the factory are left to the page's own work.
+// subject clicks of the list come back through handle_page. It keeps the
+// view and the note asked for (the home's new note opens it so), but the
+// notes view itself, the shown message's panel beside the list, its link
+// parameters and the page's registration with the factory are left to the
+// page's own work.
 
 #include <cstdint>
 
