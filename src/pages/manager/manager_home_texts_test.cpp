@@ -701,3 +701,41 @@ TEST_F(ManagerHomeTasks, ThePlayoffRosterBetweenSeriesAndContractOffersWaiting)
     offer->offer_date.subtract_days(1);
     EXPECT_FALSE(any_starts_with(tasks(), waiting)) << "fifteen days old";
 }
+
+TEST_F(ManagerHomeStatus, TheWaiverWireShowsEveryKeptPlayerOfOtherClubs)
+{
+    league->league_state = 2;
+    league->position_potential_ref[10] = 50;
+    // The wire is read from the league's clubs by their divisions.
+    auto* conference = new SUB_LEAGUE();
+    auto* division = new DIVISION();
+    division->add_team_id(montreal->team_id);
+    division->add_team_id(denver->team_id);
+    conference->divisions.add(division);
+    league->sub_leagues.add(conference);
+    // Rosters find their players by id as the place in the list.
+    const auto waive = [&](const char* last, TEAM* team, int16_t age) {
+        PLAYER* player = add_player(database->players.count + 1, "Wade", last, team, 10);
+        player->age = age;
+        player->values.talent_value = 60;
+        player->is_on_waivers = 1;
+        player->days_on_waivers_left = 2;
+        team->add_player_to_roster_lists(player);
+        return player;
+    };
+    std::vector<PLAYER*> kept;
+    for (int32_t i = 0; i < 6; ++i)
+        kept.push_back(waive("Young", denver, 23));
+    waive("Old", denver, 31);
+    waive("Own", montreal, 23);
+    std::string expected = "There are the following interesting players on the <waiver wire:page#16> :\n";
+    // One place and one name: the lists' tie-break puts the higher id first.
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        expected += std::string(i > 0 ? ", " : "") + "DH " + kept[kept.size() - 1 - i]->get_link_tag(true).c_str();
+    expected += ".";
+    std::vector<std::string> shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], expected) << "all six: the wire has no limit of five";
+    league->rules_waiver_period_length = 0;
+    EXPECT_EQ(rows().size(), 2u);
+}
