@@ -93,7 +93,13 @@ struct ROSTER_WATCH {
     std::vector<PLAYER*> healed, hurt_active, designated, rehab_ending, free_agents;
 };
 
-ROSTER_WATCH watch_roster(const DATABASE& database, const TEAM& team)
+// In the last year of his contract, and free to leave when it ends.
+bool coming_free_agent(const PLAYER& player, const LEAGUE& league)
+{
+    return player.contract.years - player.contract.current_year == 1 && league.will_be_free_agent(&player);
+}
+
+ROSTER_WATCH watch_roster(const DATABASE& database, const TEAM& team, const LEAGUE& league)
 {
     ROSTER_WATCH watch;
     for (int32_t i = 0; i < database.players.count; ++i) {
@@ -110,7 +116,7 @@ ROSTER_WATCH watch_roster(const DATABASE& database, const TEAM& team)
             watch.designated.push_back(player);
         if (player->rehab_days_left >= 1 && player->rehab_days_left <= REHAB_ENDS_WITHIN)
             watch.rehab_ending.push_back(player);
-        if (player->will_be_free_agent())
+        if (coming_free_agent(*player, league))
             watch.free_agents.push_back(player);
     }
     return watch;
@@ -256,7 +262,7 @@ void add_roster_tasks(std::vector<HOME_ROW>& rows, TEAM& team, const LEAGUE& lea
                                      "<offers:page#%p>.",
                                      {{"%p", code(HOME_LINK_DRAFT_BONUSES)}}));
     }
-    const ROSTER_WATCH watch = watch_roster(*database, team);
+    const ROSTER_WATCH watch = watch_roster(*database, team, league);
     if (!watch.healed.empty())
         task(replace_home_tokens("The following player(s) can now be activated from the disabled list:\n "
                                  "%t\n\nPlease check your <DL screen:page#%p>.",
@@ -299,7 +305,7 @@ void add_offer_tasks(std::vector<HOME_ROW>& rows, TEAM& team, const LEAGUE& leag
                                  {{"%p", code(HOME_LINK_PENDING_OFFERS)}}));
     if (league.rules_financials && league.rules_fa_minimum_years != 0 &&
         world.is_event_upcoming(EVENT_FREE_AGENCY_FILING, league.league_id, FREE_AGENCY_DAYS) &&
-        !watch_roster(*database, team).free_agents.empty())
+        !watch_roster(*database, team, league).free_agents.empty())
         task(replace_home_tokens("The free agency filing date is approaching. Please check your <possible free "
                                  "agents:page#%p> screen.",
                                  {{"%p", code(HOME_LINK_POSSIBLE_FREE_AGENTS)}}));

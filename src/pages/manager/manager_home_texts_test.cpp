@@ -739,3 +739,35 @@ TEST_F(ManagerHomeStatus, TheWaiverWireShowsEveryKeptPlayerOfOtherClubs)
     league->rules_waiver_period_length = 0;
     EXPECT_EQ(rows().size(), 2u);
 }
+
+TEST_F(ManagerHomeTasks, TheFreeAgencyFilingNamesNobodyUntilAPlayerCanLeave)
+{
+    league->rules_fa_minimum_years = 6;
+    add_event_in(14, 17);
+    const char* filing = "The free agency filing date is approaching. Please check your <possible free "
+                         "agents:page#29> screen.";
+    PLAYER* veteran = add_player(75, "Vet", "Eran", montreal, 3);
+    veteran->contract.years = 3;
+    veteran->contract.current_year = 2;
+    veteran->mlb_service_years = 6;
+    EXPECT_TRUE(any_starts_with(tasks(), filing));
+    struct CASE {
+        const char* why;
+        std::function<void()> change, undo;
+    };
+    const CASE cases[] = {
+        {"a year of his contract left", [&] { veteran->contract.current_year = 1; },
+         [&] { veteran->contract.current_year = 2; }},
+        {"short of the service years", [&] { veteran->mlb_service_years = 4; }, [&] { veteran->mlb_service_years = 6; }},
+        {"a league without finances", [&] { league->rules_financials = 0; }, [&] { league->rules_financials = 1; }},
+        {"the filing further off", [&] { database->world->league_events.remove_all(), add_event_in(15, 17); },
+         [&] { database->world->league_events.remove_all(), add_event_in(14, 17); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        c.change();
+        EXPECT_FALSE(any_starts_with(tasks(), filing));
+        c.undo();
+        EXPECT_TRUE(any_starts_with(tasks(), filing)) << "back as it was";
+    }
+}
