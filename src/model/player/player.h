@@ -1208,6 +1208,9 @@ public:
     bool is_rookie(int32_t league_id);
     bool has_ten_and_five_rights() const;
     bool will_reach_ten_and_five_rights() const;
+    // The days of service left until he reaches them; 0 unless he will
+    // reach them soon.
+    int32_t days_to_ten_and_five_rights() const;
     // Weighted averages over the imported fielding ratings; the weight goes
     // to *weight when given, and 1.0 is the answer without weight.
     double average_real_fielding_value(int32_t k, int32_t year, int32_t position, int32_t* weight = nullptr) const;

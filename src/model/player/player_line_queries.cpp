@@ -196,6 +196,14 @@ bool PLAYER::will_reach_ten_and_five_rights() const
     return ten_and_five_seasons(*this, *league);
 }
 
+int32_t PLAYER::days_to_ten_and_five_rights() const
+{
+    if (!will_reach_ten_and_five_rights())
+        return 0;
+    const int32_t m = veto_league(*this)->rules_min_service_days;
+    return m - mlb_service_days % m;
+}
+
 double PLAYER::average_real_fielding_value(int32_t k, int32_t year, int32_t wanted, int32_t* weight) const
 {
     // k = 1 reads the year itself, and its own value.

@@ -137,17 +137,19 @@ TEST_F(PlayerQueries, WillReachTenAndFiveWithinTwoWeeksOfTheTenthYear)
     struct CASE {
         int32_t years, days, this_year, min_days;
         bool soon;
+        int32_t days_left;
     } cases[] = {
-        {9, 1710, 100, 172, true},   // r 162, ten days short
-        {9, 1710, 162, 172, false},  // already counted this year
-        {9, 1700, 100, 172, false},  // r 152: twenty days short
-        {10, 1710, 100, 172, false},
-        {9, 1710, 100, 0, false},    // a league whose service year has no days: no year to reach
+        {9, 1710, 100, 172, true, 10},   // r 162, ten days short
+        {9, 1710, 162, 172, false, 0},   // already counted this year
+        {9, 1700, 100, 172, false, 0},   // r 152: twenty days short
+        {10, 1710, 100, 172, false, 0},
+        {9, 1710, 100, 0, false, 0},     // a league whose service year has no days: no year to reach
     };
     for (const CASE& c : cases) {
         veteran(c.years, c.days, c.this_year);
         league->rules_min_service_days = uint16_t(c.min_days);
         EXPECT_EQ(player.will_reach_ten_and_five_rights(), c.soon) << c.days << " " << c.this_year << " " << c.min_days;
+        EXPECT_EQ(player.days_to_ten_and_five_rights(), c.days_left) << c.days << " " << c.this_year;
     }
 }
 

@@ -123,7 +123,17 @@ constexpr int32_t ACHIEVEMENT_GOING_TO_THE_PLAYOFFS = 51;
 
 constexpr int MANAGER_NOTE_VALUES = 4;
 
-// One reminder note.
+// Who reads a note: its author alone, every human manager, or the managers
+// of one league (and of its minor leagues).
+enum MANAGER_NOTE_KIND : int32_t {
+    NOTE_PRIVATE = 0,
+    NOTE_TO_EVERYBODY = 1,
+    NOTE_TO_LEAGUE = 2,
+};
+
+// One reminder note. Its four values: the player it is about (0 none), one
+// kept as read, the league a league note is for, and its kind. The last two
+// came with file version 18: an older note reads as private.
 class MANAGER_NOTE : public DATA_DEVICE_CLIENT {
 public:
     MANAGER_NOTE();
@@ -143,6 +153,11 @@ public:
     KELM_STRING text;
     KELM_STRING second_text;
     int32_t values[MANAGER_NOTE_VALUES] = {};
+
+    int32_t player_id() const { return values[0]; }
+    int32_t recipient_league_id() const { return values[2]; }
+    int32_t recipient_kind() const { return values[3]; }
+    bool is_public() const { return values[3] == NOTE_TO_EVERYBODY || values[3] == NOTE_TO_LEAGUE; }
 };
 
 // The date of the last job offer from one team.

@@ -1,6 +1,7 @@
 #include "model/staff/manager_actions.h"
 
 #include <new>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/staff/coach.h"
@@ -36,15 +37,46 @@ MANAGER_NOTE* add_player_note(HUMAN_MANAGER& manager, int32_t player_id, const C
     return note;
 }
 
+MANAGER_NOTE* add_manager_note(HUMAN_MANAGER& manager, const CALENDAR_DATE& today, int32_t kind, int32_t league_id)
+{
+    if (kind != NOTE_PRIVATE && kind != NOTE_TO_EVERYBODY && kind != NOTE_TO_LEAGUE)
+        return nullptr;
+    if (kind == NOTE_TO_LEAGUE && league_id <= 0)
+        return nullptr;
+    auto* note = new (std::nothrow) MANAGER_NOTE();
+    if (!note)
+        return nullptr;
+    note->date = today;
+    note->values[2] = kind == NOTE_TO_LEAGUE ? league_id : 0;
+    note->values[3] = kind;
+    note->text.set(("Note " + std::to_string(manager.notes.count + 1)).c_str());
+    note->second_text.set("Please enter text here...");
+    if (!manager.notes.add(note)) {
+        delete note;
+        return nullptr;
+    }
+    return note;
+}
+
 NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HUMAN_MANAGER* acting)
 {
     // The page sends the author and the index from a button: another
-    // manager's note is not his to remove unless he runs the league.
+    // manager's note is not his to remove unless he runs the league, and
+    // then only one every manager could read.
     if (!acting || (acting != &author && !acting->has_commissioner_rights()))
         return NOTE_NOT_ALLOWED;
-    if (!author.notes.remove_at(index))
+    const auto* note = static_cast<const MANAGER_NOTE*>(author.notes.get(index));
+    if (!note)
         return NOTE_NOT_FOUND;
+    if (acting != &author && !note->is_public())
+        return NOTE_NOT_ALLOWED;
+    author.notes.remove_at(index);
     return NOTE_DELETED;
+}
+
+void set_achievement_notices(HUMAN_MANAGER& manager, bool shown)
+{
+    manager.notify_achievements = shown ? 1 : 0;
 }
 
 void act_as_team(HUMAN_MANAGER& manager, const TEAM* team)

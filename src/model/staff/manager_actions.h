@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "model/staff/human_manager.h"
+
 class CALENDAR_DATE;
 class COACH;
 class DATABASE;
@@ -21,6 +23,14 @@ bool use_shop_allowance(HUMAN_MANAGER& manager);
 MANAGER_NOTE* add_player_note(HUMAN_MANAGER& manager, int32_t player_id, const CALENDAR_DATE* today,
                               const char* player_name);
 
+// A new note of the manager dated today, appended to his notes: titled
+// "Note " and the new number of his notes, its text "Please enter text
+// here...". kind NOTE_TO_LEAGUE names the league it is for; a public note
+// other managers read on their home. Null, and nothing added, for a kind
+// outside the three, a league note without a league, or no memory.
+MANAGER_NOTE* add_manager_note(HUMAN_MANAGER& manager, const CALENDAR_DATE& today,
+                               int32_t kind = NOTE_PRIVATE, int32_t league_id = 0);
+
 // Deleting a note another manager may see (the "x" of a public note).
 enum NOTE_DELETION : int32_t {
     NOTE_DELETED = 0,
@@ -28,8 +38,12 @@ enum NOTE_DELETION : int32_t {
     NOTE_NOT_FOUND = 2,    // no note at that index
 };
 // The author's note at the index is removed and destroyed, when the acting
-// manager is its author or holds commissioner rights.
+// manager is its author, or holds commissioner rights and the note is
+// public (another manager's private note is never his to see).
 NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HUMAN_MANAGER* acting);
+
+// Whether his first award of an achievement kind shows its notice.
+void set_achievement_notices(HUMAN_MANAGER& manager, bool shown);
 
 // The manager acts as the club (none: as no club), in its league.
 void act_as_team(HUMAN_MANAGER& manager, const TEAM* team);

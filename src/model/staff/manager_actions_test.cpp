@@ -109,9 +109,10 @@ TEST_F(ManagerActions, ANoteIsDeletedOnlyByItsAuthorOrACommissionerAndOnlyInRang
     HUMAN_MANAGER* commissioner = add_manager(0, 0);
     other->set_commissioner_mode(false);
     commissioner->set_commissioner_mode(true);
-    for (const char* text : {"first", "second", "third"}) {
+    for (const char* text : {"first", "second", "third", "private"}) {
         auto* note = new MANAGER_NOTE();
         note->text.set(text);
+        note->values[3] = std::string(text) == "private" ? NOTE_PRIVATE : NOTE_TO_EVERYBODY;
         author->notes.add(note);
     }
     const auto texts = [&] {
@@ -128,16 +129,56 @@ TEST_F(ManagerActions, ANoteIsDeletedOnlyByItsAuthorOrACommissionerAndOnlyInRang
         const char* left;
     };
     const CASE cases[] = {
-        {"another manager", other, 0, NOTE_NOT_ALLOWED, "first;second;third;"},
-        {"nobody", nullptr, 0, NOTE_NOT_ALLOWED, "first;second;third;"},
-        {"past the end", author, 3, NOTE_NOT_FOUND, "first;second;third;"},
-        {"negative", author, -1, NOTE_NOT_FOUND, "first;second;third;"},
-        {"the author", author, 1, NOTE_DELETED, "first;third;"},
-        {"a commissioner", commissioner, 0, NOTE_DELETED, "third;"},
+        {"another manager", other, 0, NOTE_NOT_ALLOWED, "first;second;third;private;"},
+        {"nobody", nullptr, 0, NOTE_NOT_ALLOWED, "first;second;third;private;"},
+        {"past the end", author, 4, NOTE_NOT_FOUND, "first;second;third;private;"},
+        {"negative", author, -1, NOTE_NOT_FOUND, "first;second;third;private;"},
+        {"the author", author, 1, NOTE_DELETED, "first;third;private;"},
+        {"a commissioner", commissioner, 0, NOTE_DELETED, "third;private;"},
+        // Nobody else's home shows a private note: not even a commissioner's.
+        {"a commissioner, a private note", commissioner, 1, NOTE_NOT_ALLOWED, "third;private;"},
+        {"the author, his private note", author, 1, NOTE_DELETED, "third;"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(delete_manager_note(*author, c.index, c.acting), c.result);
         EXPECT_EQ(texts(), c.left);
+    }
+}
+
+TEST_F(ManagerActions, ANewNoteIsNumberedDatedAndCarriesItsReaders)
+{
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    CALENDAR_DATE today;
+    today.set_date(6, 2014, 10);
+    struct CASE {
+        const char* why;
+        int32_t kind, league_id;
+        bool added;
+        int32_t kept_league;
+    };
+    const CASE cases[] = {
+        {"his own", NOTE_PRIVATE, 0, true, 0},
+        {"to everybody: a league given is not kept", NOTE_TO_EVERYBODY, 7, true, 0},
+        {"to a league", NOTE_TO_LEAGUE, 7, true, 7},
+        {"to a league, but none named", NOTE_TO_LEAGUE, 0, false, 0},
+        {"a kind nobody reads", 3, 7, false, 0},
+        {"a negative kind", -1, 0, false, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int32_t before = manager->notes.count;
+        MANAGER_NOTE* note = add_manager_note(*manager, today, c.kind, c.league_id);
+        ASSERT_EQ(note != nullptr, c.added);
+        ASSERT_EQ(manager->notes.count, before + (c.added ? 1 : 0));
+        if (!note)
+            continue;
+        EXPECT_EQ(manager->notes.get(before), note) << "appended";
+        EXPECT_EQ(std::string(note->text.c_str()), "Note " + std::to_string(before + 1));
+        EXPECT_EQ(std::string(note->second_text.c_str()), "Please enter text here...");
+        EXPECT_TRUE(note->date.equals(today));
+        EXPECT_EQ(note->recipient_kind(), c.kind);
+        EXPECT_EQ(note->recipient_league_id(), c.kept_league);
+        EXPECT_EQ(note->is_public(), c.kind != NOTE_PRIVATE);
     }
 }

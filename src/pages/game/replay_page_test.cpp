@@ -93,6 +93,15 @@ protected:
         name_players();
         if (database->parks.count == 0)
             database->create_parks_for_teams();
+        // The pictures drawn are the test's own: a park picture found in
+        // the user's folder (another test installs the default ones there)
+        // would change the field.
+        for (int32_t i = 0; i < database->parks.count; ++i)
+            if (auto* park = static_cast<PARK*>(database->parks.get(i))) {
+                park->picture.set("");
+                park->picture_night.set("");
+                park->picture_diagram.set("");
+            }
         scheduled = new SCHEDULED_GAME;
         scheduled->league_id = 1;
         scheduled->home_team = 1;

@@ -18,6 +18,9 @@ enum MANAGER_HISTORY_TAB : int32_t {
     MANAGER_HISTORY_TAB_ACHIEVEMENTS = 3,
 };
 
+// The achievements tab's "Notify me of unlocked achievements" box.
+constexpr int32_t MANAGER_HISTORY_CODE_NOTIFY = 1;
+
 class MANAGER_HISTORY_PAGE : public PAGE_BASE {
 public:
     explicit MANAGER_HISTORY_PAGE(int32_t shown_tab);
@@ -26,7 +29,8 @@ public:
     explicit MANAGER_HISTORY_PAGE(DATA_DEVICE* link);
 
     int32_t monitor() override;
-    // A tab click opens the page on that tab; every other command is
+    // A tab click opens the page on that tab; the notify box sets only the
+    // manager's choice (the page stays as it is); every other command is
     // ignored.
     int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
     // False when the tab could not be written.
@@ -39,10 +43,13 @@ public:
     // What the last build made; the frame reads its tabs from here.
     PANEL_FRAME* frame = nullptr;
     WM_GRID* table = nullptr;
+    class WM_CHECK_BOX* notify_box = nullptr;
     PANEL_TAB tabs[3] = {};
 
 private:
     void create_seasons_view();
+    void create_achievements_view();
+    void create_transactions_view();
 };
 
 void register_manager_history_page();

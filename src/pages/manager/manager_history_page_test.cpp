@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "model/league/league_trans.h"
+#include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
+#include "model/world/world.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
 #include "ui/ui_codes.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -82,4 +86,53 @@ TEST_F(ManagerHistoryPage, TheTabsInTheirOrderAndTheSeasonsTable)
     EXPECT_EQ(rows[2].substr(0, 6), "TOTAL|");
     // Every other command is ignored.
     EXPECT_EQ(page->handle_page(nullptr, 1, 0), WM_RESULT_NONE);
+}
+
+TEST_F(ManagerHistoryPage, UntickingTheNoticesChangesOnlyTheFlag)
+{
+    auto* page = show(new MANAGER_HISTORY_PAGE(MANAGER_HISTORY_TAB_ACHIEVEMENTS));
+    wm_test::WM_TEST_BENCH::frame();
+    ASSERT_NE(page->notify_box, nullptr);
+    EXPECT_TRUE(page->notify_box->is_checked());
+    WM_GRID* shown_table = page->table;
+    page->notify_box->set_checked(false);
+    EXPECT_EQ(page->handle_page(page->notify_box, MANAGER_HISTORY_CODE_NOTIFY, 0), WM_RESULT_NONE);
+    EXPECT_EQ(manager->notify_achievements, 0);
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->table, shown_table) << "not rebuilt";
+    page->notify_box->set_checked(true);
+    page->handle_page(page->notify_box, MANAGER_HISTORY_CODE_NOTIFY, 0);
+    EXPECT_EQ(manager->notify_achievements, 1);
+    // The same code from anything but the box is no answer to it.
+    page->handle_page(nullptr, MANAGER_HISTORY_CODE_NOTIFY, 0);
+    EXPECT_EQ(manager->notify_achievements, 1);
+}
+
+TEST_F(ManagerHistoryPage, TheAchievementsAndTransactionsLookRight)
+{
+    database->world->current_date.set_date(6, 2028, 3);
+    for (int32_t kind : {4, 4, 13, 5}) {
+        manager->award_achievement(kind, kind == 13 ? "Struck out 15 in a game" : "40 home runs in a season");
+        database->world->current_date.add_days(3);
+    }
+    manager->notify_achievements = 0;
+    show(new MANAGER_HISTORY_PAGE(MANAGER_HISTORY_TAB_ACHIEVEMENTS));
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_history_achievements", 0, 160, 1023, 719));
+
+    LEAGUE_TRANS line;
+    line.date.set_date(2, 2028, 1);
+    line.type = 0;
+    line.player_id = 1;
+    line.team_id = montreal->team_id;
+    manager->add_transaction(line, 0);
+    line.type = 7;
+    line.player_id = 4;  // a free agent of the bench, by his place in the list
+    line.team_id = 0;
+    line.other_team_id = montreal->team_id;
+    line.text.set("cleared waivers");
+    manager->add_transaction(line, 1);
+    show(new MANAGER_HISTORY_PAGE(MANAGER_HISTORY_TAB_TRANSACTIONS));
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_history_transactions", 0, 160, 1023, 719));
 }

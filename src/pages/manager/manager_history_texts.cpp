@@ -1,13 +1,17 @@
 #include "pages/manager/manager_history_texts.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "model/database/database.h"
+#include "model/league/league_trans.h"
+#include "model/player/player.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "platform/calendar_date.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 
@@ -133,5 +137,96 @@ std::vector<HISTORY_ROW> manager_history_table(HUMAN_MANAGER& manager, int32_t c
     });
     if (!award_years.empty())
         rows.push_back({{"* Won Manager of the Year Award in " + award_years}});
+    return rows;
+}
+
+namespace {
+
+constexpr int32_t DATE_STYLE_ACHIEVEMENT = 18;
+constexpr int32_t DATE_STYLE_TRANSACTION = 2;
+
+std::string achievement_text(const ACHIEVEMENT& achievement)
+{
+    std::string text = std::string("Date of first achievement: ") +
+                       get_date_text(achievement.first_date, DATE_STYLE_ACHIEVEMENT);
+    if (achievement.count > 1)
+        text += "; " + std::to_string(achievement.count) + " times achieved.";
+    // The record keeps the text of the last award only: it is the first
+    // time's until the kind is won again.
+    const std::string award = achievement.text.c_str();
+    if (award.size() > 1) {
+        if (achievement.last_date.is_set())
+            text += std::string("\nMost recent: ") + get_date_text(achievement.last_date, DATE_STYLE_ACHIEVEMENT) +
+                    ", " + award;
+        else
+            text += "\nFirst time: " + award;
+    }
+    return text;
+}
+
+// A player's position, a pitcher's role.
+const char* place_text(const PLAYER& player)
+{
+    const int32_t place = player.position == 1 && player.role != 0 ? int32_t(player.role) : int32_t(player.position);
+    return place == 1 ? "P" : position_text(place);
+}
+
+}  // namespace
+
+std::vector<ACHIEVEMENT_TIER> manager_achievement_tiers(const HUMAN_MANAGER& manager)
+{
+    static const char* const headings[3] = {"BRONZE ACHIEVEMENTS", "SILVER ACHIEVEMENTS", "GOLD ACHIEVEMENTS"};
+    std::vector<ACHIEVEMENT_TIER> tiers;
+    for (int32_t medal = 2; medal >= 0; --medal) {
+        ACHIEVEMENT_TIER tier;
+        tier.medal = medal;
+        int32_t unlocked = 0;
+        for (int32_t i = manager.achievements.count - 1; i >= 0; --i) {
+            const auto* achievement = static_cast<const ACHIEVEMENT*>(manager.achievements.get(i));
+            if (!achievement || ACHIEVEMENT::get_medal(achievement->kind) != medal)
+                continue;
+            unlocked += achievement->count;
+            tier.entries.push_back({ACHIEVEMENT::get_name(achievement->kind), achievement_text(*achievement)});
+        }
+        tier.heading = headings[medal];
+        if (unlocked > 0)
+            tier.heading += " (Total Achievements Unlocked: " + std::to_string(unlocked) + ")";
+        tiers.push_back(tier);
+    }
+    return tiers;
+}
+
+const char* gm_transaction_type_text(int32_t type)
+{
+    static const char* const texts[] = {
+        "Free Agent signing",   "Trade",    "Waiver pick",          "Draft Pick",
+        "Rule 5 Draft pick",    "Expansion Draft pick", "Retired", "Released",
+        "Leaves as Free Agent", "Extension Signed",     "International FA signing",
+    };
+    return type >= 0 && type < int32_t(std::size(texts)) ? texts[type] : "";
+}
+
+std::vector<TRANSACTION_ROW> manager_transaction_rows(const HUMAN_MANAGER& manager)
+{
+    std::vector<TRANSACTION_ROW> rows;
+    DATABASE* database = current_database;
+    for (int32_t i = manager.gm_transactions.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LEAGUE_TRANS*>(manager.gm_transactions.get(i));
+        if (!line)
+            continue;
+        TRANSACTION_ROW row(TRANSACTION_COLUMNS);
+        row[0].text = get_date_text(line->date, DATE_STYLE_TRANSACTION);
+        row[1] = line->extra_flag ? TRANSACTION_CELL{"-", HISTORY_LOOK_BAD} : TRANSACTION_CELL{"+", HISTORY_LOOK_GOOD};
+        const PLAYER* player = database ? database->get_player(line->player_id) : nullptr;
+        if (player) {
+            row[2].text = std::string(place_text(*player)) + " " + player->get_full_name(false).c_str();
+            row[2].player_id = player->id;
+        }
+        row[3].text = gm_transaction_type_text(line->type);
+        row[4].text = line->team_id != 0 ? DATABASE::get_team_name(line->team_id, database, true) : "";
+        row[5].text = line->other_team_id != 0 ? DATABASE::get_team_name(line->other_team_id, database, true) : "";
+        row[6].text = line->text.c_str();
+        rows.push_back(row);
+    }
     return rows;
 }

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
+#include "model/league/league_trans.h"
+#include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
+#include "platform/calendar_date.h"
 #include "ui/framework/content_page_test_support.h"
 
 namespace {
@@ -110,4 +114,87 @@ TEST_F(ManagerHistoryTable, SeasonsTotalsAndTheAwardFootnote)
     // Past the playoffs the current score shows.
     rows = manager_history_table(*manager, 2028, 4);
     EXPECT_EQ(rows[2][9].text, "45");
+}
+
+// ---- Achievements and GM transactions -------------------------------------------
+
+namespace {
+
+ACHIEVEMENT* won(HUMAN_MANAGER* manager, int32_t kind, int32_t count, const char* text)
+{
+    auto* achievement = new ACHIEVEMENT();
+    achievement->kind = kind;
+    achievement->count = count;
+    achievement->first_date.set_date(4, 2027, 12);
+    if (count > 1)
+        achievement->last_date.set_date(6, 2028, 3);
+    achievement->text.set(text);
+    manager->achievements.add(achievement);
+    return achievement;
+}
+
+}  // namespace
+
+TEST_F(ManagerHistoryTable, TheTiersGoGoldSilverBronzeNewestFirstAndCountRepeats)
+{
+    won(manager, 1, 1, "200 hits in a season");  // Hit Machine, bronze
+    won(manager, 2, 2, "x");                    // silver, a text too short to show
+    won(manager, 4, 3, "40 home runs");         // Slugger, bronze
+    const std::vector<ACHIEVEMENT_TIER> tiers = manager_achievement_tiers(*manager);
+    ASSERT_EQ(tiers.size(), 3u);
+    EXPECT_EQ(tiers[0].heading, "GOLD ACHIEVEMENTS") << "no total for a tier without any";
+    EXPECT_TRUE(tiers[0].entries.empty());
+    EXPECT_EQ(tiers[1].heading, "SILVER ACHIEVEMENTS (Total Achievements Unlocked: 2)");
+    EXPECT_EQ(tiers[2].heading, "BRONZE ACHIEVEMENTS (Total Achievements Unlocked: 4)");
+    ASSERT_EQ(tiers[2].entries.size(), 2u);
+    const std::string first_date = get_date_text(static_cast<ACHIEVEMENT*>(manager->achievements.get(0))->first_date, 18);
+    const std::string last_date = get_date_text(static_cast<ACHIEVEMENT*>(manager->achievements.get(2))->last_date, 18);
+    EXPECT_EQ(tiers[2].entries[0].name, "Slugger") << "the newest first";
+    EXPECT_EQ(tiers[2].entries[0].text, "Date of first achievement: " + first_date + "; 3 times achieved.\nMost recent: " +
+                                            last_date + ", 40 home runs");
+    EXPECT_EQ(tiers[2].entries[1].text,
+              "Date of first achievement: " + first_date + "\nFirst time: 200 hits in a season")
+        << "once: no count part";
+    EXPECT_EQ(tiers[1].entries[0].text, "Date of first achievement: " + first_date + "; 2 times achieved.");
+}
+
+TEST_F(ManagerHistoryTable, GmTransactionsNewestFirstWithTheirSignAndType)
+{
+    EXPECT_STREQ(gm_transaction_type_text(0), "Free Agent signing");
+    EXPECT_STREQ(gm_transaction_type_text(10), "International FA signing");
+    EXPECT_STREQ(gm_transaction_type_text(11), "");
+    EXPECT_STREQ(gm_transaction_type_text(-1), "");
+    LEAGUE_TRANS signing;
+    signing.date.set_date(2, 2028, 1);
+    signing.type = 0;
+    signing.player_id = 1;  // the bench's shortstop of Montreal
+    signing.team_id = montreal->team_id;
+    manager->add_transaction(signing, 0);
+    LEAGUE_TRANS trade;
+    trade.date.set_date(3, 2028, 1);
+    trade.type = 1;
+    trade.player_id = 9999;  // nobody
+    trade.team_id = denver->team_id;
+    trade.other_team_id = montreal->team_id;
+    trade.text.set("for cash");
+    manager->add_transaction(trade, 1);
+    const std::vector<TRANSACTION_ROW> rows = manager_transaction_rows(*manager);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto texts = [](const TRANSACTION_ROW& row) {
+        std::vector<std::string> cells;
+        for (const TRANSACTION_CELL& cell : row)
+            cells.push_back(cell.text);
+        return cells;
+    };
+    EXPECT_EQ(texts(rows[0]), (std::vector<std::string>{get_date_text(trade.date, 2), "-", "", "Trade",
+                                                        DATABASE::get_team_name(denver->team_id, database, true),
+                                                        DATABASE::get_team_name(montreal->team_id, database, true),
+                                                        "for cash"}));
+    EXPECT_EQ(rows[0][1].look, HISTORY_LOOK_BAD);
+    EXPECT_EQ(rows[0][2].player_id, 0) << "no link to nobody";
+    EXPECT_EQ(rows[1][1].text, "+");
+    EXPECT_EQ(rows[1][1].look, HISTORY_LOOK_GOOD);
+    EXPECT_EQ(rows[1][2].text, std::string("SS ") + database->get_player(1)->get_full_name(false).c_str());
+    EXPECT_EQ(rows[1][2].player_id, 1);
+    EXPECT_EQ(rows[1][5].text, "") << "no previous team";
 }

@@ -27,6 +27,10 @@ enum MANAGER_HOME_VIEW : int32_t {
 // The codes the page's widgets send to handle_page.
 enum MANAGER_HOME_CODE : int32_t {
     MANAGER_HOME_CODE_TAB = 1,  // the frame: a tab was chosen
+    // The online league's buttons.
+    MANAGER_HOME_CODE_CHECK_LEAGUE_FILES = 290,
+    // " + Create a Note": a new note of his, opened in the notes view.
+    MANAGER_HOME_CODE_CREATE_NOTE = 560,
     // The "x" of a public note: the note's index in its author's list is
     // the code less the first; the value is the author.
     MANAGER_HOME_CODE_DELETE_NOTE_FIRST = 400000,
@@ -90,6 +94,8 @@ public:
 private:
     void reload_portrait(HUMAN_MANAGER* manager);
     int32_t delete_note(int32_t index, int32_t author_id);
+    int32_t create_note();
+    void build_create_note_button(int32_t status_height);
     bool build_frame();
     // False when the title could not be set for a manager without a team:
     // the page then shows no view.

@@ -12,7 +12,11 @@
 
 #include "model/database/database_load.h"
 #include "model/player/person_pictures.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
+#include "model/world/world.h"
 #include "pages/manager/manager_home_texts.h"
+#include "pages/manager/manager_news_page.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -269,6 +273,46 @@ TEST_F(ManagerHomePage, ANotesXDeletesOnlyForItsAuthorOrACommissioner)
     EXPECT_EQ(drifter->notes.count, 0);
 }
 
+TEST_F(ManagerHomePage, CreateANoteAddsADatedNoteAndOpensItInTheNotesView)
+{
+    auto* page = show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
+    frames();
+    auto* old_note = new MANAGER_NOTE();
+    home->notes.add(old_note);
+    // Without a manager nothing is added anywhere.
+    database->active_human_manager = nullptr;
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_CREATE_NOTE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(home->notes.count, 1);
+    database->active_human_manager = home;
+
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_CREATE_NOTE, 0), WM_RESULT_SWITCH);
+    ASSERT_EQ(home->notes.count, 2);
+    const auto* note = static_cast<const MANAGER_NOTE*>(home->notes.get(1));
+    EXPECT_EQ(std::string(note->text.c_str()), "Note 2");
+    EXPECT_TRUE(note->date.equals(database->world->current_date));
+    EXPECT_EQ(note->recipient_kind(), NOTE_PRIVATE);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    auto* news = dynamic_cast<MANAGER_NEWS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->view, MANAGER_NEWS_VIEW_NOTES);
+    EXPECT_EQ(news->selected_note_index, 1);
+}
+
+TEST_F(ManagerHomePage, TheXOfHisPublicNoteDeletesIt)
+{
+    add_manager_note(*home, database->world->current_date, NOTE_TO_EVERYBODY)->text.set("For all");
+    auto* page = show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
+    frames();
+    ASSERT_NE(page->task_grid, nullptr);
+    auto* x = dynamic_cast<WM_BUTTON*>(page->task_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1}));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(std::string(x->get_text()), "x");
+    WM_SCREEN_OBJECT::call_event_callback(x, true);
+    frames();
+    EXPECT_EQ(home->notes.count, 0);
+}
+
 // ---- The build -----------------------------------------------------------------
 
 TEST_F(ManagerHomePage, ThePortraitIsLoadedAgainOnlyForAnotherManager)
@@ -343,6 +387,21 @@ TEST_F(ManagerHomePage, EachLinkCodeOfTheTextsOpensThePageItNames)
         {HOME_LINK_TEAM_TRANSACTIONS, TEAM_PAGE_ID},
         {HOME_LINK_SPRING_TRAINING, SPRING_PAGE_ID},
         {HOME_LINK_TOP_PROSPECTS, LEAGUE_NEWS_PAGE_ID},
+        {HOME_LINK_DRAFT, DRAFT_PAGE_ID},
+        {HOME_LINK_DRAFT_POOL, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_DRAFT_ORDER, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_DRAFT_BONUSES, DRAFT_NEGOTIATION_PAGE_ID},
+        {HOME_LINK_RULE5_DRAFT, DRAFT_PAGE_ID},
+        {HOME_LINK_PROTECTION_LIST, DRAFT_PAGE_ID},
+        {HOME_LINK_PENDING_OFFERS, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_AVAILABLE_PERSONNEL, LEAGUE_TRANSACTIONS_PAGE_ID},
+        {HOME_LINK_POSSIBLE_FREE_AGENTS, TEAM_PAGE_ID},
+        {HOME_LINK_ARBITRATION, ARBITRATION_PAGE_ID},
+        {HOME_LINK_DISABLED_LIST, TEAM_PAGE_ID},
+        {HOME_LINK_WAIVERS_AND_DFA, TEAM_PAGE_ID},
+        {HOME_LINK_PLAYOFF_ROSTER, TEAM_PAGE_ID},
+        {HOME_LINK_MAILBOX, MANAGER_NEWS_PAGE_ID},
+        {HOME_LINK_TEAM_HOME, TEAM_PAGE_ID},
         {0, MANAGER_HOME_PAGE_ID},   // outside the table: the home
         {49, MANAGER_HOME_PAGE_ID},
     };
@@ -379,6 +438,12 @@ TEST_F(ManagerHomePage, TheHomeLooksRightWithATeamAndWithout)
 {
     const int32_t saved_league_id = current_league_id;
     current_league_id = 1;  // the league the manager without a club hears about
+    // Two public notes: another manager's, and his own with its "x".
+    const CALENDAR_DATE today = database->world->current_date;
+    MANAGER_NOTE* meeting = add_manager_note(*drifter, today, NOTE_TO_EVERYBODY);
+    meeting->text.set("League meeting");
+    meeting->second_text.set("Friday at noon, in the press box.");
+    add_manager_note(*home, today, NOTE_TO_LEAGUE, 1)->text.set("Trade talk");
     show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
     frames();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_home_with_team", 0, 160, 1023, 719));

@@ -355,6 +355,7 @@ std::vector<HOME_ROW> manager_home_status_rows(HUMAN_MANAGER* manager, const cha
     const std::string event = event_text(*world, *league);
     if (!event.empty())
         rows.push_back({HOME_ROW_STATUS, event});
+    add_market_paragraphs(rows, *manager, team, *league);
 
     if (team && team->parent_team_id == 0 && team->owner > 0 && phase <= PHASE_PLAYOFFS) {
         const int32_t score = team->calc_adjusted_performance_score();
@@ -373,6 +374,7 @@ std::vector<HOME_ROW> manager_home_status_rows(HUMAN_MANAGER* manager, const cha
                                                              "rankings.",
                                                              {{"%p", ordinal_text(team->power_rank_last_week)},
                                                               {"%n", std::to_string(league->count_teams(-1))}})});
+    add_notes_and_roster_paragraphs(rows, *manager, team, *league);
     return rows;
 }
 
@@ -420,11 +422,13 @@ std::vector<HOME_ROW> manager_home_task_rows(HUMAN_MANAGER* manager, bool* onlin
     if (!team && !(manager->has_commissioner_rights() && online))
         task(replace_home_tokens("Get a job. Check the <available jobs screen:page#%p> now.",
                                  {{"%p", code(HOME_LINK_AVAILABLE_JOBS)}}));
+    add_public_note_tasks(rows, *manager);
 
     LEAGUE* league = team ? database->get_league(team->league_id) : nullptr;
     if (team && league) {
         const int32_t id = league->league_id;
         const std::string name = league->name.c_str();
+        add_draft_pool_task(rows, *league, *world);
         if (world->is_event_today(false, id, EVENT_FIRST_YEAR_DRAFT) ||
             world->is_event_today(false, id, EVENT_INAUGURAL_DRAFT))
             task(replace_home_tokens("It's draft day in the %l. Please visit the <draft screen:page#%p> and good "
@@ -459,22 +463,26 @@ std::vector<HOME_ROW> manager_home_task_rows(HUMAN_MANAGER* manager, bool* onlin
                  {"%pl", code(HOME_LINK_LINEUPS)},
                  {"%pp", code(HOME_LINK_PITCHING_STAFF)},
                  {"%p", code(HOME_LINK_TEAM_TRANSACTIONS)}}));
+        add_protection_list_task(rows, *team, *league, *world);
         if (league->league_state == PHASE_OFFSEASON && world->is_event_upcoming(EVENT_ARBITRATION, id, SOON_DAYS))
             task(replace_home_tokens("The %l salary arbitration hearings are coming up. Please check your "
                                      "<arbitration offers:page#%p>.",
                                      {{"%l", name}, {"%p", code(HOME_LINK_ARBITRATION)}}));
+        add_roster_tasks(rows, *team, *league, *world);
         const bool deadline_today = world->is_event_today(false, id, EVENT_TRADING_DEADLINE);
         if (deadline_today || world->is_event_upcoming(EVENT_TRADING_DEADLINE, id, SOON_DAYS))
             task(replace_home_tokens("The trading deadline is %w. You can initiate trades in the league <trade "
                                      "screen:page#%p>.",
                                      {{"%w", deadline_today ? "today" : "nearing"},
                                       {"%p", code(HOME_LINK_INITIATE_TRADE)}}));
+        add_offer_tasks(rows, *team, *league, *world);
         if (team->parent_team_id == 0 && world->settings.scouting_budgets && league->league_state == PHASE_PRESEASON &&
             (world->is_event_upcoming(EVENT_SPRING_TRAINING, id, SOON_DAYS) ||
              world->is_event_upcoming(EVENT_OPENING_DAY, id, SOON_DAYS)))
             task(replace_home_tokens("The preseason is winding down. Please review your <scouting "
                                      "budget:page#%p>.",
                                      {{"%p", code(HOME_LINK_TEAM_SCOUTING)}}));
+        add_staff_and_lineup_tasks(rows, *team, *league, *world);
     }
     if (rows.empty() && !online)
         task(replace_home_tokens("There are currently no urgent tasks waiting. To get a current overview of your "

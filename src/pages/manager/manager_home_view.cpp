@@ -9,6 +9,7 @@
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/manager_home_texts.h"
+#include "pages/manager/manager_news_page.h"
 #include "platform/clamp16.h"
 #include "platform/config_file.h"
 #include "ui/app/app_settings.h"
@@ -27,10 +28,9 @@ constexpr int32_t STATUS_TEXT_WIDTH = 425;
 constexpr int32_t HEADING_ROW_HEIGHT = 24;
 constexpr int32_t TASK_COLUMN_LEFT = 485;
 constexpr int32_t TASK_TEXT_MARGIN = 20;
-// The online league's buttons; their commands are the page's.
-constexpr int32_t CODE_CHECK_LEAGUE_FILES = 290;
-constexpr int32_t CODE_EXPORT_TEAM_VIA_FTP = 288;
-constexpr int32_t CODE_EXPORT_TEAM = 294;
+constexpr int32_t NOTE_BUTTON_HEIGHT = 24;
+constexpr int16_t DELETE_BUTTON_WIDTH = 24;
+constexpr int32_t NOTE_BUTTON_GAP = 4;
 
 const char* row_style(HOME_ROW_KIND kind)
 {
@@ -76,15 +76,33 @@ void MANAGER_HOME_PAGE::create_manager_home()
     const std::vector<HOME_ROW> rows = manager_home_status_rows(manager, tutorial);
     if (rows.empty())
         return;
+    // The note button takes the foot of the column once the notes view it
+    // opens exists.
+    const bool note_button = MANAGER_NEWS_PAGE::has_notes_view;
+    const int32_t height = std::max<int32_t>(
+        frame->get_content_height() - (note_button ? NOTE_BUTTON_HEIGHT + NOTE_BUTTON_GAP : 0), 1);
     status_grid = make_widget<WM_GRID>(
-        frame, WM_GRID_LAYOUT{.rect = {0, 0, STATUS_COLUMN_WIDTH, std::max<int32_t>(frame->get_content_height(), 1)},
-                              .style = STYLE_GRID_BEIGE_FIXED_TOP});
+        frame, WM_GRID_LAYOUT{.rect = {0, 0, STATUS_COLUMN_WIDTH, height}, .style = STYLE_GRID_BEIGE_FIXED_TOP});
     if (!status_grid)
         return;
     for (std::size_t i = 0; i < rows.size(); ++i)
         add_text_row(status_grid, int32_t(i), rows[i], STATUS_TEXT_WIDTH);
     status_grid->update_scroll_position();
+    if (note_button)
+        build_create_note_button(height);
     create_task_list();
+}
+
+void MANAGER_HOME_PAGE::build_create_note_button(int32_t status_height)
+{
+    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, 0, NOTE_BUTTON_HEIGHT},
+                                                                    .style = STYLE_PANEL_BUTTON,
+                                                                    .caption = " + Create a Note",
+                                                                    .code = MANAGER_HOME_CODE_CREATE_NOTE});
+    if (!button)
+        return;
+    button->move_to(int16_t(STATUS_COLUMN_WIDTH - button->get_width()), int16_t(status_height + NOTE_BUTTON_GAP));
+    frame->add_child(button, true);
 }
 
 void MANAGER_HOME_PAGE::create_task_list()
@@ -101,19 +119,30 @@ void MANAGER_HOME_PAGE::create_task_list()
         return;
     int32_t row = 0;
     add_text_row(task_grid, row++, HOME_ROW{HOME_ROW_HEADING, "MANAGER TASKS"}, width);
-    if (online_buttons) {
-        const bool has_team = manager && manager->team_id != 0;
-        const bool hosted = service_hosted != 0;
+    // The team export buttons come with the export itself.
+    if (online_buttons)
         task_grid->add_button_cell(0, row++, "Check for updated League Files", skin_style(STYLE_GRID_ENTRY_BUTTON),
-                                   &page_event_callback, widget_code(CODE_CHECK_LEAGUE_FILES), 0,
+                                   &page_event_callback, widget_code(MANAGER_HOME_CODE_CHECK_LEAGUE_FILES), 0,
                                    WM_BUTTON_EVENT_CLICK);
-        if (has_team)
-            task_grid->add_button_cell(0, row++, hosted ? "Export Team" : "Export Team via FTP",
-                                       skin_style(STYLE_GRID_ENTRY_BUTTON), &page_event_callback,
-                                       widget_code(hosted ? CODE_EXPORT_TEAM : CODE_EXPORT_TEAM_VIA_FTP), 0,
-                                       WM_BUTTON_EVENT_CLICK);
+    for (const HOME_ROW& shown : rows) {
+        if (shown.note_index < 0 ||
+            shown.note_index > MANAGER_HOME_CODE_DELETE_NOTE_LAST - MANAGER_HOME_CODE_DELETE_NOTE_FIRST) {
+            add_text_row(task_grid, row++, shown, width - TASK_TEXT_MARGIN);
+            continue;
+        }
+        // A public note he may delete has its "x" in a narrow second column
+        // of its own row.
+        const int16_t weights[2] = {clamp16(width - DELETE_BUTTON_WIDTH), DELETE_BUTTON_WIDTH};
+        task_grid->set_columns(2, weights);
+        add_text_row(task_grid, row, shown, width - TASK_TEXT_MARGIN - DELETE_BUTTON_WIDTH);
+        auto* x = dynamic_cast<WM_BUTTON*>(task_grid->add_button_cell(
+            1, row, "x", skin_style(STYLE_GRID_ENTRY_BUTTON), &page_event_callback,
+            widget_code(MANAGER_HOME_CODE_DELETE_NOTE_FIRST + shown.note_index), shown.note_author,
+            WM_BUTTON_EVENT_CLICK));
+        if (x)
+            x->set_tool_tip("Delete this message");
+        task_grid->set_columns(1, nullptr);
+        ++row;
     }
-    for (const HOME_ROW& shown : rows)
-        add_text_row(task_grid, row++, shown, width - TASK_TEXT_MARGIN);
     task_grid->update_scroll_position();
 }

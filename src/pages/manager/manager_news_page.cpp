@@ -16,6 +16,12 @@
 
 MANAGER_NEWS_PAGE::MANAGER_NEWS_PAGE() : PAGE_BASE(MANAGER_NEWS_PAGE_ID) {}
 
+MANAGER_NEWS_PAGE::MANAGER_NEWS_PAGE(int32_t shown_view, int32_t note_index) : PAGE_BASE(MANAGER_NEWS_PAGE_ID)
+{
+    view = shown_view == MANAGER_NEWS_VIEW_NOTES ? MANAGER_NEWS_VIEW_NOTES : MANAGER_NEWS_VIEW_MAIL;
+    selected_note_index = note_index < 0 ? 0 : note_index;
+}
+
 bool MANAGER_NEWS_PAGE::write_to_page_link(PAGE_LINK*)
 {
     return true;
