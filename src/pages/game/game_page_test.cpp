@@ -26,6 +26,7 @@
 #include "model/league/standings.h"
 #include "model/play/play_codes.h"
 #include "model/league/league.h"
+#include "model/league/league_historical_lineup.h"
 #include "model/mail/mail_message.h"
 #include "model/player/person_pictures.h"
 #include "model/player/player.h"
@@ -47,6 +48,7 @@
 #include "pages/game/game_webcast.h"
 #include "model/world/score_update.h"
 #include "model/world/park.h"
+#include "platform/upper_text.h"
 #include "platform/label_texts.h"
 #include "pages/player/player_view_test_support.h"
 #include "platform/calendar_date.h"
@@ -1293,6 +1295,7 @@ TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderI
     page->create();
     EXPECT_EQ(page->mode, GAME_MODE_TEAM_0_LINEUP + fielding);
     EXPECT_EQ(topmost_box().text, "You have an incomplete lineup or a defensive position missing.");
+    EXPECT_EQ(topmost_box().topic, 20000003) << "the general topic: the box has none of its own";
     close_boxes();
     team.game_lineup[5] = kept;
 
@@ -4247,6 +4250,37 @@ TEST_F(GameCommands, TheOptionsViewAndTheTeamStatsPreviewBeforeTheStart)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shows_text(page, "Team Batting Stats & Rankings"));
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("preview_team_stats"));
+}
+
+// Lineups and starters taken from the league's historical record say so in
+// the lineup preview's titles, after the upper-cased name; the team
+// statistics' titles never carry the note.
+TEST_F(GameCommands, AHistoricalLineupIsNamedInTheLineupPreviewsTitles)
+{
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    const TEAM* visitors = database->get_team(scheduled->away_team);
+    const std::string plain = upper_text((std::string(visitors->get_team_name(true)) + " Lineup & Starting Pitcher").c_str());
+    const std::string noted = plain + " (Historical lineup / SP assigned successfully)";
+    EXPECT_TRUE(shows_text(page, plain));
+    EXPECT_FALSE(shows_text(page, noted)) << "no record, no note";
+
+    LEAGUE_HISTORICAL_LINEUP record;
+    page->game->historical_lineup = &record;
+    rebuild(page);
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(shows_text(page, noted));
+    EXPECT_FALSE(shows_text(page, plain));
+
+    ASSERT_NE(page->hand_over(GAME_MODE_TEAM_STATS, 0, false), nullptr);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    const std::string statistics = upper_text((std::string(visitors->get_team_name(true)) + " Statistics").c_str());
+    EXPECT_TRUE(shows_text(page, statistics)) << "the team statistics keep their plain title";
+    page->game->historical_lineup = nullptr;
 }
 
 TEST(GamePreviewCells, BoldMarksTheClubsEdge)
