@@ -165,6 +165,8 @@ protected:
         // A short pause after each line keeps the plays quick to watch.
         local_user.pbp_delay_mode = 0;
         local_user.pbp_delay_ms = 10;
+        // The screen's tests step their games pitch by pitch.
+        local_user.one_pitch_default = 0;
         duva_srand(7);
         // The game screen alone, over the whole window.
         for (int32_t area = 0; area < wm_area_count; ++area)
