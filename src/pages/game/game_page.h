@@ -192,6 +192,10 @@ constexpr int32_t GAME_PBP_SCROLL_STRIP = 30;
 extern int32_t last_game_view;          // the mode of the last game view built
 extern int32_t scores_page;             // the out-of-town scores page shown
 extern uint8_t scores_rotation_paused;  // the user holds the out-of-town page
+// Set by a change of a lineup (a drop, a position menu) and by opening a
+// player from the screen: while set, the rebuilt bench list keeps the
+// user's filter and view; building the bench list clears it.
+extern uint8_t game_data_changed;
 
 // The broadcast view's boxes by kind, as the profile keeps them (kind k
 // at index k - 1 of its box table).
