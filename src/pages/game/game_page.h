@@ -134,6 +134,7 @@ enum : int32_t {
     GAME_CODE_PLAYER_PHOTOS = 210,
     GAME_CODE_FIELD_HEADER = 211,
     GAME_CODE_WARMUP_RULE = 212,
+    GAME_CODE_FORCE_RESULT = 213,  // a commissioner's forced result (value: the result)
     GAME_CODE_SHORT_PBP = 214,
     GAME_CODE_BIG_PBP_BOX = 215,
     GAME_CODE_ONE_PITCH_MODE = 216,

@@ -377,6 +377,12 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         local_user.one_pitch_default = g.one_pitch_mode;
         request_refresh();
         return WM_RESULT_NONE;
+    case GAME_CODE_FORCE_RESULT:
+        // A refused result plays nothing.
+        if (g.force_pitch_result(value) != FORCED_RESULT_SET)
+            return WM_RESULT_NONE;
+        run_play_loop();
+        return WM_RESULT_NONE;
     case GAME_CODE_AT_BAT:
         run_play_loop();
         return WM_RESULT_NONE;

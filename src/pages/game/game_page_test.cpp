@@ -1282,6 +1282,37 @@ TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
     EXPECT_EQ(game.check_start_lineup(0, nullptr), 0) << "repaired";
 }
 
+// A commissioner's forced result is played out at once, as "At Bat" plays
+// the at-bat; anybody else's changes nothing and plays nothing.
+TEST_F(GameCommands, AForcedResultPlaysTheAtBatOutForACommissionerOnly)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    HUMAN_MANAGER* manager = add_manager(0, "Iva", "Lund");
+    database->active_human_manager = manager;
+    for (const bool commissioner : {false, true}) {
+        SCOPED_TRACE(commissioner);
+        manager->set_commissioner_mode(commissioner);
+        PLAYER* batter = game->batter;
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(batter->game_block.game_batting_line, nullptr);
+        const int32_t home_runs = batter->game_block.game_batting_line->hr;
+        const int32_t lines = game->play_lines.count;
+        EXPECT_EQ(page->handle(nullptr, GAME_CODE_FORCE_RESULT, RESULT_HOME_RUN), WM_RESULT_NONE);
+        EXPECT_EQ(batter->game_block.game_batting_line->hr, home_runs + (commissioner ? 1 : 0))
+            << "the at-bat played out";
+        EXPECT_EQ(page->play_pending, commissioner ? 1 : 0) << "its lines are to be written";
+        if (!commissioner) {
+            EXPECT_EQ(game->play_lines.count, lines);
+        }
+    }
+    manager->set_commissioner_mode(false);
+    database->active_human_manager = nullptr;
+}
+
 TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderIsToldOnce)
 {
     GAME* game = started_game();
