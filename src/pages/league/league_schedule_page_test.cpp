@@ -459,6 +459,16 @@ TEST_F(ScheduleCommands, TheDialogAndWebcastCommandsKeepTheirChoice)
     delete list;
     webcast_section = 0;
 
+    // A broadcasting online league offers no webcast: a code that still
+    // arrives follows no game and opens nothing.
+    database->world->settings.online_league_mode = 1;
+    database->world->settings.broadcast_enabled = 1;
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WEBCAST_GAME, own->game_id), WM_RESULT_NONE);
+    EXPECT_EQ(database->world->webcast_game_id, 0);
+    EXPECT_EQ(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data, nullptr);
+    database->world->settings.broadcast_enabled = 0;
+    database->world->settings.online_league_mode = 0;
+
     EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WEBCAST_GAME, own->game_id), WM_RESULT_CROSSFADE);
     EXPECT_EQ(database->world->webcast_game_id, own->game_id);
     auto* next = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(
