@@ -594,6 +594,10 @@ GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height);
 // the height of its rows for the user's text size on a screen of that size.
 GAME_CONTROLS_GEOMETRY game_pbp_box_geometry(int32_t width, int32_t height, bool big);
 int32_t game_pbp_row_height(int32_t font_size, bool big, int32_t screen_width, int32_t screen_height);
+// The rows the play-by-play box's grid shares its height among: (box height
+// - 32) / (row height + 1), but no more than rows of the text's height fit
+// into the grid's room; at least one.
+int32_t game_pbp_grid_rows(int32_t box_height, int32_t row_height, int32_t grid_height, int32_t text_height);
 // The runs of the side (0 visiting, 1 home) in that inning as the line
 // score keeps them; -1 for an inning it does not keep.
 int32_t game_inning_runs(const SCHEDULED_GAME& scheduled, int32_t side, int32_t inning);

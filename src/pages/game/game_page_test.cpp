@@ -48,6 +48,7 @@
 #include "pages/game/game_webcast.h"
 #include "model/world/score_update.h"
 #include "model/world/park.h"
+#include "pages/game/game_pbp_output.h"
 #include "platform/upper_text.h"
 #include "platform/label_texts.h"
 #include "pages/player/player_view_test_support.h"
@@ -1721,6 +1722,25 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
     ASSERT_NE(page->continue_hint, nullptr);
     EXPECT_EQ(page->continue_hint->y, page->pbp_box->y + 1) << "the hint heads the box";
     EXPECT_STREQ(dynamic_cast<WM_BUTTON*>(page->continue_hint)->get_text(), "") << "no pause, no hint";
+    // The lines share the box in (height - 32) / (row + 1) rows, fewer when
+    // rows of the text's height would not fit so many.
+    ASSERT_NE(page->pbp_grid, nullptr);
+    EXPECT_GT(page->pbp_grid->rows_per_page, 0);
+    EXPECT_EQ(page->pbp_grid->rows_per_page,
+              game_pbp_grid_rows(page->pbp_box->height, game_pbp_row_height(local_user.pbp_font_size, false, 1024, 768),
+                                 page->pbp_grid->height, pbp_grid_row_height(page->pbp_style, *skin_style("GRID_BLANK"))));
+    struct ROWS_CASE {
+        int32_t box_height, row_height, grid_height, text_height, rows;
+        const char* why;
+    };
+    const ROWS_CASE row_counts[] = {
+        {168, 16, 142, 17, 8, "the rows the user's size asks for"},
+        {168, 16, 142, 22, 6, "a taller font: only the rows that hold it"},
+        {768, 18, 742, 20, 37, "a big box"},
+        {20, 16, 0, 22, 1, "never none"},
+    };
+    for (const ROWS_CASE& c : row_counts)
+        EXPECT_EQ(game_pbp_grid_rows(c.box_height, c.row_height, c.grid_height, c.text_height), c.rows) << c.why;
     // A box too short for fourteen in a column takes more columns, each
     // one below the other within the box.
     int32_t columns = 1;
