@@ -172,6 +172,21 @@ enum GAME_OPTION : int32_t {
     GAME_OPTION_COORDINATE_SET,        // GAME_COORDINATE_SET_DAY .. GAME_COORDINATE_SET_WEBCAST
 };
 
+// The commissioner's forced results of the current plate appearance
+// (GAME::force_pitch_result): a result code RESULT_STRIKEOUT ..
+// RESULT_HIT_BY_PITCH, or one of these two. Catcher's interference cannot
+// be forced: its code is the injury's.
+constexpr int32_t FORCED_PITCHING_INJURY = 11;  // the next pitching-injury check skips its chance
+constexpr int32_t FORCED_FIELDING_ERROR = 12;   // an out in play on which every check errs
+
+// What GAME::force_pitch_result did: only FORCED_RESULT_SET changed the game.
+enum FORCED_RESULT : int32_t {
+    FORCED_RESULT_SET = 0,
+    FORCED_RESULT_BAD_VALUE,         // no such result
+    FORCED_RESULT_NOT_COMMISSIONER,  // only a commissioner forces results
+    FORCED_RESULT_NOT_LIVE,          // before the first pitch or after the end
+};
+
 // What GAME::set_option did: only GAME_OPTION_SET changed the game.
 enum GAME_OPTION_RESULT : int32_t {
     GAME_OPTION_SET = 0,
@@ -245,6 +260,12 @@ public:
     // positioning while the game runs; one-pitch mode and the coordinate
     // set at any time.
     GAME_OPTION_RESULT set_option(GAME_OPTION option, int32_t value);
+    // The active manager, a commissioner, forces the result of the current
+    // plate appearance: a result code replaces the drawn one (a ball in
+    // play gets its batted ball drawn), FORCED_PITCHING_INJURY and
+    // FORCED_FIELDING_ERROR raise their flags. The pitches that follow
+    // play it out.
+    FORCED_RESULT force_pitch_result(int32_t value);
     // The one rule for who may change a side from the game screen (its
     // control lists, drops and position menus): the database's active human
     // manager is a commissioner, or the side is human-run (in this game or

@@ -10,6 +10,7 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/local_user.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     game->use_dh[0] = game->use_dh[1] = options->use_dh;
     game->auto_play = options->background_game;
     game->use_warmup_rule = options->pitcher_warmup;
+    // The screen's last choice of play mode holds for the games after it.
+    game->one_pitch_mode = local_user.one_pitch_default ? 1 : 0;
     game->teams[0] = away;
     game->teams[1] = home;
     game->league = database->get_league(home->league_id);

@@ -19,6 +19,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/local_user.h"
 #include "model/database/database_test_support.h"
 
 namespace fs = std::filesystem;
@@ -154,6 +155,20 @@ TEST_F(CreateGame, StartsFreshWithTheTeamsTheOptionsAndAFallbackPark)
     game = create(0);
     EXPECT_EQ(game->park, database->get_park(1));
     EXPECT_EQ(game->use_warmup_rule, 0);
+}
+
+// A new game plays in the mode the screen last chose, whatever the game
+// before it was switched to.
+TEST_F(CreateGame, TakesItsPlayModeFromTheProfilesDefault)
+{
+    const uint8_t kept = local_user.one_pitch_default;
+    for (const uint8_t chosen : {uint8_t(0), uint8_t(1), uint8_t(1), uint8_t(0)}) {
+        local_user.one_pitch_default = chosen;
+        std::unique_ptr<GAME> game = create(0);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->one_pitch_mode, chosen);
+    }
+    local_user.one_pitch_default = kept;
 }
 
 // Nothing of a club's last game carries over; a club whose starters may

@@ -95,6 +95,43 @@ GAME_OPTION_RESULT GAME::set_option(GAME_OPTION option, int32_t value)
     return GAME_OPTION_BAD_VALUE;
 }
 
+FORCED_RESULT GAME::force_pitch_result(int32_t value)
+{
+    const bool injury = value == FORCED_PITCHING_INJURY;
+    const bool error = value == FORCED_FIELDING_ERROR;
+    if (!injury && !error && (value < RESULT_STRIKEOUT || value > RESULT_HIT_BY_PITCH))
+        return FORCED_RESULT_BAD_VALUE;
+    const DATABASE* owner = database ? database : current_database;
+    const HUMAN_MANAGER* manager = owner ? owner->active_human_manager : nullptr;
+    if (!manager || !manager->is_commissioner())
+        return FORCED_RESULT_NOT_COMMISSIONER;
+    if (awaiting_start || game_over)
+        return FORCED_RESULT_NOT_LIVE;
+    if (injury) {
+        force_injury = 1;
+        return FORCED_RESULT_SET;
+    }
+    if (error)
+        force_error = 1;
+    // The plate appearance is decided now: its first pitch must not draw
+    // another result over this one.
+    if (new_at_bat) {
+        delay_happened = 0;
+        new_at_bat = 0;
+    }
+    // An out forced to be an error is drawn as a ground ball first; the
+    // ball decides whether it stays on the ground.
+    play_result = error ? int32_t(RESULT_GROUND_OUT) : value;
+    if (!result_without_ball_in_play(play_result)) {
+        decide_batted_ball();
+        choose_fielder();
+        decide_ball_hardness();
+        set_fielding_difficulty();
+        choose_support_fielders();
+    }
+    return FORCED_RESULT_SET;
+}
+
 bool GAME::choose_defence_intent(int32_t intent)
 {
     if (game_over || intent < DEFENCE_PITCH || intent > DEFENCE_PITCH_OUT)

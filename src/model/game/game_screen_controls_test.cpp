@@ -10,6 +10,8 @@
 
 #include "model/codes.h"
 #include "model/game/game.h"
+#include "model/player/batting_stats.h"
+#include "model/player/player.h"
 #include "model/game/game_setup_test_world.h"
 #include "model/staff/human_manager.h"
 #include "model/world/park.h"
@@ -261,6 +263,84 @@ TEST_F(GameScreenControls, TheLineupMarksNameTheSidesLineupAndPitcherOnly)
     game->teams[0] = nullptr;
     EXPECT_FALSE(game->mark_lineup_players(AWAY, nullptr)) << "no team";
     game->teams[0] = away;
+}
+
+// A commissioner forces the plate appearance's result: the pitches that
+// follow play it out. Anybody else, a game not running and a code of no
+// result are refused with the game unchanged.
+TEST_F(GameScreenControls, ACommissionerForcesTheResultThePitchesPlayOut)
+{
+    auto* commissioner = new HUMAN_MANAGER;
+    database->add_human_manager(commissioner);
+    commissioner->set_commissioner_mode(true);
+    database->active_human_manager = commissioner;
+    const struct {
+        const char* why;
+        int32_t value;
+        bool commissioner, started, over;
+        FORCED_RESULT expected;
+    } refusals[] = {
+        {"no result 0", 0, true, true, false, FORCED_RESULT_BAD_VALUE},
+        {"no result 13", 13, true, true, false, FORCED_RESULT_BAD_VALUE},
+        {"a manager, no commissioner", RESULT_HOME_RUN, false, true, false, FORCED_RESULT_NOT_COMMISSIONER},
+        {"before the first pitch", RESULT_HOME_RUN, true, false, false, FORCED_RESULT_NOT_LIVE},
+        {"after the last out", FORCED_FIELDING_ERROR, true, true, true, FORCED_RESULT_NOT_LIVE},
+    };
+    game->start_game();
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.why);
+        commissioner->set_commissioner_mode(c.commissioner);
+        game->awaiting_start = c.started ? 0 : 1;
+        game->game_over = c.over ? 1 : 0;
+        const int32_t result = game->play_result;
+        const uint8_t fresh = game->new_at_bat;
+        EXPECT_EQ(game->force_pitch_result(c.value), c.expected);
+        EXPECT_EQ(game->play_result, result);
+        EXPECT_EQ(game->new_at_bat, fresh);
+        EXPECT_EQ(game->force_error, 0);
+        EXPECT_EQ(game->force_injury, 0);
+    }
+    commissioner->set_commissioner_mode(true);
+    game->awaiting_start = 0;
+    game->game_over = 0;
+
+    EXPECT_EQ(game->force_pitch_result(FORCED_PITCHING_INJURY), FORCED_RESULT_SET);
+    EXPECT_EQ(game->force_injury, 1);
+    game->force_injury = 0;
+
+    // Each result as the batter's line counts it once his turn is over.
+    const struct {
+        int32_t value;
+        int32_t (*counter)(const BASIC_BATTING_STATS&);
+    } results[] = {
+        {RESULT_HOME_RUN, [](const BASIC_BATTING_STATS& line) { return int32_t(line.hr); }},
+        {RESULT_WALK, [](const BASIC_BATTING_STATS& line) { return int32_t(line.bb); }},
+        {RESULT_DOUBLE, [](const BASIC_BATTING_STATS& line) { return int32_t(line.d); }},
+        {RESULT_HIT_BY_PITCH, [](const BASIC_BATTING_STATS& line) { return int32_t(line.hp); }},
+    };
+    for (const auto& c : results) {
+        SCOPED_TRACE(c.value);
+        PLAYER* batter = game->batter;
+        ASSERT_NE(batter, nullptr);
+        ASSERT_EQ(game->force_pitch_result(c.value), FORCED_RESULT_SET);
+        EXPECT_EQ(game->play_result, c.value);
+        EXPECT_EQ(game->new_at_bat, 0) << "decided: the next pitch draws none";
+        ASSERT_NE(batter->game_block.game_batting_line, nullptr);
+        const int32_t before = c.counter(*batter->game_block.game_batting_line);
+        for (int32_t pitch = 0; pitch < 20 && game->batter == batter && !game->game_over; ++pitch)
+            game->sim_one_pitch(0);
+        EXPECT_NE(game->batter, batter) << "his turn is over";
+        EXPECT_EQ(c.counter(*batter->game_block.game_batting_line), before + 1);
+        if (game->game_over)
+            break;
+    }
+
+    EXPECT_EQ(game->force_pitch_result(FORCED_FIELDING_ERROR), FORCED_RESULT_SET);
+    EXPECT_TRUE(game->play_result == RESULT_GROUND_OUT || game->play_result == RESULT_AIR_OUT)
+        << "an out in play, its kind as the ball was drawn";
+    EXPECT_GE(game->fielder_position, 1) << "somebody fields it";
+    EXPECT_EQ(game->force_error, 1);
+    database->active_human_manager = nullptr;
 }
 
 // Who may change a side from the screen: the manager at the keyboard for

@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_pbp_output.h"
+#include "platform/clamp16.h"
 #include "platform/local_user.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/sys/presentation.h"
@@ -95,6 +96,16 @@ int32_t game_pbp_row_height(int32_t font_size, bool big, int32_t screen_width, i
     // make rows of nothing or of half the box.
     const int32_t step = std::clamp(font_size, PBP_SMALLEST_STEP, PBP_LARGEST_STEP);
     return step + PBP_BASE_ROW + (large || big ? 2 : 0);
+}
+
+int32_t game_pbp_grid_rows(int32_t box_height, int32_t row_height, int32_t grid_height, int32_t text_height)
+{
+    // The title and the hint above the lines take 32 pixels of the box.
+    const int32_t wanted = (box_height - 32) / std::max<int32_t>(row_height + 1, 1);
+    // Never rows lower than their text: a font taller than the row the
+    // user's size asks for gets fewer rows.
+    const int32_t fitting = grid_height / std::max<int32_t>(text_height, 1);
+    return std::max<int32_t>(std::min(wanted, fitting), 1);
 }
 
 void GAME_PAGE::create_game_controls()
@@ -208,12 +219,22 @@ void GAME_PAGE::create_pbp_box()
     const int32_t row = game_pbp_row_height(local_user.pbp_font_size, big, get_screen_width(0), get_screen_height(0));
     pbp_style.font_x_sz = pbp_style.font_y_sz = int16_t(row);
     const int16_t weights[1] = {1};
+    const int16_t text_height = pbp_grid_row_height(pbp_style, *skin_style("GRID_BLANK"));
     pbp_grid = make_widget<WM_GRID>(box, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(4, PBP_GRID_TOP, width - 2, height - 3),
                                                       .style = "GRID_BLANK",
                                                       .scroll_bar_style = "HTML_SCROLLBAR",
                                                       .columns = 1,
                                                       .column_weights = weights,
-                                                      .row_height = pbp_grid_row_height(pbp_style, *skin_style("GRID_BLANK"))});
+                                                      .row_height = text_height});
+    if (pbp_grid) {
+        // The lines share the box's height in the rows it has room for, also
+        // after a resize.
+        const WM_STYLE_SET& grid_style = pbp_grid->style;
+        const int32_t room = pbp_grid->height + grid_style.y_spacing - grid_style.border_bottom_gap -
+                             grid_style.border_top_gap;
+        pbp_grid->rows_per_page = clamp16(game_pbp_grid_rows(height, row, room, text_height));
+        pbp_grid->apply_row_height(room / pbp_grid->rows_per_page);
+    }
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
     if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 1, int16_t(width - 4), 0},
                                                                   .style = "DEFAULT",

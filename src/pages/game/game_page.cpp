@@ -1,5 +1,4 @@
 #include "pages/game/game_page.h"
-#include "ui/panels/player_list_panel.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,6 +21,7 @@
 #include "ui/wm/skin.h"
 
 int32_t last_game_view = GAME_MODE_BROADCAST;
+uint8_t game_data_changed = 0;
 int32_t scores_page = 0;
 uint8_t scores_rotation_paused = 0;
 
@@ -149,7 +149,7 @@ void GAME_PAGE::refresh_after_drop()
 {
     // A changed lineup keeps the bench list's filter through the rebuild.
     if (mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP)
-        player_list_state().keep_list_settings = 1;
+        game_data_changed = 1;
     // A dragged box's new place goes into the arrangement; a moved spot
     // leaves the arrangement as it is.
     for (int32_t kind = 1; box_drag_taken && kind <= GAME_BOX_KINDS; ++kind) {

@@ -134,6 +134,7 @@ enum : int32_t {
     GAME_CODE_PLAYER_PHOTOS = 210,
     GAME_CODE_FIELD_HEADER = 211,
     GAME_CODE_WARMUP_RULE = 212,
+    GAME_CODE_FORCE_RESULT = 213,  // a commissioner's forced result (value: the result)
     GAME_CODE_SHORT_PBP = 214,
     GAME_CODE_BIG_PBP_BOX = 215,
     GAME_CODE_ONE_PITCH_MODE = 216,
@@ -192,6 +193,10 @@ constexpr int32_t GAME_PBP_SCROLL_STRIP = 30;
 extern int32_t last_game_view;          // the mode of the last game view built
 extern int32_t scores_page;             // the out-of-town scores page shown
 extern uint8_t scores_rotation_paused;  // the user holds the out-of-town page
+// Set by a change of a lineup (a drop, a position menu) and by opening a
+// player from the screen: while set, the rebuilt bench list keeps the
+// user's filter and view; building the bench list clears it.
+extern uint8_t game_data_changed;
 
 // The broadcast view's boxes by kind, as the profile keeps them (kind k
 // at index k - 1 of its box table).
@@ -589,6 +594,10 @@ GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height);
 // the height of its rows for the user's text size on a screen of that size.
 GAME_CONTROLS_GEOMETRY game_pbp_box_geometry(int32_t width, int32_t height, bool big);
 int32_t game_pbp_row_height(int32_t font_size, bool big, int32_t screen_width, int32_t screen_height);
+// The rows the play-by-play box's grid shares its height among: (box height
+// - 32) / (row height + 1), but no more than rows of the text's height fit
+// into the grid's room; at least one.
+int32_t game_pbp_grid_rows(int32_t box_height, int32_t row_height, int32_t grid_height, int32_t text_height);
 // The runs of the side (0 visiting, 1 home) in that inning as the line
 // score keeps them; -1 for an inning it does not keep.
 int32_t game_inning_runs(const SCHEDULED_GAME& scheduled, int32_t side, int32_t inning);

@@ -208,8 +208,10 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         shown_scout = code - GAME_CODE_SCOUT;
         return WM_RESULT_REBUILD_PAGE;
     }
-    if (code == GAME_CODE_OPEN_PLAYER)
+    if (code == GAME_CODE_OPEN_PLAYER) {
+        game_data_changed = 1;
         return hand_over(1, value, first_team_test(value)) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
+    }
     if (code == GAME_CODE_RETURN_TO_GAME)
         return hand_over(last_game_view, 0, false) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
     if (code == GAME_CODE_START_GAME)
@@ -374,6 +376,12 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         g.set_option(GAME_OPTION_ONE_PITCH_MODE, g.one_pitch_mode ? 0 : 1);
         local_user.one_pitch_default = g.one_pitch_mode;
         request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_FORCE_RESULT:
+        // A refused result plays nothing.
+        if (g.force_pitch_result(value) != FORCED_RESULT_SET)
+            return WM_RESULT_NONE;
+        run_play_loop();
         return WM_RESULT_NONE;
     case GAME_CODE_AT_BAT:
         run_play_loop();

@@ -181,7 +181,8 @@ void GAME_PAGE::check_live_lineups()
             continue;
         const bool broken = team->clear_broken_lineup_spots(is_fielding) || (is_fielding && !g.side_pitcher[side]);
         if (broken && g.human_substitutions[side]) {
-            show_game_message_box_with_help(-1, this, "Attention!",
+            // No topic of its own: the box helps with the general one.
+            show_game_message_box_with_help(0, this, "Attention!",
                                             "You have an incomplete lineup or a defensive position missing.");
             mode = GAME_MODE_TEAM_0_LINEUP + side;
             return;

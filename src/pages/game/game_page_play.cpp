@@ -16,7 +16,6 @@
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
 #include "ui/menus/drop_pages.h"
-#include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 
@@ -267,7 +266,7 @@ void GAME_PAGE::change_position(int32_t slot, int32_t position)
                               "The DH will take the field and the pitcher will bat in the place of the replaced "
                               "player. You will lose the DH for the remainder of the game. Proceed?");
     }
-    player_list_state().keep_list_settings = 1;
+    game_data_changed = 1;
     mark_all_pages_for_update();
     request_refresh();
 }

@@ -26,6 +26,7 @@
 #include "model/league/standings.h"
 #include "model/play/play_codes.h"
 #include "model/league/league.h"
+#include "model/league/league_historical_lineup.h"
 #include "model/mail/mail_message.h"
 #include "model/player/person_pictures.h"
 #include "model/player/player.h"
@@ -47,6 +48,8 @@
 #include "pages/game/game_webcast.h"
 #include "model/world/score_update.h"
 #include "model/world/park.h"
+#include "pages/game/game_pbp_output.h"
+#include "platform/upper_text.h"
 #include "platform/label_texts.h"
 #include "pages/player/player_view_test_support.h"
 #include "platform/calendar_date.h"
@@ -163,6 +166,8 @@ protected:
         // A short pause after each line keeps the plays quick to watch.
         local_user.pbp_delay_mode = 0;
         local_user.pbp_delay_ms = 10;
+        // The screen's tests step their games pitch by pitch.
+        local_user.one_pitch_default = 0;
         duva_srand(7);
         // The game screen alone, over the whole window.
         for (int32_t area = 0; area < wm_area_count; ++area)
@@ -1278,6 +1283,37 @@ TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
     EXPECT_EQ(game.check_start_lineup(0, nullptr), 0) << "repaired";
 }
 
+// A commissioner's forced result is played out at once, as "At Bat" plays
+// the at-bat; anybody else's changes nothing and plays nothing.
+TEST_F(GameCommands, AForcedResultPlaysTheAtBatOutForACommissionerOnly)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    HUMAN_MANAGER* manager = add_manager(0, "Iva", "Lund");
+    database->active_human_manager = manager;
+    for (const bool commissioner : {false, true}) {
+        SCOPED_TRACE(commissioner);
+        manager->set_commissioner_mode(commissioner);
+        PLAYER* batter = game->batter;
+        ASSERT_NE(batter, nullptr);
+        ASSERT_NE(batter->game_block.game_batting_line, nullptr);
+        const int32_t home_runs = batter->game_block.game_batting_line->hr;
+        const int32_t lines = game->play_lines.count;
+        EXPECT_EQ(page->handle(nullptr, GAME_CODE_FORCE_RESULT, RESULT_HOME_RUN), WM_RESULT_NONE);
+        EXPECT_EQ(batter->game_block.game_batting_line->hr, home_runs + (commissioner ? 1 : 0))
+            << "the at-bat played out";
+        EXPECT_EQ(page->play_pending, commissioner ? 1 : 0) << "its lines are to be written";
+        if (!commissioner) {
+            EXPECT_EQ(game->play_lines.count, lines);
+        }
+    }
+    manager->set_commissioner_mode(false);
+    database->active_human_manager = nullptr;
+}
+
 TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderIsToldOnce)
 {
     GAME* game = started_game();
@@ -1293,6 +1329,7 @@ TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderI
     page->create();
     EXPECT_EQ(page->mode, GAME_MODE_TEAM_0_LINEUP + fielding);
     EXPECT_EQ(topmost_box().text, "You have an incomplete lineup or a defensive position missing.");
+    EXPECT_EQ(topmost_box().topic, 20000003) << "the general topic: the box has none of its own";
     close_boxes();
     team.game_lineup[5] = kept;
 
@@ -1685,6 +1722,25 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
     ASSERT_NE(page->continue_hint, nullptr);
     EXPECT_EQ(page->continue_hint->y, page->pbp_box->y + 1) << "the hint heads the box";
     EXPECT_STREQ(dynamic_cast<WM_BUTTON*>(page->continue_hint)->get_text(), "") << "no pause, no hint";
+    // The lines share the box in (height - 32) / (row + 1) rows, fewer when
+    // rows of the text's height would not fit so many.
+    ASSERT_NE(page->pbp_grid, nullptr);
+    EXPECT_GT(page->pbp_grid->rows_per_page, 0);
+    EXPECT_EQ(page->pbp_grid->rows_per_page,
+              game_pbp_grid_rows(page->pbp_box->height, game_pbp_row_height(local_user.pbp_font_size, false, 1024, 768),
+                                 page->pbp_grid->height, pbp_grid_row_height(page->pbp_style, *skin_style("GRID_BLANK"))));
+    struct ROWS_CASE {
+        int32_t box_height, row_height, grid_height, text_height, rows;
+        const char* why;
+    };
+    const ROWS_CASE row_counts[] = {
+        {168, 16, 142, 17, 8, "the rows the user's size asks for"},
+        {168, 16, 142, 22, 6, "a taller font: only the rows that hold it"},
+        {768, 18, 742, 20, 37, "a big box"},
+        {20, 16, 0, 22, 1, "never none"},
+    };
+    for (const ROWS_CASE& c : row_counts)
+        EXPECT_EQ(game_pbp_grid_rows(c.box_height, c.row_height, c.grid_height, c.text_height), c.rows) << c.why;
     // A box too short for fourteen in a column takes more columns, each
     // one below the other within the box.
     int32_t columns = 1;
@@ -4247,6 +4303,37 @@ TEST_F(GameCommands, TheOptionsViewAndTheTeamStatsPreviewBeforeTheStart)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shows_text(page, "Team Batting Stats & Rankings"));
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("preview_team_stats"));
+}
+
+// Lineups and starters taken from the league's historical record say so in
+// the lineup preview's titles, after the upper-cased name; the team
+// statistics' titles never carry the note.
+TEST_F(GameCommands, AHistoricalLineupIsNamedInTheLineupPreviewsTitles)
+{
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    const TEAM* visitors = database->get_team(scheduled->away_team);
+    const std::string plain = upper_text((std::string(visitors->get_team_name(true)) + " Lineup & Starting Pitcher").c_str());
+    const std::string noted = plain + " (Historical lineup / SP assigned successfully)";
+    EXPECT_TRUE(shows_text(page, plain));
+    EXPECT_FALSE(shows_text(page, noted)) << "no record, no note";
+
+    LEAGUE_HISTORICAL_LINEUP record;
+    page->game->historical_lineup = &record;
+    rebuild(page);
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(shows_text(page, noted));
+    EXPECT_FALSE(shows_text(page, plain));
+
+    ASSERT_NE(page->hand_over(GAME_MODE_TEAM_STATS, 0, false), nullptr);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    const std::string statistics = upper_text((std::string(visitors->get_team_name(true)) + " Statistics").c_str());
+    EXPECT_TRUE(shows_text(page, statistics)) << "the team statistics keep their plain title";
+    page->game->historical_lineup = nullptr;
 }
 
 TEST(GamePreviewCells, BoldMarksTheClubsEdge)

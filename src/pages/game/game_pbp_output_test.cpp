@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
+#include "platform/sys/speech.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -170,6 +173,76 @@ TEST_F(PbpOutput, NextLineWaitsForThePauseOfTheLastOne)
         EXPECT_EQ(rows_written(), 2);
         EXPECT_FALSE(page->play_shown);
     }
+}
+
+// An engine that speaks: its sentence waits in an audio device that never
+// plays it (the dummy driver's device stays paused) until it is cleared.
+class SPEAKING_ENGINE {
+public:
+    SPEAKING_ENGINE() : engine(false)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return;
+        SDL_AudioSpec want{};
+        want.freq = 22050;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        engine.audio_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (engine.audio_device == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        engine.ready = true;
+    }
+    bool speak()
+    {
+        static const int16_t sentence[2048] = {};
+        return engine.audio_device != 0 && SDL_QueueAudio(engine.audio_device, sentence, sizeof sentence) == 0;
+    }
+    void fall_silent()
+    {
+        if (engine.audio_device != 0)
+            SDL_ClearQueuedAudio(engine.audio_device);
+    }
+    TTS_ENGINE engine;  // its destructor closes the device and the subsystem
+};
+
+// While the voice still speaks the last line the next one waits, however
+// long its pause has passed; once the voice falls silent it is written.
+// Writing the play's end for good does not wait for the voice.
+TEST_F(PbpOutput, NoNewLineWhileTheVoiceSpeaks)
+{
+    local_user.game_speech = 0;  // the lines are not given to the voice here
+    pace(0, 250);
+    SPEAKING_ENGINE voice;
+    ASSERT_TRUE(voice.speak()) << SDL_GetError();
+    ASSERT_TRUE(voice.engine.is_speaking());
+    TTS_ENGINE* const saved = gs_tts_engine;
+    gs_tts_engine = &voice.engine;
+    add_line("First line.");
+    add_line("Second line.");
+    // The frames the waiting writer lets run build the page in its area
+    // anew: the lines are followed by the page's own count, not by widgets.
+    page->pbp_line = 0;  // the first line is written
+    page->pbp_line_time = 200000;
+    for (const uint32_t later : {251u, 1000u, 60000u}) {
+        set_clock(200000 + later);
+        write_pbp_lines(page, false);
+        EXPECT_EQ(page->pbp_line, 0) << later << " ms on: the voice still speaks";
+    }
+    voice.fall_silent();
+    EXPECT_FALSE(voice.engine.is_speaking());
+    write_pbp_lines(page, false);
+    EXPECT_EQ(page->pbp_line, 1) << "the voice fell silent: the second line";
+
+    // The end of the play, written for good, is not held by the voice.
+    ASSERT_TRUE(voice.speak());
+    set_clock(300000);
+    page->play_shown = 0;
+    EXPECT_FALSE(write_pbp_lines(page, true));
+    EXPECT_EQ(page->play_shown, 1) << "the whole play is written and shown";
+    gs_tts_engine = saved;
 }
 
 TEST_F(PbpOutput, TheLastLineGetsItsPauseBeforeThePlayIsShown)

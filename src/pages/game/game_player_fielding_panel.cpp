@@ -27,7 +27,7 @@ constexpr int16_t FIELDING_WIDTHS[] = {-44, -30, -70, 80, 80, 100, 100, 80, 80, 
 void GAME_PAGE::create_player_fielding_panel(PLAYER& player, bool career, bool real)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
         return;
     PANEL_SELECTIONS& choice = panel_selections;
     if (choice.view_kind >= 1)

@@ -77,7 +77,7 @@ const SCHEDULED_GAME* game_of(int32_t game_id)
 void GAME_PAGE::create_player_batting_log_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
         return;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     WM_GRID* grid = layout.add_grid(17, BATTING_LOG_WIDTHS, BATTING_LOG_HEADERS, 3);
@@ -109,7 +109,7 @@ void GAME_PAGE::create_player_batting_log_panel(PLAYER& player)
 void GAME_PAGE::create_player_pitching_log_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
         return;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     WM_GRID* grid = layout.add_grid(17, PITCHING_LOG_WIDTHS, PITCHING_LOG_HEADERS, 3);
@@ -154,7 +154,7 @@ void GAME_PAGE::create_player_pitching_log_panel(PLAYER& player)
 void GAME_PAGE::create_player_opponents_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
         return;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     WM_GRID* grid = layout.add_grid(6, VS_PITCHERS_WIDTHS, VS_PITCHERS_HEADERS, 2, STYLE_GRID_TITLE_BEIGE_LEFT);

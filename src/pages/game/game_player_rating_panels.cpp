@@ -17,12 +17,12 @@ namespace {
 
 // The game screen's player view as the host of a view, once the details
 // block has laid out its column; false when the block built nothing.
-bool game_screen_host(PANEL_FRAME* frame, PLAYER& player, int32_t tab, PLAYER_VIEW_HOST* host,
-                      PLAYER_DETAILS_LAYOUT* details = nullptr)
+bool game_screen_host(PANEL_FRAME* frame, GAME_SCREEN_DETAILS on_game, PLAYER& player, int32_t tab,
+                      PLAYER_VIEW_HOST* host, PLAYER_DETAILS_LAYOUT* details = nullptr)
 {
     PLAYER_DETAILS_LAYOUT own;
     PLAYER_DETAILS_LAYOUT& layout = details ? *details : own;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &layout))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &layout, on_game))
         return false;
     host->kind = PLAYER_VIEW_ON_GAME_SCREEN;
     host->content = frame;
@@ -40,7 +40,7 @@ void GAME_PAGE::create_player_profile_panel(PLAYER& player)
 {
     PLAYER_VIEW_HOST host;
     PLAYER_DETAILS_LAYOUT layout;
-    if (!game_screen_host(frame, player, mode, &host, &layout))
+    if (!game_screen_host(frame, {game, &picture}, player, mode, &host, &layout))
         return;
     add_profile_statistics_grid(frame, layout.left_column_width, layout.lower_band_top, &player);
     add_profile_ratings_band(host, player);
@@ -49,21 +49,21 @@ void GAME_PAGE::create_player_profile_panel(PLAYER& player)
 void GAME_PAGE::create_player_contract_panel(PLAYER& player)
 {
     PLAYER_VIEW_HOST host;
-    if (game_screen_host(frame, player, mode, &host))
+    if (game_screen_host(frame, {game, &picture}, player, mode, &host))
         add_player_contract_view(host, player);
 }
 
 void GAME_PAGE::create_player_ratings_panel(PLAYER& player)
 {
     PLAYER_VIEW_HOST host;
-    if (game_screen_host(frame, player, mode, &host))
+    if (game_screen_host(frame, {game, &picture}, player, mode, &host))
         add_player_ratings_view(host, player);
 }
 
 void GAME_PAGE::create_player_scouting_panel(PLAYER& player)
 {
     PLAYER_VIEW_HOST host;
-    if (game_screen_host(frame, player, mode, &host))
+    if (game_screen_host(frame, {game, &picture}, player, mode, &host))
         add_player_scouting_view(host, player);
 }
 

@@ -57,7 +57,7 @@ constexpr MENU_ITEM_LAYOUT PITCHING_VIEW_ITEMS[] = {{"Basic Pitching Stats", 100
 void GAME_PAGE::create_player_batting_splits_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
         return;
     PANEL_SELECTIONS& choice = panel_selections;
     if (choice.view_kind > 1)
@@ -100,7 +100,7 @@ void GAME_PAGE::create_player_batting_splits_panel(PLAYER& player)
 void GAME_PAGE::create_player_pitching_splits_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
         return;
     PANEL_SELECTIONS& choice = panel_selections;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);

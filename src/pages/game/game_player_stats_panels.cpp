@@ -248,7 +248,7 @@ PLAYER* listed_player(int32_t id)
 void GAME_PAGE::create_player_batting_stats_panel(PLAYER& shown, bool real)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &shown, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &shown, &details, {game, &picture}))
         return;
     PANEL_SELECTIONS& choice = panel_selections;
     if (choice.view_kind > 1)
@@ -287,7 +287,7 @@ void GAME_PAGE::create_player_batting_stats_panel(PLAYER& shown, bool real)
 void GAME_PAGE::create_player_pitching_stats_panel(PLAYER& shown, bool real)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &shown, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &shown, &details, {game, &picture}))
         return;
     PANEL_SELECTIONS& choice = panel_selections;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
@@ -351,7 +351,7 @@ std::string opponents_view_text(const PANEL_SELECTIONS& choice, const char* verb
 void GAME_PAGE::create_player_opponents_batting_panel(PLAYER& shown)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &shown, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &shown, &details, {game, &picture}))
         return;
     PANEL_SELECTIONS& choice = panel_selections;
     if (choice.view_kind > 1)

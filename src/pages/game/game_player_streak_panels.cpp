@@ -74,10 +74,11 @@ int32_t add_streak_section(WM_GRID* grid, int32_t row, const PLAYER& player, boo
     return row;
 }
 
-void add_streaks_panel(PANEL_FRAME* frame, PLAYER& player, int32_t first_kind, int32_t end_kind)
+void add_streaks_panel(PANEL_FRAME* frame, GAME_SCREEN_DETAILS on_game, PLAYER& player, int32_t first_kind,
+                       int32_t end_kind)
 {
     PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, on_game))
         return;
     const int16_t x = int16_t(details.left_column_width + 4);
     const int16_t height = frame->get_content_height();
@@ -100,10 +101,10 @@ void add_streaks_panel(PANEL_FRAME* frame, PLAYER& player, int32_t first_kind, i
 
 void GAME_PAGE::create_player_batting_streaks_panel(PLAYER& player)
 {
-    add_streaks_panel(frame, player, 0, BATTING_KINDS_END);
+    add_streaks_panel(frame, {game, &picture}, player, 0, BATTING_KINDS_END);
 }
 
 void GAME_PAGE::create_player_pitching_streaks_panel(PLAYER& player)
 {
-    add_streaks_panel(frame, player, BATTING_KINDS_END, int32_t(std::size(STREAK_KINDS)));
+    add_streaks_panel(frame, {game, &picture}, player, BATTING_KINDS_END, int32_t(std::size(STREAK_KINDS)));
 }

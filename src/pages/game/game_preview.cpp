@@ -455,6 +455,10 @@ void GAME_PAGE::create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16
         const int16_t height = panel->height;
         std::string title = upper_text(std::string(team->get_team_name(true)) +
                                   (preview_kind == 0 ? " Lineup & Starting Pitcher" : " Statistics"));
+        // The lineups and starters came from the league's historical record:
+        // the note stays in the case it is written in.
+        if (preview_kind == 0 && game.historical_lineup)
+            title += " (Historical lineup / SP assigned successfully)";
         if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = {0, 0, int16_t(width - 32), TITLE_HEIGHT},
                                                                       .style = "VERDANA_WHITE_BIG_BOLD",
                                                                       .text = title.c_str()}))

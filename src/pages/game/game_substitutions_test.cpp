@@ -122,7 +122,7 @@ protected:
         local_user.set_local_user_defaults();
         // A position changed at a test's end keeps the bench filter for a
         // rebuild that never came: the next test starts without it.
-        player_list_state().keep_list_settings = 0;
+        game_data_changed = 0;
         delete database->box_scores_folder;
         database->box_scores_folder = nullptr;
         current_database = nullptr;
@@ -452,6 +452,51 @@ TEST_F(GameSubstitutions, PositionMenusOfferWhatTheSlotMayBecome)
     page->handle(menu, 100 + other, 0);
     EXPECT_EQ(team->game_lineup[other].position, 2);
     EXPECT_EQ(team->game_lineup[catcher].position, 0);
+}
+
+// A change of the lineup keeps the user's bench filter and view through the
+// one rebuild it asks for; the next plain rebuild presets the filter for the
+// moment again. Opening a player marks the same. The team page's own kept
+// filter is none of the screen's business.
+TEST_F(GameSubstitutions, AChangeKeepsTheBenchFilterForTheNextBuildOnly)
+{
+    constexpr uint8_t ALL_PLAYERS = 0;
+    constexpr uint8_t ALL_PITCHERS = 1;
+    GAME_PAGE* page = open_home_view(true);
+    ASSERT_NE(page, nullptr);
+    PLAYER_LIST_STATE& state = player_list_state();
+    EXPECT_EQ(state.list_settings.position, ALL_PITCHERS) << "the club is in the field";
+    for (const uint8_t team_page_keeps : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(team_page_keeps));
+        state.keep_list_settings = team_page_keeps;
+        state.list_settings.position = ALL_PLAYERS;  // the user's own choice
+        const int shortstop = spot_of(page, 6);
+        ASSERT_GE(shortstop, 0);
+        WM_LIST_BOX* menu = menu_of(page, shortstop);
+        ASSERT_NE(menu, nullptr);
+        menu->select_by_value(6, true);
+        page->handle(menu, 100 + shortstop, 0);
+        EXPECT_EQ(game_data_changed, 1);
+        page = rebuilt();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(state.list_settings.position, ALL_PLAYERS) << "kept through the change's rebuild";
+        auto* bench = dynamic_cast<PLAYER_LIST_PANEL*>(page->bench_list);
+        ASSERT_NE(bench, nullptr);
+        EXPECT_EQ(bench->view_slot, 0) << "nor does the view change under the user";
+        EXPECT_EQ(game_data_changed, 0) << "the bench list's build takes the mark";
+        page->request_refresh();
+        page = rebuilt();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(state.list_settings.position, ALL_PITCHERS) << "a plain rebuild presets it again";
+        EXPECT_EQ(state.keep_list_settings, team_page_keeps);
+    }
+    state.keep_list_settings = 0;
+
+    const PLAYER* shown = page->game->lineup_player(1, 0);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(page->handle(nullptr, GAME_CODE_OPEN_PLAYER, shown->id), WM_RESULT_SWITCH);
+    EXPECT_EQ(game_data_changed, 1) << "what the player view shows may change";
+    game_data_changed = 0;
 }
 
 // Before the first pitch a bench player goes into a slot and a lineup

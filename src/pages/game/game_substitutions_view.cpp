@@ -159,7 +159,9 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
     // for unless a change is being made (then the user's filter stays).
     PLAYER_LIST_STATE& state = player_list_state();
     int32_t view_slot = 0;
-    if (!state.keep_list_settings) {
+    const bool changed = game_data_changed != 0;
+    game_data_changed = 0;
+    if (!changed) {
         state.list_settings.position =
             uint8_t(!started ? FILTER_ALL_PLAYERS : batting ? FILTER_ALL_BATTERS : FILTER_ALL_PITCHERS);
         if (started)

@@ -297,6 +297,9 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
         }
         return WM_RESULT_NONE;
     case SCHEDULE_CODE_WEBCAST_GAME:
+        // A broadcasting online league offers no webcast of its own games.
+        if (world->settings.online_league_mode && world->settings.broadcast_enabled)
+            return WM_RESULT_NONE;
         follow_webcast_game(*world, int32_t(value));
         return open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(SCHEDULE_VIEW_WEBCAST)) ? WM_RESULT_CROSSFADE
                                                                                 : WM_RESULT_NONE;

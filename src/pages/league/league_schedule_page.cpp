@@ -5,12 +5,15 @@
 #include "pages/league/league_schedule_page.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
+#include "online/ftp_upload_engine.h"
 #include "pages/league/league_page_texts.h"
 #include "platform/date_texts.h"
 #include "platform/kelm_string.h"
@@ -108,11 +111,25 @@ int32_t LEAGUE_SCHEDULE_PAGE::monitor()
             coverage_scroll_1 = coverage_grid_1->scroll_position();
         if (coverage_grid_2)
             coverage_scroll_2 = coverage_grid_2->scroll_position();
+        show_upload_count();
         advance_clock();
         result = PAGE_BASE::monitor();
     }
     close_key_queue();
     return result;
+}
+
+void LEAGUE_SCHEDULE_PAGE::show_upload_count()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    const FTP_UPLOAD_ENGINE* engine = gs_ftp_upload_engine;
+    if (!upload_label || !world || !world->settings.online_league_mode || !world->settings.broadcast_enabled || !engine)
+        return;
+    char text[32];
+    std::snprintf(text, sizeof text, "Uploaded: %d", int(engine->uploaded_count));
+    // Written only when the count moved: the label is not redrawn each frame.
+    if (std::strcmp(upload_label->get_text(), text) != 0)
+        upload_label->set_text(text, false);
 }
 
 void LEAGUE_SCHEDULE_PAGE::advance_clock()

@@ -199,5 +199,8 @@ private:
     void read_link(PAGE_LINK* link);
     // The real-time clock moves on when the world's clock is ahead of it.
     void advance_clock();
+    // While an online league broadcasts, the upload label counts the files
+    // the upload engine has sent.
+    void show_upload_count();
     void show_clock();
 };

@@ -35,6 +35,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/framework/page_link.h"
+#include "online/ftp_upload_engine.h"
 #include "ui/wm/script.h"
 #include "model/game/replays.h"
 #include "model/league/league_event.h"
@@ -458,6 +459,16 @@ TEST_F(ScheduleCommands, TheDialogAndWebcastCommandsKeepTheirChoice)
     delete list;
     webcast_section = 0;
 
+    // A broadcasting online league offers no webcast: a code that still
+    // arrives follows no game and opens nothing.
+    database->world->settings.online_league_mode = 1;
+    database->world->settings.broadcast_enabled = 1;
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WEBCAST_GAME, own->game_id), WM_RESULT_NONE);
+    EXPECT_EQ(database->world->webcast_game_id, 0);
+    EXPECT_EQ(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data, nullptr);
+    database->world->settings.broadcast_enabled = 0;
+    database->world->settings.online_league_mode = 0;
+
     EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WEBCAST_GAME, own->game_id), WM_RESULT_CROSSFADE);
     EXPECT_EQ(database->world->webcast_game_id, own->game_id);
     auto* next = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(
@@ -506,6 +517,48 @@ TEST_F(ScheduleLayout, TheLiveTabsComeFirstWhileTheDayIsLive)
             continue_shown = continue_shown || std::string(button->get_text()) == "Continue";
     EXPECT_TRUE(continue_shown) << "paused at speed 0";
     EXPECT_EQ(page->upload_label, nullptr) << "not an online league";
+}
+
+// An online league's live day counts the files its broadcast uploaded, only
+// while it broadcasts and the upload engine exists.
+TEST_F(ScheduleLayout, TheUploadLabelCountsTheBroadcastsFiles)
+{
+    WORLD* world = database->world;
+    world->settings.online_league_mode = 1;
+    world->rts_running = 1;
+    world->rts_speed = 0;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_LIVE_COVERAGE));
+    world->rts_running = 0;
+    ASSERT_NE(page->upload_label, nullptr);
+    FTP_UPLOAD_ENGINE engine;
+    engine.uploaded_count = 7;
+    FTP_UPLOAD_ENGINE* const saved = gs_ftp_upload_engine;
+    struct CASE {
+        const char* why;
+        uint8_t online, broadcasting;
+        bool engine;
+        const char* label;
+    };
+    const CASE cases[] = {
+        {"not broadcasting", 1, 0, true, " "},
+        {"no engine yet", 1, 1, false, " "},
+        {"offline", 0, 1, true, " "},
+        {"broadcasting", 1, 1, true, "Uploaded: 7"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        world->settings.online_league_mode = c.online;
+        world->settings.broadcast_enabled = c.broadcasting;
+        gs_ftp_upload_engine = c.engine ? &engine : nullptr;
+        page->monitor();
+        EXPECT_STREQ(page->upload_label->get_text(), c.label);
+    }
+    engine.uploaded_count = 8;
+    page->monitor();
+    EXPECT_STREQ(page->upload_label->get_text(), "Uploaded: 8") << "the count follows the engine";
+    gs_ftp_upload_engine = saved;
+    world->settings.broadcast_enabled = 0;
+    world->settings.online_league_mode = 0;
 }
 
 TEST_F(ScheduleLayout, TheAutoPlayMenusFollowTheDayShown)

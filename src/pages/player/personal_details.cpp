@@ -7,6 +7,7 @@
 #include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
+#include "model/game/game.h"
 #include "model/staff/human_manager.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -55,7 +56,15 @@ struct DETAILS_BLOCK {
     PANEL_FRAME* frame = nullptr;
     int32_t left_column_width = 0;
     int32_t lower_band_top = 0;
+    GAME_SCREEN_DETAILS on_game;  // the game screen's additions, or none
 };
+
+// The pitcher on the game's mound, either side's.
+bool on_the_mound(const GAME_SCREEN_DETAILS& on_game, const PLAYER* player)
+{
+    const GAME* game = on_game.game;
+    return game && player && (game->side_pitcher[0] == player || game->side_pitcher[1] == player);
+}
 
 // His league by the id, or its parent when it has one; null for none.
 LEAGUE* top_league_of(int32_t league_id)
@@ -180,6 +189,8 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
     if (player->position == POSITION_PITCHER)
         position += std::string(" (") + pitcher_role_text(player->role, true) + ")";
     grid->set_row_text(row, "Position", position.c_str(), 0);
+    if (page->on_game.picture && page->on_game.picture->has_pixels())
+        grid->set_picture(page->on_game.picture);
     page->frame->add_child(grid, true);
 }
 
@@ -346,7 +357,13 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
         player->get_durability_text(&proneness);
         status_row(grid, &row, "Injury History", proneness.c_str(), injury_history_style(player->get_durability_class()));
     }
-    if (!player->free_agent) {
+    if (page->kind == PLAYER_VIEW_ON_GAME_SCREEN && on_the_mound(page->on_game, player)) {
+        // His rest on the mound is this game's pitches against his limit,
+        // as the broadcast's pitcher card reads it.
+        const PLAYER_GAME_BLOCK& block = player->game_block;
+        const REST_STATUS rest = mound_rest_status(block.game_stamina, block.game_pitch_count);
+        status_row(grid, &row, "Rest Status", rest.text.c_str(), get_band_grid_style(rest.band));
+    } else if (!player->free_agent) {
         FATIGUE_STATE state;
         player->calc_fatigue_state(&state, player->position == POSITION_PITCHER && player->role == 11);
         const REST_STATUS rest = rest_status(state.percent_ready);
@@ -540,8 +557,24 @@ REST_STATUS rest_status(double x)
     return rest;
 }
 
+REST_STATUS mound_rest_status(int32_t pitch_limit, int32_t pitches)
+{
+    REST_STATUS rest;
+    if (pitches > round_to_int(pitch_limit * 1.2)) {
+        rest.text = "Exhausted";
+        rest.band = 1;
+    } else if (pitches > pitch_limit) {
+        rest.text = "Tired";
+        rest.band = 2;
+    } else {
+        rest.text = "OK ";
+        rest.band = 5;
+    }
+    return rest;
+}
+
 bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind, PLAYER* player,
-                                 PLAYER_DETAILS_LAYOUT* layout)
+                                 PLAYER_DETAILS_LAYOUT* layout, GAME_SCREEN_DETAILS on_game)
 {
     if (!player || !frame || !current_database || !layout)
         return false;
@@ -549,6 +582,8 @@ bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind,
     DETAILS_BLOCK block;
     block.kind = kind;
     block.frame = frame;
+    if (kind == PLAYER_VIEW_ON_GAME_SCREEN)
+        block.on_game = on_game;
     // The contract page gives the left column more room for its money rows
     // and puts its own summary grid under the shorter details grid.
     const bool contract_host = kind == PLAYER_VIEW_ON_CONTRACT_PAGE;

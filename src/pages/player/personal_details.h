@@ -12,6 +12,8 @@
 #include "pages/player/player_view_host.h"
 
 class CALENDAR_DATE;
+class GAME;
+class IMAGE;
 class PANEL_FRAME;
 class PLAYER;
 class PLAYER_PAGE;
@@ -57,6 +59,18 @@ struct REST_STATUS {
     int16_t band = 0;
 };
 REST_STATUS rest_status(double percent_ready);
+// The rest row of a pitcher on the mound, by his pitches in this game
+// against his limit: "Exhausted" (band 1) past a fifth over it, "Tired"
+// (band 2) past it, else "OK " (band 5), without a percentage.
+REST_STATUS mound_rest_status(int32_t pitch_limit, int32_t pitches);
+
+// What the game screen's host adds to the block: the game it shows (the
+// pitchers on its mound read their rest from it) and the picture it loaded
+// for the player (an empty one, or none, shows nothing).
+struct GAME_SCREEN_DETAILS {
+    const GAME* game = nullptr;
+    const IMAGE* picture = nullptr;
+};
 
 // What the block leaves for the view beside and below it.
 struct PLAYER_DETAILS_LAYOUT {
@@ -70,7 +84,7 @@ struct PLAYER_DETAILS_LAYOUT {
 // contract page's block is its shorter PERSONAL DETAILS grid alone, in a
 // wider column; its summary grid goes under it.
 bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind, PLAYER* player,
-                                 PLAYER_DETAILS_LAYOUT* layout);
+                                 PLAYER_DETAILS_LAYOUT* layout, GAME_SCREEN_DETAILS on_game = {});
 
 // Builds both grids of the block into the page's frame and writes the
 // page's band rows, left column width and lower band top. A page whose

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/codes.h"
+#include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -18,6 +19,7 @@
 #include "model/world/world.h"
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
+#include "platform/image.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/player_selections.h"
@@ -108,6 +110,27 @@ TEST(PersonalDetailsTexts, RestWordsAndBandsAtTheirEdges)
         const REST_STATUS rest = rest_status(c.ready);
         EXPECT_EQ(rest.text, c.text) << c.ready;
         EXPECT_EQ(rest.band, c.band) << c.ready;
+    }
+}
+
+// The pitcher on the mound: his pitches in this game against his limit,
+// the limit itself still OK, a fifth over it rounded half away from zero.
+TEST(PersonalDetailsTexts, AMoundPitchersRestAtItsEdges)
+{
+    struct CASE {
+        int32_t limit, pitches;
+        const char* text;
+        int16_t band;
+    };
+    const CASE cases[] = {
+        {100, 0, "OK ", 5},        {100, 100, "OK ", 5},      {100, 101, "Tired", 2},
+        {100, 120, "Tired", 2},    {100, 121, "Exhausted", 1}, {98, 118, "Tired", 2},
+        {98, 119, "Exhausted", 1}, {0, 1, "Exhausted", 1},
+    };
+    for (const CASE& c : cases) {
+        const REST_STATUS rest = mound_rest_status(c.limit, c.pitches);
+        EXPECT_EQ(rest.text, c.text) << c.limit << " " << c.pitches;
+        EXPECT_EQ(rest.band, c.band) << c.limit << " " << c.pitches;
     }
 }
 
@@ -553,6 +576,79 @@ TEST_F(PersonalDetails, TheGameScreensBlockLeavesOutThePagesExtras)
             EXPECT_TRUE(added(text)) << text;
         for (const std::string& text : c.absent)
             EXPECT_FALSE(added(text)) << text;
+    }
+}
+
+void all_objects(const WM_SCREEN_OBJECT* object, std::vector<const WM_SCREEN_OBJECT*>* out)
+{
+    for (int32_t i = 0; object && i < object->children.count(); ++i) {
+        out->push_back(object->children.at(i));
+        all_objects(object->children.at(i), out);
+    }
+}
+
+// On the game screen the pitcher on either side's mound reads his rest from
+// this game's pitches; anybody else keeps his readiness. The picture the
+// screen loaded stands in the PERSONAL DETAILS grid; none, no picture.
+TEST_F(PersonalDetails, TheGameScreenGivesTheMoundPitcherHisGameRestAndThePicture)
+{
+    PLAYER* pitcher = add_player(int32_t(database->players.count) + 1, "Abe", "Sol", montreal, POSITION_PITCHER);
+    pitcher->game_block.game_stamina = 90;
+    pitcher->game_block.game_pitch_count = 95;
+    GAME game;
+    IMAGE face;
+    face.set_size(20, 24);
+    struct CASE {
+        const char* why;
+        int side;  // whose mound he is on; -1 none
+        const IMAGE* picture;
+        const char* rest_prefix;
+        bool pictured;
+    };
+    const CASE cases[] = {
+        {"the home club's pitcher", 1, &face, "Tired", true},
+        {"the visitors' pitcher, no picture loaded", 0, nullptr, "Tired", false},
+        {"on nobody's mound", -1, &face, "% - ", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        game.side_pitcher[0] = c.side == 0 ? pitcher : nullptr;
+        game.side_pitcher[1] = c.side == 1 ? pitcher : nullptr;
+        PLAYER_PAGE* page = show(new PLAYER_PAGE(pitcher->id, PLAYER_TAB_PROFILE));
+        ASSERT_NE(page, nullptr);
+        std::vector<const WM_SCREEN_OBJECT*> before;
+        all_objects(page->frame, &before);
+        PLAYER_DETAILS_LAYOUT layout;
+        ASSERT_TRUE(add_player_personal_details(page->frame, PLAYER_VIEW_ON_GAME_SCREEN, pitcher, &layout,
+                                                {&game, c.picture}));
+        std::vector<const WM_SCREEN_OBJECT*> after;
+        all_objects(page->frame, &after);
+        // The block's two grids: the first details grid and the last plain
+        // grid the second build added.
+        const DUVA_PROFILE_PANEL_GRID* details = nullptr;
+        const WM_GRID* status = nullptr;
+        for (const WM_SCREEN_OBJECT* object : after) {
+            if (std::find(before.begin(), before.end(), object) != before.end())
+                continue;
+            if (!details)
+                details = dynamic_cast<const DUVA_PROFILE_PANEL_GRID*>(object);
+            if (auto* grid = dynamic_cast<const WM_GRID*>(object); grid && (!details || grid != details->grid))
+                status = grid;
+        }
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->picture != nullptr, c.pictured);
+        ASSERT_NE(status, nullptr);
+        std::string rest;
+        for (int32_t r = 0; r < status->row_count; ++r) {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(status->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}));
+            const auto* value = dynamic_cast<const WM_SCRIPT*>(status->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
+            if (label && value && std::string(label->get_text()) == "Rest Status")
+                rest = value->get_text();
+        }
+        EXPECT_NE(rest.find(c.rest_prefix), std::string::npos) << rest;
+        if (c.side >= 0) {
+            EXPECT_EQ(rest, "Tired") << "no percentage on the mound";
+        }
     }
 }
 

@@ -214,9 +214,11 @@ void fill_contract_grid(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, PLAYER& play
     g->header("Contract Information", true);
     if (player.free_agent && !player.draft_eligible && !player.retired && !player.injury_career_ending) {
         g->line(STYLE_GRID_ENTRY, "Free Agent!");
-        // The game screen's command 259 is a baserunning order: no offer there.
+        // The game screen's command 259 is a baserunning order: no offer
+        // there. The club's foreigners count against the league's limits, as
+        // on the contract page the button opens.
         if (player_page && user.financial_league &&
-            user.financial_league->check_foreigner_rules(player.id, user.team_id, false, false))
+            user.financial_league->check_foreigner_rules(player.id, user.team_id, true, false))
             g->button(3, "Offer Contract", PLAYER_CODE_OFFER_CONTRACT);
         return;
     }

@@ -485,6 +485,42 @@ TEST_F(ContractView, FreeAgentsAndWhoIsOfferedAContract)
                     "Player is granted free agency if not promoted", "before day 30 of the regular season."}));
 }
 
+// The offer is made only where the contract page would take it: a club at
+// its league's foreigner limit is offered no foreign free agent.
+TEST_F(ContractView, AFullForeignerLimitOffersNoContract)
+{
+    player->team_id = 0;
+    player->free_agent = 1;
+    player->contract = PLAYER_CONTRACT();
+    player->nation_id = 77;
+    league->nation_id = 78;  // every player of the club is foreign
+    PLAYER* foreigner = database->get_player(1);
+    ASSERT_NE(foreigner, nullptr);
+    foreigner->nation_id = 77;
+    montreal->rosters.set(ROSTER_ALL, 0, foreigner->id);
+    struct CASE {
+        int16_t limit;
+        bool offered;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {0, true, "no limit"},
+        {2, true, "room for one more"},
+        {1, false, "the one place taken by the club's foreigner"},
+        {-1, false, "no foreigners at all"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->rules_foreigner_limit = c.limit;
+        const ROWS contract = view().contract;
+        EXPECT_EQ(has_row(contract, "Offer Contract"), c.offered);
+        EXPECT_EQ(league->check_foreigner_rules(player->id, montreal->team_id, true, false), c.offered)
+            << "as the contract page decides";
+    }
+    league->rules_foreigner_limit = 0;
+    montreal->rosters.set(ROSTER_ALL, 0, 0);
+}
+
 TEST_F(ContractView, ThePageBuildsTheViewBesideTheDetails)
 {
     sign(4, 1);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/league/league.h"
@@ -243,6 +245,89 @@ TEST_F(ProfileView, TheProjectionWaitsForItsShareOfTheSchedule)
         }
     }
     pitcher->team_id = montreal->team_id;
+}
+
+// The season block of a batter traded to Montreal in 2017 by display mode:
+// the label and club of each row between the season header and the past
+// seasons' one.
+class ProfileModes : public ProfileView {
+protected:
+    void SetUp() override
+    {
+        ProfileView::SetUp();
+        montreal->abbr.set("MON");
+        batter = add_player(int32_t(database->players.count) + 1, "Lou", "Dray", montreal, 6);
+        batter->league_id = 1;
+        for (const TEAM* club : {static_cast<const TEAM*>(denver), static_cast<const TEAM*>(montreal)})
+            for (int32_t split = 1; split <= 3; ++split) {
+                auto* line = new BASIC_BATTING_STATS;
+                line->year = 2017;
+                line->team_id = club->team_id;
+                line->league_id = 1;
+                line->level_id = 1;
+                line->split_id = int16_t(split);
+                line->g = 20;
+                line->ab = 80;
+                line->h = 24;
+                batter->batting_lines.add(line);
+            }
+    }
+    std::vector<std::string> season_rows()
+    {
+        std::vector<std::string> rows;
+        bool in_season = false;
+        for (const std::string& row : stats_rows(show(new PLAYER_PAGE(batter->id, PLAYER_TAB_PROFILE)))) {
+            const std::string first = row.substr(0, row.find('|'));
+            if (row.find("|Team|") != std::string::npos) {
+                in_season = first != "Past Yrs.";
+                continue;
+            }
+            if (in_season) {
+                const size_t second = row.find('|', first.size() + 1);
+                rows.push_back(row.substr(0, second));
+            }
+        }
+        return rows;
+    }
+    PLAYER* batter = nullptr;
+};
+
+TEST_F(ProfileModes, EachModeShowsItsSeasonRows)
+{
+    league->league_state = LEAGUE_STATE_PLAYOFFS;  // no projection here
+    struct CASE {
+        int32_t mode;
+        std::vector<std::string> rows;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {0, {"2017 Season|MON"}, "the current club's season line only"},
+        {1, {"2017 Season|MON", "2017 Season|DEN", "2017 vs. Left|MON", "2017 vs. Right|MON"},
+         "every club's season, the splits of the current club"},
+        {2, {"2017 Season|MON", "2017 vs. Left|MON", "2017 vs. Right|MON", "Real|"},
+         "the current club's three lines, then his real line"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        profile_stats_mode = c.mode;
+        EXPECT_EQ(season_rows(), c.rows);
+    }
+}
+
+TEST_F(ProfileModes, ProjectedOnlyInTheRegularSeason)
+{
+    montreal->standing.g = 40;
+    league->rules_schedule_games_per_team = 162;
+    for (const auto& [state, projected] : {std::pair{LEAGUE_STATE_REGULAR_SEASON, true},
+                                           std::pair{LEAGUE_STATE_PLAYOFFS, false},
+                                           std::pair{LEAGUE_STATE_SPRING_TRAINING, false}}) {
+        league->league_state = state;
+        const std::vector<std::string> rows = season_rows();
+        const bool shown = std::any_of(rows.begin(), rows.end(),
+                                       [](const std::string& row) { return row.rfind("Projected|", 0) == 0; });
+        EXPECT_EQ(shown, projected)
+            << "league state " << int(state);
+    }
 }
 
 TEST_F(ProfileView, ThePictureOfAPitchersRecentGamesAndSeasons)

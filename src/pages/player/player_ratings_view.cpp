@@ -158,7 +158,7 @@ void fill_batting_grid(const VIEW_GRID& g, const PLAYER& player)
     g.label(0, 9, "Baserunning");
     g.panel(1, 9, 0, player.running_ratings.baserunning, other);
     g.label(3, 9, "Hitter Type");
-    g.text(4, 9, STYLE_GRID_ENTRY_RIGHT, hitter_type_text(player.internal_batting_ratings_misc.hitter_type));
+    g.text(4, 9, STYLE_GRID_ENTRY_RIGHT, hitter_type_text(player.batting_ratings_misc.hitter_type));
 }
 
 void add_projected_role(const VIEW_GRID& g, const PLAYER_VIEW_HOST& host)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/staff/scouting_report.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/world/world.h"
@@ -82,6 +83,23 @@ TEST_F(RatingsView, FourGridsInTheirOrderWithTheirTitles)
     EXPECT_EQ(grids[PITCHING][4], "OTHER PITCHING RATINGS");
     EXPECT_EQ(grids[PITCHING][7], "Groundball %|0|");  // a plain number, no percent sign
     EXPECT_EQ(grids[PITCHING][9], "PITCHES|CURRENT / POTENTIAL| ");
+}
+
+// The hitter type is the shown (scouted) one, as the ratings beside it.
+TEST_F(RatingsView, TheHitterTypeIsTheShownOne)
+{
+    // Truly a pull hitter; the agency's report sees a spray hitter.
+    player->internal_batting_ratings_misc.hitter_type = 2;
+    database->world->settings.complete_scouting = 1;
+    auto* report = new SCOUTING_REPORT();
+    report->player_id = player->id;
+    report->scout_id = SCOUT_ID_AGENCY;
+    report->league_id = 1;
+    report->ratings.batting_misc.hitter_type = 1;
+    database->add_scouting_report(report);
+    const auto grids = view();
+    ASSERT_EQ(grids.size(), 4u);
+    EXPECT_EQ(grids[BATTING][9], "Baserunning|#0@5||Hitter Type|Spray Hitter");
 }
 
 TEST_F(RatingsView, AKnuckleballAloneSitsInRowTen)

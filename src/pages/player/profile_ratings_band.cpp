@@ -232,7 +232,7 @@ void fill_other_grid(const BAND_GRID& band, const PLAYER_VIEW_HOST& host, PLAYER
         band.grid->set_columns(2, HALVES);
         band.caption(0, a + 7, "Hitter Type");
         band.text(1, a + 7, STYLE_GRID_ENTRY_RIGHT,
-                  hitter_type_text(player.internal_batting_ratings_misc.hitter_type));
+                  hitter_type_text(player.batting_ratings_misc.hitter_type));
         return;
     }
     const PITCHING_MISC_RATINGS& misc = player.pitching_ratings_misc;

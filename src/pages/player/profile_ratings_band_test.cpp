@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/staff/scouting_report.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
@@ -251,6 +252,25 @@ TEST_F(RatingsBand, OtherRatingsBeginWhereTheGradeDisplayLeavesThem)
         ASSERT_GT(rows.size(), c.groundball_row) << int(c.display);
         EXPECT_EQ(rows[c.groundball_row], "Groundball %|0 %") << int(c.display);
     }
+}
+
+// The hitter type is what the chosen scout reports, as every other rating
+// shown, never the player's true type.
+TEST_F(RatingsBand, TheHitterTypeIsTheShownOne)
+{
+    player->position = 4;
+    // Truly a pull hitter; the agency's report sees a spray hitter.
+    player->internal_batting_ratings_misc.hitter_type = 2;
+    database->world->settings.complete_scouting = 1;
+    auto* report = new SCOUTING_REPORT();
+    report->player_id = player->id;
+    report->scout_id = SCOUT_ID_AGENCY;
+    report->league_id = 1;
+    report->ratings.batting_misc.hitter_type = 1;
+    database->add_scouting_report(report);
+    const std::vector<std::string> rows = rows_of("OTHER RATINGS");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Hitter Type|Spray Hitter"), rows.end());
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "Hitter Type|Pull Hitter"), rows.end());
 }
 
 TEST_F(RatingsBand, ThePotentialIsGradedAgainstTheParentLeague)

@@ -22,6 +22,7 @@
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/menus/complex_menu_parts.h"
 
 bool (*auto_play_day_step)(WORLD* world, bool show_progress) = &advance_world;
 
@@ -105,6 +106,12 @@ int32_t auto_play(int32_t code, int32_t parameter)
 {
     WORLD* world = loaded_world();
     if (!world)
+        return LINK_RESULT_NONE;
+    // An online league plays its days by its commissioner alone; the menus
+    // offer no auto-play to anybody else, and a code that still arrives
+    // plays nothing.
+    const MENU_TERMS terms = menu_terms();
+    if (terms.online && !terms.commissioner)
         return LINK_RESULT_NONE;
     if (hand_to_sim_page(code, parameter, world->current_date))
         return LINK_RESULT_PAGE_CREATED;

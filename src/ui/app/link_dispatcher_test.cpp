@@ -18,7 +18,9 @@
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
 #include "model/world/day_loop.h"
+#include "model/world/world.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
@@ -544,6 +546,35 @@ TEST_F(AutoPlay, EachLoopPlaysToItsTargetOrItsStop)
         EXPECT_EQ(days, c.days) << c.name;
         EXPECT_EQ(last_key, -1) << c.name;
     }
+}
+
+// An online league's days are its commissioner's to play: anybody else's
+// auto-play code, arriving though no menu offers it, plays nothing.
+TEST_F(AutoPlay, OnlineOnlyTheCommissionerAutoPlays)
+{
+    auto* manager = new HUMAN_MANAGER;
+    database->add_human_manager(manager);
+    database->active_human_manager = manager;
+    database->world->settings.online_league_mode = 1;
+    manager->set_commissioner_mode(false);
+    for (const int32_t code : {-1018, -1019, -1020, -1021, -1022}) {
+        start_on(6, 8, 2015);
+        days = 0;
+        EXPECT_EQ(go(code, 0), 0) << code;
+        EXPECT_EQ(days, 0) << code;
+        EXPECT_EQ(database->world->current_date.day, 8) << code << " the world stays on its day";
+    }
+    // The commissioner plays on as anywhere (two loops that end here).
+    manager->set_commissioner_mode(true);
+    for (const int32_t code : {-1018, -1019}) {
+        start_on(6, 8, 2015);
+        days = 0;
+        EXPECT_EQ(go(code, 0), 6) << code;
+        EXPECT_GT(days, 0) << code;
+    }
+    manager->set_commissioner_mode(false);
+    database->world->settings.online_league_mode = 0;
+    database->active_human_manager = nullptr;
 }
 
 // The event loop looks before each day: it stops on the event's day and

@@ -48,6 +48,10 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/framework/page_base.h"
+#include "ui/framework/page_factory.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -144,6 +148,50 @@ protected:
     UPPER_AREA_PAGE* bar = nullptr;
     bool saved_focus = false;
 };
+
+// A page standing in for the team page: only its id matters to the bar.
+class STAND_IN_TEAM_PAGE : public PAGE_BASE {
+public:
+    STAND_IN_TEAM_PAGE() : PAGE_BASE(TEAM_PAGE_ID) {}
+    bool write_to_page_link(PAGE_LINK*) override { return true; }
+    void create_page() override {}
+};
+
+// The team menu's entries open the team page with its list's filter kept
+// when a team page is shown already, and with the view's own filter over
+// any other page, whatever was kept before.
+TEST_F(TopBarCommands, ATeamPageOverATeamPageKeepsItsListsFilter)
+{
+    struct CASE {
+        const char* why;
+        bool team_page_shown;
+        uint8_t kept_before;
+        int32_t code, value;
+        uint8_t kept;
+    };
+    const CASE cases[] = {
+        {"a team page over a team page", true, 0, 105, 14, 1},
+        {"a team page over a team page, kept already", true, 1, 105, 14, 1},
+        {"over no page", false, 1, 105, 14, 0},
+        {"a report view over a team page", true, 0, 106, 3, 1},
+        {"another club's page over a team page", true, 0, 110000 + 1, 0, 1},
+        {"another club's page over no page", false, 1, 110000 + 1, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.team_page_shown)
+            ASSERT_NE(show(new STAND_IN_TEAM_PAGE), nullptr);
+        else
+            wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->current_slot());
+        player_list_state().keep_list_settings = c.kept_before;
+        bar->handle(nullptr, c.code, c.value);
+        EXPECT_EQ(player_list_state().keep_list_settings, c.kept);
+        while (wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
+        BOX_RECORDER::boxes.clear();
+    }
+    player_list_state().keep_list_settings = 0;
+}
 
 // An empty field opens nothing; a text opens the search page with it, and
 // the page's recent link searches the same text again.

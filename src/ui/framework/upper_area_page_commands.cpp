@@ -64,6 +64,7 @@
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
@@ -276,6 +277,9 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         return open_content_page(LEAGUE_NEWS_PAGE_ID, 5);
     }
     if (code == 105 || code == 106 || (code >= 110000 && code <= 119999)) {
+        // A team page opened over a team page keeps its list's filter; over
+        // any other page its view chooses one.
+        player_list_state().keep_list_settings = get_area_page_id(WM_AREA_CONTENT) == TEAM_PAGE_ID ? 1 : 0;
         int32_t report = 0;
         if (code == 105) {
             team_page_tab = value;

@@ -37,6 +37,8 @@ void forget_listed_players()
     PLAYER_LIST_STATE& state = player_list_state();
     state.source_players.remove_all();
     state.shown_players.remove_all();
+    // The team page's kept filter belonged to the game before.
+    state.keep_list_settings = 0;
 }
 
 namespace {
@@ -122,7 +124,6 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
     height = int16_t(bottom - top + 1);
 
     PLAYER_LIST_STATE& state = player_list_state();
-    state.keep_list_settings = 0;
     state.list_settings.league = 0;
     state.shown_players.remove_all();
     state.source_players.remove_all();

@@ -90,14 +90,19 @@ struct PLAYER_LIST_STATE {
     PTRARRAY shown_players;   // PLAYER*, not owned: filtered and sorted; row i is entry i
     PLAYER_LIST_SETTINGS list_settings;
     int32_t scouting_source = -1;    // -1 the scouting agency, else a scout's coach id
-    uint8_t keep_list_settings = 0;  // a roster page rebuilt in place keeps its position filter
+    // The team page's lists keep the position filter they show instead of
+    // choosing one for the view: set by its lineup, depth-chart and staff
+    // commands, it holds across panels and pages until another game is
+    // opened, and the top bar sets it (a team page over a team page) or
+    // clears it whenever it opens a team page.
+    uint8_t keep_list_settings = 0;
     KELM_STRING last_view_names[5];  // slots 1-4: the view last shown in a panel of that slot
 };
 // The one state every player list panel shares.
 PLAYER_LIST_STATE& player_list_state();
 // The lists point at the players of the game they were made in: another
 // game opened (or none) empties them, or a player page would browse through
-// players that are gone.
+// players that are gone; the team page's kept filter goes with them.
 void forget_listed_players();
 
 // The view of the page on screen, for the draft page's test; registered by

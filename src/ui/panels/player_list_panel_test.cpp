@@ -101,6 +101,7 @@ protected:
             name.set("");
         state.scouting_source = -1;
         state.list_settings = PLAYER_LIST_SETTINGS();
+        state.keep_list_settings = 0;
         state.source_players.remove_all();
         state.shown_players.remove_all();
     }
@@ -456,7 +457,7 @@ TEST_F(PlayerListPanel, SharedStateResetsOnlyWhatAPanelOwns)
     state.list_settings.double_split = 3;
     state.scouting_source = 42;
     make(3, 0, 0);
-    EXPECT_EQ(state.keep_list_settings, 0);
+    EXPECT_EQ(state.keep_list_settings, 1) << "the team page's kept filter holds across panels";
     EXPECT_EQ(state.list_settings.league, 0);
     EXPECT_EQ(state.list_settings.position, 14);
     EXPECT_EQ(state.list_settings.split, 5);
@@ -467,6 +468,11 @@ TEST_F(PlayerListPanel, SharedStateResetsOnlyWhatAPanelOwns)
     // The panel starts with its statistics dirty; the table's first fill
     // computed them.
     EXPECT_EQ(panel->stats_dirty, 0);
+    // Another game opened: its lists start afresh, the kept filter gone.
+    drop();
+    forget_listed_players();
+    EXPECT_EQ(state.keep_list_settings, 0);
+    EXPECT_EQ(state.source_players.count, 0);
 }
 
 TEST_F(PlayerListPanel, TheReportMenuGoesIntoTheFramesBar)
