@@ -39,6 +39,7 @@ namespace {
 constexpr int32_t RULES_EXTRA_WIDTH = 46;
 constexpr int32_t GRID_GAP = 4;
 constexpr int32_t ORDER_ROW_EXTRA = 4;
+constexpr int32_t PICK_NUMBER_WIDTH = 28;
 constexpr int32_t LOGO_SIZE = 150;
 constexpr int32_t ROUNDS_EDIT_LENGTH = 5;
 constexpr int32_t BASELINE_EDIT_LENGTH = 50;
@@ -161,6 +162,8 @@ struct ROWS {
 void build_toolbar(RULES& r)
 {
     PANEL_FRAME* frame = r.page.frame;
+    if (!has_toolbar(frame))
+        return;
     if (r.commissioner && !r.page.association_wide)
         if (auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON,
                                                                       .caption = "Import / Export"})) {
@@ -293,6 +296,7 @@ void build_rules_grid(RULES& r, const WM_RECT& rect)
     }
     if (r.locked)
         lock_rules(grid);
+    fit_cells(grid);
     grid->update_scroll_position();
 }
 
@@ -356,7 +360,10 @@ void build_order_grid(RULES& r, const WM_RECT& rect)
                               std::to_string(d.current_round);
     text_cell(grid, 0, 0, title.c_str(), STYLE_GRID_TITLE_LEFT);
     const int32_t height = grid->row_height + ORDER_ROW_EXTRA;
-    const int16_t weights[6] = {int16_t(-height), int16_t(-height), 1, int16_t(-height), int16_t(-height), 1};
+    // The logo's column is square; the pick's number takes at least room for
+    // three digits.
+    const int16_t number = int16_t(-std::max(height, PICK_NUMBER_WIDTH));
+    const int16_t weights[6] = {number, int16_t(-height), 1, number, int16_t(-height), 1};
     grid->set_columns(6, weights);
     grid->set_row_height(int16_t(height));
 
@@ -385,6 +392,7 @@ void build_order_grid(RULES& r, const WM_RECT& rect)
             add_order_pick(r, grid, row, 3, picks[size_t(k + half)], lists ? &items : nullptr);
         ++row;
     }
+    fit_cells(grid);
     grid->update_scroll_position();
 }
 
