@@ -25,10 +25,13 @@ IMAGE_CACHE_ENTRY* item_of(const LLIST_NODE* node)
     return static_cast<IMAGE_CACHE_ENTRY*>(item);
 }
 
-bool same_key(const IMAGE_CACHE_ENTRY* entry, const char* folder, const char* file_name)
+// The look-up key of a folder text and a file name, built in the buffer.
+std::string_view key_of(const char* folder, const char* file_name, std::string* buffer)
 {
-    return entry->file_name != nullptr && std::strcmp(entry->file_name, file_name) == 0 &&
-           std::strcmp(entry->folder, folder) == 0;
+    buffer->assign(folder);
+    buffer->push_back('\0');
+    buffer->append(file_name);
+    return *buffer;
 }
 
 char* copy_name(const char* name)
@@ -170,16 +173,48 @@ IMAGE_CACHE_ENTRY* IMAGE_CACHE::entry_of(const IMAGE* image)
 
 bool IMAGE_CACHE::contains(const IMAGE_CACHE_ENTRY* entry) const
 {
-    for (const LLIST_NODE* node = entries.first; node != nullptr; node = node->next)
-        if (item_of(node) == entry)
-            return true;
-    return false;
+    return entry != nullptr && members.count(entry) != 0;
 }
 
-void IMAGE_CACHE::append(IMAGE_CACHE_ENTRY* entry) { entries.add(entry); }
+void IMAGE_CACHE::index(IMAGE_CACHE_ENTRY* entry)
+{
+    members.insert(entry);
+    if (entry->file_name == nullptr)
+        return;
+    std::string key;
+    key_of(entry->folder, entry->file_name, &key);
+    by_key[key].push_back(entry);
+}
+
+void IMAGE_CACHE::unindex(IMAGE_CACHE_ENTRY* entry)
+{
+    members.erase(entry);
+    if (entry->file_name == nullptr)
+        return;
+    std::string key;
+    key_of(entry->folder, entry->file_name, &key);
+    auto found = by_key.find(std::string_view(key));
+    if (found == by_key.end())
+        return;
+    std::vector<IMAGE_CACHE_ENTRY*>& same = found->second;
+    for (auto it = same.begin(); it != same.end(); ++it)
+        if (*it == entry) {
+            same.erase(it);
+            break;
+        }
+    if (same.empty())
+        by_key.erase(found);
+}
+
+void IMAGE_CACHE::append(IMAGE_CACHE_ENTRY* entry)
+{
+    entries.add(entry);
+    index(entry);
+}
 
 void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
 {
+    unindex(entry);
     entries.remove(entry);
     delete entry;
 }
@@ -187,9 +222,15 @@ void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
 IMAGE_CACHE_ENTRY* IMAGE_CACHE::find(const char* folder, const char* file_name, int32_t width,
                                      int32_t height, bool any_size) const
 {
-    for (const LLIST_NODE* node = entries.first; node != nullptr; node = node->next) {
-        IMAGE_CACHE_ENTRY* entry = item_of(node);
-        if (entry->stale || !same_key(entry, folder, file_name))
+    if (file_name == nullptr)
+        return nullptr;
+    // Asked for every cell a table makes: the key's buffer is kept.
+    thread_local std::string buffer;
+    auto found = by_key.find(key_of(folder, file_name, &buffer));
+    if (found == by_key.end())
+        return nullptr;
+    for (IMAGE_CACHE_ENTRY* entry : found->second) {
+        if (entry->stale)
             continue;
         if (any_size || (entry->width == width && entry->height == height))
             return entry;
