@@ -268,6 +268,7 @@ TEST_F(PendingActions, AUserEventOfTodayTakesTheUserToItsScreen)
         SCOPED_TRACE(c.type);
         clear_notice();
         selected_leagues.clear();
+        current_draft_league_id = 0;
         LEAGUE_EVENT* event = add_event(c.type, 0, "Coast League Draft");
         EXPECT_FALSE(world->check_unfinished_events());
         EXPECT_EQ(status_notice.mode, 1);
@@ -275,9 +276,12 @@ TEST_F(PendingActions, AUserEventOfTodayTakesTheUserToItsScreen)
                   std::string("The following event has not been finished yet: \nCoast League Draft") + c.suffix);
         EXPECT_EQ(status_notice.page_code, c.page);
         EXPECT_EQ(selected_leagues, std::vector<int32_t>{1});
+        // The draft screens open on the event's league.
+        EXPECT_EQ(current_draft_league_id, 1);
         EXPECT_FALSE(event->event_over);
         event->deleted = 1;
     }
+    current_draft_league_id = 0;
     clear_notice();
     EXPECT_TRUE(world->check_unfinished_events());
 }

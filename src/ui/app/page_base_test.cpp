@@ -782,6 +782,44 @@ TEST_F(PageBase, AnAchievementShowsAndThenOpensTheManagerHistory)
     EXPECT_EQ(pending().stamp, 11u);
 }
 
+// A dialog a page opens joins the popups in front of the page, in the
+// page's area (the current one for a page of area -1): its layer, and its
+// place moved by the area's corner when asked. A null one adds nothing.
+TEST_F(PageBase, AScreenObjectJoinsThePopupsOfThePagesArea)
+{
+    TEST_PAGE* page = show(new TEST_PAGE(27, 1));
+    WM_SCREEN_AREA* area = wm_areas[WM_AREA_CONTENT];
+    const int16_t area_x = area->x, area_y = area->y;
+    area->move_to(0, 160);
+    const int32_t before = wm_state.popups.count();
+    page->add_screen_object(true, nullptr);
+    EXPECT_EQ(wm_state.popups.count(), before);
+    struct CASE {
+        int32_t area_index;
+        bool relative;
+    } cases[] = {
+        {WM_AREA_CONTENT, true},
+        {WM_AREA_CONTENT, false},
+        {-1, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.area_index) + (c.relative ? " relative" : " absolute"));
+        page->area_index = c.area_index;
+        wm_current_area = WM_AREA_CONTENT;
+        auto* popup = new KIND_OBJECT(0);
+        popup->move_to(10, 20);
+        page->add_screen_object(c.relative, popup);
+        EXPECT_TRUE(popup->is_in_popup_list());
+        EXPECT_EQ(wm_state.popups.count(), before + 1);
+        EXPECT_EQ(popup->x, c.relative ? 10 + area->x : 10);
+        EXPECT_EQ(popup->y, c.relative ? 20 + area->y : 20);
+        EXPECT_EQ(popup->layer, area->layer < 0 ? area->layer : int16_t(-2 - area->layer));
+        wm_remove_popup(area, popup, true);
+    }
+    page->area_index = WM_AREA_CONTENT;
+    area->move_to(area_x, area_y);
+}
+
 TEST_F(PageBase, F1OpensThePageHelpUnlessAPopupIsShown)
 {
     TEST_PAGE* page = show(new TEST_PAGE(27, 1));

@@ -57,6 +57,11 @@ WM_STYLE_SET* get_rating_style_set(int32_t value)
     return get_scaled_value_grid_style(value, get_rating_display_scales().other);
 }
 
+WM_STYLE_SET* get_grid_entry_style_for_coach_rating(int32_t value)
+{
+    return get_scaled_value_grid_style(value, get_rating_display_scales().staff);
+}
+
 WM_STYLE_SET* get_potential_grid_style(int16_t value)
 {
     return get_scaled_value_grid_style(value, get_rating_display_scales().potential);

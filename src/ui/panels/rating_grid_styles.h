@@ -32,6 +32,8 @@ WM_STYLE_SET* get_scaled_value_grid_style(int32_t value, int32_t scale);
 // the other ratings' for get_rating_style_set.
 WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value);
 WM_STYLE_SET* get_rating_style_set(int32_t value);
+// A coach's or scout's rating, banded under the Coach/Scout Ratings Scale.
+WM_STYLE_SET* get_grid_entry_style_for_coach_rating(int32_t value);
 
 // A spacer line: one " " label in "GRID_ENTRY_SMALL_RIGHT" for each of the
 // grid's columns, placed in that row (the grid adds rows as needed). The

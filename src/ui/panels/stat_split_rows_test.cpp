@@ -296,6 +296,28 @@ TEST_F(StatSplitRows, ValueStylesByGradeBandAndPotential)
         set_rating_display_scales(scales);
         EXPECT_STREQ(get_potential_grid_style(c.value)->name, c.style) << c.value << " on scale " << c.scale;
     }
+
+    // A coach's rating is banded under the staff scale alone: the player
+    // scales are set apart so that a mix-up shows.
+    const struct {
+        int32_t scale;
+        int32_t value;
+        const char* style;
+    } coach_ratings[] = {
+        {5, 0, STYLE_GRID_ENTRY},                    {5, 30, STYLE_GRID_ENTRY_VERY_LOW_VALUE},
+        {5, 45, STYLE_GRID_ENTRY_LOW_VALUE},         {5, 46, STYLE_GRID_ENTRY_MEDIUM_VALUE},
+        {5, 75, STYLE_GRID_ENTRY_HIGH_VALUE},        {5, 76, STYLE_GRID_ENTRY_VERY_HIGH_VALUE},
+        {1, 3, STYLE_GRID_ENTRY_MEDIUM_VALUE},       {1, 5, STYLE_GRID_ENTRY_VERY_HIGH_VALUE},
+        {9, 40, STYLE_GRID_ENTRY_MEDIUM_VALUE},
+    };
+    for (const auto& c : coach_ratings) {
+        RATING_DISPLAY_SCALES scales = saved_scales;
+        scales.actual = scales.other = scales.potential = 2;
+        scales.staff = c.scale;
+        set_rating_display_scales(scales);
+        EXPECT_STREQ(get_grid_entry_style_for_coach_rating(c.value)->name, c.style)
+            << c.value << " on scale " << c.scale;
+    }
 }
 
 TEST_F(StatSplitRows, ABlankRowFillsEveryColumnAndNoMore)

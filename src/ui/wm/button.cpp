@@ -320,6 +320,11 @@ void WM_BUTTON::set_left_gap(int16_t gap)
     invalidate(this);
 }
 
+void WM_BUTTON::set_style_flags(uint32_t flags)
+{
+    set_value_and_redraw(this, &button_flags, flags);
+}
+
 void WM_BUTTON::apply_style(const WM_STYLE_SET* style)
 {
     button_flags = button_flags_of(style);

@@ -167,6 +167,10 @@ public:
     bool load_state_images(const WM_STYLE_SET* style, const char* image_name, const char* folder);
     // The caption's distance from the left edge, redrawn.
     void set_left_gap(int16_t gap);
+    // A new drawing-flag word (text alignment, picture placement, ...): a
+    // shown button is redrawn when the word changes, the same word again
+    // draws nothing.
+    void set_style_flags(uint32_t flags);
     void clear_state_images();
     // The state images are drawn only when up and down both have pixels.
     bool has_state_images() const;

@@ -539,3 +539,27 @@ TEST(WheelTarget, SettingATargetStartsItsCountAgain)
 }
 
 }  // namespace
+
+TEST_F(ButtonOnBench, ANewStyleFlagWordRedrawsAShownButtonAndTheSameWordNothing)
+{
+    struct CASE {
+        bool shown;
+        uint32_t before, after;
+        int16_t dirty_rects;
+    };
+    const CASE cases[] = {
+        {true, 1u, 0x20001u, 1},
+        {true, 0x20001u, 0x20001u, 0},
+        {false, 1u, 0x40001u, 0},
+    };
+    WM_BUTTON* button = add_button(WM_BUTTON_EVENT_CLICK);
+    bench.frame();
+    for (const CASE& c : cases) {
+        button->shown = c.shown ? 1 : 0;
+        button->button_flags = c.before;
+        wm_clear_dirty_rects();
+        button->set_style_flags(c.after);
+        EXPECT_EQ(button->button_flags, c.after);
+        EXPECT_EQ(wm_state.dirty_count, c.dirty_rects) << c.shown << " " << c.before;
+    }
+}

@@ -770,3 +770,32 @@ TEST_F(Grid, GalleryLooks)
 }
 
 }  // namespace
+
+namespace {
+
+// The grid made from style arguments keeps the rows per page it was given
+// (the row height follows it) and, like every grid, becomes 6 by 6 when its
+// rectangle is one pixel wide or high.
+TEST_F(Grid, TheArgumentFormKeepsItsRowsPerPageAndAOnePixelRectangleIsSixBySix)
+{
+    struct CASE {
+        int16_t x2, y2;
+        int16_t rows_per_page;
+        int16_t width, height;
+    };
+    const CASE cases[] = {
+        {100, 199, 4, 6, 6},   // one pixel wide
+        {299, 100, 0, 6, 6},   // one pixel high
+        {299, 199, 5, 200, 100},
+    };
+    for (const CASE& c : cases) {
+        WM_GRID grid(100, 100, c.x2, c.y2, 2, nullptr, c.rows_per_page, 0xFF1E2B3Cu, 1, 0, 10, true, 255, -1, -1,
+                     nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(grid.width, c.width) << c.x2 << "," << c.y2;
+        EXPECT_EQ(grid.height, c.height) << c.x2 << "," << c.y2;
+        EXPECT_EQ(grid.rows_per_page, c.rows_per_page);
+        EXPECT_EQ(grid.column_count, 2);
+    }
+}
+
+}  // namespace

@@ -800,3 +800,70 @@ TEST_F(Menus, LettersTypedBeforeTheMenuOpensDoNotSearchIt)
 }
 
 }  // namespace
+
+namespace {
+
+// The entry a value names is the first that has it; the changed mark (the
+// report to the box's owner) is the opposite of the quiet flag and is left
+// alone when nothing changes.
+TEST_F(Menus, SelectingByValueTakesTheFirstEntryAndReportsOnlyAChangeThatIsNotQuiet)
+{
+    WM_LIST_BOX* box = make_list_box({{"Alpha", 10}, {"Bravo", 20}, {"Charlie", 20}, {"Delta", 30}});
+    box->select_index(0, true);
+    frames(2);
+    struct CASE {
+        int32_t value;
+        bool quiet;
+        int16_t selected;
+        size_t reports_after;
+    };
+    const CASE cases[] = {
+        {20, false, 1, 1},  // the first of two entries of the value, reported
+        {20, false, 1, 1},  // the selected entry's own value: nothing
+        {99, false, 1, 1},  // no entry has it: nothing
+        {30, true, 3, 1},   // quiet: selected, not reported
+        {10, false, 0, 2},
+    };
+    for (const CASE& c : cases) {
+        box->select_by_value(c.value, c.quiet);
+        frames(2);
+        EXPECT_EQ(box->selected, c.selected) << c.value;
+        EXPECT_EQ(reports.size(), c.reports_after) << c.value;
+    }
+    EXPECT_STREQ(box->get_text(), "Alpha");
+
+    // A separator takes an index of its own; an entry without a text is
+    // not added.
+    WM_LIST_BOX* separated = make_list_box({{"One", 1}});
+    ASSERT_NE(separated->add_item("Two", true, 2), nullptr);
+    EXPECT_EQ(separated->item_count, 3);
+    EXPECT_EQ(separated->add_item(nullptr, true, 3), nullptr);
+    EXPECT_EQ(separated->item_count, 3);
+    separated->select_by_value(2, true);
+    EXPECT_EQ(separated->selected, 2);
+}
+
+// A floating menu's entry reports to the callback it was given, never to
+// the menu; no text adds no entry and no sub-menu.
+TEST_F(Menus, AnEntryWithItsOwnCallbackReportsToItAndNoTextAddsNothing)
+{
+    WM_MENU* menu = make_menu(100, 100, WM_MENU_BELOW, 1);
+    const int16_t before = menu->popup->item_count;
+    EXPECT_EQ(menu->popup->add_item(record_item, menu, 7, true, nullptr), nullptr);
+    EXPECT_EQ(menu->popup->add_submenu(nullptr, true), nullptr);
+    EXPECT_EQ(menu->popup->item_count, before);
+    WM_BUTTON* own = menu->popup->add_item(record_item, &item_calls, 55, false, "Own");
+    ASSERT_NE(own, nullptr);
+    menu->position_popup();
+    click_centre(menu);
+    frames(2);
+    ASSERT_TRUE(menu->popup->shown);
+    click_centre(own);
+    frames(3);
+    ASSERT_EQ(item_calls.size(), 1u);
+    EXPECT_EQ(item_calls[0].object, own);
+    EXPECT_EQ(item_calls[0].user_data, &item_calls);
+    EXPECT_EQ(item_calls[0].code, 55);
+}
+
+}  // namespace
