@@ -9,7 +9,6 @@
 // entry, which the holder hands back to release when it lets go.
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -103,15 +102,16 @@ public:
     PTRLLIST entries;
 
 private:
+    // Keys of folder text, a zero byte and file name, looked up as views.
+    struct KEY_HASH {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
     // The look-ups of the entries: by folder text, a zero byte and file
     // name, each key's entries in the order they were added; and the set of
     // entries held. A table of thousands of rows asks for the same few
     // pictures for every cell it makes, and a walk of every entry per look-up
     // made that the most of a page's build.
-    struct KEY_HASH {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
     std::unordered_map<std::string, std::vector<IMAGE_CACHE_ENTRY*>, KEY_HASH, std::equal_to<>> by_key;
     std::unordered_set<const IMAGE_CACHE_ENTRY*> members;
     void index(IMAGE_CACHE_ENTRY* entry);
@@ -123,7 +123,7 @@ private:
     // draws) each time it is made; without this every rebuild of a page
     // asks the disk again for the same absent files. Not stored in the
     // block and forgotten by a purge (a new skin) or a reload.
-    std::set<std::string, std::less<>> missing;
+    std::unordered_set<std::string, KEY_HASH, std::equal_to<>> missing;
 
     bool contains(const IMAGE_CACHE_ENTRY* entry) const;
     void append(IMAGE_CACHE_ENTRY* entry);
