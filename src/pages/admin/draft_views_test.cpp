@@ -14,11 +14,13 @@
 #include "pages/admin/draft_page.h"
 #include "pages/league/league_pages_test_support.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/menus/drop_pages.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/page_manager.h"
 #include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
@@ -77,6 +79,16 @@ protected:
     {
         current_draft_league_id = 0;
         LEAGUE_PAGES_BENCH::TearDown();
+    }
+
+    void add_expansion_event()
+    {
+        auto* event = new LEAGUE_EVENT;
+        event->type = LEAGUE_EVENT_EXPANSION_DRAFT;
+        event->league_id = LEAGUE_ID;
+        event->start_date = database->world->current_date;
+        database->world->league_events.add(event);
+        event->event_id = database->world->league_events.count;
     }
 
     void add_draftees()
@@ -185,6 +197,30 @@ TEST_F(DraftViews, OnItsOwnPickTheClubIsOfferedItsDirectorsChoice)
     EXPECT_TRUE(shows(page, "SCOUTING DIRECTOR RECOMMENDATION"));
     EXPECT_FALSE(shows_exactly(page, "CONTINUE DRAFT"));
     ASSERT_NE(page->pick_drop_target, nullptr);
+}
+
+// A drop anywhere on the selected player's box lands on the board's drop
+// target, and only the club on the clock (or the commissioner) may drop.
+TEST_F(DraftViews, APlayerDroppedOnThePickBoxBecomesTheSelection)
+{
+    PLAYER* pick = draftees[4];
+    struct CASE {
+        bool own_pick;
+        int32_t selected;
+        const char* why;
+    } cases[] = {{false, 0, "another club is on the clock"}, {true, pick->id, "his own pick"}};
+    for (const CASE& c : cases) {
+        if (c.own_pick)
+            draft->find_pick(1, 1)->team_id = club("Halifax")->team_id;
+        DRAFT_PAGE* page = open(DRAFT_TAB_CONTINUE);
+        WM_SCREEN_OBJECT* target = page->pick_drop_target;
+        ASSERT_NE(target, nullptr);
+        for (const auto& [dx, dy] : {std::pair{8, 30}, std::pair{target->width / 2, target->height / 2},
+                                     std::pair{target->width - 8, target->height - 8}})
+            EXPECT_EQ(wm_object_at(target->x + dx, target->y + dy), target) << dx << "," << dy;
+        drop_on_draft_page(page, target, pick->id);
+        EXPECT_EQ(page->selected_player_id, c.selected) << c.why;
+    }
 }
 
 TEST_F(DraftViews, TheSlotBonusPickIsOfferedUpToTheFifthRound)
@@ -298,6 +334,47 @@ TEST_F(DraftViews, OnlineTheRulesAreReadOnlyForAllButTheCommissioner)
         }
     EXPECT_GE(edits, 1);  // the number of rounds at least
     EXPECT_FALSE(shows(page, "ASSIGN RANDOM DRAFT ORDER"));
+}
+
+TEST_F(DraftViews, ACommissionerHandsAPickOfTheRoundToAnyClubOfTheDraft)
+{
+    manager->set_commissioner_mode(true);
+    league->next_draft_type = DRAFT_TYPE_EXPANSION;
+    draft = league->inaugural_draft;
+    draft->league_id = LEAGUE_ID;
+    draft->draft_type = DRAFT_TYPE_EXPANSION;
+    draft->rounds = 2;
+    club("Boise")->expansion_flag = 1;
+    club("Reno")->expansion_flag = 1;
+    draft->create_draft_order();
+    add_expansion_event();
+    DRAFT_PAGE* page = open(DRAFT_TAB_RULES);
+    std::vector<WM_LIST_BOX*> lists;
+    for (WM_GRID* grid : grids_in(page->get_frame()))
+        for (int32_t row = 0; row < grid->row_count; ++row)
+            for (int32_t column = 0; column < grid->rows[row]->cell_count; ++column)
+                if (auto* list = dynamic_cast<WM_LIST_BOX*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row})))
+                    if (list->list_user_data == widget_code(DRAFT_ACTION_PICK_TEAM))
+                        lists.push_back(list);
+    ASSERT_EQ(lists.size(), 2u);  // the round's two picks
+    EXPECT_EQ(lists[0]->code, 1);  // the pick's number goes with the club chosen
+    EXPECT_EQ(lists[1]->code, 2);
+    for (WM_LIST_BOX* list : lists) {
+        EXPECT_EQ(list->item_count, 2) << "only the new clubs";
+        EXPECT_TRUE(list->selected_value == club("Boise")->team_id || list->selected_value == club("Reno")->team_id);
+    }
+}
+
+TEST_F(DraftViews, WithoutAClubTheProtectionTabSaysSo)
+{
+    league->next_draft_type = DRAFT_TYPE_EXPANSION;
+    manager->team_id = 0;
+    DRAFT_PAGE* page = open(DRAFT_TAB_PROTECTION, 0, 0);
+    EXPECT_TRUE(shows(page, "No team!"));
+    EXPECT_TRUE(shows_exactly(page, " PROTECTED PLAYERS"));
+    EXPECT_EQ(page->list_panel, nullptr);
+    EXPECT_FALSE(shows(page, "SUBMIT PROTECTION LIST"));
+    EXPECT_FALSE(shows(page, "Ask Manager"));
 }
 
 TEST_F(DraftViews, TheProtectionListLeavesOutTheAutoProtected)
