@@ -397,7 +397,7 @@ void build_draft_info(BOARD& b, const WM_RECT& rect)
     text_cell(grid, 0, 6, "Last Pick", STYLE_GRID_TITLE_SMALL_LEFT);
     link_cell(grid, 1, 6, team->get_team_name(true), LINK_TEAM, team->team_id);
     text_cell(grid, 0, 7, "Selection", STYLE_GRID_TITLE_SMALL_LEFT);
-    const int32_t at = last->position == 1 ? 1 : last->position;
+    const int32_t at = last->position;
     const std::string selection = std::string(at >= 1 && at <= 10 ? position_text(at) : "-") + " " +
                                   last->get_full_name(false).c_str();
     link_cell(grid, 1, 7, selection.c_str(), LINK_PLAYER, last->id);

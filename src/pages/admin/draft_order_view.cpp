@@ -60,20 +60,22 @@ void DRAFT_PAGE::build_draft_order_view()
     WM_GRID* grid = background_grid(frame, WM_RECT{0, 0, width, height}, 1);
     if (!grid)
         return;
+    // Row heights are given with the rows' spacing.
     const int32_t unit = grid->row_height;
+    const int32_t spacing = grid->style.y_spacing;
     const int16_t weights[PICK_COLUMNS] = {int16_t(-2 * unit), int16_t(-2 * unit), 1,
                                            int16_t(-2 * unit), int16_t(-2 * unit), 1};
     int32_t row = 0;
     text_cell(grid, 0, row++, "Current Draft Order...", STYLE_GRID_TITLE_LEFT);
     for (const DRAFT_ORDER_ROUND& round : list_draft_order(*draft)) {
         grid->set_columns(1, nullptr);
-        grid->set_row_height(int16_t(unit));
+        grid->set_row_height(int16_t(unit + spacing));
         const std::string title = std::string(round.supplemental ? "Draft Order in Supplemental Round "
                                                                  : "Draft Order in Round ") +
                                   std::to_string(round.round);
         text_cell(grid, 0, row++, title.c_str(), STYLE_GRID_TITLE_LEFT);
         grid->set_columns(PICK_COLUMNS, weights);
-        grid->set_row_height(int16_t(2 * unit));
+        grid->set_row_height(int16_t(2 * unit + spacing));
         for (const DRAFT_ORDER_ROW& shown : round.rows) {
             add_pick(grid, row, 0, shown.left);
             if (shown.right.team)

@@ -150,7 +150,6 @@ struct ROWS {
     {
         grid->set_columns(1, nullptr);
         paragraph_row(grid, row++, text);
-        grid->apply_row_height(grid->row_height);
     }
     void button(const char* text, int32_t code)
     {
@@ -359,13 +358,14 @@ void build_order_grid(RULES& r, const WM_RECT& rect)
                                                                   : "Draft Order in Round ") +
                               std::to_string(d.current_round);
     text_cell(grid, 0, 0, title.c_str(), STYLE_GRID_TITLE_LEFT);
-    const int32_t height = grid->row_height + ORDER_ROW_EXTRA;
+    // The row height is given with the rows' spacing.
+    grid->set_row_height(int16_t(grid->row_height + grid->style.y_spacing + ORDER_ROW_EXTRA));
+    const int32_t height = grid->row_height;
     // The logo's column is square; the pick's number takes at least room for
     // three digits.
     const int16_t number = int16_t(-std::max(height, PICK_NUMBER_WIDTH));
     const int16_t weights[6] = {number, int16_t(-height), 1, number, int16_t(-height), 1};
     grid->set_columns(6, weights);
-    grid->set_row_height(int16_t(height));
 
     // A commissioner hands regular picks to any club of the draft.
     std::vector<std::string> names;

@@ -418,6 +418,10 @@ TEST_F(DraftViews, TheProtectionListLeavesOutTheAutoProtected)
 // ---- The pictures: each view's content area on a 1024 x 768 screen,
 // nothing in it cut or covered.
 
+// Right of the bench's icon bar, whose buttons follow what earlier tests of
+// the process opened.
+constexpr int32_t PICTURE_LEFT = 40;
+
 class DraftViewPictures : public DraftViews {
 protected:
     void SetUp() override
@@ -430,19 +434,19 @@ protected:
 TEST_F(DraftViewPictures, TheBoardWithAPlayerSelected)
 {
     open(DRAFT_TAB_CONTINUE, draftees[3]->id);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_board", 0, 160, 1023, 719));
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_board", PICTURE_LEFT, 160, 1023, 719));
 }
 
 TEST_F(DraftViewPictures, TheOrderOfEveryRound)
 {
     open(DRAFT_TAB_ORDER);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_order", 0, 160, 1023, 719));
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_order", PICTURE_LEFT, 160, 1023, 719));
 }
 
 TEST_F(DraftViewPictures, TheRulesOfAFirstYearDraft)
 {
     open(DRAFT_TAB_RULES);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_rules", 0, 160, 1023, 719));
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_rules", PICTURE_LEFT, 160, 1023, 719));
 }
 
 TEST_F(DraftViewPictures, TheProtectionListOfAClub)
@@ -462,5 +466,5 @@ TEST_F(DraftViewPictures, TheProtectionListOfAClub)
             }
     }
     open(DRAFT_TAB_PROTECTION, 0, halifax->team_id);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_protection", 0, 160, 1023, 719));
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_protection", PICTURE_LEFT, 160, 1023, 719));
 }
