@@ -52,6 +52,7 @@ protected:
     void SetUp() override
     {
         LEAGUE_PAGES_BENCH::SetUp();
+        reset_player_lists();
         current_draft_league_id = LEAGUE_ID;
         league->next_draft_type = DRAFT_TYPE_FIRST_YEAR;
         league->rules_financials = 1;
@@ -78,7 +79,20 @@ protected:
     void TearDown() override
     {
         current_draft_league_id = 0;
+        reset_player_lists();
         LEAGUE_PAGES_BENCH::TearDown();
+    }
+
+    // The list settings all player lists share start as a new run's, so
+    // what earlier tests chose (a position filter, a scout) shows nowhere.
+    static void reset_player_lists()
+    {
+        PLAYER_LIST_STATE& lists = player_list_state();
+        lists.list_settings = PLAYER_LIST_SETTINGS();
+        lists.scouting_source = -1;
+        lists.keep_list_settings = 0;
+        for (KELM_STRING& name : lists.last_view_names)
+            name.set("");
     }
 
     void add_expansion_event()
