@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <climits>
 #include <cstdlib>
 
 #include "model/database/database.h"
@@ -209,8 +210,11 @@ int32_t adjust_draft_budgets_by_population(const std::vector<TEAM*>& teams, int3
         const double population = double(std::max<int64_t>(cities[i]->population, 0));
         double budget = std::round(n * base * (double(total) / n + population) / (2.0 * double(total)));
         budget = std::clamp(budget, std::min(lowest, highest), std::max(lowest, highest));
-        // On a money step the amount stays; in between it goes up to the step.
-        const int32_t amount = round_up_money_amount(int32_t(budget) - 1, false);
+        budget = std::min(budget, double(INT32_MAX));
+        // On a money step the amount stays; in between it goes up to the
+        // step. A budget of nothing stays nothing (the step below 0 would
+        // make it 10).
+        const int32_t amount = budget <= 0 ? 0 : round_up_money_amount(int32_t(budget) - 1, false);
         if (teams[i]->fixed_draft_budget != amount)
             ++changed;
         teams[i]->fixed_draft_budget = amount;

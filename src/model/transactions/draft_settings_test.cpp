@@ -153,6 +153,17 @@ TEST_F(DraftSettings, BudgetsByPopulationFollowTheCityWithinHalfAndOneAndAHalfTh
         for (size_t i = 0; i < teams.size(); ++i)
             EXPECT_EQ(teams[i]->fixed_draft_budget, c.budgets[i]) << "team " << i;
     }
+    // No base gives no budget, and the largest base no overflow.
+    for (TEAM* team : teams)
+        live_in(team, add_city(100000));
+    adjust_draft_budgets_by_population(teams, 0, *database->world);
+    for (const TEAM* team : teams)
+        EXPECT_EQ(team->fixed_draft_budget, 0);
+    live_in(teams[0], add_city(900000));
+    adjust_draft_budgets_by_population(teams, INT32_MAX, *database->world);
+    EXPECT_EQ(teams[0]->fixed_draft_budget, INT32_MAX);
+    EXPECT_GT(teams[1]->fixed_draft_budget, 0);
+
     // An amount between money steps goes up to the next step.
     for (TEAM* team : teams)
         live_in(team, add_city(100));

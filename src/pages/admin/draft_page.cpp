@@ -39,9 +39,9 @@ HUMAN_MANAGER* current_manager()
     return current_database ? current_database->active_human_manager : nullptr;
 }
 
-// Whether an event of the type counts for the page today: not deleted, on
-// today's date, of the page's league (a page of league 0 takes every
-// league's). With unfinished_only a finished event does not count.
+// The events of the type that count for the page today (not deleted, on
+// today's date, of the page's league; a page of league 0 takes every
+// league's), and how many of them are over.
 struct EVENT_COUNT {
     int32_t counting = 0;
     int32_t done = 0;

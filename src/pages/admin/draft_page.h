@@ -24,6 +24,7 @@ class LEAGUE;
 class PLAYER;
 class PLAYER_LIST_PANEL;
 class TEAM;
+class WM_LIST_BOX;
 class WM_SCREEN_OBJECT;
 
 // The tab ids, which are the views.
@@ -116,6 +117,9 @@ public:
 
     // The widget callback of the views, with the page as user data; always 0.
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_t code);
+    // The same for list boxes (the Draft Mode, Select Team and fixed budget
+    // menus), whose value is their selected one.
+    static int32_t handle_list_callback(WM_LIST_BOX* sender, void* page, int32_t code);
 
     // The eligible players' listed ratings from the scouting view, with a
     // progress dialog for a large pool; only when the page opens on the board.

@@ -106,6 +106,11 @@ int32_t DRAFT_PAGE::handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_
     return 0;
 }
 
+int32_t DRAFT_PAGE::handle_list_callback(WM_LIST_BOX* sender, void* page, int32_t code)
+{
+    return handle_callback(sender, page, code);
+}
+
 void DRAFT_PAGE::finished_test()
 {
     if (draft && draft->finished)
@@ -132,6 +137,8 @@ int32_t DRAFT_PAGE::run_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
     const std::vector<LEAGUE*> leagues = draft_leagues();
     LEAGUE* first = leagues.empty() ? nullptr : leagues.front();
     TEAM* protection_team = team_of(protection_team_id);
+    // A list box's choice is its selected value; other widgets send theirs.
+    const int32_t chosen = menu_value(object, value);
     switch (code) {
     case DRAFT_ACTION_DRAFT_PLAYER:
         if (locked || !draft)
@@ -194,7 +201,7 @@ int32_t DRAFT_PAGE::run_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
             fatal_error_exit("DRAFT_PAGE::handle_page - unable to create draft page");
         return WM_RESULT_SWITCH;
     case DRAFT_ACTION_SCOUTED_BY:
-        player_list_state().scouting_source = value;
+        player_list_state().scouting_source = chosen;
         request_refresh();
         return WM_RESULT_NONE;
     case DRAFT_ACTION_UNPROTECT:
@@ -265,7 +272,7 @@ int32_t DRAFT_PAGE::run_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
     case DRAFT_ACTION_ADVANCED_SIGNINGS:
         if (locked)
             return WM_RESULT_NONE;
-        set_advanced_draftee_signings(leagues, value == 1);
+        set_advanced_draftee_signings(leagues, chosen == 1);
         request_refresh();
         return WM_RESULT_NONE;
     case DRAFT_ACTION_SLOT_BASELINE:
@@ -320,17 +327,17 @@ int32_t DRAFT_PAGE::run_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         return WM_RESULT_CLOSE_DIALOG;
     case DRAFT_ACTION_EXPANSION_PICK_LIMIT:
         if (first && !locked)
-            set_expansion_pick_limit(*first, value);
+            set_expansion_pick_limit(*first, chosen);
         return WM_RESULT_NONE;
     case DRAFT_ACTION_AUTO_PROTECT_YEARS:
         if (first && !locked)
-            set_expansion_auto_protect_years(*first, value);
+            set_expansion_auto_protect_years(*first, chosen);
         request_refresh();
         return WM_RESULT_NONE;
     case DRAFT_ACTION_PROTECTED_PER_TEAM: {
         if (first && !locked) {
             const HUMAN_MANAGER* manager = current_manager();
-            set_expansion_protected_players(*first, value, manager ? team_of(manager->team_id) : nullptr);
+            set_expansion_protected_players(*first, chosen, manager ? team_of(manager->team_id) : nullptr);
         }
         request_refresh();
         return WM_RESULT_NONE;

@@ -16,11 +16,13 @@
 #include "model/world/association.h"
 #include "pages/manager/manager_home_page.h"
 #include "platform/data_device.h"
+#include "platform/sys/input.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
+#include "ui/help/help_page.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
@@ -445,6 +447,17 @@ TEST_F(DraftPage, TheCallbacksTakeTheirWidgetsTextOrValue)
     mode.select_by_value(1, true);
     DRAFT_PAGE::handle_callback(&mode, page, DRAFT_CALLBACK_MODE);
     EXPECT_EQ(draft->serpentine, 1);
+    mode.select_by_value(0, true);
+    DRAFT_PAGE::handle_list_callback(&mode, page, DRAFT_CALLBACK_MODE);
+    EXPECT_EQ(draft->serpentine, 0);
+
+    // A rules menu's choice is its selected value, whatever the widget's code.
+    WM_LIST_BOX years(nullptr, nullptr, nullptr, 0, 0, 99, 19, nullptr, nullptr, 0, nullptr);
+    for (int32_t value = 0; value <= 6; ++value)
+        years.add_item(std::to_string(value).c_str(), false, value);
+    years.select_by_value(5, true);
+    page->handle_page(&years, DRAFT_ACTION_AUTO_PROTECT_YEARS, 0);
+    EXPECT_EQ(league->expansion_auto_protect_years, 5);
 
     // Without a page or a sender the callback says so and changes nothing.
     EXPECT_EQ(DRAFT_PAGE::handle_callback(&mode, nullptr, DRAFT_CALLBACK_MODE), 0);
@@ -593,6 +606,27 @@ TEST_F(DraftPage, PictureOfTheExpansionDraftOnADayWithoutIt)
     for (int32_t i = 0; i < 3; ++i)
         WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_page_no_draft_today", 0, 160, 1023, 719));
+}
+
+}  // namespace
+
+namespace {
+
+// F1 opens the page's help on the open tab.
+TEST_F(DraftPage, F1OpensTheHelpOfTheOpenTab)
+{
+    for (int32_t tab : {int32_t(DRAFT_TAB_ORDER), int32_t(DRAFT_TAB_LOG)}) {
+        DRAFT_PAGE* page = open(tab);
+        last_help_page_request = {};
+        last_key = VK_F1;
+        EXPECT_EQ(page->monitor(), 0);
+        EXPECT_EQ(last_help_page_request.count, 1);
+        EXPECT_EQ(last_help_page_request.mode, 2);
+        EXPECT_EQ(last_help_page_request.topic, DRAFT_PAGE_ID);
+        EXPECT_EQ(last_help_page_request.value, tab);
+    }
+    last_key = -1;
+    last_help_page_request = {};
 }
 
 }  // namespace
