@@ -26,12 +26,6 @@ namespace {
 // A paragraph keeps this far from each side of its grid.
 constexpr int32_t PARAGRAPH_MARGIN = 8;
 
-// The page's widget callback answers list boxes too.
-int32_t list_to_page_callback(WM_LIST_BOX* box, void* page, int32_t code)
-{
-    return DRAFT_PAGE::handle_callback(box, page, code);
-}
-
 // The widget tells the page's widget callback, the page as its user data
 // and the case as its code.
 void to_page_callback(WM_SCREEN_OBJECT* widget, DRAFT_PAGE* page, int32_t code)
@@ -85,7 +79,7 @@ WM_LIST_BOX* list_cell(WM_GRID* grid, int32_t column, int32_t row, const std::ve
                            .code = code,
                            .value = value});
     if (box && callback_page) {
-        box->callback = &list_to_page_callback;
+        box->callback = &DRAFT_PAGE::handle_list_callback;
         box->list_user_data = callback_page;
         box->code = code;
     }
