@@ -51,6 +51,8 @@ constexpr int32_t PICTURE_WIDTH = 90;
 constexpr int32_t PICTURE_HEIGHT = 135;
 constexpr int32_t TEAM_LOGO_SIZE = 100;
 constexpr int32_t BUTTON_HEIGHT = 22;
+// The pick buttons' row at the bottom of the player's box and a gap above it.
+constexpr int32_t PICK_BUTTONS_ROOM = BOX_INSET + BUTTON_HEIGHT + BOX_GRID_BOTTOM_GAP;
 constexpr int32_t FIRST_COUNTED_POSITION = 2;
 constexpr int32_t LAST_COUNTED_POSITION = 13;
 
@@ -134,9 +136,9 @@ bool takes_part(const BOARD& b)
 
 void build_toolbar(BOARD& b)
 {
-    if (b.draft.finished)
-        return;
     PANEL_FRAME* frame = b.page.frame;
+    if (b.draft.finished || !has_toolbar(frame))
+        return;
     const std::string caption = capitals("Auto-Draft");
     if (auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON,
                                                                   .caption = caption.c_str()})) {
@@ -160,10 +162,19 @@ void build_toolbar(BOARD& b)
 }
 
 // A titled box of the lower half with its details grid.
-BOX build_box(PANEL_FRAME* frame, const WM_RECT& rect, const char* title, int32_t columns)
+// below_grid: the room kept under the grid (the pick buttons').
+BOX build_box(PANEL_FRAME* frame, const WM_RECT& rect, const char* title, int32_t columns,
+              const int16_t* weights = nullptr, int32_t below_grid = BOX_GRID_BOTTOM_GAP, PERSON* pictured = nullptr)
 {
     BOX box{rect, nullptr};
     make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = rect, .style = STYLE_GRID_BLANK, .background = true});
+    // Under the grid, whose rows lie over it.
+    if (pictured)
+        if (auto* picture = make_widget<WM_IMAGE>(
+                frame, WM_IMAGE_LAYOUT{.rect = {rect.left() + (rect.width() - PICTURE_WIDTH) / 2,
+                                                rect.top() + (rect.height() - PICTURE_HEIGHT) / 2, PICTURE_WIDTH,
+                                                PICTURE_HEIGHT}}))
+            load_person_picture(pictured, &picture->picture, false, false);
     const std::string shown = capitals(title);
     make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = {rect.left() + BOX_TITLE_INSET, rect.top() + 2,
                                                            rect.width() - 2 * BOX_TITLE_INSET, BOX_GRID_TOP - 4},
@@ -172,9 +183,10 @@ BOX build_box(PANEL_FRAME* frame, const WM_RECT& rect, const char* title, int32_
     box.grid = make_widget<WM_GRID>(
         frame, WM_GRID_LAYOUT{.rect = {rect.left() + BOX_INSET, rect.top() + BOX_GRID_TOP,
                                        std::max(rect.width() - 2 * BOX_INSET, 1),
-                                       std::max(rect.height() - BOX_GRID_TOP - BOX_GRID_BOTTOM_GAP, 1)},
+                                       std::max(rect.height() - BOX_GRID_TOP - below_grid, 1)},
                               .style = STYLE_GRID_BLANK,
-                              .columns = columns});
+                              .columns = columns,
+                              .column_weights = weights});
     return box;
 }
 
@@ -256,11 +268,6 @@ void build_selected_player(BOARD& b, const BOX& box)
         return;
     }
     PLAYER& player = *b.selected;
-    if (auto* picture = make_widget<WM_IMAGE>(
-            b.page.frame, WM_IMAGE_LAYOUT{.rect = {box.rect.left() + (box.rect.width() - PICTURE_WIDTH) / 2,
-                                                   box.rect.top() + (box.rect.height() - PICTURE_HEIGHT) / 2,
-                                                   PICTURE_WIDTH, PICTURE_HEIGHT}}))
-        load_person_picture(&player, &picture->picture, false, false);
     WM_GRID* grid = box.grid;
     int32_t row = 0;
     text_cell(grid, 0, row, "Name", STYLE_GRID_TITLE_SMALL_LEFT);
@@ -283,6 +290,7 @@ void build_selected_player(BOARD& b, const BOX& box)
     else if (b.draft.draft_type == DRAFT_TYPE_INAUGURAL && b.rules.fixed_budget_draft)
         caption_row(grid, row++, "Demand", player.draft_demand == 0 ? "None" : money(player.draft_demand));
     build_pick_buttons(b, box, row);
+    fit_cells(grid);
 }
 
 // The roster's and the organisation's players by the position they count
@@ -349,6 +357,7 @@ void build_team_info(BOARD& b, const WM_RECT& rect)
     for (int32_t at = FIRST_COUNTED_POSITION; at <= LAST_COUNTED_POSITION; ++at)
         caption_row(grid, row++, COUNTED_POSITION_CAPTIONS[at - FIRST_COUNTED_POSITION],
                     std::to_string(counts.roster[at]) + " (" + std::to_string(counts.organisation[at]) + ")");
+    fit_cells(grid);
 }
 
 // The club of the last pick: his own, else the one that drafted him, as
@@ -380,6 +389,7 @@ void build_draft_info(BOARD& b, const WM_RECT& rect)
                 std::to_string(d.in_supplemental_round ? d.supplemental_index : d.current_pick));
     caption_row(grid, 4, "Players left", std::to_string(d.eligible_players.count));
     text_cell(grid, 0, 5, "");
+    fit_cells(grid);
     const PLAYER* last = current_database->get_player(d.last_drafted_player_id);
     TEAM* team = last ? last_pick_team(*last) : nullptr;
     if (!team)
@@ -387,10 +397,11 @@ void build_draft_info(BOARD& b, const WM_RECT& rect)
     text_cell(grid, 0, 6, "Last Pick", STYLE_GRID_TITLE_SMALL_LEFT);
     link_cell(grid, 1, 6, team->get_team_name(true), LINK_TEAM, team->team_id);
     text_cell(grid, 0, 7, "Selection", STYLE_GRID_TITLE_SMALL_LEFT);
-    const int32_t at = last->position == 1 ? 1 : last->position;
+    const int32_t at = last->position;
     const std::string selection = std::string(at >= 1 && at <= 10 ? position_text(at) : "-") + " " +
                                   last->get_full_name(false).c_str();
     link_cell(grid, 1, 7, selection.c_str(), LINK_PLAYER, last->id);
+    fit_cells(grid);
 }
 
 }  // namespace
@@ -428,7 +439,10 @@ void DRAFT_PAGE::build_draft_board()
     const WM_RECT boxes[3] = {{0, top, box_width, box_height},
                               {box_width + BOX_GAP, top, box_width, box_height},
                               {2 * (box_width + BOX_GAP), top, box_width, box_height}};
-    BOX selected = build_box(frame, boxes[0], "Selected Player", 2);
+    // The values of the player's box are long (his date of birth and age).
+    static const int16_t player_weights[2] = {1, 2};
+    BOX selected = build_box(frame, boxes[0], "Selected Player", 2, player_weights,
+                             board.selected ? PICK_BUTTONS_ROOM : BOX_GRID_BOTTOM_GAP, board.selected);
     build_selected_player(board, selected);
     build_team_info(board, boxes[1]);
     build_draft_info(board, boxes[2]);

@@ -34,12 +34,6 @@ constexpr int32_t LOGO_SIZE = 150;
 // The news pages' view mode, as the in-game browser shows them.
 constexpr int16_t NEWS_VIEW_MODE = 1;
 
-void set_row_height(WM_GRID* grid, int32_t row, int32_t height)
-{
-    if (row < grid->row_count)
-        grid->rows[row]->set_height(height, grid->style);
-}
-
 // One half of a pick row: " position", the logo, "  team".
 void add_pick(WM_GRID* grid, int32_t row, int32_t first_column, const DRAFT_ORDER_SLOT& slot)
 {
@@ -66,26 +60,30 @@ void DRAFT_PAGE::build_draft_order_view()
     WM_GRID* grid = background_grid(frame, WM_RECT{0, 0, width, height}, 1);
     if (!grid)
         return;
+    // Row heights are given with the rows' spacing.
     const int32_t unit = grid->row_height;
+    const int32_t spacing = grid->style.y_spacing;
     const int16_t weights[PICK_COLUMNS] = {int16_t(-2 * unit), int16_t(-2 * unit), 1,
                                            int16_t(-2 * unit), int16_t(-2 * unit), 1};
     int32_t row = 0;
     text_cell(grid, 0, row++, "Current Draft Order...", STYLE_GRID_TITLE_LEFT);
     for (const DRAFT_ORDER_ROUND& round : list_draft_order(*draft)) {
         grid->set_columns(1, nullptr);
+        grid->set_row_height(int16_t(unit + spacing));
         const std::string title = std::string(round.supplemental ? "Draft Order in Supplemental Round "
                                                                  : "Draft Order in Round ") +
                                   std::to_string(round.round);
-        text_cell(grid, 0, row, title.c_str(), STYLE_GRID_TITLE_LEFT);
-        set_row_height(grid, row++, unit);
+        text_cell(grid, 0, row++, title.c_str(), STYLE_GRID_TITLE_LEFT);
         grid->set_columns(PICK_COLUMNS, weights);
+        grid->set_row_height(int16_t(2 * unit + spacing));
         for (const DRAFT_ORDER_ROW& shown : round.rows) {
             add_pick(grid, row, 0, shown.left);
             if (shown.right.team)
                 add_pick(grid, row, 3, shown.right);
-            set_row_height(grid, row++, 2 * unit);
+            ++row;
         }
     }
+    fit_cells(grid);
     grid->update_scroll_position();
     if (!draft->started) {
         tool_button(frame, "Assign Random Draft Order", DRAFT_CALLBACK_RANDOM_ORDER, this);

@@ -274,7 +274,9 @@ TEST_F(DraftPage, TheTabsAndViewsFollowTheLeaguesKindAndTheDay)
     add_event(LEAGUE_EVENT_EXPANSION_DRAFT);
     page = open(DRAFT_TAB_CONTINUE);
     EXPECT_EQ(page->draft_day, 1);
-    EXPECT_TRUE(frame_rows(page).empty());
+    EXPECT_NE(page->pick_drop_target, nullptr);
+    for (const std::string& row : frame_rows(page))
+        EXPECT_NE(row, "The draft does not take place today!");
 
     // A first-year league on a day without its draft: rules and board stay
     // empty, the order and the log show the first-year draft.
@@ -292,8 +294,8 @@ TEST_F(DraftPage, TheTabsAndViewsFollowTheLeaguesKindAndTheDay)
         EXPECT_EQ(page->tab_id, c.tab);
         EXPECT_EQ(page->draft_day, 0);
         EXPECT_EQ(page->draft, league->amateur_draft);
-        EXPECT_TRUE(frame_rows(page).empty());
         if (!c.draft_views) {
+            EXPECT_TRUE(frame_rows(page).empty());
             EXPECT_EQ(view_objects(page), 0);
         }
     }

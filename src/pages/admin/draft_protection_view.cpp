@@ -124,6 +124,7 @@ void build_rules(PROTECTION& p, int32_t width)
     if (WM_LIST_BOX* box = list_cell(grid, 1, 4, auto_protect_items(), p.league.expansion_auto_protect_years,
                                      DRAFT_ACTION_AUTO_PROTECT_YEARS))
         box->set_enabled(!locked);
+    fit_cells(grid);
 }
 
 void build_player_list(PROTECTION& p, int32_t width)
@@ -176,7 +177,9 @@ void build_protected_players(PROTECTION& p, const WM_RECT& area)
     make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = {area.left(), area.top(), area.width(), TITLE_HEIGHT},
                                                   .style = STYLE_GRID_TITLE_LEFT,
                                                   .text = title.c_str()});
-    static const int16_t weights[6] = {4, 1, -8, 2, 2, 2};
+    // The headings and the button's caption need more than the narrow
+    // area's plain shares.
+    static const int16_t weights[6] = {5, 2, -8, 3, 3, 4};
     WM_GRID* grid = background_grid(
         frame, WM_RECT{area.left(), area.top() + TITLE_HEIGHT, area.width(), std::max(area.height() - TITLE_HEIGHT, 1)},
         1);
@@ -217,6 +220,7 @@ void build_protected_players(PROTECTION& p, const WM_RECT& area)
               protected_count_text(p.team->count_protected_players(), p.league.expansion_protected_players).c_str());
     if (p.team->draft_page_flag)
         text_cell(grid, 0, row++, "Protection list has been submitted!");
+    fit_cells(grid);
     grid->update_scroll_position();
 }
 

@@ -39,6 +39,7 @@ namespace {
 constexpr int32_t RULES_EXTRA_WIDTH = 46;
 constexpr int32_t GRID_GAP = 4;
 constexpr int32_t ORDER_ROW_EXTRA = 4;
+constexpr int32_t PICK_NUMBER_WIDTH = 28;
 constexpr int32_t LOGO_SIZE = 150;
 constexpr int32_t ROUNDS_EDIT_LENGTH = 5;
 constexpr int32_t BASELINE_EDIT_LENGTH = 50;
@@ -149,7 +150,6 @@ struct ROWS {
     {
         grid->set_columns(1, nullptr);
         paragraph_row(grid, row++, text);
-        grid->apply_row_height(grid->row_height);
     }
     void button(const char* text, int32_t code)
     {
@@ -161,6 +161,8 @@ struct ROWS {
 void build_toolbar(RULES& r)
 {
     PANEL_FRAME* frame = r.page.frame;
+    if (!has_toolbar(frame))
+        return;
     if (r.commissioner && !r.page.association_wide)
         if (auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON,
                                                                       .caption = "Import / Export"})) {
@@ -293,6 +295,7 @@ void build_rules_grid(RULES& r, const WM_RECT& rect)
     }
     if (r.locked)
         lock_rules(grid);
+    fit_cells(grid);
     grid->update_scroll_position();
 }
 
@@ -355,10 +358,14 @@ void build_order_grid(RULES& r, const WM_RECT& rect)
                                                                   : "Draft Order in Round ") +
                               std::to_string(d.current_round);
     text_cell(grid, 0, 0, title.c_str(), STYLE_GRID_TITLE_LEFT);
-    const int32_t height = grid->row_height + ORDER_ROW_EXTRA;
-    const int16_t weights[6] = {int16_t(-height), int16_t(-height), 1, int16_t(-height), int16_t(-height), 1};
+    // The row height is given with the rows' spacing.
+    grid->set_row_height(int16_t(grid->row_height + grid->style.y_spacing + ORDER_ROW_EXTRA));
+    const int32_t height = grid->row_height;
+    // The logo's column is square; the pick's number takes at least room for
+    // three digits.
+    const int16_t number = int16_t(-std::max(height, PICK_NUMBER_WIDTH));
+    const int16_t weights[6] = {number, int16_t(-height), 1, number, int16_t(-height), 1};
     grid->set_columns(6, weights);
-    grid->set_row_height(int16_t(height));
 
     // A commissioner hands regular picks to any club of the draft.
     std::vector<std::string> names;
@@ -385,6 +392,7 @@ void build_order_grid(RULES& r, const WM_RECT& rect)
             add_order_pick(r, grid, row, 3, picks[size_t(k + half)], lists ? &items : nullptr);
         ++row;
     }
+    fit_cells(grid);
     grid->update_scroll_position();
 }
 

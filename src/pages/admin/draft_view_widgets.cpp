@@ -14,6 +14,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
@@ -22,11 +23,8 @@ namespace draft_views {
 
 namespace {
 
-// The page's widget callback answers list boxes too.
-int32_t list_to_page_callback(WM_LIST_BOX* box, void* page, int32_t code)
-{
-    return DRAFT_PAGE::handle_callback(box, page, code);
-}
+// A paragraph keeps this far from each side of its grid.
+constexpr int32_t PARAGRAPH_MARGIN = 8;
 
 // The widget tells the page's widget callback, the page as its user data
 // and the case as its code.
@@ -81,7 +79,7 @@ WM_LIST_BOX* list_cell(WM_GRID* grid, int32_t column, int32_t row, const std::ve
                            .code = code,
                            .value = value});
     if (box && callback_page) {
-        box->callback = &list_to_page_callback;
+        box->callback = &DRAFT_PAGE::handle_list_callback;
         box->list_user_data = callback_page;
         box->code = code;
     }
@@ -100,15 +98,15 @@ WM_TEXT_EDIT* edit_cell(WM_GRID* grid, int32_t column, int32_t row, const char* 
 
 void paragraph_row(WM_GRID* grid, int32_t row, const char* text)
 {
-    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    grid->get_cell_rect(0, row, &x1, &y1, &x2, &y2);
-    auto* paragraph = new (std::nothrow) HYPER_TEXT("GRID_HYPER_TEXT", 0, 0, clamp16(std::max(x2 - x1, 1)), 0);
+    // A long grid scrolls, and its bar takes from every row.
+    grid->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY), "");
+    const int32_t width = std::max(grid->width - 2 * PARAGRAPH_MARGIN - grid->style.grid_scrollbar_width, 1);
+    auto* paragraph = new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, clamp16(width), 0);
     if (!paragraph) {
         log_failed_widget("HYPER_TEXT", "it could not be made");
         return;
     }
     paragraph->set_text(text);
-    grid->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY), "");
     if (grid->row_count > row)
         grid->rows[row]->set_height(paragraph->content_height + grid->style.cell_top_gap +
                                         grid->style.cell_bottom_gap + grid->style.y_spacing,
@@ -116,8 +114,15 @@ void paragraph_row(WM_GRID* grid, int32_t row, const char* text)
     put_in_cell(grid, GRID_COLUMN{0}, GRID_ROW{row}, paragraph);
 }
 
+bool has_toolbar(const PANEL_FRAME* frame)
+{
+    return frame && (frame->options & PANEL_FRAME_HOLDER) != 0;
+}
+
 WM_BUTTON* tool_button(PANEL_FRAME* frame, const char* caption, int32_t code, DRAFT_PAGE* callback_page)
 {
+    if (!has_toolbar(frame))
+        return nullptr;
     const std::string shown = capitals(caption);
     auto* button = make_widget<WM_BUTTON>(
         nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON, .caption = shown.c_str(), .code = code});
@@ -155,10 +160,34 @@ WM_SCREEN_OBJECT* drop_area(PANEL_FRAME* frame, const WM_RECT& rect)
         log_failed_widget("WM_SCREEN_OBJECT", "it could not be made");
         return nullptr;
     }
+    // It lies over the box it stands for on purpose: drops land on it.
+    area->floats = 1;
     area->move_to(clamp16(rect.left()), clamp16(rect.top()));
     area->resize(clamp16(rect.width()), clamp16(rect.height()), false);
     frame->add_child(area, true);
     return area;
+}
+
+void fit_cells(WM_GRID* grid)
+{
+    for (int32_t row = 0; grid && row < grid->row_count; ++row)
+        for (int32_t column = 0; column < grid->rows[row]->cell_count; ++column) {
+            WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(cell)) {
+                label->elide = true;
+                continue;
+            }
+            auto* button = dynamic_cast<WM_BUTTON*>(cell);
+            if (!button || dynamic_cast<WM_MENU*>(cell))
+                continue;
+            const int32_t room = button->width - std::max<int32_t>(button->left_gap, 0) -
+                                 std::max<int32_t>(button->right_gap, 0);
+            const std::string shown = wm_elided_text(button->get_text(), room,
+                                                     button->font_id == 255 ? -1 : button->font_id,
+                                                     button->font_x_size, button->font_y_size);
+            if (shown != button->get_text())
+                button->set_text(shown.c_str(), false);
+        }
 }
 
 std::string capitals(const char* text)

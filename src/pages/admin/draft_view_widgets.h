@@ -39,6 +39,9 @@ WM_TEXT_EDIT* edit_cell(WM_GRID* grid, int32_t column, int32_t row, const char* 
                         int32_t code, int32_t value, DRAFT_PAGE* callback_page = nullptr);
 // A paragraph over the grid's width in a row as tall as its text.
 void paragraph_row(WM_GRID* grid, int32_t row, const char* text);
+// Whether the frame carries a toolbar (only a frame built with its holder
+// does); a tool made for a frame without one would be lost.
+bool has_toolbar(const PANEL_FRAME* frame);
 // The toolbar's button, its caption in capitals: to handle_page, or to the
 // page's widget callback.
 WM_BUTTON* tool_button(PANEL_FRAME* frame, const char* caption, int32_t code, DRAFT_PAGE* callback_page = nullptr);
@@ -51,6 +54,9 @@ WM_GRID* message_grid(PANEL_FRAME* frame, const char* text);
 // An object over the rectangle that draws nothing and takes no clicks:
 // what a drop lands on.
 WM_SCREEN_OBJECT* drop_area(PANEL_FRAME* frame, const WM_RECT& rect);
+// Every label and button of the grid that is wider than its cell ends in
+// "..." within it: a long name or caption is shortened, never cut.
+void fit_cells(WM_GRID* grid);
 // The text in capitals.
 std::string capitals(const char* text);
 

@@ -1,6 +1,7 @@
 #include "ui/wm/frames.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
@@ -431,12 +432,20 @@ bool WM_FRAMED_IMAGE::load(const char* base_name, const char* folder, int32_t fl
     if (cache == nullptr || base_name == nullptr)
         return false;
     clear();
+    // Asked for every piece of every widget a page makes: the name is put
+    // together by hand (cut to the buffer as a formatted print would).
     char name[WM_SKIN_NAME_LIMIT + 32];
+    const size_t base_length = std::min(std::strlen(base_name), sizeof name - 1);
+    std::memcpy(name, base_name, base_length);
     auto look_up = [&](const char* suffix) -> IMAGE* {
-        if (suffix == nullptr)
-            std::snprintf(name, sizeof name, "%s", base_name);
-        else
-            std::snprintf(name, sizeof name, "%s_%s", base_name, suffix);
+        size_t length = base_length;
+        if (suffix != nullptr && length < sizeof name - 1) {
+            name[length++] = '_';
+            const size_t suffix_length = std::min(std::strlen(suffix), sizeof name - 1 - length);
+            std::memcpy(name + length, suffix, suffix_length);
+            length += suffix_length;
+        }
+        name[length] = '\0';
         return cache->get_image(folder, name, flags);
     };
     pieces[WM_FRAMED_CENTRED_OVERLAY] = look_up("colay");

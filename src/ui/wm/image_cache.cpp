@@ -25,10 +25,13 @@ IMAGE_CACHE_ENTRY* item_of(const LLIST_NODE* node)
     return static_cast<IMAGE_CACHE_ENTRY*>(item);
 }
 
-bool same_key(const IMAGE_CACHE_ENTRY* entry, const char* folder, const char* file_name)
+// The look-up key of a folder text and a file name, built in the buffer.
+std::string_view key_of(const char* folder, const char* file_name, std::string* buffer)
 {
-    return entry->file_name != nullptr && std::strcmp(entry->file_name, file_name) == 0 &&
-           std::strcmp(entry->folder, folder) == 0;
+    buffer->assign(folder);
+    buffer->push_back('\0');
+    buffer->append(file_name);
+    return *buffer;
 }
 
 char* copy_name(const char* name)
@@ -170,20 +173,47 @@ IMAGE_CACHE_ENTRY* IMAGE_CACHE::entry_of(const IMAGE* image)
 
 bool IMAGE_CACHE::contains(const IMAGE_CACHE_ENTRY* entry) const
 {
-    for (const LLIST_NODE* node = entries.first; node != nullptr; node = node->next)
-        if (item_of(node) == entry)
-            return true;
-    return false;
+    return entry != nullptr && members.count(entry) != 0;
+}
+
+void IMAGE_CACHE::index(IMAGE_CACHE_ENTRY* entry)
+{
+    members.insert(entry);
+    if (entry->file_name == nullptr)
+        return;
+    std::string key;
+    key_of(entry->folder, entry->file_name, &key);
+    by_key[key].push_back(entry);
+}
+
+void IMAGE_CACHE::unindex(IMAGE_CACHE_ENTRY* entry)
+{
+    members.erase(entry);
+    if (entry->file_name == nullptr)
+        return;
+    std::string key;
+    key_of(entry->folder, entry->file_name, &key);
+    auto found = by_key.find(std::string_view(key));
+    if (found == by_key.end())
+        return;
+    std::vector<IMAGE_CACHE_ENTRY*>& same = found->second;
+    for (auto it = same.begin(); it != same.end(); ++it)
+        if (*it == entry) {
+            same.erase(it);
+            break;
+        }
+    if (same.empty())
+        by_key.erase(found);
 }
 
 void IMAGE_CACHE::append(IMAGE_CACHE_ENTRY* entry)
 {
     entries.add(entry);
+    index(entry);
     // A key with an entry is no longer missing.
     if (!missing.empty() && entry->file_name != nullptr) {
-        std::string key(entry->folder);
-        key += '\0';
-        key += entry->file_name;
+        std::string key;
+        key_of(entry->folder, entry->file_name, &key);
         if (auto known = missing.find(key); known != missing.end())
             missing.erase(known);
     }
@@ -191,6 +221,7 @@ void IMAGE_CACHE::append(IMAGE_CACHE_ENTRY* entry)
 
 void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
 {
+    unindex(entry);
     entries.remove(entry);
     delete entry;
 }
@@ -198,9 +229,15 @@ void IMAGE_CACHE::free_entry(IMAGE_CACHE_ENTRY* entry)
 IMAGE_CACHE_ENTRY* IMAGE_CACHE::find(const char* folder, const char* file_name, int32_t width,
                                      int32_t height, bool any_size) const
 {
-    for (const LLIST_NODE* node = entries.first; node != nullptr; node = node->next) {
-        IMAGE_CACHE_ENTRY* entry = item_of(node);
-        if (entry->stale || !same_key(entry, folder, file_name))
+    if (file_name == nullptr)
+        return nullptr;
+    // Asked for every cell a table makes: the key's buffer is kept.
+    thread_local std::string buffer;
+    auto found = by_key.find(key_of(folder, file_name, &buffer));
+    if (found == by_key.end())
+        return nullptr;
+    for (IMAGE_CACHE_ENTRY* entry : found->second) {
+        if (entry->stale)
             continue;
         if (any_size || (entry->width == width && entry->height == height))
             return entry;
@@ -219,6 +256,15 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* file_name, int32_t
     if (std::strlen(folder) >= size_t(FOLDER_PATH_SIZE))
         return nullptr;
 
+    if (IMAGE_CACHE_ENTRY* entry = find(folder, file_name, 0, 0, true)) {
+        if (flags & IMAGE_CACHE_RELOAD)
+            load_entry(entry);
+        ++entry->use_count;
+        return handed_out(entry);
+    }
+    if (flags & IMAGE_CACHE_LOOKUP_ONLY)
+        return nullptr;
+
     // The key is built in place, so that asking again for a picture found
     // missing allocates nothing; a name longer than an entry may carry is
     // never remembered.
@@ -232,26 +278,11 @@ IMAGE* IMAGE_CACHE::get_image(const char* folder, const char* file_name, int32_t
         std::memcpy(key_text + folder_length + 1, file_name, name_length);
         key = std::string_view(key_text, folder_length + 1 + name_length);
     }
-    // A picture known missing has no entry (every entry added takes its key
-    // off the set): the answer comes without a walk over every entry, which
-    // a widget asking for each frame piece its style might have would make
-    // a dozen times over.
-    if (keyed && (flags & IMAGE_CACHE_DROP_MISSING) && !(flags & IMAGE_CACHE_RELOAD) &&
-        missing.find(key) != missing.end())
-        return nullptr;
-
-    if (IMAGE_CACHE_ENTRY* entry = find(folder, file_name, 0, 0, true)) {
-        if (flags & IMAGE_CACHE_RELOAD)
-            load_entry(entry);
-        ++entry->use_count;
-        return handed_out(entry);
-    }
-    if (flags & IMAGE_CACHE_LOOKUP_ONLY)
-        return nullptr;
-
     if (keyed && (flags & IMAGE_CACHE_RELOAD)) {
         if (auto known = missing.find(key); known != missing.end())
             missing.erase(known);
+    } else if (keyed && (flags & IMAGE_CACHE_DROP_MISSING) && missing.find(key) != missing.end()) {
+        return nullptr;
     }
 
     auto* entry = new IMAGE_CACHE_ENTRY;

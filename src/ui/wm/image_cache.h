@@ -9,8 +9,11 @@
 // entry, which the holder hands back to release when it lets go.
 
 #include <cstdint>
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/data_device.h"
 #include "platform/folder.h"
@@ -84,17 +87,43 @@ public:
     // The entry a cached picture belongs to; null for any other picture.
     static IMAGE_CACHE_ENTRY* entry_of(const IMAGE* image);
 
-    // The entries in the order they were added; the list does not free them.
+    // An entry made elsewhere (a test's picture) joins the cache, which owns
+    // it from then; and one leaves it and is freed, whoever holds it.
+    void add_entry(IMAGE_CACHE_ENTRY* entry) { append(entry); }
+    void remove_entry(IMAGE_CACHE_ENTRY* entry)
+    {
+        if (contains(entry))
+            free_entry(entry);
+    }
+
+    // The entries in the order they were added, for reading: entries come
+    // and go through the cache's operations, which keep its look-ups. The
+    // list does not free them.
     PTRLLIST entries;
 
 private:
+    // Keys of folder text, a zero byte and file name, looked up as views.
+    struct KEY_HASH {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // The look-ups of the entries: by folder text, a zero byte and file
+    // name, each key's entries in the order they were added; and the set of
+    // entries held. A table of thousands of rows asks for the same few
+    // pictures for every cell it makes, and a walk of every entry per look-up
+    // made that the most of a page's build.
+    std::unordered_map<std::string, std::vector<IMAGE_CACHE_ENTRY*>, KEY_HASH, std::equal_to<>> by_key;
+    std::unordered_set<const IMAGE_CACHE_ENTRY*> members;
+    void index(IMAGE_CACHE_ENTRY* entry);
+    void unindex(IMAGE_CACHE_ENTRY* entry);
+
     // Folder text, a zero byte and the file name of each picture that a
     // dropping look-up found missing. A widget built from text styles asks
     // for every frame piece its style might have (most of which no skin
     // draws) each time it is made; without this every rebuild of a page
     // asks the disk again for the same absent files. Not stored in the
     // block and forgotten by a purge (a new skin) or a reload.
-    std::set<std::string, std::less<>> missing;
+    std::unordered_set<std::string, KEY_HASH, std::equal_to<>> missing;
 
     bool contains(const IMAGE_CACHE_ENTRY* entry) const;
     void append(IMAGE_CACHE_ENTRY* entry);

@@ -26,8 +26,7 @@ class EMPTY_PROCESS_CACHE : public ::testing::EmptyTestEventListener {
         while (image_cache.entries.first != nullptr) {
             IMAGE_CACHE_ENTRY* entry;
             std::memcpy(&entry, image_cache.entries.first->payload, sizeof entry);
-            image_cache.entries.remove(entry);
-            delete entry;
+            image_cache.remove_entry(entry);
         }
         // Nothing is held now: the purge only forgets the missing pictures.
         image_cache.purge();

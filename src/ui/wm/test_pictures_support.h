@@ -39,7 +39,7 @@ public:
         entry->image.clear(colour, true);
         entry->width = entry->loaded_width = int16_t(width);
         entry->height = entry->loaded_height = int16_t(height);
-        cache->entries.add(entry);
+        cache->add_entry(entry);
         return &entry->image;
     }
     IMAGE_CACHE_ENTRY* entry(const std::string& name) const
@@ -68,8 +68,7 @@ public:
             found->stale = 1;
             return;
         }
-        cache->entries.remove(found);
-        delete found;
+        cache->remove_entry(found);
     }
     int held(const std::string& name) const
     {
