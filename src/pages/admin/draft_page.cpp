@@ -319,7 +319,10 @@ bool DRAFT_PAGE::build_frame(LEAGUE*)
         known = known || tabs[i].id == tab_id;
     if (!known)
         tab_id = tabs[0].id;
-    const bool with_toolbar = tab_id == DRAFT_TAB_CONTINUE || tab_id == DRAFT_TAB_PROTECTION;
+    // The rules and the order carry their commands (Continue Draft, a random
+    // order, the order for the remaining rounds) in the frame's toolbar too.
+    const bool with_toolbar = tab_id == DRAFT_TAB_CONTINUE || tab_id == DRAFT_TAB_PROTECTION ||
+                              tab_id == DRAFT_TAB_RULES || tab_id == DRAFT_TAB_ORDER;
     frame = make_widget<PANEL_FRAME>(nullptr,
                                      PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()},
                                                         .tabs = tabs,
