@@ -189,4 +189,44 @@ TEST_F(ScreenCheck, TheElidedTextEndsInDotsWithinItsRoom)
     EXPECT_EQ(wm_elided_text(nullptr, 100, -1, -1, -1), "");
 }
 
+TEST_F(ScreenCheck, AnElidedNameKeepsItsClubWholeWhileTheDotsAndTheClubFit)
+{
+    const char* name = "Marlow Glenholm (JAX)";
+    const IMAGE* image = &screen_image;
+    const int32_t whole = text_width(image, name, -1, -1, -1);
+    const int32_t club = text_width(image, "... (JAX)", -1, -1, -1);
+    const int32_t dots = text_width(image, "...", -1, -1, -1);
+    struct CASE {
+        int32_t room;
+        const char* ends_with;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {whole, "Glenholm (JAX)", "the whole name fits"},
+        {whole - 1, "... (JAX)", "the name loses its end, the club stays"},
+        {club + 2, "... (JAX)", "only the dots and the club fit"},
+        {club - 1, "...", "not even the club fits: the whole text is shortened"},
+        {dots, "...", "only the dots"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string shown = wm_elided_text(name, c.room, -1, -1, -1, 6);
+        EXPECT_LE(text_width(image, shown.c_str(), -1, -1, -1), c.room) << shown;
+        const std::string end = c.ends_with;
+        ASSERT_GE(shown.size(), end.size()) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
+    }
+
+    // A button elides the same way, and the check accepts it.
+    auto* button = new WM_BUTTON(style("BUTTON"), 100, 100, 179, 125, name, nullptr, nullptr, nullptr, 0, 2);
+    wm_areas[WM_AREA_CONTENT]->add_child(button, false);
+    std::vector<WM_SCREEN_RECORD> records = check();
+    ASSERT_EQ(records.size(), 1u) << lines(records);
+    EXPECT_EQ(records[0].text, name);
+    button->elide = true;
+    button->elide_kept_tail = 6;
+    records = check();
+    EXPECT_TRUE(records.empty()) << lines(records);
+}
+
 }  // namespace
