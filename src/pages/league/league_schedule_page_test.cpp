@@ -573,6 +573,15 @@ TEST_F(ScheduleLayout, TheScoresViewOfALaterDay)
     page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
     ASSERT_NE(page->date_selector, nullptr);
     EXPECT_EQ(page->date_selector->date.day, league_pages_test::SCRIPTED_DAYS + 3);
+    // The day arrows have no caption: without their pictures they are a
+    // face of the header's own colour, which nobody sees.
+    int32_t arrows = 0;
+    for (WM_SCREEN_OBJECT* object : page->frame->header_objects)
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object); button && button->get_text()[0] == '\0') {
+            ++arrows;
+            EXPECT_TRUE(button->has_state_images());
+        }
+    EXPECT_EQ(arrows, 2);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_scores_later_day", 0, 160, 1023, 719));
 }
 
