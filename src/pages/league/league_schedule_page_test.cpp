@@ -973,6 +973,15 @@ TEST_F(ScoresView, TheDaysBoxesStandInTwoColumnsByTheHomeClubsSubLeague)
         EXPECT_TRUE(left && left->children.count() == 1) << "row " << r;
         EXPECT_EQ(right && right->children.count() == 1, r < 2) << "row " << r;
     }
+    // Five rows need the scroll bar, which stands clear of the right boxes.
+    ASSERT_NE(scores->scroll_bar, nullptr);
+    ASSERT_TRUE(scores->scroll_bar->shown);
+    const WM_SCREEN_OBJECT* right = scores->get_cell_object(GRID_COLUMN{2}, GRID_ROW{0});
+    ASSERT_NE(right, nullptr);
+    ASSERT_EQ(right->children.count(), 1);
+    const WM_SCREEN_OBJECT* box = right->children.at(0);
+    EXPECT_GT(scores->scroll_bar->x, box->x + box->width - 1)
+        << "bar at " << scores->scroll_bar->x << ", box " << box->x << " + " << box->width;
 }
 
 // The coming week: today's names carry the records, every day has its
