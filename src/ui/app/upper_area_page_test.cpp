@@ -680,6 +680,17 @@ TEST_F(UpperAreaPage, SnapshotOfTheBarOverAGame)
 {
     make_game();
     show_bar();
+    // The buttons without captions show pictures, and the arrows drawn by
+    // the style are gone: they cannot mistake one for another.
+    const WM_BUTTON* pictured[] = {page->search_button, page->recent_menu, page->bookmarks_menu,
+                                   page->manager_home_button};
+    for (const WM_BUTTON* button : pictured) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->icon.has_pixels()) << button->get_text();
+        EXPECT_LE(button->icon.width, button->width - 2);
+        EXPECT_LE(button->icon.height, button->height - 2);
+        EXPECT_EQ(button->button_flags & (WM_BUTTON_UP_ARROW | WM_BUTTON_DOWN_ARROW), 0u);
+    }
     ASSERT_TRUE(page->set_title("Standings", "Northern League", nullptr));
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("top_bar_fixture_game", 0, 0, BAR_WIDTH - 1, BAR_HEIGHT - 1));

@@ -508,8 +508,10 @@ void UPPER_AREA_PAGE::create()
             const bool has_manager = current_database && current_database->active_human_manager;
             search_button = add_button(calendar_background, STYLE_TOP_MENU_SEARCH, Wc - 64, 2, Wc - 37, 29, "",
                                        "Displays the global search", &page_event_callback, CODE_SEARCH, 0);
-            if (search_button)
+            if (search_button) {
+                search_button->set_image(skin_image(IMAGE_GLOBAL_FIND));
                 search_button->set_enabled(has_manager);
+            }
             help_menu = add_menu(calendar_background, STYLE_TOP_MENU_HELP, Wc - 32, 2, Wc - 5, 29, "?");
             if (help_menu && help_menu->popup) {
                 static const struct {
@@ -530,17 +532,25 @@ void UPPER_AREA_PAGE::create()
         // 3. The navigation row.
         back_button = add_button(menu_bar, STYLE_TOP_MENU_BACK, 4, 41, 34, 71, "", "Page back.", global_handler(),
                                  LINK_HISTORY_BACK, 0);
+        // The navigation buttons have no captions: each shows its picture
+        // (the recent screens a drop arrow that fits its 14 pixels).
         recent_menu = add_menu(menu_bar, STYLE_TOP_MENU_RECENT, 38, 41, 51, 71, "");
+        if (recent_menu)
+            recent_menu->set_image(skin_image(IMAGE_MENU_ARROW_DOWN));
         recent_menu_dirty = true;
         forward_button = add_button(menu_bar, STYLE_TOP_MENU_FORWARD, 55, 41, 85, 71, "", "Page forward.",
                                     global_handler(), LINK_HISTORY_FORWARD, 0);
         bookmarks_menu = add_menu(menu_bar, STYLE_TOP_MENU_BOOKMARK, 93, 41, 123, 71, "");
+        if (bookmarks_menu)
+            bookmarks_menu->set_image(skin_image(IMAGE_TOP_MENU_BOOKMARK_PICTURE));
         if (!refresh_bookmark_menu()) {
             error_msgbox("UPPER_AREA_PAGE::create - unable to refresh bookmark menu");
             return;
         }
         manager_home_button = add_button(menu_bar, STYLE_TOP_MENU_MANAGER_HOME, 131, 41, 161, 71, "",
                                          "Manager Home", &page_event_callback, CODE_MANAGER_HOME, 0);
+        if (manager_home_button)
+            manager_home_button->set_image(skin_image(IMAGE_TOP_MENU_HOME_PICTURE));
 
         // 4. - 6. The drop-down menus, the news badge and the search field.
         build_menus();
