@@ -26,6 +26,7 @@
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/colour_contrast.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
@@ -354,7 +355,12 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         error_msgbox("UPPER_AREA_PAGE::set_title_script_strings - invalid title sub script");
         return false;
     }
-    const uint32_t text_colour = title_text_colour == TITLE_COLOUR_UNSET ? default_text : title_text_colour;
+    // A club's text colour over another colour (its own background or the
+    // skin's) may not stand out from it: the title then takes light or dark
+    // text.
+    const uint32_t ground = title_background_colour == TITLE_COLOUR_UNSET ? default_background : title_background_colour;
+    const uint32_t text_colour = wm_readable_text_colour(
+        title_text_colour == TITLE_COLOUR_UNSET ? default_text : title_text_colour, ground);
     if (has_sub_title) {
         title_main->text_colour = text_colour;
         title_sub->text_colour = text_colour;
@@ -375,7 +381,7 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         title_sub->set_text("", false);
         title_sub->clear_icon();
     }
-    tint_backgrounds(title_background_colour == TITLE_COLOUR_UNSET ? default_background : title_background_colour);
+    tint_backgrounds(ground);
     return true;
 }
 
