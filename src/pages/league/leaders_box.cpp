@@ -21,6 +21,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -93,15 +94,21 @@ void add_leader_row(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const
     name += " (";
     name += DATABASE::get_team_abbreviation(player->team_id, current_database);
     name += ")";
+    // A long name loses its end rather than its club.
+    const size_t club_part = name.size() - name.rfind(" (");
     const bool users_player = player->team_id > 0 && player->team_id == user_team;
     WM_STYLE_SET* style =
         skin_style(users_player ? STYLE_VERDANA_RED_BOLD_SMALL_LEFT : STYLE_VERDANA_BLUE_SMALL_LEFT);
     // On the simulation page the names look like links but lead nowhere.
-    if (layout.name_links)
-        grid->add_button_cell(0, row, name.c_str(), style, &app_global_event,
-                              reinterpret_cast<void*>(intptr_t(LINK_PLAYER)), player->id, WM_BUTTON_EVENT_CLICK);
-    else
-        grid->add_button_cell(0, row, name.c_str(), style, nullptr, nullptr, 0, WM_BUTTON_EVENT_CLICK);
+    WM_SCREEN_OBJECT* cell =
+        layout.name_links
+            ? grid->add_button_cell(0, row, name.c_str(), style, &app_global_event,
+                                    reinterpret_cast<void*>(intptr_t(LINK_PLAYER)), player->id, WM_BUTTON_EVENT_CLICK)
+            : grid->add_button_cell(0, row, name.c_str(), style, nullptr, nullptr, 0, WM_BUTTON_EVENT_CLICK);
+    if (auto* button = dynamic_cast<WM_BUTTON*>(cell)) {
+        button->elide = true;
+        button->elide_kept_tail = uint8_t(std::min<size_t>(club_part, 255));
+    }
     grid->add_text_cell(1, row, skin_style(STYLE_VERDANA_BLACK_SMALL_RIGHT), value_text(block, player).c_str());
 }
 
@@ -113,8 +120,10 @@ int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const L
     KELM_STRING title(block.title);
     title.to_upper();
     if (auto* label = dynamic_cast<WM_SCRIPT*>(
-            grid->add_text_cell(0, row++, skin_style(STYLE_VERDANA_BLACK_BOLD_SMALL), title.c_str())))
+            grid->add_text_cell(0, row++, skin_style(STYLE_VERDANA_BLACK_BOLD_SMALL), title.c_str()))) {
         label->label_flags |= WM_SCRIPT_LEFT_JUSTIFY;
+        label->elide = true;
+    }
     grid->set_columns(2, LEADER_COLUMNS);
     const bool spring = league.league_state == LEAGUE_STATE_SPRING_TRAINING;
     const bool streak = block.code == STAT_HITTING_STREAK;
@@ -128,6 +137,26 @@ int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const L
     list.clear();
     grid->set_columns(1, nullptr);
     return row;
+}
+
+// The values' column widened to its widest value (an OPS of 1.200) when
+// its share of the box is narrower; the names give the room.
+void fit_value_column(WM_GRID* grid)
+{
+    grid->set_columns(2, LEADER_COLUMNS);
+    const int32_t wanted = wm_column_wanted_width(*grid, 1);
+    for (int32_t row = 0; row < grid->row_count; ++row) {
+        if (grid->rows[row]->cell_count != 2)
+            continue;
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grid->get_cell_rect(1, row, &x1, &y1, &x2, &y2);
+        if (wanted > x2 - x1 + 1) {
+            const int16_t widened[] = {1, int16_t(-std::min<int32_t>(wanted, INT16_MAX))};
+            grid->reweigh_columns(widened);
+        }
+        break;
+    }
+    grid->set_columns(1, nullptr);
 }
 
 }  // namespace
@@ -165,6 +194,7 @@ WM_GRID* build_leaders_box(WM_SCREEN_OBJECT* parent, const LEADERS_BOX_LAYOUT& l
             continue;
         row = add_block(grid, row, block, layout, sizes.leaders, user_team);
     }
+    fit_value_column(grid);
     parent->add_child(grid, true);
     return grid;
 }

@@ -10,6 +10,8 @@
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/skin.h"
 
 namespace {
@@ -171,6 +173,34 @@ TEST_F(LeadersBox, OnlyTheUsersOwnPlayersStandOutInRed)
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->text_colour, c.red ? red.text_colour : blue.text_colour);
     }
+}
+
+TEST_F(LeadersBox, ALongNameLosesItsEndButNeverItsClubAndEveryValueShowsWhole)
+{
+    // The box at the narrowest the standings page gives it; the long name
+    // leads the home runs, Eli Elm's line the rates (an OPS over 1).
+    add_hitter(607, "Marlow", "Glenholm-Ashcombe", club("Quebec"), 15, 11);
+    WM_GRID* grid = build_leaders_box(wm_areas[WM_AREA_CONTENT],
+                                      LEADERS_BOX_LAYOUT{.league = league, .rect = {10, 0, 169, 540}});
+    ASSERT_NE(grid, nullptr);
+    grid->shown = 1;
+    EXPECT_EQ(block(grid, "HOME RUNS").front(), "Marlow Glenholm-Ashcombe (QUE)|11");
+    // The part kept whole is the club, whatever its abbreviation's length.
+    for (int32_t r = 0; r < grid->row_count; ++r)
+        if (auto* button = dynamic_cast<const WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}))) {
+            const std::string name = button->get_text();
+            ASSERT_TRUE(button->elide) << name;
+            ASSERT_LE(size_t(button->elide_kept_tail), name.size()) << name;
+            EXPECT_EQ(name.substr(name.size() - button->elide_kept_tail), name.substr(name.rfind(" ("))) << name;
+        }
+    wm_invalidate_all(nullptr);
+    wm_test::WM_TEST_BENCH::frame();
+    std::string cut;
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        if (record.kind == WM_RECORD_CUT && record.page == "content")
+            cut += record.line() + "\n";
+    EXPECT_EQ(cut, "");
+    wm_areas[WM_AREA_CONTENT]->remove_child(grid, true, false);
 }
 
 }  // namespace

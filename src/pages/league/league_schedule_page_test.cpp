@@ -626,6 +626,15 @@ TEST_F(ScheduleLayout, TheScoresViewOfALaterDay)
     page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
     ASSERT_NE(page->date_selector, nullptr);
     EXPECT_EQ(page->date_selector->date.day, league_pages_test::SCRIPTED_DAYS + 3);
+    // The day arrows have no caption: without their pictures they are a
+    // face of the header's own colour, which nobody sees.
+    int32_t arrows = 0;
+    for (WM_SCREEN_OBJECT* object : page->frame->header_objects)
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object); button && button->get_text()[0] == '\0') {
+            ++arrows;
+            EXPECT_TRUE(button->has_state_images());
+        }
+    EXPECT_EQ(arrows, 2);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_scores_later_day", 0, 160, 1023, 719));
 }
 
@@ -1017,6 +1026,15 @@ TEST_F(ScoresView, TheDaysBoxesStandInTwoColumnsByTheHomeClubsSubLeague)
         EXPECT_TRUE(left && left->children.count() == 1) << "row " << r;
         EXPECT_EQ(right && right->children.count() == 1, r < 2) << "row " << r;
     }
+    // Five rows need the scroll bar, which stands clear of the right boxes.
+    ASSERT_NE(scores->scroll_bar, nullptr);
+    ASSERT_TRUE(scores->scroll_bar->shown);
+    const WM_SCREEN_OBJECT* right = scores->get_cell_object(GRID_COLUMN{2}, GRID_ROW{0});
+    ASSERT_NE(right, nullptr);
+    ASSERT_EQ(right->children.count(), 1);
+    const WM_SCREEN_OBJECT* box = right->children.at(0);
+    EXPECT_GT(scores->scroll_bar->x, box->x + box->width - 1)
+        << "bar at " << scores->scroll_bar->x << ", box " << box->x << " + " << box->width;
 }
 
 // The coming week: today's names carry the records, every day has its

@@ -325,6 +325,10 @@ void LEAGUE_SCHEDULE_PAGE::build_scores_view()
                 skin_style(STYLE_GRID_BLANK), skin_style(STYLE_TABLE_SCROLLBAR), nullptr, nullptr);
     if (!grid)
         return;
+    // The boxes are the cells' whole content: the style's cell gaps would
+    // push the right column under the scroll bar of a long day.
+    grid->style.cell_left_gap = 0;
+    grid->style.cell_right_gap = 0;
     const size_t rows = std::max(left_games.size(), right_games.size());
     int32_t row = 0;
     for (size_t r = 0; r < rows; ++r, ++row) {

@@ -17,6 +17,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
@@ -305,17 +306,23 @@ namespace {
 
 // The texts of a grid's figure columns (and, unless asked, its header
 // rows) that their cells cut.
-std::vector<std::string> cut_figures(const WM_GRID* grid, bool with_headers)
+// The headers and figures narrower than their texts, and the names and
+// block titles that would be cut rather than elided ("name").
+std::vector<std::string> cut_figures(const WM_GRID* grid, bool names_whole)
 {
     std::vector<std::string> cut;
     for (int32_t row = 0; row < grid->row_count; ++row) {
-        const auto* first = dynamic_cast<const WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}));
-        if (!with_headers && first && std::strcmp(first->get_text(), "#") == 0)
-            continue;
         for (int32_t column = 2; column < grid->rows[row]->cell_count; ++column) {
             const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
-            if (cell && cell->width < wm_wanted_width(cell))
-                cut.push_back(column == 2 ? "name" : dynamic_cast<const WM_SCRIPT*>(cell)->get_text());
+            if (!cell || cell->width >= wm_wanted_width(cell))
+                continue;
+            if (column != 2)
+                cut.push_back(dynamic_cast<const WM_SCRIPT*>(cell)->get_text());
+            else if (names_whole)
+                cut.push_back("name");
+            else if (auto* name = dynamic_cast<const WM_BUTTON*>(cell); !name || !name->elide)
+                if (auto* title = dynamic_cast<const WM_SCRIPT*>(cell); !title || !title->elide)
+                    cut.push_back("name");
         }
     }
     return cut;
@@ -328,9 +335,9 @@ TEST_F(LeagueStandingsPage, FiguresNamesAndHeadersShowWholeInEveryTableView)
     struct CASE {
         int32_t view;
         int32_t leaderboards;
-        // The expanded table's headers cannot all fit a 1024-pixel screen:
-        // its figures and names must.
-        bool headers_whole;
+        // The expanded table's names cannot all fit a 1024-pixel screen
+        // beside its figures and headers: they end in "..." instead.
+        bool names_whole;
     };
     for (const CASE& c :
          {CASE{STANDINGS_VIEW_DIVISIONS, 0, true}, CASE{STANDINGS_VIEW_DIVISIONS, 1, true},
@@ -341,7 +348,7 @@ TEST_F(LeagueStandingsPage, FiguresNamesAndHeadersShowWholeInEveryTableView)
         const std::vector<WM_GRID*> shown = tables();
         ASSERT_FALSE(shown.empty()) << c.view;
         for (const WM_GRID* grid : shown)
-            EXPECT_EQ(cut_figures(grid, c.headers_whole), std::vector<std::string>{})
+            EXPECT_EQ(cut_figures(grid, c.names_whole), std::vector<std::string>{})
                 << "view " << c.view << ", leaderboards " << c.leaderboards;
     }
     local_user.standings_page_option = 0;

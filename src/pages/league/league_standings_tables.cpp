@@ -20,6 +20,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
 namespace {
@@ -86,7 +87,8 @@ void STANDINGS_TABLE::add_header(const char* title, const std::vector<const char
     header_rows.push_back(row);
     grid->add_text_cell(0, row, left, "#");
     grid->add_text_cell(1, row, left, "");
-    grid->add_text_cell(2, row, left, title);
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(2, row, left, title)))
+        label->elide = true;
     WM_STYLE_SET* right = skin_style(STYLE_GRID_TITLE_RIGHT);
     for (size_t i = 0; i < headers.size(); ++i)
         grid->add_text_cell(int32_t(3 + i), row, right, headers[i]);
@@ -110,10 +112,11 @@ void STANDINGS_TABLE::add_team_row(const std::string& rank, TEAM* team, const st
     std::string name = team->clinch_prefix.c_str();
     name += team->get_team_name(true);
     const bool users_team = team->team_id == user_team_id();
-    grid->add_button_cell(2, row, name.c_str(),
-                          skin_style(users_team ? STYLE_GRID_ENTRY_BUTTON_BOLD_RED : STYLE_GRID_ENTRY_BUTTON),
-                          &app_global_event, reinterpret_cast<void*>(intptr_t(LINK_TEAM)), team->team_id,
-                          WM_BUTTON_EVENT_CLICK);
+    // A name wider than what the figures and headers leave loses its end.
+    if (auto* button = dynamic_cast<WM_BUTTON*>(grid->add_button_cell(
+            2, row, name.c_str(), skin_style(users_team ? STYLE_GRID_ENTRY_BUTTON_BOLD_RED : STYLE_GRID_ENTRY_BUTTON),
+            &app_global_event, reinterpret_cast<void*>(intptr_t(LINK_TEAM)), team->team_id, WM_BUTTON_EVENT_CLICK)))
+        button->elide = true;
     for (size_t i = 0; i < values.size(); ++i)
         grid->add_text_cell(int32_t(3 + i), row, skin_style(values[i].style ? values[i].style : STYLE_GRID_ENTRY_RIGHT),
                             values[i].text.c_str());
@@ -148,9 +151,10 @@ int32_t STANDINGS_TABLE::wanted_width(int32_t column, bool with_headers) const
 void STANDINGS_TABLE::fit_figure_columns()
 {
     // Weights alone cut a "90", a ".800" or "Last 10" on a 1024-pixel
-    // screen. What must show comes first: the figures, then the teams'
-    // names, then the headers; the name column takes what is left.
-    constexpr int32_t least_name_width = 60;
+    // screen. What must show comes first: the figures, then the headers,
+    // then the teams' names and the block titles, which elide; the name
+    // column takes what is left, never less than a few letters.
+    constexpr int32_t least_name_width = 50;
     constexpr int32_t name_column = 2;
     if (!grid || grid->column_count <= name_column + 1 || !grid->column_weights)
         return;
@@ -170,11 +174,11 @@ void STANDINGS_TABLE::fit_figure_columns()
         figures_total += figures.back();
         headers_total += headers.back();
     }
-    const int32_t names = std::max(wanted_width(name_column, false), least_name_width);
     if (room - figures_total < least_name_width)
         return;
-    // The headers get what the names leave, each in proportion to its lack.
-    const int32_t for_headers = std::clamp(room - figures_total - names, 0, headers_total);
+    // The headers get what the least name column leaves, each in
+    // proportion to its lack.
+    const int32_t for_headers = std::clamp(room - figures_total - least_name_width, 0, headers_total);
     std::vector<int16_t> fitted(grid->column_weights, grid->column_weights + grid->column_count);
     fitted[name_column] = 1;
     for (size_t i = 0; i < figures.size(); ++i) {

@@ -26,6 +26,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/skin.h"
 
@@ -185,6 +186,9 @@ void add_standings(WM_SCREEN_OBJECT* content, LEAGUE* league, const SIM_PANEL_LA
                 }
             }
         }
+        // The weights alone leave "PCT" a few pixels short beside a wide
+        // name column.
+        wm_fit_columns(*grid);
     }
 }
 

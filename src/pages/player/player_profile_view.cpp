@@ -3,6 +3,7 @@
 // recent games, this season, and as many past seasons as fit.
 
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/script.h"
 
 namespace {
 
@@ -86,6 +88,16 @@ struct STATS_GRID {
     {
         grid->add_text_cell(at, row, skin_style(style), shown);
     }
+    // A figure's header, right-aligned over its figures: its left gap only
+    // keeps it from a neighbour the cell gaps already keep it from, so it
+    // gives that gap to the text. At the narrowest screens the twenty
+    // columns have no more room to give.
+    void header(int32_t at, const char* shown) const
+    {
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(
+                grid->add_text_cell(at, row, skin_style(STYLE_GRID_TITLE_BEIGE_SMALL_RIGHT), shown)))
+            label->left_gap = 0;
+    }
     void line_columns() const
     {
         if (pitcher)
@@ -99,12 +111,9 @@ struct STATS_GRID {
             text(0, STYLE_GRID_TITLE_BEIGE, first);
         text(1, STYLE_GRID_TITLE_BEIGE, "Team");
         int32_t at = 2;
-        if (pitcher)
-            for (const char* header : PITCHING_HEADERS)
-                text(at++, STYLE_GRID_TITLE_BEIGE_SMALL_RIGHT, header);
-        else
-            for (const char* header : BATTING_HEADERS)
-                text(at++, STYLE_GRID_TITLE_BEIGE_SMALL_RIGHT, header);
+        for (const char* shown : pitcher ? std::span<const char* const>(PITCHING_HEADERS)
+                                         : std::span<const char* const>(BATTING_HEADERS))
+            header(at++, shown);
     }
     void next_row()
     {
@@ -148,7 +157,7 @@ void add_game_log(STATS_GRID& g, PLAYER* player)
     g.text(2, STYLE_GRID_TITLE_BEIGE, "Result");
     int32_t at = 3;
     for (const char* header : g.pitcher ? PITCHING_LOG_HEADERS : BATTING_LOG_HEADERS)
-        g.text(at++, STYLE_GRID_TITLE_BEIGE_SMALL_RIGHT, header);
+        g.header(at++, header);
     g.next_row();
 
     WORLD* world = current_database->world;
@@ -220,6 +229,9 @@ void add_game_log(STATS_GRID& g, PLAYER* player)
         }
         g.next_row();
     }
+    // The log has columns of its own ("GSC" beside a wide "DEC"): fitted
+    // while they are the grid's layout, before the season lines'.
+    wm_fit_columns(*g.grid);
 }
 
 // One season line as a row: summed alone, graded against its level's

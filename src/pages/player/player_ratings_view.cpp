@@ -18,6 +18,7 @@
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_panel.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -127,6 +128,14 @@ void fill_position_grid(const VIEW_GRID& g, const PLAYER& player)
     }
 }
 
+// The split rows' first column holds "PITCHING" and "Movement", which its
+// weight alone cuts at 1024 pixels; the spacers beside the bars give the
+// room. Fitted while the split rows are the grid's layout.
+void fit_split_columns(const VIEW_GRID& g)
+{
+    wm_fit_columns(*g.grid);
+}
+
 void fill_batting_grid(const VIEW_GRID& g, const PLAYER& player)
 {
     const int32_t other = get_rating_display_scales().other;
@@ -144,6 +153,7 @@ void fill_batting_grid(const VIEW_GRID& g, const PLAYER& player)
     };
     for (int32_t i = 0; i < 5; ++i)
         g.split_row(i + 1, rows[i]);
+    fit_split_columns(g);
     g.grid->set_columns(1, ONE);
     g.title(0, 6, "Other Offensive Ratings");
     g.grid->set_columns(5, OTHER_OFFENCE);
@@ -194,6 +204,7 @@ void fill_pitching_grid(const VIEW_GRID& g, const PLAYER_VIEW_HOST& host, const 
     };
     for (int32_t i = 0; i < 3; ++i)
         g.split_row(i + 1, rows[i]);
+    fit_split_columns(g);
     g.grid->set_columns(1, ONE);
     g.title(0, 4, "Other Pitching Ratings");
     g.grid->set_columns(4, FOUR_EQUAL);

@@ -296,9 +296,9 @@ TEST_F(UpperAreaPage, ColoursDefaultToTheSkinAndTintBothBackgroundsOpaque)
 
     // A half-transparent red tints like an opaque one; the copies' alpha stays.
     const uint32_t red = 0x40C03020u;
-    ASSERT_TRUE(page->set_title("Roster", "Wexford", 0xFF102030u, red, nullptr, nullptr, nullptr, nullptr));
-    EXPECT_EQ(page->title_main->text_colour, 0xFF102030u);
-    EXPECT_EQ(page->title_sub->text_colour, 0xFF102030u);
+    ASSERT_TRUE(page->set_title("Roster", "Wexford", 0xFFFFF0C0u, red, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(page->title_main->text_colour, 0xFFFFF0C0u);
+    EXPECT_EQ(page->title_sub->text_colour, 0xFFFFF0C0u);
     for (auto [widget, copy] : {std::pair{page->right_background, &page->right_background_copy},
                                 std::pair{page->left_background, &page->left_background_copy}}) {
         ASSERT_TRUE(copy->has_pixels());
@@ -309,6 +309,29 @@ TEST_F(UpperAreaPage, ColoursDefaultToTheSkinAndTintBothBackgroundsOpaque)
             EXPECT_EQ(*widget->picture.pixel_at(10, y), *expected.pixel_at(10, y)) << y;
             EXPECT_EQ(*widget->picture.pixel_at(10, y) >> 24, *copy->pixel_at(10, y) >> 24) << y;
         }
+    }
+}
+
+TEST_F(UpperAreaPage, AClubTextColourLostOnItsGroundGivesWayToLightOrDarkText)
+{
+    make_game();
+    show_bar();
+    struct CASE {
+        uint32_t text, background, shown;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {0xFF0C2C56u, 0xFF7A1F1Fu, 0xFFFFFFFFu, "a navy text on a dark red club: white"},
+        {0xFF2E4A6Bu, TITLE_COLOUR_UNSET, 0xFFFFFFFFu, "the skin's own title blue as text on it: white"},
+        {0xFFFFE080u, 0xFFE8D070u, 0xFF1B1B1Bu, "pale gold on gold: dark"},
+        {0xFFFFE080u, 0xFF0C2C56u, 0xFFFFE080u, "gold on navy stands out: kept"},
+    };
+    for (const CASE& c : cases) {
+        ASSERT_TRUE(page->set_title("Roster", "Boston", c.text, c.background, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_EQ(page->title_main->text_colour, c.shown) << c.why;
+        EXPECT_EQ(page->title_sub->text_colour, c.shown) << c.why;
+        ASSERT_TRUE(page->set_title("Roster", nullptr, c.text, c.background, nullptr, nullptr, nullptr, nullptr));
+        EXPECT_EQ(page->title_centre->text_colour, c.shown) << c.why << " (one line)";
     }
 }
 
@@ -680,6 +703,17 @@ TEST_F(UpperAreaPage, SnapshotOfTheBarOverAGame)
 {
     make_game();
     show_bar();
+    // The buttons without captions show pictures, and the arrows drawn by
+    // the style are gone: they cannot mistake one for another.
+    const WM_BUTTON* pictured[] = {page->search_button, page->recent_menu, page->bookmarks_menu,
+                                   page->manager_home_button};
+    for (const WM_BUTTON* button : pictured) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->icon.has_pixels()) << button->get_text();
+        EXPECT_LE(button->icon.width, button->width - 2);
+        EXPECT_LE(button->icon.height, button->height - 2);
+        EXPECT_EQ(button->button_flags & (WM_BUTTON_UP_ARROW | WM_BUTTON_DOWN_ARROW), 0u);
+    }
     ASSERT_TRUE(page->set_title("Standings", "Northern League", nullptr));
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("top_bar_fixture_game", 0, 0, BAR_WIDTH - 1, BAR_HEIGHT - 1));

@@ -72,6 +72,58 @@ TEST_F(ScreenCheck, ALabelTooLongForItsBoxIsToldWithTheWidgetAndTheElidedOneIsNo
     EXPECT_TRUE(records.empty()) << lines(records);
 }
 
+TEST_F(ScreenCheck, ATextThatFitsItsBoxTakesItsGapsBeforeItIsCut)
+{
+    // The entry style keeps a gap at each side: a box as wide as the text
+    // leaves the gaps no room. A box narrower than the text still cuts it.
+    const int32_t whole = text_width(&screen_image, "Velocity", -1, -1, -1);
+    struct CASE {
+        int32_t box;
+        bool cut;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {whole + 2, false, "the text in its box, the gaps given up"},
+        {whole - 3, true, "narrower than the text"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        WM_SCRIPT* label = add_label("Velocity", 100, 300, int16_t(100 + c.box - 1), 320);
+        ASSERT_GT(label->left_gap + label->right_gap, 2) << "the style must keep gaps for the case to tell";
+        const std::vector<WM_SCREEN_RECORD> records = check();
+        EXPECT_EQ(records.size(), c.cut ? 1u : 0u) << lines(records);
+        wm_areas[WM_AREA_CONTENT]->remove_child(label, true, false);
+    }
+}
+
+TEST(YieldGaps, TheSideTheTextIsAlignedToKeepsItsGapLongest)
+{
+    struct CASE {
+        int32_t spare;
+        uint32_t flags;
+        int32_t left, right;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {10, 0, 3, 3, "room for both gaps: they stay"},
+        {4, WM_SCRIPT_LEFT_JUSTIFY, 3, 1, "left-aligned: the right gap gives"},
+        {4, WM_SCRIPT_RIGHT_JUSTIFY, 1, 3, "right-aligned: the left gap gives"},
+        {4, 0, 2, 2, "centred: both give alike"},
+        {0, WM_SCRIPT_LEFT_JUSTIFY, 0, 0, "no room at all"},
+        {-5, 0, 0, 0, "a text wider than its box keeps no gaps"},
+    };
+    for (const CASE& c : cases) {
+        int32_t left = 3, right = 3;
+        wm_yield_gaps(c.spare, c.flags, &left, &right);
+        EXPECT_EQ(left, c.left) << c.why;
+        EXPECT_EQ(right, c.right) << c.why;
+    }
+    int32_t none = -1, right = 3;
+    wm_yield_gaps(2, 0, &none, &right);
+    EXPECT_EQ(none, 0) << "a default (-1) gap counts as none";
+    EXPECT_EQ(right, 2);
+}
+
 TEST_F(ScreenCheck, TextsCutAnywhereTheDrawingClipsAreTold)
 {
     // A caption past its button, a label too low for its font (nothing of
@@ -187,6 +239,46 @@ TEST_F(ScreenCheck, TheElidedTextEndsInDotsWithinItsRoom)
     }
     EXPECT_EQ(wm_elided_text(LONG_TEXT, dots - 1, -1, -1, -1), "");
     EXPECT_EQ(wm_elided_text(nullptr, 100, -1, -1, -1), "");
+}
+
+TEST_F(ScreenCheck, AnElidedNameKeepsItsClubWholeWhileTheDotsAndTheClubFit)
+{
+    const char* name = "Marlow Glenholm (JAX)";
+    const IMAGE* image = &screen_image;
+    const int32_t whole = text_width(image, name, -1, -1, -1);
+    const int32_t club = text_width(image, "... (JAX)", -1, -1, -1);
+    const int32_t dots = text_width(image, "...", -1, -1, -1);
+    struct CASE {
+        int32_t room;
+        const char* ends_with;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {whole, "Glenholm (JAX)", "the whole name fits"},
+        {whole - 1, "... (JAX)", "the name loses its end, the club stays"},
+        {club + 2, "... (JAX)", "only the dots and the club fit"},
+        {club - 1, "...", "not even the club fits: the whole text is shortened"},
+        {dots, "...", "only the dots"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string shown = wm_elided_text(name, c.room, -1, -1, -1, 6);
+        EXPECT_LE(text_width(image, shown.c_str(), -1, -1, -1), c.room) << shown;
+        const std::string end = c.ends_with;
+        ASSERT_GE(shown.size(), end.size()) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - end.size()), end) << shown;
+    }
+
+    // A button elides the same way, and the check accepts it.
+    auto* button = new WM_BUTTON(style("BUTTON"), 100, 100, 179, 125, name, nullptr, nullptr, nullptr, 0, 2);
+    wm_areas[WM_AREA_CONTENT]->add_child(button, false);
+    std::vector<WM_SCREEN_RECORD> records = check();
+    ASSERT_EQ(records.size(), 1u) << lines(records);
+    EXPECT_EQ(records[0].text, name);
+    button->elide = true;
+    button->elide_kept_tail = 6;
+    records = check();
+    EXPECT_TRUE(records.empty()) << lines(records);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/colour_contrast.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
@@ -354,7 +355,12 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         error_msgbox("UPPER_AREA_PAGE::set_title_script_strings - invalid title sub script");
         return false;
     }
-    const uint32_t text_colour = title_text_colour == TITLE_COLOUR_UNSET ? default_text : title_text_colour;
+    // A club's text colour over another colour (its own background or the
+    // skin's) may not stand out from it: the title then takes light or dark
+    // text.
+    const uint32_t ground = title_background_colour == TITLE_COLOUR_UNSET ? default_background : title_background_colour;
+    const uint32_t text_colour = wm_readable_text_colour(
+        title_text_colour == TITLE_COLOUR_UNSET ? default_text : title_text_colour, ground);
     if (has_sub_title) {
         title_main->text_colour = text_colour;
         title_sub->text_colour = text_colour;
@@ -375,7 +381,7 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         title_sub->set_text("", false);
         title_sub->clear_icon();
     }
-    tint_backgrounds(title_background_colour == TITLE_COLOUR_UNSET ? default_background : title_background_colour);
+    tint_backgrounds(ground);
     return true;
 }
 
@@ -508,8 +514,10 @@ void UPPER_AREA_PAGE::create()
             const bool has_manager = current_database && current_database->active_human_manager;
             search_button = add_button(calendar_background, STYLE_TOP_MENU_SEARCH, Wc - 64, 2, Wc - 37, 29, "",
                                        "Displays the global search", &page_event_callback, CODE_SEARCH, 0);
-            if (search_button)
+            if (search_button) {
+                search_button->set_image(skin_image(IMAGE_GLOBAL_FIND));
                 search_button->set_enabled(has_manager);
+            }
             help_menu = add_menu(calendar_background, STYLE_TOP_MENU_HELP, Wc - 32, 2, Wc - 5, 29, "?");
             if (help_menu && help_menu->popup) {
                 static const struct {
@@ -530,17 +538,25 @@ void UPPER_AREA_PAGE::create()
         // 3. The navigation row.
         back_button = add_button(menu_bar, STYLE_TOP_MENU_BACK, 4, 41, 34, 71, "", "Page back.", global_handler(),
                                  LINK_HISTORY_BACK, 0);
+        // The navigation buttons have no captions: each shows its picture
+        // (the recent screens a drop arrow that fits its 14 pixels).
         recent_menu = add_menu(menu_bar, STYLE_TOP_MENU_RECENT, 38, 41, 51, 71, "");
+        if (recent_menu)
+            recent_menu->set_image(skin_image(IMAGE_MENU_ARROW_DOWN));
         recent_menu_dirty = true;
         forward_button = add_button(menu_bar, STYLE_TOP_MENU_FORWARD, 55, 41, 85, 71, "", "Page forward.",
                                     global_handler(), LINK_HISTORY_FORWARD, 0);
         bookmarks_menu = add_menu(menu_bar, STYLE_TOP_MENU_BOOKMARK, 93, 41, 123, 71, "");
+        if (bookmarks_menu)
+            bookmarks_menu->set_image(skin_image(IMAGE_TOP_MENU_BOOKMARK_PICTURE));
         if (!refresh_bookmark_menu()) {
             error_msgbox("UPPER_AREA_PAGE::create - unable to refresh bookmark menu");
             return;
         }
         manager_home_button = add_button(menu_bar, STYLE_TOP_MENU_MANAGER_HOME, 131, 41, 161, 71, "",
                                          "Manager Home", &page_event_callback, CODE_MANAGER_HOME, 0);
+        if (manager_home_button)
+            manager_home_button->set_image(skin_image(IMAGE_TOP_MENU_HOME_PICTURE));
 
         // 4. - 6. The drop-down menus, the news badge and the search field.
         build_menus();

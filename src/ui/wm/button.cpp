@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "platform/draw.h"
 #include "platform/fatal_error.h"
@@ -13,6 +14,7 @@
 #include "platform/text_draw.h"
 #include "ui/wm/image_cache.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
@@ -1065,6 +1067,14 @@ void WM_BUTTON::paint_at(int32_t left, int32_t top)
     in.icon_width = shown_icon.has_pixels() ? shown_icon.width : 0;
     in.icon_height = shown_icon.has_pixels() ? shown_icon.height : 0;
     WM_TEXT_PLACEMENT place = wm_place_text(in);
+    std::string shortened;
+    if (elide && !(button_flags & WM_BUTTON_WRAP_TEXT) && in.text_width > place.inner_right - place.inner_left) {
+        shortened = wm_elided_text(caption, place.inner_right - place.inner_left, font_argument(font_id),
+                                   font_x_size, font_y_size, elide_kept_tail);
+        caption = shortened.c_str();
+        in.text_width = caption_width(caption, font_id, font_x_size, font_y_size);
+        place = wm_place_text(in);
+    }
     if (pressed && (button_flags & (WM_BUTTON_LEFT_JUSTIFY | WM_BUTTON_RIGHT_JUSTIFY)))
         place.text_x += 1;
 

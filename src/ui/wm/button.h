@@ -182,6 +182,11 @@ public:
     uint16_t shading_flags = 15;
     char mark[4] = {0, 0, 0, 0};
     char* text = nullptr;
+    // A one-line caption wider than its room is shown shortened to end in
+    // "..." (wm_elided_text) rather than cut at the edge; its last
+    // elide_kept_tail bytes stay whole after the dots.
+    bool elide = false;
+    uint8_t elide_kept_tail = 0;
     uint32_t background_colour = 0;
     uint32_t active_colour = 0;
     uint32_t active_text_colour = 0;

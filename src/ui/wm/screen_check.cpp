@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/image.h"
 #include "platform/text_draw.h"
@@ -288,23 +290,31 @@ std::vector<WM_SCREEN_RECORD> wm_check_screen()
     return records;
 }
 
-std::string wm_elided_text(const char* text, int32_t room, int font, int size_x, int size_y)
+std::string wm_elided_text(const char* text, int32_t room, int font, int size_x, int size_y, size_t kept_tail)
 {
     if (!text)
         return "";
     const IMAGE* image = screen_pointer != nullptr ? screen_pointer : &screen_image;
     if (text_width(image, text, font, size_x, size_y) <= room)
         return text;
-    const int32_t dots = text_width(image, "...", font, size_x, size_y);
     std::string shown = text;
+    std::string tail = "...";
+    if (kept_tail > 0 && kept_tail < shown.size()) {
+        std::string kept = "..." + shown.substr(shown.size() - kept_tail);
+        if (text_width(image, kept.c_str(), font, size_x, size_y) <= room) {
+            shown.resize(shown.size() - kept_tail);
+            tail = std::move(kept);
+        }
+    }
+    const int32_t tail_width = text_width(image, tail.c_str(), font, size_x, size_y);
     while (!shown.empty()) {
         shown.pop_back();
         while (!shown.empty() && shown.back() == ' ')
             shown.pop_back();
-        if (text_width(image, shown.c_str(), font, size_x, size_y) + dots <= room)
-            return shown + "...";
+        if (text_width(image, shown.c_str(), font, size_x, size_y) + tail_width <= room)
+            return shown + tail;
     }
-    return dots <= room ? "..." : "";
+    return tail_width <= room ? tail : "";
 }
 
 std::vector<std::string> screen_record_keys(const std::vector<WM_SCREEN_RECORD>& records)

@@ -59,8 +59,10 @@ void set_screen_check_page_namer(WM_PAGE_NAMER namer);
 // The text shortened to end in "..." so that it fits `room` pixels in the
 // font given (-1 values as text_width takes them); the text itself when it
 // fits, "" when not even the dots fit. This is the one way a widget shows
-// less than its whole text.
-std::string wm_elided_text(const char* text, int32_t room, int font, int size_x, int size_y);
+// less than its whole text. The last `kept_tail` bytes (a club's
+// abbreviation after a name) stay whole after the dots while they and the
+// dots fit; otherwise the whole text is shortened as without them.
+std::string wm_elided_text(const char* text, int32_t room, int font, int size_x, int size_y, size_t kept_tail = 0);
 
 // The records' keys, one a line, sorted: what a known list holds.
 std::vector<std::string> screen_record_keys(const std::vector<WM_SCREEN_RECORD>& records);

@@ -124,6 +124,23 @@ int32_t wm_corner_radius(int32_t w, int32_t h)
     return std::min<int32_t>(std::min(w / 3, h / 3) / 2, 20);
 }
 
+void wm_yield_gaps(int32_t spare, uint32_t label_flags, int32_t* left_gap, int32_t* right_gap)
+{
+    spare = std::max(spare, 0);
+    const int32_t left = std::max<int32_t>(*left_gap, 0), right = std::max<int32_t>(*right_gap, 0);
+    if (left + right <= spare)
+        return;
+    int32_t kept_left = 0;
+    if (label_flags & WM_SCRIPT_LEFT_JUSTIFY)
+        kept_left = std::min(left, spare);
+    else if (label_flags & WM_SCRIPT_RIGHT_JUSTIFY)
+        kept_left = spare - std::min(right, spare);
+    else
+        kept_left = std::min(left, spare / 2);
+    *left_gap = kept_left;
+    *right_gap = std::min(right, spare - kept_left);
+}
+
 WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in)
 {
     WM_TEXT_PLACEMENT out;
@@ -586,6 +603,16 @@ void WM_SCRIPT::paint()
     in.icon_width = icon.has_pixels() ? icon.width : 0;
     in.icon_height = icon.has_pixels() ? icon.height : 0;
     WM_TEXT_PLACEMENT place = wm_place_text(in);
+    // A one-line text wider than the room its gaps leave, but not wider
+    // than its box, takes what it needs of the gaps before anything is cut
+    // or shortened: the gaps keep a text off its box's edge, the box itself
+    // still clips it. The gap on the side the text is aligned to gives last,
+    // so that it stays in line with its column.
+    if (!(label_flags & WM_SCRIPT_WRAP_TEXT) && in.icon_width == 0 &&
+        in.text_width > place.inner_right - place.inner_left && in.text_width <= in.width) {
+        wm_yield_gaps(in.width - in.text_width, label_flags, &in.left_gap, &in.right_gap);
+        place = wm_place_text(in);
+    }
     std::string shortened;
     if (elide && !(label_flags & WM_SCRIPT_WRAP_TEXT) && in.text_width > place.inner_right - place.inner_left) {
         shortened = wm_elided_text(caption, place.inner_right - place.inner_left, font_argument(font_id),

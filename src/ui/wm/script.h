@@ -73,6 +73,11 @@ struct WM_TEXT_LAYOUT_INPUT {
     int32_t icon_width, icon_height;  // 0: no icon
 };
 WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in);
+// The side gaps narrowed so that together they keep no more than `spare`
+// pixels (a text's box less the text): the side the text is aligned to
+// (WM_SCRIPT_LEFT_JUSTIFY, WM_SCRIPT_RIGHT_JUSTIFY, else centred) keeps
+// its gap longest. Negative gaps count as none; gaps that fit stay.
+void wm_yield_gaps(int32_t spare, uint32_t label_flags, int32_t* left_gap, int32_t* right_gap);
 
 class WM_SCRIPT : public WM_SCREEN_OBJECT {
 public:
