@@ -5,8 +5,6 @@
 
 #include "pages/team/team_page.h"
 
-void TEAM_PAGE::create_home_view() {}
-
 void TEAM_PAGE::create_team_editor_view() {}
 
 void TEAM_PAGE::create_roster_view() {}
