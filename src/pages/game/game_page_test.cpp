@@ -4935,8 +4935,19 @@ TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
     ASSERT_NE(data, nullptr);
     FOLDER custom;
     ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
-    fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_diagram.png",
-                  fs::path(custom.path) / "ballparks" / "default_diagram.png", fs::copy_options::overwrite_existing);
+    const fs::path diagram = fs::path(custom.path) / "ballparks" / "default_diagram.png";
+    fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_diagram.png", diagram,
+                  fs::copy_options::overwrite_existing);
+    // The user's folder is shared by the tests of the process: a diagram
+    // left there draws every later park (the replay screen's) with it.
+    struct REMOVED_AT_END {
+        fs::path path;
+        ~REMOVED_AT_END()
+        {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    } remove_diagram{diagram};
     park.picture_diagram.set("default_diagram.png");
     park.set_default_diagram_coordinates();
     GAME* game = started_game();
