@@ -241,3 +241,33 @@ void TEAM::enforce_major_league_contracts()
         });
     }
 }
+
+int32_t TEAM::offer_minor_league_extensions()
+{
+    LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    const int32_t minimum = league ? league->rules_minor_league_fa_minimum_years : 0;
+    if (minimum <= 0)
+        return 0;
+    build_organization_list(false);
+    std::vector<PLAYER*> eligible;
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(player_list.get(i));
+        if (!player || player->extension_signed || player->contract.is_major)
+            continue;
+        const int32_t pro = player->pro_service_years;
+        if (pro - player->secondary_service_years < minimum && pro - player->mlb_service_years < minimum)
+            continue;
+        if (player->has_open_offer_from_team(OFFER_KIND_EXTENSION, team_id))
+            continue;
+        eligible.push_back(player);
+    }
+    for (PLAYER* player : eligible) {
+        auto* offer = new CONTRACT_OFFER;
+        offer->prepare(OFFER_KIND_EXTENSION, team_id, player->id, true);
+        offer->is_major = 0;
+        offer->active = 1;
+        DATABASE::add_contract_offer(offer);
+        player->contract_offers.add(offer);
+    }
+    return int32_t(eligible.size());
+}

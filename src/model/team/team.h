@@ -956,6 +956,14 @@ public:
     // designation for assignment ran out and whom no team claimed, when the
     // computer decides the team's waivers; true when one was released.
     bool release_expired_dfa_players();
+    // Offers every player of the organisation (without the international
+    // complex) who may leave as a minor-league free agent a one-year
+    // minor-league extension from this team: no signed extension, his
+    // professional years less his 40-man or his major-league years at the
+    // league's minor-league free-agency minimum, not on a major-league
+    // contract, and no open extension offer of this team already. The
+    // count of offers made; 0 in a league without minor-league free agency.
+    int32_t offer_minor_league_extensions();
 
     // ---- Season steps of the league events (team_season_steps.cpp,
     // contracts/team_contract_steps.cpp, transactions/team_assignments.cpp)

@@ -28,6 +28,9 @@ class WM_SCREEN_OBJECT;
 // The values of one strategy cell, as the team keeps them.
 constexpr int32_t TEAM_PAGE_STRATEGY_CELL = 23;
 
+// The player list kind of a team's roster (the list panel's own numbering).
+constexpr int32_t PLAYER_LIST_KIND_TEAM = 3;
+
 // The tab items (views); the id is also the page's sub-page id. 2 and 38
 // are not used; 18 to 21 have no tab but open the depth charts.
 enum TEAM_TAB : int32_t {
@@ -156,6 +159,14 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_ROLE_USAGE = 547,
     TEAM_CODE_BULLPEN_PITCH_COUNT = 548,
     TEAM_CODE_ALLOW_SP_IN_RELIEF = 549,
+    // The roster lists and the computer's help with the roster.
+    TEAM_CODE_ROSTER_ACTIVE = 160,
+    TEAM_CODE_ROSTER_ORGANISATION = 161,
+    TEAM_CODE_AI_SET_UP_TEAM = 168,
+    TEAM_CODE_ROSTER_SECONDARY = 169,  // the 40-man or the reserve roster
+    TEAM_CODE_AI_SET_UP_MINOR_LEAGUES = 170,
+    TEAM_CODE_FILL_WITH_FICTIONAL_PLAYERS = 176,
+    TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS = 193,
     TEAM_CODE_ORGANISATION = 178,     // value: the team to show
     TEAM_CODE_EXPORT_TO_FILE = 180,
     TEAM_CODE_IMPORT_FROM_FILE = 181,
@@ -353,7 +364,16 @@ private:
     void build_organisation_selector();
     void compute_usable_view_height(int32_t rows, int32_t extra);
     void dispatch_view();
-    void add_player_list(uint8_t position_filter, int32_t view_set, int32_t height);
+    // A player list over the frame's holder: of the given kind over the
+    // filled list, or without one over the team's active roster. A
+    // position filter below 0 leaves the shared filter as it is.
+    void add_player_list(int32_t position_filter, int32_t view_set, int32_t height,
+                         int32_t list_kind = PLAYER_LIST_KIND_TEAM, PTRARRAY* filled = nullptr);
+    // The roster views' header menus (team_roster_views.cpp).
+    void build_roster_filter_menu(bool farm, bool playoff_roster);
+    void build_action_menu();
+    // The roster and action menus' commands; a refused one does nothing.
+    int32_t roster_command(int32_t code);
     bool build_title(const char* record_line);
     void build_import_export_menu();
     WM_MENU* add_header_menu(const char* caption);

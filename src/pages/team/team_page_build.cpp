@@ -134,6 +134,7 @@ void TEAM_PAGE::create_page()
     build_organisation_selector();
     compute_usable_view_height(LIST_ROWS_RESERVED, LIST_EXTRA_RESERVED);
     dispatch_view();
+    build_action_menu();
     if (!build_title(record_line.c_str()))
         return;
     if (frame->selected_id == TEAM_TAB_NEWS)
@@ -203,21 +204,25 @@ void TEAM_PAGE::compute_usable_view_height(int32_t rows, int32_t extra)
     usable_view_height = std::max(frame->get_content_height() - rows * team_view_row_height() - extra, 1);
 }
 
-void TEAM_PAGE::add_player_list(uint8_t position_filter, int32_t view_set, int32_t height)
+void TEAM_PAGE::add_player_list(int32_t position_filter, int32_t view_set, int32_t height, int32_t list_kind,
+                                PTRARRAY* filled)
 {
     PLAYER_LIST_STATE& state = player_list_state();
     // A list command chose the filter itself: the rebuilt list keeps it.
     if (state.keep_list_settings)
         view_set = 0;
-    else
-        state.list_settings.position = position_filter;
-    team->build_active_list(false);
+    else if (position_filter >= 0)
+        state.list_settings.position = uint8_t(position_filter);
+    if (!filled) {
+        team->build_active_list(false);
+        filled = &team->player_list;
+    }
     const WM_MANAGER* holder = frame->content;
     const int32_t left = holder->x;
     const int32_t top = holder->y;
     player_list = new (std::nothrow) PLAYER_LIST_PANEL(
         clamp16(left), clamp16(top), clamp16(left + frame->get_content_width() - 1),
-        clamp16(top + std::max(height, 1) - 1), PLAYER_LIST_TEAM, team->player_list, frame, 0, view_set);
+        clamp16(top + std::max(height, 1) - 1), uint8_t(list_kind), *filled, frame, 0, view_set);
     if (!player_list) {
         log_failed_widget("PLAYER_LIST_PANEL", "it could not be made");
         return;

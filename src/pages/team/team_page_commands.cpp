@@ -191,6 +191,13 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
     const bool file_commands = import_export_allowed() && !world_uses_online_service();
     const bool service_commands = import_export_allowed() && world_uses_online_service();
     switch (code) {
+    case TEAM_CODE_ROSTER_ACTIVE:
+    case TEAM_CODE_ROSTER_SECONDARY:
+    case TEAM_CODE_ROSTER_ORGANISATION:
+    case TEAM_CODE_AI_SET_UP_TEAM:
+    case TEAM_CODE_AI_SET_UP_MINOR_LEAGUES:
+    case TEAM_CODE_FILL_WITH_FICTIONAL_PLAYERS:
+    case TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS: return roster_command(code);
     case TEAM_CODE_ORGANISATION:
         if (!open_page<TEAM_PAGE>(value, team_screen_selections.last_tab_item, 0))
             return WM_RESULT_NONE;

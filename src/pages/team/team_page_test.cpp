@@ -470,7 +470,9 @@ TEST_F(TeamPage, RefusedCommandsDoNothing)
         EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE) << code;
     }
     EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_EQ(header_captions(page).size(), 1u);  // the organisation selector, no Import/Export
+    // The organisation selector and the list choice of the roster, no
+    // Import/Export.
+    EXPECT_EQ(header_captions(page).size(), 2u);
     gs_developer_tools = true;
     EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_DEVELOPER_EXPORT, 0), WM_RESULT_NONE);
     EXPECT_EQ(player_history_export_runs(), runs + 1);

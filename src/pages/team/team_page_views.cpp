@@ -5,11 +5,7 @@
 
 #include "pages/team/team_page.h"
 
-void TEAM_PAGE::create_home_view() {}
-
 void TEAM_PAGE::create_team_editor_view() {}
-
-void TEAM_PAGE::create_roster_view() {}
 
 void TEAM_PAGE::create_transactions_view() {}
 
@@ -32,8 +28,6 @@ void TEAM_PAGE::create_overall_strategy_view() {}
 void TEAM_PAGE::create_finances_view() {}
 
 void TEAM_PAGE::create_finance_graphs_view() {}
-
-void TEAM_PAGE::create_possible_free_agents_view() {}
 
 void TEAM_PAGE::create_salaries_view() {}
 
