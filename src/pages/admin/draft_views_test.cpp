@@ -432,9 +432,8 @@ TEST_F(DraftViews, TheProtectionListLeavesOutTheAutoProtected)
 // ---- The pictures: each view's content area on a 1024 x 768 screen,
 // nothing in it cut or covered.
 
-// Right of the bench's icon bar, whose buttons follow what earlier tests of
-// the process opened.
-constexpr int32_t PICTURE_LEFT = 40;
+// The whole content area's width: the frame starts at its left edge.
+constexpr int32_t PICTURE_LEFT = 0;
 
 class DraftViewPictures : public DraftViews {
 protected:
