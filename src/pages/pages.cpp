@@ -11,6 +11,7 @@
 #include "pages/manager/manager_frame_pages.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/online/broadcast_dialog.h"
 #include "pages/online/ftp_info_dialog.h"
@@ -39,6 +40,7 @@ void register_pages()
     register_manager_home_page();
     register_manager_frame_pages();
     register_manager_history_page();
+    register_manager_news_page();
     register_transactions_page();
     register_player_pages();
     register_player_contract_page();

@@ -1305,7 +1305,8 @@ void step_week_and_screens()
             return;
         COMPLEX_MENU* team_menu = upper_area_page ? upper_area_page->team_menu : nullptr;
         if (road.names.empty()) {
-            // The entries as the menu shows them, read once it is open.
+            // The entries as the menu offers them, read once it is open (one
+            // whose screen is not built yet stands disabled and is no step).
             if (road.visit_stage == 0 && !complex_menu_open(team_menu)) {
                 visit_menu_entry(team_menu, "the team menu", 0, road.visit_stage);
                 return;
@@ -1313,7 +1314,7 @@ void step_week_and_screens()
             if (!complex_menu_open(team_menu))
                 return;
             for (int32_t i = 0; i < team_menu->popup->entries.count; ++i)
-                if (auto* entry = static_cast<WM_BUTTON*>(team_menu->popup->entries.get(i)); entry && *entry->get_text())
+                if (auto* entry = static_cast<WM_BUTTON*>(team_menu->popup->entries.get(i)); entry && entry->enabled && *entry->get_text())
                     road.names.push_back(entry->get_text());
             if (road.names.empty()) {
                 fail("the team menu has no entries");

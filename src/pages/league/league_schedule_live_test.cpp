@@ -25,6 +25,7 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
 #include "platform/sys/pump.h"
+#include "ui/framework/dialog_ports_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "platform/folder.h"
 #include "ui/framework/game_screen_opener_test_support.h"
@@ -433,6 +434,7 @@ TEST_F(ScheduleLive, TakingOverAGameGivesTheManagersSideEveryControl)
 
 TEST_F(ScheduleLive, TheLiveBoxScoreOpensTheGamesPage)
 {
+    const framework_test::SCREEN_OPENER_STAND_IN browser("BROWSER_PAGE");  // the browser opens
     live_day();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "schedule_live_boxes";

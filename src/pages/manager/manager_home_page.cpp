@@ -230,7 +230,7 @@ int32_t MANAGER_HOME_PAGE::create_note()
         error_msgbox("The note could not be made.");
         return WM_RESULT_NONE;
     }
-    if (!open_page<MANAGER_NEWS_PAGE>(MANAGER_NEWS_VIEW_NOTES, manager->notes.count - 1))
+    if (!open_page<MANAGER_NEWS_PAGE>(MANAGER_NEWS_TAB_NOTES, manager->notes.count - 1))
         return WM_RESULT_REBUILD_PAGE;
     return WM_RESULT_SWITCH;
 }

@@ -295,7 +295,7 @@ TEST_F(ManagerHomePage, CreateANoteAddsADatedNoteAndOpensItInTheNotesView)
     WM_TEST_BENCH::frame();
     auto* news = dynamic_cast<MANAGER_NEWS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
     ASSERT_NE(news, nullptr);
-    EXPECT_EQ(news->view, MANAGER_NEWS_VIEW_NOTES);
+    EXPECT_EQ(news->tab_item_id, MANAGER_NEWS_TAB_NOTES);
     EXPECT_EQ(news->selected_note_index, 1);
 }
 

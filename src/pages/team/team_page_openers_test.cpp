@@ -177,10 +177,10 @@ TEST_F(TeamPageOpeners, EveryEntryOfTheTeamMenuOpensTheTeamPageOnItsView)
             continue;
         }
         if (label == "Edit Colors & Uniforms") {
-            wm_current_area = WM_AREA_TOP_BAR;
-            WM_SCREEN_OBJECT::call_event_callback(entry, true);
-            ASSERT_FALSE(screen_port_openings().empty());
-            EXPECT_EQ(screen_port_openings().back().class_name, "TEAM_COLOR_DIALOG");
+            // The dialog has no opener yet: the entry is not offered, so a
+            // click on it cannot pass for an opened dialog.
+            ASSERT_EQ(registered_screen_opener("TEAM_COLOR_DIALOG"), nullptr);
+            EXPECT_FALSE(entry->enabled);
             continue;
         }
         const auto wanted = expected.find(label);

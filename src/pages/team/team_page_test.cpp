@@ -28,6 +28,7 @@
 #include "ui/app/screen_ports.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/dialog_ports_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -656,6 +657,7 @@ TEST_F(TeamPageOnService, ImportTakesOnlyADownloadThatChecks)
 
 TEST_F(TeamPage, TheOrganisationSelectorAndABoxScoreLinkOpenTheirPages)
 {
+    const framework_test::SCREEN_OPENER_STAND_IN browser("BROWSER_PAGE");  // the browser opens
     TEAM_PAGE* page = open(montreal->team_id, TEAM_TAB_FINANCES);
     EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_ORGANISATION, denver->team_id), WM_RESULT_SWITCH);
     auto* next = dynamic_cast<TEAM_PAGE*>(

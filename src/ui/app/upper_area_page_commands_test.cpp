@@ -42,6 +42,7 @@
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/dialog_ports.h"
+#include "ui/framework/dialog_ports_test_support.h"
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -800,6 +801,7 @@ TEST_F(TopBarScreens, TheAlmanacIsMadeForTheWorldsYear)
 // gets its box; a played game's box score opens in the browser page.
 TEST_F(TopBarScreens, AlmanacsAndBoxScoresOpenTheirFiles)
 {
+    const framework_test::SCREEN_OPENER_STAND_IN browser("BROWSER_PAGE");  // the browser opens
     league_folder = folder_at(root / "saved" / "Find.lg");
     database->league_folder = league_folder;
     fs::create_directories(root / "saved" / "Find.lg" / "news" / "almanac_2025");

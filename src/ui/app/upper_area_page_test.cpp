@@ -667,6 +667,29 @@ TEST_F(UpperAreaPage, LockingDisablesEveryListedControlAndRedrawsOnlyChanges)
     EXPECT_GT(wm_state.dirty_count, 0);
 }
 
+// A run of days plays the club's games while the bar stays built: when the
+// bar is unlocked its record is the club's current one, beside the new date.
+TEST_F(UpperAreaPage, UnlockingAfterARunShowsTheClubsCurrentRecordAndDate)
+{
+    make_game();
+    show_bar();
+    ASSERT_NE(page->record_label, nullptr);
+    ASSERT_NE(page->date_label, nullptr);
+    const std::string first_date = page->date_label->get_text();
+    page->enable_buttons(false);
+    TEAM_STANDING& line = game->get_team(1)->standing;
+    line.g = 169;
+    line.w = 87;
+    line.l = 82;
+    line.pct = 87.0 / 169.0;
+    line.gb = 0.0;
+    line.pos = 1;
+    game->world->current_date.add_days(7);
+    page->enable_buttons(true);
+    EXPECT_STREQ(page->record_label->get_text(), "87-82, .515, - GB - 1st");
+    EXPECT_NE(page->date_label->get_text(), first_date);
+}
+
 TEST_F(UpperAreaPage, UnlockingWithoutAGameEnablesOnlyTheGameMenu)
 {
     make_game();

@@ -50,10 +50,12 @@ bool open_screen_port(const char* class_name, int32_t mode, const char* detail)
         screen_port_openings().push_back({name, mode, detail ? detail : ""});
         return opener(mode, detail);
     }
-    platform_debug_printf(DEBUG_PLATFORM, "%s opened (mode %ld) %s; not built yet\n", name, long(mode),
+    // Nothing opens: the caller is told, so it never goes on as if the
+    // screen were up.
+    platform_debug_printf(DEBUG_PLATFORM, "%s asked for (mode %ld) %s; not built yet\n", name, long(mode),
                           detail ? detail : "");
     screen_port_openings().push_back({name, mode, detail ? detail : ""});
-    return true;
+    return false;
 }
 
 namespace {

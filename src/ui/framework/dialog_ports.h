@@ -33,11 +33,11 @@ SCREEN_OPENER registered_screen_opener(const char* class_name);
 
 // Least version: the screens and dialogs opened by name whose classes are
 // not built yet (the start screen, the setup, backup, restore, preferences,
-// bookmarks and other dialogs). The opening is logged with its first
-// parameter (and what it is opened on) and true given, as the real class's
-// construction would; nothing is shown and nothing stored is touched. A
-// class with an opener opens through it. Either way the opening is
-// recorded.
+// bookmarks and other dialogs). The request is logged with its first
+// parameter (and what it is opened on) and false given, as nothing opens;
+// nothing is shown and nothing stored is touched. A class with an opener
+// opens through it and gives its opener's answer. Either way the request
+// is recorded.
 bool open_screen_port(const char* class_name, int32_t mode, const char* detail = nullptr);
 // The openings so far, oldest first; tests clear them.
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings();

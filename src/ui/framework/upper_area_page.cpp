@@ -620,6 +620,15 @@ void UPPER_AREA_PAGE::refresh_game_block()
         date_label->set_text(get_date_text(world->current_date, 17), true);
         fit_width(date_label, 140);
     }
+    // The club's record moves with every game of the run.
+    const HUMAN_MANAGER* manager = current_database->active_human_manager;
+    const TEAM* team =
+        manager && is_club_id(current_database, manager->team_id) ? current_database->get_team(manager->team_id) : nullptr;
+    if (record_label && team) {
+        const TEAM_STANDING& line = team->standing;
+        record_label->set_text(top_bar_record_line(line.w, line.l, line.pct, line.gb, line.pos).c_str(), true);
+        fit_width(record_label, 150);
+    }
 }
 
 void UPPER_AREA_PAGE::build_manager_block()

@@ -19,6 +19,7 @@ constexpr MENU_SCREEN SCREENS[] = {
     {57, "PREFERENCES_DIALOG", 0},
     {99, "EXHIBITION_DIALOG", 0},
     {119, "SIMULATION_MODULE_DIALOG", 0},
+    {124, "TEAM_COLOR_DIALOG", 0},  // the team menu's "Edit Colors & Uniforms"
     {30005, "ADDONS_DIALOG", 0},
     {LINK_SELECT_MANAGER, "SELECT_MANAGER_DIALOG", 0},
     {30001, nullptr, GAME_SETUP_PAGE_ID},  // the almanac options: a tab of the setup page
