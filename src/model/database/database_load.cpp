@@ -104,7 +104,7 @@ void read_settings(DATABASE* database, bool* styles_current)
                       styles_version == FILE_VERSION_STYLES_CSS;
 }
 
-void update_style_sheet(DATABASE* database)
+bool update_style_sheet(DATABASE* database)
 {
     const char* const log_name = "load_database";
     log_line(log_name, "styles_css_version in config_file is different from this version's FILE_VERSION_STYLES_CSS");
@@ -119,9 +119,10 @@ void update_style_sheet(DATABASE* database)
         log_line(log_name, "updated styles.css");
         if (database->settings_file && database->settings_file->set_int("styles_css_version", FILE_VERSION_STYLES_CSS))
             database->settings_file->save_cache();
-    } else {
-        log_line(log_name, "Error, could not update styles.css");
+        return true;
     }
+    log_line(log_name, "Error, could not update styles.css");
+    return false;
 }
 
 // An actor of an ongoing story points at its record again; one whose record
@@ -342,6 +343,17 @@ void read_account_files(DATABASE* database)
 }
 
 }  // namespace
+
+bool ensure_report_style_sheet(DATABASE* database)
+{
+    if (!database)
+        return false;
+    int32_t version = 0;
+    if (database->settings_file && database->settings_file->get_int("styles_css_version", &version) &&
+        version == FILE_VERSION_STYLES_CSS)
+        return true;
+    return update_style_sheet(database);
+}
 
 void set_database_load_services(const DATABASE_LOAD_SERVICES& services)
 {

@@ -81,6 +81,12 @@ struct DATABASE_LOAD_SERVICES {
 void set_database_load_services(const DATABASE_LOAD_SERVICES& services);
 const DATABASE_LOAD_SERVICES& registered_database_load_services();
 
+// Installs the report pages' style sheet unless the game's settings record
+// this version's: a game set up for the first time has none, and its pages
+// would show unstyled until it was opened again. True when the sheet is
+// current; a failed install is logged and tried again at the next open.
+bool ensure_report_style_sheet(DATABASE* database);
+
 // Opens the game; check_world makes it refuse a world.dat of another
 // program version. Sets last_load_result; true when the game was loaded.
 bool load_database(DATABASE* database, bool check_world);

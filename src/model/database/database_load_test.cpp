@@ -347,6 +347,50 @@ TEST_F(DatabaseLoad, SettingsInDbCfgAreTakenAndAFailedStyleUpdateIsTriedAgain)
     EXPECT_FALSE(database->settings_file->get_int("styles_css_version", &version));
 }
 
+// A game set up for the first time gets its report style sheet before it
+// is ever opened, once: the settings then record the version, and a failed
+// install leaves them without it so that the next try installs again.
+int32_t style_sheet_installs = 0;
+bool counted_style_sheet(DATABASE*)
+{
+    ++style_sheet_installs;
+    return true;
+}
+bool failed_style_sheet(DATABASE*)
+{
+    ++style_sheet_installs;
+    return false;
+}
+
+TEST_F(DatabaseLoad, ANewGamesStyleSheetIsInstalledOnceItsFoldersAreSetUp)
+{
+    struct CASE {
+        const char* why;
+        bool (*install)(DATABASE*);
+        bool result;
+        int32_t installs_after_two_calls;
+        bool version_recorded;
+    };
+    const CASE cases[] = {
+        {"installed, then current", counted_style_sheet, true, 1, true},
+        {"failed, so tried again", failed_style_sheet, false, 2, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        set_database_load_services({nullptr, nullptr, nullptr, nullptr, c.install});
+        style_sheet_installs = 0;
+        DATABASE fresh(c.result ? "Fresh.lg" : "Failing.lg");
+        ASSERT_TRUE(set_up_database_folders(&fresh));
+        ASSERT_NE(fresh.settings_file, nullptr);
+        EXPECT_EQ(ensure_report_style_sheet(&fresh), c.result);
+        EXPECT_EQ(ensure_report_style_sheet(&fresh), c.result);
+        EXPECT_EQ(style_sheet_installs, c.installs_after_two_calls);
+        int32_t version = -1;
+        EXPECT_EQ(fresh.settings_file->get_int("styles_css_version", &version), c.version_recorded);
+    }
+    EXPECT_FALSE(ensure_report_style_sheet(nullptr));
+}
+
 TEST_F(DatabaseLoad, AWorldOfAnotherProgramVersionIsRefused)
 {
     fs::path world = league / "world.dat";

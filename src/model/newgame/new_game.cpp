@@ -12,6 +12,7 @@
 #include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_init.h"
+#include "model/database/database_load.h"
 #include "model/database/database_lookups.h"
 #include "model/database/purge.h"
 #include "model/league/league.h"
@@ -115,7 +116,13 @@ bool purge_and_set_up_folders()
     creation_database = nullptr;
     database->folder_name = database->league_name;
     database->folder_name.append(".lg");
-    return set_up_database_folders(database);
+    if (!set_up_database_folders(database))
+        return false;
+    // The first season's report pages are written before the game is ever
+    // opened again: they need their style sheet now. A failure is logged
+    // and the next open installs it.
+    ensure_report_style_sheet(database);
+    return true;
 }
 
 bool set_league_years_and_rules()

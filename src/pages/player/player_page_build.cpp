@@ -2,6 +2,7 @@
 // from, the frame with the tab menu that fits the player and the user, the
 // browse buttons, the title, the toolbar, then the selected view.
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -29,12 +30,14 @@
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/text_draw.h"
 #include "platform/utility_functions.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/button.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
@@ -42,6 +45,8 @@
 namespace {
 
 constexpr int16_t BROWSE_BUTTON_WIDTH = 80;
+// A longer name widens its button up to this, then ends in "...".
+constexpr int16_t BROWSE_BUTTON_MAX_WIDTH = 160;
 constexpr int32_t TITLE_LOGO_SIZE = 150;
 constexpr int32_t UNIFORM_RANGES = 10;
 constexpr int32_t FIRST_POSITION_CHOICE = 2;
@@ -161,6 +166,39 @@ bool PLAYER_PAGE::build_frame(PLAYER* player)
     return frame != nullptr;
 }
 
+namespace {
+
+// The caption's width in the button's own font, with the pixel its last
+// glyph's ink may reach past the advance.
+int32_t browse_caption_room(const WM_BUTTON* button, const std::string& caption)
+{
+    const int font = button->font_id == 255 ? -1 : button->font_id;
+    return button->left_gap + text_width(&screen_image, caption.c_str(), font, button->font_x_size,
+                                         button->font_y_size) +
+           button->right_gap + 1;
+}
+
+// A name longer than the button widens it, up to a limit; past that the
+// name ends in "..." so that the arrows stay and nothing is cut.
+void fit_browse_caption(WM_BUTTON* button, const std::string& name, bool next)
+{
+    const std::string arrows = next ? " >>" : "<< ";
+    const std::string caption = next ? name + arrows : arrows + name;
+    const int32_t wanted = browse_caption_room(button, caption);
+    if (wanted <= button->width)
+        return;
+    const int16_t width = int16_t(std::min<int32_t>(wanted, BROWSE_BUTTON_MAX_WIDTH));
+    button->resize(width, button->height, true);
+    if (wanted <= width)
+        return;
+    const int font = button->font_id == 255 ? -1 : button->font_id;
+    const int32_t room = width - browse_caption_room(button, arrows);
+    const std::string shortened = wm_elided_text(name.c_str(), room, font, button->font_x_size, button->font_y_size);
+    button->set_text((next ? shortened + arrows : arrows + shortened).c_str(), false);
+}
+
+}  // namespace
+
 void PLAYER_PAGE::build_browse_buttons(PLAYER* player)
 {
     if (!browse_list || browse_index < 0)
@@ -186,6 +224,7 @@ void PLAYER_PAGE::build_browse_buttons(PLAYER* player)
                                                                       .code = b.code});
         if (!button)
             continue;
+        fit_browse_caption(button, name, b.next);
         button->button_flags |= b.flags;
         frame->add_header_object(button);
     }

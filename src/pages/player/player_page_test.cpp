@@ -33,6 +33,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -353,6 +354,49 @@ TEST_F(PlayerPage, BrowseButtonsNameTheOtherPlayersOfTheList)
     EXPECT_EQ(page->player_id, pitcher->id);
     EXPECT_EQ(page->browse_index, 1);
     EXPECT_EQ(player_picture_player_id, -1);
+}
+
+TEST_F(PlayerPage, BrowseButtonsShowALongNameWhole)
+{
+    // A name the narrow button cannot hold widens it; one too long for any
+    // button of the header ends in "..." and keeps its arrows.
+    struct CASE {
+        const char* why;
+        const char* last;
+        bool elided;
+    };
+    const CASE cases[] = {
+        {"a short name", "Ott", false},
+        {"a name a little wider than the narrow button", "Talington", false},
+        {"a name for no button", "Wolfeschlegelsteinhausenbergerdorff", true},
+    };
+    int32_t id = 9;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        PLAYER* other = add_player(id++, "Dan", c.last, montreal, 3);
+        player_list_state().shown_players.remove_all();
+        player_list_state().shown_players.add(batter);
+        player_list_state().shown_players.add(other);
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_NEWS);
+        std::vector<std::string> shown;
+        for (const std::string& text : captions(page->frame->header_objects))
+            if (text.find(">>") != std::string::npos || text.find("<<") != std::string::npos)
+                shown.push_back(text);
+        ASSERT_EQ(shown.size(), 2u);
+        const std::string name = std::string("D. ") + c.last;
+        if (c.elided) {
+            EXPECT_EQ(shown[0].rfind("D. Wolf", 0), 0u) << shown[0];
+            EXPECT_NE(shown[0].find("... >>"), std::string::npos) << shown[0];
+            EXPECT_EQ(shown[1].rfind("<< D. Wolf", 0), 0u) << shown[1];
+            EXPECT_EQ(shown[1].substr(shown[1].size() - 3), "...") << shown[1];
+        } else {
+            EXPECT_EQ(shown, (std::vector<std::string>{name + " >>", "<< " + name}));
+        }
+        wm_redraw_all();
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            EXPECT_TRUE(record.kind != WM_RECORD_CUT || record.text.find("D. ") == std::string::npos)
+                << record.line();
+    }
 }
 
 TEST_F(PlayerPage, TheSubTitleNamesPositionClubHandAgeAndSalary)

@@ -128,9 +128,10 @@ TEST_F(TopBarCalendar, DayNamesAndWhichDaysPlayAhead)
 }
 
 // Where the lines of a day sit: one item from y 4 in steps of 18 then 13,
-// more than one item in steps of 14 then 9, from y 2 without an event; the
-// event sits 2 higher; monthly awards, finished and deleted events are not
-// shown; lines stop below y 32.
+// more than one item in steps of 14 then 9, from y 2 without an event, but
+// never onto the line above, which is 10 high (a result 11); the event sits
+// 2 higher; monthly awards, finished and deleted events are not shown; lines
+// stop below y 32.
 TEST_F(TopBarCalendar, LinesOfADayAndWhereTheySit)
 {
     make_game();
@@ -154,10 +155,10 @@ TEST_F(TopBarCalendar, LinesOfADayAndWhereTheySit)
         std::vector<std::string> lines;
     } days[] = {
         {2, {"[TOMORROW]@4", "[vs Ashby]@22"}},
-        {3, {"[TUE. JUN. 16TH, 2015]@2", "[vs Ashby]@16", "[at Carlow]@25"}},
-        {4, {"[WED. JUN. 17TH, 2015]@4", "Trading Deadline@16", "[at Ashby]@25"}},
+        {3, {"[TUE. JUN. 16TH, 2015]@2", "[vs Ashby]@16", "[at Carlow]@26"}},
+        {4, {"[WED. JUN. 17TH, 2015]@4", "Trading Deadline@16", "[at Ashby]@26"}},
         {5, {"[THU. JUN. 18TH, 2015]@4"}},
-        {6, {"[FRI. JUN. 19TH, 2015]@2", "[vs Ashby]@16", "[vs Carlow]@25"}},
+        {6, {"[FRI. JUN. 19TH, 2015]@2", "[vs Ashby]@16", "[vs Carlow]@26"}},
         {7, {"[SAT. JUN. 20TH, 2015]@4"}},
     };
     for (const auto& day : days) {
@@ -188,7 +189,7 @@ TEST_F(TopBarCalendar, ResultsAndHiddenScores)
     set_result(add_game(-2, 3, 1), 6, 1, 10);
     show_bar();
     show_from(0);
-    EXPECT_EQ(cell(0), (std::vector<std::string>{"YESTERDAY@2", "[Win vs ASH, 5-4 (11)]@16", "[Loss at CAR, 3-3]@25"}));
+    EXPECT_EQ(cell(0), (std::vector<std::string>{"YESTERDAY@2", "[Win vs ASH, 5-4 (11)]@16", "[Loss at CAR, 3-3]@27"}));
     auto* win = dynamic_cast<WM_BUTTON*>(find_text(page->day_cells[0], "Win vs ASH, 5-4 (11)"));
     auto* tie = dynamic_cast<WM_BUTTON*>(find_text(page->day_cells[0], "Loss at CAR, 3-3"));
     ASSERT_NE(win, nullptr);
@@ -200,7 +201,7 @@ TEST_F(TopBarCalendar, ResultsAndHiddenScores)
     EXPECT_EQ(win->callback_code, extra->game_id);
     show_from(-1);
     EXPECT_EQ(cell(0), (std::vector<std::string>{"FRI. JUN. 12TH, 2015@2", "[Win at ASH, 7-2]@16",
-                                                 "[Loss vs CAR, 1-6 (10)]@25"}));
+                                                 "[Loss vs CAR, 1-6 (10)]@27"}));
 
     hide_scores = 1;
     show_from(0);

@@ -122,6 +122,15 @@ std::string day_name(const CALENDAR_DATE& date, const CALENDAR_DATE& today)
     return upper_text(get_date_text(date, 17));
 }
 
+// The line after one placed at y: a step down, but never onto the line
+// itself, whose style may be taller than the step.
+int32_t next_line_y(const WM_SCREEN_OBJECT* line, const WM_SCRIPT* cell, int32_t y, int32_t step)
+{
+    if (!line)
+        return y + step;
+    return std::max(y + step, line->y - cell->y + line->height);
+}
+
 bool plays_in(const SCHEDULED_GAME* game, int32_t team_id)
 {
     return game && !game->deleted && team_id > 0 && (game->home_team == team_id || game->away_team == team_id);
@@ -254,8 +263,8 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT* cell, const CALENDAR_DATE& date)
     step -= 5;
 
     if (show_event) {
-        add_cell_label(cell, STYLE_TOP_CALENDAR_SCRIPT_EVENT, 4, y - 2, event->name.c_str());
-        y = y - 2 + step;
+        const WM_SCRIPT* line = add_cell_label(cell, STYLE_TOP_CALENDAR_SCRIPT_EVENT, 4, y - 2, event->name.c_str());
+        y = next_line_y(line, cell, y - 2, step);
     } else if (club_games == 0 && date.equals(today)) {
         add_cell_label(cell, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 4, y, "No Game.");
         y += step;
@@ -270,18 +279,19 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT* cell, const CALENDAR_DATE& date)
         const TEAM* opponent = database->get_team(opponent_id);
         if (game->played && hide_scores)
             continue;
+        const WM_BUTTON* line = nullptr;
         if (!game->played) {
             const std::string text =
                 std::string(home ? "vs " : "at ") + (opponent ? opponent->get_team_name(false) : "");
-            add_cell_button(cell, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 4, y, text.c_str(), nullptr,
-                            global_handler(), LINK_TEAM, opponent_id);
+            line = add_cell_button(cell, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 4, y, text.c_str(), nullptr,
+                                   global_handler(), LINK_TEAM, opponent_id);
         } else {
             bool won = false;
             const std::string text = result_text(*game, home, opponent, &won);
-            add_cell_button(cell, won ? STYLE_TOP_CALENDAR_SCRIPT_DAY_GREEN : STYLE_TOP_CALENDAR_SCRIPT_DAY_RED, 4, y,
-                            text.c_str(), nullptr, &page_event_callback, CODE_BOX_SCORE, game->game_id);
+            line = add_cell_button(cell, won ? STYLE_TOP_CALENDAR_SCRIPT_DAY_GREEN : STYLE_TOP_CALENDAR_SCRIPT_DAY_RED,
+                                   4, y, text.c_str(), nullptr, &page_event_callback, CODE_BOX_SCORE, game->game_id);
         }
-        y += step;
+        y = next_line_y(line, cell, y, step);
     }
 }
 
