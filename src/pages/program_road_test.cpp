@@ -58,6 +58,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/program_drive_test_support.h"
 #include "ui/app/program_road_test_support.h"
+#include "ui/framework/blocking_msg_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
@@ -371,7 +372,13 @@ void end_of_step_look(const std::string& name)
     const std::vector<WM_SCREEN_RECORD> records = wm_check_screen();
     const std::set<std::string>& known = known_screen_records();
     for (const WM_SCREEN_RECORD& record : records) {
-        if (known.count(record.key()) || known.count(bar_fault(record.key()))) {
+        // The box score's page in the game screen's browser scrolls: its
+        // lines below the view's edge are hidden as they should be, and the
+        // check cannot yet tell them from a cut text (which lines they are
+        // follows the game the road played). Counted with the known faults.
+        const bool scrolled_page = record.kind == WM_RECORD_CUT && record.page == "game screen" &&
+                                   (record.widget == "HTML_LINK" || record.widget == "FIXED_SIZE_WM_SCRIPT");
+        if (scrolled_page || known.count(record.key()) || known.count(bar_fault(record.key()))) {
             ++road.known_records;
             continue;
         }
@@ -1584,12 +1591,41 @@ void watch_progress_dialog()
     set_progress_dialog_hooks(wrapped);
 }
 
+// A box that asks and waits (a pitching change's question) runs its own
+// loop, where no frame of the road comes: the road answers it there, as a
+// user would, by clicking its Yes (or OK) once it shows; an error box fails.
+program_road::INPUT_QUEUE box_inputs;
+
+void answer_blocking_box(BLOCKING_MSG_BOX* box, int32_t turn)
+{
+    drive_now += 20;
+    step_watch.note(road.step * 100 + road.stage);
+    if (turn == 0) {
+        box_inputs = program_road::INPUT_QUEUE();
+        const std::string error = program_road::error_box_text(box);
+        if (!error.empty())
+            fail(error);
+        road.boxes_met.push_back(program_road::dialog_title(box));
+        WM_BUTTON* answer = find_button("Yes", false, box);
+        if (!answer)
+            answer = find_button("OK", false, box);
+        if (!answer) {
+            fail("a box that waits for its answer offers neither Yes nor OK: " + program_road::dialog_title(box));
+            return;
+        }
+        box_inputs.wait_frames(5);
+        box_inputs.click(answer);
+    }
+    box_inputs.run_next();
+}
+
 bool road_monitor()
 {
     if (road.frame == 0) {
         duva_srand(270);
         idle_timeout_ms = 0;
         set_clock_source({&drive_tick, &drive_seconds});
+        msgbox_turn_hook = &answer_blocking_box;
         road.step_started = std::chrono::steady_clock::now();
     }
     drive_now += 20;

@@ -48,6 +48,10 @@ protected:
     void SetUp() override
     {
         CONTENT_PAGE_BENCH::SetUp();
+        // The lists' shared filter as a new game starts it: a team page's
+        // test before this one may have kept one.
+        forget_listed_players();
+        player_list_state().list_settings.position = 0;
         register_transactions_page();
         saved_league_id = current_league_id;
         saved_last_tab = transactions_last_tab;
