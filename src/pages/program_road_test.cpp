@@ -223,6 +223,7 @@ struct ROAD {
     size_t failures_before_step = 0;
     int32_t known_records = 0;  // the screen check's records of known faults
     std::vector<std::string> failures;
+    std::vector<std::string> notes;  // what the road left out, and why
     std::vector<STEP_RECORD> steps;
     std::chrono::steady_clock::time_point step_started;
     // A click that should change something: what it should change.
@@ -1085,6 +1086,16 @@ void step_game()
                 const PLAYER* player = current_database->get_player(button->drag_value1);
                 return player && player != pitching && player->team_id == human_team_id() && player->position == 1;
             }));
+        if (mound && pitching && !reliever && page->game && page->game->batting_side == side) {
+            // The club bats: its bench lists the batters, as it should, and
+            // the bullpen is empty until someone warms up. The change waits
+            // for a game in which the club takes the field here; the summary
+            // says it was not made.
+            road.notes.push_back("step 5: the club was at bat, no pitching change made");
+            road.stage = 11;
+            road.waited = 0;
+            return;
+        }
         if (!mound || !pitching || !reliever) {
             // The step fails; the game goes on without the change.
             road.failures.push_back("step " + std::to_string(road.step) +
@@ -1717,6 +1728,8 @@ int run_road(RUN run, const fs::path& shots, const fs::path& user)
     for (const std::string& title : road.boxes_met)
         std::fprintf(stderr, " \"%s\"", title.c_str());
     std::fprintf(stderr, "\n  the screen check met %d records of faults its known list holds\n", int(road.known_records));
+    for (const std::string& note : road.notes)
+        std::fprintf(stderr, "  note: %s\n", note.c_str());
     for (const std::string& failure : road.failures)
         std::fprintf(stderr, "new user's road: %s\n", failure.c_str());
     return road.failures.empty() && passed == int32_t(road.steps.size()) ? 0 : 1;

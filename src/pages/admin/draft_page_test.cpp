@@ -617,6 +617,9 @@ TEST_F(DraftPage, F1OpensTheHelpOfTheOpenTab)
 {
     for (int32_t tab : {int32_t(DRAFT_TAB_ORDER), int32_t(DRAFT_TAB_LOG)}) {
         DRAFT_PAGE* page = open(tab);
+        // A box an earlier test left up would rightly hold the help back.
+        while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, popup, true);
         last_help_page_request = {};
         last_key = VK_F1;
         EXPECT_EQ(page->monitor(), 0);

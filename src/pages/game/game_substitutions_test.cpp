@@ -462,6 +462,10 @@ TEST_F(GameSubstitutions, AChangeKeepsTheBenchFilterForTheNextBuildOnly)
 {
     constexpr uint8_t ALL_PLAYERS = 0;
     constexpr uint8_t ALL_PITCHERS = 1;
+    // A team page's kept filter left by an earlier test goes, as it does
+    // when a game is opened in the program.
+    forget_listed_players();
+    game_data_changed = 0;
     GAME_PAGE* page = open_home_view(true);
     ASSERT_NE(page, nullptr);
     PLAYER_LIST_STATE& state = player_list_state();
