@@ -11,6 +11,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/transactions/team_transactions.h"
+#include "model/transactions/transaction_lists.h"
 #include "pages/team/team_page.h"
 #include "platform/message_boxes.h"
 #include "ui/app/team_screen_selections.h"
@@ -163,9 +164,9 @@ void TEAM_PAGE::create_possible_free_agents_view()
             minor_league_free_agent(*player, minimum) && !team->is_on_40_man_roster(player->id);
         if (!last_year && !minor_free_agent)
             continue;
-        player->draft_demand = player->get_expected_salary(team->team_id);
         candidate_players.add(player);
     }
+    refresh_listed_demands(candidate_players, team->team_id);
     add_player_list(ALL_POSITIONS, 0, frame->get_content_height(), PLAYER_LIST_FREE_AGENTS, &candidate_players);
     if (minimum <= 0 || (!team->has_affiliates() && team->parent_team_id <= 0) || !manager_controls(*team))
         return;
