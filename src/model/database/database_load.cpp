@@ -117,8 +117,11 @@ bool update_style_sheet(DATABASE* database)
     }
     if (load_services.install_style_sheet && load_services.install_style_sheet(database)) {
         log_line(log_name, "updated styles.css");
-        if (database->settings_file && database->settings_file->set_int("styles_css_version", FILE_VERSION_STYLES_CSS))
-            database->settings_file->save_cache();
+        // A version that could not be stored leaves the sheet to be
+        // installed again at the next open: said, not taken as saved.
+        if (database->settings_file && database->settings_file->set_int("styles_css_version", FILE_VERSION_STYLES_CSS) &&
+            !database->settings_file->save_cache())
+            log_line(log_name, "could not store styles_css_version: styles.css is installed again next time");
         return true;
     }
     log_line(log_name, "Error, could not update styles.css");

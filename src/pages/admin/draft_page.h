@@ -5,8 +5,8 @@
 // chooses the league's draft by the league's next draft kind, shows it in a
 // tab frame (rules, the board of the running draft, the order, the log and
 // the expansion protection lists) and answers every command the views'
-// widgets send. The views themselves are built in draft_page_views.cpp and
-// the files beside it.
+// widgets send. The views themselves are built in draft_board.cpp,
+// draft_order_view.cpp, draft_rules_view.cpp and draft_protection_view.cpp.
 
 #include <cstdint>
 #include <string>
@@ -125,7 +125,7 @@ public:
     // progress dialog for a large pool; only when the page opens on the board.
     void prepare_player_list();
 
-    // The views, each built into the frame (draft_page_views.cpp and the
+    // The views, each built into the frame (draft_board.cpp and the view
     // files beside it).
     void build_draft_board();
     void build_draft_order_view();
