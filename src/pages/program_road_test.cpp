@@ -89,6 +89,8 @@ constexpr int64_t LONGEST_FRAME_MS = 2000;
 // A click that should change something has this many frames to do it.
 constexpr int32_t CHANGE_FRAMES = 600;
 constexpr int32_t PITCHES_WATCHED = 10;
+// The most pitches the road waits for its club to take the field.
+constexpr int32_t HALF_INNING_PITCHES = 90;
 constexpr int32_t USER_PICKS = 2;
 // The stops for the manager (his auto-play settings) a run may make.
 constexpr int32_t MOST_STOPS = 20;
@@ -1010,6 +1012,14 @@ void watch_a_pitch()
     });
 }
 
+bool club_at_bat(GAME_PAGE* page)
+{
+    if (!page || !page->game || page->game->game_over)
+        return false;
+    const int32_t side = page->game->teams[1] && page->game->teams[1]->team_id == human_team_id() ? 1 : 0;
+    return page->game->batting_side == side;
+}
+
 void step_game()
 {
     GAME_PAGE* page = game_page();
@@ -1049,7 +1059,10 @@ void step_game()
     case 4:
         if (!inputs.empty() || !page)
             return;
-        if (road.pitches_watched < PITCHES_WATCHED) {
+        if (road.pitches_watched < PITCHES_WATCHED ||
+            (road.stage == 4 && club_at_bat(page) && road.pitches_watched < PITCHES_WATCHED + HALF_INNING_PITCHES)) {
+            // A pitching change wants the club in the field: until then
+            // its bullpen shows nobody to bring in, so the road watches on.
             watch_a_pitch();
             return;
         }
