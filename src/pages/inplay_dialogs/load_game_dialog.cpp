@@ -140,8 +140,15 @@ bool open_load_game_dialog(WM_PAGE_BASE* page)
     return true;
 }
 
+namespace {
+bool open_requested_load_game_dialog(const LOAD_GAME_DIALOG_REQUEST& request)
+{
+    return open_load_game_dialog(request.page);
+}
+}  // namespace
+
 void register_load_game_dialog()
 {
-    load_game_dialog_port.open_dialog = &open_load_game_dialog;
+    register_screen_opener<LOAD_GAME_DIALOG_REQUEST>(LOAD_GAME_DIALOG_CLASS, &open_requested_load_game_dialog);
     load_game_dialog_port.load_choice = &load_choice;
 }

@@ -659,7 +659,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::start_game()
     request.cancel_caption = "Cancel";
     request.cancel_code = NEW_GAME_CODE_MANAGERS_CANCEL;
     request.callback = &page_event_callback;
-    open_add_manager_dialog(request);
+    open_registered_screen(ADD_MANAGER_DIALOG_CLASS, request);
     return WM_RESULT_NONE;
 }
 

@@ -665,5 +665,5 @@ bool open_add_manager_dialog_for(const ADD_MANAGER_DIALOG_REQUEST& request)
 
 void register_setup_dialogs()
 {
-    set_add_manager_dialog_opener(&open_add_manager_dialog_for);
+    register_screen_opener<ADD_MANAGER_DIALOG_REQUEST>(ADD_MANAGER_DIALOG_CLASS, &open_add_manager_dialog_for);
 }

@@ -282,7 +282,7 @@ protected:
     {
         wm_clear_page_slot(true, &wm_areas[WM_AREA_TOP_BAR]->current_slot());
         wm_clear_page_slot(true, &wm_areas[WM_AREA_TOP_BAR]->pending_slot());
-        set_add_manager_dialog_opener(nullptr);
+        register_screen_opener<ADD_MANAGER_DIALOG_REQUEST>(ADD_MANAGER_DIALOG_CLASS, nullptr);
         current_database = earlier_current;
         AddManagerDialog::TearDown();
     }

@@ -58,22 +58,36 @@ bool open_screen_port(const char* class_name, int32_t mode, const char* detail)
     return false;
 }
 
+namespace screen_opener_detail {
 namespace {
-ADD_MANAGER_DIALOG_OPENER add_manager_opener = nullptr;
+std::map<std::pair<std::string, const void*>, ANY_OPENER>& typed_openers()
+{
+    static std::map<std::pair<std::string, const void*>, ANY_OPENER> openers;
+    return openers;
+}
+}  // namespace
+
+void register_typed(const char* class_name, const void* tag, ANY_OPENER opener)
+{
+    if (class_name == nullptr)
+        return;
+    if (opener)
+        typed_openers()[{class_name, tag}] = opener;
+    else
+        typed_openers().erase({class_name, tag});
 }
 
-void set_add_manager_dialog_opener(ADD_MANAGER_DIALOG_OPENER opener)
+ANY_OPENER typed(const char* class_name, const void* tag)
 {
-    add_manager_opener = opener;
+    const char* name = class_name ? class_name : "";
+    screen_port_openings().push_back({name, 0, ""});
+    const auto found = typed_openers().find({name, tag});
+    if (found != typed_openers().end())
+        return found->second;
+    platform_debug_printf(DEBUG_PLATFORM, "%s asked for; not built yet\n", name);
+    return nullptr;
 }
-
-bool open_add_manager_dialog(const ADD_MANAGER_DIALOG_REQUEST& request)
-{
-    if (add_manager_opener)
-        return add_manager_opener(request);
-    app_open_screen_port("ADD_MANAGER_DIALOG", 0);
-    return false;
-}
+}  // namespace screen_opener_detail
 
 bool LOAD_GAME_DIALOG_PORT::load_selected_game()
 {

@@ -31,6 +31,46 @@ void register_screen_opener(const char* class_name, SCREEN_OPENER opener);
 // The class's opener; null while it has none.
 SCREEN_OPENER registered_screen_opener(const char* class_name);
 
+// A class opened on more than a mode and a detail (the game it edits, its
+// buttons, the page it lies over) registers a typed opener under its class
+// name in the same way, one per class and request type, replaced alone:
+//
+//   register_screen_opener<LOAD_GAME_DIALOG_REQUEST>(LOAD_GAME_DIALOG_CLASS, &open_requested_load_game_dialog);
+//   open_registered_screen(LOAD_GAME_DIALOG_CLASS, LOAD_GAME_DIALOG_REQUEST{page});
+template <class REQUEST>
+using TYPED_SCREEN_OPENER = bool (*)(const REQUEST& request);
+
+namespace screen_opener_detail {
+using ANY_OPENER = void (*)();
+// One address per request type tells the registered openers apart.
+template <class REQUEST>
+struct REQUEST_TAG {
+    static constexpr char tag = 0;
+};
+void register_typed(const char* class_name, const void* tag, ANY_OPENER opener);
+// The opener, the opening recorded either way (and logged without one).
+ANY_OPENER typed(const char* class_name, const void* tag);
+}  // namespace screen_opener_detail
+
+// Registers the class's opener for requests of this type; null takes the
+// class back to its port.
+template <class REQUEST>
+void register_screen_opener(const char* class_name, TYPED_SCREEN_OPENER<REQUEST> opener)
+{
+    screen_opener_detail::register_typed(class_name, &screen_opener_detail::REQUEST_TAG<REQUEST>::tag,
+                                         reinterpret_cast<screen_opener_detail::ANY_OPENER>(opener));
+}
+
+// Opens the class through its typed opener and gives the opener's answer;
+// without one the opening is recorded as a port's (nothing shown, nothing
+// stored touched) and false given.
+template <class REQUEST>
+bool open_registered_screen(const char* class_name, const REQUEST& request)
+{
+    const auto any = screen_opener_detail::typed(class_name, &screen_opener_detail::REQUEST_TAG<REQUEST>::tag);
+    return any && reinterpret_cast<TYPED_SCREEN_OPENER<REQUEST>>(any)(request);
+}
+
 // Least version: the screens and dialogs opened by name whose classes are
 // not built yet (the start screen, the setup, backup, restore, preferences,
 // bookmarks and other dialogs). The request is logged with its first
@@ -58,18 +98,19 @@ struct PREFERENCES_DIALOG_PORT {
 };
 extern PREFERENCES_DIALOG_PORT preferences_dialog_port;
 
-// The load-game dialog lives with the pages (LOAD_GAME_DIALOG), which the
-// framework does not include: the pages register how to open it on a page
-// (its "Load" sends -11, its closing -10) and how to load its choice.
-// Without them (the toolkit's own tests) nothing opens and game_loaded
-// stands for the choice; a failed choice says there was no game folder.
+// The load-game dialog lives with the pages, which the framework does not
+// include: the pages register its opener on a page (its "Load" sends -11,
+// its closing -10) and how to load its choice. Without them (the toolkit's
+// own tests) nothing opens and game_loaded stands for the choice; a failed
+// choice says there was no game folder.
 class WM_PAGE_BASE;
+constexpr const char* LOAD_GAME_DIALOG_CLASS = "LOAD_GAME_DIALOG";
+struct LOAD_GAME_DIALOG_REQUEST {
+    WM_PAGE_BASE* page = nullptr;  // the page it lies over
+};
 struct LOAD_GAME_DIALOG_PORT {
-    bool (*open_dialog)(WM_PAGE_BASE* page) = nullptr;
     bool (*load_choice)() = nullptr;
     bool game_loaded = false;
-    // False when there is no dialog to open.
-    bool open(WM_PAGE_BASE* page) { return open_dialog && open_dialog(page); }
     bool load_selected_game();
 };
 extern LOAD_GAME_DIALOG_PORT load_game_dialog_port;
@@ -120,8 +161,4 @@ struct ADD_MANAGER_DIALOG_REQUEST {
     int32_t (*callback)(class WM_SCREEN_OBJECT* button, void* user_data, int32_t code) = nullptr;
     int32_t owner_area = 2;  // the content area
 };
-using ADD_MANAGER_DIALOG_OPENER = bool (*)(const ADD_MANAGER_DIALOG_REQUEST& request);
-void set_add_manager_dialog_opener(ADD_MANAGER_DIALOG_OPENER opener);
-// Opens the registered dialog; false (nothing shown, the opening logged)
-// without one.
-bool open_add_manager_dialog(const ADD_MANAGER_DIALOG_REQUEST& request);
+constexpr const char* ADD_MANAGER_DIALOG_CLASS = "ADD_MANAGER_DIALOG";

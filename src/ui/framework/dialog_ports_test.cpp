@@ -31,4 +31,34 @@ TEST(DialogPorts, AScreenOpensOnlyThroughItsOpenerAndTellsWhetherItDid)
     screen_port_openings().clear();
 }
 
+struct PICK_REQUEST {
+    int32_t wanted = 0;
+};
+struct OTHER_REQUEST {
+    int32_t wanted = 0;
+};
+
+TEST(DialogPorts, ATypedOpenerAnswersOnlyItsOwnClassAndRequestType)
+{
+    const char* const name = "DIALOG_PORTS_TYPED_DIALOG";
+    screen_port_openings().clear();
+    EXPECT_FALSE(open_registered_screen(name, PICK_REQUEST{1})) << "no opener: nothing opened";
+
+    register_screen_opener<PICK_REQUEST>(name, [](const PICK_REQUEST& request) { return request.wanted > 0; });
+    register_screen_opener(name, [](int32_t, const char*) { return true; });
+    EXPECT_TRUE(open_registered_screen(name, PICK_REQUEST{1}));
+    EXPECT_FALSE(open_registered_screen(name, PICK_REQUEST{0})) << "the opener's own failure";
+    EXPECT_FALSE(open_registered_screen(name, OTHER_REQUEST{1})) << "another request type has no opener";
+    EXPECT_FALSE(open_registered_screen("DIALOG_PORTS_SOME_OTHER", PICK_REQUEST{1}));
+
+    // Taking the typed opener back leaves the class's plain opener alone.
+    register_screen_opener<PICK_REQUEST>(name, nullptr);
+    EXPECT_FALSE(open_registered_screen(name, PICK_REQUEST{1}));
+    EXPECT_TRUE(open_screen_port(name, 0));
+    register_screen_opener(name, nullptr);
+
+    EXPECT_EQ(screen_port_openings().size(), 7u) << "every request is recorded";
+    screen_port_openings().clear();
+}
+
 }  // namespace

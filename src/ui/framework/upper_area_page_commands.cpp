@@ -510,7 +510,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         request.cancel_code = -14;
         request.callback = &page_event_callback;
         request.owner_area = area_index;
-        open_add_manager_dialog(request);
+        open_registered_screen(ADD_MANAGER_DIALOG_CLASS, request);
         return 0;
     }
     case -15:
@@ -540,8 +540,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     }
     case 42: {
         if (saved_game_folder_exists()) {
-            if (!load_game_dialog_port.open(this))
-                app_open_screen_port("LOAD_GAME_DIALOG", 0);
+            open_registered_screen(LOAD_GAME_DIALOG_CLASS, LOAD_GAME_DIALOG_REQUEST{this});
             return 0;
         }
         const DIALOG_BUTTON_LAYOUT ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
