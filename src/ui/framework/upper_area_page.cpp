@@ -359,8 +359,13 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
     // skin's) may not stand out from it: the title then takes light or dark
     // text.
     const uint32_t ground = title_background_colour == TITLE_COLOUR_UNSET ? default_background : title_background_colour;
+    // The title is read on the tinted picture, which a club's colour can
+    // leave much darker or lighter than the colour itself.
+    tint_backgrounds(ground);
+    const uint32_t drawn_ground =
+        right_background ? wm_mean_colour(right_background->picture, title_centre->background_colour) : ground;
     const uint32_t text_colour = wm_readable_text_colour(
-        title_text_colour == TITLE_COLOUR_UNSET ? default_text : title_text_colour, ground);
+        title_text_colour == TITLE_COLOUR_UNSET ? default_text : title_text_colour, drawn_ground);
     if (has_sub_title) {
         title_main->text_colour = text_colour;
         title_sub->text_colour = text_colour;
@@ -381,7 +386,6 @@ bool UPPER_AREA_PAGE::set_title_script_strings()
         title_sub->set_text("", false);
         title_sub->clear_icon();
     }
-    tint_backgrounds(ground);
     return true;
 }
 

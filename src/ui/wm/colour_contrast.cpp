@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/image.h"
+
 namespace {
 
 constexpr uint32_t LIGHT_TEXT = 0xFFFFFFFFu;
@@ -32,4 +34,23 @@ uint32_t wm_readable_text_colour(uint32_t text, uint32_t ground, double least)
     if (wm_contrast_ratio(text, ground) >= least)
         return text;
     return wm_contrast_ratio(LIGHT_TEXT, ground) >= wm_contrast_ratio(DARK_TEXT, ground) ? LIGHT_TEXT : DARK_TEXT;
+}
+
+uint32_t wm_mean_colour(const IMAGE& picture, uint32_t under)
+{
+    if (!picture.has_pixels())
+        return under | 0xFF000000u;
+    const uint64_t beneath[3] = {(under >> 16) & 0xFFu, (under >> 8) & 0xFFu, under & 0xFFu};
+    uint64_t sum[3] = {0, 0, 0};
+    for (int32_t y = 0; y < picture.height; ++y) {
+        const uint32_t* row = picture.pixels + size_t(y) * size_t(picture.stride);
+        for (int32_t x = 0; x < picture.width; ++x) {
+            const uint64_t alpha = row[x] >> 24;
+            for (int c = 0; c < 3; ++c)
+                sum[c] += alpha * ((row[x] >> (16 - 8 * c)) & 0xFFu) + (255 - alpha) * beneath[c];
+        }
+    }
+    const uint64_t count = uint64_t(picture.width) * uint64_t(picture.height) * 255;
+    return 0xFF000000u | uint32_t((sum[0] + count / 2) / count) << 16 | uint32_t((sum[1] + count / 2) / count) << 8 |
+           uint32_t((sum[2] + count / 2) / count);
 }
