@@ -198,4 +198,5 @@ void GAME_PAGE::create_player_report_panel(PLAYER& player)
         return;
     }
     frame->add_child(browser, true);
+    browser->show(true);
 }

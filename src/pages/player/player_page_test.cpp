@@ -5,8 +5,10 @@
 #include "pages/player/player_page.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/html/browser.h"
+#include "ui/panels/browser_panel.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/panels/player_selections.h"
@@ -663,6 +667,29 @@ TEST_F(PlayerPage, TheProfileOfAPitcher)
     ASSERT_NE(page->frame, nullptr);
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_pitcher_profile"));
+}
+
+TEST_F(PlayerPage, TheReportTabShowsThePlayersPage)
+{
+    // The page is written into the league's player pages and shown in the
+    // tab; before, the browser was made but never shown: an empty tab.
+    const std::filesystem::path html =
+        std::filesystem::temp_directory_path() / ("player_report_tab_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(html);
+    auto* folder = new FOLDER();
+    ASSERT_TRUE(folder->set_path_if_exists(html.c_str()));
+    delete database->html_players_folder;
+    database->html_players_folder = folder;  // the database's to delete
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_REPORT_PAGE);
+    ASSERT_NE(page->frame, nullptr);
+    WM_TEST_BENCH::frame();
+    ASSERT_NE(current_browser_panel, nullptr);
+    EXPECT_TRUE(current_browser_panel->shown);
+    ASSERT_NE(current_browser_panel->browser, nullptr);
+    EXPECT_TRUE(current_browser_panel->browser->shown);
+    EXPECT_STREQ(current_browser_panel->current_file.c_str(), ("player_" + std::to_string(batter->id) + ".html").c_str());
+    EXPECT_TRUE(std::filesystem::exists(html / current_browser_panel->current_file.c_str()));
+    std::filesystem::remove_all(html);
 }
 
 TEST_F(PlayerPage, TheNewsView)

@@ -93,4 +93,5 @@ void PLAYER_PAGE::create_report_page_view()
         return;
     }
     frame->add_child(browser, true);
+    browser->show(true);
 }

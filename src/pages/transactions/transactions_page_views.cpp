@@ -147,6 +147,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_strength_overview_view()
         return;
     }
     panel_frame->add_child(browser, true);
+    browser->show(true);
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::create_available_personnel_view()
@@ -242,6 +243,7 @@ bool LEAGUE_TRANSACTIONS_PAGE::create_transaction_log_view(int32_t kind)
         return false;
     }
     panel_frame->add_child(browser, true);
+    browser->show(true);
     const std::string history = std::string(LOG_TITLE) + " - " + (complete ? "All Transactions" : "Major Transactions");
     if (!set_title(LOG_TITLE, "", history.c_str())) {
         error_msgbox("LEAGUE_TRANSACTIONS_PAGE::create_page - unable to set title");

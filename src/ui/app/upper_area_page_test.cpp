@@ -323,7 +323,10 @@ TEST_F(UpperAreaPage, AClubTextColourLostOnItsGroundGivesWayToLightOrDarkText)
     const CASE cases[] = {
         {0xFF0C2C56u, 0xFF7A1F1Fu, 0xFFFFFFFFu, "a navy text on a dark red club: white"},
         {0xFF2E4A6Bu, TITLE_COLOUR_UNSET, 0xFFFFFFFFu, "the skin's own title blue as text on it: white"},
-        {0xFFFFE080u, 0xFFE8D070u, 0xFF1B1B1Bu, "pale gold on gold: dark"},
+        {0xFFFFFFFFu, 0xFF4FC6DCu, 0xFFFFFFFFu,
+         "white on a bright cyan club: its tinted picture reads dark, so white stays"},
+        {0xFF0C2C56u, 0xFFFFFFFFu, 0xFF0C2C56u, "navy on a white club's light picture stands out: kept"},
+        {0xFFFFE080u, 0xFFFFFFFFu, 0xFF1B1B1Bu, "pale gold on a white club's light picture: dark"},
         {0xFFFFE080u, 0xFF0C2C56u, 0xFFFFE080u, "gold on navy stands out: kept"},
     };
     for (const CASE& c : cases) {

@@ -148,6 +148,35 @@ TEST_F(ScreenCheck, TextsCutAnywhereTheDrawingClipsAreTold)
         << lines(records);
 }
 
+TEST_F(ScreenCheck, LinesScrolledOutOfTheirGridAreNotCutButATooNarrowLineInViewIs)
+{
+    // A page taller than its view, as the browser shows one: a cell of one
+    // tall row holding a label per line. The lines below the view are
+    // scrolled away (the user scrolls to them), the half-shown one too; a
+    // line in view wider than its box is cut.
+    const int16_t weights[] = {1};
+    auto* grid = new WM_GRID(400, 300, 700, 395, 600, 1, weights, style("GRID"), style("SCROLLBAR"), nullptr, nullptr);
+    auto* page = new WM_SCRIPT(style("GRID_ENTRY"), 0, 0, 280, 599, "");
+    for (int16_t line = 0; line < 30; ++line) {
+        const int16_t top = int16_t(4 + 20 * line);
+        const std::string text = line == 1 ? "Stamina and Groundball Rate" : "Line " + std::to_string(line);
+        auto* label = new WM_SCRIPT(style("GRID_ENTRY"), 4, top, line == 1 ? 40 : 200, int16_t(top + 17), text.c_str());
+        label->shown = 1;
+        page->add_child(label, true);
+    }
+    grid->set_cell_object(0, 0, page);
+    wm_areas[WM_AREA_CONTENT]->add_child(grid, false);
+    grid->show(true);
+    ASSERT_TRUE(grid->is_scrollable());
+
+    const std::vector<WM_SCREEN_RECORD> records = check();
+    std::vector<std::string> cut;
+    for (const WM_SCREEN_RECORD& record : records)
+        if (record.kind == WM_RECORD_CUT)
+            cut.push_back(record.widget + " " + record.text);
+    EXPECT_EQ(cut, (std::vector<std::string>{"WM_SCRIPT Stamina and Groundball Rate"})) << lines(records);
+}
+
 TEST_F(ScreenCheck, ALineTallerThanItsGapsLeaveShowsWholeInItsBox)
 {
     // The default gaps (2 a side) leave two rows less than the font: the

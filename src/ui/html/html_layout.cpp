@@ -1064,6 +1064,7 @@ WM_SCREEN_OBJECT* make_text_label(HTML_ELEMENT_NODE* node, const char* text)
     html_text_style.border_top_gap = int16_t(font_size / 4);
     auto* label = new FIXED_SIZE_WM_SCRIPT(text != nullptr ? text : "", &html_text_style);
     label->draw_background = false;
+    label->ink_overhang = 2;
     if (node->style != nullptr) {
         int32_t w = 0, h = 0;
         html_text_style.measure_text(" ", &w, &h);
@@ -1179,13 +1180,21 @@ void position_nodes(HTML_ELEMENT_NODE* node)
         position_nodes(child);
 }
 
+bool paints_background(const HTML_ELEMENT_NODE* node)
+{
+    return (node->type == HTML_TYPE_TABLE || node->type == HTML_TYPE_TR || node->is_cell()) &&
+           node->span_owner == nullptr && node->style != nullptr &&
+           node->style->background_colour != HTML_UNSET_COLOUR;
+}
+
 void add_panel_script(HTML_ELEMENT_NODE* node, HTML_VIEW* view)
 {
-    const bool boxed = node->type == HTML_TYPE_TABLE || node->type == HTML_TYPE_TR || node->is_cell();
-    if (boxed && node->span_owner == nullptr && node->style != nullptr &&
-        node->style->background_colour != HTML_UNSET_COLOUR &&
-        (node->parent == nullptr || node->parent->style == nullptr ||
-         node->parent->style->background_colour != node->style->background_colour)) {
+    // A box takes the colour its parent's box already paints under it from
+    // there; a parent that paints no box (a div) leaves it to its children.
+    const HTML_ELEMENT_NODE* parent = node->parent;
+    if (paints_background(node) &&
+        (parent == nullptr || !paints_background(parent) ||
+         parent->style->background_colour != node->style->background_colour)) {
         if (!node->labels.empty())
             error_msgbox("HTML_ELEMENT_NODE::add_panel_script - node should not have any scripts");
         const int32_t w = node->is_cell() ? spanned_width(node) : node->width;

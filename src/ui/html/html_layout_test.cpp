@@ -365,6 +365,22 @@ TEST_F(HtmlLayout, ImagesKeepTheirAspectAndMissingOnesTakeNoRoom)
     EXPECT_EQ(linked->image->callback_code, HTML_CALLBACK_IMAGE);
 }
 
+TEST_F(HtmlLayout, ATableTakesTheColourOfTheDivAroundIt)
+{
+    // The page headers: a coloured div around a table of white text. The
+    // div paints no box, so the table paints the colour; a row of the same
+    // colour inside it paints nothing more.
+    HTML_ELEMENT_NODE* body =
+        lay(page("<div class=\"head\"><table class=\"head\"><tr class=\"head\"><td>Name</td></tr></table></div>",
+                 "<style>div.head, table.head { background-color: #2E4A6B; color: #FFFFFF }"
+                 " tr.head { background-color: #2E4A6B }</style>"),
+            300);
+    EXPECT_EQ(view.background_labels, 1);
+    const HTML_ELEMENT_NODE* table = find(body, HTML_TYPE_TABLE);
+    ASSERT_FALSE(table->labels.empty());
+    EXPECT_EQ(table->labels[0]->width, table->width);
+}
+
 TEST_F(HtmlLayout, SmallTablePageInTheGallery)
 {
     lay(page("<h3>Standings</h3><table class=\"data\" cellpadding=\"3\"><tr class=\"title\"><th>Team</th><th>W</th>"

@@ -1337,10 +1337,17 @@ void WM_GRID::draw()
     image->intersect_clip(x + style.border_left_gap, inner_top, x + width - style.border_right_gap - 1,
                           y + height - style.border_bottom_gap - 1);
     if (!image->clip_empty()) {
+        const int32_t outer_top = wm_state.scroll_view_top, outer_bottom = wm_state.scroll_view_bottom;
+        if (rows_overflow()) {
+            wm_state.scroll_view_top = inner_top;
+            wm_state.scroll_view_bottom = y + height - style.border_bottom_gap - 1;
+        }
         for (int32_t r = first_visible_row; r <= last_visible_row && r < row_count; ++r) {
             if (!(heading && r == 0))
                 draw_row(r);
         }
+        wm_state.scroll_view_top = outer_top;
+        wm_state.scroll_view_bottom = outer_bottom;
     }
     image->clip = saved;
     if (scroll_bar != nullptr)

@@ -123,6 +123,11 @@ void observe_text(const TEXT_CUT& run)
     drawn_texts->push_back({painter, text, intersection(line, clip)});
     if (!run.cut || !cut_records)
         return;
+    // A line of scrolling rows that reaches out of their view is scrolled
+    // away: the user scrolls to read it.
+    if (wm_state.scroll_view_top <= wm_state.scroll_view_bottom &&
+        (line.top < wm_state.scroll_view_top || line.bottom > wm_state.scroll_view_bottom))
+        return;
     WM_SCREEN_RECORD record;
     record.kind = WM_RECORD_CUT;
     record.page = painter ? page_of_layer(painter->layer) : "no widget";

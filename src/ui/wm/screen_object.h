@@ -205,6 +205,10 @@ struct WM_SHARED_STATE {
     uint8_t blink_refresh = 1;
     WM_OBJECT_LIST removed;       // let go while busy; deleted when the frame's input ends
     WM_SCREEN_OBJECT* painting = nullptr;  // the object whose paint runs, for the screen check
+    // The rows' view of the innermost grid drawn whose rows scroll: a text
+    // reaching out of it above or below is scrolled away, not cut, for the
+    // screen check. Top above bottom when no such grid is drawing.
+    int32_t scroll_view_top = 0, scroll_view_bottom = -1;
 };
 extern WM_SHARED_STATE wm_state;
 

@@ -518,7 +518,7 @@ void WM_SCRIPT::paint()
     const int32_t radius = corner_radius();
     const int32_t right = x + width - 1, bottom = y + height - 1;
     const IMAGE_RECT saved = target->clip;
-    target->intersect_clip(x, y, right, bottom);
+    target->intersect_clip(x, y, draw_background ? right : right + ink_overhang, bottom);
 
     const uint32_t fill =
         flashing && (flashing_background_colour >> 24) ? flashing_background_colour : background_colour;
@@ -636,7 +636,8 @@ void WM_SCRIPT::paint()
         clip_top = std::min(clip_top, place.text_y);
         clip_bottom = std::max(clip_bottom, place.text_y + in.text_height - 1);
     }
-    target->intersect_clip(place.inner_left, clip_top, place.inner_right - 1, clip_bottom);
+    target->intersect_clip(place.inner_left, clip_top, place.inner_right - 1 + (draw_background ? 0 : ink_overhang),
+                           clip_bottom);
     const uint32_t ink = flashing && (flashing_text_colour >> 24) ? flashing_text_colour : text_colour;
     if (caption[0] != '\0') {
         if (label_flags & WM_SCRIPT_WRAP_TEXT)
