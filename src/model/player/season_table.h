@@ -39,6 +39,7 @@ struct SEASON_ROW {
 
 struct SEASON_TABLE_CHOICE {
     bool real_life = false;   // the imported real-life lines instead of his own
+    bool neutralized = false; // with real_life: their neutralized form
     int32_t level_id = 0;     // 0 every level
     int32_t split_id = 1;     // the stored lines' split
     // Wins above replacement for each line (the batting table's expanded
