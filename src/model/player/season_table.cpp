@@ -123,6 +123,8 @@ private:
         STATS sum;
         for (const STORED* line : group_)
             sum.add_game_stats(*line);
+        if (choice_.season_total_without_team)
+            sum.team_id = 0;
         if (choice_.season_total_war)
             sum.war = SIDE::war(player_, group_year_, sum.league_id, 0);
         push(SEASON_ROW_SEASON_TOTAL, "Total " + std::to_string(group_year_), sum);

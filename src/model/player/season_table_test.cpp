@@ -90,6 +90,15 @@ TEST_F(SeasonTable, SeasonWithTwoClubsOfOneLevelGetsItsTotal)
     EXPECT_EQ(rows[7].line.team_id, 0);
     EXPECT_EQ(rows[8].line.team_id, 0);
     EXPECT_EQ(rows[8].line.hr, 20);
+
+    // The player page's season total names no club; its year and level stay.
+    build_batting_season_table(player, {.season_total_without_team = true}, &rows);
+    ASSERT_EQ(labels(rows), expected);
+    EXPECT_EQ(rows[3].line.team_id, 0);
+    EXPECT_EQ(rows[3].line.year, 2012);
+    EXPECT_EQ(rows[3].line.level_id, 1);
+    EXPECT_EQ(rows[3].line.g, 140);
+    EXPECT_EQ(rows[6].line.team_id, 1) << "the career total still names the last club";
 }
 
 // Which lines group: only neighbours of one year and level.
