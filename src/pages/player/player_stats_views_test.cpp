@@ -20,6 +20,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
@@ -86,10 +87,16 @@ protected:
     }
 
     // The tab built anew for the shown player; its table is the frame's
-    // last grid (the details block's come first).
+    // last grid (the details block's come first). A link to the page
+    // already shown makes no new page: that one is built again.
     const WM_GRID* open(int32_t tab)
     {
-        page = show(new PLAYER_PAGE(player->id, tab));
+        if (!page || page->tab_item_id != tab) {
+            page = show(new PLAYER_PAGE(player->id, tab));
+        } else {
+            page->request_refresh();
+            wm_test::WM_TEST_BENCH::frame();
+        }
         std::vector<const WM_GRID*> grids;
         player_view_test::find_grids(page->frame, &grids);
         return grids.empty() ? nullptr : grids.back();
