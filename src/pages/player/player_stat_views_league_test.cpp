@@ -278,28 +278,30 @@ TEST_F(PlayedLeagueStatsViews, AClubChoiceLeavesOutTheStoredSeasons)
 TEST_F(PlayedLeagueStatsViews, ASecondSplitNarrowsEveryRowOfTheSeason)
 {
     const std::vector<std::string> all_rows = grid_rows(open(batter, PLAYER_TAB_BATTING_SPLITS));
-    const std::vector<std::string> home_rows =
-        grid_rows(open(batter, PLAYER_TAB_BATTING_SPLITS, {.double_split = 25}));  // Home
-    ASSERT_GT(home_rows.size(), 1u);
-    int32_t narrower = 0;
-    for (size_t r = 1; r < home_rows.size(); ++r) {
-        const std::string label = cell(home_rows[r], 0);
-        const bool stored = label == "Last Year" || label == "2 Years Ago" || label == "Career";
-        const auto whole_row = std::find_if(all_rows.begin(), all_rows.end(),
-                                            [&](const std::string& row) { return cell(row, 0) == label; });
-        ASSERT_NE(whole_row, all_rows.end()) << label;
-        const int32_t home_ab = std::stoi(cell(home_rows[r], 2)), ab = std::stoi(cell(*whole_row, 2));
-        if (stored) {
-            EXPECT_EQ(home_rows[r], *whole_row);
-            continue;
+    for (const int32_t second : {5, 25}) {  // Last Week, Home
+        SCOPED_TRACE(second);
+        const std::vector<std::string> rows =
+            grid_rows(open(batter, PLAYER_TAB_BATTING_SPLITS, {.double_split = second}));
+        ASSERT_GT(rows.size(), 1u);
+        EXPECT_EQ(cell(rows[1], 0), "Overall");
+        int32_t narrower = 0;
+        for (size_t r = 1; r < rows.size(); ++r) {
+            const std::string label = cell(rows[r], 0);
+            const auto whole_row = std::find_if(all_rows.begin(), all_rows.end(),
+                                                [&](const std::string& row) { return cell(row, 0) == label; });
+            ASSERT_NE(whole_row, all_rows.end()) << label;
+            if (label == "Last Year" || label == "2 Years Ago" || label == "Career") {
+                EXPECT_EQ(rows[r], *whole_row);
+                continue;
+            }
+            const int32_t ab = std::stoi(cell(rows[r], 2)), whole_ab = std::stoi(cell(*whole_row, 2));
+            EXPECT_LE(ab, whole_ab) << label;
+            narrower += ab < whole_ab;
+            // Summed from plate appearances: no games counted.
+            EXPECT_EQ(cell(rows[r], 1), " ") << label;
         }
-        EXPECT_LE(home_ab, ab) << label;
-        narrower += home_ab < ab;
-        // Summed from plate appearances: no games counted.
-        EXPECT_EQ(cell(home_rows[r], 1), " ") << label;
+        EXPECT_GT(narrower, 0);
     }
-    EXPECT_GT(narrower, 0);
-    EXPECT_EQ(cell(home_rows[1], 0), "Overall");
 }
 
 // A pitcher's splits know no batter's hand; his second splits are

@@ -316,3 +316,62 @@ TEST_F(PlayerStatsViews, MenuItemsKeepTheChoiceForTheNextBuild)
     EXPECT_EQ(panel_selections.versus_team, 0);
     EXPECT_EQ(panel_selections.stat_split, 21);
 }
+
+// A player of no games this season: every menu of a splits tab is built,
+// the club menu holds "All Teams Combined" alone, and the table its titles.
+TEST_F(PlayerStatsViews, ASplitsTabOfNoGamesShowsItsMenusAndTitles)
+{
+    struct CASE {
+        int32_t tab;
+        const char* club_menu;
+        int32_t columns;
+    } cases[] = {
+        {PLAYER_TAB_BATTING_SPLITS, "Batting vs. Team", 17},
+        {PLAYER_TAB_PITCHING_SPLITS, "Pitching vs. Team", 17},
+        {PLAYER_TAB_OPPONENTS_SPLITS, "Pitching vs. Team", 18},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab);
+        const WM_GRID* table = open(c.tab);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->row_count, 1);
+        EXPECT_EQ(table->column_count, c.columns);
+        for (const char* caption : {"View", "League Scope", "Double Splits"})
+            EXPECT_NE(menu(caption), nullptr) << caption;
+        WM_MENU* clubs = menu(c.club_menu);
+        ASSERT_NE(clubs, nullptr);
+        ASSERT_EQ(clubs->popup->item_count, 1);
+        EXPECT_STREQ(clubs->popup->get_item(0)->get_text(), "All Teams Combined");
+    }
+}
+
+// A view built for an id that names nobody adds nothing beside the details,
+// but the pitching views keep their first menus, made before the player is
+// looked for.
+TEST_F(PlayerStatsViews, AnIdThatNamesNobodyLeavesOnlyThePitchingMenus)
+{
+    ASSERT_NE(open(PLAYER_TAB_PROFILE), nullptr);
+    struct CASE {
+        const char* view;
+        void (*build)(PLAYER_PAGE*);
+        int32_t menus;
+    } cases[] = {
+        {"batting", [](PLAYER_PAGE* p) { p->create_batting_stats_view(false, false); }, 0},
+        {"pitching", [](PLAYER_PAGE* p) { p->create_pitching_stats_view(false, false); }, 3},
+        {"batting splits", [](PLAYER_PAGE* p) { p->create_batting_splits_view(); }, 0},
+        {"pitching splits", [](PLAYER_PAGE* p) { p->create_pitching_splits_view(); }, 2},
+        {"opponents", [](PLAYER_PAGE* p) { p->create_opponents_batting_splits_view(); }, 0},
+    };
+    const int32_t shown_id = page->player_id;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.view);
+        const int32_t before = int32_t(page->frame->content->children.count());
+        page->player_id = 6;  // a deleted player's slot
+        c.build(page);
+        page->player_id = shown_id;
+        const int32_t added = int32_t(page->frame->content->children.count()) - before;
+        EXPECT_EQ(added, c.menus);
+        for (int32_t i = before; i < page->frame->content->children.count(); ++i)
+            EXPECT_NE(dynamic_cast<WM_MENU*>(page->frame->content->children.at(i)), nullptr);
+    }
+}
