@@ -283,7 +283,8 @@ TEST(PlayerCareerTableWidths, LabelColumnsGrowWithTheTextSize)
 }
 
 // The menus' items reach the page's callback, which keeps the choice and
-// has the page built again; a level choice clears the club choice.
+// has the page built again; a level choice clears the club choice and keeps
+// the split.
 TEST_F(PlayerStatsViews, MenuItemsKeepTheChoiceForTheNextBuild)
 {
     add_batting(&player->batting_lines, {2012, 1, montreal, 1, 1, 50});
@@ -295,8 +296,9 @@ TEST_F(PlayerStatsViews, MenuItemsKeepTheChoiceForTheNextBuild)
         int32_t code;
     } cases[] = {
         {"View", "Expanded Batting Stats", 1001},
-        {"League Scope", "Triple-A Level", 2002},
         {"Splits", "Postseason", 3021},
+        // Clears the club choice, keeps the split.
+        {"League Scope", "Triple-A Level", 2002},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.item);
