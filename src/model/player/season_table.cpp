@@ -19,7 +19,9 @@ struct BATTING_SIDE {
     using STORED = BASIC_BATTING_STATS;
     static void lines(const PLAYER& p, PTRARRAY* list, const SEASON_TABLE_CHOICE& c)
     {
-        if (c.real_life)
+        if (c.real_life && c.neutralized)
+            p.get_neutralized_batting_lines(list, c.level_id, c.split_id);
+        else if (c.real_life)
             p.get_real_batting_lines(list, c.level_id, c.split_id);
         else
             p.get_batting_lines(list, 0, c.level_id, c.split_id);
@@ -37,7 +39,9 @@ struct PITCHING_SIDE {
     using STORED = BASIC_PITCHING_STATS;
     static void lines(const PLAYER& p, PTRARRAY* list, const SEASON_TABLE_CHOICE& c)
     {
-        if (c.real_life)
+        if (c.real_life && c.neutralized)
+            p.get_neutralized_pitching_lines(list, c.level_id, c.split_id);
+        else if (c.real_life)
             p.get_real_pitching_lines(list, c.level_id, c.split_id);
         else
             p.get_pitching_lines(list, 0, c.level_id, c.split_id);
@@ -119,6 +123,8 @@ private:
         STATS sum;
         for (const STORED* line : group_)
             sum.add_game_stats(*line);
+        if (choice_.season_total_without_team)
+            sum.team_id = 0;
         if (choice_.season_total_war)
             sum.war = SIDE::war(player_, group_year_, sum.league_id, 0);
         push(SEASON_ROW_SEASON_TOTAL, "Total " + std::to_string(group_year_), sum);

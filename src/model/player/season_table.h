@@ -7,8 +7,9 @@
 // single-season values.
 //
 // The career total takes over the identity of each line added, so its
-// Team cell names the club and level of the last line; the 162-game line
-// and the highs carry none. A season total gets no OPS+ or ERA+. The first
+// Team cell names the club and level of the last line; so does a season
+// total unless the choice says it names no club; the 162-game line and
+// the highs carry none. A season total gets no OPS+ or ERA+. The first
 // line of a season group is merged into the highs on its own, before the
 // group is known; the others only through the season's sum.
 
@@ -39,6 +40,7 @@ struct SEASON_ROW {
 
 struct SEASON_TABLE_CHOICE {
     bool real_life = false;   // the imported real-life lines instead of his own
+    bool neutralized = false; // with real_life: their neutralized form
     int32_t level_id = 0;     // 0 every level
     int32_t split_id = 1;     // the stored lines' split
     // Wins above replacement for each line (the batting table's expanded
@@ -46,6 +48,9 @@ struct SEASON_TABLE_CHOICE {
     // batting view and the second expanded pitching view).
     bool line_war = false;
     bool season_total_war = false;
+    // A season total names no club (the player page's tables): its Team
+    // cell shows the text the last line stores instead of the last club.
+    bool season_total_without_team = false;
 };
 
 void build_batting_season_table(PLAYER& player, const SEASON_TABLE_CHOICE& choice,

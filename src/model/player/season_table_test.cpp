@@ -90,6 +90,15 @@ TEST_F(SeasonTable, SeasonWithTwoClubsOfOneLevelGetsItsTotal)
     EXPECT_EQ(rows[7].line.team_id, 0);
     EXPECT_EQ(rows[8].line.team_id, 0);
     EXPECT_EQ(rows[8].line.hr, 20);
+
+    // The player page's season total names no club; its year and level stay.
+    build_batting_season_table(player, {.season_total_without_team = true}, &rows);
+    ASSERT_EQ(labels(rows), expected);
+    EXPECT_EQ(rows[3].line.team_id, 0);
+    EXPECT_EQ(rows[3].line.year, 2012);
+    EXPECT_EQ(rows[3].line.level_id, 1);
+    EXPECT_EQ(rows[3].line.g, 140);
+    EXPECT_EQ(rows[6].line.team_id, 1) << "the career total still names the last club";
 }
 
 // Which lines group: only neighbours of one year and level.
@@ -152,4 +161,58 @@ TEST_F(SeasonTable, PitchingTableHasNo162GameLine)
     EXPECT_EQ(rows[2].line.g, 30);
     EXPECT_EQ(rows[4].label, "TOTAL");
     EXPECT_EQ(rows[5].label, "Career Highs");
+}
+
+// Each table reads the lines of its source only: his own, the imported
+// real-life ones, or their neutralized form.
+TEST_F(SeasonTable, EachSourceReadsItsOwnLines)
+{
+    auto batting = [](PTRARRAY* lines, int32_t games) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 1998;
+        line->stint = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = games;
+        line->pa = 4 * games;
+        line->ab = 4 * games;
+        lines->add(line);
+    };
+    auto pitching = [](PTRARRAY* lines, int32_t games) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = 1998;
+        line->stint = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = games;
+        lines->add(line);
+    };
+    batting(&player.batting_lines, 10);
+    batting(&player.real_batting_lines, 20);
+    batting(&player.neutralized_batting_lines, 30);
+    pitching(&player.pitching_lines, 11);
+    pitching(&player.real_pitching_lines, 21);
+    pitching(&player.neutralized_pitching_lines, 31);
+    struct CASE {
+        const char* source;
+        bool real_life, neutralized;
+        int32_t batting_games, pitching_games;
+    } cases[] = {
+        {"his own", false, false, 10, 11},
+        // Neutralized says how real-life lines are shown: alone it changes nothing.
+        {"his own, neutralized alone", false, true, 10, 11},
+        {"real life", true, false, 20, 21},
+        {"neutralized", true, true, 30, 31},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.source);
+        std::vector<SEASON_ROW<BATTING_STATS>> bats;
+        build_batting_season_table(player, {.real_life = c.real_life, .neutralized = c.neutralized}, &bats);
+        ASSERT_FALSE(bats.empty());
+        EXPECT_EQ(bats[0].line.g, c.batting_games);
+        std::vector<SEASON_ROW<PITCHING_STATS>> arms;
+        build_pitching_season_table(player, {.real_life = c.real_life, .neutralized = c.neutralized}, &arms);
+        ASSERT_FALSE(arms.empty());
+        EXPECT_EQ(arms[0].line.g, c.pitching_games);
+    }
 }

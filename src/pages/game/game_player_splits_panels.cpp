@@ -1,12 +1,15 @@
-// The game screen's splits tabs: one row per split kind of his current
-// season (by hand, month, park, inning, base-out state, count, lineup
-// spot ...), at one level or against one club, each row optionally crossed
-// with a second kind.
+// The splits tabs of the game screen and the player page: one row per
+// split kind of his current season (by hand, month, park, inning, base-out
+// state, count, lineup spot ...), at one level or against one club, each
+// row optionally crossed with a second kind; and for a pitcher how every
+// batter did against him, kind by kind.
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
+#include "model/player/opponent_splits.h"
 #include "model/player/player.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_stats_panels.h"
@@ -19,65 +22,30 @@
 
 namespace {
 
-constexpr int32_t BATTING_SPLIT_KINDS = 74;
-constexpr int32_t PITCHING_SPLIT_KINDS = 32;
-
-// The previous two seasons and the career come from stored lines, which
-// know no opposing club.
-bool is_stored_line_kind(int32_t kind) { return kind >= 22 && kind <= 24; }
-
-constexpr const char* BATTING_HEADERS[] = {"Split", "G",  "AB", "R",   "H",   "2B",  "3B",  "HR",  "RBI",
-                                           "BB",    "K",  "SB", "CS",  "AVG", "OBP", "SLG", "OPS"};
+// The game screen's widths, by the split tables' titles.
 constexpr int16_t BATTING_WIDTHS[] = {-160, 80, 90, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 100, 100, 100, 100};
-constexpr const char* EXPANDED_BATTING_HEADERS[] = {"Split", "GS",  "SF",  "SH",  "HBP",  "IBB", "GDP",   "TPA",  "PIT",
-                                                    "TB",    "XBH", "SBP", "wOBA", "ISO", "RC/27", "VORP", "WAR"};
 constexpr int16_t EXPANDED_BATTING_WIDTHS[] = {-160, 80, 90, 80, 80, 80, 80, 80, 80, 80, 80, 80, 100, 80, 100, 100, 100};
-
-constexpr const char* PITCHING_HEADERS[] = {"Split", "W",  "L",  "SV", "ERA", "G",  "GS",   "IP",    "HA",
-                                            "ER",    "HR", "BB", "K",  "WHIP", "BABIP", "ERA+", "WAR"};
 constexpr int16_t PITCHING_WIDTHS[] = {-160, 80, 80, 80, 100, 80, 80, 100, 80, 80, 80, 80, 80, 120, 120, 120, 120};
-constexpr const char* OPPONENT_HEADERS[] = {"Split", "BF", "AB", "R",  "H",   "2B",  "3B",  "HR", "BB",
-                                            "HP",    "K",  "SB", "CS", "AVG", "OBP", "SLG", "OPS"};
 constexpr int16_t OPPONENT_WIDTHS[] = {-160, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 100, 100, 100, 100};
-constexpr const char* EXPANDED_HEADERS[] = {"Split", "G",  "GS", "QS",  "QSP", "CG", "CGP", "SHO",
-                                            "RA",    "GF", "HLD", "SVO", "SV",  "BS", "SVP"};
 constexpr int16_t EXPANDED_WIDTHS[] = {-160, 80, 80, 80, 100, 80, 100, 80, 80, 80, 80, 80, 80, 80, 100};
-constexpr const char* EXPANDED_2_HEADERS[] = {"Split", "SH",  "SF",   "GDP", "WP",   "BK",  "IBB", "G/F",  "P/G",
-                                              "K/BB",  "RA/9", "H/9", "HR/9", "BB/9", "K/9", "FIP", "VORP"};
 constexpr int16_t EXPANDED_2_WIDTHS[] = {-160, 70, 70, 80, 70, 70, 70, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90};
+constexpr int16_t OPPONENTS_BASIC_WIDTHS[] = {-180, 80, 90, 80, 80, 80, 80, 80, 80,
+                                              80,   80, 80, 80, 100, 100, 100, 100, 100};
+constexpr int16_t OPPONENTS_EXPANDED_WIDTHS[] = {-180, 80, 90, 80, 80, 80, 80, 80,
+                                                 80,   80, 80, 80, 100, 100, 100};
 
-constexpr MENU_ITEM_LAYOUT BATTING_VIEW_ITEMS[] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
-constexpr MENU_ITEM_LAYOUT PITCHING_VIEW_ITEMS[] = {{"Basic Pitching Stats", 1000},
-                                                  {"Opponents Batting Stats", 1001},
-                                                  {"Expanded Pitching Stats", 1002},
-                                                  {"Expanded Pitching Stats 2", 1003}};
+constexpr SPLIT_TABLE_WIDTHS GAME_BATTING_SPLIT_WIDTHS = {{BATTING_WIDTHS, EXPANDED_BATTING_WIDTHS}};
+constexpr SPLIT_TABLE_WIDTHS GAME_PITCHING_SPLIT_WIDTHS = {
+    {PITCHING_WIDTHS, OPPONENT_WIDTHS, EXPANDED_WIDTHS, EXPANDED_2_WIDTHS}};
 
 }  // namespace
 
-void GAME_PAGE::create_player_batting_splits_panel(PLAYER& player)
+const SPLIT_TABLE_WIDTHS OPPONENTS_SPLIT_WIDTHS = {{OPPONENTS_BASIC_WIDTHS, OPPONENTS_EXPANDED_WIDTHS}};
+
+// ---- The rows --------------------------------------------------------------------------------
+
+void write_batting_split_rows(WM_GRID* grid, PLAYER& player, const PANEL_SELECTIONS& choice, bool expanded)
 {
-    PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
-        return;
-    PANEL_SELECTIONS& choice = panel_selections;
-    if (choice.view_kind > 1)
-        choice.view_kind = 0;
-    STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
-    layout.add_fixed_menu("View", this, BATTING_VIEW_ITEMS, int32_t(std::size(BATTING_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEAGUE_SCOPE_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
-    layout.add_team_menu("Batting vs. Team", this, player, "Versus ");
-    WM_MENU* splits = layout.add_menu("Double Splits", this);
-    for (int32_t kind = 1; kind <= BATTING_SPLIT_KINDS; ++kind)
-        if (!is_stored_line_kind(kind))
-            layout.add_item(splits, split_name_text(uint8_t(kind)), 4000 + kind, false);
-    layout.close_menu(splits);
-    layout.end_menus();
-    layout.add_view_line(opponents_view_text(choice, "Batting").c_str());
-    const bool expanded = choice.view_kind == 1;
-    WM_GRID* grid = expanded ? layout.add_grid(17, EXPANDED_BATTING_WIDTHS, EXPANDED_BATTING_HEADERS)
-                             : layout.add_grid(17, BATTING_WIDTHS, BATTING_HEADERS);
-    if (!grid)
-        return;
     uint16_t row = 1;
     uint16_t column = 0;
     for (int32_t kind = 1; kind <= BATTING_SPLIT_KINDS; ++kind) {
@@ -94,37 +62,10 @@ void GAME_PAGE::create_player_batting_splits_panel(PLAYER& player)
             add_batting_stats_row(name, grid, &row, &column, &line, 0, 0);
     }
     player.totals.write_batting().clear();
-    layout.finish(grid);
 }
 
-void GAME_PAGE::create_player_pitching_splits_panel(PLAYER& player)
+void write_pitching_split_rows(WM_GRID* grid, PLAYER& player, const PANEL_SELECTIONS& choice, int32_t view)
 {
-    PLAYER_DETAILS_LAYOUT details;
-    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
-        return;
-    PANEL_SELECTIONS& choice = panel_selections;
-    STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
-    layout.add_fixed_menu("View", this, PITCHING_VIEW_ITEMS, int32_t(std::size(PITCHING_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEAGUE_SCOPE_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
-    layout.add_team_menu("Pitching vs. Team", this, player, "vs. ");
-    WM_MENU* splits = layout.add_menu("Double Splits", this);
-    layout.add_item(splits, "Overall", 4000, false);
-    for (int32_t kind = 4; kind <= PITCHING_SPLIT_KINDS; ++kind)
-        if (!is_stored_line_kind(kind))
-            layout.add_item(splits, split_name_text(uint8_t(kind)), 4000 + kind, false);
-    layout.close_menu(splits);
-    layout.end_menus();
-    layout.add_view_line(opponents_view_text(choice, "Pitching").c_str());
-    const int32_t view = choice.view_kind;
-    WM_GRID* grid = nullptr;
-    switch (view) {
-    case 1: grid = layout.add_grid(17, OPPONENT_WIDTHS, OPPONENT_HEADERS); break;
-    case 2: grid = layout.add_grid(15, EXPANDED_WIDTHS, EXPANDED_HEADERS); break;
-    case 3: grid = layout.add_grid(17, EXPANDED_2_WIDTHS, EXPANDED_2_HEADERS); break;
-    default: grid = layout.add_grid(17, PITCHING_WIDTHS, PITCHING_HEADERS); break;
-    }
-    if (!grid)
-        return;
     uint16_t row = 1;
     uint16_t column = 0;
     for (int32_t kind = 1; kind <= PITCHING_SPLIT_KINDS; ++kind) {
@@ -136,12 +77,122 @@ void GAME_PAGE::create_player_pitching_splits_panel(PLAYER& player)
             continue;
         const char* name = split_name_text(uint8_t(kind));
         switch (view) {
+        case 0: add_pitching_stats_row(name, grid, &row, &column, &line, 0); break;
         case 1: add_opponent_batting_stats_row(name, grid, &row, &column, &line, 0); break;
         case 2: add_expanded_pitching_stats_row(name, grid, &row, &column, &line, 0); break;
-        case 3: add_expanded_pitching_stats_2_row(name, grid, &row, &column, &line, 0); break;
-        default: add_pitching_stats_row(name, grid, &row, &column, &line, 0); break;
+        default: add_expanded_pitching_stats_2_row(name, grid, &row, &column, &line, 0); break;
         }
     }
     player.totals.write_pitching().clear();
+}
+
+void write_opponent_split_rows(WM_GRID* grid, const DATABASE& database, PLAYER& pitcher,
+                               const PANEL_SELECTIONS& choice, bool expanded)
+{
+    std::vector<OPPONENT_SPLIT_LINE> lines;
+    opponents_batting_splits(database, pitcher,
+                             {.level_id = choice.league_level,
+                              .versus_team = choice.versus_team,
+                              .double_split = choice.double_split},
+                             &lines);
+    uint16_t row = 1;
+    uint16_t column = 0;
+    for (const OPPONENT_SPLIT_LINE& split : lines) {
+        const char* name = split_name_text(split.split);
+        if (expanded)
+            add_expanded_batting_stats_row(name, grid, &row, &column, &split.line, 0);
+        else
+            add_batting_stats_row(name, grid, &row, &column, &split.line, 0, 0);
+    }
+}
+
+// ---- The tables with their menus -------------------------------------------------------------
+
+void add_batting_splits_table(STATS_PANEL_LAYOUT& layout, void* owner, PLAYER& player, const PANEL_SELECTIONS& choice,
+                              const SPLIT_TABLE_WIDTHS& widths)
+{
+    layout.add_fixed_menu("View", owner, BATTING_VIEW_ITEMS, int32_t(std::size(BATTING_VIEW_ITEMS)));
+    layout.add_fixed_menu("League Scope", owner, LEAGUE_SCOPE_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
+    layout.add_team_menu("Batting vs. Team", owner, player, "Versus ");
+    layout.add_double_split_menu(owner, false);
+    layout.end_menus();
+    layout.add_view_line(opponents_view_text(choice, "Batting").c_str());
+    const bool expanded = choice.view_kind == 1;
+    WM_GRID* grid = expanded ? layout.add_grid(17, widths.views[1], EXPANDED_BATTING_SPLIT_TITLES)
+                             : layout.add_grid(17, widths.views[0], BATTING_SPLIT_TITLES);
+    if (!grid)
+        return;
+    write_batting_split_rows(grid, player, choice, expanded);
     layout.finish(grid);
+}
+
+void add_pitching_splits_table(STATS_PANEL_LAYOUT& layout, void* owner, PLAYER* player,
+                               const PANEL_SELECTIONS& choice, int32_t view, const SPLIT_TABLE_WIDTHS& widths)
+{
+    layout.add_fixed_menu("View", owner, PITCHING_VIEW_ITEMS, int32_t(std::size(PITCHING_VIEW_ITEMS)));
+    layout.add_fixed_menu("League Scope", owner, LEAGUE_SCOPE_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
+    if (!player) {
+        layout.end_menus();
+        return;
+    }
+    layout.add_team_menu("Pitching vs. Team", owner, *player, "vs. ");
+    layout.add_double_split_menu(owner, true);
+    layout.end_menus();
+    layout.add_view_line(opponents_view_text(choice, "Pitching").c_str());
+    WM_GRID* grid = nullptr;
+    switch (view) {
+    case 0: grid = layout.add_grid(17, widths.views[0], PITCHING_SPLIT_TITLES); break;
+    case 1: grid = layout.add_grid(17, widths.views[1], OPPONENT_SPLIT_TITLES); break;
+    case 2: grid = layout.add_grid(15, widths.views[2], EXPANDED_PITCHING_SPLIT_TITLES); break;
+    default: grid = layout.add_grid(17, widths.views[3], EXPANDED_PITCHING_2_SPLIT_TITLES); break;
+    }
+    if (!grid)
+        return;
+    write_pitching_split_rows(grid, *player, choice, view);
+    layout.finish(grid);
+}
+
+void add_opponents_splits_table(STATS_PANEL_LAYOUT& layout, void* owner, PLAYER& pitcher,
+                                const PANEL_SELECTIONS& choice)
+{
+    layout.add_fixed_menu("View", owner, OPPONENTS_VIEW_ITEMS, int32_t(std::size(OPPONENTS_VIEW_ITEMS)));
+    layout.add_fixed_menu("League Scope", owner, LEAGUE_SCOPE_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
+    layout.add_team_menu("Pitching vs. Team", owner, pitcher, "Versus ");
+    layout.add_double_split_menu(owner, false);
+    layout.end_menus();
+    layout.add_view_line(opponents_view_text(choice).c_str());
+    const bool expanded = choice.view_kind == 1;
+    WM_GRID* grid = expanded ? layout.add_grid(15, OPPONENTS_SPLIT_WIDTHS.views[1], OPPONENTS_EXPANDED_BATTING_TITLES)
+                             : layout.add_grid(18, OPPONENTS_SPLIT_WIDTHS.views[0], OPPONENTS_BATTING_TITLES);
+    if (!grid)
+        return;
+    if (current_database)
+        write_opponent_split_rows(grid, *current_database, pitcher, choice, expanded);
+    layout.finish(grid);
+}
+
+// ---- The game screen's tabs ------------------------------------------------------------------
+
+void GAME_PAGE::create_player_batting_splits_panel(PLAYER& player)
+{
+    PLAYER_DETAILS_LAYOUT details;
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
+        return;
+    PANEL_SELECTIONS& choice = panel_selections;
+    if (choice.view_kind > 1)
+        choice.view_kind = 0;
+    STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
+    add_batting_splits_table(layout, this, player, choice, GAME_BATTING_SPLIT_WIDTHS);
+}
+
+void GAME_PAGE::create_player_pitching_splits_panel(PLAYER& player)
+{
+    PLAYER_DETAILS_LAYOUT details;
+    if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details, {game, &picture}))
+        return;
+    const PANEL_SELECTIONS& choice = panel_selections;
+    // A view the menu does not list is the basic one here.
+    const int32_t view = choice.view_kind >= 1 && choice.view_kind <= 3 ? choice.view_kind : 0;
+    STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
+    add_pitching_splits_table(layout, this, &player, choice, view, GAME_PITCHING_SPLIT_WIDTHS);
 }

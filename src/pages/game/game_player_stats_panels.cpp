@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/database/database.h"
-#include "model/player/opponent_splits.h"
 #include "model/player/player.h"
 #include "model/player/season_table.h"
 #include "model/player/stat_records.h"
@@ -38,52 +37,54 @@ constexpr int16_t MENU_HEIGHT = 21;
 constexpr int16_t GAP = 4;
 constexpr int16_t VIEW_LINE_HEIGHT = 21;
 
-struct COLUMN_SET {
-    int16_t columns;
-    const char* const* headers;
-    const int16_t* widths;
-};
-
-constexpr const char* BATTING_HEADERS[] = {"Split", "Team", "G",   "AB",  "R",   "H",   "2B",
-                                           "3B",    "HR",   "RBI", "BB",  "K",   "SB",  "CS",
-                                           "AVG",   "OBP",  "SLG", "OPS", "OPS+"};
+// The game screen's widths of the career tables, by the titles below.
 constexpr int16_t BATTING_WIDTHS[] = {-90, -70, 80, 90, 80, 80, 70, 60, 70, 80,
                                       80,  80,  70, 70, 100, 100, 100, 100, 100};
-constexpr const char* EXPANDED_BATTING_HEADERS[] = {"Split", "Team", "GS",   "SF",    "SH",  "HBP",
-                                                    "IBB",   "GDP",  "TPA",  "PIT",   "TB",  "XBH",
-                                                    "SBP",   "wOBA", "ISO",  "RC/27", "VORP", "WAR"};
 constexpr int16_t EXPANDED_BATTING_WIDTHS[] = {-90, -70, 80, 90, 80, 80, 80, 80, 80,
                                                80,  80,  80, 80, 100, 80, 100, 100, 100};
-
-constexpr const char* PITCHING_HEADERS[] = {"Split", "Team", "W",  "L",  "SV", "ERA",  "G",     "GS",   "IP",
-                                            "HA",    "ER",   "HR", "BB", "K",  "WHIP", "BABIP", "ERA+", "WAR"};
 constexpr int16_t PITCHING_WIDTHS[] = {-90, -70, 70, 70, 70, 100, 80, 80, 110,
                                        80,  80,  80, 80, 80, 120, 120, 120, 100};
-constexpr const char* OPPONENT_HEADERS[] = {"Split", "Team", "BF", "AB", "R",  "H",  "2B",  "3B",  "HR",
-                                            "BB",    "HP",   "K",  "SB", "CS", "AVG", "OBP", "SLG", "OPS"};
 constexpr int16_t OPPONENT_WIDTHS[] = {-90, -70, 80, 80, 80, 80, 80, 80, 80,
                                        80,  80,  80, 80, 80, 100, 100, 100, 100};
-constexpr const char* EXPANDED_PITCHING_HEADERS[] = {"Split", "Team", "G",   "GS",  "QS",  "QS%",
-                                                     "CG",    "CG%",  "SHO", "RA",  "GF",  "HLD",
-                                                     "SVO",   "SV",   "BS",  "SV%", "W%",  "RS/G"};
 constexpr int16_t EXPANDED_PITCHING_WIDTHS[] = {-90, -70, 80, 80, 80, 100, 80, 100, 80,
                                                 80,  80,  80, 80, 80, 80,  100, 100, 100};
-constexpr const char* EXPANDED_PITCHING_2_HEADERS[] = {"Split", "Team", "SH",  "SF",   "GDP",  "WP",  "BK",
-                                                       "IBB",   "G/F",  "P/G", "K/BB", "RA/9", "H/9", "HR/9",
-                                                       "BB/9",  "K/9",  "FIP", "VORP", "WAR"};
 constexpr int16_t EXPANDED_PITCHING_2_WIDTHS[] = {-90, -70, 70, 70, 80, 70, 70, 70, 90, 90,
                                                   90,  90,  90, 90, 90, 90, 90, 90, 90};
 
-constexpr const char* OPPONENTS_BASIC_HEADERS[] = {"Split", "G",  "AB", "R",   "H",   "2B",  "3B",  "HR",  "RBI",
-                                                   "BB",    "K",  "SB", "CS",  "AVG", "OBP", "SLG", "OPS", "OPS+"};
-constexpr int16_t OPPONENTS_BASIC_WIDTHS[] = {-180, 80, 90, 80, 80, 80, 80, 80, 80,
-                                              80,   80, 80, 80, 100, 100, 100, 100, 100};
-constexpr const char* OPPONENTS_EXPANDED_HEADERS[] = {"Split", "GS",  "SF",  "SH",  "HBP",  "IBB",  "GDP", "TPA",
-                                                      "PIT",   "TB",  "XBH", "SBP", "wOBA", "ISO",  "RC/27"};
-constexpr int16_t OPPONENTS_EXPANDED_WIDTHS[] = {-180, 80, 90, 80, 80, 80, 80, 80,
-                                                 80,   80, 80, 80, 100, 100, 100};
-
 }  // namespace
+
+const char* const BATTING_TITLES[19] = {"Split", "Team", "G",  "AB",  "R",   "H",   "2B",  "3B",  "HR", "RBI",
+                                        "BB",    "K",    "SB", "CS",  "AVG", "OBP", "SLG", "OPS", "OPS+"};
+const char* const EXPANDED_BATTING_TITLES[18] = {"Split", "Team", "GS",  "SF",  "SH",   "HBP", "IBB",   "GDP",  "TPA",
+                                                 "PIT",   "TB",   "XBH", "SBP", "wOBA", "ISO", "RC/27", "VORP", "WAR"};
+const char* const PITCHING_TITLES[18] = {"Split", "Team", "W",  "L",  "SV", "ERA",  "G",     "GS",   "IP",
+                                         "HA",    "ER",   "HR", "BB", "K",  "WHIP", "BABIP", "ERA+", "WAR"};
+const char* const OPPONENT_TITLES[18] = {"Split", "Team", "BF", "AB", "R",  "H",   "2B",  "3B",  "HR",
+                                         "BB",    "HP",   "K",  "SB", "CS", "AVG", "OBP", "SLG", "OPS"};
+const char* const EXPANDED_PITCHING_TITLES[18] = {"Split", "Team", "G",  "GS", "QS", "QS%", "CG", "CG%",  "SHO",
+                                                  "RA",    "GF",   "HLD", "SVO", "SV", "BS",  "SV%", "W%", "RS/G"};
+const char* const EXPANDED_PITCHING_2_TITLES[19] = {"Split", "Team", "SH",   "SF",  "GDP",  "WP",   "BK",
+                                                    "IBB",   "G/F",  "P/G",  "K/BB", "RA/9", "H/9", "HR/9",
+                                                    "BB/9",  "K/9",  "FIP",  "VORP", "WAR"};
+
+const char* const BATTING_SPLIT_TITLES[17] = {"Split", "G",  "AB", "R",   "H",   "2B",  "3B",  "HR", "RBI",
+                                              "BB",    "K",  "SB", "CS",  "AVG", "OBP", "SLG", "OPS"};
+const char* const EXPANDED_BATTING_SPLIT_TITLES[17] = {"Split", "GS",  "SF",  "SH",   "HBP", "IBB",   "GDP",
+                                                       "TPA",   "PIT", "TB",  "XBH",  "SBP", "wOBA",  "ISO",
+                                                       "RC/27", "VORP", "WAR"};
+const char* const PITCHING_SPLIT_TITLES[17] = {"Split", "W",  "L",  "SV", "ERA",  "G",     "GS",   "IP", "HA",
+                                               "ER",    "HR", "BB", "K",  "WHIP", "BABIP", "ERA+", "WAR"};
+const char* const OPPONENT_SPLIT_TITLES[17] = {"Split", "BF", "AB", "R",  "H",   "2B",  "3B",  "HR", "BB",
+                                               "HP",    "K",  "SB", "CS", "AVG", "OBP", "SLG", "OPS"};
+const char* const EXPANDED_PITCHING_SPLIT_TITLES[15] = {"Split", "G",  "GS",  "QS",  "QSP", "CG", "CGP", "SHO",
+                                                        "RA",    "GF", "HLD", "SVO", "SV",  "BS", "SVP"};
+const char* const EXPANDED_PITCHING_2_SPLIT_TITLES[17] = {"Split", "SH",   "SF",  "GDP",  "WP",   "BK",
+                                                          "IBB",   "G/F",  "P/G", "K/BB", "RA/9", "H/9",
+                                                          "HR/9",  "BB/9", "K/9", "FIP",  "VORP"};
+const char* const OPPONENTS_BATTING_TITLES[18] = {"Split", "G",  "AB", "R",   "H",   "2B",  "3B",  "HR",  "RBI",
+                                                  "BB",    "K",  "SB", "CS",  "AVG", "OBP", "SLG", "OPS", "OPS+"};
+const char* const OPPONENTS_EXPANDED_BATTING_TITLES[15] = {"Split", "GS",  "SF",  "SH",  "HBP",  "IBB", "GDP", "TPA",
+                                                           "PIT",   "TB",  "XBH", "SBP", "wOBA", "ISO", "RC/27"};
 
 const MENU_ITEM_LAYOUT LEAGUE_SCOPE_ITEMS[11] = {
     {"All Levels Combined", 2000},   {"ML Level", 2001, true},     {"Triple-A Level", 2002},
@@ -91,36 +92,35 @@ const MENU_ITEM_LAYOUT LEAGUE_SCOPE_ITEMS[11] = {
     {"Rookie League Level", 2006},   {"International Level", 2007}, {"Winter League Level", 2008},
     {"College Level", 2009},         {"High School Level", 2010},
 };
-
-namespace {
-
-constexpr const MENU_ITEM_LAYOUT* LEVEL_ITEMS = LEAGUE_SCOPE_ITEMS;
-constexpr MENU_ITEM_LAYOUT SPLIT_ITEMS[] = {
+const MENU_ITEM_LAYOUT STAT_SPLIT_ITEMS[4] = {
     {"Regular Season", 3001}, {"Postseason", 3021}, {"Versus Left", 3002, true}, {"Versus Right", 3003}};
-constexpr MENU_ITEM_LAYOUT BATTING_VIEW_ITEMS[] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
-constexpr MENU_ITEM_LAYOUT PITCHING_VIEW_ITEMS[] = {{"Basic Pitching Stats", 1000},
-                                             {"Opponents Batting Stats", 1001},
-                                             {"Expanded Pitching Stats", 1002},
-                                             {"Expanded Pitching Stats 2", 1003}};
-constexpr MENU_ITEM_LAYOUT OPPONENTS_VIEW_ITEMS[] = {{"Basic Opponents Batting Stats", 1000},
-                                              {"Expanded Opponents Batting Stats", 1001}};
-
-}  // namespace
+const MENU_ITEM_LAYOUT BATTING_VIEW_ITEMS[2] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
+const MENU_ITEM_LAYOUT PITCHING_VIEW_ITEMS[4] = {{"Basic Pitching Stats", 1000},
+                                                 {"Opponents Batting Stats", 1001},
+                                                 {"Expanded Pitching Stats", 1002},
+                                                 {"Expanded Pitching Stats 2", 1003}};
+const MENU_ITEM_LAYOUT OPPONENTS_VIEW_ITEMS[2] = {{"Basic Opponents Batting Stats", 1000},
+                                                  {"Expanded Opponents Batting Stats", 1001}};
 
 // ---- The layout every statistics tab shares ---------------------------------------------
 
 STATS_PANEL_LAYOUT::STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_width)
-    : frame_(frame), x0_(int16_t(left_column_width + GAP)), x_(x0_)
+    : STATS_PANEL_LAYOUT(frame, left_column_width, &GAME_PAGE::handle_callback)
 {
 }
 
-WM_MENU* STATS_PANEL_LAYOUT::add_menu(const char* caption, GAME_PAGE* page)
+STATS_PANEL_LAYOUT::STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_width, WM_EVENT_CALLBACK callback)
+    : frame_(frame), callback_(callback), x0_(int16_t(left_column_width + GAP)), x_(x0_)
+{
+}
+
+WM_MENU* STATS_PANEL_LAYOUT::add_menu(const char* caption, void* owner)
 {
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {x_, y_, 1, MENU_HEIGHT}, .caption = caption});
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
-    page_ = page;
+    owner_ = owner;
     menus_.push_back(menu);
     return menu;
 }
@@ -129,7 +129,7 @@ void STATS_PANEL_LAYOUT::add_item(WM_MENU* menu, const char* text, int32_t code,
 {
     if (!menu)
         return;
-    menu->popup->add_item(&GAME_PAGE::handle_callback, page_, code, separator_before, text);
+    menu->popup->add_item(callback_, owner_, code, separator_before, text);
 }
 
 void STATS_PANEL_LAYOUT::close_menu(WM_MENU* menu)
@@ -142,19 +142,19 @@ void STATS_PANEL_LAYOUT::close_menu(WM_MENU* menu)
     menus_bottom_ = int16_t(y_ + menu->height);
 }
 
-void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_LAYOUT* items,
+void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, void* owner, const MENU_ITEM_LAYOUT* items,
                                         int32_t count)
 {
-    WM_MENU* menu = add_menu(caption, page);
+    WM_MENU* menu = add_menu(caption, owner);
     for (int32_t i = 0; i < count; ++i)
         add_item(menu, items[i].text, items[i].code, items[i].separator_before);
     close_menu(menu);
 }
 
-void STATS_PANEL_LAYOUT::add_team_menu(const char* caption, GAME_PAGE* page, const PLAYER& player,
+void STATS_PANEL_LAYOUT::add_team_menu(const char* caption, void* owner, const PLAYER& player,
                                        const char* prefix)
 {
-    WM_MENU* teams = add_menu(caption, page);
+    WM_MENU* teams = add_menu(caption, owner);
     add_item(teams, "All Teams Combined", 10000, false);
     std::vector<int32_t> faced;
     player.get_opponent_teams(&faced);
@@ -167,6 +167,21 @@ void STATS_PANEL_LAYOUT::add_team_menu(const char* caption, GAME_PAGE* page, con
         first = false;
     }
     close_menu(teams);
+}
+
+void STATS_PANEL_LAYOUT::add_double_split_menu(void* owner, bool pitching)
+{
+    WM_MENU* splits = add_menu("Double Splits", owner);
+    // A pitcher's sums know no batter's hand nor any kind from pinch
+    // hitting on; his "Overall" is 4000, the batter's 4001: both mean none.
+    const int32_t first = pitching ? 4 : 1;
+    const int32_t last = pitching ? PITCHING_SPLIT_KINDS : BATTING_SPLIT_KINDS;
+    if (pitching)
+        add_item(splits, "Overall", 4000, false);
+    for (int32_t kind = first; kind <= last; ++kind)
+        if (!is_stored_line_kind(kind))
+            add_item(splits, split_name_text(uint8_t(kind)), 4000 + kind, false);
+    close_menu(splits);
 }
 
 void STATS_PANEL_LAYOUT::end_menus()
@@ -245,6 +260,30 @@ PLAYER* listed_player(int32_t id)
 
 }  // namespace
 
+void write_batting_season_rows(WM_GRID* grid, const std::vector<SEASON_ROW<BATTING_STATS>>& rows, bool expanded)
+{
+    write_season_rows<BATTING_STATS>(grid, rows,
+                                     [&](const char* label, uint16_t* row, uint16_t* column, const BATTING_STATS* line) {
+                                         if (expanded)
+                                             add_expanded_batting_stats_row(label, grid, row, column, line, 1);
+                                         else
+                                             add_batting_stats_row(label, grid, row, column, line, 1, 0);
+                                     });
+}
+
+void write_pitching_season_rows(WM_GRID* grid, const std::vector<SEASON_ROW<PITCHING_STATS>>& rows, int32_t view)
+{
+    write_season_rows<PITCHING_STATS>(
+        grid, rows, [&](const char* label, uint16_t* row, uint16_t* column, const PITCHING_STATS* line) {
+            switch (view) {
+            case 0: add_pitching_stats_row(label, grid, row, column, line, 1); break;
+            case 1: add_opponent_batting_stats_row(label, grid, row, column, line, 1); break;
+            case 2: add_expanded_pitching_stats_row(label, grid, row, column, line, 1); break;
+            default: add_expanded_pitching_stats_2_row(label, grid, row, column, line, 1); break;
+            }
+        });
+}
+
 void GAME_PAGE::create_player_batting_stats_panel(PLAYER& shown, bool real)
 {
     PLAYER_DETAILS_LAYOUT details;
@@ -258,12 +297,12 @@ void GAME_PAGE::create_player_batting_stats_panel(PLAYER& shown, bool real)
         return;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     layout.add_fixed_menu("View", this, BATTING_VIEW_ITEMS, int32_t(std::size(BATTING_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
-    layout.add_fixed_menu("Splits", this, SPLIT_ITEMS, int32_t(std::size(SPLIT_ITEMS)));
+    layout.add_fixed_menu("League Scope", this, LEAGUE_SCOPE_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
+    layout.add_fixed_menu("Splits", this, STAT_SPLIT_ITEMS, int32_t(std::size(STAT_SPLIT_ITEMS)));
     layout.end_menus();
     const bool expanded = choice.view_kind == 1;
-    WM_GRID* grid = expanded ? layout.add_grid(18, EXPANDED_BATTING_WIDTHS, EXPANDED_BATTING_HEADERS)
-                             : layout.add_grid(real ? 18 : 19, BATTING_WIDTHS, BATTING_HEADERS);
+    WM_GRID* grid = expanded ? layout.add_grid(18, EXPANDED_BATTING_WIDTHS, EXPANDED_BATTING_TITLES)
+                             : layout.add_grid(real ? 18 : 19, BATTING_WIDTHS, BATTING_TITLES);
     if (!grid)
         return;
     std::vector<SEASON_ROW<BATTING_STATS>> rows;
@@ -274,13 +313,7 @@ void GAME_PAGE::create_player_batting_stats_panel(PLAYER& shown, bool real)
                                 .line_war = expanded,
                                 .season_total_war = expanded},
                                &rows);
-    write_season_rows<BATTING_STATS>(grid, rows,
-                                     [&](const char* label, uint16_t* row, uint16_t* column, const BATTING_STATS* line) {
-                                         if (expanded)
-                                             add_expanded_batting_stats_row(label, grid, row, column, line, 1);
-                                         else
-                                             add_batting_stats_row(label, grid, row, column, line, 1, 0);
-                                     });
+    write_batting_season_rows(grid, rows, expanded);
     layout.finish(grid);
 }
 
@@ -292,21 +325,22 @@ void GAME_PAGE::create_player_pitching_stats_panel(PLAYER& shown, bool real)
     PANEL_SELECTIONS& choice = panel_selections;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     layout.add_fixed_menu("View", this, PITCHING_VIEW_ITEMS, int32_t(std::size(PITCHING_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
-    layout.add_fixed_menu("Splits", this, SPLIT_ITEMS, int32_t(std::size(SPLIT_ITEMS)));
+    layout.add_fixed_menu("League Scope", this, LEAGUE_SCOPE_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
+    layout.add_fixed_menu("Splits", this, STAT_SPLIT_ITEMS, int32_t(std::size(STAT_SPLIT_ITEMS)));
     // Menus first, then the player: an id that names nobody shows the menus
     // and no table.
     PLAYER* player = listed_player(shown.id);
     if (!player)
         return;
     layout.end_menus();
-    const int32_t view = choice.view_kind;
+    // A view the menu does not list is the basic one here.
+    const int32_t view = choice.view_kind >= 1 && choice.view_kind <= 3 ? choice.view_kind : 0;
     WM_GRID* grid = nullptr;
     switch (view) {
-    case 1: grid = layout.add_grid(18, OPPONENT_WIDTHS, OPPONENT_HEADERS); break;
-    case 2: grid = layout.add_grid(18, EXPANDED_PITCHING_WIDTHS, EXPANDED_PITCHING_HEADERS); break;
-    case 3: grid = layout.add_grid(19, EXPANDED_PITCHING_2_WIDTHS, EXPANDED_PITCHING_2_HEADERS); break;
-    default: grid = layout.add_grid(real ? 17 : 18, PITCHING_WIDTHS, PITCHING_HEADERS); break;
+    case 1: grid = layout.add_grid(18, OPPONENT_WIDTHS, OPPONENT_TITLES); break;
+    case 2: grid = layout.add_grid(18, EXPANDED_PITCHING_WIDTHS, EXPANDED_PITCHING_TITLES); break;
+    case 3: grid = layout.add_grid(19, EXPANDED_PITCHING_2_WIDTHS, EXPANDED_PITCHING_2_TITLES); break;
+    default: grid = layout.add_grid(real ? 17 : 18, PITCHING_WIDTHS, PITCHING_TITLES); break;
     }
     if (!grid)
         return;
@@ -318,15 +352,7 @@ void GAME_PAGE::create_player_pitching_stats_panel(PLAYER& shown, bool real)
                                  .line_war = true,
                                  .season_total_war = view == 3},
                                 &rows);
-    write_season_rows<PITCHING_STATS>(
-        grid, rows, [&](const char* label, uint16_t* row, uint16_t* column, const PITCHING_STATS* line) {
-            switch (view) {
-            case 1: add_opponent_batting_stats_row(label, grid, row, column, line, 1); break;
-            case 2: add_expanded_pitching_stats_row(label, grid, row, column, line, 1); break;
-            case 3: add_expanded_pitching_stats_2_row(label, grid, row, column, line, 1); break;
-            default: add_pitching_stats_row(label, grid, row, column, line, 1); break;
-            }
-        });
+    write_pitching_season_rows(grid, rows, view);
     layout.finish(grid);
 }
 
@@ -360,35 +386,5 @@ void GAME_PAGE::create_player_opponents_batting_panel(PLAYER& shown)
     if (!player)
         return;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
-    layout.add_fixed_menu("View", this, OPPONENTS_VIEW_ITEMS, int32_t(std::size(OPPONENTS_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
-    layout.add_team_menu("Pitching vs. Team", this, *player, "Versus ");
-    WM_MENU* splits = layout.add_menu("Double Splits", this);
-    for (int32_t i = 1; i <= OPPONENT_SPLIT_COUNT; ++i)
-        if (i < 22 || i > 24)
-            layout.add_item(splits, split_name_text(uint8_t(i)), 4000 + i, false);
-    layout.close_menu(splits);
-    layout.end_menus();
-    layout.add_view_line(opponents_view_text(choice).c_str());
-    const bool expanded = choice.view_kind == 1;
-    WM_GRID* grid = expanded ? layout.add_grid(15, OPPONENTS_EXPANDED_WIDTHS, OPPONENTS_EXPANDED_HEADERS)
-                             : layout.add_grid(18, OPPONENTS_BASIC_WIDTHS, OPPONENTS_BASIC_HEADERS);
-    if (!grid)
-        return;
-    std::vector<OPPONENT_SPLIT_LINE> lines;
-    opponents_batting_splits(*current_database, *player,
-                             {.level_id = choice.league_level,
-                              .versus_team = choice.versus_team,
-                              .double_split = choice.double_split},
-                             &lines);
-    uint16_t row = 1;
-    uint16_t column = 0;
-    for (const OPPONENT_SPLIT_LINE& split : lines) {
-        const char* name = split_name_text(split.split);
-        if (expanded)
-            add_expanded_batting_stats_row(name, grid, &row, &column, &split.line, 0);
-        else
-            add_batting_stats_row(name, grid, &row, &column, &split.line, 0, 0);
-    }
-    layout.finish(grid);
+    add_opponents_splits_table(layout, this, *player, choice);
 }

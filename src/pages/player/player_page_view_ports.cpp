@@ -5,12 +5,7 @@
 
 #include "pages/player/player_page.h"
 
-void PLAYER_PAGE::create_batting_stats_view(bool, bool) {}
-void PLAYER_PAGE::create_pitching_stats_view(bool, bool) {}
 void PLAYER_PAGE::create_fielding_stats_view(bool, bool, bool) {}
-void PLAYER_PAGE::create_batting_splits_view() {}
-void PLAYER_PAGE::create_pitching_splits_view() {}
-void PLAYER_PAGE::create_opponents_batting_splits_view() {}
 void PLAYER_PAGE::create_batting_game_log_view() {}
 void PLAYER_PAGE::create_pitching_game_log_view() {}
 void PLAYER_PAGE::create_batting_vs_pitchers_view() {}
