@@ -110,17 +110,22 @@ constexpr MENU_ITEM_LAYOUT OPPONENTS_VIEW_ITEMS[] = {{"Basic Opponents Batting S
 // ---- The layout every statistics tab shares ---------------------------------------------
 
 STATS_PANEL_LAYOUT::STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_width)
-    : frame_(frame), x0_(int16_t(left_column_width + GAP)), x_(x0_)
+    : STATS_PANEL_LAYOUT(frame, left_column_width, &GAME_PAGE::handle_callback)
 {
 }
 
-WM_MENU* STATS_PANEL_LAYOUT::add_menu(const char* caption, GAME_PAGE* page)
+STATS_PANEL_LAYOUT::STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_width, WM_EVENT_CALLBACK callback)
+    : frame_(frame), callback_(callback), x0_(int16_t(left_column_width + GAP)), x_(x0_)
+{
+}
+
+WM_MENU* STATS_PANEL_LAYOUT::add_menu(const char* caption, void* owner)
 {
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {x_, y_, 1, MENU_HEIGHT}, .caption = caption});
     if (!menu)
         return nullptr;
     menu->set_text(caption, true);
-    page_ = page;
+    owner_ = owner;
     menus_.push_back(menu);
     return menu;
 }
@@ -129,7 +134,7 @@ void STATS_PANEL_LAYOUT::add_item(WM_MENU* menu, const char* text, int32_t code,
 {
     if (!menu)
         return;
-    menu->popup->add_item(&GAME_PAGE::handle_callback, page_, code, separator_before, text);
+    menu->popup->add_item(callback_, owner_, code, separator_before, text);
 }
 
 void STATS_PANEL_LAYOUT::close_menu(WM_MENU* menu)
@@ -142,19 +147,19 @@ void STATS_PANEL_LAYOUT::close_menu(WM_MENU* menu)
     menus_bottom_ = int16_t(y_ + menu->height);
 }
 
-void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_LAYOUT* items,
+void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, void* owner, const MENU_ITEM_LAYOUT* items,
                                         int32_t count)
 {
-    WM_MENU* menu = add_menu(caption, page);
+    WM_MENU* menu = add_menu(caption, owner);
     for (int32_t i = 0; i < count; ++i)
         add_item(menu, items[i].text, items[i].code, items[i].separator_before);
     close_menu(menu);
 }
 
-void STATS_PANEL_LAYOUT::add_team_menu(const char* caption, GAME_PAGE* page, const PLAYER& player,
+void STATS_PANEL_LAYOUT::add_team_menu(const char* caption, void* owner, const PLAYER& player,
                                        const char* prefix)
 {
-    WM_MENU* teams = add_menu(caption, page);
+    WM_MENU* teams = add_menu(caption, owner);
     add_item(teams, "All Teams Combined", 10000, false);
     std::vector<int32_t> faced;
     player.get_opponent_teams(&faced);

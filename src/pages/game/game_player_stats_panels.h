@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/wm/screen_object.h"
+
 class GAME_PAGE;
 class PANEL_FRAME;
 class PLAYER;
@@ -24,17 +26,21 @@ struct MENU_ITEM_LAYOUT {
 
 class STATS_PANEL_LAYOUT {
 public:
+    // On the game screen: the items call GAME_PAGE::handle_callback.
     STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_width);
+    // On another host: the items call its callback with the owner each menu
+    // is given.
+    STATS_PANEL_LAYOUT(PANEL_FRAME* frame, int32_t left_column_width, WM_EVENT_CALLBACK callback);
 
-    // A menu at the cursor whose items call the screen's callback; close it
-    // to add it to the frame and move the cursor past it.
-    WM_MENU* add_menu(const char* caption, GAME_PAGE* page);
+    // A menu at the cursor whose items call the host's callback with the
+    // owner; close it to add it to the frame and move the cursor past it.
+    WM_MENU* add_menu(const char* caption, void* owner);
     void add_item(WM_MENU* menu, const char* text, int32_t code, bool separator_before);
     void close_menu(WM_MENU* menu);
-    void add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_LAYOUT* items, int32_t count);
+    void add_fixed_menu(const char* caption, void* owner, const MENU_ITEM_LAYOUT* items, int32_t count);
     // "All Teams Combined", then after a separator each club he faced this
     // season: the prefix and its name.
-    void add_team_menu(const char* caption, GAME_PAGE* page, const PLAYER& player, const char* prefix);
+    void add_team_menu(const char* caption, void* owner, const PLAYER& player, const char* prefix);
     // Back to the left edge, under the menus.
     void end_menus();
     // A title line the width of the table, in the beige title style.
@@ -52,7 +58,8 @@ public:
 
 private:
     PANEL_FRAME* frame_;
-    GAME_PAGE* page_ = nullptr;
+    WM_EVENT_CALLBACK callback_;
+    void* owner_ = nullptr;
     int16_t x0_;
     int16_t x_;
     int16_t y_ = 0;

@@ -7,7 +7,6 @@
 
 void PLAYER_PAGE::create_batting_stats_view(bool, bool) {}
 void PLAYER_PAGE::create_pitching_stats_view(bool, bool) {}
-void PLAYER_PAGE::create_fielding_stats_view(bool, bool, bool) {}
 void PLAYER_PAGE::create_batting_splits_view() {}
 void PLAYER_PAGE::create_pitching_splits_view() {}
 void PLAYER_PAGE::create_opponents_batting_splits_view() {}
