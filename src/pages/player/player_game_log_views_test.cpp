@@ -68,7 +68,7 @@ TEST_F(PlayerGameLogs, TheBattingLogRunsBackFromHisLastGame)
 }
 
 // The pitcher's season, newest first: a starter's game score (below
-// nothing for one knocked out in the first), "-" for a reliever, and his
+// zero for one knocked out in the first), "-" for a reliever, and his
 // decision with his record to that day: a save, a blown save without a
 // decision, a loss after a blown save, and a win after one.
 TEST_F(PlayerGameLogs, ThePitchingLogGivesScoresAndDecisionsToDate)

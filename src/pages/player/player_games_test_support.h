@@ -45,7 +45,7 @@ inline const OUTING OUTINGS[] = {
     {RELIEVED, false, false, false, true, 1, 0, 2, 1, 1, 1, 1},
     {STARTED, true, false, false, false, 8, 0, 4, 1, 1, 0, 9},
     {STARTED, true, false, false, false, 6, 0, 6, 2, 2, 2, 4},
-    // Knocked out in the first inning: a game score below nothing.
+    // Knocked out in the first inning: a game score below zero.
     {STARTED, false, true, false, false, 0, 2, 7, 7, 7, 3, 0},
     {STARTED, false, true, false, false, 5, 0, 8, 5, 4, 3, 2},
     // Both games of the doubleheader; in the second he blew the save and
