@@ -35,7 +35,9 @@ void build_fielding_table(PLAYER& player, const FIELDING_TABLE_CHOICE& choice, s
 {
     rows->clear();
     PTRARRAY lines;
-    if (choice.career && choice.real_life)
+    if (choice.career && choice.real_life && choice.neutralized)
+        player.get_neutralized_fielding_lines(&lines, choice.level_id);
+    else if (choice.career && choice.real_life)
         player.get_real_fielding_lines(&lines, choice.level_id);
     else
         player.get_fielding_lines(&lines, choice.career ? 0 : fielding_table_season(player), choice.level_id);
@@ -56,7 +58,8 @@ void build_fielding_table(PLAYER& player, const FIELDING_TABLE_CHOICE& choice, s
     work.clear();
     // The empty row stands even under no lines, as the table always ends
     // with it before its totals.
-    rows->push_back(FIELDING_ROW{FIELDING_ROW_BLANK, std::string(), FIELDING_STATS{}});
+    if (choice.blank_before_totals)
+        rows->push_back(FIELDING_ROW{FIELDING_ROW_BLANK, std::string(), FIELDING_STATS{}});
     for (int32_t position = 1; position < TOTALLED_POSITIONS; ++position)
         if (totals[position].g > 0)
             rows->push_back(FIELDING_ROW{FIELDING_ROW_POSITION_TOTAL,

@@ -1,11 +1,11 @@
 #pragma once
 // A player's fielding as the fielding tables show it: one row per stored
 // line (a season at one position, level and club), oldest year first, then
-// by position, level and league; after them one empty row and a total per
-// position from "P" to "DH" that he played. The pitcher roles (starter,
-// reliever, closer) get rows of their own but no total, as their games are
-// already counted under "P". Without lines the table is the empty row
-// alone.
+// by position, level and league; after them (on the game screen behind one
+// empty row) a total per position from "P" to "DH" that he played. The
+// pitcher roles (starter, reliever, closer) get rows of their own but no
+// total, as their games are already counted under "P". Without lines the
+// table is the empty row alone, or nothing.
 
 #include <cstdint>
 #include <string>
@@ -28,9 +28,11 @@ struct FIELDING_ROW {
 };
 
 struct FIELDING_TABLE_CHOICE {
-    bool career = false;     // every season, not only the current one
-    bool real_life = false;  // his imported real-life lines (career only)
-    int32_t level_id = 0;    // 0 every level
+    bool career = false;      // every season, not only the current one
+    bool real_life = false;   // his imported real-life lines (career only)
+    bool neutralized = false; // those lines neutralized (real life only)
+    int32_t level_id = 0;     // 0 every level
+    bool blank_before_totals = true;
 };
 
 // The season a one-season table shows: his league's, else his last

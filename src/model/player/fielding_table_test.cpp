@@ -76,6 +76,7 @@ TEST_F(FieldingTable, ShowsTheChosenLinesInOrderWithPositionTotals)
     add(player.fielding_lines, {2013, 1, 1, 4});
     add(player.fielding_lines, {2012, 5, 1, 7});
     add(player.real_fielding_lines, {1990, 8, 1, 140});
+    add(player.neutralized_fielding_lines, {1990, 8, 1, 139});
     struct CASE {
         const char* name;
         FIELDING_TABLE_CHOICE choice;
@@ -90,7 +91,15 @@ TEST_F(FieldingTable, ShowsTheChosenLinesInOrderWithPositionTotals)
           "Total 3B 27", "Total SS 40"}},
         {"career at Triple-A", {.career = true, .level_id = 2}, {"2012 6 30", "", "Total SS 30"}},
         {"real life", {.career = true, .real_life = true}, {"1990 8 140", "", "Total CF 140"}},
+        {"real life neutralized",
+         {.career = true, .real_life = true, .neutralized = true},
+         {"1990 8 139", "", "Total CF 139"}},
+        // The player page's table has no empty row before its totals.
+        {"season without the empty row",
+         {.blank_before_totals = false},
+         {"2013 1 4", "2013 5 20", "2013 6 10", "2013 11 4", "Total P 4", "Total 3B 20", "Total SS 10"}},
         {"nothing at the level", {.level_id = 7}, {""}},
+        {"nothing at the level, without the empty row", {.level_id = 7, .blank_before_totals = false}, {}},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(table(c.choice), c.rows) << c.name;

@@ -668,12 +668,12 @@ void PLAYER::get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) 
 
 namespace {
 
+// A deleted game is gone: its lines count no more than those of a game id
+// that names nothing, as the game logs leave both out.
 const SCHEDULED_GAME* find_game(int32_t game_id)
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
-    if (!world || game_id < 1 || game_id > world->scheduled_games.count)
-        return nullptr;
-    return static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(game_id - 1));
+    return world ? world->get_scheduled_game(game_id) : nullptr;
 }
 
 // The game lines of the league up to and including the day of the given

@@ -470,6 +470,24 @@ TEST_F(PlayerTotals, GameLinesUpToAGameAndSinceADay)
     orphan->league_id = LEAGUE_ID;
     orphan->ab = 100;
     player.batting_game_logs.add(orphan);
+    // A game of 2 May deleted from the schedule: its line is gone too.
+    auto* deleted = new SCHEDULED_GAME;
+    deleted->game_id = 5;
+    deleted->league_id = LEAGUE_ID;
+    deleted->home_team = 1;
+    deleted->away_team = 2;
+    deleted->year = CURRENT_YEAR;
+    deleted->month = 5;
+    deleted->day = 2;
+    deleted->deleted = 1;
+    database.world->scheduled_games.add(deleted);
+    auto* of_deleted = new BASIC_BATTING_STATS;
+    of_deleted->game_id = 5;
+    of_deleted->team_id = 1;
+    of_deleted->league_id = LEAGUE_ID;
+    of_deleted->split_id = 1;
+    of_deleted->ab = 200;
+    player.batting_game_logs.add(of_deleted);
 
     player.calc_batting_stats_to_game(3, LEAGUE_ID, 0);
     EXPECT_EQ(player.batting_totals.ab, 1 + 2 + 4);

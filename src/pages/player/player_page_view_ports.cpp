@@ -5,10 +5,4 @@
 
 #include "pages/player/player_page.h"
 
-void PLAYER_PAGE::create_fielding_stats_view(bool, bool, bool) {}
-void PLAYER_PAGE::create_batting_game_log_view() {}
-void PLAYER_PAGE::create_pitching_game_log_view() {}
-void PLAYER_PAGE::create_batting_vs_pitchers_view() {}
-void PLAYER_PAGE::create_batting_streaks_view() {}
-void PLAYER_PAGE::create_pitching_streaks_view() {}
 void PLAYER_PAGE::create_editor_view() {}
