@@ -19,6 +19,7 @@
 #include "pages/player/player_page.h"
 #include "pages/player/player_view_test_support.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
@@ -434,6 +435,36 @@ TEST_F(PlayerEditor, ACitySearchWithOneMatchTakesTheCity)
     type_into(PLAYER_EDITOR_CITY_SEARCH, "trois");
     EXPECT_EQ(fielder->city_of_birth_id, 3);
     EXPECT_TRUE(page->editor.city_search_text.is_empty());
+}
+
+TEST_F(PlayerEditor, NamesApplyOnEnterAndTheDateSetsTheAge)
+{
+    open(fielder);
+    type_into(PLAYER_EDITOR_FIRST_NAME, "Zeke");
+    EXPECT_STREQ(fielder->get_first_name().c_str(), "Zeke");
+    type_into(PLAYER_EDITOR_LAST_NAME, "");
+    EXPECT_STREQ(fielder->get_last_name().c_str(), "Dunn") << "an empty last name is not taken";
+    type_into(PLAYER_EDITOR_NICKNAME, "Dusty");
+    EXPECT_STREQ(fielder->get_nick_name().c_str(), "Dusty");
+
+    auto* selector = find<DATE_SELECTOR>(PLAYER_EDITOR_BIRTH_DATE);
+    ASSERT_NE(selector, nullptr);
+    CALENDAR_DATE birth;
+    birth.set_date(8, 1990, 1);
+    selector->set_date(birth);
+    page->handle_page(selector, PLAYER_EDITOR_BIRTH_DATE, 0);
+    EXPECT_TRUE(fielder->date_of_birth.equals(birth));
+    EXPECT_EQ(fielder->age, 23);
+}
+
+TEST_F(PlayerEditor, TheRoleLeagueAndTheNameStayWithThePage)
+{
+    open(fielder);
+    // 513 is the page's own choice of the league a role is judged in; the
+    // editor's handler never sees it (nor 303, the name's regeneration).
+    page->handle_page(nullptr, PLAYER_EDITOR_ROLE_LEAGUE, 1);
+    EXPECT_EQ(page->league_id, 1);
+    EXPECT_EQ(player_editor_keep().left_scroll, -1) << "the editor's common steps did not run";
 }
 
 }  // namespace
