@@ -321,8 +321,8 @@ TEST_F(PlayerEditor, ChoicesAndInjuries)
     open(fielder);
     WM_CHECK_BOX* career = find<WM_CHECK_BOX>(PLAYER_EDITOR_CAREER_ENDING);
     ASSERT_NE(career, nullptr);
-    career->set_checked(true);
-    EXPECT_EQ(page->handle_page(career, PLAYER_EDITOR_CAREER_ENDING, 0), WM_RESULT_NONE);
+    reveal(career);
+    click_centre(career);
     EXPECT_EQ(fielder->injury_left, 999);
     EXPECT_TRUE(fielder->injury_is_injured);
 }
@@ -368,8 +368,8 @@ TEST_F(PlayerEditor, TheOptionalBoxesFollowTheContract)
     EXPECT_EQ(optional_years(), std::vector<int32_t>({3}));
     WM_CHECK_BOX* last = find<WM_CHECK_BOX>(PLAYER_EDITOR_OPTIONAL, 1);
     ASSERT_NE(last, nullptr);
-    last->set_checked(true);
-    page->handle_page(last, PLAYER_EDITOR_OPTIONAL, 1);
+    reveal(last);
+    click_centre(last);
     EXPECT_EQ(fielder->contract.option_type[1], 2) << "a team option";
     open(fielder);
     EXPECT_EQ(optional_years(), std::vector<int32_t>({2, 3}));
