@@ -437,6 +437,19 @@ TEST_F(PlayerEditor, ACitySearchWithOneMatchTakesTheCity)
     EXPECT_TRUE(page->editor.city_search_text.is_empty());
 }
 
+TEST_F(PlayerEditor, MoneyIsReadAsTheGameShowsIt)
+{
+    fielder->contract.option_type[1] = 2;
+    fielder->contract.option_buyout[1] = 100000;
+    open(fielder);
+    type_into(PLAYER_EDITOR_SALARY_FIRST + 1, "$1,250,000");
+    EXPECT_EQ(fielder->contract.salary[1], 1250000);
+    type_into(PLAYER_EDITOR_BUYOUT, "-5000");
+    EXPECT_EQ(fielder->contract.option_buyout[1], 0) << "a negative buyout is stored as 0";
+    type_into(PLAYER_EDITOR_SALARY_FIRST + 2, "");
+    EXPECT_EQ(fielder->contract.salary[2], 1000000) << "an empty field changes nothing";
+}
+
 TEST_F(PlayerEditor, NamesApplyOnEnterAndTheDateSetsTheAge)
 {
     open(fielder);
