@@ -145,6 +145,10 @@ void fill_basic_rows(PLAYER_PAGE& page, PLAYER& player, EDITOR_ROW_WRITER& rows)
     rows.label_row("Nickname");
     rows.text_field(1, PLAYER_EDITOR_NICKNAME, player.get_nick_name().c_str());
     rows.next();
+    // The page itself draws the new name (handle_page).
+    rows.label_row(nullptr);
+    rows.button(1, PLAYER_EDITOR_REGENERATE_NAME, "Regenerate Name");
+    rows.next();
     rows.label_row("Historical Database ID");
     rows.text_field(1, PLAYER_EDITOR_HISTORICAL_ID, player.historical_id.c_str());
     rows.next();
