@@ -438,8 +438,10 @@ bool set_player_injury(DATABASE& database, PLAYER& player, PLAYER_INJURY_FIELD f
 
 LEAGUE* player_roster_league(DATABASE& database, const PLAYER& player)
 {
-    const int32_t league_id = player.league_id ? player.league_id : player.last_league_id;
-    return league_id ? get_parent_league(league_id, &database) : nullptr;
+    LEAGUE* league = player.league_id ? get_parent_league(player.league_id, &database) : nullptr;
+    if (!league && player.last_league_id)
+        league = get_parent_league(player.last_league_id, &database);
+    return league;
 }
 
 int32_t service_days_per_year(const LEAGUE* league)

@@ -100,8 +100,8 @@ enum PLAYER_ROSTER_FIELD : int32_t {
     PLAYER_ROSTER_OPTION_THIS_YEAR,    // 0 or 1
     PLAYER_ROSTER_PLAYOFF_ELIGIBLE,    // 0 or 1
 };
-// The league whose roster rules hold for him: his league's (or his last
-// league's) top league; null when he has neither.
+// The league whose roster rules hold for him: his league's top league, or
+// when that is not found his last league's; null when neither is found.
 LEAGUE* player_roster_league(DATABASE& database, const PLAYER& player);
 // Days of service to one service year: the league's, 172 when it sets 0.
 int32_t service_days_per_year(const LEAGUE* league);

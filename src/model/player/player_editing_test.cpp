@@ -147,6 +147,16 @@ TEST_F(PlayerEditing, ServiceDaysCountYearsByTheLeaguesRule)
         EXPECT_EQ(player->mlb_service_days, c.days);
     }
     EXPECT_FALSE(set_player_roster_status(*database, *player, PLAYER_ROSTER_SERVICE_DAYS, 40000));
+    // A minor league counts by its top league's rule; a league gone, by
+    // his last league's.
+    LEAGUE* minor = add_league(2);
+    minor->parent_league_id = league->league_id;
+    minor->rules_min_service_days = 50;
+    player->league_id = minor->league_id;
+    EXPECT_EQ(player_roster_league(*database, *player), league);
+    player->league_id = 99;
+    player->last_league_id = minor->league_id;
+    EXPECT_EQ(player_roster_league(*database, *player), league);
     // Without a league there is no rule to count by.
     player->league_id = player->last_league_id = 0;
     EXPECT_FALSE(set_player_roster_status(*database, *player, PLAYER_ROSTER_40_MAN_DAYS, 10));
