@@ -21,6 +21,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/widget_layouts.h"
+#include "ui/panels/player_selections.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -83,6 +84,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         database->is_open = 1;
         keep_before = player_editor_keep();
+        picture_before = player_picture_player_id;
         player_editor_keep() = PLAYER_EDITOR_KEEP();
         league = database->get_league(1);
         league->league_level = 1;
@@ -108,6 +110,7 @@ protected:
     void TearDown() override
     {
         player_editor_keep() = keep_before;
+        player_picture_player_id = picture_before;
         CONTENT_PAGE_BENCH::TearDown();
     }
 
@@ -211,6 +214,7 @@ protected:
     }
 
     PLAYER_EDITOR_KEEP keep_before;
+    int32_t picture_before = -1;
     LEAGUE* league = nullptr;
     HUMAN_MANAGER* manager = nullptr;
     PLAYER* pitcher = nullptr;
@@ -435,6 +439,18 @@ TEST_F(PlayerEditor, ACitySearchWithOneMatchTakesTheCity)
     type_into(PLAYER_EDITOR_CITY_SEARCH, "trois");
     EXPECT_EQ(fielder->city_of_birth_id, 3);
     EXPECT_TRUE(page->editor.city_search_text.is_empty());
+}
+
+TEST_F(PlayerEditor, AFacialTypeOtherThanNotSetDropsThePicture)
+{
+    open(fielder);
+    player_picture_player_id = fielder->id;
+    choose(PLAYER_EDITOR_FACIAL_TYPE, 0);
+    EXPECT_EQ(fielder->ethnicity, 4) << "\"(Not set)\" changes nothing";
+    EXPECT_EQ(player_picture_player_id, fielder->id);
+    choose(PLAYER_EDITOR_FACIAL_TYPE, 2);
+    EXPECT_EQ(fielder->ethnicity, 2);
+    EXPECT_EQ(player_picture_player_id, -1) << "his picture is made again";
 }
 
 TEST_F(PlayerEditor, MoneyIsReadAsTheGameShowsIt)
