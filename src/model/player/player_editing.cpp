@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_actions.h"
+#include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -328,6 +329,9 @@ PLAYER_TEAM_CHANGE change_player_team(DATABASE& database, PLAYER& player, int32_
     TEAM* team = database.get_team(team_id);
     if (!team || team->deleted || team->allstar_team)
         return PLAYER_TEAM_NOT_FOUND;
+    // A full roster list would leave him off both clubs.
+    if (!roster_list_has_room(team, ROSTER_ALL, player.id))
+        return PLAYER_TEAM_NO_ROOM;
     if (old_team)
         player.remove_from_team(old_team, false);
     if (team->parent_team_id != 0)

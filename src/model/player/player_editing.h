@@ -49,6 +49,7 @@ enum PLAYER_TEAM_CHANGE : int32_t {
     PLAYER_TEAM_JOINED = 1,        // moved to the team
     PLAYER_TEAM_RELEASED = 2,      // now a free agent without a contract
     PLAYER_TEAM_NOT_FOUND = 3,     // no such team (deleted, all-star): nothing changed
+    PLAYER_TEAM_NO_ROOM = 4,       // the team's roster list is full: nothing changed
 };
 // Team 0 releases him (his contract and extension cleared); another team
 // takes him from his own keeping his contract, made a minor-league one when

@@ -30,6 +30,14 @@ protected:
         player->contract.salary[0] = 500000;
     }
 
+    bool on_roster(const TEAM* team) const
+    {
+        for (int32_t slot : team->rosters[ROSTER_ALL])
+            if (slot == player->id)
+                return true;
+        return false;
+    }
+
     CALENDAR_DATE today;
     TEAM* club = nullptr;
     PLAYER* player = nullptr;
@@ -174,6 +182,13 @@ TEST_F(PlayerEditing, AMissingTeamLeavesHimWithHisOwn)
     EXPECT_EQ(change_player_team(*database, *player, stars->team_id), PLAYER_TEAM_NOT_FOUND);
     EXPECT_EQ(player->team_id, club->team_id);
     EXPECT_EQ(change_player_team(*database, *player, club->team_id), PLAYER_TEAM_UNCHANGED);
+    // A club whose roster list is full cannot take him: he stays.
+    TEAM* full = add_team();
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i)
+        put(full, ROSTER_ALL, 1000 + i);
+    EXPECT_EQ(change_player_team(*database, *player, full->team_id), PLAYER_TEAM_NO_ROOM);
+    EXPECT_EQ(player->team_id, club->team_id);
+    EXPECT_TRUE(on_roster(club));
 }
 
 TEST_F(PlayerEditing, AFarmTeamMakesTheContractMinorAndNoTeamReleasesHim)
