@@ -18,6 +18,7 @@
 #include "pages/player/player_editor_rows.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_view_test_support.h"
+#include "platform/label_texts.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/widget_layouts.h"
@@ -414,6 +415,7 @@ TEST_F(PlayerEditor, AnEditKeepsTheLeftGridsPlaceForTheNextBuild)
 
 TEST_F(PlayerEditor, TheTeamListOffersTheChosenLeaguesClubs)
 {
+    denver->parent_team_id = montreal->team_id;
     open(fielder);
     WM_LIST_BOX* teams = find<WM_LIST_BOX>(PLAYER_EDITOR_TEAM);
     ASSERT_NE(teams, nullptr);
@@ -426,11 +428,14 @@ TEST_F(PlayerEditor, TheTeamListOffersTheChosenLeaguesClubs)
     std::vector<std::string> texts;
     for (int32_t i = 0; i < teams->item_count; ++i)
         texts.push_back(teams->popup->get_item(i)->get_text());
-    // The all-star and the deleted clubs are not offered.
-    EXPECT_EQ(texts, std::vector<std::string>({"None (Free Agent)", "Montr\xE9" "al Lynx (Northern League)",
-                                               "Denver Peaks (Northern League)"}));
+    // The all-star and the deleted clubs are not offered; a farm club names
+    // its parent and its level.
+    const std::string farm = std::string("Denver Peaks (Montr\xE9" "al, Northern League - ") +
+                             league_level_text(denver->level, true) + ")";
+    EXPECT_EQ(texts, std::vector<std::string>({"None (Free Agent)", "Montr\xE9" "al Lynx (Northern League)", farm}));
     choose(PLAYER_EDITOR_TEAM, denver->team_id);
     EXPECT_EQ(fielder->team_id, denver->team_id);
+    EXPECT_FALSE(fielder->contract.is_major) << "a farm club's contract is a minor-league one";
 }
 
 TEST_F(PlayerEditor, ACitySearchWithOneMatchTakesTheCity)
