@@ -33,7 +33,6 @@
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using player_view_test::find_grids;
 using player_view_test::grid_rows;
 using wm_test::WM_TEST_BENCH;
 
