@@ -180,7 +180,7 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_IMPORT_FROM_SERVICE = 425,
     TEAM_CODE_BOX_SCORE = 426,        // value: the game
     TEAM_CODE_DEVELOPER_EXPORT = 427,
-    TEAM_CODE_MESSAGE_FILTER_ALL = 2010,
+    TEAM_CODE_MESSAGE_FILTER_ALL = 2010,  // the news filters, 2010 to 2020 (news_filters.h)
 };
 
 // The codes of the widgets that report to the page's own callback.
@@ -331,6 +331,8 @@ public:
     void create_fielding_leaders_view();
     void create_team_record_view();
     void create_news_view();
+    // The news view's right half: the chosen message, or nothing.
+    void show_selected_message();
     void create_reports_view();
     void create_team_history_view();
     void create_player_salary_report_view();
@@ -435,6 +437,7 @@ private:
                                bool overview);
     void build_depth_chart_grid(int32_t kind, int32_t left, int32_t top, int32_t right, int32_t bottom);
     void build_bench_grid(int32_t kind, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    int32_t news_command(int32_t code, int32_t value);
     int32_t open_colour_dialog();
     int32_t colours_confirmed();
     int32_t export_team_to_file();

@@ -41,8 +41,6 @@ void TEAM_PAGE::create_fielding_leaders_view() {}
 
 void TEAM_PAGE::create_team_record_view() {}
 
-void TEAM_PAGE::create_news_view() {}
-
 void TEAM_PAGE::create_reports_view() {}
 
 void TEAM_PAGE::create_team_history_view() {}
