@@ -11,6 +11,7 @@
 #include "model/codes.h"
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
+#include "ui/app/app_settings.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
@@ -308,6 +309,15 @@ TEST_F(TeamLineupsView, TheGridsShowTheLineupTheChartAndTheBench)
     ASSERT_NE(starts, nullptr);
     EXPECT_STREQ(starts->get_text(), "Never");
 
+    // An id that names no player shows an empty cell that still takes a drop.
+    montreal->lineups[2][1].player_id = 9999;
+    montreal->depth_charts[2][POSITION_CATCHER].starter = -3;
+    page = open(TEAM_TAB_LINEUP_VS_RHP_DH);
+    EXPECT_EQ(rows_of(grids_of(page)[0])[2], "2|||");
+    EXPECT_EQ(rows_of(grids_of(page)[1])[1], "C||||||");
+    EXPECT_NE(cell_at(page, DROP_CELL_LINEUP, 2, 1), nullptr);
+    EXPECT_EQ(cell_at(page, DROP_CELL_LINEUP, 2, 1)->player_id, 0);
+
     // Without the DH the chart has eight position rows and the boxes no DH.
     page = open(TEAM_TAB_LINEUP_VS_RHP);
     EXPECT_EQ(rows_of(grids_of(page)[1]).size(), 9u);
@@ -422,9 +432,17 @@ TEST_F(TeamLineupsView, TheMenusFollowTheClipboardsTheManagerAndWhoMayAct)
                                         "Ask manager for lineup versus LHP", "Ask manager for all lineups"}));
 
     // Another user's team: the grids, but no menus and no editable box.
+    denver->lineups[0][0] = {id(0), POSITION_CATCHER};
+    denver->depth_charts[0][POSITION_SHORTSTOP].backups[0] = {id(9), 2, 0};
     page = open(TEAM_TAB_LINEUP_VS_RHP, denver);
     EXPECT_EQ(toolbar_menu(page, "ACTION"), nullptr);
     EXPECT_EQ(toolbar_menu(page, "CLEAR"), nullptr);
+    auto* position = dynamic_cast<WM_LIST_BOX*>(grids_of(page)[0]->get_cell_object(GRID_COLUMN{3}, GRID_ROW{1}));
+    ASSERT_NE(position, nullptr);
+    EXPECT_FALSE(position->enabled);
+    auto* starts = dynamic_cast<WM_LIST_BOX*>(grids_of(page)[1]->get_cell_object(GRID_COLUMN{3}, GRID_ROW{5}));
+    ASSERT_NE(starts, nullptr);
+    EXPECT_FALSE(starts->enabled);
     page = open(TEAM_TAB_LINEUP_OVERVIEW, denver);
     EXPECT_EQ(toolbar_menu(page, "ACTION"), nullptr);
     EXPECT_EQ(grids_of(page).size(), 4u);
@@ -516,6 +534,38 @@ TEST_F(TeamLineupsView, TheMouseEditsTheTeamThroughDropBoxAndMenu)
     EXPECT_EQ(montreal->depth_charts[2][POSITION_DH].starter, id(8)) << "the chart stays";
 }
 
+// Each kind of cell hands the drag handler the place the team's operations
+// take: a player of the list dropped there lands in that place.
+TEST_F(TeamLineupsView, APlayerDroppedOnACellTakesItsPlace)
+{
+    PLAYER* extra = add_player(database->players.count + 1, "Ian", "Ouellet", montreal, 5);
+    struct CASE {
+        int32_t kind;
+        int32_t row;
+        int32_t column;
+        int32_t* landed;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {DROP_CELL_LINEUP, 2, 8, &montreal->lineups[2][8].player_id, "the open ninth spot"},
+        {DROP_CELL_DEPTH, POSITION_SHORTSTOP, 2, &montreal->depth_charts[2][POSITION_SHORTSTOP].backups[1].player_id,
+         "the second utility place"},
+        {DROP_CELL_DEPTH, POSITION_LEFT_FIELD, 3,
+         &montreal->depth_charts[2][POSITION_LEFT_FIELD].backups[2].player_id, "the defensive substitute's place"},
+        {DROP_CELL_DEPTH, POSITION_PINCH_HITTER, 2,
+         &montreal->depth_charts[2][POSITION_PINCH_HITTER].backups[2].player_id, "the third pinch hitter"},
+        {DROP_CELL_DEPTH, POSITION_THIRD_BASE, 0, &montreal->depth_charts[2][POSITION_THIRD_BASE].starter,
+         "the depth starter"},
+    };
+    for (const CASE& c : cases) {
+        TEAM_PAGE* page = open(TEAM_TAB_LINEUP_VS_RHP_DH);
+        const TEAM_DROP_CELL_ENTRY* target = cell_at(page, c.kind, c.row, c.column);
+        ASSERT_NE(target, nullptr) << c.why;
+        drop_on_team_page(page, nullptr, const_cast<WM_SCREEN_OBJECT*>(target->object), extra->id, 0);
+        EXPECT_EQ(*c.landed, extra->id) << c.why;
+    }
+}
+
 // Another user's team takes no drop: the box says so and nothing moves.
 TEST_F(TeamLineupsView, ADropOnATeamTheUserCannotControlIsRefused)
 {
@@ -527,6 +577,27 @@ TEST_F(TeamLineupsView, ADropOnATeamTheUserCannotControlIsRefused)
     drop_on_team_page(page, nullptr, const_cast<WM_SCREEN_OBJECT*>(open_spot->object), id(12), 0);
     EXPECT_EQ(montreal->lineups[2][8].player_id, 0);
     EXPECT_EQ(take_boxes(), "Information|You are not allowed to control this team.");
+}
+
+// The chart grid ends 150 pixels and 40 per text-size step before the
+// right edge; the lineup's fixed columns grow with the text size too.
+TEST_F(TeamLineupsView, TheFixedWidthsFollowTheTextSize)
+{
+    const int32_t saved = gs_font_size_modifier;
+    for (int32_t step : {0, 2}) {
+        gs_font_size_modifier = step;
+        TEAM_PAGE* page = open(TEAM_TAB_LINEUP_VS_RHP);
+        const std::vector<WM_GRID*> grids = grids_of(page);
+        ASSERT_EQ(grids.size(), 3u);
+        const int32_t width = page->frame->get_content_width();
+        const WM_SCREEN_OBJECT* holder = page->frame->content;
+        EXPECT_EQ(grids[0]->x + grids[0]->width - holder->x, width / 4 - 15 + 1) << step;
+        EXPECT_EQ(grids[1]->x + grids[1]->width - holder->x, width - 150 - 40 * step + 1) << step;
+        const WM_GRID_ROW* head = grids[0]->rows[0];
+        EXPECT_EQ(head->right[0] - head->left[0], head->right[1] - head->left[1]) << "\"#\" and \"B\" alike";
+        EXPECT_GT(head->right[3] - head->left[3], head->right[0] - head->left[0]) << "POS is the wider";
+    }
+    gs_font_size_modifier = saved;
 }
 
 TEST_F(TeamLineupsView, GalleryLooks)
