@@ -5,14 +5,43 @@
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
 #include "ui/panels/player_list_panel.h"
+#include "ui/wm/grid.h"
+
+namespace {
+
+// The grid itself or one of its cells.
+bool grid_holds(const WM_GRID* grid, const WM_SCREEN_OBJECT* object)
+{
+    if (!grid || !object)
+        return false;
+    if (object == grid)
+        return true;
+    for (int32_t r = 0; r < grid->row_count; ++r)
+        for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c)
+            if (grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r}) == object)
+                return true;
+    return false;
+}
+
+}  // namespace
 
 bool TEAM_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
 {
-    const TEAM_DROP_CELL_ENTRY* found = drop_cells.find(object);
-    if (!found || !cell)
+    if (!object || !cell)
         return false;
-    *cell = found->cell;
-    return true;
+    if (const TEAM_DROP_CELL_ENTRY* found = drop_cells.find(object)) {
+        *cell = found->cell;
+        return true;
+    }
+    // The player strategy view's grids ask for a player to be dropped on
+    // them: anywhere on either is the view's player.
+    if (tab_item_id == TEAM_TAB_PLAYER_STRATEGY)
+        for (const std::unique_ptr<OPTION_GRID>& grid : strategy_grids)
+            if (grid && grid_holds(grid->grid(), object)) {
+                *cell = DROP_CELL{DROP_CELL_STRATEGY_PLAYER, -1, -1, 0};
+                return true;
+            }
+    return false;
 }
 
 void TEAM_PAGE::refresh_after_drop()
