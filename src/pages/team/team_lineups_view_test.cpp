@@ -303,6 +303,11 @@ TEST_F(TeamLineupsView, TheGridsShowTheLineupTheChartAndTheBench)
                   !dynamic_cast<WM_LIST_BOX*>(grids[1]->get_cell_object(GRID_COLUMN{5}, GRID_ROW{5})),
               true)
         << "no box after an empty utility slot";
+    // A frequency chosen in the box is the first backup's of that row.
+    starts->select_by_value(10, false);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(montreal->depth_charts[2][POSITION_SHORTSTOP].backups[0].starts, 10);
+    EXPECT_EQ(montreal->depth_charts[2][POSITION_SHORTSTOP].backups[1].starts, 0);
     montreal->depth_charts[2][POSITION_SHORTSTOP].backups[0].starts = 0;
     page = open(TEAM_TAB_LINEUP_VS_RHP_DH);
     starts = dynamic_cast<WM_LIST_BOX*>(grids_of(page)[1]->get_cell_object(GRID_COLUMN{3}, GRID_ROW{5}));

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "pages/team/team_drop_cells.h"
 #include "platform/kelm_string.h"
 #include "platform/parameter.h"
 #include "platform/ptrarray.h"
-#include "pages/team/team_drop_cells.h"
 #include "ui/framework/page_base.h"
 #include "ui/forms/option_grid.h"
 #include "ui/framework/page_factory.h"
@@ -293,7 +293,8 @@ public:
                                              bool with_dh);
     static WM_LIST_BOX* create_position_command_menu(int32_t group, int32_t slot, int32_t position, bool with_dh);
 
-    // The drops on the lineup views (team_page_drops.cpp).
+    // The page as the drag handler's target: the lineup views' cells and
+    // the strategy view's grids (team_page_drops.cpp).
     bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override;
     void refresh_after_drop() override;
     TEAM* drop_team() override;
