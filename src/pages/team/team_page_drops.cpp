@@ -61,7 +61,9 @@ int32_t TEAM_PAGE::drop_view()
 }
 
 // The roster views' side-by-side list panels are not built on this page
-// yet: no drop lands on a list there.
+// yet: no drop lands on a list there. The view that builds them answers
+// here, for the drag handler reads a drop on none of them as one outside
+// every list (a release).
 int32_t TEAM_PAGE::list_panel_count()
 {
     return 0;
