@@ -78,6 +78,33 @@ void mark_lineup_starters(TEAM& team)
             player->lineup_mark = team.is_lineup_starter(player->id, 0) ? 1 : 0;
 }
 
+void mark_lineup_view_players(TEAM& team, int32_t kind)
+{
+    const bool every_lineup = kind == TEAM_EVERY_LINEUP;
+    const bool one_kind = kind >= 0 && kind < TEAM_LINEUP_KINDS;
+    const int32_t last_row = kind == 2 || kind == 3 ? POSITION_DH : POSITION_RIGHT_FIELD;
+    auto placed = [&](int32_t id) {
+        if (id <= 0)
+            return false;
+        for (int32_t k = 0; k < TEAM_LINEUP_KINDS; ++k) {
+            if (!every_lineup && k != kind)
+                continue;
+            for (const LINEUP_SPOT& spot : team.lineups[k])
+                if (spot.player_id == id)
+                    return true;
+        }
+        if (!one_kind)
+            return false;
+        for (int32_t row = POSITION_CATCHER; row <= last_row; ++row)
+            if (team.depth_charts[kind][row].starter == id)
+                return true;
+        return false;
+    };
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(team.player_list.get(i)))
+            player->lineup_mark = placed(player->id) ? 1 : 0;
+}
+
 bool protect_from_expansion_draft(TEAM& organisation, PLAYER& player, const LEAGUE& league)
 {
     if (organisation.count_protected_players() >= league.expansion_protected_players)

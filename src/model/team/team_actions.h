@@ -37,6 +37,15 @@ bool set_game_starting_pitcher(TEAM& team, int32_t player_id);
 // Marks each player of the club's list who starts in the first lineup.
 void mark_lineup_starters(TEAM& team);
 
+// The lineup views' in-lineup marks on the club's list: every listed
+// player's mark is cleared, then the players of the kind's lineup (0..3)
+// and the starters of the depth chart's position rows shown with it (C to
+// RF, and DH for the kinds with the designated hitter) are marked; utility
+// players, defensive substitutes and the bench rows stay unmarked. A kind
+// of TEAM_EVERY_LINEUP marks the players of all four lineups and no chart.
+constexpr int32_t TEAM_EVERY_LINEUP = -1;
+void mark_lineup_view_players(TEAM& team, int32_t kind);
+
 // Puts the player on the organisation's list of players protected from the
 // expansion draft. False when the league's number is reached.
 bool protect_from_expansion_draft(TEAM& organisation, PLAYER& player, const LEAGUE& league);

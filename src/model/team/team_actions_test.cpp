@@ -115,6 +115,48 @@ TEST_F(TeamActions, TheGameStarterTakesThePitchersPlaceUnlessHeBatsElsewhere)
     EXPECT_EQ(club->game_lineup[0].player_id, pitchers[0]->id);
 }
 
+// Only the places a lineup view shows as starting are marked: the kind's
+// batting order and the depth starters of its position rows.
+TEST_F(TeamActions, TheLineupViewsMarkLineupPlayersAndDepthStartersOnly)
+{
+    std::array<PLAYER*, 10> p{};
+    for (PLAYER*& player : p) {
+        player = add_player(3);
+        player->lineup_mark = 1;  // left over from another view
+        club->player_list.add(player);
+    }
+    club->lineups[2][0] = {p[0]->id, 6};
+    club->lineups[1][0] = {p[1]->id, 6};                   // another kind's lineup
+    club->depth_charts[2][POSITION_CATCHER].starter = p[2]->id;
+    club->depth_charts[2][POSITION_DH].starter = p[3]->id;  // shown with the DH
+    club->depth_charts[0][POSITION_DH].starter = p[3]->id;  // not shown without it
+    club->depth_charts[2][POSITION_SHORTSTOP].backups[0].player_id = p[4]->id;  // utility
+    club->depth_charts[2][POSITION_SHORTSTOP].backups[2].player_id = p[5]->id;  // defensive sub
+    club->depth_charts[2][POSITION_PINCH_HITTER].backups[0].player_id = p[6]->id;
+    club->depth_charts[2][POSITION_PINCH_RUNNER].starter = p[7]->id;
+    club->depth_charts[3][POSITION_CATCHER].starter = p[8]->id;  // another kind's chart
+    club->lineups[0][4] = {999, 3};                              // an id of no listed player
+    struct CASE {
+        int32_t kind;
+        std::array<uint8_t, 10> marks;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {2, {1, 0, 1, 1, 0, 0, 0, 0, 0, 0}, "lineup, catcher and DH starters; no substitute, bench or other kind"},
+        {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "the DH row is not shown without the designated hitter"},
+        {1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, "only the kind's own lineup"},
+        {TEAM_EVERY_LINEUP, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, "the overview: every lineup, no chart"},
+        {7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "a kind out of range only clears"},
+    };
+    for (const CASE& c : cases) {
+        mark_lineup_view_players(*club, c.kind);
+        std::array<uint8_t, 10> marks{};
+        for (size_t i = 0; i < p.size(); ++i)
+            marks[i] = p[i]->lineup_mark;
+        EXPECT_EQ(marks, c.marks) << c.why;
+    }
+}
+
 TEST_F(TeamActions, TheProtectedListStopsAtTheLeaguesNumber)
 {
     league->expansion_protected_players = 2;

@@ -256,10 +256,6 @@ private:
     int32_t import_chosen_photofit();
 };
 
-// The news view's filter caption: "Filter: " and the filter's name
-// ("Filter: " alone for a filter outside 2010..2020).
-std::string player_news_filter_caption(int32_t filter);
-
 // The user may use the commissioner's functions.
 bool user_has_commissioner_rights();
 

@@ -551,13 +551,6 @@ TEST_F(PlayerPage, TheNewsViewWithoutMessagesSelectsNoneAndShowsNoPane)
     EXPECT_EQ(page->selected_message_id, -1);
     EXPECT_EQ(page->message_panel, nullptr);
     EXPECT_EQ(page->frame->options & PANEL_FRAME_HOLDER, 0);
-    const struct {
-        int32_t filter;
-        const char* caption;
-    } captions_of[] = {{2010, "Filter: All Messages"}, {2014, "Filter: Contract News"},
-                       {2015, "Filter: Rerevuri Vovi Dadizaz"}, {2020, "Filter: Injury News"}, {2021, "Filter: "}};
-    for (const auto& c : captions_of)
-        EXPECT_EQ(player_news_filter_caption(c.filter), c.caption);
     // A new filter starts from no selection, so its newest message shows.
     EXPECT_EQ(page->handle_page(nullptr, 2014, 0), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(page->message_filter, 2014);

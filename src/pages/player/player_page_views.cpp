@@ -14,24 +14,8 @@
 #include "ui/panels/browser_panel.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/panels/message_panel.h"
+#include "ui/panels/news_filters.h"
 #include "ui/wm/menu.h"
-
-namespace {
-
-// The news filters' names, 2010 to 2020.
-constexpr const char* FILTER_NAMES[] = {
-    "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", "Rerevuri Vovi Dadizaz",
-    "Game Performances", "Accomplishments", "Major Awards", "Minor Awards",     "Injury News",
-};
-
-}  // namespace
-
-std::string player_news_filter_caption(int32_t filter)
-{
-    const int32_t index = filter - PLAYER_CODE_FILTER_FIRST;
-    return std::string("Filter: ") +
-           (index >= 0 && index <= PLAYER_CODE_FILTER_LAST - PLAYER_CODE_FILTER_FIRST ? FILTER_NAMES[index] : "");
-}
 
 void PLAYER_PAGE::create_news_view()
 {
@@ -53,7 +37,7 @@ void PLAYER_PAGE::create_news_view()
     message_list->create_filter_menu();
     if (WM_MENU* menu = message_list->filter_menu) {
         // Made after the panel went on screen: it shows itself.
-        menu->set_text(player_news_filter_caption(message_filter).c_str(), true);
+        menu->set_text(news_filter_caption(message_filter).c_str(), true);
         if (message_list->shown)
             menu->show(true);
     }

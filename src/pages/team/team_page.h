@@ -10,18 +10,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "pages/team/team_drop_cells.h"
 #include "platform/kelm_string.h"
 #include "platform/parameter.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
 #include "ui/forms/option_grid.h"
 #include "ui/framework/page_factory.h"
+#include "ui/menus/drop_pages.h"
 
 class DATA_DEVICE;
 class LEAGUE;
 class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class TEAM;
+class WM_GRID;
+class WM_LIST_BOX;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
 
@@ -176,7 +180,7 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_IMPORT_FROM_SERVICE = 425,
     TEAM_CODE_BOX_SCORE = 426,        // value: the game
     TEAM_CODE_DEVELOPER_EXPORT = 427,
-    TEAM_CODE_MESSAGE_FILTER_ALL = 2010,
+    TEAM_CODE_MESSAGE_FILTER_ALL = 2010,  // the news filters, 2010 to 2020 (news_filters.h)
 };
 
 // The codes of the widgets that report to the page's own callback.
@@ -255,7 +259,7 @@ bool is_team_tab_item(int32_t tab_item_id);
 
 struct PLAYER_STRATEGY_FORM;
 
-class TEAM_PAGE : public PAGE_BASE {
+class TEAM_PAGE : public PAGE_BASE, public TEAM_DROP_PAGE {
 public:
     // From code: the team, the tab to open and the player whose strategy
     // the player strategy view edits (0 for none).
@@ -277,6 +281,28 @@ public:
     // The widget callback of the views that use the page's own (the
     // development report's choices, the team colours dialog).
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_t code);
+
+    // The batting-order position choosers (team_position_menus.cpp): items
+    // "-" (0), C to RF (2..9) and with the designated hitter DH (10), the
+    // current position chosen; the box's id is slot + 10 x group + 1. The
+    // lineup views' box (group the lineup kind) reports to handle_callback
+    // with its id; the 7-day lineups' (group the day) sends
+    // TEAM_CODE_SEVEN_DAY_POSITION with its id as the value. Null when the
+    // box could not be made.
+    static WM_LIST_BOX* create_position_menu(int32_t group, TEAM_PAGE* page, int32_t slot, int32_t position,
+                                             bool with_dh);
+    static WM_LIST_BOX* create_position_command_menu(int32_t group, int32_t slot, int32_t position, bool with_dh);
+
+    // The page as the drag handler's target: the lineup views' cells and
+    // the strategy view's grids (team_page_drops.cpp).
+    bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override;
+    void refresh_after_drop() override;
+    TEAM* drop_team() override;
+    int32_t drop_view() override;
+    int32_t list_panel_count() override;
+    int32_t list_panel_kind(int32_t panel) override;
+    bool list_panel_hit(int32_t panel, int32_t x, int32_t y) override;
+    void set_strategy_player(int32_t player_id) override;
 
     // The views, each built into the frame's holder (team_page_views.cpp).
     void create_home_view();
@@ -306,6 +332,8 @@ public:
     void create_fielding_leaders_view();
     void create_team_record_view();
     void create_news_view();
+    // The news view's right half: the chosen message, or nothing.
+    void show_selected_message();
     void create_reports_view();
     void create_team_history_view();
     void create_player_salary_report_view();
@@ -348,6 +376,8 @@ public:
     WM_MENU* roster_filter_menu = nullptr;
     WM_SCREEN_OBJECT* news_list = nullptr;
     WM_SCREEN_OBJECT* message_panel = nullptr;
+    // The lineup views' player buttons and blank cells.
+    TEAM_DROP_CELLS drop_cells;
     int32_t usable_view_height = 0;
     // The player strategy view's offensive and pitching grids.
     std::unique_ptr<OPTION_GRID> strategy_grids[2];
@@ -400,6 +430,15 @@ private:
     int32_t keep_list_and_rebuild();
     int32_t lineup_kind_of_view() const;
     int32_t callback_command(WM_SCREEN_OBJECT* sender, int32_t code);
+    // The lineup views' parts (team_lineups_view.cpp).
+    bool may_act_for_team() const;
+    void build_lineup_action_menus(int32_t kind);
+    void build_overview_action_menu();
+    WM_GRID* build_lineup_grid(int32_t kind, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                               bool overview);
+    void build_depth_chart_grid(int32_t kind, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void build_bench_grid(int32_t kind, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    int32_t news_command(int32_t code, int32_t value);
     int32_t open_colour_dialog();
     int32_t colours_confirmed();
     int32_t export_team_to_file();

@@ -28,6 +28,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
+#include "ui/panels/news_filters.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/menu.h"
@@ -186,6 +187,9 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         return WM_RESULT_NONE;
     if (is_play_command(code))
         return play_command(object, code, value);
+    // The news view's filter menu and its rows.
+    if (tab_item_id == TEAM_TAB_NEWS && (is_news_filter(code) || code == LINK_PAGE_HANDLER))
+        return news_command(code, value);
     // The team file commands are offered only to those who may move the
     // team's data: a command that arrives otherwise does nothing.
     const bool file_commands = import_export_allowed() && !world_uses_online_service();

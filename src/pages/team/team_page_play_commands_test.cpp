@@ -624,4 +624,25 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
     EXPECT_EQ(strategy_control(page, TEAM_CODE_PLAYER_OVERRIDE_TEAM), nullptr);
 }
 
+// "Drag & drop a player here": a player of the list dropped on either grid
+// becomes the view's player, whose settings the rebuilt view shows.
+TEST_F(TeamPlayCommands, APlayerDroppedOnTheStrategyGridsBecomesItsPlayer)
+{
+    TEAM_PAGE* page = show(new TEAM_PAGE(montreal->team_id, TEAM_TAB_PLAYER_STRATEGY, 0));
+    wm_test::WM_TEST_BENCH::frame();
+    ASSERT_NE(page->strategy_grids[1], nullptr);
+    WM_GRID* grid = page->strategy_grids[1]->grid();
+    ASSERT_NE(grid, nullptr);
+    DROP_CELL cell;
+    ASSERT_TRUE(page->drop_cell(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), &cell));
+    EXPECT_EQ(cell.kind, DROP_CELL_STRATEGY_PLAYER);
+    drop_on_team_page(page, nullptr, grid, STRATEGY_PLAYER, 0);
+    EXPECT_EQ(page->strategy_player_id, STRATEGY_PLAYER);
+    wm_test::WM_TEST_BENCH::frame();
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_NE(strategy_control(page, TEAM_CODE_PLAYER_OVERRIDE_TEAM), nullptr);
+    // The frame around the grids is no drop target.
+    EXPECT_FALSE(page->drop_cell(page->frame, &cell));
+}
+
 }  // namespace

@@ -15,10 +15,6 @@ void TEAM_PAGE::create_pitching_staff_view() {}
 
 void TEAM_PAGE::create_bullpen_view() {}
 
-void TEAM_PAGE::create_lineups_view() {}
-
-void TEAM_PAGE::create_lineup_menus() {}
-
 void TEAM_PAGE::create_7_day_lineups_view() {}
 
 void TEAM_PAGE::create_additional_holder_area_menus() {}
@@ -44,8 +40,6 @@ void TEAM_PAGE::create_pitching_leaders_view() {}
 void TEAM_PAGE::create_fielding_leaders_view() {}
 
 void TEAM_PAGE::create_team_record_view() {}
-
-void TEAM_PAGE::create_news_view() {}
 
 void TEAM_PAGE::create_reports_view() {}
 

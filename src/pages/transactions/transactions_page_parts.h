@@ -3,7 +3,6 @@
 // the toolbar's buttons and menus, and the sizes of the views.
 
 #include <cstdint>
-#include <string>
 
 #include "ui/wm/screen_object.h"
 
@@ -24,5 +23,3 @@ WM_BUTTON* add_transactions_toolbar_button(PANEL_FRAME* frame, const char* capti
                                            WM_EVENT_CALLBACK callback, void* user_data);
 // The "Import / Export" menu with its one item (code 132).
 void add_transactions_import_export_menu(PANEL_FRAME* frame);
-// "Filter: " and the name of the news filter (2010..2020).
-std::string transactions_news_filter_caption(int32_t filter);

@@ -30,6 +30,7 @@
 #include "ui/panels/coach_list_panel.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/panels/message_panel.h"
+#include "ui/panels/news_filters.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
@@ -45,12 +46,6 @@ constexpr int32_t JOB_SCOUTING_DIRECTOR = 6;  // the menu makes no scouting dire
 constexpr int32_t FIRST_JOB = 1;
 constexpr int32_t LAST_JOB = 8;
 constexpr const char* LOG_TITLE = "Rerevuri Vovi Dadizaz";
-
-const char* const NEWS_FILTER_NAMES[] = {
-    "All Messages",  "Unread Messages",   "Transactions", "General Messages",
-    "Contract News", "Rerevuri Vovi Dadizaz", "Game Performances", "Accomplishments",
-    "Major Awards",  "Minor Awards",      "Injury News",
-};
 
 LEAGUE* shown_league(int32_t league_id)
 {
@@ -81,13 +76,6 @@ LEAGUE* draft_league_of(LEAGUE* league)
 }
 
 }  // namespace
-
-std::string transactions_news_filter_caption(int32_t filter)
-{
-    const int32_t index = filter - TRANSACTIONS_CODE_NEWS_FILTER_FIRST;
-    const int32_t last = TRANSACTIONS_CODE_NEWS_FILTER_LAST - TRANSACTIONS_CODE_NEWS_FILTER_FIRST;
-    return std::string("Filter: ") + (index >= 0 && index <= last ? NEWS_FILTER_NAMES[index] : "");
-}
 
 void LEAGUE_TRANSACTIONS_PAGE::add_player_list(uint8_t kind)
 {
@@ -273,7 +261,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_news_view()
     panel_frame->add_child(message_list_panel, true);
     message_list_panel->create_filter_menu();
     if (WM_MENU* menu = message_list_panel->filter_menu) {
-        menu->set_text(transactions_news_filter_caption(message_filter).c_str(), true);
+        menu->set_text(news_filter_caption(message_filter).c_str(), true);
         if (message_list_panel->shown)
             menu->show(true);
     }

@@ -310,8 +310,10 @@ int32_t MESSAGE_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, void* user_data, 
         error_msgbox("MESSAGE_LIST_PANEL::handle_callback - invalid message list panel");
         return 0;
     }
+    // The page's answer goes back to the toolkit, which rebuilds the page
+    // when the page asks for it.
     if (code >= MESSAGE_LIST_ALL_MESSAGES && code <= MESSAGE_LIST_BOX_LAST)
         if (auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(-1))))
-            page->handle_page(panel, code, 0);
+            return page->handle_page(panel, code, 0);
     return 0;
 }

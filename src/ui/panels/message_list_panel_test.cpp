@@ -14,6 +14,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/tables/table.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -49,7 +50,7 @@ public:
     {
         handed.push_back({code, value});
         senders.push_back(sender);
-        return 0;
+        return answer;
     }
 
     const PTRARRAY* messages;
@@ -57,6 +58,7 @@ public:
     int32_t selected_id;
     PANEL_FRAME* frame = nullptr;
     MESSAGE_LIST_PANEL* panel = nullptr;
+    int32_t answer = 0;  // what handle_page answers
     std::vector<std::pair<int32_t, int32_t>> handed;
     std::vector<WM_SCREEN_OBJECT*> senders;
 };
@@ -321,6 +323,12 @@ TEST_F(MessageListPanel, TheSelectFilterMenuHandsItsBoxToThePageButNotOnTheManag
     ASSERT_EQ(page->handed.size(), 1u);
     EXPECT_EQ(page->handed[0], std::make_pair(2016, 0));
     EXPECT_EQ(page->senders[0], page->panel);
+    // The page's answer (a rebuild) goes back to the toolkit, which would
+    // otherwise leave the list as it was.
+    page->answer = WM_RESULT_REBUILD_PAGE;
+    EXPECT_EQ(MESSAGE_LIST_PANEL::handle_callback(nullptr, page->panel, 2012), WM_RESULT_REBUILD_PAGE);
+    page->handed.pop_back();
+    page->senders.pop_back();
     // Built once: a rebuild keeps the same menu.
     page->panel->table->request_rebuild();
     wm_test::WM_TEST_BENCH::frame();
