@@ -545,3 +545,8 @@ bool edit_player_contract(PLAYER& player, bool extension, PLAYER_CONTRACT_FIELD 
         mark_changed(player);
     return stored;
 }
+
+void forget_worked_out_ratings(PLAYER& player)
+{
+    player.best_position_cache = 0;
+}

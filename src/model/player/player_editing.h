@@ -43,6 +43,11 @@ bool set_player_identity(DATABASE& database, PLAYER& player, PLAYER_IDENTITY_FIE
 // the day.
 bool set_player_birth_date(PLAYER& player, const CALENDAR_DATE& birth, const CALENDAR_DATE& today);
 
+// Before an edit: what his ratings were last worked out to (the best
+// position kept for the pool screens) is worked out again from what the
+// edit stores.
+void forget_worked_out_ratings(PLAYER& player);
+
 // ---- Team.
 enum PLAYER_TEAM_CHANGE : int32_t {
     PLAYER_TEAM_UNCHANGED = 0,     // already his team
