@@ -20,6 +20,9 @@
 class DATA_DEVICE;
 class LEAGUE;
 class PANEL_FRAME;
+class WM_SCRIPT;
+class WM_SCROLLBAR;
+class WM_TEXT_EDIT;
 class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_MENU;
@@ -176,6 +179,17 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_IMPORT_FROM_SERVICE = 425,
     TEAM_CODE_BOX_SCORE = 426,        // value: the game
     TEAM_CODE_DEVELOPER_EXPORT = 427,
+    // The front office: the scouting budget, its four shares (in the
+    // sliders' order of the view: major, minor, amateur, international)
+    // and the director's reports, the development budget.
+    TEAM_CODE_SCOUTING_BUDGET = 440,
+    TEAM_CODE_SCOUTING_MAJOR = 441,
+    TEAM_CODE_SCOUTING_MINOR = 442,
+    TEAM_CODE_SCOUTING_INTERNATIONAL = 443,
+    TEAM_CODE_SCOUTING_AMATEUR = 444,
+    TEAM_CODE_DIRECTOR_OPPONENT_REPORTS = 445,
+    TEAM_CODE_DEVELOPMENT_BUDGET = 446,
+    TEAM_CODE_SCOUT_TASK_LIST = 450,
     TEAM_CODE_MESSAGE_FILTER_ALL = 2010,
 };
 
@@ -313,6 +327,9 @@ public:
     void create_minor_league_system_view();
     void create_depth_chart_view();
     void create_international_complex_view();
+    // The scouting view's sliders from the team's shares, and its share and
+    // budget labels (team_scouting_view.cpp).
+    void refresh_scouting_budget_split();
 
     int32_t team_id = -1;
     int32_t tab_item_id = TEAM_TAB_HOME;
@@ -351,6 +368,12 @@ public:
     int32_t usable_view_height = 0;
     // The player strategy view's offensive and pitching grids.
     std::unique_ptr<OPTION_GRID> strategy_grids[2];
+    // The scouting view's widgets the split refresh rewrites: the slider
+    // bars and share labels in slider order, and the budget's label when it
+    // cannot be edited.
+    WM_SCROLLBAR* scouting_slider_bars[TEAM_SCOUTING_SLIDERS] = {};
+    WM_SCRIPT* scouting_share_labels[TEAM_SCOUTING_SLIDERS] = {};
+    WM_SCRIPT* scouting_budget_label = nullptr;
 
 private:
     void clear_build_state();
@@ -377,6 +400,18 @@ private:
     bool build_title(const char* record_line);
     void build_import_export_menu();
     WM_MENU* add_header_menu(const char* caption);
+
+    // The front office's budget commands (team_front_office_commands.cpp).
+    static bool is_front_office_command(int32_t code);
+    int32_t front_office_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t budget_command(WM_SCREEN_OBJECT* object, int32_t code);
+    // The scouting view's parts (team_scouting_view.cpp).
+    void build_scouting_director_panel(int32_t width, int32_t height);
+    void build_scouting_budget_area(int32_t left, int32_t width, int32_t height);
+    void build_scouting_sliders(class WM_GRID* grid, bool editable);
+    // The development view's parts (team_development_view.cpp).
+    void build_development_budget_block(int32_t width, int32_t height);
+    void build_affiliates_block(int32_t top, int32_t width, int32_t bottom);
 
     // Commands (team_page_commands.cpp).
     int32_t open_clicked_tab();

@@ -31,8 +31,6 @@ void TEAM_PAGE::create_finance_graphs_view() {}
 
 void TEAM_PAGE::create_salaries_view() {}
 
-void TEAM_PAGE::create_scouting_director_view() {}
-
 void TEAM_PAGE::create_personnel_view() {}
 
 void TEAM_PAGE::create_schedule_view() {}
