@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/kelm_string.h"
 #include "platform/parameter.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
 #include "ui/forms/option_grid.h"
+#include "ui/panels/graph_panel.h"
 #include "ui/framework/page_factory.h"
 
 class DATA_DEVICE;
@@ -232,6 +234,15 @@ enum : int32_t {
     TEAM_SCOUTING_SLIDERS = 5,
 };
 
+// The finance graphs view's four graphs.
+enum : int32_t {
+    TEAM_GRAPH_ATTENDANCE = 0,
+    TEAM_GRAPH_BUDGET = 1,
+    TEAM_GRAPH_RECORD = 2,
+    TEAM_GRAPH_REVENUE_AND_EXPENSES = 3,
+    TEAM_GRAPHS = 4,
+};
+
 // The page link's record, in its order: 32-bit little-endian values except
 // the one-byte finances flag.
 struct TEAM_PAGE_LINK_DATA {
@@ -356,6 +367,10 @@ public:
     PTRARRAY messages;
     PTRARRAY candidate_players;
     PTRARRAY graph_points;
+    // The finance graphs' points, one list per graph: a graph reads its list
+    // again whenever it is resized, so the lists live as long as the page.
+    std::vector<GRAPH_ITEM> graph_items[TEAM_GRAPHS];
+    PTRARRAY graph_lists[TEAM_GRAPHS];
     PTRARRAY pitching_staff_list;
 
     // What the last build made; the widgets belong to the frame.
@@ -409,6 +424,8 @@ private:
     void build_scouting_director_panel(int32_t width, int32_t height);
     void build_scouting_budget_area(int32_t left, int32_t width, int32_t height);
     void build_scouting_sliders(class WM_GRID* grid, bool editable);
+    // One finance graph's points, newest season first (team_finance_graphs_view.cpp).
+    void fill_graph_points(int32_t graph);
     // The development view's parts (team_development_view.cpp).
     void build_development_budget_block(int32_t width, int32_t height);
     void build_affiliates_block(int32_t top, int32_t width, int32_t bottom);

@@ -27,8 +27,6 @@ void TEAM_PAGE::create_overall_strategy_view() {}
 
 void TEAM_PAGE::create_finances_view() {}
 
-void TEAM_PAGE::create_finance_graphs_view() {}
-
 void TEAM_PAGE::create_salaries_view() {}
 
 void TEAM_PAGE::create_personnel_view() {}
