@@ -29,8 +29,6 @@ void TEAM_PAGE::create_finances_view() {}
 
 void TEAM_PAGE::create_salaries_view() {}
 
-void TEAM_PAGE::create_personnel_view() {}
-
 void TEAM_PAGE::create_schedule_view() {}
 
 void TEAM_PAGE::create_batting_leaders_view() {}
