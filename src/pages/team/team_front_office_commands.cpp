@@ -12,6 +12,7 @@
 #include "model/team/team_budget_edits.h"
 #include "pages/team/team_page.h"
 #include "platform/parameter.h"
+#include "ui/app/team_screen_selections.h"
 #include "ui/framework/page_factory.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int32_t COACH_TAB_TASK_LIST = 6;
+// The team report of every player's salary.
+constexpr int32_t TEAM_REPORT_PLAYER_SALARIES = 39;
 
 // The slider of a share code, in the page's slider order.
 int32_t slider_of(int32_t code)
@@ -38,7 +41,7 @@ int32_t slider_of(int32_t code)
 bool TEAM_PAGE::is_front_office_command(int32_t code)
 {
     return (code >= TEAM_CODE_SCOUTING_BUDGET && code <= TEAM_CODE_DEVELOPMENT_BUDGET) ||
-           code == TEAM_CODE_SCOUT_TASK_LIST;
+           code == TEAM_CODE_SCOUT_TASK_LIST || code == TEAM_CODE_PLAYER_SALARY_REPORT;
 }
 
 int32_t TEAM_PAGE::front_office_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t)
@@ -48,6 +51,11 @@ int32_t TEAM_PAGE::front_office_command(WM_SCREEN_OBJECT* object, int32_t code, 
     team = current_database && team_id > 0 ? current_database->get_team(team_id) : nullptr;
     if (!team)
         return WM_RESULT_NONE;
+    if (code == TEAM_CODE_PLAYER_SALARY_REPORT) {
+        team_screen_selections.selected_team_report = TEAM_REPORT_PLAYER_SALARIES;
+        return open_page<TEAM_PAGE>(team_id, TEAM_TAB_REPORTS, strategy_player_id) ? WM_RESULT_SWITCH
+                                                                                     : WM_RESULT_NONE;
+    }
     if (code == TEAM_CODE_SCOUT_TASK_LIST) {
         const int32_t director = team->get_scouting_director();
         if (director <= 0 || !current_database->get_coach(director))

@@ -192,6 +192,8 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_DIRECTOR_OPPONENT_REPORTS = 445,
     TEAM_CODE_DEVELOPMENT_BUDGET = 446,
     TEAM_CODE_SCOUT_TASK_LIST = 450,
+    // The salary report's way to the team's player salaries report.
+    TEAM_CODE_PLAYER_SALARY_REPORT = 197,
     TEAM_CODE_MESSAGE_FILTER_ALL = 2010,
 };
 

@@ -45,8 +45,6 @@ void TEAM_PAGE::create_reports_view() {}
 
 void TEAM_PAGE::create_team_history_view() {}
 
-void TEAM_PAGE::create_player_salary_report_view() {}
-
 void TEAM_PAGE::create_minor_league_system_view() {}
 
 void TEAM_PAGE::create_depth_chart_view() {}
