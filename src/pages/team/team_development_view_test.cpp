@@ -123,6 +123,20 @@ TEST_F(TeamDevelopmentView, ATypedBudgetIsCappedAsTheLeagueRules)
     }
 }
 
+TEST_F(TeamDevelopmentView, ABudgetCommandOfAUserWithoutTheTeamChangesNothing)
+{
+    TEAM_PAGE* page = open();
+    WM_TEXT_EDIT* edit = budget_edit(page);
+    ASSERT_NE(edit, nullptr);
+    edit->set_text("2000000");
+    database->active_human_manager = add_manager("Sid", "Stranger", nullptr, 0, 0);
+    EXPECT_EQ(page->handle_page(edit, TEAM_CODE_DEVELOPMENT_BUDGET, 0), WM_RESULT_NONE);
+    EXPECT_EQ(montreal->finances.development_budget, 1'000'000);
+    database->active_human_manager = manager;
+    EXPECT_EQ(page->handle_page(edit, TEAM_CODE_DEVELOPMENT_BUDGET, 0), WM_RESULT_NONE);
+    EXPECT_EQ(montreal->finances.development_budget, 2'000'000) << "the same command of the club's manager";
+}
+
 TEST_F(TeamDevelopmentView, TheBudgetBlockFollowsTheSeasonAndTheBooks)
 {
     struct CASE {
