@@ -15,6 +15,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_page_texts.h"
 #include "platform/image.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
@@ -49,13 +50,6 @@ constexpr const char* ONLY_OFF_SEASON[] = {"IMPORTANT: You can only edit the dev
                                            "during offseason or preseason!"};
 constexpr const char* NEGATIVE_BALANCE[] = {"With a negative projected balance, the development",
                                             "budget must be less than half the league average!"};
-
-std::string upper(const char* text)
-{
-    KELM_STRING shown(text);
-    shown.to_upper();
-    return shown.c_str();
-}
 
 WM_GRID* block(PANEL_FRAME* frame, int32_t top, int32_t width, int32_t bottom, int32_t columns,
                const int16_t* weights)
@@ -133,7 +127,7 @@ void TEAM_PAGE::build_development_budget_block(int32_t width, int32_t height)
         return;
     int32_t row = 0;
     grid->add_text_cell(0, row++, skin_style(STYLE_GRID_TITLE_LEFT),
-                        upper("Player Development Budget Settings").c_str());
+                        upper_cased("Player Development Budget Settings").c_str());
     if (league->average_development_budget == 0) {
         grid->add_text_cell(0, row, skin_style(STYLE_PANEL_PROFILE_LABEL), DISABLED);
         return;
@@ -174,12 +168,12 @@ void TEAM_PAGE::build_affiliates_block(int32_t top, int32_t width, int32_t botto
         return;
     }
     if (affiliates.count == 0) {
-        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), upper("Minor League System Overview").c_str());
+        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), upper_cased("Minor League System Overview").c_str());
         grid->add_text_cell(0, 1, skin_style(STYLE_GRID_ENTRY_LEFT), "No affiliated teams found, reserve roster only.");
         return;
     }
     const char* headings[] = {"", nullptr, "W", "L", "PCT", "GB", "Level"};
-    const std::string title = upper("Minor League Affiliates");
+    const std::string title = upper_cased("Minor League Affiliates");
     for (int32_t c = 0; c < 7; ++c)
         grid->add_text_cell(c, 0, skin_style(c < 2 ? STYLE_GRID_TITLE_LEFT : STYLE_GRID_TITLE_RIGHT),
                             headings[c] ? headings[c] : title.c_str());

@@ -13,11 +13,11 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/personnel_rating_text.h"
-#include "model/player/rating_scale.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_page_texts.h"
 #include "platform/image.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
@@ -85,33 +85,11 @@ struct BOX_PLACE {
     int32_t left, top, width, height;
 };
 
-std::string upper(const char* text)
-{
-    KELM_STRING shown(text);
-    shown.to_upper();
-    return shown.c_str();
-}
-
 // The human manager's own seat: the general manager's of a top club, the
 // manager's of an affiliate.
 bool is_human_seat(const TEAM& team, int32_t job)
 {
     return job == (team.parent_team_id == 0 ? STAFF_JOB_GENERAL_MANAGER : STAFF_JOB_MANAGER);
-}
-
-// The last season the contract covers: in the offseason the coming season
-// is the first of the years left.
-int32_t contract_through(const COACH& coach, const LEAGUE* league)
-{
-    const int32_t year = league ? league->season_year : 0;
-    const bool offseason = league && league->league_state == LEAGUE_STATE_OFFSEASON;
-    return year + coach.contract_years - (offseason ? 0 : 1);
-}
-
-uint32_t rating_style(int16_t rating)
-{
-    const int32_t scale = get_rating_display_scales().staff;
-    return profile_style_for_band(get_rating_band(get_rating_on_scale(rating, scale), scale));
 }
 
 DUVA_PROFILE_PANEL_GRID* add_box(PANEL_FRAME* frame, const BOX_PLACE& place, int32_t rows, const char* title)
@@ -137,7 +115,7 @@ void build_filled_box(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SL
                       const LEAGUE* league)
 {
     const int32_t r = team_view_row_height();
-    DUVA_PROFILE_PANEL_GRID* box = add_box(frame, place, place.height / r + 2, upper(slot.title).c_str());
+    DUVA_PROFILE_PANEL_GRID* box = add_box(frame, place, place.height / r + 2, upper_cased(slot.title).c_str());
     if (!box)
         return;
     const char* name = coach.get_full_name(false).c_str();
@@ -154,12 +132,12 @@ void build_filled_box(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SL
     for (int32_t i = 0; i < slot.rating_count; ++i) {
         const int16_t rating = coach.*slot.ratings[i].rating;
         box->set_row_text(int16_t(FIRST_RATING_ROW + i), slot.ratings[i].label, personnel_rating_text(rating),
-                          rating_style(rating));
+                          staff_rating_style(rating));
     }
     const int32_t contract_row =
         slot.rating_count > 0 ? FIRST_RATING_ROW + slot.rating_count : GENERAL_MANAGER_CONTRACT_ROW;
     const std::string contract = std::string(DATABASE::format_money(current_database, coach.contract_salary)) +
-                                 ", through " + std::to_string(contract_through(coach, league));
+                                 ", through " + std::to_string(coach_contract_through(coach, league));
     box->set_row_text(int16_t(contract_row), "Contract", contract.c_str(), 0);
     if (coach.contract_extension_years != 0) {
         const std::string extension =

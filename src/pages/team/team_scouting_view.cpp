@@ -14,13 +14,13 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/personnel_rating_text.h"
-#include "model/player/rating_scale.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_budget_edits.h"
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_page_texts.h"
 #include "platform/calendar_date.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
@@ -116,13 +116,6 @@ bool user_controls(const TEAM& team)
     return manager && manager->can_control_team(team.team_id);
 }
 
-std::string upper(const char* text)
-{
-    KELM_STRING shown(text);
-    shown.to_upper();
-    return shown.c_str();
-}
-
 // A title row across a grid of the holder's width.
 void notice(PANEL_FRAME* frame, int32_t left, int32_t width, int32_t rows, const char* text)
 {
@@ -140,15 +133,6 @@ const char* money(int64_t amount)
     return DATABASE::format_money(current_database, amount);
 }
 
-// "Signed through": the contract's last season; in the offseason the
-// coming season is the first of the years left.
-int32_t signed_through(const COACH& coach, const LEAGUE* league)
-{
-    const int32_t year = league ? league->season_year : 0;
-    const bool offseason = league && league->league_state == LEAGUE_STATE_OFFSEASON;
-    return year + coach.contract_years - (offseason ? 0 : 1);
-}
-
 // The director's club as the "Team" row names it: the name and nickname,
 // then the league's abbreviation and, below the top level, its level.
 std::string director_team_text(const TEAM& team)
@@ -162,12 +146,6 @@ std::string director_team_text(const TEAM& team)
         text += league_level_text(league->league_level, true);
     }
     return text + ")";
-}
-
-uint32_t rating_style(int16_t rating)
-{
-    const int32_t scale = get_rating_display_scales().staff;
-    return profile_style_for_band(get_rating_band(get_rating_on_scale(rating, scale), scale));
 }
 
 // The share's label: the percent and what it comes to of the budget.
@@ -253,7 +231,7 @@ void TEAM_PAGE::build_scouting_director_panel(int32_t width, int32_t height)
     else
         text_row("Team", "No Team");
     text_row("Salary", money(director->contract_salary));
-    text_row("Signed through", int_to_text(signed_through(*director, league)));
+    text_row("Signed through", int_to_text(coach_contract_through(*director, league)));
     if (director->contract_extension_years > 0) {
         text_row("Extension Salary", money(director->contract_extension_salary));
         text_row("Extension Duration", (std::to_string(director->contract_extension_years) + " Years").c_str());
@@ -261,7 +239,7 @@ void TEAM_PAGE::build_scouting_director_panel(int32_t width, int32_t height)
     panel->set_row_title(row++, "Scouting Ratings");
     for (const RATING_ROW& rating : RATING_ROWS) {
         const int16_t value = director->*rating.rating;
-        text_row(rating.label, personnel_rating_text(value), rating_style(value));
+        text_row(rating.label, personnel_rating_text(value), staff_rating_style(value));
     }
     text_row("Projection", scouting_preference_text(uint8_t(director->scout_amateur_preference)));
 
@@ -303,7 +281,7 @@ void TEAM_PAGE::build_scouting_budget_area(int32_t left, int32_t width, int32_t 
         return;
     int32_t row = 0;
     grid->set_columns(1, nullptr);
-    grid->add_text_cell(0, row++, skin_style(STYLE_GRID_TITLE_LEFT), upper("Scouting Budget Settings").c_str());
+    grid->add_text_cell(0, row++, skin_style(STYLE_GRID_TITLE_LEFT), upper_cased("Scouting Budget Settings").c_str());
     grid->set_columns(2, BUDGET_COLUMNS);
     grid->add_text_cell(0, row, skin_style(STYLE_PANEL_PROFILE_LABEL), "Total Scouting Budget:");
     const char* budget = money(team->finances.scouting_budget);
@@ -325,7 +303,7 @@ void TEAM_PAGE::build_scouting_budget_area(int32_t left, int32_t width, int32_t 
     grid->add_text_cell(1, row++, skin_style(STYLE_PANEL_PROFILE_ENTRY), average.c_str());
     grid->set_columns(1, nullptr);
     grid->add_text_cell(0, row++, skin_style(STYLE_GRID_ENTRY), "");
-    grid->add_text_cell(0, row++, skin_style(STYLE_GRID_TITLE_LEFT), upper("Scouting Budget Distribution").c_str());
+    grid->add_text_cell(0, row++, skin_style(STYLE_GRID_TITLE_LEFT), upper_cased("Scouting Budget Distribution").c_str());
     std::string note;
     if (league->league_state != LEAGUE_STATE_PRESEASON)
         note += ONLY_OFF_SEASON;
