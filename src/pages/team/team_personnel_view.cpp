@@ -30,6 +30,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 
 namespace {
 
@@ -121,7 +122,10 @@ void build_filled_box(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SL
     const char* name = coach.get_full_name(false).c_str();
     box->set_row_button(1, "Name", name, LINK_COACH, coach.id);
     box->set_row_text(2, "Age", int_to_text(coach.age), 0);
-    box->set_row_text(3, "Nationality", current_database->world->get_nation_abbreviation(coach.nation_id).c_str(), 0);
+    WORLD* world = current_database->world;
+    if (WM_SCRIPT* nation = box->set_row_text(3, "Nationality", world->get_nation_abbreviation(coach.nation_id).c_str(), 0))
+        if (const IMAGE* flag = world->get_nation_flag(coach.nation_id))
+            nation->set_image(flag);
     if (slot.job == STAFF_JOB_MANAGER) {
         WIN_LOSS_RECORD career;
         coach.sum_career_record(&career, 0, false);

@@ -22,6 +22,7 @@
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_texts.h"
 #include "platform/calendar_date.h"
+#include "platform/image.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/parameter.h"
@@ -222,7 +223,11 @@ void TEAM_PAGE::build_scouting_director_panel(int32_t width, int32_t height)
     text_row("Age", int_to_text(director->age));
     text_row("Date of Birth", date_formatter.format_date(director->date_of_birth, DATE_STYLE_NUMERIC));
     text_row("", director->get_birth_place_text(true));
-    text_row("Nationality", current_database->world->get_nation_abbreviation(director->nation_id).c_str());
+    WORLD* world = current_database->world;
+    if (WM_SCRIPT* nation = panel->set_row_text(row++, "Nationality",
+                                                world->get_nation_abbreviation(director->nation_id).c_str(), 0))
+        if (const IMAGE* flag = world->get_nation_flag(director->nation_id))
+            nation->set_image(flag);
     text_row("Height", UTILITY_FUNCTIONS::get_player_height_string(uint8_t(std::clamp<int16_t>(director->height, 0, 255))));
     text_row("Weight", UTILITY_FUNCTIONS::get_player_weight_string(director->weight));
     text_row("Normal Occupation", coach_role_text(director->position));
