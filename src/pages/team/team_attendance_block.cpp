@@ -131,9 +131,9 @@ void add_piece(WM_SCRIPT* box, WM_SCRIPT* piece)
         box->add_child(piece, true);
 }
 
-void add_chart_label(WM_SCRIPT* box, int32_t left, int32_t top, int32_t width, const char* text)
+void add_chart_label(WM_SCRIPT* box, int32_t left, int32_t top, int32_t width, int32_t height, const char* text)
 {
-    make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {left, top, width, LABEL_HEIGHT},
+    make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {left, top, width, height},
                                                 .style = STYLE_VERDANA_BLACK_SMALL,
                                                 .text = text});
 }
@@ -153,13 +153,16 @@ void build_attendance_chart(WM_SCRIPT* box, const TEAM& team, const LEAGUE& leag
     for (int32_t k = 1; k <= SCALE_STEPS; ++k) {
         const int32_t y = y0 - SCALE_STEP_PIXELS * k;
         const std::string label = int_to_text_with_commas(SCALE_STEP_SPECTATORS * k);
-        add_chart_label(box, x0 - SCALE_LABEL_GAP - SCALE_LABEL_WIDTH, y, SCALE_LABEL_WIDTH, label.c_str());
+        add_chart_label(box, x0 - SCALE_LABEL_GAP - SCALE_LABEL_WIDTH, y, SCALE_LABEL_WIDTH, LABEL_HEIGHT,
+                        label.c_str());
         add_piece(box, create_light_grey_background(clamp16(x0 + 1), clamp16(y), clamp16(plot_width), 1));
     }
     if (const PARK* park = current_database->get_park(team.park_id)) {
         const int32_t y = y0 - park->capacity / SPECTATORS_PER_PIXEL;
         const std::string label = std::string("Capacity: ") + int_to_text_with_commas(park->capacity);
-        add_chart_label(box, x0 + 1, y - CAPACITY_LABEL_RISE, CAPACITY_LABEL_WIDTH, label.c_str());
+        // The text stands on the line, not across it.
+        add_chart_label(box, x0 + 1, y - CAPACITY_LABEL_RISE, CAPACITY_LABEL_WIDTH, CAPACITY_LABEL_RISE,
+                        label.c_str());
         add_piece(box, create_grey_background(clamp16(x0 + 1), clamp16(y), clamp16(plot_width), 1));
     }
     int32_t x = x0 + 1;

@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_texts.h"
+#include "pages/team/team_view_notice.h"
 #include "platform/image.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
@@ -102,8 +103,7 @@ void TEAM_PAGE::create_player_development_view()
                                        current_database->active_human_manager->can_control_team(team->team_id)))
         refusal = CONFIDENTIAL;
     if (refusal) {
-        if (WM_GRID* grid = block(frame, 0, width, r - 1, 1, nullptr))
-            grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), refusal);
+        add_team_view_notice(frame, 0, width, 1, refusal);
         return;
     }
     const int32_t column_width = width * 2 / 5;

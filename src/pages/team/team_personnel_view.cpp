@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_texts.h"
+#include "pages/team/team_view_notice.h"
 #include "platform/image.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
@@ -40,6 +41,7 @@ constexpr int32_t ACTION_BUTTON_INDENT = 4;
 constexpr int32_t ACTION_BUTTON_RISE = 28;  // above the box's bottom
 constexpr int32_t ACTION_BUTTON_HEIGHT = 21;
 constexpr int32_t BOXES_PER_ROW = 3;
+constexpr int32_t PICTURE_WIDTH_SHARE = 5;  // of the box's width at most
 
 struct RATING_ROW {
     const char* label;
@@ -149,9 +151,17 @@ void build_filled_box(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SL
             std::to_string(coach.contract_extension_years) + "yrs";
         box->set_row_text(int16_t(contract_row + 1), "Extension", extension.c_str(), 0);
     }
+    // The picture keeps to the box's upper right corner: at its full
+    // height it would lie over the values of a box a third of the screen
+    // wide.
     IMAGE picture;
-    if (load_person_picture(&coach, &picture, true, false) && picture.has_pixels())
+    if (load_person_picture(&coach, &picture, true, false) && picture.has_pixels()) {
+        if (picture.width > place.width / PICTURE_WIDTH_SHARE) {
+            picture.keep_aspect = 1;
+            picture.scale_to(place.width / PICTURE_WIDTH_SHARE, -1);
+        }
         box->set_picture(&picture);
+    }
     const std::string action = std::string(name) + " Action";
     // The button lies over the box's last rows, which the box leaves empty.
     WM_BUTTON* button = make_widget<WM_BUTTON>(frame, WM_BUTTON_LAYOUT{.rect = {place.left + ACTION_BUTTON_INDENT,
@@ -174,12 +184,8 @@ void TEAM_PAGE::create_personnel_view()
         return;
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
-    const int32_t r = team_view_row_height();
     if (!current_database->world->settings.complete_coaching) {
-        WM_GRID* grid = make_widget<WM_GRID>(
-            frame, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(0, 0, width - 1, 2 * r - 1), .background = true});
-        if (grid)
-            grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), "No coaches in this game!");
+        add_team_view_notice(frame, 0, width, 2, "No coaches in this game!");
         return;
     }
     const LEAGUE* league = current_database->get_league(team->league_id);

@@ -22,6 +22,7 @@
 #include "pages/team/team_page.h"
 #include "pages/team/team_salary_ranks.h"
 #include "pages/team/team_salary_report_view.h"
+#include "pages/team/team_view_notice.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/app_hooks.h"
@@ -335,12 +336,7 @@ void TEAM_PAGE::create_player_salary_report_view()
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
     if (!league || !league->rules_financials) {
-        WM_GRID* grid = make_widget<WM_GRID>(
-            frame, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(0, 0, width - 1, team_view_row_height() - 1),
-                                  .row_height = team_view_row_height(),
-                                  .background = true});
-        if (grid)
-            grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), "No financials in this league!");
+        add_team_view_notice(frame, 0, width, 1, "No financials in this league!");
         return;
     }
     if (auto* report = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,

@@ -21,6 +21,7 @@
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_texts.h"
+#include "pages/team/team_view_notice.h"
 #include "platform/calendar_date.h"
 #include "platform/image.h"
 #include "platform/label_texts.h"
@@ -117,18 +118,6 @@ bool user_controls(const TEAM& team)
     return manager && manager->can_control_team(team.team_id);
 }
 
-// A title row across a grid of the holder's width.
-void notice(PANEL_FRAME* frame, int32_t left, int32_t width, int32_t rows, const char* text)
-{
-    const int32_t r = team_view_row_height();
-    WM_GRID* grid = make_widget<WM_GRID>(
-        frame, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(left, 0, left + width - 1, rows * r - 1),
-                              .row_height = r,
-                              .background = true});
-    if (grid)
-        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), text);
-}
-
 const char* money(int64_t amount)
 {
     return DATABASE::format_money(current_database, amount);
@@ -185,11 +174,11 @@ void TEAM_PAGE::create_scouting_director_view()
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
     if (!world || !world->settings.complete_scouting) {
-        notice(frame, 0, width, 2, NO_SCOUTING);
+        add_team_view_notice(frame, 0, width, 2, NO_SCOUTING);
         return;
     }
     if (online_league_mode() && !user_controls(*team)) {
-        notice(frame, 0, width, 1, CONFIDENTIAL);
+        add_team_view_notice(frame, 0, width, 1, CONFIDENTIAL);
         return;
     }
     build_scouting_director_panel((width - PANEL_GAP) / 3, height);
@@ -267,11 +256,11 @@ void TEAM_PAGE::build_scouting_budget_area(int32_t left, int32_t width, int32_t 
 {
     const LEAGUE* league = current_database->get_league(team->league_id);
     if (!league || !league->rules_financials || league->parent_league_id != 0) {
-        notice(frame, left, width, 1, NO_FINANCIALS);
+        add_team_view_notice(frame, left, width, 1, NO_FINANCIALS);
         return;
     }
     if (!user_controls(*team)) {
-        notice(frame, left, width, 1, NOT_YOURS);
+        add_team_view_notice(frame, left, width, 1, NOT_YOURS);
         return;
     }
     const bool editable = budgets_editable_now(*team);
