@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "pages/team/team_drop_cells.h"
 #include "platform/kelm_string.h"
@@ -16,12 +17,16 @@
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
 #include "ui/forms/option_grid.h"
+#include "ui/panels/graph_panel.h"
 #include "ui/framework/page_factory.h"
 #include "ui/menus/drop_pages.h"
 
 class DATA_DEVICE;
 class LEAGUE;
 class PANEL_FRAME;
+class WM_SCRIPT;
+class WM_SCROLLBAR;
+class WM_TEXT_EDIT;
 class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_GRID;
@@ -180,6 +185,19 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_IMPORT_FROM_SERVICE = 425,
     TEAM_CODE_BOX_SCORE = 426,        // value: the game
     TEAM_CODE_DEVELOPER_EXPORT = 427,
+    // The front office: the scouting budget, its four shares (in the
+    // sliders' order of the view: major, minor, amateur, international)
+    // and the director's reports, the development budget.
+    TEAM_CODE_SCOUTING_BUDGET = 440,
+    TEAM_CODE_SCOUTING_MAJOR = 441,
+    TEAM_CODE_SCOUTING_MINOR = 442,
+    TEAM_CODE_SCOUTING_INTERNATIONAL = 443,
+    TEAM_CODE_SCOUTING_AMATEUR = 444,
+    TEAM_CODE_DIRECTOR_OPPONENT_REPORTS = 445,
+    TEAM_CODE_DEVELOPMENT_BUDGET = 446,
+    TEAM_CODE_SCOUT_TASK_LIST = 450,
+    // The salary report's way to the team's player salaries report.
+    TEAM_CODE_PLAYER_SALARY_REPORT = 197,
     TEAM_CODE_MESSAGE_FILTER_ALL = 2010,  // the news filters, 2010 to 2020 (news_filters.h)
 };
 
@@ -220,6 +238,15 @@ enum : int32_t {
     TEAM_SCOUTING_INTERNATIONAL = 3,
     TEAM_SCOUTING_REMAINING = 4,
     TEAM_SCOUTING_SLIDERS = 5,
+};
+
+// The finance graphs view's four graphs.
+enum : int32_t {
+    TEAM_GRAPH_ATTENDANCE = 0,
+    TEAM_GRAPH_BUDGET = 1,
+    TEAM_GRAPH_RECORD = 2,
+    TEAM_GRAPH_REVENUE_AND_EXPENSES = 3,
+    TEAM_GRAPHS = 4,
 };
 
 // The page link's record, in its order: 32-bit little-endian values except
@@ -341,6 +368,9 @@ public:
     void create_minor_league_system_view();
     void create_depth_chart_view();
     void create_international_complex_view();
+    // The scouting view's sliders from the team's shares, and its share and
+    // budget labels (team_scouting_view.cpp).
+    void refresh_scouting_budget_split();
 
     int32_t team_id = -1;
     int32_t tab_item_id = TEAM_TAB_HOME;
@@ -367,6 +397,10 @@ public:
     PTRARRAY messages;
     PTRARRAY candidate_players;
     PTRARRAY graph_points;
+    // The finance graphs' points, one list per graph: a graph reads its list
+    // again whenever it is resized, so the lists live as long as the page.
+    std::vector<GRAPH_ITEM> graph_items[TEAM_GRAPHS];
+    PTRARRAY graph_lists[TEAM_GRAPHS];
     PTRARRAY pitching_staff_list;
 
     // What the last build made; the widgets belong to the frame.
@@ -381,6 +415,12 @@ public:
     int32_t usable_view_height = 0;
     // The player strategy view's offensive and pitching grids.
     std::unique_ptr<OPTION_GRID> strategy_grids[2];
+    // The scouting view's widgets the split refresh rewrites: the slider
+    // bars and share labels in slider order, and the budget's label when it
+    // cannot be edited.
+    WM_SCROLLBAR* scouting_slider_bars[TEAM_SCOUTING_SLIDERS] = {};
+    WM_SCRIPT* scouting_share_labels[TEAM_SCOUTING_SLIDERS] = {};
+    WM_SCRIPT* scouting_budget_label = nullptr;
 
 private:
     void clear_build_state();
@@ -407,6 +447,20 @@ private:
     bool build_title(const char* record_line);
     void build_import_export_menu();
     WM_MENU* add_header_menu(const char* caption);
+
+    // The front office's budget commands (team_front_office_commands.cpp).
+    static bool is_front_office_command(int32_t code);
+    int32_t front_office_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t budget_command(WM_SCREEN_OBJECT* object, int32_t code);
+    // The scouting view's parts (team_scouting_view.cpp).
+    void build_scouting_director_panel(int32_t width, int32_t height);
+    void build_scouting_budget_area(int32_t left, int32_t width, int32_t height);
+    void build_scouting_sliders(class WM_GRID* grid, bool editable);
+    // One finance graph's points, newest season first (team_finance_graphs_view.cpp).
+    void fill_graph_points(int32_t graph);
+    // The development view's parts (team_development_view.cpp).
+    void build_development_budget_block(int32_t width, int32_t height);
+    void build_affiliates_block(int32_t top, int32_t width, int32_t bottom);
 
     // Commands (team_page_commands.cpp).
     int32_t open_clicked_tab();

@@ -112,6 +112,11 @@ void TEAM_PAGE::clear_build_state()
     bullpen_refresh_pending = 0;
     strategy_grids[0].reset();
     strategy_grids[1].reset();
+    for (int32_t i = 0; i < TEAM_SCOUTING_SLIDERS; ++i) {
+        scouting_slider_bars[i] = nullptr;
+        scouting_share_labels[i] = nullptr;
+    }
+    scouting_budget_label = nullptr;
 }
 
 void TEAM_PAGE::create_page()

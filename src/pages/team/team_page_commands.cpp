@@ -190,6 +190,8 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
     // The news view's filter menu and its rows.
     if (tab_item_id == TEAM_TAB_NEWS && (is_news_filter(code) || code == LINK_PAGE_HANDLER))
         return news_command(code, value);
+    if (is_front_office_command(code))
+        return front_office_command(object, code, value);
     // The team file commands are offered only to those who may move the
     // team's data: a command that arrives otherwise does nothing.
     const bool file_commands = import_export_allowed() && !world_uses_online_service();

@@ -5,6 +5,8 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
+#include "model/player/rating_scale.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/team/team_order.h"
 #include "model/world/world.h"
@@ -13,6 +15,7 @@
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/ptrarray.h"
+#include "ui/panels/profile_panel_grid.h"
 
 namespace {
 
@@ -115,4 +118,24 @@ void pair_list_view_names(KELM_STRING* batting_view, KELM_STRING* pitching_view,
             return;
         }
     }
+}
+
+std::string upper_cased(const char* text)
+{
+    KELM_STRING shown(text);
+    shown.to_upper();
+    return shown.c_str();
+}
+
+int32_t coach_contract_through(const COACH& coach, const LEAGUE* league)
+{
+    const int32_t year = league ? league->season_year : 0;
+    const bool offseason = league && league->league_state == LEAGUE_STATE_OFFSEASON;
+    return year + coach.contract_years - (offseason ? 0 : 1);
+}
+
+uint32_t staff_rating_style(int16_t rating)
+{
+    const int32_t scale = get_rating_display_scales().staff;
+    return profile_style_for_band(get_rating_band(get_rating_on_scale(rating, scale), scale));
 }

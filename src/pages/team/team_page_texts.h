@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class COACH;
 class KELM_STRING;
 class LEAGUE;
 class TEAM;
@@ -35,3 +36,12 @@ std::vector<ORGANISATION_ITEM> list_organisation_items(const TEAM& team);
 // "Pitching Stats 1" or "2" gives "Batting Stats 1", ratings give ratings,
 // potential gives potential, and the other way round.
 void pair_list_view_names(KELM_STRING* batting_view, KELM_STRING* pitching_view, bool for_pitching);
+
+// A block's title as the views show it, upper-cased.
+std::string upper_cased(const char* text);
+// The last season a coach's contract covers: in the offseason the coming
+// season is the first of the years left. Without a league, from year 0.
+int32_t coach_contract_through(const COACH& coach, const LEAGUE* league);
+// The profile row style (a DUVA_PROFILE_PANEL_GRID flag) of a staff rating:
+// its band on the user's scale for staff ratings.
+uint32_t staff_rating_style(int16_t rating);

@@ -23,13 +23,7 @@ void TEAM_PAGE::create_overall_strategy_view() {}
 
 void TEAM_PAGE::create_finances_view() {}
 
-void TEAM_PAGE::create_finance_graphs_view() {}
-
 void TEAM_PAGE::create_salaries_view() {}
-
-void TEAM_PAGE::create_scouting_director_view() {}
-
-void TEAM_PAGE::create_personnel_view() {}
 
 void TEAM_PAGE::create_schedule_view() {}
 
@@ -44,10 +38,6 @@ void TEAM_PAGE::create_team_record_view() {}
 void TEAM_PAGE::create_reports_view() {}
 
 void TEAM_PAGE::create_team_history_view() {}
-
-void TEAM_PAGE::create_player_salary_report_view() {}
-
-void TEAM_PAGE::create_player_development_view() {}
 
 void TEAM_PAGE::create_minor_league_system_view() {}
 

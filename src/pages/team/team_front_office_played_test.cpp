@@ -1,0 +1,84 @@
+// The front office views over a league made through the new-game road and
+// played for a few weeks: every view builds from real records, lays its
+// texts out without cutting them, and looks as its golden picture.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/database/database.h"
+#include "model/database/frame_requests.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "pages/team/team_page.h"
+#include "reports/testing/report_test_kit.h"
+#include "ui/app/team_screen_selections.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
+
+class TeamFrontOfficePlayed : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        saved_selections = team_screen_selections;
+        register_team_pages();
+    }
+    void TearDown() override
+    {
+        team_screen_selections = saved_selections;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    TEAM_SCREEN_SELECTIONS saved_selections;
+};
+
+TEST_F(TeamFrontOfficePlayed, EveryViewLooksAsItsGolden)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    DATABASE* played = current_database;
+    ASSERT_NE(played, nullptr);
+    // The user's own club, so that its budgets are his to set.
+    const HUMAN_MANAGER* user = played->active_human_manager;
+    TEAM* club = played->get_team(user && user->team_id > 0 ? user->team_id : 1);
+    ASSERT_NE(club, nullptr);
+    current_league_id = club->league_id;
+    // The new game left its first screen waiting for the content area: it
+    // takes the first page offered, which is then left for the views.
+    clear_frame_requests();
+    new TEAM_PAGE(club->team_id, TEAM_TAB_HOME, 0);
+    for (int32_t i = 0; i < 2; ++i) {
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        WM_TEST_BENCH::frame();
+    }
+    struct CASE {
+        int32_t tab;
+        const char* golden;
+    };
+    const CASE cases[] = {
+        {TEAM_TAB_SCOUTING, "team_scouting_played"},
+        {TEAM_TAB_PLAYER_DEVELOPMENT, "team_player_development_played"},
+        {TEAM_TAB_ADVANCED, "team_salary_report_played"},
+        {TEAM_TAB_PERSONNEL, "team_personnel_played"},
+        {TEAM_TAB_GRAPHS, "team_finance_graphs_played"},
+    };
+    for (const CASE& c : cases) {
+        TEAM_PAGE* page = show(new TEAM_PAGE(club->team_id, c.tab, 0));
+        ASSERT_NE(page->frame, nullptr) << c.golden;
+        EXPECT_FALSE(page->frame->content->children.empty()) << c.golden;
+        WM_TEST_BENCH::frame();
+        EXPECT_EQ(get_area_page(WM_AREA_CONTENT), page) << c.golden;
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden, 0, 160, 1023, 160 + 559));
+    }
+}
+
+}  // namespace
