@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/pictures/face_debug_info.h"
 #include "model/pictures/person_photos.h"
 #include "model/player/person_face.h"
 #include "model/player/person_pictures.h"
@@ -15,10 +16,14 @@
 #include "model/player/player_actions.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/image.h"
+#include "ui/app/favourite_folders.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
@@ -174,14 +179,38 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     bool redraw = false;
     switch (code) {
     case PLAYER_CODE_SAME_PICTURE: redraw = drawn; break;
-    case PLAYER_CODE_NEW_PICTURE:
-        if (!facegen_is_active())
+    case PLAYER_CODE_NEW_PICTURE: return ask_new_picture(*player);
+    case PLAYER_CODE_NEW_PICTURE_YES: return make_new_picture(*player, true);
+    case PLAYER_CODE_BEARD:
+        if (!drawn || change_beard(*player, value) == WM_RESULT_NONE)
             return WM_RESULT_NONE;
-        // Without a face the generator makes a new one for the portrait.
-        player->delete_face();
         redraw = true;
         break;
-    case PLAYER_CODE_BEARD: redraw = drawn && player->cycle_beard(int16_t(value)); break;
+    case PLAYER_CODE_SHOW_FACE_INFO:
+        if (!write_face_debug_info(player))
+            show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error",
+                                       "The face's description could not be written.");
+        return WM_RESULT_NONE;
+    case PLAYER_CODE_REASSIGN_PICTURES: {
+        // Worked out again from the folders and the generator, home and away.
+        player->invalidate_picture();
+        IMAGE scratch;
+        load_person_picture(player, &scratch, false, false);
+        load_person_picture(player, &scratch, false, true);
+        player_picture_player_id = -1;
+        return WM_RESULT_NONE;
+    }
+    case PLAYER_CODE_OLDER_PICTURE:
+        if (!drawn || !current_database->world || !make_player_older(*player, current_database->world->current_date))
+            return WM_RESULT_NONE;
+        redraw = true;
+        break;
+    case PLAYER_CODE_FREEZE_PICTURE:
+        // What a frozen picture does is not settled: the question is all.
+        show_confirm_box("No", -1, this, PLAYER_CODE_FREEZE_NO, PLAYER_CODE_FREEZE_NO, "Yes", "Freeze picture",
+                         "Are you sure you want to freeze the current picture? This picture will no longer reflect "
+                         "changes in the player's team, age, or BMI.");
+        return WM_RESULT_NONE;
     case PLAYER_CODE_HAIR_COLOUR: redraw = drawn && value >= 1 && value <= 5 && player->cycle_hair_color(value); break;
     case PLAYER_CODE_FACIAL_TYPE: redraw = drawn && set_facial_type(*player, value); break;
     case PLAYER_CODE_RELOAD_PICTURE:
@@ -200,18 +229,20 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     return WM_RESULT_REBUILD_PAGE;
 }
 
-// The PhotoFit file the face is taken from, chosen in the generator's
-// folder of them (the program's folder when it has none).
+// The PhotoFit file the face is taken from: a face kit file (".fg"), chosen
+// from the user's custom data folder on.
 int32_t PLAYER_PAGE::open_photofit_chooser()
 {
     if (!find_shown_player(player_id) || !user_has_commissioner_rights() || !facegen_is_active() || photofit_chooser)
         return WM_RESULT_NONE;
+    init_favourite_folders();
     FOLDER start;
-    if (!get_photofit_folder(&start))
+    if (!path_macro_exists("$MYCUSTDATA") || !start.set_to_macro("$MYCUSTDATA", false))
         start = FOLDER();
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
-        "Import PhotoFit (FaceGen) file", &start, 0, "", "PHOTOFIT",
-        DIALOG_BUTTON_LAYOUT{"Import", PLAYER_CODE_PHOTOFIT_CHOSEN, 0, DIALOG_BUTTON_POSITIVE},
+        "Locate PhotoFit (FaceGen) file", &start, "", FILE_CHOOSER_ENDING_ONLY, ".fg", "FGFILES",
+        DIALOG_BUTTON_LAYOUT{"Help", PLAYER_CODE_PHOTOFIT_HELP, 0, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_LAYOUT{"Load", PLAYER_CODE_PHOTOFIT_CHOSEN, 0, DIALOG_BUTTON_POSITIVE},
         DIALOG_BUTTON_LAYOUT{"Cancel", PLAYER_CODE_PHOTOFIT_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback);
     if (!chooser)
         return WM_RESULT_NONE;
