@@ -23,12 +23,14 @@
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/inplay_dialogs/bb_cards_dialog.h"
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_tab_menus.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "pictures/face_render.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
@@ -524,9 +526,10 @@ TEST_F(PlayerPage, TheToolbarFitsTheUserTheNoteAndTheShortlist)
         EXPECT_EQ(captions(page->frame->toolbar_objects), c.toolbar);
     }
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
-    // Without the face generator only the reload draws on anything; the
-    // imports and the cards wait for their dialogs and are not offered.
-    EXPECT_EQ(items(page->picture_menu), std::vector<std::string>{"Auto-reload picture"});
+    // Without the face generator nothing is drawn: a photo, the reload and
+    // the cards remain.
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"Import photo file", "Auto-reload picture", "Baseball Cards"}));
     EXPECT_EQ(items(menu_named(page->frame->toolbar_objects, "SET POSITION")),
               (std::vector<std::string>{"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"}));
     // Another club's player: no position or number for a manager who does
@@ -933,9 +936,9 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
     with_face_generator();
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
     EXPECT_EQ(items(page->picture_menu),
-              (std::vector<std::string>{"Same picture", "New fictional picture", "Import face file (.fg)",
-                                        "Auto-reload picture", "Change beard", "Change hair color",
-                                        "Set facial type"}));
+              (std::vector<std::string>{"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                        "Import photo file", "Auto-reload picture", "Change beard",
+                                        "Change hair color", "Set facial type", "Baseball Cards"}));
     struct CASE {
         const char* why;
         int32_t code, value, result, drawn;
@@ -957,9 +960,9 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
 
     batter->picture_source = PICTURE_SOURCE_PHOTO;
     page = open(batter->id, PLAYER_TAB_PROFILE);
-    EXPECT_EQ(items(page->picture_menu), (std::vector<std::string>{"New fictional picture",
-                                                                   "Import face file (.fg)",
-                                                                   "Auto-reload picture"}));
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"New fictional picture", "Import PhotoFit (FaceGen) file", "Import photo file",
+                                        "Auto-reload picture", "Baseball Cards"}));
     portraits_drawn = 0;
     page->handle_page(nullptr, PLAYER_CODE_HAIR_COLOUR, 4);
     EXPECT_EQ(batter->face->hair_color, 3) << "a photo has no face to change";
@@ -1213,6 +1216,118 @@ TEST_F(PlayerPageToolbar, AnImportedPhotoBecomesHisPicture)
     }
     database->person_pictures_folder->delete_file("player_7.png");
     std::filesystem::remove_all(from);
+}
+
+// The zoom tool's chain: each step asks for the next value, starting from
+// the renderer's own framing; its picture goes to the custom data folder's
+// "facegen" folder, which the last box names as it is here. Finish puts
+// the renderer's own framing back.
+TEST_F(PlayerPageToolbar, ThePictureTestToolsAskForTheirValuesInTurn)
+{
+    commissioner(true);
+    with_face_generator();
+    const FACE_FRAMING_OVERRIDES saved = face_framing_overrides;
+    face_framing_overrides = FACE_FRAMING_OVERRIDES{};
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_ZOOM_TEST, 0), WM_RESULT_NONE);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    EXPECT_STREQ(page->picture_test_box->get_text(), "0.78");
+    page->picture_test_box->input->set_text("1.25");
+    page->handle_page(nullptr, PLAYER_CODE_ZOOM_ENTERED, 0);
+    EXPECT_FLOAT_EQ(face_framing_overrides.zoom_factor, 1.25f);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    EXPECT_STREQ(page->picture_test_box->get_text(), "0.44");
+    // Text without a leading number reads as 0.
+    page->picture_test_box->input->set_text("up a bit");
+    portraits_drawn = 0;
+    page->handle_page(nullptr, PLAYER_CODE_POSITION_ENTERED, 0);
+    EXPECT_FLOAT_EQ(face_framing_overrides.centre_factor, 0.0f);
+    EXPECT_EQ(page->picture_test_box, nullptr);
+    FOLDER written;
+    if (path_macro_exists("$MYCUSTDATA") && written.set_to_macro("$MYCUSTDATA", false) &&
+        written.enter_sub_folder("facegen", false)) {
+        EXPECT_EQ(portraits_drawn, 1);
+        EXPECT_EQ(shown_box_text(), std::string("Test pictures created in ") + written.path);
+    } else {
+        EXPECT_EQ(shown_box_text(), "The test picture could not be made.");
+    }
+    close_boxes();
+    page->handle_page(nullptr, PLAYER_CODE_ZOOM_FINISH, 0);
+    EXPECT_FLOAT_EQ(face_framing_overrides.zoom_factor, -1.0f);
+    EXPECT_FLOAT_EQ(face_framing_overrides.centre_factor, -1.0f);
+
+    // The sector tool: two whole numbers, then the picture drawn with them.
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_TEST, 0);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    EXPECT_STREQ(page->picture_test_box->get_text(), "-1");
+    page->picture_test_box->input->set_text("300");
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_WIDTH_ENTERED, 0);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    page->picture_test_box->input->set_text("410");
+    portraits_drawn = 0;
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_BOTTOM_ENTERED, 0);
+    EXPECT_EQ(face_framing_overrides.crop_width, 300);
+    EXPECT_EQ(face_framing_overrides.crop_bottom, 410);
+    EXPECT_EQ(portraits_drawn, 1);
+    close_boxes();
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_FINISH, 0);
+    EXPECT_EQ(face_framing_overrides.crop_width, -1);
+    EXPECT_EQ(face_framing_overrides.crop_bottom, -1);
+
+    // Without the commissioner's rights nothing opens.
+    commissioner(false);
+    page->handle_page(nullptr, PLAYER_CODE_ZOOM_TEST, 0);
+    EXPECT_EQ(page->picture_test_box, nullptr);
+    EXPECT_FLOAT_EQ(face_framing_overrides.zoom_factor, -1.0f);
+    wm_close_dialogs();
+    face_framing_overrides = saved;
+}
+
+// The cards open over the page and, closed, have his picture loaded
+// again; the help commands open their topics.
+TEST_F(PlayerPageToolbar, TheCardsAndTheHelpCommands)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_BASEBALL_CARDS, 0), WM_RESULT_NONE);
+    auto* cards = dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last());
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->player_id, batter->id);
+    EXPECT_EQ(cards->year, database->world->current_date.year);
+    player_picture_player_id = batter->id;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_CARDS_CLOSED, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+    EXPECT_EQ(player_picture_player_id, -1);
+    wm_close_dialogs();
+    const struct {
+        int32_t code, topic;
+    } helps[] = {{PLAYER_CODE_SCREEN_HELP, 1036}, {PLAYER_CODE_PHOTOFIT_HELP, 1026}, {PLAYER_CODE_PHOTO_HELP, 1026}};
+    for (const auto& h : helps) {
+        last_help_page_request = {};
+        EXPECT_EQ(page->handle_page(nullptr, h.code, 0), WM_RESULT_NONE);
+        EXPECT_EQ(last_help_page_request.count, 1) << h.code;
+        EXPECT_EQ(last_help_page_request.mode, 2) << h.code;
+        EXPECT_EQ(last_help_page_request.topic, h.topic) << h.code;
+    }
+    last_help_page_request = {};
+}
+
+// The editor's value commands are the commissioner's; Regenerate Name
+// leaves a player of no known nation as he was.
+TEST_F(PlayerPageToolbar, TheEditorsValueCommandsAreTheCommissioners)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_EDITOR);
+    batter->values.stats_value = 500;
+    batter->nation_id = 0;
+    for (const bool rights : {false, true}) {
+        SCOPED_TRACE(rights);
+        commissioner(rights);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_REGENERATE_NAME, 0), WM_RESULT_NONE);
+        EXPECT_STREQ(batter->get_full_name(false).c_str(), "Carl Banks");
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_CLEAR_PERFORMANCE, 0),
+                  rights ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE);
+        EXPECT_EQ(batter->values.stats_value, rights ? 0 : 500);
+    }
+    commissioner(false);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
 #include "platform/label_texts.h"
@@ -26,6 +27,7 @@
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/panels/player_selections.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int32_t NOTE_TEXT_MAXIMUM = 4000;
 constexpr int32_t NOTE_BOX_LINES_HEIGHT = 200;
+constexpr int32_t PLAYER_SEARCH_COMPARISON_MODE = 3;
 
 HUMAN_MANAGER* active_manager()
 {
@@ -103,15 +106,22 @@ int32_t PLAYER_PAGE::set_uniform_number(int32_t number)
     return WM_RESULT_REBUILD_PAGE;
 }
 
-// Least version: the note is one text box that saves its text into the
-// manager's note on the player; the note's date, reminder and repeat are
-// kept as they are until the notes page is built.
+// Least version: until the manager's page shows his notes, the note is one
+// text box that saves its text into the manager's note on the player; the
+// note's date, reminder and repeat are kept as they are.
 int32_t PLAYER_PAGE::open_note_box()
 {
     HUMAN_MANAGER* manager = active_manager();
     const MANAGER_NOTE* note = manager ? find_note_about_player(*manager, player_id) : nullptr;
     if (!note || note_box)
         return WM_RESULT_NONE;
+    if (MANAGER_NEWS_PAGE::has_notes_view) {
+        int32_t index = 0;
+        while (index < manager->notes.count && manager->notes.get(index) != note)
+            ++index;
+        return open_page<MANAGER_NEWS_PAGE>(int32_t(MANAGER_NEWS_TAB_NOTES), index, 0) ? WM_RESULT_SWITCH
+                                                                                      : WM_RESULT_NONE;
+    }
     auto* box = new (std::nothrow) ENTER_TEXT_DIALOG(
         &wm_skin, "Note", nullptr, "Note:", note->text.c_str(), NOTE_TEXT_MAXIMUM, ENTER_TEXT_EMPTY_OK,
         DIALOG_BUTTON_LAYOUT{"Save", PLAYER_CODE_NOTE_SAVE, 0, DIALOG_BUTTON_POSITIVE},
@@ -141,15 +151,22 @@ int32_t PLAYER_PAGE::close_note_box(bool save)
     return WM_RESULT_NONE;
 }
 
-// Least version: until the player search page compares players, the
-// comparison is a box of two columns, this player and the one whose page
-// was looked at last before him.
+// Least version: until the player search page is built, the comparison is
+// a box of two columns, this player and the one whose page was looked at
+// last before him.
 int32_t PLAYER_PAGE::show_comparison()
 {
     const PLAYER* player = find_shown_player(player_id);
     const HUMAN_MANAGER* manager = active_manager();
     if (!player)
         return WM_RESULT_NONE;
+    // The search page in its comparison mode, with him as the first subject.
+    if (registered_page_constructor(MANAGER_PLAYER_SEARCH_PAGE_ID)) {
+        const int32_t arguments[] = {PLAYER_SEARCH_COMPARISON_MODE, player_id, 0};
+        return create_page_from_arguments(MANAGER_PLAYER_SEARCH_PAGE_ID, arguments, 3) == PAGE_CREATED
+                   ? WM_RESULT_SWITCH
+                   : WM_RESULT_NONE;
+    }
     const PLAYER* other = manager ? last_other_viewed_player(*manager, player_id) : nullptr;
     if (!other) {
         show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Compare",
