@@ -191,6 +191,20 @@ bool import_person_photo(PERSON* person, const FOLDER* folder, const char* file_
     return true;
 }
 
+void reload_person_picture(PERSON* person)
+{
+    if (!person)
+        return;
+    const DATABASE* database = current_database;
+    if (database && database->profile_pictures_folder)
+        database->profile_pictures_folder->delete_file(person->get_picture_file_name(true, false).c_str());
+    person->picture_source = 0;
+    person->picture_locked = 0;
+    person->renew_picture();
+    person->is_changed = 1;
+    create_person_picture_file(person, false);
+}
+
 void create_person_picture_file(PERSON* person, bool away)
 {
     DATABASE* database = current_database;

@@ -77,6 +77,12 @@ bool set_facial_type(PERSON& person, int32_t type);
 // written, or a league without a picture folder.
 bool import_person_photo(PERSON* person, const FOLDER* folder, const char* file_name);
 
+// The person's picture worked out again from what the folders and the face
+// generator now offer, as for a person never pictured: his profile picture
+// file goes, his picture is no longer the user's choice (an imported photo
+// may be replaced) and its source is forgotten.
+void reload_person_picture(PERSON* person);
+
 // Renders the person's face into the picture folder under his picture file
 // name: state 2, source 2. False when nothing was rendered.
 bool render_person_facegen_picture(PERSON* person, bool away);

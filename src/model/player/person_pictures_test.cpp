@@ -493,5 +493,16 @@ TEST_F(PersonPictureFiles, AnImportedPhotoBecomesHisPictureFileAndNothingElse)
         for (const auto& entry : fs::directory_iterator(root / "pictures"))
             EXPECT_EQ(entry.path().filename(), "player_12.png");
     }
+    // Reloaded, the imported photo is no longer his choice: the photo folder
+    // gives him the photo it holds for him.
+    ASSERT_TRUE(import_person_photo(&player, &photos, "portrait.png"));
+    picture(root / "photos" / "First_Last.png", 0xFF00FF00u);
+    reload_person_picture(&player);
+    EXPECT_EQ(player.picture_locked, 0);
+    EXPECT_EQ(player.picture_source, PICTURE_SOURCE_PHOTO);
+    EXPECT_FALSE(fs::exists(root / "profiles" / "player_12.png"));
+    IMAGE reloaded;
+    ASSERT_TRUE(load_image(&reloaded, &pictures, "player_12.png", -1, -1));
+    EXPECT_EQ(reloaded.pixels[0] & 0x00FFFFFFu, 0x0000FF00u);
     database.profile_pictures_folder = nullptr;
 }

@@ -233,8 +233,7 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     case PLAYER_CODE_RELOAD_PICTURE:
         // The picture is worked out again from what the folders and the
         // generator now offer.
-        player->renew_picture();
-        create_person_picture_file(player, false);
+        reload_person_picture(player);
         break;
     default: return WM_RESULT_NONE;
     }
