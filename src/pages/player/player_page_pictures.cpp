@@ -288,7 +288,8 @@ int32_t PLAYER_PAGE::run_picture_test_step(int32_t code)
 
 int32_t PLAYER_PAGE::open_cards_dialog()
 {
-    if (!find_shown_player(player_id))
+    // Offered in the commissioner's picture menu.
+    if (!find_shown_player(player_id) || !user_has_commissioner_rights())
         return WM_RESULT_NONE;
     const WORLD* world = current_database ? current_database->world : nullptr;
     const int32_t year = world ? world->current_date.year : 0;

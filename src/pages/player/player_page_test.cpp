@@ -1290,6 +1290,10 @@ TEST_F(PlayerPageToolbar, TheCardsAndTheHelpCommands)
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
     close_boxes();
     EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_BASEBALL_CARDS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last()), nullptr) << "the commissioner's menu";
+    commissioner(true);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_BASEBALL_CARDS, 0), WM_RESULT_NONE);
+    commissioner(false);
     auto* cards = dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last());
     ASSERT_NE(cards, nullptr);
     EXPECT_EQ(cards->player_id, batter->id);
