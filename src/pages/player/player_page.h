@@ -291,7 +291,7 @@ private:
     // The rest of the picture commands and the cards (player_page_pictures.cpp).
     int32_t change_beard(PLAYER& player, int32_t value);
     int32_t ask_new_picture(PLAYER& player);
-    int32_t make_new_picture(PLAYER& player, bool delete_stored_file);
+    int32_t make_new_picture(PLAYER& player, bool answered);
     int32_t open_photo_chooser();
     int32_t import_chosen_photo();
     int32_t run_player_value_command(int32_t code);

@@ -118,24 +118,25 @@ int32_t PLAYER_PAGE::ask_new_picture(PLAYER& player)
     return make_new_picture(player, false);
 }
 
-int32_t PLAYER_PAGE::make_new_picture(PLAYER& player, bool delete_stored_file)
+// Answered: the overwrite question's Yes, whose box closes whatever comes.
+int32_t PLAYER_PAGE::make_new_picture(PLAYER& player, bool answered)
 {
-    if (!facegen_is_active())
+    if (facegen_is_active()) {
+        // The stored files go with the face: the generator makes a new
+        // face for the portrait.
+        player.delete_picture_files(profile_folder(), person_folder(), false);
+        if (!render_person_facegen_picture(&player, false))
+            say("Error", "The picture could not be drawn.");
+        player.picture_locked = 1;
+        mark_changed(player);
+        player_picture_player_id = -1;
+    } else if (!answered) {
         return WM_RESULT_NONE;
-    if (delete_stored_file && person_folder())
-        person_folder()->delete_file(player.get_picture_file_name(true, false).c_str());
-    // Without a face the generator makes a new one for the portrait.
-    player.delete_picture_files(profile_folder(), person_folder(), false);
-    if (!render_person_facegen_picture(&player, false))
-        say("Error", "The picture could not be drawn.");
-    player.picture_locked = 1;
-    mark_changed(player);
-    player_picture_player_id = -1;
-    if (delete_stored_file) {
-        request_refresh();
-        return WM_RESULT_REMOVE_POPUP;
     }
-    return WM_RESULT_REBUILD_PAGE;
+    if (!answered)
+        return WM_RESULT_REBUILD_PAGE;
+    request_refresh();
+    return WM_RESULT_REMOVE_POPUP;
 }
 
 int32_t PLAYER_PAGE::open_photo_chooser()
