@@ -1283,6 +1283,30 @@ TEST_F(PlayerPageToolbar, ThePictureTestToolsAskForTheirValuesInTurn)
     face_framing_overrides = saved;
 }
 
+// Two commands no control sends yet: five years older is drawn at once,
+// the freeze is a question whose answers change nothing.
+TEST_F(PlayerPageToolbar, TheOlderPictureAndTheFreezeQuestion)
+{
+    commissioner(true);
+    with_face_generator();
+    database->world->current_date.set_date(6, 2013, 1);
+    batter->date_of_birth.set_date(4, 1986, 2);
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    portraits_drawn = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_OLDER_PICTURE, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(batter->date_of_birth.year, 1981);
+    EXPECT_EQ(batter->age, 32);
+    EXPECT_EQ(portraits_drawn, 1);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_FREEZE_PICTURE, 0), WM_RESULT_NONE);
+    EXPECT_NE(shown_box_text().find("Are you sure you want to freeze the current picture?"), std::string::npos);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_FREEZE_NO, 0), WM_RESULT_REMOVE_POPUP);
+    close_boxes();
+    commissioner(false);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_OLDER_PICTURE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(batter->date_of_birth.year, 1981);
+}
+
 // The cards open over the page and, closed, have his picture loaded
 // again; the help commands open their topics.
 TEST_F(PlayerPageToolbar, TheCardsAndTheHelpCommands)
@@ -1330,6 +1354,8 @@ TEST_F(PlayerPageToolbar, TheEditorsValueCommandsAreTheCommissioners)
         EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_CLEAR_PERFORMANCE, 0),
                   rights ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE);
         EXPECT_EQ(batter->values.stats_value, rights ? 0 : 500);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_RECALCULATE_VALUES, 0),
+                  rights ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE);
     }
     commissioner(false);
 }
