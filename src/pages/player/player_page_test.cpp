@@ -1339,6 +1339,38 @@ TEST_F(PlayerPageToolbar, TheCardsAndTheHelpCommands)
     last_help_page_request = {};
 }
 
+// By the mouse: the Pictures menu's "Baseball Cards" opens the cards over
+// the page, F1 waits while they are up, and their Close takes them away.
+TEST_F(PlayerPageToolbar, TheCardsOpenFromThePicturesMenuAndCloseByTheirButton)
+{
+    commissioner(true);
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    ASSERT_NE(page->picture_menu, nullptr);
+    click_centre(page->picture_menu);
+    WM_BUTTON* item = nullptr;
+    for (int32_t i = 0; i < 40 && !item; ++i)
+        if (WM_BUTTON* candidate = page->picture_menu->popup->get_item(i))
+            if (std::string(candidate->get_text()) == "Baseball Cards")
+                item = candidate;
+    ASSERT_NE(item, nullptr);
+    click_centre(item);
+    auto* cards = dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last());
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->player_id, batter->id);
+    last_help_page_request = {};
+    key(SDLK_F1);
+    EXPECT_EQ(last_help_page_request.count, 0);
+    WM_BUTTON* close = cards->find_button(PLAYER_CODE_CARDS_CLOSED);
+    ASSERT_NE(close, nullptr);
+    click_centre(close);
+    frames(2);
+    EXPECT_EQ(dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last()), nullptr);
+    EXPECT_NE(dynamic_cast<PLAYER_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT))), nullptr);
+    last_help_page_request = {};
+    commissioner(false);
+}
+
 // The editor's value commands are the commissioner's; Regenerate Name
 // leaves a player of no known nation as he was.
 TEST_F(PlayerPageToolbar, TheEditorsValueCommandsAreTheCommissioners)
