@@ -944,7 +944,8 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
         int32_t code, value, result, drawn;
     };
     const CASE cases[] = {
-        {"a hair colour", PLAYER_CODE_HAIR_COLOUR, 3, WM_RESULT_REBUILD_PAGE, 1},
+        {"a hair colour", PLAYER_CODE_HAIR_COLOUR, 2, WM_RESULT_REBUILD_PAGE, 1},
+        {"the next colour", PLAYER_CODE_HAIR_COLOUR, 0, WM_RESULT_REBUILD_PAGE, 1},
         {"a colour no style list has", PLAYER_CODE_HAIR_COLOUR, 6, WM_RESULT_REBUILD_PAGE, 0},
         {"a facial type", PLAYER_CODE_FACIAL_TYPE, 2, WM_RESULT_REBUILD_PAGE, 1},
         {"no beard", PLAYER_CODE_BEARD, 0, WM_RESULT_REBUILD_PAGE, 1},

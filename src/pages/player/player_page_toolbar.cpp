@@ -228,7 +228,8 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
                          "Are you sure you want to freeze the current picture? This picture will no longer reflect "
                          "changes in the player's team, age, or BMI.");
         return WM_RESULT_NONE;
-    case PLAYER_CODE_HAIR_COLOUR: redraw = drawn && value >= 1 && value <= 5 && player->cycle_hair_color(value); break;
+    // 0 steps to the next colour.
+    case PLAYER_CODE_HAIR_COLOUR: redraw = drawn && value >= 0 && value <= 5 && player->cycle_hair_color(value); break;
     case PLAYER_CODE_FACIAL_TYPE: redraw = drawn && set_facial_type(*player, value); break;
     case PLAYER_CODE_RELOAD_PICTURE:
         // The picture is worked out again from what the folders and the
