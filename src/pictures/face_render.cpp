@@ -207,7 +207,7 @@ bool opengl_init_rendering(MYFACEGEN* generator)
             low[a] = high[a] = 0;
     const bool jacket = generator->render.jacket_framing;
     const float c = face_framing_overrides.centre_factor >= 0 ? face_framing_overrides.centre_factor
-                                                             : jacket ? 0.24f : 0.44f;
+                                                             : jacket ? 0.24f : FACE_DEFAULT_CENTRE;
     state.scene = 0;
     for (int a = 0; a < 3; ++a) {
         state.centre[a] = c * (low[a] + high[a]);
@@ -217,7 +217,7 @@ bool opengl_init_rendering(MYFACEGEN* generator)
         state.scene = 1;
     const float s = state.scene;
     const float z = face_framing_overrides.zoom_factor >= 0 ? face_framing_overrides.zoom_factor
-                                                            : jacket ? 0.54f : 0.78f;
+                                                            : jacket ? 0.54f : FACE_DEFAULT_ZOOM;
     const double far = gs_startup_settings.gl_perspective_far > 0 ? gs_startup_settings.gl_perspective_far : 5.5;
     const double a = 0.56 * z * s;
     glMatrixMode(GL_PROJECTION);

@@ -17,6 +17,11 @@ public:
     ~FACEGEN_IMAGE() override = default;
 };
 
+// The framing of a profile picture without overrides: the zoom and where
+// the face's centre sits.
+constexpr float FACE_DEFAULT_ZOOM = 0.78f;
+constexpr float FACE_DEFAULT_CENTRE = 0.44f;
+
 // Framing overrides the player page's picture tools may set (-1 unset).
 struct FACE_FRAMING_OVERRIDES {
     float centre_factor = -1;

@@ -9,6 +9,7 @@
 
 #include "model/newgame/names_database.h"
 
+#include "model/creation/personal_rolls.h"
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -759,4 +760,29 @@ void randomize_player_names()
             }
         }
     }
+}
+
+void pick_name_pools(const NATION* nation, int32_t* first_name_pool, int32_t* last_name_pool)
+{
+    // The creation's draw of a person's language and his name's language
+    // is this rule: the language is the first name's pool.
+    int32_t language = 0, name_language = 0;
+    pick_languages_from_nation(nation, language, name_language);
+    if (first_name_pool)
+        *first_name_pool = language;
+    if (last_name_pool)
+        *last_name_pool = name_language;
+}
+
+bool regenerate_player_name(DATABASE* database, PERSON* person)
+{
+    WORLD* world = database ? database->world : nullptr;
+    const NATION* nation = world && person ? world->get_nation(person->nation_id) : nullptr;
+    if (!nation)
+        return false;
+    int32_t first_pool = 0, last_pool = 0;
+    pick_name_pools(nation, &first_pool, &last_pool);
+    pick_random_names(first_pool, database, person, last_pool);
+    person->is_changed = 1;
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class DATABASE;
+class NATION;
 class PERSON;
 class PERSON_NAME;
 class WORLD;
@@ -15,6 +16,16 @@ class WORLD;
 // drawn at all. Without any name the person is called "Jim" "Unknown"
 // (found, else added). Nothing for a null database or person.
 void pick_random_names(int32_t first_name_group, DATABASE* database, PERSON* person, int32_t last_name_group);
+
+// The name pools of a new name from the nation: a pool drawn by the
+// nation's shares for the first name; for the last name the nation's main
+// pool one time in five, else another drawn pool one time in fifty, else
+// the first name's. Both 0 for no nation or a nation without pools.
+void pick_name_pools(const NATION* nation, int32_t* first_name_pool, int32_t* last_name_pool);
+
+// A new name for the player from his own nation's pools. False, with his
+// name as it was, when he has no nation the world knows.
+bool regenerate_player_name(DATABASE* database, PERSON* person);
 
 // A nickname drawn evenly from those still drawn, when more than ten
 // exist; null otherwise.

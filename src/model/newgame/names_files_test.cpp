@@ -18,6 +18,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -429,6 +430,45 @@ TEST_F(NamesFiles, RandomizingRenamesEveryPlayer)
     }
     EXPECT_GT(renamed, 15);
     EXPECT_EQ(database->names.count, count) << "no fallback name was needed";
+}
+
+// A regenerated name comes from the pools of the player's own nation; a
+// player whose nation the world does not know keeps his name.
+TEST_F(NamesFiles, ARegeneratedNameComesFromHisNationsPools)
+{
+    write("first_names.txt", "Ansel,50,0\nKenji,50,7\n");
+    write("names.txt", "Lockhart,50,0\nTanaka,50,7\n");
+    ASSERT_TRUE(load_name_databases(database));
+    auto* nation = new NATION;
+    nation->id = 3;
+    nation->set_language_weight(7, 1);
+    ASSERT_TRUE(database->world->add_nation(nation));
+    int32_t first = -1, last = -1;
+    pick_name_pools(nation, &first, &last);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(last, 7);
+    pick_name_pools(nullptr, &first, &last);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 0);
+
+    PLAYER player;
+    player.set_first_name(database, "Old");
+    player.set_last_name(database, "Name");
+    for (const int32_t nation_id : {0, 44}) {
+        SCOPED_TRACE(nation_id);
+        player.nation_id = nation_id;
+        EXPECT_FALSE(regenerate_player_name(database, &player));
+        EXPECT_STREQ(player.first_name->text.c_str(), "Old");
+        EXPECT_STREQ(player.last_name->text.c_str(), "Name");
+    }
+    player.nation_id = 3;
+    player.is_changed = 0;
+    EXPECT_TRUE(regenerate_player_name(database, &player));
+    ASSERT_NE(player.first_name, nullptr);
+    ASSERT_NE(player.last_name, nullptr);
+    EXPECT_STREQ(player.first_name->text.c_str(), "Kenji");
+    EXPECT_STREQ(player.last_name->text.c_str(), "Tanaka");
+    EXPECT_EQ(player.is_changed, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/player/person_face.h"
 #include "model/world/world.h"
 #include "model/pictures/person_photos.h"
+#include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -48,17 +49,22 @@ bool find_in(const FOLDER* folder, const std::string& stem, const char* extensio
     return false;
 }
 
-// A photo of the folder loaded and saved as the person's picture file.
-bool copy_photo(PERSON* person, const FOLDER* from, const char* file, const FOLDER* pictures, bool away)
+// The photo, decoded within the size limits, written as the person's picture
+// file in the picture folder; the file there is replaced only by a whole
+// one.
+bool write_photo_as_picture(PERSON* person, const FOLDER* from, const char* file, const FOLDER* pictures, bool away)
 {
     IMAGE photo;
     if (!load_image(&photo, from, file, -1, -1) || photo.width <= 0 || photo.height <= 0)
         return false;
-    const std::string target = person->get_picture_file_name(true, away).c_str();
-    if (!save_png_image_file(&photo, pictures, target.c_str())) {
-        pictures->delete_file(target.c_str());
+    return save_png_image_file(&photo, pictures, person->get_picture_file_name(true, away).c_str());
+}
+
+// A photo of the folder loaded and saved as the person's picture file.
+bool copy_photo(PERSON* person, const FOLDER* from, const char* file, const FOLDER* pictures, bool away)
+{
+    if (!write_photo_as_picture(person, from, file, pictures, away))
         return false;
-    }
     person->picture_status = PICTURE_STATE_FILE;
     person->picture_source = PICTURE_SOURCE_PHOTO;
     return true;
@@ -165,6 +171,38 @@ bool render_person_facegen_picture(PERSON* person, bool away)
     person->picture_status = PICTURE_STATE_FILE;
     person->picture_source = PICTURE_SOURCE_PHOTOFIT;
     return true;
+}
+
+bool import_person_photo(PERSON* person, const FOLDER* folder, const char* file_name)
+{
+    DATABASE* database = current_database;
+    const FOLDER* pictures = person_picture_folder(database);
+    if (!person || !folder || !pictures || !file_name || !is_plain_file_name(file_name) ||
+        !write_photo_as_picture(person, folder, file_name, pictures, false))
+        return false;
+    // The profile picture was cut from the old face: it is made again from
+    // the photo when next asked for.
+    if (database->profile_pictures_folder)
+        database->profile_pictures_folder->delete_file(person->get_picture_file_name(true, false).c_str());
+    person->picture_status = PICTURE_STATE_FILE;
+    person->picture_source = PICTURE_SOURCE_PHOTO;
+    person->picture_locked = 1;
+    person->is_changed = 1;
+    return true;
+}
+
+void reload_person_picture(PERSON* person)
+{
+    if (!person)
+        return;
+    const DATABASE* database = current_database;
+    if (database && database->profile_pictures_folder)
+        database->profile_pictures_folder->delete_file(person->get_picture_file_name(true, false).c_str());
+    person->picture_source = 0;
+    person->picture_locked = 0;
+    person->renew_picture();
+    person->is_changed = 1;
+    create_person_picture_file(person, false);
 }
 
 void create_person_picture_file(PERSON* person, bool away)

@@ -67,6 +67,22 @@ void create_person_picture_file(PERSON* person, bool away);
 // again. False for another value, which changes nothing.
 bool set_facial_type(PERSON& person, int32_t type);
 
+// The photo file of the folder (PNG, JPEG or PCX, decoded within the
+// picture size limits) becomes the person's own picture: written as PNG
+// under his picture file name ("player_12.png") in the league's picture
+// folder, that name taken out of the profile-picture folder, source photo,
+// set by the user so that the search never replaces it. False, with his
+// picture and its files as they were, for a name that is not a plain file
+// name, a file that is no picture or too large, a picture that could not be
+// written, or a league without a picture folder.
+bool import_person_photo(PERSON* person, const FOLDER* folder, const char* file_name);
+
+// The person's picture worked out again from what the folders and the face
+// generator now offer, as for a person never pictured: his profile picture
+// file goes, his picture is no longer the user's choice (an imported photo
+// may be replaced) and its source is forgotten.
+void reload_person_picture(PERSON* person);
+
 // Renders the person's face into the picture folder under his picture file
 // name: state 2, source 2. False when nothing was rendered.
 bool render_person_facegen_picture(PERSON* person, bool away);

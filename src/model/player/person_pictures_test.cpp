@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -403,3 +404,105 @@ TEST(PersonPictureState, OnlyTheThreeStatesAreKeptAndTheDefaultFillsOnlyAnUnsetO
 }
 
 }  // namespace
+
+// ---- A photo the user imports ----------------------------------------------
+
+// The CRC of a PNG chunk (type and data), for a header written by hand.
+uint32_t png_crc(const unsigned char* bytes, size_t n)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// A PNG whose header claims the size: the rest is a real small picture's.
+void write_png_claiming(const fs::path& from, const fs::path& to, uint32_t side)
+{
+    std::ifstream in(from, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto* header = reinterpret_cast<unsigned char*>(bytes.data()) + 12;  // "IHDR" and its 13 bytes
+    for (int i = 0; i < 2; ++i)
+        for (int b = 0; b < 4; ++b)
+            header[4 + 4 * i + b] = static_cast<unsigned char>(side >> (24 - 8 * b));
+    const uint32_t crc = png_crc(header, 17);
+    for (int b = 0; b < 4; ++b)
+        header[17 + b] = static_cast<unsigned char>(crc >> (24 - 8 * b));
+    std::ofstream(to, std::ios::binary) << bytes;
+}
+
+TEST_F(PersonPictureFiles, AnImportedPhotoBecomesHisPictureFileAndNothingElse)
+{
+    FOLDER profiles;
+    fs::create_directories(root / "profiles");
+    ASSERT_TRUE(profiles.set_path_if_exists((root / "profiles").c_str()));
+    database.profile_pictures_folder = &profiles;
+    picture(root / "photos" / "portrait.png", 0xFF102030u);
+    picture(root / "photos" / "portrait.jpg", 0xFF405060u);
+    {
+        std::ifstream in(root / "photos" / "portrait.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(root / "photos" / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    write_png_claiming(root / "photos" / "portrait.png", root / "photos" / "huge.png", 40000);
+    std::ofstream(root / "photos" / "notes.txt") << "not a picture";
+    struct CASE {
+        const char* why;
+        const char* file;
+        bool imported;
+    };
+    const CASE cases[] = {
+        {"a PNG", "portrait.png", true},
+        {"a JPEG", "portrait.jpg", true},
+        {"a truncated PNG", "cut.png", false},
+        {"a PNG that claims 40000 x 40000", "huge.png", false},
+        {"a text file", "notes.txt", false},
+        {"a file that is not there", "missing.png", false},
+        {"a name that leaves the folder", "../photos/portrait.png", false},
+        {"an empty name", "", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        // An older picture of his own and a profile picture cut from it.
+        picture(root / "pictures" / "player_12.png", 0xFFFF0000u);
+        picture(root / "profiles" / "player_12.png", 0xFFFF0000u);
+        const auto old_size = fs::file_size(root / "pictures" / "player_12.png");
+        player.picture_status = PICTURE_STATE_TO_DRAW;
+        player.picture_source = PICTURE_SOURCE_GENERATED;
+        player.picture_locked = 0;
+        EXPECT_EQ(import_person_photo(&player, &photos, c.file), c.imported);
+        EXPECT_EQ(player.picture_source, c.imported ? PICTURE_SOURCE_PHOTO : PICTURE_SOURCE_GENERATED);
+        EXPECT_EQ(player.picture_status, c.imported ? PICTURE_STATE_FILE : PICTURE_STATE_TO_DRAW);
+        EXPECT_EQ(player.picture_locked, c.imported ? 1 : 0);
+        EXPECT_EQ(fs::exists(root / "profiles" / "player_12.png"), !c.imported);
+        ASSERT_TRUE(fs::exists(root / "pictures" / "player_12.png"));
+        EXPECT_TRUE(is_png(root / "pictures" / "player_12.png"));
+        IMAGE written;
+        ASSERT_TRUE(load_image(&written, &pictures, "player_12.png", -1, -1));
+        ASSERT_EQ(written.width, 8);
+        // The old picture is red; each photo is bluish, the JPEG only near
+        // its colour.
+        EXPECT_EQ((written.pixels[0] & 0x00FF0000u) == 0x00FF0000u, !c.imported);
+        if (!c.imported) {
+            EXPECT_EQ(fs::file_size(root / "pictures" / "player_12.png"), old_size);
+        }
+        // Only his own file name is ever written.
+        for (const auto& entry : fs::directory_iterator(root / "pictures"))
+            EXPECT_EQ(entry.path().filename(), "player_12.png");
+    }
+    // Reloaded, the imported photo is no longer his choice: the photo folder
+    // gives him the photo it holds for him.
+    ASSERT_TRUE(import_person_photo(&player, &photos, "portrait.png"));
+    picture(root / "photos" / "First_Last.png", 0xFF00FF00u);
+    reload_person_picture(&player);
+    EXPECT_EQ(player.picture_locked, 0);
+    EXPECT_EQ(player.picture_source, PICTURE_SOURCE_PHOTO);
+    EXPECT_FALSE(fs::exists(root / "profiles" / "player_12.png"));
+    IMAGE reloaded;
+    ASSERT_TRUE(load_image(&reloaded, &pictures, "player_12.png", -1, -1));
+    EXPECT_EQ(reloaded.pixels[0] & 0x00FFFFFFu, 0x0000FF00u);
+    database.profile_pictures_folder = nullptr;
+}

@@ -127,6 +127,37 @@ void add_year_of_age(PERSON& person)
     ++person.age;
 }
 
+void clear_performance_values(PLAYER& player)
+{
+    player.values.stats_value = 0;
+    player.values.pitching_stats_value = 0;
+    player.values.stats_mod = 0;
+    player.calc_values();
+    player.is_changed = 1;
+}
+
+void recalculate_player_values(PLAYER& player)
+{
+    player.update_local_popularity();
+    player.calc_performance_values(0, true, PLAYER::TOTAL_KIND);
+    player.calc_values();
+    player.is_changed = 1;
+}
+
+bool make_player_older(PLAYER& player, const CALENDAR_DATE& today)
+{
+    if (!player.date_of_birth.is_set() || !today.is_set())
+        return false;
+    // 29 February moves to the 28th: set_year would leave no day.
+    const int day = player.date_of_birth.day;
+    player.date_of_birth.set_year(player.date_of_birth.year - 5);
+    if (player.date_of_birth.day == 0)
+        player.date_of_birth.set_date(player.date_of_birth.month, player.date_of_birth.year, day - 1);
+    player.age = int16_t(player.date_of_birth.years_between(today));
+    player.is_changed = 1;
+    return true;
+}
+
 void mark_changed(PERSON& person)
 {
     person.is_changed = 1;

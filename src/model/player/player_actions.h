@@ -59,6 +59,16 @@ void set_career_flag_a(PLAYER& player, bool on);
 // A year older, as the example page's test button makes him.
 void add_year_of_age(PERSON& person);
 
+// His values priced afresh without the stats part of his performance: the
+// kept stats values cleared first.
+void clear_performance_values(PLAYER& player);
+// His local popularity, the stats part of his performance and then his
+// values worked out again from what he has done.
+void recalculate_player_values(PLAYER& player);
+// Five years older: the birth year five back and the age from the game's
+// date. False, unchanged, without a birth date or a game date.
+bool make_player_older(PLAYER& player, const CALENDAR_DATE& today);
+
 // Tells the savers and team files the person moved.
 void mark_changed(PERSON& person);
 // His age in whole years on the day.

@@ -156,4 +156,42 @@ TEST_F(PlayerActions, APageSetsOnlyARealPosition)
     }
 }
 
+TEST_F(PlayerActions, FiveYearsOlderMovesTheBirthYearAndTheAge)
+{
+    const struct {
+        const char* why;
+        int month, year, day;  // born
+        bool done;
+        int born_year, born_day, age;
+    } cases[] = {
+        {"a birthday already past this year", 3, 1980, 1, true, 1975, 1, 39},
+        {"a birthday still to come", 9, 1980, 1, true, 1975, 1, 38},
+        {"29 February of a year five back without it", 2, 1984, 29, true, 1979, 28, 35},
+        {"no birth date", 0, 0, 0, false, 0, 0, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        player->date_of_birth = CALENDAR_DATE();
+        if (c.year)
+            player->date_of_birth.set_date(c.month, c.year, c.day);
+        player->age = 30;
+        EXPECT_EQ(make_player_older(*player, database->world->current_date), c.done);
+        EXPECT_EQ(player->date_of_birth.year, c.born_year);
+        EXPECT_EQ(player->date_of_birth.day, c.born_day);
+        EXPECT_EQ(player->age, c.age);
+    }
+}
+
+TEST_F(PlayerActions, ClearingThePerformanceLeavesNoStatsPartInHisValues)
+{
+    player->values.stats_value = 900;
+    player->values.pitching_stats_value = 700;
+    player->values.stats_mod = 40;
+    clear_performance_values(*player);
+    EXPECT_EQ(player->values.stats_value, 0);
+    EXPECT_EQ(player->values.pitching_stats_value, 0);
+    EXPECT_EQ(player->values.stats_mod, 0);
+    EXPECT_EQ(player->is_changed, 1);
+}
+
 }  // namespace

@@ -276,6 +276,12 @@ public:
     static void set_league_scouting_task(int32_t coach_id, bool quick, int32_t league_id);
     static void set_draft_class_scouting_task(int32_t league_id, int32_t coach_id);
     static void set_nation_scouting_task(int32_t coach_id, int32_t nation_id);  // always 2 days
+    // Scout Player on the player becomes the coach's running task in place
+    // of whatever he was doing, timed by get_scouting_task_days. False
+    // (nothing changes) for an id that names no coach or no player.
+    static bool set_player_scouting_task(int32_t coach_id, int32_t player_id);
+    // His running task is Scout Player on the player, finished or not.
+    bool is_assigned_to_scout_player(int32_t player_id) const;
 
     int32_t contract_salary = 0;
     int32_t contract_years = 0;            // stored as one byte

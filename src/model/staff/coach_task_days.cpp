@@ -194,3 +194,19 @@ void COACH::set_nation_scouting_task(int32_t coach_id, int32_t nation_id)
     if (COACH* coach = coach_by_id(coach_id))
         give_task(coach, COACH_TASK_SCOUT_NATION, nation_id, 2);
 }
+
+bool COACH::set_player_scouting_task(int32_t coach_id, int32_t player_id)
+{
+    COACH* coach = coach_by_id(coach_id);
+    const PLAYER* player = current_database ? current_database->get_player(player_id) : nullptr;
+    if (!coach || !player || player->deleted)
+        return false;
+    give_task(coach, COACH_TASK_SCOUT_PLAYER, player_id,
+              get_scouting_task_days(coach_id, COACH_TASK_SCOUT_PLAYER, player_id));
+    return true;
+}
+
+bool COACH::is_assigned_to_scout_player(int32_t player_id) const
+{
+    return current_task.type == COACH_TASK_SCOUT_PLAYER && current_task.data == player_id;
+}

@@ -683,6 +683,28 @@ void SCOUTING_REPORT::make_general_report(int32_t player_id)
     scout_player(player_id, report, SCOUT_ID_AGENCY, false);
 }
 
+QUICK_SCOUT_RESULT SCOUTING_REPORT::quick_scout_player(int32_t scout_id, int32_t player_id)
+{
+    DATABASE* database = current_database;
+    const COACH* scout = database && scout_id > 0 ? database->get_coach(scout_id) : nullptr;
+    const PLAYER* player = database ? database->get_player(player_id) : nullptr;
+    if (!scout || !player || player->deleted || !database->world)
+        return QUICK_SCOUT_REFUSED;
+    SCOUTING_REPORT* report = database->find_scouting_report(scout_id, player_id);
+    if (report && report->date.equals(database->world->current_date))
+        return QUICK_SCOUT_ALREADY_TODAY;
+    if (report) {
+        update_report(report, true);
+        return QUICK_SCOUT_DONE;
+    }
+    report = new SCOUTING_REPORT();
+    report->player_id = player_id;
+    report->scout_id = scout_id;
+    database->add_scouting_report(report);
+    scout_player(player_id, report, scout_id, true);
+    return QUICK_SCOUT_DONE;
+}
+
 SCOUTING_SET::SCOUTING_SET() { reports.delete_callback = delete_client; }
 
 SCOUTING_SET::~SCOUTING_SET() { reports.clear(); }

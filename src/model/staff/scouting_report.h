@@ -24,6 +24,13 @@ extern int32_t scouting_file_version;
 // The scouting agency "BREKKA", which scouts every player for everyone.
 constexpr int32_t SCOUT_ID_AGENCY = -1;
 
+// What a quick look at a player came to.
+enum QUICK_SCOUT_RESULT : int32_t {
+    QUICK_SCOUT_DONE = 0,           // the scout's report on him is new or refreshed
+    QUICK_SCOUT_ALREADY_TODAY = 1,  // his report is of today: nothing changed
+    QUICK_SCOUT_REFUSED = 2,        // no such scout or player: nothing changed
+};
+
 // The sizes the scouting.dat loader reports in its log ("Size of scouted
 // ratings struct=", "Size of rating report object="). They describe the
 // in-memory blocks of the format's first build, not the stored records.
@@ -120,6 +127,10 @@ public:
     // The agency's general report on a newly made player: refreshed when
     // one exists, else made, added to the database and filled.
     static void make_general_report(int32_t player_id);
+    // The scout's quick look at the player: his report refreshed, or a new
+    // one added and filled; either spends one of the scout's quick reports.
+    // A report dated today stands as it is.
+    static QUICK_SCOUT_RESULT quick_scout_player(int32_t scout_id, int32_t player_id);
 
     // Copies the report onto its own player's displayed ratings (nothing
     // when the id names no player), re-deriving what follows from them.

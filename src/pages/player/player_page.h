@@ -67,31 +67,57 @@ enum PLAYER_PAGE_CODE : int32_t {
     PLAYER_CODE_TAB = 1,  // the frame: a tab was chosen
     PLAYER_CODE_SHORTLIST = 201,
     PLAYER_CODE_UNSHORTLIST = 202,
+    PLAYER_CODE_SEND_SCOUT_OK = 203,  // the send-scout question's OK
     PLAYER_CODE_SET_POSITION = 219,  // value: position 2..13
     PLAYER_CODE_SCOUT_AGENCY = 220,
     PLAYER_CODE_NEXT_PLAYER = 221,
     PLAYER_CODE_PREVIOUS_PLAYER = 222,
     PLAYER_CODE_UNIFORM_NUMBER = 223,  // value: 0..99
+    PLAYER_CODE_RECALCULATE_VALUES = 224,
     PLAYER_CODE_HISTORY_EDIT = 225,
     PLAYER_CODE_HISTORY_TEXT = 226,
     PLAYER_CODE_POPULARITY_AND_MORALE = 230,
     PLAYER_CODE_NEW_PICTURE = 231,
+    PLAYER_CODE_OLDER_PICTURE = 232,
     PLAYER_CODE_BASEBALL_CARDS = 234,
+    PLAYER_CODE_FREEZE_PICTURE = 235,
     PLAYER_CODE_BEARD = 236,
     PLAYER_CODE_HAIR_COLOUR = 237,
     PLAYER_CODE_SHOW_FACE_INFO = 238,
+    PLAYER_CODE_NEW_PICTURE_YES = 239,  // the overwrite question's buttons
+    PLAYER_CODE_NEW_PICTURE_NO = 240,
+    PLAYER_CODE_FREEZE_NO = 242,
+    PLAYER_CODE_CLEAR_PERFORMANCE = 243,
     PLAYER_CODE_FACIAL_TYPE = 244,
+    PLAYER_CODE_SCREEN_HELP = 245,
+    PLAYER_CODE_CARDS_CLOSED = 246,
     PLAYER_CODE_IMPORT_PHOTOFIT = 248,
     PLAYER_CODE_SAME_PICTURE = 249,
+    PLAYER_CODE_PHOTOFIT_HELP = 250,
+    PLAYER_CODE_PHOTOFIT_CANCEL = 251,  // the PhotoFit chooser's buttons
+    PLAYER_CODE_PHOTOFIT_CHOSEN = 252,
     PLAYER_CODE_NOTE = 253,
     PLAYER_CODE_IMPORT_PHOTO = 254,
+    PLAYER_CODE_PHOTO_HELP = 255,  // the photo chooser's buttons
+    PLAYER_CODE_PHOTO_CANCEL = 256,
+    PLAYER_CODE_PHOTO_CHOSEN = 257,
     PLAYER_CODE_RELOAD_PICTURE = 258,
     PLAYER_CODE_OFFER_CONTRACT = 259,
     PLAYER_CODE_EXTEND_CONTRACT = 260,
     PLAYER_CODE_COMPARE = 261,
     PLAYER_CODE_HISTORY_SECTION = 262,
+    // The picture test tools: zoom and position, then the cut-out sector.
+    PLAYER_CODE_ZOOM_TEST = 263,
+    PLAYER_CODE_ZOOM_ENTERED = 264,
+    PLAYER_CODE_POSITION_ENTERED = 265,
+    PLAYER_CODE_SECTOR_TEST = 266,
+    PLAYER_CODE_SECTOR_WIDTH_ENTERED = 267,
+    PLAYER_CODE_SECTOR_BOTTOM_ENTERED = 268,
+    PLAYER_CODE_SECTOR_FINISH = 269,
+    PLAYER_CODE_ZOOM_FINISH = 270,
     PLAYER_CODE_REASSIGN_PICTURES = 271,
     PLAYER_CODE_PROFILE_STATS = 272,
+    PLAYER_CODE_REGENERATE_NAME = 303,  // the editor's, never handed to it
     PLAYER_CODE_EDITOR_LEAGUE = 513,  // also the suggested role's league
     PLAYER_CODE_ACTION_MENU = LINK_PLAYER_MENU,
     PLAYER_CODE_MESSAGE = LINK_PAGE_HANDLER,  // value: the message id
@@ -99,12 +125,14 @@ enum PLAYER_PAGE_CODE : int32_t {
     PLAYER_CODE_FILTER_LAST = 2020,
     PLAYER_CODE_NOTE_SAVE = 2531,  // the note box's buttons
     PLAYER_CODE_NOTE_CANCEL = 2532,
-    PLAYER_CODE_PHOTOFIT_CHOSEN = 2533,  // the PhotoFit chooser's buttons
-    PLAYER_CODE_PHOTOFIT_CANCEL = 2534,
     PLAYER_CODE_BOX_SCORE_FIRST = 600000,  // + a game id
     PLAYER_CODE_BOX_SCORE_LAST = 799999,
     PLAYER_CODE_SCOUT = 2000000,  // + a scout's coach id
     PLAYER_CODE_SCOUT_LAST = 2999999,
+    PLAYER_CODE_SEND_SCOUT = 3000000,  // + a scout's coach id: send him to scout the player
+    PLAYER_CODE_SEND_SCOUT_LAST = 3999999,
+    PLAYER_CODE_QUICK_SCOUT = 4000000,  // + a scout's coach id: his quick look
+    PLAYER_CODE_QUICK_SCOUT_LAST = 4999999,
 };
 
 // The page link's record, in its order: player id, tab item id, the history
@@ -221,6 +249,9 @@ public:
     WM_SCRIPT* role_label = nullptr;  // the suggested role, when a view shows it
     ENTER_TEXT_DIALOG* note_box = nullptr;  // the open note, a popup
     SELECT_FILE_DIALOG* photofit_chooser = nullptr;  // the open PhotoFit chooser, a popup
+    SELECT_FILE_DIALOG* photo_chooser = nullptr;     // the open photo chooser, a popup
+    ENTER_TEXT_DIALOG* picture_test_box = nullptr;   // the open step of a picture test tool
+    int32_t chosen_scout_id = -1;  // the scout the send-scout question names
 
 private:
     void set_defaults();
@@ -254,6 +285,20 @@ private:
     int32_t run_picture_command(int32_t code, int32_t value);
     int32_t open_photofit_chooser();
     int32_t import_chosen_photofit();
+    // The scouting commands (player_page_commands.cpp).
+    int32_t show_scout_report(int32_t coach_id);
+    int32_t ask_to_send_scout(int32_t coach_id);
+    int32_t send_chosen_scout();
+    int32_t quick_scout(int32_t coach_id);
+    // The rest of the picture commands and the cards (player_page_pictures.cpp).
+    int32_t change_beard(PLAYER& player, int32_t value);
+    int32_t ask_new_picture(PLAYER& player);
+    int32_t make_new_picture(PLAYER& player, bool answered);
+    int32_t open_photo_chooser();
+    int32_t import_chosen_photo();
+    int32_t run_player_value_command(int32_t code);
+    int32_t run_picture_test_step(int32_t code);
+    int32_t open_cards_dialog();
 };
 
 // The user may use the commissioner's functions.

@@ -33,6 +33,7 @@
 #include "platform/text_draw.h"
 #include "platform/utility_functions.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_startup.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/player_selections.h"
@@ -380,14 +381,17 @@ void PLAYER_PAGE::build_picture_menu(PLAYER* player)
         if (drawn)
             add(PLAYER_CODE_SAME_PICTURE, "Same picture");
         add(PLAYER_CODE_NEW_PICTURE, "New fictional picture");
-        add(PLAYER_CODE_IMPORT_PHOTOFIT, "Import face file (.fg)");
+        add(PLAYER_CODE_IMPORT_PHOTOFIT, "Import PhotoFit (FaceGen) file");
     }
-    // Least version: the photo import, "Show info", "Force re-assign person
-    // pictures" and "Baseball Cards" wait for the photo copy, the face's
-    // debug view and the cards dialog; they are not offered.
+    add(PLAYER_CODE_IMPORT_PHOTO, "Import photo file");
     add(PLAYER_CODE_RELOAD_PICTURE, "Auto-reload picture");
     if (drawn)
         build_face_submenus(menu);
+    if (gs_facegen_debug) {
+        add(PLAYER_CODE_SHOW_FACE_INFO, "Show info");
+        add(PLAYER_CODE_REASSIGN_PICTURES, "Force re-assign person pictures");
+    }
+    add(PLAYER_CODE_BASEBALL_CARDS, "Baseball Cards");
     menu->position_popup();
     picture_menu = menu;
     frame->add_toolbar_button(menu);

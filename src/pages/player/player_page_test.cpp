@@ -9,25 +9,39 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/mail/mail_message.h"
 #include "model/player/stat_records.h"
+#include "model/pictures/face_styles.h"
 #include "model/pictures/person_photos.h"
 #include "model/player/person_face.h"
 #include "model/player/person_pictures.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/scouting_report.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "pages/inplay_dialogs/bb_cards_dialog.h"
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_tab_menus.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "pictures/face_render.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
+#include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
+#include "ui/help/help_page.h"
+#include "ui/wm/page_manager.h"
+#include "platform/sys/input.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/html/browser.h"
 #include "ui/panels/browser_panel.h"
@@ -134,6 +148,20 @@ protected:
         return nullptr;
     }
     void commissioner(bool on) { manager->set_commissioner_mode(on); }
+    // A scout of the club (none: without a club), found by his id.
+    COACH* add_scout(const TEAM* team)
+    {
+        auto* coach = new COACH();
+        database->set_coach(coach);
+        name(coach, "Walt", team ? "Reyes" : "Loner");
+        coach->position = COACH_ROLE_SCOUT;
+        if (team) {
+            coach->team_id = team->team_id;
+            coach->league_id = team->league_id;
+            coach->organization_id = team->team_id;
+        }
+        return coach;
+    }
 
     LEAGUE* league = nullptr;
     PLAYER* batter = nullptr;
@@ -501,9 +529,10 @@ TEST_F(PlayerPage, TheToolbarFitsTheUserTheNoteAndTheShortlist)
         EXPECT_EQ(captions(page->frame->toolbar_objects), c.toolbar);
     }
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
-    // Without the face generator only the reload draws on anything; the
-    // imports and the cards wait for their dialogs and are not offered.
-    EXPECT_EQ(items(page->picture_menu), std::vector<std::string>{"Auto-reload picture"});
+    // Without the face generator nothing is drawn: a photo, the reload and
+    // the cards remain.
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"Import photo file", "Auto-reload picture", "Baseball Cards"}));
     EXPECT_EQ(items(menu_named(page->frame->toolbar_objects, "SET POSITION")),
               (std::vector<std::string>{"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"}));
     // Another club's player: no position or number for a manager who does
@@ -569,13 +598,17 @@ TEST_F(PlayerPage, TheNewsViewWithoutMessagesSelectsNoneAndShowsNoPane)
 TEST_F(PlayerPage, CommandsChangeWhatTheyNameAndNothingElse)
 {
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    const COACH* scout = add_scout(montreal);
+    const COACH* stranger = add_scout(add_team("Boston", "Beans", 1));
     struct CASE {
         const char* why;
         int32_t code, value, result;
     };
     const CASE cases[] = {
         {"the agency", PLAYER_CODE_SCOUT_AGENCY, 0, WM_RESULT_REBUILD_PAGE},
-        {"a scout", PLAYER_CODE_SCOUT + 7, 0, WM_RESULT_REBUILD_PAGE},
+        {"another club's scout", PLAYER_CODE_SCOUT + stranger->id, 0, WM_RESULT_NONE},
+        {"a coach id that names nobody", PLAYER_CODE_SCOUT + 9999, 0, WM_RESULT_NONE},
+        {"a scout of his club", PLAYER_CODE_SCOUT + scout->id, 0, WM_RESULT_REBUILD_PAGE},
         {"shortlist", PLAYER_CODE_SHORTLIST, 0, WM_RESULT_REBUILD_PAGE},
         {"popularity", PLAYER_CODE_POPULARITY_AND_MORALE, 0, WM_RESULT_REBUILD_PAGE},
         {"a history section out of range", PLAYER_CODE_HISTORY_SECTION, 9, WM_RESULT_REBUILD_PAGE},
@@ -586,20 +619,17 @@ TEST_F(PlayerPage, CommandsChangeWhatTheyNameAndNothingElse)
     const uint8_t popularity = show_popularity_and_morale;
     for (const CASE& c : cases)
         EXPECT_EQ(page->handle_page(nullptr, c.code, c.value), c.result) << c.why;
-    EXPECT_EQ(shown_scout, 7);
+    EXPECT_EQ(shown_scout, scout->id);
     EXPECT_TRUE(manager->is_player_shortlisted(batter->id));
     EXPECT_NE(show_popularity_and_morale, popularity);
     show_popularity_and_morale = popularity;
     EXPECT_EQ(page->history_section, 5);
     EXPECT_EQ(page->history_edit_flag, 0);
     EXPECT_EQ(page->league_id, 1);
-    // The statistics menus set the shared choices and the page rebuilds;
-    // the game screen's own codes do not reach them from here.
-    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, nullptr, 1001), WM_RESULT_REBUILD_PAGE);
-    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, nullptr, 2003), WM_RESULT_REBUILD_PAGE);
+    // The statistics menus set the shared choices and the page rebuilds.
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(page->frame, page, 1001), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(page->frame, page, 2003), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(panel_selections.view_kind, 1);
-    EXPECT_EQ(panel_selections.league_level, 3);
-    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, nullptr, 10012), WM_RESULT_NONE);
     EXPECT_EQ(panel_selections.league_level, 3);
     // An offer opens the contract page for him: an offer, then an extension.
     register_player_contract_page();
@@ -630,6 +660,86 @@ TEST_F(PlayerPage, ATabClickOpensANewPageForTheSamePlayer)
     EXPECT_NE(next, page);
     EXPECT_EQ(next->player_id, batter->id);
     EXPECT_EQ(next->tab_item_id, PLAYER_TAB_NEWS);
+    EXPECT_EQ(last_player_tab, PLAYER_TAB_NEWS);
+    last_player_tab = 1;
+}
+
+// The statistics menus' callback takes its five ranges; any other code, or
+// a call without the menu item, changes nothing.
+TEST_F(PlayerPage, TheStatisticsMenusSetOnlyTheirOwnChoices)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_BATTING_STATS);
+    struct CASE {
+        int32_t code, result;
+        PANEL_SELECTIONS after;  // from {0, 0, 1, 0, 0} and level 4 against club 3
+    };
+    const CASE cases[] = {
+        {1002, WM_RESULT_REBUILD_PAGE, {2, 4, 1, 0, 3}},
+        {2005, WM_RESULT_REBUILD_PAGE, {0, 5, 1, 0, 0}},
+        {3007, WM_RESULT_REBUILD_PAGE, {0, 4, 7, 0, 3}},
+        {4003, WM_RESULT_REBUILD_PAGE, {0, 4, 1, 3, 3}},
+        {10012, WM_RESULT_REBUILD_PAGE, {0, 0, 1, 0, 12}},
+        {3100, WM_RESULT_NONE, {0, 4, 1, 0, 3}},
+        {4100, WM_RESULT_NONE, {0, 4, 1, 0, 3}},
+        {9999, WM_RESULT_NONE, {0, 4, 1, 0, 3}},
+        {11000, WM_RESULT_NONE, {0, 4, 1, 0, 3}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        panel_selections = PANEL_SELECTIONS{0, 4, 1, 0, 3};
+        EXPECT_EQ(PLAYER_PAGE::handle_callback(page->frame, page, c.code), c.result);
+        EXPECT_EQ(panel_selections.view_kind, c.after.view_kind);
+        EXPECT_EQ(panel_selections.league_level, c.after.league_level);
+        EXPECT_EQ(panel_selections.stat_split, c.after.stat_split);
+        EXPECT_EQ(panel_selections.double_split, c.after.double_split);
+        EXPECT_EQ(panel_selections.versus_team, c.after.versus_team);
+    }
+    panel_selections = PANEL_SELECTIONS{0, 4, 1, 0, 3};
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, page, 1002), WM_RESULT_NONE) << "no menu item sent it";
+    EXPECT_EQ(panel_selections.view_kind, 0);
+    wm_close_dialogs();
+}
+
+// The message list's choices mean nothing on another tab.
+TEST_F(PlayerPage, TheNewsCommandsActOnlyOnTheNewsTab)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_BATTING_STATS);
+    page->selected_message_id = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_MESSAGE, 77), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, 2014, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->selected_message_id, 0);
+    EXPECT_EQ(page->message_filter, 2010);
+    EXPECT_EQ(page->message_panel, nullptr);
+}
+
+// A dialog's rebuild request is answered once, before the help key; F1
+// opens the tab's help only while no popup is up.
+TEST_F(PlayerPage, TheMonitorAnswersTheRebuildRequestThenTheHelpKey)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_RATINGS);
+    while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, popup, true);
+    last_help_page_request = {};
+    player_page_rebuild_requested = 1;
+    last_key = VK_F1;
+    EXPECT_EQ(page->monitor(), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(player_page_rebuild_requested, 0);
+    EXPECT_EQ(last_help_page_request.count, 0);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(last_help_page_request.count, 1);
+    EXPECT_EQ(last_help_page_request.mode, 2);
+    EXPECT_EQ(last_help_page_request.topic, PLAYER_PAGE_ID);
+    EXPECT_EQ(last_help_page_request.value, PLAYER_TAB_RATINGS);
+    // With a box up the key waits.
+    last_help_page_request = {};
+    show_message_box_with_help(0, -1, "Information", "A box");
+    last_key = VK_F1;
+    page->monitor();
+    EXPECT_EQ(last_help_page_request.count, 0);
+    while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, popup, true);
+    last_key = -1;
+    last_help_page_request = {};
 }
 
 // ---- Pictures -------------------------------------------------------------------
@@ -852,15 +962,16 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
     with_face_generator();
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
     EXPECT_EQ(items(page->picture_menu),
-              (std::vector<std::string>{"Same picture", "New fictional picture", "Import face file (.fg)",
-                                        "Auto-reload picture", "Change beard", "Change hair color",
-                                        "Set facial type"}));
+              (std::vector<std::string>{"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                        "Import photo file", "Auto-reload picture", "Change beard",
+                                        "Change hair color", "Set facial type", "Baseball Cards"}));
     struct CASE {
         const char* why;
         int32_t code, value, result, drawn;
     };
     const CASE cases[] = {
-        {"a hair colour", PLAYER_CODE_HAIR_COLOUR, 3, WM_RESULT_REBUILD_PAGE, 1},
+        {"a hair colour", PLAYER_CODE_HAIR_COLOUR, 2, WM_RESULT_REBUILD_PAGE, 1},
+        {"the next colour", PLAYER_CODE_HAIR_COLOUR, 0, WM_RESULT_REBUILD_PAGE, 1},
         {"a colour no style list has", PLAYER_CODE_HAIR_COLOUR, 6, WM_RESULT_REBUILD_PAGE, 0},
         {"a facial type", PLAYER_CODE_FACIAL_TYPE, 2, WM_RESULT_REBUILD_PAGE, 1},
         {"no beard", PLAYER_CODE_BEARD, 0, WM_RESULT_REBUILD_PAGE, 1},
@@ -876,9 +987,9 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
 
     batter->picture_source = PICTURE_SOURCE_PHOTO;
     page = open(batter->id, PLAYER_TAB_PROFILE);
-    EXPECT_EQ(items(page->picture_menu), (std::vector<std::string>{"New fictional picture",
-                                                                   "Import face file (.fg)",
-                                                                   "Auto-reload picture"}));
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"New fictional picture", "Import PhotoFit (FaceGen) file", "Import photo file",
+                                        "Auto-reload picture", "Baseball Cards"}));
     portraits_drawn = 0;
     page->handle_page(nullptr, PLAYER_CODE_HAIR_COLOUR, 4);
     EXPECT_EQ(batter->face->hair_color, 3) << "a photo has no face to change";
@@ -929,6 +1040,383 @@ TEST_F(PlayerPageToolbar, APhotoFitFileChosenBecomesHisFace)
     commissioner(false);
     EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_IMPORT_PHOTOFIT, 0), WM_RESULT_NONE);
     EXPECT_EQ(page->photofit_chooser, nullptr);
+}
+
+// ---- Scouting orders ---------------------------------------------------------------
+
+int32_t scout_task_target(const COACH& coach)
+{
+    return coach.current_task.type == COACH_TASK_SCOUT_PLAYER ? coach.current_task.data : 0;
+}
+
+// A second quick look on one day says so and changes nothing: not the
+// report, not the scout shown, not the scout's count of quick reports.
+TEST_F(PlayerPageToolbar, ASecondQuickLookOnOneDayChangesNothing)
+{
+    COACH* scout = add_scout(montreal);
+    scout->quick_left = 6;
+    shown_scout = -1;
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_QUICK_SCOUT + scout->id, 0), WM_RESULT_REBUILD_PAGE);
+    const SCOUTING_REPORT* report = database->find_scouting_report(scout->id, batter->id);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(shown_scout, scout->id);
+    EXPECT_EQ(scout->quick_left, 5);
+    EXPECT_EQ(shown_box_text(), "");
+
+    shown_scout = -1;
+    const int32_t times = report->times_scouted;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_QUICK_SCOUT + scout->id, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(shown_box_text(), "Carl Banks was already scouted today by Walt Reyes!");
+    EXPECT_EQ(database->find_scouting_report(scout->id, batter->id), report);
+    EXPECT_EQ(report->times_scouted, times);
+    EXPECT_EQ(shown_scout, -1);
+    EXPECT_EQ(scout->quick_left, 5);
+    close_boxes();
+}
+
+// Sending a scout: one already on the player is said and not asked about,
+// even when his task has run out; a busy one is asked about with his task
+// named first, and OK replaces that task.
+TEST_F(PlayerPageToolbar, SendingAScoutAsksFirstAndReplacesHisTask)
+{
+    COACH* scout = add_scout(montreal);
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    ASSERT_TRUE(COACH::set_player_scouting_task(scout->id, batter->id));
+    scout->current_task.busy = 0;
+    scout->current_task.days_left = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_SEND_SCOUT + scout->id, 0), WM_RESULT_NONE);
+    EXPECT_EQ(shown_box_text(), "Carl Banks is already being scouted by Walt Reyes!");
+    close_boxes();
+
+    COACH::set_team_scouting_task(scout->id, denver->team_id, false);
+    const std::string task = scout->get_task_text().c_str();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_SEND_SCOUT + scout->id, 0), WM_RESULT_NONE);
+    EXPECT_EQ(shown_box_text(), task + " Send Walt Reyes to scout Carl Banks?");
+    EXPECT_EQ(scout->current_task.type, COACH_TASK_SCOUT_TEAM) << "nothing changes before OK";
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_SEND_SCOUT_OK, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(scout->current_task.type, COACH_TASK_SCOUT_PLAYER);
+    EXPECT_EQ(scout->current_task.data, batter->id);
+    EXPECT_EQ(scout->current_task.busy, 1);
+    close_boxes();
+
+    // An idle scout is asked without a task text.
+    scout->current_task.reset();
+    page->handle_page(nullptr, PLAYER_CODE_SEND_SCOUT + scout->id, 0);
+    EXPECT_EQ(shown_box_text(), "Send Walt Reyes to scout Carl Banks?");
+    close_boxes();
+}
+
+// The scouting orders carry a coach id: only a coach of a club the user
+// may run, or any for the commissioner, takes them.
+TEST_F(PlayerPageToolbar, ScoutingOrdersOnlyForTheUsersOwnCoaches)
+{
+    COACH* stranger = add_scout(add_team("Boston", "Beans", 1));
+    stranger->quick_left = 4;
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    for (const bool rights : {false, true}) {
+        SCOPED_TRACE(rights);
+        commissioner(rights);
+        shown_scout = -1;
+        close_boxes();
+        stranger->current_task.reset();
+        const int32_t shown = page->handle_page(nullptr, PLAYER_CODE_SCOUT + stranger->id, 0);
+        EXPECT_EQ(shown, rights ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE);
+        EXPECT_EQ(shown_scout, rights ? stranger->id : -1);
+        page->handle_page(nullptr, PLAYER_CODE_SEND_SCOUT + stranger->id, 0);
+        page->handle_page(nullptr, PLAYER_CODE_SEND_SCOUT_OK, 0);
+        EXPECT_EQ(scout_task_target(*stranger), rights ? batter->id : 0);
+        page->handle_page(nullptr, PLAYER_CODE_QUICK_SCOUT + stranger->id, 0);
+        EXPECT_EQ(database->find_scouting_report(stranger->id, batter->id) != nullptr, rights);
+        close_boxes();
+    }
+    commissioner(false);
+}
+
+// ---- Pictures ------------------------------------------------------------------------
+
+// The beard follows the world's and the club's rules: a refusal is said
+// and changes nothing.
+TEST_F(PlayerPageToolbar, BeardRefusalsSayWhyAndChangeNothing)
+{
+    commissioner(true);
+    with_face_generator();
+    struct CASE {
+        const char* why;
+        bool world_beards, club_beards, with_club;
+        const char* text;  // "" when the beard changes
+    };
+    const CASE cases[] = {
+        {"beards off in the picture options", false, true, true,
+         "Cannot change beard because beards are disabled in Game Setup/Picture Options"},
+        {"his club allows none", true, false, true,
+         "Cannot change beard because beards are not allowed for this team, see Team Colors dialog"},
+        {"a free agent has no club rule", true, false, false, ""},
+        {"both allow them", true, true, true, ""},
+    };
+    const int16_t saved_styles = number_of_beard_styles;
+    number_of_beard_styles = 4;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.beards_enabled = c.world_beards ? 1 : 0;
+        montreal->beards_allowed = c.club_beards ? 1 : 0;
+        batter->team_id = c.with_club ? montreal->team_id : 0;
+        batter->face->beard = 0;
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+        close_boxes();
+        portraits_drawn = 0;
+        page->handle_page(nullptr, PLAYER_CODE_BEARD, 2);
+        EXPECT_EQ(shown_box_text(), c.text);
+        EXPECT_EQ(batter->face->beard, c.text[0] == '\0' ? 2 : 0);
+        EXPECT_EQ(portraits_drawn, c.text[0] == '\0' ? 1 : 0);
+        close_boxes();
+    }
+    number_of_beard_styles = saved_styles;
+    database->world->settings.beards_enabled = 1;
+    montreal->beards_allowed = 1;
+    batter->team_id = montreal->team_id;
+}
+
+// A new fictional picture asks first only over a stored photo.
+TEST_F(PlayerPageToolbar, ANewFictionalPictureAsksOnlyOverAStoredPhoto)
+{
+    commissioner(true);
+    with_face_generator();
+    for (const int32_t source : {0, PICTURE_SOURCE_GENERATED, PICTURE_SOURCE_PHOTOFIT, PICTURE_SOURCE_PHOTO}) {
+        SCOPED_TRACE(source);
+        batter->picture_source = source;
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+        close_boxes();
+        portraits_drawn = 0;
+        const bool asks = source == PICTURE_SOURCE_PHOTO;
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NEW_PICTURE, 0), asks ? WM_RESULT_NONE : WM_RESULT_REBUILD_PAGE);
+        EXPECT_EQ(shown_box_text(), asks ? "Do you really want to overwrite the current picture?" : "");
+        EXPECT_EQ(portraits_drawn, asks ? 0 : 1);
+        if (asks) {
+            EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NEW_PICTURE_NO, 0), WM_RESULT_REMOVE_POPUP);
+            EXPECT_EQ(portraits_drawn, 0);
+            EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NEW_PICTURE_YES, 0), WM_RESULT_REMOVE_POPUP);
+            EXPECT_EQ(portraits_drawn, 1);
+        }
+        EXPECT_EQ(batter->picture_locked, 1);
+        close_boxes();
+    }
+}
+
+// The photo chooser starts a photo import: a picture becomes his own file
+// "player_<id>.png" and a photo; a damaged one changes nothing.
+TEST_F(PlayerPageToolbar, AnImportedPhotoBecomesHisPicture)
+{
+    commissioner(true);
+    with_face_generator();
+    const std::string from = ::testing::TempDir() + "photos_to_import";
+    std::filesystem::create_directories(from);
+    FOLDER source(from.c_str());
+    IMAGE photo;
+    photo.set_size(6, 9);
+    photo.clear(0xFF2040A0u, true);
+    ASSERT_TRUE(save_png_image_file(&photo, &source, "portrait.png"));
+    std::ofstream(from + "/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n cut short";
+    struct CASE {
+        const char* file;
+        bool imported;
+    };
+    for (const CASE& c : {CASE{"broken.png", false}, CASE{"portrait.png", true}}) {
+        SCOPED_TRACE(c.file);
+        database->person_pictures_folder->delete_file("player_7.png");
+        batter->picture_source = PICTURE_SOURCE_GENERATED;
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+        close_boxes();
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_IMPORT_PHOTO, 0), WM_RESULT_NONE);
+        ASSERT_NE(page->photo_chooser, nullptr);
+        EXPECT_STREQ(page->photo_chooser->recent_key.c_str(), "PHOTOFILES_RECENT_PATH");
+        page->photo_chooser->current_folder.copy_path(&source);
+        std::snprintf(page->photo_chooser->file_name, sizeof page->photo_chooser->file_name, "%s", c.file);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_PHOTO_CHOSEN, 0), WM_RESULT_CLOSE_AND_REBUILD_PAGE);
+        EXPECT_EQ(page->photo_chooser, nullptr);
+        EXPECT_EQ(database->person_pictures_folder->file_exists("player_7.png"), c.imported);
+        EXPECT_EQ(batter->picture_source, c.imported ? PICTURE_SOURCE_PHOTO : PICTURE_SOURCE_GENERATED);
+        close_boxes();
+        wm_close_dialogs();
+    }
+    database->person_pictures_folder->delete_file("player_7.png");
+    std::filesystem::remove_all(from);
+}
+
+// The zoom tool's chain: each step asks for the next value, starting from
+// the renderer's own framing; its picture goes to the custom data folder's
+// "facegen" folder, which the last box names as it is here. Finish puts
+// the renderer's own framing back.
+TEST_F(PlayerPageToolbar, ThePictureTestToolsAskForTheirValuesInTurn)
+{
+    commissioner(true);
+    with_face_generator();
+    const FACE_FRAMING_OVERRIDES saved = face_framing_overrides;
+    face_framing_overrides = FACE_FRAMING_OVERRIDES{};
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_ZOOM_TEST, 0), WM_RESULT_NONE);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    EXPECT_STREQ(page->picture_test_box->get_text(), "0.78");
+    page->picture_test_box->input->set_text("1.25");
+    page->handle_page(nullptr, PLAYER_CODE_ZOOM_ENTERED, 0);
+    EXPECT_FLOAT_EQ(face_framing_overrides.zoom_factor, 1.25f);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    EXPECT_STREQ(page->picture_test_box->get_text(), "0.44");
+    // Text without a leading number reads as 0.
+    page->picture_test_box->input->set_text("up a bit");
+    portraits_drawn = 0;
+    page->handle_page(nullptr, PLAYER_CODE_POSITION_ENTERED, 0);
+    EXPECT_FLOAT_EQ(face_framing_overrides.centre_factor, 0.0f);
+    EXPECT_EQ(page->picture_test_box, nullptr);
+    FOLDER written;
+    if (path_macro_exists("$MYCUSTDATA") && written.set_to_macro("$MYCUSTDATA", false) &&
+        written.enter_sub_folder("facegen", false)) {
+        EXPECT_EQ(portraits_drawn, 1);
+        EXPECT_EQ(shown_box_text(), std::string("Test pictures created in ") + written.path);
+    } else {
+        EXPECT_EQ(shown_box_text(), "The test picture could not be made.");
+    }
+    close_boxes();
+    page->handle_page(nullptr, PLAYER_CODE_ZOOM_FINISH, 0);
+    EXPECT_FLOAT_EQ(face_framing_overrides.zoom_factor, -1.0f);
+    EXPECT_FLOAT_EQ(face_framing_overrides.centre_factor, -1.0f);
+
+    // The sector tool: two whole numbers, then the picture drawn with them.
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_TEST, 0);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    EXPECT_STREQ(page->picture_test_box->get_text(), "-1");
+    page->picture_test_box->input->set_text("300");
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_WIDTH_ENTERED, 0);
+    ASSERT_NE(page->picture_test_box, nullptr);
+    page->picture_test_box->input->set_text("410");
+    portraits_drawn = 0;
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_BOTTOM_ENTERED, 0);
+    EXPECT_EQ(face_framing_overrides.crop_width, 300);
+    EXPECT_EQ(face_framing_overrides.crop_bottom, 410);
+    EXPECT_EQ(portraits_drawn, 1);
+    close_boxes();
+    page->handle_page(nullptr, PLAYER_CODE_SECTOR_FINISH, 0);
+    EXPECT_EQ(face_framing_overrides.crop_width, -1);
+    EXPECT_EQ(face_framing_overrides.crop_bottom, -1);
+
+    // Without the commissioner's rights nothing opens.
+    commissioner(false);
+    page->handle_page(nullptr, PLAYER_CODE_ZOOM_TEST, 0);
+    EXPECT_EQ(page->picture_test_box, nullptr);
+    EXPECT_FLOAT_EQ(face_framing_overrides.zoom_factor, -1.0f);
+    wm_close_dialogs();
+    face_framing_overrides = saved;
+}
+
+// Two commands no control sends yet: five years older is drawn at once,
+// the freeze is a question whose answers change nothing.
+TEST_F(PlayerPageToolbar, TheOlderPictureAndTheFreezeQuestion)
+{
+    commissioner(true);
+    with_face_generator();
+    database->world->current_date.set_date(6, 2013, 1);
+    batter->date_of_birth.set_date(4, 1986, 2);
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    portraits_drawn = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_OLDER_PICTURE, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(batter->date_of_birth.year, 1981);
+    EXPECT_EQ(batter->age, 32);
+    EXPECT_EQ(portraits_drawn, 1);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_FREEZE_PICTURE, 0), WM_RESULT_NONE);
+    EXPECT_NE(shown_box_text().find("Are you sure you want to freeze the current picture?"), std::string::npos);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_FREEZE_NO, 0), WM_RESULT_REMOVE_POPUP);
+    close_boxes();
+    commissioner(false);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_OLDER_PICTURE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(batter->date_of_birth.year, 1981);
+}
+
+// The cards open over the page and, closed, have his picture loaded
+// again; the help commands open their topics.
+TEST_F(PlayerPageToolbar, TheCardsAndTheHelpCommands)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_BASEBALL_CARDS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last()), nullptr) << "the commissioner's menu";
+    commissioner(true);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_BASEBALL_CARDS, 0), WM_RESULT_NONE);
+    commissioner(false);
+    auto* cards = dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last());
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->player_id, batter->id);
+    EXPECT_EQ(cards->year, database->world->current_date.year);
+    player_picture_player_id = batter->id;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_CARDS_CLOSED, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+    EXPECT_EQ(player_picture_player_id, -1);
+    wm_close_dialogs();
+    const struct {
+        int32_t code, topic;
+    } helps[] = {{PLAYER_CODE_SCREEN_HELP, 1036}, {PLAYER_CODE_PHOTOFIT_HELP, 1026}, {PLAYER_CODE_PHOTO_HELP, 1026}};
+    for (const auto& h : helps) {
+        last_help_page_request = {};
+        EXPECT_EQ(page->handle_page(nullptr, h.code, 0), WM_RESULT_NONE);
+        EXPECT_EQ(last_help_page_request.count, 1) << h.code;
+        EXPECT_EQ(last_help_page_request.mode, 2) << h.code;
+        EXPECT_EQ(last_help_page_request.topic, h.topic) << h.code;
+    }
+    last_help_page_request = {};
+}
+
+// By the mouse: the Pictures menu's "Baseball Cards" opens the cards over
+// the page, F1 waits while they are up, and their Close takes them away.
+TEST_F(PlayerPageToolbar, TheCardsOpenFromThePicturesMenuAndCloseByTheirButton)
+{
+    commissioner(true);
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    close_boxes();
+    ASSERT_NE(page->picture_menu, nullptr);
+    click_centre(page->picture_menu);
+    WM_BUTTON* item = nullptr;
+    for (int32_t i = 0; i < 40 && !item; ++i)
+        if (WM_BUTTON* candidate = page->picture_menu->popup->get_item(i))
+            if (std::string(candidate->get_text()) == "Baseball Cards")
+                item = candidate;
+    ASSERT_NE(item, nullptr);
+    click_centre(item);
+    auto* cards = dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last());
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->player_id, batter->id);
+    last_help_page_request = {};
+    key(SDLK_F1);
+    EXPECT_EQ(last_help_page_request.count, 0);
+    WM_BUTTON* close = cards->find_button(PLAYER_CODE_CARDS_CLOSED);
+    ASSERT_NE(close, nullptr);
+    click_centre(close);
+    frames(2);
+    EXPECT_EQ(dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last()), nullptr);
+    EXPECT_NE(dynamic_cast<PLAYER_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT))), nullptr);
+    last_help_page_request = {};
+    commissioner(false);
+}
+
+// The editor's value commands are the commissioner's; Regenerate Name
+// leaves a player of no known nation as he was.
+TEST_F(PlayerPageToolbar, TheEditorsValueCommandsAreTheCommissioners)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_EDITOR);
+    batter->values.stats_value = 500;
+    batter->nation_id = 0;
+    for (const bool rights : {false, true}) {
+        SCOPED_TRACE(rights);
+        commissioner(rights);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_REGENERATE_NAME, 0), WM_RESULT_NONE);
+        EXPECT_STREQ(batter->get_full_name(false).c_str(), "Carl Banks");
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_CLEAR_PERFORMANCE, 0),
+                  rights ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE);
+        EXPECT_EQ(batter->values.stats_value, rights ? 0 : 500);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_RECALCULATE_VALUES, 0),
+                  rights ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE);
+    }
+    commissioner(false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/pictures/face_debug_info.h"
 #include "model/pictures/person_photos.h"
 #include "model/player/person_face.h"
 #include "model/player/person_pictures.h"
@@ -15,12 +16,18 @@
 #include "model/player/player_actions.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/image.h"
+#include "ui/app/favourite_folders.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/panels/player_selections.h"
@@ -31,6 +38,7 @@ namespace {
 
 constexpr int32_t NOTE_TEXT_MAXIMUM = 4000;
 constexpr int32_t NOTE_BOX_LINES_HEIGHT = 200;
+constexpr int32_t PLAYER_SEARCH_COMPARISON_MODE = 3;
 
 HUMAN_MANAGER* active_manager()
 {
@@ -98,15 +106,22 @@ int32_t PLAYER_PAGE::set_uniform_number(int32_t number)
     return WM_RESULT_REBUILD_PAGE;
 }
 
-// Least version: the note is one text box that saves its text into the
-// manager's note on the player; the note's date, reminder and repeat are
-// kept as they are until the notes page is built.
+// Least version: until the manager's page shows his notes, the note is one
+// text box that saves its text into the manager's note on the player; the
+// note's date, reminder and repeat are kept as they are.
 int32_t PLAYER_PAGE::open_note_box()
 {
     HUMAN_MANAGER* manager = active_manager();
     const MANAGER_NOTE* note = manager ? find_note_about_player(*manager, player_id) : nullptr;
     if (!note || note_box)
         return WM_RESULT_NONE;
+    if (MANAGER_NEWS_PAGE::has_notes_view) {
+        int32_t index = 0;
+        while (index < manager->notes.count && manager->notes.get(index) != note)
+            ++index;
+        return open_page<MANAGER_NEWS_PAGE>(int32_t(MANAGER_NEWS_TAB_NOTES), index, 0) ? WM_RESULT_SWITCH
+                                                                                      : WM_RESULT_NONE;
+    }
     auto* box = new (std::nothrow) ENTER_TEXT_DIALOG(
         &wm_skin, "Note", nullptr, "Note:", note->text.c_str(), NOTE_TEXT_MAXIMUM, ENTER_TEXT_EMPTY_OK,
         DIALOG_BUTTON_LAYOUT{"Save", PLAYER_CODE_NOTE_SAVE, 0, DIALOG_BUTTON_POSITIVE},
@@ -136,15 +151,22 @@ int32_t PLAYER_PAGE::close_note_box(bool save)
     return WM_RESULT_NONE;
 }
 
-// Least version: until the player search page compares players, the
-// comparison is a box of two columns, this player and the one whose page
-// was looked at last before him.
+// Least version: until the player search page is built, the comparison is
+// a box of two columns, this player and the one whose page was looked at
+// last before him.
 int32_t PLAYER_PAGE::show_comparison()
 {
     const PLAYER* player = find_shown_player(player_id);
     const HUMAN_MANAGER* manager = active_manager();
     if (!player)
         return WM_RESULT_NONE;
+    // The search page in its comparison mode, with him as the first subject.
+    if (registered_page_constructor(MANAGER_PLAYER_SEARCH_PAGE_ID)) {
+        const int32_t arguments[] = {PLAYER_SEARCH_COMPARISON_MODE, player_id, 0};
+        return create_page_from_arguments(MANAGER_PLAYER_SEARCH_PAGE_ID, arguments, 3) == PAGE_CREATED
+                   ? WM_RESULT_SWITCH
+                   : WM_RESULT_NONE;
+    }
     const PLAYER* other = manager ? last_other_viewed_player(*manager, player_id) : nullptr;
     if (!other) {
         show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Compare",
@@ -174,21 +196,45 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     bool redraw = false;
     switch (code) {
     case PLAYER_CODE_SAME_PICTURE: redraw = drawn; break;
-    case PLAYER_CODE_NEW_PICTURE:
-        if (!facegen_is_active())
+    case PLAYER_CODE_NEW_PICTURE: return ask_new_picture(*player);
+    case PLAYER_CODE_NEW_PICTURE_YES: return make_new_picture(*player, true);
+    case PLAYER_CODE_BEARD:
+        if (!drawn || change_beard(*player, value) == WM_RESULT_NONE)
             return WM_RESULT_NONE;
-        // Without a face the generator makes a new one for the portrait.
-        player->delete_face();
         redraw = true;
         break;
-    case PLAYER_CODE_BEARD: redraw = drawn && player->cycle_beard(int16_t(value)); break;
-    case PLAYER_CODE_HAIR_COLOUR: redraw = drawn && value >= 1 && value <= 5 && player->cycle_hair_color(value); break;
+    case PLAYER_CODE_SHOW_FACE_INFO:
+        if (!write_face_debug_info(player))
+            show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error",
+                                       "The face's description could not be written.");
+        return WM_RESULT_NONE;
+    case PLAYER_CODE_REASSIGN_PICTURES: {
+        // Worked out again from the folders and the generator, home and away.
+        player->invalidate_picture();
+        IMAGE scratch;
+        load_person_picture(player, &scratch, false, false);
+        load_person_picture(player, &scratch, false, true);
+        player_picture_player_id = -1;
+        return WM_RESULT_NONE;
+    }
+    case PLAYER_CODE_OLDER_PICTURE:
+        if (!drawn || !current_database->world || !make_player_older(*player, current_database->world->current_date))
+            return WM_RESULT_NONE;
+        redraw = true;
+        break;
+    case PLAYER_CODE_FREEZE_PICTURE:
+        // What a frozen picture does is not settled: the question is all.
+        show_confirm_box("No", -1, this, PLAYER_CODE_FREEZE_NO, PLAYER_CODE_FREEZE_NO, "Yes", "Freeze picture",
+                         "Are you sure you want to freeze the current picture? This picture will no longer reflect "
+                         "changes in the player's team, age, or BMI.");
+        return WM_RESULT_NONE;
+    // 0 steps to the next colour.
+    case PLAYER_CODE_HAIR_COLOUR: redraw = drawn && value >= 0 && value <= 5 && player->cycle_hair_color(value); break;
     case PLAYER_CODE_FACIAL_TYPE: redraw = drawn && set_facial_type(*player, value); break;
     case PLAYER_CODE_RELOAD_PICTURE:
         // The picture is worked out again from what the folders and the
         // generator now offer.
-        player->renew_picture();
-        create_person_picture_file(player, false);
+        reload_person_picture(player);
         break;
     default: return WM_RESULT_NONE;
     }
@@ -200,18 +246,20 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     return WM_RESULT_REBUILD_PAGE;
 }
 
-// The PhotoFit file the face is taken from, chosen in the generator's
-// folder of them (the program's folder when it has none).
+// The PhotoFit file the face is taken from: a face kit file (".fg"), chosen
+// from the user's custom data folder on.
 int32_t PLAYER_PAGE::open_photofit_chooser()
 {
     if (!find_shown_player(player_id) || !user_has_commissioner_rights() || !facegen_is_active() || photofit_chooser)
         return WM_RESULT_NONE;
+    init_favourite_folders();
     FOLDER start;
-    if (!get_photofit_folder(&start))
+    if (!path_macro_exists("$MYCUSTDATA") || !start.set_to_macro("$MYCUSTDATA", false))
         start = FOLDER();
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
-        "Import PhotoFit (FaceGen) file", &start, 0, "", "PHOTOFIT",
-        DIALOG_BUTTON_LAYOUT{"Import", PLAYER_CODE_PHOTOFIT_CHOSEN, 0, DIALOG_BUTTON_POSITIVE},
+        "Locate PhotoFit (FaceGen) file", &start, "", FILE_CHOOSER_ENDING_ONLY, ".fg", "FGFILES",
+        DIALOG_BUTTON_LAYOUT{"Help", PLAYER_CODE_PHOTOFIT_HELP, 0, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_LAYOUT{"Load", PLAYER_CODE_PHOTOFIT_CHOSEN, 0, DIALOG_BUTTON_POSITIVE},
         DIALOG_BUTTON_LAYOUT{"Cancel", PLAYER_CODE_PHOTOFIT_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback);
     if (!chooser)
         return WM_RESULT_NONE;

@@ -47,6 +47,11 @@ bool is_listed_file(const char* name, uint8_t mode_flags, const char* required_n
         return false;
     if ((mode_flags & FILE_CHOOSER_FIXED_NAME) != 0 && strcasecmp(name, required_name) != 0)
         return false;
+    if ((mode_flags & FILE_CHOOSER_ENDING_ONLY) != 0) {
+        const size_t length = strlen(name);
+        const size_t ending = strlen(required_name);
+        return length > ending && strcasecmp(name + length - ending, required_name) == 0;
+    }
     return true;
 }
 

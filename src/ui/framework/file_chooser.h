@@ -21,6 +21,7 @@ enum : uint8_t {
     FILE_CHOOSER_START_AT_RECENT = 4, // start in the purpose's last folder
     FILE_CHOOSER_FIXED_NAME = 8,      // only the file of the required name
     FILE_CHOOSER_FOLDER_ONLY = 0x10,  // a folder is chosen, never a file
+    FILE_CHOOSER_ENDING_ONLY = 0x20,  // only files whose names end in the required name
 };
 
 constexpr int32_t FILE_CHOOSER_MAXIMUM_ROWS = 1000;

@@ -119,7 +119,7 @@ TEST_F(FileChooserFolderTest, ListsFoldersFirstThenFilesByMode)
 {
     fs::create_directory(root / "zeta");
     fs::create_directory(root / "Photos");
-    for (const char* name : {"a.PNG", "b.txt", "p.gif", "c.pcx", "notes.txt", "logo.jpg"})
+    for (const char* name : {"a.PNG", "b.txt", "p.gif", "c.pcx", "notes.txt", "logo.jpg", "face.FG", "fg"})
         touch(name);
     struct CASE {
         uint8_t mode;
@@ -129,10 +129,12 @@ TEST_F(FileChooserFolderTest, ListsFoldersFirstThenFilesByMode)
         size_t folders;  // the filter applies to folders too
     };
     const CASE cases[] = {
-        {0, "", "", {"a.PNG", "b.txt", "p.gif", "c.pcx", "notes.txt", "logo.jpg"}, 2},
+        {0, "", "", {"a.PNG", "b.txt", "p.gif", "c.pcx", "notes.txt", "logo.jpg", "face.FG", "fg"}, 2},
         {FILE_CHOOSER_PICTURES_ONLY, "", "", {"a.PNG", "c.pcx", "logo.jpg"}, 2},
         {FILE_CHOOSER_FIXED_NAME, "", "NOTES.txt", {"notes.txt"}, 2},
         {0, "O", "", {"notes.txt", "logo.jpg"}, 1},
+        // A name that is the ending alone is no file of the kind.
+        {FILE_CHOOSER_ENDING_ONLY, "", ".fg", {"face.FG"}, 2},
     };
     for (const CASE& c : cases) {
         FILE_CHOOSER_LISTING listing;

@@ -14,6 +14,8 @@ IMAGE& player_picture_image()
 PANEL_SELECTIONS panel_selections;
 int32_t profile_stats_mode = 0;
 uint8_t show_popularity_and_morale = 0;
+int32_t last_player_tab = 1;
+uint8_t player_page_rebuild_requested = 0;
 
 bool store_panel_selection(int32_t code, bool first_three)
 {

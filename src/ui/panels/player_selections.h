@@ -41,3 +41,9 @@ bool store_panel_selection(int32_t code, bool first_three = false);
 // both screens.
 extern int32_t profile_stats_mode;
 extern uint8_t show_popularity_and_morale;
+
+// The tab the user chose last on a player page (1, the profile, at start).
+extern int32_t last_player_tab;
+// Set by a dialog whose change shows on the player page under it (the club
+// colours); the page's next frame clears it and builds the page again.
+extern uint8_t player_page_rebuild_requested;

@@ -32,6 +32,19 @@ const char* rating_grade_style_name(int32_t grade)
     return BAND_STYLES[band];
 }
 
+const char* ten_scale_style_name(int32_t value)
+{
+    // Two steps of the scale to a band, the lowest three and the highest
+    // two and more wide.
+    const int32_t band = value <= 2 ? 1 : value >= 9 ? 5 : (value + 1) / 2;
+    return BAND_STYLES[band];
+}
+
+WM_STYLE_SET* get_grid_entry_style_for_10_scale(int32_t value)
+{
+    return skin_style(ten_scale_style_name(value));
+}
+
 WM_STYLE_SET* get_band_grid_style(int16_t band)
 {
     return skin_style(band_style_name(band));

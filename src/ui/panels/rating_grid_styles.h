@@ -18,6 +18,9 @@ const char* band_style_name(int32_t band);
 // low, to 60 medium, to 75 high, above very high; a grade always has a
 // band, so never "GRID_ENTRY".
 const char* rating_grade_style_name(int32_t grade);
+// The style name of a value on a 0 to 10 scale: up to 2 very low, 3 and 4
+// low, 5 and 6 medium, 7 and 8 high, from 9 very high.
+const char* ten_scale_style_name(int32_t value);
 
 // The skin's style sets of those names (never null).
 WM_STYLE_SET* get_band_grid_style(int16_t band);
@@ -32,6 +35,7 @@ WM_STYLE_SET* get_scaled_value_grid_style(int32_t value, int32_t scale);
 // the other ratings' for get_rating_style_set.
 WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value);
 WM_STYLE_SET* get_rating_style_set(int32_t value);
+WM_STYLE_SET* get_grid_entry_style_for_10_scale(int32_t value);
 // A coach's or scout's rating, banded under the Coach/Scout Ratings Scale.
 WM_STYLE_SET* get_grid_entry_style_for_coach_rating(int32_t value);
 

@@ -64,6 +64,23 @@ TEST(SmallPlayerListRows, GradeStyles)
         EXPECT_STREQ(rating_grade_style_name(c.grade), c.style) << c.grade;
 }
 
+TEST(SmallPlayerListRows, ValuesOnTheTenScaleTakeTheirBandsStyle)
+{
+    const struct {
+        int32_t value;
+        const char* style;
+    } cases[] = {
+        {-3, STYLE_GRID_ENTRY_VERY_LOW_VALUE}, {0, STYLE_GRID_ENTRY_VERY_LOW_VALUE},
+        {2, STYLE_GRID_ENTRY_VERY_LOW_VALUE},  {3, STYLE_GRID_ENTRY_LOW_VALUE},
+        {4, STYLE_GRID_ENTRY_LOW_VALUE},       {5, STYLE_GRID_ENTRY_MEDIUM_VALUE},
+        {6, STYLE_GRID_ENTRY_MEDIUM_VALUE},    {7, STYLE_GRID_ENTRY_HIGH_VALUE},
+        {8, STYLE_GRID_ENTRY_HIGH_VALUE},      {9, STYLE_GRID_ENTRY_VERY_HIGH_VALUE},
+        {10, STYLE_GRID_ENTRY_VERY_HIGH_VALUE}, {14, STYLE_GRID_ENTRY_VERY_HIGH_VALUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(ten_scale_style_name(c.value), c.style) << c.value;
+}
+
 // The own team's players come first even when an affiliate has a smaller
 // id; the blank row then stands before the first affiliate player.
 TEST(SmallPlayerListRows, DisabledListOwnTeamFirst)
