@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/codes.h"
 #include "model/player/batting_stats.h"
@@ -147,7 +148,7 @@ bool derive_neutral_pitching_line(const PLAYER& player, PITCHING_STATS& line, NE
     line.ip = f.innings;
     line.ipf = f.extra_outs;
     line.er = f.earned_runs;
-    line.era = f.era;
+    line.era = f.era_known ? f.era : std::numeric_limits<double>::quiet_NaN();
     if (figures)
         *figures = f;
     return true;

@@ -42,7 +42,8 @@ struct NEUTRAL_PITCHING_FIGURES {
 
 // From at-bats, home runs, walks, hit batsmen and strikeouts: batters
 // faced, hits allowed, opponents' average, innings, earned runs and ERA,
-// written into the line as well. False, and the line unchanged, while its
+// written into the line as well (an unknown ERA as not a number, so that a
+// copy of the line still tells it). False, and the line unchanged, while its
 // at-bats are 0 or fewer.
 bool derive_neutral_pitching_line(const PLAYER& player, PITCHING_STATS& line, NEUTRAL_PITCHING_FIGURES* figures);
 

@@ -137,6 +137,7 @@ TEST(NeutralSeason, EraWithoutInningsIsUnknownNotDividedByZero)
     ASSERT_TRUE(derive_neutral_pitching_line(p, line, &f));
     EXPECT_FALSE(f.era_known);
     EXPECT_TRUE(std::isfinite(f.era));
+    EXPECT_TRUE(std::isnan(line.era)) << "a copy of the line still tells the ERA is unknown";
     EXPECT_TRUE(std::isfinite(f.opponents_average));
 }
 

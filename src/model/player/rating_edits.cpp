@@ -249,6 +249,13 @@ bool set_player_rating(PLAYER& player, PLAYER_RATING rating, int64_t value)
     return stored;
 }
 
+void run_player_rating_follow_up(PLAYER& player, PLAYER_RATING rating)
+{
+    int32_t index = 0;
+    if (const RATING_ROW* row = find_row(rating, &index))
+        run_follow_up(player, row->follow_up);
+}
+
 bool set_player_triple_ratio(PLAYER& player, double ratio)
 {
     if (!std::isfinite(ratio) || ratio < 0)

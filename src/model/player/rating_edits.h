@@ -90,6 +90,8 @@ int32_t get_player_rating(const PLAYER& player, PLAYER_RATING rating);
 // true-potential copy), then runs the follow-up either way. False when the
 // value was not stored or the rating is beyond the list (nothing runs).
 bool set_player_rating(PLAYER& player, PLAYER_RATING rating, int64_t value);
+// The follow-up alone, for a typed text that is no number at all.
+void run_player_rating_follow_up(PLAYER& player, PLAYER_RATING rating);
 
 // The share of triples among doubles and triples; above 0.75 it is stored
 // as 0.75, and 0 lets the speed rating decide. False (unchanged) for a
