@@ -20,6 +20,7 @@
 #include "pages/player/player_page.h"
 #include "pages/player/player_ratings_editor_parts.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/page_link.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -358,6 +359,28 @@ TEST_F(RatingsEditor, CreateKeepsTheTypedLinesAndThePlaceUntilTheNextRatingEdit)
     EXPECT_EQ(text_of(PLAYER_EDITOR_PITCHING_K), std::to_string(expected.k));
     EXPECT_EQ(label(RATINGS_LABEL_HA), std::to_string(expected.ha));
     EXPECT_EQ(label(RATINGS_LABEL_ERA), decimal_to_text(2, expected.era));
+}
+
+TEST_F(RatingsEditor, APageFromItsLinkStartsTheLinesAsAFreshOne)
+{
+    PLAYER* reliever = add_player(int32_t(database->players.count) + 1, "Dan", "Ober", montreal, 1);
+    reliever->role = 12;
+    // Pages belong to the page manager once made, as in the program.
+    const struct {
+        PLAYER* player;
+        int32_t at_bats_against;
+    } cases[] = {{pitcher, 900}, {reliever, 300}};
+    for (const auto& c : cases) {
+        auto* fresh = new PLAYER_PAGE(c.player->id, PLAYER_TAB_EDITOR);
+        EXPECT_EQ(fresh->editor_pitching.ab, c.at_bats_against);
+        PAGE_LINK link;
+        ASSERT_TRUE(fresh->write_to_page_link(&link));
+        link.seek(0, false);
+        auto* linked = new PLAYER_PAGE(&link);
+        EXPECT_EQ(linked->editor_batting.ab, 550);
+        EXPECT_EQ(linked->editor_batting.pa, 550);
+        EXPECT_EQ(linked->editor_pitching.ab, c.at_bats_against);
+    }
 }
 
 TEST_F(RatingsEditor, CreateWithoutAtBatsDoesNothing)
