@@ -5,7 +5,6 @@
 #include "pages/league_settings/league_structure_tab.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "pages/world/nation_pickers.h"
 #include "platform/label_texts.h"
 
 namespace {
@@ -76,14 +76,7 @@ void nation_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)
     const WORLD* world = c.database ? c.database->world : nullptr;
     if (!world)
         return;
-    std::vector<const NATION*> nations;
-    for (int32_t i = 0; i < world->nations.count; ++i)
-        if (const auto* nation = static_cast<const NATION*>(world->nations.get(i)))
-            nations.push_back(nation);
-    std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
-        return std::strcmp(a->short_name.c_str(), b->short_name.c_str()) < 0;
-    });
-    for (const NATION* nation : nations)
+    for (const NATION* nation : nations_in_menu_order(*world, true))
         out->push_back(SETTINGS_CHOICE{nation->name.c_str(), nation->id, false, world->get_nation_flag(nation->id)});
 }
 

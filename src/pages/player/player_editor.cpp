@@ -104,6 +104,9 @@ int32_t apply_editor_input(PLAYER_PAGE& page, WM_SCREEN_OBJECT* object, int32_t 
         return WM_RESULT_NONE;
     if (page.editor.left_grid)
         player_editor_keep().left_scroll = page.editor.left_grid->scroll_position();
+    // What his ratings were last worked out to is worked out again from
+    // what the edit stores.
+    player->best_position_cache = 0;
     if (is_ratings_editor_code(code))
         return apply_ratings_editor_input(page, *player, object, code, value);
     return apply_player_editor_row(page, *player, object, code, value);
