@@ -17,6 +17,7 @@
 #include "model/player/rating_edits.h"
 #include "model/world/world.h"
 #include "pages/player/player_editor.h"
+#include "pages/player/player_editor_row_writer.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_ratings_editor_parts.h"
 #include "pages/player/profile_ratings_band.h"
@@ -493,29 +494,7 @@ void RATINGS_CELLS::note(int32_t row, const char* text) const
 
 bool typed_whole_number(const WM_SCREEN_OBJECT* object, int64_t* value)
 {
-    const char* text = widget_text(object);
-    if (!text)
-        return false;
-    while (*text == ' ')
-        ++text;
-    const bool negative = *text == '-';
-    if (*text == '-' || *text == '+')
-        ++text;
-    if (*text < '0' || *text > '9')
-        return false;
-    // A number of fifty digits stops at the end of the range rather than
-    // wrapping into a small or negative one.
-    int64_t magnitude = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        const int64_t digit = *text - '0';
-        magnitude = magnitude > (INT64_MAX - digit) / 10 ? INT64_MAX : magnitude * 10 + digit;
-    }
-    while (*text == ' ')
-        ++text;
-    if (*text != '\0')
-        return false;
-    *value = negative ? -magnitude : magnitude;
-    return true;
+    return read_editor_number(widget_text(object), value);
 }
 
 bool typed_decimal_number(const WM_SCREEN_OBJECT* object, double* value)

@@ -86,8 +86,9 @@ struct RATINGS_CELLS {
     void note(int32_t row, const char* text) const;
 };
 
-// A whole number typed into the field that sent the command, saturated at
-// the 64-bit ends; false for an empty text or one that is no number.
+// A whole number typed into the field that sent the command, held at the
+// editor's limit rather than wrapped; false for an empty text or one that
+// is no number.
 bool typed_whole_number(const WM_SCREEN_OBJECT* object, int64_t* value);
 // A decimal number; false for an empty text, no number or one not finite.
 bool typed_decimal_number(const WM_SCREEN_OBJECT* object, double* value);
