@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_actions.h"
+#include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -328,6 +329,9 @@ PLAYER_TEAM_CHANGE change_player_team(DATABASE& database, PLAYER& player, int32_
     TEAM* team = database.get_team(team_id);
     if (!team || team->deleted || team->allstar_team)
         return PLAYER_TEAM_NOT_FOUND;
+    // A full roster list would leave him off both clubs.
+    if (!roster_list_has_room(team, ROSTER_ALL, player.id))
+        return PLAYER_TEAM_NO_ROOM;
     if (old_team)
         player.remove_from_team(old_team, false);
     if (team->parent_team_id != 0)
@@ -438,8 +442,10 @@ bool set_player_injury(DATABASE& database, PLAYER& player, PLAYER_INJURY_FIELD f
 
 LEAGUE* player_roster_league(DATABASE& database, const PLAYER& player)
 {
-    const int32_t league_id = player.league_id ? player.league_id : player.last_league_id;
-    return league_id ? get_parent_league(league_id, &database) : nullptr;
+    LEAGUE* league = player.league_id ? get_parent_league(player.league_id, &database) : nullptr;
+    if (!league && player.last_league_id)
+        league = get_parent_league(player.last_league_id, &database);
+    return league;
 }
 
 int32_t service_days_per_year(const LEAGUE* league)

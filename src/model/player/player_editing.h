@@ -49,6 +49,7 @@ enum PLAYER_TEAM_CHANGE : int32_t {
     PLAYER_TEAM_JOINED = 1,        // moved to the team
     PLAYER_TEAM_RELEASED = 2,      // now a free agent without a contract
     PLAYER_TEAM_NOT_FOUND = 3,     // no such team (deleted, all-star): nothing changed
+    PLAYER_TEAM_NO_ROOM = 4,       // the team's roster list is full: nothing changed
 };
 // Team 0 releases him (his contract and extension cleared); another team
 // takes him from his own keeping his contract, made a minor-league one when
@@ -100,8 +101,8 @@ enum PLAYER_ROSTER_FIELD : int32_t {
     PLAYER_ROSTER_OPTION_THIS_YEAR,    // 0 or 1
     PLAYER_ROSTER_PLAYOFF_ELIGIBLE,    // 0 or 1
 };
-// The league whose roster rules hold for him: his league's (or his last
-// league's) top league; null when he has neither.
+// The league whose roster rules hold for him: his league's top league, or
+// when that is not found his last league's; null when neither is found.
 LEAGUE* player_roster_league(DATABASE& database, const PLAYER& player);
 // Days of service to one service year: the league's, 172 when it sets 0.
 int32_t service_days_per_year(const LEAGUE* league);

@@ -30,6 +30,14 @@ protected:
         player->contract.salary[0] = 500000;
     }
 
+    bool on_roster(const TEAM* team) const
+    {
+        for (int32_t slot : team->rosters[ROSTER_ALL])
+            if (slot == player->id)
+                return true;
+        return false;
+    }
+
     CALENDAR_DATE today;
     TEAM* club = nullptr;
     PLAYER* player = nullptr;
@@ -147,6 +155,16 @@ TEST_F(PlayerEditing, ServiceDaysCountYearsByTheLeaguesRule)
         EXPECT_EQ(player->mlb_service_days, c.days);
     }
     EXPECT_FALSE(set_player_roster_status(*database, *player, PLAYER_ROSTER_SERVICE_DAYS, 40000));
+    // A minor league counts by its top league's rule; a league gone, by
+    // his last league's.
+    LEAGUE* minor = add_league(2);
+    minor->parent_league_id = league->league_id;
+    minor->rules_min_service_days = 50;
+    player->league_id = minor->league_id;
+    EXPECT_EQ(player_roster_league(*database, *player), league);
+    player->league_id = 99;
+    player->last_league_id = minor->league_id;
+    EXPECT_EQ(player_roster_league(*database, *player), league);
     // Without a league there is no rule to count by.
     player->league_id = player->last_league_id = 0;
     EXPECT_FALSE(set_player_roster_status(*database, *player, PLAYER_ROSTER_40_MAN_DAYS, 10));
@@ -164,6 +182,13 @@ TEST_F(PlayerEditing, AMissingTeamLeavesHimWithHisOwn)
     EXPECT_EQ(change_player_team(*database, *player, stars->team_id), PLAYER_TEAM_NOT_FOUND);
     EXPECT_EQ(player->team_id, club->team_id);
     EXPECT_EQ(change_player_team(*database, *player, club->team_id), PLAYER_TEAM_UNCHANGED);
+    // A club whose roster list is full cannot take him: he stays.
+    TEAM* full = add_team();
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i)
+        put(full, ROSTER_ALL, 1000 + i);
+    EXPECT_EQ(change_player_team(*database, *player, full->team_id), PLAYER_TEAM_NO_ROOM);
+    EXPECT_EQ(player->team_id, club->team_id);
+    EXPECT_TRUE(on_roster(club));
 }
 
 TEST_F(PlayerEditing, AFarmTeamMakesTheContractMinorAndNoTeamReleasesHim)

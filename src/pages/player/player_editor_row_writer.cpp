@@ -113,6 +113,12 @@ WM_SCRIPT* EDITOR_ROW_WRITER::text(int32_t column, const char* text)
     return dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_LEFT), text));
 }
 
+WM_BUTTON* EDITOR_ROW_WRITER::button(int32_t column, int32_t code, const char* caption)
+{
+    return make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
+                                       WM_BUTTON_LAYOUT{.caption = caption, .code = code});
+}
+
 bool EDITOR_ROW_WRITER::date(int32_t column, int32_t code, const CALENDAR_DATE& date, int16_t first_year,
                              int16_t last_year)
 {

@@ -9,6 +9,7 @@
 
 #include "ui/framework/widget_layouts.h"
 
+class WM_BUTTON;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -33,6 +34,7 @@ public:
                       int32_t value = 0);
     WM_CHECK_BOX* check_box(int32_t column, int32_t code, const char* caption, bool checked, int32_t value = 0);
     WM_SCRIPT* text(int32_t column, const char* text);
+    WM_BUTTON* button(int32_t column, int32_t code, const char* caption);
     bool date(int32_t column, int32_t code, const CALENDAR_DATE& date, int16_t first_year, int16_t last_year);
     // A row a few pixels high between blocks.
     void spacer(int16_t height);

@@ -1,6 +1,7 @@
 #include "pages/player/player_editor_rows.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "model/codes.h"
@@ -74,12 +75,13 @@ constexpr INJURY_ROW PRONENESS_ROWS[] = {
 
 bool status_field_of(int32_t code, PLAYER_STATUS_FIELD* field)
 {
-    for (const STATUS_ROW& row : PERSONALITY_ROWS)
-        if (row.code == code)
-            return *field = row.field, true;
-    for (const STATUS_ROW& row : MORALE_ROWS)
-        if (row.code == code)
-            return *field = row.field, true;
+    using ROWS = std::span<const STATUS_ROW>;
+    for (ROWS table : {ROWS(PERSONALITY_ROWS), ROWS(MORALE_ROWS)})
+        for (const STATUS_ROW& row : table)
+            if (row.code == code) {
+                *field = row.field;
+                return true;
+            }
     return false;
 }
 
@@ -145,6 +147,10 @@ void fill_basic_rows(PLAYER_PAGE& page, PLAYER& player, EDITOR_ROW_WRITER& rows)
     rows.label_row("Nickname");
     rows.text_field(1, PLAYER_EDITOR_NICKNAME, player.get_nick_name().c_str());
     rows.next();
+    // The page itself draws the new name (handle_page).
+    rows.label_row(nullptr);
+    rows.button(1, PLAYER_EDITOR_REGENERATE_NAME, "Regenerate Name");
+    rows.next();
     rows.label_row("Historical Database ID");
     rows.text_field(1, PLAYER_EDITOR_HISTORICAL_ID, player.historical_id.c_str());
     rows.next();
@@ -171,7 +177,8 @@ void fill_basic_rows(PLAYER_PAGE& page, PLAYER& player, EDITOR_ROW_WRITER& rows)
     rows.label_row("Select City of Birth");
     WM_LIST_BOX* cities = rows.list(1, PLAYER_EDITOR_CITY, {}, 0);
     const NATION* nation = database.world ? database.world->get_nation(player.nation_id) : nullptr;
-    const int32_t city = fill_city_search_menu(&editor.city_search_text, player.city_of_birth_id, nation, cities, search);
+    const int32_t city =
+        fill_city_search_menu(&editor.city_search_text, player.city_of_birth_id, nation, cities, search);
     // A search that found one city takes it at once.
     if (city != player.city_of_birth_id)
         set_player_identity(database, player, PLAYER_IDENTITY_CITY, city);

@@ -18,9 +18,11 @@
 #include "pages/player/player_editor_rows.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_view_test_support.h"
+#include "platform/label_texts.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/widget_layouts.h"
+#include "ui/panels/player_selections.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -31,7 +33,6 @@
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using player_view_test::find_grids;
 using player_view_test::grid_rows;
 using wm_test::WM_TEST_BENCH;
 
@@ -83,6 +84,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         database->is_open = 1;
         keep_before = player_editor_keep();
+        picture_before = player_picture_player_id;
         player_editor_keep() = PLAYER_EDITOR_KEEP();
         league = database->get_league(1);
         league->league_level = 1;
@@ -108,6 +110,7 @@ protected:
     void TearDown() override
     {
         player_editor_keep() = keep_before;
+        player_picture_player_id = picture_before;
         CONTENT_PAGE_BENCH::TearDown();
     }
 
@@ -211,6 +214,7 @@ protected:
     }
 
     PLAYER_EDITOR_KEEP keep_before;
+    int32_t picture_before = -1;
     LEAGUE* league = nullptr;
     HUMAN_MANAGER* manager = nullptr;
     PLAYER* pitcher = nullptr;
@@ -410,6 +414,7 @@ TEST_F(PlayerEditor, AnEditKeepsTheLeftGridsPlaceForTheNextBuild)
 
 TEST_F(PlayerEditor, TheTeamListOffersTheChosenLeaguesClubs)
 {
+    denver->parent_team_id = montreal->team_id;
     open(fielder);
     WM_LIST_BOX* teams = find<WM_LIST_BOX>(PLAYER_EDITOR_TEAM);
     ASSERT_NE(teams, nullptr);
@@ -422,11 +427,14 @@ TEST_F(PlayerEditor, TheTeamListOffersTheChosenLeaguesClubs)
     std::vector<std::string> texts;
     for (int32_t i = 0; i < teams->item_count; ++i)
         texts.push_back(teams->popup->get_item(i)->get_text());
-    // The all-star and the deleted clubs are not offered.
-    EXPECT_EQ(texts, std::vector<std::string>({"None (Free Agent)", "Montr\xE9" "al Lynx (Northern League)",
-                                               "Denver Peaks (Northern League)"}));
+    // The all-star and the deleted clubs are not offered; a farm club names
+    // its parent and its level.
+    const std::string farm = std::string("Denver Peaks (Montr\xE9" "al, Northern League - ") +
+                             league_level_text(denver->level, true) + ")";
+    EXPECT_EQ(texts, std::vector<std::string>({"None (Free Agent)", "Montr\xE9" "al Lynx (Northern League)", farm}));
     choose(PLAYER_EDITOR_TEAM, denver->team_id);
     EXPECT_EQ(fielder->team_id, denver->team_id);
+    EXPECT_FALSE(fielder->contract.is_major) << "a farm club's contract is a minor-league one";
 }
 
 TEST_F(PlayerEditor, ACitySearchWithOneMatchTakesTheCity)
@@ -435,6 +443,31 @@ TEST_F(PlayerEditor, ACitySearchWithOneMatchTakesTheCity)
     type_into(PLAYER_EDITOR_CITY_SEARCH, "trois");
     EXPECT_EQ(fielder->city_of_birth_id, 3);
     EXPECT_TRUE(page->editor.city_search_text.is_empty());
+}
+
+TEST_F(PlayerEditor, AFacialTypeOtherThanNotSetDropsThePicture)
+{
+    open(fielder);
+    player_picture_player_id = fielder->id;
+    choose(PLAYER_EDITOR_FACIAL_TYPE, 0);
+    EXPECT_EQ(fielder->ethnicity, 4) << "\"(Not set)\" changes nothing";
+    EXPECT_EQ(player_picture_player_id, fielder->id);
+    choose(PLAYER_EDITOR_FACIAL_TYPE, 2);
+    EXPECT_EQ(fielder->ethnicity, 2);
+    EXPECT_EQ(player_picture_player_id, -1) << "his picture is made again";
+}
+
+TEST_F(PlayerEditor, MoneyIsReadAsTheGameShowsIt)
+{
+    fielder->contract.option_type[1] = 2;
+    fielder->contract.option_buyout[1] = 100000;
+    open(fielder);
+    type_into(PLAYER_EDITOR_SALARY_FIRST + 1, "$1,250,000");
+    EXPECT_EQ(fielder->contract.salary[1], 1250000);
+    type_into(PLAYER_EDITOR_BUYOUT, "-5000");
+    EXPECT_EQ(fielder->contract.option_buyout[1], 0) << "a negative buyout is stored as 0";
+    type_into(PLAYER_EDITOR_SALARY_FIRST + 2, "");
+    EXPECT_EQ(fielder->contract.salary[2], 1000000) << "an empty field changes nothing";
 }
 
 TEST_F(PlayerEditor, NamesApplyOnEnterAndTheDateSetsTheAge)

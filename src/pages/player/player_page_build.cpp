@@ -84,6 +84,9 @@ void PLAYER_PAGE::clear_build_state()
     holder_area_menu = nullptr;
     picture_menu = nullptr;
     role_label = nullptr;
+    // The editor's grids went with the frame: an edit arriving before the
+    // next build must not read the old left grid's place.
+    editor.forget_widgets();
 }
 
 void PLAYER_PAGE::create_page()
