@@ -258,6 +258,22 @@ TEST_F(RatingsEditor, ANewPitchRewritesTheSplitControlFields)
     EXPECT_EQ(label(RATINGS_LABEL_STUFF_OVERALL), std::to_string(pitcher->internal_pitching_ratings_overall.stuff));
 }
 
+TEST_F(RatingsEditor, ANewThrowingArmRederivesTheSplitsAndShowsThem)
+{
+    // Unequal split groups: the overall control weighs them by the arm.
+    pitcher->internal_pitching_ratings_vsl.control = 60;
+    pitcher->internal_pitching_ratings_vsr.control = 140;
+    pitcher->derive_platoon_splits(false);
+    pitcher->apply_platoon_splits();
+    open(pitcher);
+    const std::string right_handed = label(RATINGS_LABEL_CONTROL);
+    wm_current_area = WM_AREA_CONTENT;
+    page->handle_page(nullptr, PLAYER_EDITOR_THROWS, 2);
+    EXPECT_EQ(pitcher->throws, 2);
+    EXPECT_EQ(label(RATINGS_LABEL_CONTROL), std::to_string(pitcher->internal_pitching_ratings_overall.control));
+    EXPECT_NE(label(RATINGS_LABEL_CONTROL), right_handed) << "0.75 of the vs-right control instead of 0.55";
+}
+
 TEST_F(RatingsEditor, PositionWithoutARatingShowsDashesAndTheRoleIsIndented)
 {
     for (uint8_t& experience : hitter->fielding_experience)
