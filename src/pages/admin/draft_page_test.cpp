@@ -74,6 +74,9 @@ protected:
         register_page_constructor(DRAFT_PAGE_ID, nullptr);
         current_draft_league_id = 0;
         close_boxes();
+        // A pick's mail to the manager leaves a notice for the next page
+        // that is shown, in whatever test that comes.
+        status_notice = STATUS_NOTICE{};
         CONTENT_PAGE_BENCH::TearDown();
     }
 

@@ -226,7 +226,7 @@ PLAYER_EDITOR_KEEP& player_editor_keep();
 // How many derived-value widgets the ratings side may hold; it names its
 // slots itself.
 constexpr int32_t PLAYER_EDITOR_DERIVED_LABELS = 160;
-constexpr int32_t PLAYER_EDITOR_DERIVED_FIELDS = 16;
+constexpr int32_t PLAYER_EDITOR_DERIVED_FIELDS = 24;
 
 // The editor's state on the page; the widgets belong to the page's panel
 // and are forgotten (not freed) when the view is built again.

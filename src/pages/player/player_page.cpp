@@ -78,12 +78,7 @@ PLAYER_PAGE::PLAYER_PAGE(int32_t shown_player_id, int32_t shown_tab_item_id) : P
     panel_selections.double_split = 1;
     panel_selections.versus_team = 0;
     working_text.set("");
-    editor_batting.pa = EDITOR_PLATE_APPEARANCES;
-    editor_batting.ab = EDITOR_PLATE_APPEARANCES;
-    // An id that names nobody has no role to read: the starter's seed.
-    const PLAYER* player = find_shown_player(player_id);
-    editor_pitching.ab =
-        player && player->role >= ROLE_RELIEVER ? EDITOR_RELIEVER_AT_BATS_AGAINST : EDITOR_AT_BATS_AGAINST;
+    preset_editor_lines();
 }
 
 PLAYER_PAGE::PLAYER_PAGE(DATA_DEVICE* link) : PAGE_BASE(PLAYER_PAGE_ID)
@@ -102,6 +97,9 @@ PLAYER_PAGE::PLAYER_PAGE(DATA_DEVICE* link) : PAGE_BASE(PLAYER_PAGE_ID)
     history_edit_flag = data.history_edit_flag && user_has_commissioner_rights() ? 1 : 0;
     history_section = data.history_section;
     set_defaults();
+    // A page brought back from its link starts the editor's lines as a
+    // fresh one does, not from an empty season.
+    preset_editor_lines();
 }
 
 PLAYER_PAGE::~PLAYER_PAGE()
@@ -113,6 +111,16 @@ PLAYER_PAGE::~PLAYER_PAGE()
         wm_remove_popup(nullptr, note_box, true);
     if (photofit_chooser)
         wm_remove_popup(nullptr, photofit_chooser, true);
+}
+
+void PLAYER_PAGE::preset_editor_lines()
+{
+    editor_batting.pa = EDITOR_PLATE_APPEARANCES;
+    editor_batting.ab = EDITOR_PLATE_APPEARANCES;
+    // An id that names nobody has no role to read: the starter's seed.
+    const PLAYER* player = find_shown_player(player_id);
+    editor_pitching.ab =
+        player && player->role >= ROLE_RELIEVER ? EDITOR_RELIEVER_AT_BATS_AGAINST : EDITOR_AT_BATS_AGAINST;
 }
 
 void PLAYER_PAGE::set_defaults()

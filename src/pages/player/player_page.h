@@ -255,6 +255,9 @@ public:
 
 private:
     void set_defaults();
+    // The editor's working lines: a full season's at-bats, fewer against a
+    // reliever or closer.
+    void preset_editor_lines();
     void clear_build_state();
     // The build's steps (player_page_build.cpp), in their order.
     void refresh_picture(PLAYER* player);
