@@ -38,6 +38,17 @@ constexpr uint32_t VALUE_ALIGNMENT = WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_ICON_RIG
 
 }  // namespace
 
+uint32_t profile_style_for_band(int32_t band)
+{
+    switch (band) {
+    case 5: return PROFILE_ROW_VERY_HIGH_VALUE;
+    case 4: return PROFILE_ROW_HIGH_VALUE;
+    case 3: return PROFILE_ROW_MEDIUM_VALUE;
+    case 2: return PROFILE_ROW_LOW_VALUE;
+    default: return PROFILE_ROW_VERY_LOW_VALUE;
+    }
+}
+
 const char* DUVA_PROFILE_PANEL_GRID::value_style_name(uint32_t flags)
 {
     static const struct {

@@ -30,6 +30,11 @@ enum : uint32_t {
     PROFILE_ROW_NEGATIVE_CASH = 0x100,
 };
 
+// The value style flag of a band of five: 5 very high, 4 high, 3 medium,
+// 2 low, any other band very low. A caller whose scale runs past 5 clamps
+// its band first, so its top values show very high.
+uint32_t profile_style_for_band(int32_t band);
+
 // The callback code an action button sends to the shown page.
 constexpr int32_t PROFILE_PANEL_ACTION_CODE = 200;
 

@@ -63,6 +63,23 @@ TEST(ProfilePanelGridStyles, FlagsPickTheFirstValueStyle)
     EXPECT_EQ(DUVA_PROFILE_PANEL_GRID::label_gap(180, 1), 200);
 }
 
+// A band of five picks its style; a band outside 1..5 is the lowest, so a
+// caller's scale that runs past 5 must clamp before asking.
+TEST(ProfilePanelGridStyles, BandsOfFive)
+{
+    const struct {
+        int32_t band;
+        const char* style;
+    } cases[] = {
+        {5, STYLE_PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE}, {4, STYLE_PANEL_PROFILE_ENTRY_HIGH_VALUE},
+        {3, STYLE_PANEL_PROFILE_ENTRY_MEDIUM_VALUE},    {2, STYLE_PANEL_PROFILE_ENTRY_LOW_VALUE},
+        {1, STYLE_PANEL_PROFILE_ENTRY_VERY_LOW_VALUE},  {0, STYLE_PANEL_PROFILE_ENTRY_VERY_LOW_VALUE},
+        {6, STYLE_PANEL_PROFILE_ENTRY_VERY_LOW_VALUE},  {-3, STYLE_PANEL_PROFILE_ENTRY_VERY_LOW_VALUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(DUVA_PROFILE_PANEL_GRID::value_style_name(profile_style_for_band(c.band)), c.style) << c.band;
+}
+
 // The frame behind, the grid over it with the title in row 0; rows below 1
 // refuse values; a title may go anywhere in the panel's rows.
 TEST_F(ProfilePanelGrid, TitleRowsAndValues)
