@@ -16,6 +16,7 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "pages/player/player_editor.h"
 #include "pages/player/player_view_host.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
@@ -200,6 +201,7 @@ public:
     KELM_STRING history_text;
     BATTING_STATS editor_batting;
     PITCHING_STATS editor_pitching;
+    PLAYER_EDITOR_STATE editor;
     // Left by the personal details block for the view beside and below it:
     // its rows, its column's width and the top of the grid under it.
     int32_t band_rows = 0;

@@ -77,6 +77,9 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
 {
     if (frame && object == frame)
         return open_clicked_tab();
+    if (code >= PLAYER_EDITOR_CODE_FIRST && code <= PLAYER_EDITOR_CODE_LAST && code != PLAYER_EDITOR_REGENERATE_NAME &&
+        code != PLAYER_CODE_EDITOR_LEAGUE)
+        return apply_editor_input(*this, object, code, value);
     HUMAN_MANAGER* manager = active_manager();
     switch (code) {
     case PLAYER_CODE_NEXT_PLAYER: return show_browse_player(get_next_browse_player());

@@ -1,5 +1,5 @@
 // Least version: the views of the player page that come with their own
-// parts (statistics, splits, game logs, streaks, editor). Each
+// parts (statistics, splits, game logs, streaks). Each
 // builds nothing yet: the frame, its tabs, title and toolbar come from the
 // page's build, and each view fills its builder in its own file.
 
@@ -16,4 +16,3 @@ void PLAYER_PAGE::create_pitching_game_log_view() {}
 void PLAYER_PAGE::create_batting_vs_pitchers_view() {}
 void PLAYER_PAGE::create_batting_streaks_view() {}
 void PLAYER_PAGE::create_pitching_streaks_view() {}
-void PLAYER_PAGE::create_editor_view() {}
