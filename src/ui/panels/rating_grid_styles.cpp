@@ -1,5 +1,7 @@
 #include "ui/panels/rating_grid_styles.h"
 
+#include <algorithm>
+
 #include "model/player/rating_scale.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"
@@ -35,6 +37,11 @@ const char* rating_grade_style_name(int32_t grade)
 WM_STYLE_SET* get_band_grid_style(int16_t band)
 {
     return skin_style(band_style_name(band));
+}
+
+WM_STYLE_SET* get_grid_entry_style_for_10_scale(int32_t value)
+{
+    return get_band_grid_style(int16_t(std::clamp((value + 1) / 2, 1, 5)));
 }
 
 WM_STYLE_SET* get_rating_grid_style(int16_t grade)

@@ -32,6 +32,9 @@ WM_STYLE_SET* get_scaled_value_grid_style(int32_t value, int32_t scale);
 // the other ratings' for get_rating_style_set.
 WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value);
 WM_STYLE_SET* get_rating_style_set(int32_t value);
+// A value on the one-to-ten scale: up to 2 very low, 3 and 4 low, 5 and 6
+// medium, 7 and 8 high, from 9 very high.
+WM_STYLE_SET* get_grid_entry_style_for_10_scale(int32_t value);
 // A coach's or scout's rating, banded under the Coach/Scout Ratings Scale.
 WM_STYLE_SET* get_grid_entry_style_for_coach_rating(int32_t value);
 
