@@ -28,6 +28,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/text_edit.h"
 
@@ -152,6 +153,14 @@ int64_t typed_integer(const char* text)
     return std::strtoll(text, nullptr, 10);
 }
 
+// A list box tells its choice as its selected value; other widgets send
+// theirs with the command.
+int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
+{
+    const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);
+    return list ? list->selected_value : value;
+}
+
 int32_t open_page_of(int32_t page_id, int32_t id)
 {
     const int32_t arguments[] = {id, OPENED_TAB};
@@ -167,7 +176,7 @@ int32_t TEAM_PAGE::finance_command(WM_SCREEN_OBJECT* object, int32_t code, int32
     switch (code) {
     case TEAM_CODE_TEAM_FOCUS:
         if (controls)
-            set_team_focus(*team, value);
+            set_team_focus(*team, chosen_value(object, value));
         return WM_RESULT_NONE;
     case TEAM_CODE_TICKET_PRICE: {
         const char* text = edit_text(object);
@@ -198,6 +207,7 @@ int32_t TEAM_PAGE::editor_command(WM_SCREEN_OBJECT* object, int32_t code, int32_
     DATABASE* database = current_database;
     const char* text = edit_text(object);
     COACH* owner = database->get_coach(team->owner);
+    value = chosen_value(object, value);
     bool changed = false;
     switch (command->kind) {
     case EDIT_NAME: changed = text && rename_team(database, team, text, false); break;
