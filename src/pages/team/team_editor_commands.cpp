@@ -36,6 +36,7 @@ namespace {
 
 // Who may send an editor command.
 enum EDIT_RIGHT : uint8_t {
+    RIGHT_ANYONE,        // the park's map, shown to every user
     RIGHT_UNLOCKED,      // the online lock off, or a commissioner
     RIGHT_COMMISSIONER,  // a commissioner only
 };
@@ -104,7 +105,7 @@ constexpr EDITOR_COMMAND EDITOR_COMMANDS[] = {
     {TEAM_CODE_EDIT_OWNER_SPENDING, EDIT_OWNER_TRAIT, RIGHT_COMMISSIONER, OWNER_TRAIT_SPENDING, false},
     {TEAM_CODE_OPEN_OWNER, OPEN_OWNER, RIGHT_COMMISSIONER, 0, false},
     {TEAM_CODE_OPEN_PARK, OPEN_PARK, RIGHT_COMMISSIONER, 0, false},
-    {TEAM_CODE_SHOW_PARK_MAP, SHOW_PARK_MAP, RIGHT_UNLOCKED, 0, false},
+    {TEAM_CODE_SHOW_PARK_MAP, SHOW_PARK_MAP, RIGHT_ANYONE, 0, false},
 };
 
 const EDITOR_COMMAND* editor_command_of(int32_t code)
@@ -136,7 +137,12 @@ bool online_locked()
 
 bool may_send(EDIT_RIGHT right)
 {
-    return right == RIGHT_COMMISSIONER ? is_commissioner() : !online_locked();
+    switch (right) {
+    case RIGHT_ANYONE: return true;
+    case RIGHT_UNLOCKED: return !online_locked();
+    case RIGHT_COMMISSIONER: return is_commissioner();
+    }
+    return false;
 }
 
 // The edit's text; null when the command did not come from an edit.
