@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/database/database_test_support.h"
@@ -25,9 +26,11 @@
 #include "ui/app/team_screen_selections.h"
 #include "ui/app/toolkit_start_values.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
@@ -303,6 +306,55 @@ TEST_F(TeamEditorView, ACommissionersTypingIsHeldByEachFieldsRange)
     type_and_enter(shown_control(editor, "City / Name"), "Laval");
     EXPECT_STREQ(montreal->name.c_str(), "Laval");
     EXPECT_EQ(montreal->city_id, 0);
+}
+
+// A city search that finds one city of the club's nation places the club
+// there when the page is built again; choosing the unknown nation clears
+// the search. The roster hold and the owner's birth year are taken from
+// their controls.
+TEST_F(TeamEditorView, CitySearchNationRosterHoldAndTheOwnersBirthYear)
+{
+    become(montreal, true);
+    NATION* canada = database->world->get_nation(nation_id);
+    auto* quebec = new STATE;
+    database->world->add_state(quebec, canada);
+    for (const auto& [id, name] : {std::pair{501, "Laval"}, std::pair{502, "Longueuil"}}) {
+        auto* city = new CITY;
+        city->id = id;
+        city->name.set(name);
+        database->world->add_city(canada, city, quebec);
+    }
+    TEAM_PAGE* page = open(montreal);
+    type_and_enter(shown_control(grids_of(page)[0], "City Search (hit ENTER)"), "aval");
+    frames(2);
+    page = static_cast<TEAM_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    EXPECT_EQ(montreal->city_id, 501);
+    EXPECT_STREQ(page->city_search_text.c_str(), "");
+
+    page->city_search_text.set("Lon");
+    choose_list_item(shown_control(grids_of(page)[0], "Nation"), "(Unknown)");
+    EXPECT_EQ(montreal->nation_id, -1);
+    EXPECT_STREQ(page->city_search_text.c_str(), "");
+    EXPECT_EQ(montreal->city_id, 501);
+
+    // The nation's change resets the area at the next frame: that frame
+    // comes first, so the new page is not lost to it.
+    frames(1);
+    page = open(montreal);
+    ASSERT_EQ(get_area_page(WM_AREA_CONTENT), page);
+    WM_SCREEN_OBJECT* hold = shown_control(grids_of(page)[0], "Roster AI");
+    ASSERT_NE(dynamic_cast<WM_CHECK_BOX*>(hold), nullptr);
+    click(hold->x + 6, hold->y + hold->height / 2);
+    EXPECT_EQ(montreal->prevent_any_moves, 1);
+
+    auto* born = dynamic_cast<DATE_SELECTOR*>(shown_control(grids_of(page)[0], "Owner Date of Birth"));
+    ASSERT_NE(born, nullptr);
+    // The year chosen as the list reports a user's choice, at its next
+    // frame.
+    born->year_list->select_by_value(1970, false);
+    frames(2);
+    EXPECT_EQ(owner->date_of_birth.year, 1970);
+    EXPECT_EQ(owner->age, 57);
 }
 
 // The park list offers every named park that is not deleted, by name; a
