@@ -13,6 +13,7 @@
 
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
+#include "model/page_ids.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -355,6 +356,31 @@ TEST_F(TeamEditorView, CitySearchNationRosterHoldAndTheOwnersBirthYear)
     frames(2);
     EXPECT_EQ(owner->date_of_birth.year, 1970);
     EXPECT_EQ(owner->age, 57);
+}
+
+// The owner's profile and the park's page open for a commissioner, each on
+// its first tab; a team without a park opens none.
+TEST_F(TeamEditorView, TheOwnersAndTheParksPagesOpen)
+{
+    become(montreal, true);
+    TEAM_PAGE* page = open(montreal);
+    const auto pending = [] {
+        return static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
+    };
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OPEN_OWNER, 0), WM_RESULT_SWITCH);
+    ASSERT_NE(pending(), nullptr);
+    EXPECT_EQ(pending()->page_id, COACH_PAGE_ID);
+
+    page = open(montreal);
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OPEN_PARK, 0), WM_RESULT_SWITCH);
+    ASSERT_NE(pending(), nullptr);
+    EXPECT_EQ(pending()->page_id, PARK_PAGE_ID);
+
+    page = open(montreal);
+    montreal->park_id = 0;
+    montreal->owner = 0;
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OPEN_PARK, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OPEN_OWNER, 0), WM_RESULT_NONE);
 }
 
 // The park list offers every named park that is not deleted, by name; a
