@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -537,6 +538,27 @@ bool open_league_url_in_browser(const char* address, const FOLDER* const* report
     }
     open_url_in_browser(address);
     return true;
+}
+
+KELM_STRING file_name_from_outside_text(const char* text, const char* kind, int32_t id)
+{
+    std::string name;
+    for (const char* c = text ? text : ""; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 32 || byte == 127)
+            continue;
+        const bool kept = std::isalnum(byte) && byte < 128;
+        const char next = kept || *c == ' ' || *c == '.' || *c == '_' || *c == '-' ? *c : '_';
+        if (next == '.' && !name.empty() && name.back() == '.')
+            continue;
+        name += next;
+    }
+    const size_t first = name.find_first_not_of(" .");
+    const size_t last = name.find_last_not_of(" .");
+    name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    if (name.empty())
+        name = std::string(kind ? kind : "file") + "_" + std::to_string(id);
+    return KELM_STRING(name.c_str());
 }
 
 bool is_plain_file_name(const char* name)

@@ -25,6 +25,14 @@ bool split_path(const char* path, FOLDER* folder, KELM_STRING* name, KELM_STRING
 // when asked. Returns the length.
 int32_t make_valid_file_name(KELM_STRING* name, bool replace_blanks);
 
+// A file name made from outside text (a name the user typed, a record
+// read from a file), for the names of files written from it: letters A-Z
+// and a-z, digits, blanks, '.', '_' and '-' are kept, control characters
+// dropped and any other byte becomes '_'; a run of dots is one dot, and
+// blanks and dots at either end go, so the name never leads out of its
+// folder. "<kind>_<id>" when nothing is left. Passes is_plain_file_name.
+KELM_STRING file_name_from_outside_text(const char* text, const char* kind, int32_t id);
+
 // For showing a long path in a narrow place: inner folders give way to
 // "..." from the left while the start and the file name stay.
 KELM_STRING shorten_path(const char* path, int16_t maximum_length);

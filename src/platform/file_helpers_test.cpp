@@ -86,6 +86,34 @@ TEST(MakeValidFileName, ReplacesTheFifteenCharactersAndBlanksOnRequest)
     }
 }
 
+// A name from outside text never leads out of its folder, whatever it
+// holds, and a name with nothing left takes the kind and the id.
+TEST(FileNameFromOutsideText, KeepsTheAllowedCharactersAndNeverLeadsOut)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+        const char* why;
+    } cases[] = {
+        {"Fenway Park", "Fenway Park", "letters and blanks stay"},
+        {"Park_1-2.old", "Park_1-2.old", "digits, '_', '-' and '.' stay"},
+        {"../../x", "_._x", "slashes become '_', a run of dots one dot, a leading dot goes"},
+        {"..\\..\\boot.ini", "_._boot.ini", "backslashes too"},
+        {"C:/parks", "C__parks", "a drive's colon too"},
+        {"\x01\x02\x1F\x7F", "park_7", "control characters only: the kind and id"},
+        {"  ..  ", "park_7", "only blanks and dots"},
+        {"", "park_7", "empty"},
+        {"Stade Olymp\xEEque", "Stade Olymp_que", "bytes above 127 become '_'"},
+        {"Line\nBreak", "LineBreak", "controls inside are dropped"},
+    };
+    for (const auto& c : cases) {
+        const KELM_STRING name = file_name_from_outside_text(c.text, "park", 7);
+        EXPECT_STREQ(name.c_str(), c.expected) << c.why;
+        EXPECT_TRUE(is_plain_file_name(name.c_str())) << c.why;
+    }
+    EXPECT_STREQ(file_name_from_outside_text(nullptr, "park", 3).c_str(), "park_3");
+}
+
 TEST(ShortenPath, InnerFoldersGiveWayFromTheLeft)
 {
     struct CASE {

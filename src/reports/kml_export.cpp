@@ -245,9 +245,16 @@ bool export_kml_files(int32_t kind, KELM_STRING* file_name, int32_t id, const PA
     if (!collect(database, kind, id, park, &contents))
         return false;
     // Names come from the game's data: made a plain file name, so the map
-    // stays inside the kml folder.
-    KELM_STRING name((contents.name + ".kml").c_str());
-    make_valid_file_name(&name, false);
+    // stays inside the kml folder. A park's name is typed by the user in
+    // the team editor: it goes through the allow-list.
+    KELM_STRING name;
+    if (kind == KML_PARK) {
+        name = file_name_from_outside_text(contents.name.c_str(), "park", park->park_id);
+        name.append(".kml");
+    } else {
+        name.set((contents.name + ".kml").c_str());
+        make_valid_file_name(&name, false);
+    }
 
     const bool debug = gs_startup_settings.debug_templates;
     gs_startup_settings.debug_templates = false;

@@ -260,10 +260,19 @@ TEST_F(KmlExport, AParkAndHostileNamesStayInTheKmlFolder)
     park.latitude = 42.25;
     KELM_STRING name;
     ASSERT_TRUE(export_kml_files(KML_PARK, &name, 0, &park));
-    EXPECT_STREQ(name.c_str(), ".._.._Fenway _ Park.kml");
+    // The park's name is the user's: only the allowed characters, no run
+    // of dots.
+    EXPECT_STREQ(name.c_str(), "_._Fenway _ Park.kml");
     EXPECT_TRUE(fs::exists(root / "kml" / name.c_str()));
     EXPECT_EQ(parse(name.c_str()).names, "../../Fenway & Park");
     EXPECT_NE(read(name.c_str()).find("-71.5000000000000000,42.2500000000000000"), std::string::npos);
+
+    // A name of control characters only: the park's id.
+    park.name.set("\x01\x02\t");
+    park.park_id = 12;
+    ASSERT_TRUE(export_kml_files(KML_PARK, &name, 0, &park));
+    EXPECT_STREQ(name.c_str(), "park_12.kml");
+    EXPECT_TRUE(fs::exists(root / "kml" / "park_12.kml"));
 }
 
 TEST_F(KmlExport, FailuresGiveFalseAndNoName)

@@ -17,21 +17,26 @@ void link_city_by_name(const WORLD& world, TEAM* team)
 
 }  // namespace
 
-bool rename_team(DATABASE* database, TEAM* team, const char* name)
+bool rename_team(DATABASE* database, TEAM* team, const char* name, bool move_city)
 {
     if (!database || !database->world || !team || !name)
         return false;
     team->name.set(name);
-    link_city_by_name(*database->world, team);
+    if (move_city)
+        link_city_by_name(*database->world, team);
     return true;
 }
 
-bool set_team_nation(DATABASE* database, TEAM* team, int32_t nation_id)
+bool set_team_nation(DATABASE* database, TEAM* team, int32_t nation_id, bool move_city)
 {
-    if (!database || !database->world || !team || !database->world->get_nation(nation_id))
+    if (!database || !database->world || !team)
+        return false;
+    const bool unknown = nation_id == TEAM_NATION_UNKNOWN && !move_city;
+    if (!unknown && !database->world->get_nation(nation_id))
         return false;
     team->nation_id = nation_id;
-    link_city_by_name(*database->world, team);
+    if (move_city)
+        link_city_by_name(*database->world, team);
     return true;
 }
 

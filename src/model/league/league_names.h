@@ -10,15 +10,19 @@ class DATABASE;
 class LEAGUE;
 class TEAM;
 
-// The club takes the name; its city becomes the city of that name in the
-// club's nation, case aside (0 when the name is empty or the nation has no
-// such city). False, nothing changed, without a database, a world or a club.
-bool rename_team(DATABASE* database, TEAM* team, const char* name);
+// The club takes the name; with move_city its city becomes the city of that
+// name in the club's nation, case aside (0 when the name is empty or the
+// nation has no such city), else the city stays. False, nothing changed,
+// without a database, a world or a club.
+bool rename_team(DATABASE* database, TEAM* team, const char* name, bool move_city = true);
 
-// The club takes the nation and its city is looked up again by its name in
-// that nation. False, nothing changed, without a database, a world or a
-// club, or for a nation the world does not have.
-bool set_team_nation(DATABASE* database, TEAM* team, int32_t nation_id);
+// The nation of a club whose nation is not known.
+constexpr int32_t TEAM_NATION_UNKNOWN = -1;
+// The club takes the nation; with move_city its city is looked up again by
+// its name in that nation, else the city stays. False, nothing changed,
+// without a database, a world or a club, or for a nation the world does not
+// have (TEAM_NATION_UNKNOWN is taken without move_city).
+bool set_team_nation(DATABASE* database, TEAM* team, int32_t nation_id, bool move_city = true);
 
 // The club leaves the affiliate slots of every club that holds it (its
 // parent link may already name the new parent) and is left without a

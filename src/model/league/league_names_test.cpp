@@ -122,6 +122,29 @@ TEST_F(LeagueNames, ANewNationKeepsTheNameAndLooksTheCityUpThere)
     EXPECT_EQ(team->city_id, abroad_springfield);
 }
 
+// The team editor's renames keep the club's city where it is: the editor
+// picks the city on its own row. An unknown nation is taken there.
+TEST_F(LeagueNames, WithoutMovingTheCityOnlyTheFieldChanges)
+{
+    TEAM* team = add_team("Springfield", 1);
+    team->city_id = capital;
+    ASSERT_TRUE(rename_team(database, team, "Shelbyville", false));
+    EXPECT_STREQ(team->name.c_str(), "Shelbyville");
+    EXPECT_EQ(team->city_id, capital);
+
+    ASSERT_TRUE(set_team_nation(database, team, 2, false));
+    EXPECT_EQ(team->nation_id, 2);
+    EXPECT_EQ(team->city_id, capital);
+    ASSERT_TRUE(set_team_nation(database, team, TEAM_NATION_UNKNOWN, false));
+    EXPECT_EQ(team->nation_id, TEAM_NATION_UNKNOWN);
+    EXPECT_EQ(team->city_id, capital);
+
+    // The league settings' nation list has no unknown nation: refused there.
+    EXPECT_FALSE(set_team_nation(database, team, TEAM_NATION_UNKNOWN, true));
+    EXPECT_FALSE(set_team_nation(database, team, 77, false));
+    EXPECT_EQ(team->nation_id, TEAM_NATION_UNKNOWN);
+}
+
 // Choosing a parent moves the club out of its former parent's slots; "None"
 // and a club that is gone leave it without a parent; a club is never its own
 // affiliate.

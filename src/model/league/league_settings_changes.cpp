@@ -52,6 +52,8 @@ KELM_STRING* team_text_of(TEAM& team, TEAM_TEXT which)
     switch (which) {
     case TEAM_TEXT_NICKNAME: return &team.nickname;
     case TEAM_TEXT_ABBREVIATION: return &team.abbr;
+    case TEAM_TEXT_HISTORICAL_ID: return &team.historical_id;
+    case TEAM_TEXT_HISTORICAL_FRANCHISE_ID: return &team.historical_franchise_id;
     }
     return nullptr;
 }

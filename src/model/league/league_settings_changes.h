@@ -35,7 +35,12 @@ const KELM_STRING* league_text(const LEAGUE& league, LEAGUE_TEXT which);
 bool set_league_text(LEAGUE* league, LEAGUE_TEXT which, const char* text, const char** why = nullptr);
 
 // A club's texts besides its name (rename_team, league_names.h).
-enum TEAM_TEXT : int32_t { TEAM_TEXT_NICKNAME, TEAM_TEXT_ABBREVIATION };
+enum TEAM_TEXT : int32_t {
+    TEAM_TEXT_NICKNAME,
+    TEAM_TEXT_ABBREVIATION,
+    TEAM_TEXT_HISTORICAL_ID,
+    TEAM_TEXT_HISTORICAL_FRANCHISE_ID,
+};
 const KELM_STRING* team_text(const TEAM& team, TEAM_TEXT which);
 bool set_team_text(TEAM* team, TEAM_TEXT which, const char* text, const char** why = nullptr);
 

@@ -99,6 +99,13 @@ int32_t rank_in_sorted_list(const PTRARRAY* list, int32_t team_id, bool tie_with
 
 }  // namespace
 
+int32_t rank_team_in_list(const PTRARRAY* list, int32_t team_id, bool* tied)
+{
+    if (tied)
+        *tied = false;
+    return list ? rank_in_sorted_list(list, team_id, true, tied) : 0;
+}
+
 int32_t get_team_stat_rank(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied)
 {
     if (tied)

@@ -199,6 +199,50 @@ enum TEAM_PAGE_CODE : int32_t {
     // The salary report's way to the team's player salaries report.
     TEAM_CODE_PLAYER_SALARY_REPORT = 197,
     TEAM_CODE_MESSAGE_FILTER_ALL = 2010,  // the news filters, 2010 to 2020 (news_filters.h)
+    // The finances view: the focus list (value: the focus), the ticket
+    // price's live edit, the switch between this and last season's books
+    // and the commissioner's way to the editor.
+    TEAM_CODE_TEAM_FOCUS = 153,
+    TEAM_CODE_TICKET_PRICE = 154,
+    TEAM_CODE_SWITCH_FINANCE_SEASON = 418,
+    TEAM_CODE_EDIT_FINANCES = 533,
+    // The team editor: ENTER edits of the names, the nation and city, the
+    // owner, the live edits of the numbers and money, the ballpark.
+    TEAM_CODE_EDIT_NAME = 500,
+    TEAM_CODE_EDIT_NATION = 501,
+    TEAM_CODE_EDIT_HISTORICAL_ID = 502,
+    TEAM_CODE_EDIT_CITY_SEARCH = 503,
+    TEAM_CODE_EDIT_CITY = 504,
+    TEAM_CODE_EDIT_NICKNAME = 505,
+    TEAM_CODE_EDIT_ABBREVIATION = 506,
+    TEAM_CODE_EDIT_PARK = 514,
+    TEAM_CODE_EDIT_FAN_INTEREST = 515,
+    TEAM_CODE_EDIT_FAN_MODIFIER = 516,
+    TEAM_CODE_EDIT_ROSTER_HOLD = 517,
+    TEAM_CODE_EDIT_FAN_LOYALTY = 518,
+    TEAM_CODE_EDIT_MARKET = 519,
+    TEAM_CODE_EDIT_MEDIA_REVENUE = 520,
+    TEAM_CODE_EDIT_CASH = 521,
+    TEAM_CODE_EDIT_BUDGET = 522,
+    TEAM_CODE_EDIT_LAST_MERCHANDISING = 523,
+    TEAM_CODE_EDIT_MERCHANDISING = 524,
+    TEAM_CODE_EDIT_NATIONAL_MEDIA = 526,
+    TEAM_CODE_EDIT_NATIONAL_MEDIA_YEARS = 527,
+    TEAM_CODE_EDIT_LOCAL_MEDIA = 528,
+    TEAM_CODE_EDIT_LOCAL_MEDIA_YEARS = 529,
+    TEAM_CODE_EDIT_PARK_NAME = 531,
+    TEAM_CODE_OPEN_PARK = 532,
+    TEAM_CODE_EDIT_PLAYER_EXPENSES = 534,
+    TEAM_CODE_EDIT_STAFF_EXPENSES = 535,
+    TEAM_CODE_EDIT_FRANCHISE_ID = 536,
+    TEAM_CODE_EDIT_OWNER_FIRST_NAME = 537,
+    TEAM_CODE_EDIT_OWNER_LAST_NAME = 538,
+    TEAM_CODE_EDIT_OWNER_BIRTH_DATE = 539,
+    TEAM_CODE_EDIT_OWNER_PATIENCE = 540,
+    TEAM_CODE_EDIT_OWNER_SPENDING = 541,
+    TEAM_CODE_OPEN_OWNER = 543,
+    TEAM_CODE_EDIT_PROJECTED_BUDGET = 544,
+    TEAM_CODE_SHOW_PARK_MAP = 433,  // value: the park
 };
 
 // The codes of the widgets that report to the page's own callback.
@@ -499,6 +543,10 @@ private:
     int32_t import_team_from_file();
     // The commands the header menus offer only to some users and teams.
     bool import_export_allowed() const;
+    // The finances view's and the team editor's commands
+    // (team_editor_commands.cpp); -1 for a code that is none of them.
+    int32_t finance_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t editor_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
 };
 
 // The standard grid row of the views, at the user's text size.

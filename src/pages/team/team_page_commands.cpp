@@ -192,6 +192,10 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         return news_command(code, value);
     if (is_front_office_command(code))
         return front_office_command(object, code, value);
+    if (const int32_t result = finance_command(object, code, value); result >= 0)
+        return result;
+    if (const int32_t result = editor_command(object, code, value); result >= 0)
+        return result;
     // The team file commands are offered only to those who may move the
     // team's data: a command that arrives otherwise does nothing.
     const bool file_commands = import_export_allowed() && !world_uses_online_service();

@@ -5,8 +5,6 @@
 
 #include "pages/team/team_page.h"
 
-void TEAM_PAGE::create_team_editor_view() {}
-
 void TEAM_PAGE::create_transactions_view() {}
 
 void TEAM_PAGE::create_transactions_log_view() {}
@@ -21,7 +19,6 @@ void TEAM_PAGE::create_additional_holder_area_menus() {}
 
 void TEAM_PAGE::create_overall_strategy_view() {}
 
-void TEAM_PAGE::create_finances_view() {}
 
 void TEAM_PAGE::create_salaries_view() {}
 

@@ -1,5 +1,7 @@
 #include "ui/panels/rating_grid_styles.h"
 
+#include <algorithm>
+
 #include "model/player/rating_scale.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"
