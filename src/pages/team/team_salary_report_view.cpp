@@ -18,6 +18,7 @@
 #include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_salary_ranks.h"
@@ -343,6 +344,12 @@ void TEAM_PAGE::create_player_salary_report_view()
                                                                        .caption = "Player Salary Report",
                                                                        .code = TEAM_CODE_PLAYER_SALARY_REPORT}))
         frame->add_toolbar_button(report);
+    const HUMAN_MANAGER* manager = current_database->active_human_manager;
+    if (manager && manager->has_commissioner_rights())
+        if (auto* edit = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
+                                                                         .caption = "Edit Financials",
+                                                                         .code = TEAM_CODE_EDIT_FINANCES}))
+            frame->add_toolbar_button(edit);
     const int32_t third = width / 3;
     const int32_t column_width = third - COLUMN_GAP;
     build_general_column(frame, {0, column_width}, height, *team, *league);

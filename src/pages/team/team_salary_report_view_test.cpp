@@ -246,6 +246,21 @@ TEST_F(TeamSalaryReportView, ALeagueWithoutFinancesShowsOneLine)
     EXPECT_TRUE(page->frame->toolbar_objects.empty());
 }
 
+TEST_F(TeamSalaryReportView, OnlyACommissionerIsOfferedTheWayToTheEditor)
+{
+    const auto captions = [this] {
+        std::vector<std::string> texts;
+        for (const WM_SCREEN_OBJECT* object : open()->frame->toolbar_objects)
+            if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+                texts.push_back(button->get_text());
+        return texts;
+    };
+    EXPECT_EQ(captions(), (std::vector<std::string>{"PLAYER SALARY REPORT"}));
+    database->active_human_manager->set_commissioner_mode(true);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"PLAYER SALARY REPORT", "EDIT FINANCIALS"}));
+    database->active_human_manager->set_commissioner_mode(false);
+}
+
 // ---- Pictures ------------------------------------------------------------------------
 
 TEST_F(TeamSalaryReportView, GalleryLooks)
