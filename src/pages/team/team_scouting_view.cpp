@@ -31,6 +31,7 @@
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/panels/profile_panel_grid.h"
@@ -238,11 +239,14 @@ void TEAM_PAGE::build_scouting_director_panel(int32_t width, int32_t height)
     text_row("Projection", scouting_preference_text(uint8_t(director->scout_amateur_preference)));
 
     const std::string action = std::string(director->get_full_name(false).c_str()) + " Action";
-    make_widget<WM_BUTTON>(frame, WM_BUTTON_LAYOUT{.rect = {BUTTON_INDENT, height - TASK_LIST_BUTTON_RISE, 0,
-                                                            BUTTON_HEIGHT},
-                                                   .style = STYLE_PANEL_ACTION_BUTTON,
-                                                   .caption = "Visit Scout Task-List",
-                                                   .code = TEAM_CODE_SCOUT_TASK_LIST});
+    // The task list is a view of the coach's page: offered once that page
+    // is built, never a click that opens a placeholder.
+    if (registered_page_constructor(COACH_PAGE_ID))
+        make_widget<WM_BUTTON>(frame, WM_BUTTON_LAYOUT{.rect = {BUTTON_INDENT, height - TASK_LIST_BUTTON_RISE, 0,
+                                                                BUTTON_HEIGHT},
+                                                       .style = STYLE_PANEL_ACTION_BUTTON,
+                                                       .caption = "Visit Scout Task-List",
+                                                       .code = TEAM_CODE_SCOUT_TASK_LIST});
     make_widget<WM_BUTTON>(frame, WM_BUTTON_LAYOUT{.rect = {BUTTON_INDENT, height - ACTION_BUTTON_RISE, 0,
                                                             BUTTON_HEIGHT},
                                                    .style = STYLE_PANEL_ACTION_BUTTON,

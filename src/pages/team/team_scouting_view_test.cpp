@@ -18,6 +18,7 @@
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/profile_panel_grid.h"
 #include "ui/wm/check_box.h"
@@ -267,6 +268,17 @@ TEST_F(TeamScoutingView, TheCheckBoxSetsTheDirectorsOpponentReports)
     EXPECT_TRUE(box->is_checked());
     click_centre(box);
     EXPECT_EQ(director->send_opponent_reports, 0);
+}
+
+TEST_F(TeamScoutingView, TheTaskListIsOfferedOnlyOnceTheCoachPageIsBuilt)
+{
+    // The task list lies on the coach's page; while it is a placeholder
+    // there is no button that would open it.
+    ASSERT_EQ(registered_page_constructor(COACH_PAGE_ID), nullptr);
+    bool offered = false;
+    for (const WM_BUTTON* button : widgets_of<WM_BUTTON>(open()->frame->content))
+        offered = offered || std::string(button->get_text()) == "Visit Scout Task-List";
+    EXPECT_FALSE(offered);
 }
 
 TEST_F(TeamScoutingView, TheContractRunsThroughTheSeasonItEnds)
