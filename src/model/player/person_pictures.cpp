@@ -173,6 +173,15 @@ bool render_person_facegen_picture(PERSON* person, bool away)
     return true;
 }
 
+bool render_person_facegen_pictures_with_profile(PERSON* person)
+{
+    if (!render_person_facegen_picture(person, false))
+        return false;
+    const FOLDER* profiles = current_database ? current_database->profile_pictures_folder : nullptr;
+    return profiles == nullptr ||
+           !make_photo(person, profiles, person->get_picture_file_name(true, false).c_str(), true, false).is_empty();
+}
+
 bool import_person_photo(PERSON* person, const FOLDER* folder, const char* file_name)
 {
     DATABASE* database = current_database;

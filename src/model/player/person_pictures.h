@@ -86,6 +86,10 @@ void reload_person_picture(PERSON* person);
 // Renders the person's face into the picture folder under his picture file
 // name: state 2, source 2. False when nothing was rendered.
 bool render_person_facegen_picture(PERSON* person, bool away);
+// The picture drawn again from the current face, into the picture folder
+// and with the profile settings into the profile-picture folder (where the
+// game keeps one); false when either could not be drawn.
+bool render_person_facegen_pictures_with_profile(PERSON* person);
 
 // For a person with a photo: a missing home file is copied from the away
 // file (away asked), or a missing away file from the home file while the

@@ -984,6 +984,15 @@ TEST_F(PlayerPageToolbar, ThePictureCommandsChangeTheFaceAndDrawIt)
     }
     EXPECT_EQ(batter->face->hair_color, 3);
     EXPECT_EQ(batter->ethnicity, 2);
+    // Where the game keeps profile pictures, the same picture is drawn
+    // there too.
+    delete database->profile_pictures_folder;
+    database->profile_pictures_folder = new FOLDER(std::filesystem::temp_directory_path().c_str());
+    portraits_drawn = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_SAME_PICTURE, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(portraits_drawn, 2);
+    delete database->profile_pictures_folder;
+    database->profile_pictures_folder = nullptr;
 
     batter->picture_source = PICTURE_SOURCE_PHOTO;
     page = open(batter->id, PLAYER_TAB_PROFILE);

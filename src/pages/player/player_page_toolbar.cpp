@@ -195,7 +195,10 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     const bool drawn = facegen_is_active() && player->picture_source != PICTURE_SOURCE_PHOTO;
     bool redraw = false;
     switch (code) {
-    case PLAYER_CODE_SAME_PICTURE: redraw = drawn; break;
+    case PLAYER_CODE_SAME_PICTURE:
+        if (drawn && !render_person_facegen_pictures_with_profile(player))
+            show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error", "The picture could not be drawn.");
+        break;
     case PLAYER_CODE_NEW_PICTURE: return ask_new_picture(*player);
     case PLAYER_CODE_NEW_PICTURE_YES: return make_new_picture(*player, true);
     case PLAYER_CODE_BEARD:
