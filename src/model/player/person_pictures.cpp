@@ -182,6 +182,17 @@ bool render_person_facegen_pictures_with_profile(PERSON* person)
            !make_photo(person, profiles, person->get_picture_file_name(true, false).c_str(), true, false).is_empty();
 }
 
+bool make_new_person_picture(PERSON* person, const FOLDER* profiles, const FOLDER* pictures)
+{
+    if (!person)
+        return false;
+    person->delete_picture_files(profiles, pictures, false);
+    const bool drawn = render_person_facegen_picture(person, false);
+    person->picture_locked = 1;
+    person->is_changed = 1;
+    return drawn;
+}
+
 bool import_person_photo(PERSON* person, const FOLDER* folder, const char* file_name)
 {
     DATABASE* database = current_database;

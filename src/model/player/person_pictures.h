@@ -90,6 +90,11 @@ bool render_person_facegen_picture(PERSON* person, bool away);
 // and with the profile settings into the profile-picture folder (where the
 // game keeps one); false when either could not be drawn.
 bool render_person_facegen_pictures_with_profile(PERSON* person);
+// A new fictional picture: the stored picture files go with the old face,
+// the generator draws a new one, and the picture is kept as the user's
+// choice (the picture search never replaces it). False when it could not
+// be drawn; the old files are gone either way.
+bool make_new_person_picture(PERSON* person, const FOLDER* profiles, const FOLDER* pictures);
 
 // For a person with a photo: a missing home file is copied from the away
 // file (away asked), or a missing away file from the home file while the

@@ -106,6 +106,34 @@ int32_t rank_team_in_list(const PTRARRAY* list, int32_t team_id, bool* tied)
     return list ? rank_in_sorted_list(list, team_id, true, tied) : 0;
 }
 
+int32_t rank_team_by_value(const PTRARRAY* list, const TEAM& team, int64_t (*value)(const TEAM&), bool* tied)
+{
+    if (tied)
+        *tied = false;
+    if (!list || !value)
+        return 0;
+    const int64_t own = value(team);
+    int32_t above = 0;
+    bool listed = false, shared = false;
+    for (int32_t i = 0; i < list->count; ++i) {
+        const auto* other = static_cast<const TEAM*>(list->get(i));
+        if (!other)
+            continue;
+        if (other == &team) {
+            listed = true;
+            continue;
+        }
+        const int64_t v = value(*other);
+        above += v > own;
+        shared = shared || v == own;
+    }
+    if (!listed)
+        return 0;
+    if (tied)
+        *tied = shared;
+    return above + 1;
+}
+
 int32_t get_team_stat_rank(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied)
 {
     if (tied)

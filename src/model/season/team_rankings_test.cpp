@@ -94,6 +94,33 @@ TEST_F(TeamRankings, EqualValuesShareARankAndTheNextRankIsSkipped)
     EXPECT_EQ(get_team_stat_rank(nullptr, 1, 511, nullptr), 0);
 }
 
+TEST_F(TeamRankings, ARankByAGivenValueSharesPlacesAndWritesNoTeam)
+{
+    // Budgets 9, 7, 7, 5: 1st, t-2nd, t-2nd, 4th; a team not listed has no
+    // place; no team's sort value is touched.
+    const int32_t budgets[] = {9, 7, 7, 5};
+    PTRARRAY teams;
+    for (int32_t id = 1; id <= 4; ++id) {
+        team(id)->finances.budget = budgets[id - 1];
+        team(id)->team_sort_value = -1.0;
+        teams.add(team(id));
+    }
+    const auto budget = [](const TEAM& t) { return int64_t(t.finances.budget); };
+    struct CASE {
+        int32_t team_id, rank;
+        bool tied;
+    };
+    for (const CASE& c : {CASE{1, 1, false}, CASE{2, 2, true}, CASE{3, 2, true}, CASE{4, 4, false}, CASE{5, 0, false}}) {
+        bool tied = !c.tied;
+        EXPECT_EQ(rank_team_by_value(&teams, *team(c.team_id), budget, &tied), c.rank) << c.team_id;
+        EXPECT_EQ(tied, c.tied) << c.team_id;
+    }
+    for (int32_t id = 1; id <= 4; ++id)
+        EXPECT_EQ(team(id)->team_sort_value, -1.0);
+    EXPECT_EQ(rank_team_by_value(nullptr, *team(1), budget, nullptr), 0);
+    teams.remove_all();
+}
+
 TEST_F(TeamRankings, EachCodeOrdersFromItsBestEnd)
 {
     const double era[] = {4.5, 3.1, 5.2, 3.9, 2.0};

@@ -124,10 +124,8 @@ int32_t PLAYER_PAGE::make_new_picture(PLAYER& player, bool answered)
     if (facegen_is_active()) {
         // The stored files go with the face: the generator makes a new
         // face for the portrait.
-        player.delete_picture_files(profile_folder(), person_folder(), false);
-        if (!render_person_facegen_picture(&player, false))
+        if (!make_new_person_picture(&player, profile_folder(), person_folder()))
             say("Error", "The picture could not be drawn.");
-        player.picture_locked = 1;
         mark_changed(player);
         player_picture_player_id = -1;
     } else if (!answered) {

@@ -120,12 +120,11 @@ int32_t general_top(const FINANCE_VIEW& view)
 }
 
 // "1st", or "t-2nd" when the value is shared: the team's place among the
-// league's teams by the value each holds in team_sort_value.
-std::string rank_text(PTRARRAY* teams, const TEAM& team)
+// league's teams by the value.
+std::string rank_text(const PTRARRAY& teams, const TEAM& team, int64_t (*value)(const TEAM&))
 {
-    teams->sort(compare_teams_by_sort_value, nullptr);
     bool tied = false;
-    const int32_t rank = rank_team_in_list(teams, team.team_id, &tied);
+    const int32_t rank = rank_team_by_value(&teams, team, value, &tied);
     return std::string(tied ? "t-" : "") + ordinal_text(rank);
 }
 
@@ -137,16 +136,11 @@ void build_summary(const FINANCE_VIEW& view)
     CELLS cells(grid);
     PTRARRAY teams;
     view.league->get_teams(&teams, true);
-    for (int32_t i = 0; i < teams.count; ++i) {
-        auto* other = static_cast<TEAM*>(teams.get(i));
-        other->team_sort_value = other->finances.budget;
-    }
-    const std::string budget_rank = rank_text(&teams, *view.team);
-    for (int32_t i = 0; i < teams.count; ++i) {
-        auto* other = static_cast<TEAM*>(teams.get(i));
-        other->team_sort_value = other->compute_player_payroll();
-    }
-    const std::string payroll_rank = rank_text(&teams, *view.team);
+    const std::string budget_rank =
+        rank_text(teams, *view.team, [](const TEAM& team) { return int64_t(team.finances.budget); });
+    const std::string payroll_rank = rank_text(teams, *view.team, [](const TEAM& team) {
+        return int64_t(team.compute_player_payroll());
+    });
     teams.remove_all();
 
     cells.header(0, "Financial Summary");
