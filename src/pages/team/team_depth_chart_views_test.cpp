@@ -342,6 +342,18 @@ TEST_F(TeamDepthChartViews, TheMouseEditsTheShownChart)
     drag(bench_player, open_place->object);
     EXPECT_EQ(montreal->depth_charts[2][POSITION_LEFT_FIELD].backups[0].player_id, id(12));
     EXPECT_EQ(montreal->depth_charts[0][POSITION_LEFT_FIELD].backups[0].player_id, 0) << "another kind stays";
+    WM_TEST_BENCH::frame();
+
+    page = open(TEAM_TAB_DEPTH_CHART_FIRST + 2);
+    WM_MENU* action = menu_in(page->frame->toolbar_objects, "ACTION");
+    ASSERT_NE(action, nullptr);
+    click(action);
+    WM_BUTTON* clear = item_named(action, "Clear Depth Chart versus RHP + DH");
+    ASSERT_NE(clear, nullptr);
+    click(clear);
+    for (int32_t position = POSITION_CATCHER; position <= POSITION_DH; ++position)
+        EXPECT_EQ(montreal->depth_charts[2][position].starter, 0) << position;
+    EXPECT_EQ(montreal->depth_charts[1][POSITION_CATCHER].starter, id(11)) << "another kind keeps its chart";
 }
 
 // The field shows a box for each position of the kind; the utility players'
@@ -435,6 +447,12 @@ TEST_F(TeamDepthChartViews, TheScoutMenuChoosesWhoseRatingsShow)
         page->handle_page(nullptr, TEAM_CODE_SHOWN_SCOUT, c.value);
         EXPECT_EQ(shown_scout, c.shown) << c.why;
     }
+    // A commissioner may look through any club's scout.
+    manager->set_commissioner_mode(true);
+    ASSERT_TRUE(manager->is_commissioner());
+    page->handle_page(nullptr, TEAM_CODE_SHOWN_SCOUT, stranger->id);
+    EXPECT_EQ(shown_scout, stranger->id);
+    manager->set_commissioner_mode(false);
 }
 
 // Another user's team: no "Action" menu, disabled boxes; the owner gets the
