@@ -382,6 +382,20 @@ TEST_F(TeamDepthChartViews, TheFieldShowsTheKindsBoxes)
     EXPECT_STREQ(starts->get_text(), "If tired");
 }
 
+// The roster beside the field marks the starters of the chart shown.
+TEST_F(TeamDepthChartViews, TheRosterMarksTheShownChartsStarters)
+{
+    struct CASE {
+        int32_t kind;
+        uint8_t kind_2_catcher, kind_1_catcher;
+    };
+    for (const CASE& c : {CASE{TEAM_LINEUP_VS_LHP, 0, 1}, CASE{TEAM_LINEUP_VS_RHP_DH, 1, 0}}) {
+        open(TEAM_TAB_GRAPHICAL_DEPTH_CHART, c.kind);
+        EXPECT_EQ(batters[0]->lineup_mark, c.kind_2_catcher) << c.kind;
+        EXPECT_EQ(batters[11]->lineup_mark, c.kind_1_catcher) << c.kind;
+    }
+}
+
 // Choosing "Versus LHP" on the field shows kind 1's chart, and a drop there
 // changes kind 1's chart alone.
 TEST_F(TeamDepthChartViews, TheChosenChartTakesTheDrop)
