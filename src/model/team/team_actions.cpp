@@ -71,11 +71,12 @@ bool set_game_starting_pitcher(TEAM& team, int32_t player_id)
     return true;
 }
 
-void mark_lineup_starters(TEAM& team)
+void mark_lineup_starters(TEAM& team, int32_t kind)
 {
+    const int32_t chart = kind >= 0 && kind < TEAM_LINEUP_KINDS ? kind : 0;
     for (int32_t i = 0; i < team.player_list.count; ++i)
         if (auto* player = static_cast<PLAYER*>(team.player_list.get(i)))
-            player->lineup_mark = team.is_lineup_starter(player->id, 0) ? 1 : 0;
+            player->lineup_mark = team.is_lineup_starter(player->id, chart) ? 1 : 0;
 }
 
 void mark_lineup_view_players(TEAM& team, int32_t kind)

@@ -34,8 +34,9 @@ bool move_seven_day_starter(TEAM& team, int32_t from_day, int32_t to_day, bool s
 // pitcher's place of the lineup. False when he plays another place of it.
 bool set_game_starting_pitcher(TEAM& team, int32_t player_id);
 
-// Marks each player of the club's list who starts in the first lineup.
-void mark_lineup_starters(TEAM& team);
+// Marks each player of the club's list who starts in the depth chart of
+// the lineup kind (0..3; the first for any other).
+void mark_lineup_starters(TEAM& team, int32_t kind = 0);
 
 // The lineup views' in-lineup marks on the club's list: every listed
 // player's mark is cleared, then the players of the kind's lineup (0..3)

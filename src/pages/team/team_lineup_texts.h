@@ -19,3 +19,6 @@ const char* lineup_kind_header_text(int32_t kind);
 // Game", "Ev. 15th Game", "Ev. 20th Game".
 constexpr int32_t START_FREQUENCY_COUNT = 11;
 extern const WM_LIST_ITEM START_FREQUENCY_ITEMS[START_FREQUENCY_COUNT];
+// The same codes in the field picture's narrow boxes, where code 1 reads
+// "If tired".
+extern const WM_LIST_ITEM START_FREQUENCY_SHORT_ITEMS[START_FREQUENCY_COUNT];

@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "pages/team/team_lineup_texts.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_view_cells.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/position_and_ordinal_texts.h"
@@ -81,23 +82,6 @@ bool kind_has_dh(int32_t kind)
     return kind == TEAM_LINEUP_VS_RHP_DH || kind == TEAM_LINEUP_VS_LHP_DH;
 }
 
-// A listed player of the database, or null: an id that names nobody shows
-// an empty cell.
-PLAYER* shown_player(int32_t id)
-{
-    PLAYER* player = id > 0 && current_database ? current_database->get_player(id) : nullptr;
-    return player && !player->deleted ? player : nullptr;
-}
-
-// The headers are shortened with "..." where a narrow screen leaves them
-// too little room.
-void title(WM_GRID* grid, int32_t column, int32_t row, const std::string& text)
-{
-    if (auto* label = dynamic_cast<WM_SCRIPT*>(
-            grid->add_text_cell(column, row, skin_style(STYLE_GRID_TITLE_SMALL), text.c_str())))
-        label->elide = true;
-}
-
 // The grids share their height among the strip's ten rows (a header and
 // nine), so that every row shows without a scroll bar.
 WM_GRID* strip_grid(PANEL_FRAME* frame, int32_t left, int32_t top, int32_t right, int32_t bottom, int16_t columns,
@@ -114,32 +98,6 @@ WM_GRID* strip_grid(PANEL_FRAME* frame, int32_t left, int32_t top, int32_t right
     return grid;
 }
 
-WM_SCREEN_OBJECT* entry(WM_GRID* grid, int32_t column, int32_t row, const char* text)
-{
-    return grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), text);
-}
-
-// A name button: a click opens the player's page, the secondary click his
-// action menu, and it is a drag source with the cell's role.
-WM_BUTTON* player_button(WM_GRID* grid, int32_t column, int32_t row, const PLAYER& player, const char* caption,
-                         const char* style, int32_t role)
-{
-    auto* button = new (std::nothrow)
-        WM_BUTTON(skin_style(style), 0, 0, -1, -1, caption, nullptr, &APP_FRAMEWORK::global_handle_callback,
-                  widget_code(LINK_PLAYER), player.id, WM_BUTTON_EVENT_CLICK);
-    if (!button) {
-        log_failed_widget("WM_BUTTON", "it could not be made");
-        return nullptr;
-    }
-    button->click_handler = &APP_FRAMEWORK::global_handle_callback;
-    button->click_code = LINK_PLAYER_MENU;
-    button->click_argument = player.id;
-    button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
-    button->elide = true;
-    make_roster_drag_source(button, player.id, role);
-    return put_in_cell(grid, GRID_COLUMN{column}, GRID_ROW{row}, button) ? button : nullptr;
-}
-
 WM_MENU* toolbar_menu(const char* caption)
 {
     auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.style = STYLE_PANEL_ACTION_BUTTON,
@@ -153,15 +111,6 @@ WM_MENU* toolbar_menu(const char* caption)
 WM_BUTTON* add_item(WM_MENU* menu, int32_t code, int32_t value, bool separator_before, const std::string& text)
 {
     return menu->popup->add_item(&page_event_callback, widget_code(code), value, separator_before, text.c_str());
-}
-
-// The manager's items are offered only when the team has a manager and the
-// league plays with complete coaching staffs.
-bool manager_items_offered(const TEAM& team)
-{
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    return world && world->settings.complete_coaching && team.manager > 0 &&
-           current_database->get_coach(team.manager) != nullptr;
 }
 
 }  // namespace
@@ -228,7 +177,7 @@ void TEAM_PAGE::build_lineup_action_menus(int32_t kind)
     add_item(action, TEAM_CODE_ASK_BENCH_COACH_LINEUP_FIRST + kind, kind, false,
              "Ask bench coach for Lineup " + kind_text);
     add_item(action, TEAM_CODE_ASK_BENCH_COACH_EVERY_LINEUP, kind, false, "Ask bench coach for all lineups");
-    if (manager_items_offered(*team)) {
+    if (team_view_manager_items_offered(*team)) {
         add_item(action, TEAM_CODE_ASK_MANAGER_CHART_FIRST + kind, kind, true,
                  "Ask manager for this depth chart & lineup " + kind_text);
         add_item(action, TEAM_CODE_ASK_MANAGER_EVERY_CHART, kind, false, "Ask manager for all depth charts & lineups");
@@ -256,7 +205,7 @@ void TEAM_PAGE::build_overview_action_menu()
                  std::string("Ask Bench Coach for Lineup ") + lineup_kind_text(kind));
     add_item(action, TEAM_CODE_ASK_BENCH_COACH_EVERY_LINEUP, 0, false, "Ask Bench Coach for all Lineups");
     add_item(action, TEAM_CODE_ASK_BENCH_COACH_EVERY_CHART, 0, false, "Ask Bench Coach for all Depth Charts & Lineups");
-    if (manager_items_offered(*team)) {
+    if (team_view_manager_items_offered(*team)) {
         for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
             add_item(action, TEAM_CODE_ASK_MANAGER_LINEUP_FIRST + kind, kind, kind == 0,
                      std::string("Ask Manager for Lineup ") + lineup_kind_text(kind));
@@ -285,25 +234,25 @@ WM_GRID* TEAM_PAGE::build_lineup_grid(int32_t kind, int32_t left, int32_t top, i
         return nullptr;
     const std::string header =
         std::string("Lineup ") + (overview ? lineup_kind_text(kind) : lineup_kind_header_text(kind));
-    title(grid, 0, 0, "#");
-    title(grid, 1, 0, "B");
-    title(grid, 2, 0, header);
-    title(grid, 3, 0, "POS");
+    team_view_title(grid, 0, 0, "#");
+    team_view_title(grid, 1, 0, "B");
+    team_view_title(grid, 2, 0, header);
+    team_view_title(grid, 3, 0, "POS");
     const bool editable = may_act_for_team();
     for (int32_t spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot) {
         const int32_t row = spot + 1;
         const LINEUP_SPOT& placed = team->lineups[kind][spot];
         const DROP_CELL cell{DROP_CELL_LINEUP, kind, spot, 0};
-        entry(grid, 0, row, std::to_string(row).c_str());
-        const PLAYER* player = shown_player(placed.player_id);
+        team_view_entry(grid, 0, row, std::to_string(row).c_str());
+        const PLAYER* player = team_view_player(placed.player_id);
         if (!player) {
-            entry(grid, 1, row, "");
-            drop_cells.add(entry(grid, 2, row, ""), 0, kind + 1, cell);
-            entry(grid, 3, row, "");
+            team_view_entry(grid, 1, row, "");
+            drop_cells.add(team_view_entry(grid, 2, row, ""), 0, kind + 1, cell);
+            team_view_entry(grid, 3, row, "");
             continue;
         }
-        entry(grid, 1, row, bats_text(player->bats, false));
-        drop_cells.add(player_button(grid, 2, row, *player, player->get_full_name(false).c_str(),
+        team_view_entry(grid, 1, row, bats_text(player->bats, false));
+        drop_cells.add(team_view_player_button(grid, 2, row, *player, player->get_full_name(false).c_str(),
                                      STYLE_GRID_ENTRY_BUTTON, kind + 1),
                        player->id, kind + 1, cell);
         if (WM_LIST_BOX* box = create_position_menu(kind, this, spot, placed.position, kind_has_dh(kind))) {
@@ -322,48 +271,33 @@ void TEAM_PAGE::build_depth_chart_grid(int32_t kind, int32_t left, int32_t top, 
         return;
     const char* headers[7] = {"POS", "Depth Starter", "Utility 1", "Starts", "Utility 2", "Starts", "Defense Sub."};
     for (int32_t c = 0; c < 7; ++c)
-        title(grid, c, 0, headers[c]);
+        team_view_title(grid, c, 0, headers[c]);
     const bool editable = may_act_for_team();
     const int32_t last_row = kind_has_dh(kind) ? POSITION_DH : POSITION_RIGHT_FIELD;
     for (int32_t position = POSITION_CATCHER; position <= last_row; ++position) {
         const int32_t row = position - POSITION_CATCHER + 1;
         const DEPTH_CHART_ENTRY& chart = team->depth_charts[kind][position];
-        entry(grid, 0, row, position_text(position));
+        team_view_entry(grid, 0, row, position_text(position));
         for (const DEPTH_CELL& place : DEPTH_CELLS) {
             const int32_t id = place.backup < 0 ? chart.starter : chart.backups[place.backup].player_id;
             const DROP_CELL cell{DROP_CELL_DEPTH, position, place.drop_slot, 0};
-            const PLAYER* player = shown_player(id);
+            const PLAYER* player = team_view_player(id);
             if (!player) {
-                drop_cells.add(entry(grid, place.column, row, ""), 0, position, cell);
+                drop_cells.add(team_view_entry(grid, place.column, row, ""), 0, position, cell);
                 continue;
             }
-            drop_cells.add(player_button(grid, place.column, row, *player, player->get_short_name(true).c_str(),
+            drop_cells.add(team_view_player_button(grid, place.column, row, *player, player->get_short_name(true).c_str(),
                                          place.style, position),
                            player->id, position, cell);
         }
         for (const STARTS_CELL& starts : STARTS_CELLS) {
             const DEPTH_CHART_BACKUP& backup = chart.backups[starts.backup];
-            if (!shown_player(backup.player_id)) {
-                entry(grid, starts.column, row, "");
+            if (!team_view_player(backup.player_id)) {
+                team_view_entry(grid, starts.column, row, "");
                 continue;
             }
-            // A code no item has (a damaged chart) shows "Never".
-            const int32_t code = TEAM::is_start_frequency(backup.starts) ? backup.starts : 0;
-            auto* box = make_widget<WM_LIST_BOX>(
-                nullptr, WM_LIST_BOX_LAYOUT{.rect = {0, 0, 2, 2},
-                                            .item_style = STYLE_DIALOG_LIST_BOX_ITEM,
-                                            .popup_style = STYLE_DIALOG_LIST_BOX_POPUP,
-                                            .readout_style = STYLE_DIALOG_LIST_BOX_READOUT,
-                                            .alternate_item_style = STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE,
-                                            .items = START_FREQUENCY_ITEMS,
-                                            .item_count = START_FREQUENCY_COUNT,
-                                            .selected_value = code,
-                                            .code = TEAM_CODE_START_FREQUENCY_FIRST + position,
-                                            .value = starts.backup});
-            if (box) {
-                put_in_cell(grid, GRID_COLUMN{starts.column}, GRID_ROW{row}, box);
-                box->set_enabled(editable);
-            }
+            team_view_starts_box(grid, starts.column, row, START_FREQUENCY_ITEMS, START_FREQUENCY_COUNT, backup.starts,
+                                 TEAM_CODE_START_FREQUENCY_FIRST + position, starts.backup, editable);
         }
     }
 }
@@ -382,19 +316,19 @@ void TEAM_PAGE::build_bench_grid(int32_t kind, int32_t left, int32_t top, int32_
     const BENCH_ROW rows[2] = {{POSITION_PINCH_HITTER, "Pinch Hitters"}, {POSITION_PINCH_RUNNER, "Pinch Runners"}};
     int32_t row = 0;
     for (const BENCH_ROW& bench : rows) {
-        title(grid, 0, row, "#");
-        title(grid, 1, row, bench.header);
+        team_view_title(grid, 0, row, "#");
+        team_view_title(grid, 1, row, bench.header);
         ++row;
         const DEPTH_CHART_ENTRY& chart = team->depth_charts[kind][bench.position];
         for (int32_t i = 0; i < BENCH_ENTRIES; ++i, ++row) {
             const DROP_CELL cell{DROP_CELL_DEPTH, bench.position, i, 0};
-            entry(grid, 0, row, std::to_string(i + 1).c_str());
-            const PLAYER* player = shown_player(chart.backups[i].player_id);
+            team_view_entry(grid, 0, row, std::to_string(i + 1).c_str());
+            const PLAYER* player = team_view_player(chart.backups[i].player_id);
             if (!player) {
-                drop_cells.add(entry(grid, 1, row, ""), 0, bench.position, cell);
+                drop_cells.add(team_view_entry(grid, 1, row, ""), 0, bench.position, cell);
                 continue;
             }
-            drop_cells.add(player_button(grid, 1, row, *player, player->get_short_name(true).c_str(),
+            drop_cells.add(team_view_player_button(grid, 1, row, *player, player->get_short_name(true).c_str(),
                                          STYLE_GRID_ENTRY_BUTTON, bench.position),
                            player->id, bench.position, cell);
         }

@@ -28,6 +28,7 @@ class WM_SCRIPT;
 class WM_SCROLLBAR;
 class WM_TEXT_EDIT;
 class PLAYER_LIST_PANEL;
+class SMALL_PLAYER_LIST_PANEL;
 class TEAM;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -177,6 +178,7 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_FILL_WITH_FICTIONAL_PLAYERS = 176,
     TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS = 193,
     TEAM_CODE_ORGANISATION = 178,     // value: the team to show
+    TEAM_CODE_SHOWN_SCOUT = 184,      // value: the coach whose ratings show, -1 the agency
     TEAM_CODE_EXPORT_TO_FILE = 180,
     TEAM_CODE_IMPORT_FROM_FILE = 181,
     TEAM_CODE_EXPORT_VIA_FTP = 182,
@@ -374,6 +376,7 @@ public:
     int32_t list_panel_kind(int32_t panel) override;
     bool list_panel_hit(int32_t panel, int32_t x, int32_t y) override;
     void set_strategy_player(int32_t player_id) override;
+    int32_t drop_depth_chart_kind() override;
 
     // The views, each built into the frame's holder (team_page_views.cpp).
     void create_home_view();
@@ -457,6 +460,8 @@ public:
     // The lineup views' player buttons and blank cells.
     TEAM_DROP_CELLS drop_cells;
     int32_t usable_view_height = 0;
+    // The graphical depth chart's roster beside the field.
+    SMALL_PLAYER_LIST_PANEL* small_list_panel = nullptr;
     // The player strategy view's offensive and pitching grids.
     std::unique_ptr<OPTION_GRID> strategy_grids[2];
     // The scouting view's widgets the split refresh rewrites: the slider
@@ -536,6 +541,19 @@ private:
                                bool overview);
     void build_depth_chart_grid(int32_t kind, int32_t left, int32_t top, int32_t right, int32_t bottom);
     void build_bench_grid(int32_t kind, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // The depth-chart views' parts (team_depth_chart_table_view.cpp,
+    // team_depth_chart_field_view.cpp).
+    void build_depth_chart_action_menu(int32_t kind, const char* failure);
+    void build_scout_menu();
+    void build_depth_field(int32_t kind, WM_SCREEN_OBJECT* panel);
+    void build_position_box(int32_t kind, WM_SCREEN_OBJECT* picture, int32_t position, const char* label,
+                            int32_t left, int32_t top, int32_t width, int32_t height, int32_t face_size);
+    void build_bench_box(int32_t kind, WM_SCREEN_OBJECT* picture, int32_t position, const char* label, int32_t left,
+                         int32_t top, int32_t width, int32_t height);
+    // The scout whose ratings the views show: -1 the agency, a coach of a
+    // team the user may control, any coach for a commissioner. False (and
+    // nothing changed) for another.
+    bool may_show_scout(int32_t scout) const;
     int32_t news_command(int32_t code, int32_t value);
     int32_t open_colour_dialog();
     int32_t colours_confirmed();

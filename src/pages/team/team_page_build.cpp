@@ -107,6 +107,7 @@ void TEAM_PAGE::clear_build_state()
     roster_filter_menu = nullptr;
     news_list = nullptr;
     message_panel = nullptr;
+    small_list_panel = nullptr;
     drop_cells.clear();
     usable_view_height = 0;
     bullpen_refresh_pending = 0;

@@ -29,6 +29,7 @@
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/panels/news_filters.h"
+#include "ui/panels/player_selections.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/menu.h"
@@ -208,6 +209,14 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
     case TEAM_CODE_AI_SET_UP_MINOR_LEAGUES:
     case TEAM_CODE_FILL_WITH_FICTIONAL_PLAYERS:
     case TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS: return roster_command(code);
+    case TEAM_CODE_SHOWN_SCOUT:
+        // Only the agency, a coach of a team the user may control, or any
+        // coach for a commissioner: another value changes nothing.
+        if (may_show_scout(value)) {
+            shown_scout = value;
+            request_refresh();
+        }
+        return WM_RESULT_NONE;
     case TEAM_CODE_ORGANISATION:
         if (!open_page<TEAM_PAGE>(value, team_screen_selections.last_tab_item, 0))
             return WM_RESULT_NONE;

@@ -83,3 +83,8 @@ void TEAM_PAGE::set_strategy_player(int32_t player_id)
 {
     strategy_player_id = player_id;
 }
+
+int32_t TEAM_PAGE::drop_depth_chart_kind()
+{
+    return depth_chart_lineup_kind >= 0 && depth_chart_lineup_kind < TEAM_LINEUP_KINDS ? depth_chart_lineup_kind : 0;
+}

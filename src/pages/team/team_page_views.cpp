@@ -15,7 +15,6 @@ void TEAM_PAGE::create_bullpen_view() {}
 
 void TEAM_PAGE::create_7_day_lineups_view() {}
 
-void TEAM_PAGE::create_additional_holder_area_menus() {}
 
 void TEAM_PAGE::create_overall_strategy_view() {}
 
@@ -38,6 +37,5 @@ void TEAM_PAGE::create_team_history_view() {}
 
 void TEAM_PAGE::create_minor_league_system_view() {}
 
-void TEAM_PAGE::create_depth_chart_view() {}
 
 void TEAM_PAGE::create_international_complex_view() {}

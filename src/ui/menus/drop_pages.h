@@ -84,6 +84,9 @@ public:
     virtual int32_t list_panel_kind(int32_t panel) = 0;
     virtual bool list_panel_hit(int32_t panel, int32_t x, int32_t y) = 0;
     virtual void set_strategy_player(int32_t player_id) = 0;
+    // The lineup kind (0-3) whose depth chart the graphical depth chart
+    // view shows; its drops land there.
+    virtual int32_t drop_depth_chart_kind() { return 0; }
 };
 
 // The ballpark page: the points of the park picture it shows.

@@ -396,8 +396,9 @@ void drop_on_team_page(WM_PAGE_BASE* page_base, WM_BUTTON* dragged, WM_SCREEN_OB
     } else if (view == 17) {
         drop_on_seven_days(page, team, target, value, source);
     } else if ((view >= 18 && view <= 21) || view == 43) {
-        // The grid view shows the chart of the first kind.
-        drop_on_depth_chart(page, team, view == 43 ? 0 : view - 18, dragged, target, value, source);
+        // The graphical view shows the chart of the kind chosen on it.
+        drop_on_depth_chart(page, team, view == 43 ? page->drop_depth_chart_kind() : view - 18, dragged, target,
+                            value, source);
     }
 }
 

@@ -45,9 +45,11 @@ public:
     int32_t list_panel_kind(int32_t panel) override { return panels[size_t(panel)]; }
     bool list_panel_hit(int32_t panel, int32_t x, int32_t) override { return x >= panel * 100 && x < panel * 100 + 100; }
     void set_strategy_player(int32_t id) override { strategy_player = id; }
+    int32_t drop_depth_chart_kind() override { return chart_kind; }
 
     TEAM* team = nullptr;
     int32_t view = 5;
+    int32_t chart_kind = 0;
     std::vector<int32_t> panels;
     std::map<const WM_SCREEN_OBJECT*, DROP_CELL> cells;
     int32_t refreshes = 0;
@@ -320,6 +322,12 @@ TEST_F(RosterDrop, LineupAndDepthChartCells)
     page->view = 19;
     drop(nullptr, cell(DROP_CELL_DEPTH, 8, 0), a->id, 0);
     EXPECT_EQ(top->depth_charts[1][8].starter, a->id);
+    // The graphical view: the chart of the kind it shows, no other.
+    page->view = 43;
+    page->chart_kind = 3;
+    drop(nullptr, cell(DROP_CELL_DEPTH, 7, 0), a->id, 0);
+    EXPECT_EQ(top->depth_charts[3][7].starter, a->id);
+    EXPECT_NE(top->depth_charts[0][7].starter, a->id);
     // Absurd cells change nothing and do not crash.
     drop(nullptr, cell(DROP_CELL_DEPTH, 400, -3), a->id, 0);
     page->view = 12;

@@ -62,13 +62,19 @@ void copy_organisation(TEAM* team, PTRARRAY* into, KEEP keep)
     }
 }
 
-// The page the content area shows, and its view when it is the team page.
-int32_t team_page_view()
+// The team page the content area shows, or null.
+TEAM_DROP_PAGE* shown_team_page()
 {
     WM_PAGE_BASE* shown = drop_page_reader ? drop_page_reader(WM_AREA_CONTENT) : nullptr;
     if (!shown || shown->page_id != TEAM_PAGE_ID)
-        return -1;
-    auto* page = dynamic_cast<TEAM_DROP_PAGE*>(shown);
+        return nullptr;
+    return dynamic_cast<TEAM_DROP_PAGE*>(shown);
+}
+
+// Its view when the content area shows the team page.
+int32_t team_page_view()
+{
+    TEAM_DROP_PAGE* page = shown_team_page();
     return page ? page->drop_view() : -1;
 }
 
@@ -371,9 +377,10 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
     const int32_t view = team_page_view();
     drag_kind = view == SMALL_LIST_SEVEN_DAY_VIEW || view == SMALL_LIST_DEPTH_CHART_VIEW ? 0 : kind;
     if (view == SMALL_LIST_DEPTH_CHART_VIEW) {
-        // The depth chart view shows the chart of the first kind.
+        // The starters of the chart the depth chart view shows.
         team->build_active_list(false);
-        mark_lineup_starters(*team);
+        TEAM_DROP_PAGE* page = shown_team_page();
+        mark_lineup_starters(*team, page ? page->drop_depth_chart_kind() : 0);
     }
     for (int32_t i = 0; i < players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(players.get(i)))
