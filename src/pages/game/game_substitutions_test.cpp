@@ -67,6 +67,12 @@ protected:
         // The player list's shared state is the test's own: a view left
         // by a test before would change the pictures.
         saved_list_settings = player_list_state().list_settings;
+        // A drop on the team page keeps its list settings for the next
+        // list: that is another page's wish, not this test's.
+        player_list_state().keep_list_settings = 0;
+        // Nor is a change another test left marked on the game screen: the
+        // bench would keep the list as it was instead of presetting it.
+        game_data_changed = 0;
         for (int32_t i = 0; i < 5; ++i)
             saved_view_names[i] = player_list_state().last_view_names[i].c_str();
         database = make_current_test_database("Subs.lg");
