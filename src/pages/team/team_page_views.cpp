@@ -11,15 +11,9 @@ void TEAM_PAGE::create_transactions_view() {}
 
 void TEAM_PAGE::create_transactions_log_view() {}
 
-void TEAM_PAGE::create_pitching_staff_view() {}
-
-void TEAM_PAGE::create_bullpen_view() {}
-
 void TEAM_PAGE::create_7_day_lineups_view() {}
 
 void TEAM_PAGE::create_additional_holder_area_menus() {}
-
-void TEAM_PAGE::create_overall_strategy_view() {}
 
 void TEAM_PAGE::create_finances_view() {}
 
