@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team_player_roles.h"
 #include "pages/setup_dialogs/team_color_dialog.h"
@@ -622,6 +623,53 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
     wm_test::WM_TEST_BENCH::frame();
     ASSERT_NE(page->strategy_grids[0], nullptr);
     EXPECT_EQ(strategy_control(page, TEAM_CODE_PLAYER_OVERRIDE_TEAM), nullptr);
+}
+
+// The pitch count and the bench days take effect as they are typed, each
+// character stored at once; a pitcher is forced only to a pitching role.
+TEST_F(TeamPlayCommands, TheStrategyNumbersAreStoredAsTheyAreTyped)
+{
+    PLAYER* ortega = database->get_player(STRATEGY_PLAYER);
+    TEAM_PAGE* page = open(montreal, TEAM_TAB_PLAYER_STRATEGY);
+    wm_test::WM_TEST_BENCH::frame();
+    struct CASE {
+        int32_t code;
+        const char* typed;
+        std::vector<int64_t> stored;
+    };
+    const CASE cases[] = {
+        {TEAM_CODE_PLAYER_PITCH_COUNT, "120", {1, 12, 120}},
+        {TEAM_CODE_PLAYER_BENCH_DAYS, "35", {3, 35}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(strategy_control(page, c.code));
+        ASSERT_NE(field, nullptr);
+        field->take_focus();
+        field->set_text("");
+        std::vector<int64_t> stored;
+        for (const char* p = c.typed; *p; ++p) {
+            SDL_Event event{};
+            event.type = SDL_TEXTINPUT;
+            event.text.text[0] = *p;
+            wm_test::WM_TEST_BENCH::send(event);
+            wm_test::WM_TEST_BENCH::frame();
+            stored.push_back(c.code == TEAM_CODE_PLAYER_PITCH_COUNT ? ortega->strategy_pitch_count
+                                                                    : ortega->unavailable_days);
+        }
+        EXPECT_EQ(stored, c.stored);
+    }
+
+    ortega->position = POSITION_PITCHER;
+    page = open(montreal, TEAM_TAB_PLAYER_STRATEGY);
+    wm_test::WM_TEST_BENCH::frame();
+    auto* forced = dynamic_cast<WM_LIST_BOX*>(strategy_control(page, TEAM_CODE_PLAYER_FORCED_POSITION));
+    ASSERT_NE(forced, nullptr);
+    std::vector<std::string> items;
+    for (int32_t i = 0; i < forced->popup->item_count; ++i)
+        if (const WM_BUTTON* item = forced->popup->get_item(i))
+            items.push_back(item->get_text());
+    EXPECT_EQ(items, (std::vector<std::string>{"None", "Starting Pitcher", "Reliever", "Closer"}));
 }
 
 // "Drag & drop a player here": a player of the list dropped on either grid

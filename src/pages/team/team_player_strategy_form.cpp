@@ -82,6 +82,15 @@ constexpr PLAYER_STRATEGY_ROW row(int32_t code, const char* label, OPTION_KIND k
             .section = section};
 }
 
+// The pitch count and the bench days take effect as they are typed.
+constexpr PLAYER_STRATEGY_ROW live_number(int32_t code, const char* label, PLAYER_STRATEGY_OPTION option,
+                                          const char* section = nullptr)
+{
+    PLAYER_STRATEGY_ROW number = row(code, label, OPTION_KIND::NUMBER, option, nullptr, section);
+    number.live = true;
+    return number;
+}
+
 const PLAYER_STRATEGY_ROW OFFENSE_ROWS[] = {
     row(TEAM_CODE_PLAYER_OVERRIDE_TEAM, "Mode", OPTION_KIND::LIST, PLAYER_OPTION_OVERRIDE_TEAM, modes),
     row(TEAM_CODE_PLAYER_STEALING, "Stealing Bases", OPTION_KIND::LIST, PLAYER_OPTION_STEALING, frequencies),
@@ -110,11 +119,11 @@ const PLAYER_STRATEGY_ROW PITCHING_ROWS[] = {
     row(TEAM_CODE_PLAYER_OVERRIDE_TEAM, "Mode", OPTION_KIND::LIST, PLAYER_OPTION_OVERRIDE_TEAM, modes),
     row(TEAM_CODE_PLAYER_HOOK_AS_STARTER, "Hook as Starter", OPTION_KIND::LIST, PLAYER_OPTION_HOOK_AS_STARTER, hooks),
     row(TEAM_CODE_PLAYER_HOOK_AS_RELIEVER, "Hook as Reliever", OPTION_KIND::LIST, PLAYER_OPTION_HOOK_AS_RELIEVER, hooks),
-    row(TEAM_CODE_PLAYER_PITCH_COUNT, "Enter Limit:", OPTION_KIND::NUMBER, PLAYER_OPTION_PITCH_COUNT, nullptr,
-        "Pitch Count Limit (0 = No limit)"),
+    live_number(TEAM_CODE_PLAYER_PITCH_COUNT, "Enter Limit:", PLAYER_OPTION_PITCH_COUNT,
+                "Pitch Count Limit (0 = No limit)"),
     row(TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM, "Lock to current minor league team (prevent AI promotion/demotion)",
         OPTION_KIND::CHECK, PLAYER_OPTION_LOCKED_TO_MINOR_TEAM, nullptr, "Roster Strategy Settings"),
-    row(TEAM_CODE_PLAYER_BENCH_DAYS, "Bench Player for X Days:", OPTION_KIND::NUMBER, PLAYER_OPTION_BENCH_DAYS),
+    live_number(TEAM_CODE_PLAYER_BENCH_DAYS, "Bench Player for X Days:", PLAYER_OPTION_BENCH_DAYS),
 };
 
 }  // namespace

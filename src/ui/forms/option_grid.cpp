@@ -241,12 +241,16 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
             made_object = box;
             break;
         }
-        case OPTION_CELL_KIND::TEXT:
-            made_object = make_cell_widget<WM_TEXT_EDIT>(table, grid_column, grid_row,
-                                                         WM_TEXT_EDIT_LAYOUT{.text = cell.text.c_str(),
-                                                                           .maximum_length = cell.maximum_length,
-                                                                           .code = code_of(cell)});
+        case OPTION_CELL_KIND::TEXT: {
+            auto* edit = make_cell_widget<WM_TEXT_EDIT>(table, grid_column, grid_row,
+                                                        WM_TEXT_EDIT_LAYOUT{.text = cell.text.c_str(),
+                                                                          .maximum_length = cell.maximum_length,
+                                                                          .code = code_of(cell)});
+            if (edit && cell.live)
+                edit->report_changes = 1;
+            made_object = edit;
             break;
+        }
         case OPTION_CELL_KIND::CHECK: {
             const WM_CHECK_BOX_LAYOUT check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
             WM_CHECK_BOX* box = nullptr;

@@ -124,6 +124,7 @@ struct OPTION_ROW {
     int32_t maximum_length = 0;                   // a text's
     const char* section = nullptr;                // a heading laid out above the row
     bool rebuild = false;                         // a stored change has the view built again
+    bool live = false;                            // a field reports every change, not only Return
 };
 
 // ---- The cells a grid row holds, and where rows are laid out.
@@ -138,6 +139,7 @@ struct OPTION_CELL {
     bool checked = false;
     bool enabled = true;
     int32_t maximum_length = 0;
+    bool live = false;  // a field that reports every change
 };
 OPTION_CELL option_heading_cell(const char* text);  // upper-cased
 OPTION_CELL option_label_cell(const char* text);
@@ -195,6 +197,7 @@ std::vector<OPTION_CELL> option_row_cells(const OPTION_ROW<FORM>& row, const FOR
     OPTION_CELL control = option_control_cell(row.kind, OPTION_ADDRESS{row.code, form.sub, form.index}, value,
                                               std::move(choices), !row.enabled || row.enabled(form),
                                               row.maximum_length);
+    control.live = row.live;
     // A check box carries its label as its own caption.
     if (row.kind == OPTION_KIND::CHECK)
         control.text = row.label;
