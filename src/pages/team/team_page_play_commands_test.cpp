@@ -23,12 +23,14 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
 #include "ui/help/help_page.h"
+#include "ui/panels/panel_slider.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/scrollbar.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
@@ -593,7 +595,9 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
         SCOPED_TRACE(s.code);
         WM_SCREEN_OBJECT* control = strategy_control(page, s.code);
         ASSERT_NE(control, nullptr);
-        if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(control))
+        if (const PANEL_SLIDER* slider = option_slider_of(control))
+            EXPECT_EQ(slider->scroll_bar->value->get_int(PARAMETER_VALUE), s.value);
+        else if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(control))
             EXPECT_EQ(box->selected_value, s.value);
         else if (const auto* check = dynamic_cast<const WM_CHECK_BOX*>(control))
             EXPECT_EQ(check->is_checked() ? 1 : 0, s.value);
@@ -604,11 +608,23 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
     }
 
     // A tendency beyond its range is the model's to refuse: nothing changes.
-    auto* stealing = dynamic_cast<WM_LIST_BOX*>(strategy_control(page, TEAM_CODE_PLAYER_STEALING));
+    PANEL_SLIDER* stealing = option_slider_of(strategy_control(page, TEAM_CODE_PLAYER_STEALING));
     ASSERT_NE(stealing, nullptr);
-    stealing->selected_value = 9;
-    EXPECT_EQ(page->handle_page(stealing, TEAM_CODE_PLAYER_STEALING, 0), WM_RESULT_NONE);
+    *stealing->target = 9;
+    EXPECT_EQ(page->handle_page(stealing, TEAM_CODE_PLAYER_STEALING, 9), WM_RESULT_NONE);
     EXPECT_EQ(ortega->strategy_stealing, 3);
+    // A move of the slider with the mouse reaches him.
+    {
+        const WM_SCROLLBAR* bar = stealing->scroll_bar;
+        *stealing->target = 3;
+        wm_test::WM_TEST_BENCH::move_mouse(bar->x + bar->width - 3, bar->y + bar->height / 2);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        wm_test::WM_TEST_BENCH::frame();
+        EXPECT_EQ(ortega->strategy_stealing, 4);
+    }
 
     // Not his team's manager: the reason only, and no control to change.
     database->active_human_manager = add_manager("Rita", "Hale", denver, 0, 0);

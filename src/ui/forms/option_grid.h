@@ -38,13 +38,16 @@
 
 class HUMAN_MANAGER;
 class IMAGE;
+class PANEL_SLIDER;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
 
 // What a row shows: a check box, a number or a text typed into a field, a
-// list to choose from, or its value as a plain label (not changed here).
-enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL };
+// list to choose from, its value as a plain label (not changed here), or a
+// slider over the range of its choices (the first choice's value and text
+// the lowest end, the last's the highest).
+enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL, SLIDER };
 
 // Who may change a row. NOBODY, the default, keeps a row a table forgot to
 // guard from ever being written.
@@ -129,7 +132,7 @@ struct OPTION_ROW {
 
 // ---- The cells a grid row holds, and where rows are laid out.
 
-enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK };
+enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK, SLIDER };
 struct OPTION_CELL {
     OPTION_CELL_KIND kind = OPTION_CELL_KIND::EMPTY;
     std::string text;  // a heading's or label's text; a field's text; a check box's caption
@@ -158,6 +161,10 @@ public:
     // Called once after the last row.
     virtual void end() {}
 };
+
+// The slider of a slider row's cell (the object the grid holds); null for
+// any other object.
+PANEL_SLIDER* option_slider_of(const WM_SCREEN_OBJECT* cell);
 
 // ---- Rows.
 
