@@ -327,10 +327,14 @@ TEST_F(TeamPitchingStaffView, TheMenuAndBoxesFollowWhoMayAct)
     TEAM_PAGE* page = open();
     EXPECT_EQ(items_of(toolbar_menu(page, "ACTION")),
               (std::vector<std::string>{"Ask Bench Coach for Staff ", "--", "Clear Pitching Staff"}));
+    database->world->settings.complete_coaching = 1;
+    page = open();
+    EXPECT_EQ(items_of(toolbar_menu(page, "ACTION")).size(), 3u) << "complete coaching staffs, but no manager";
     COACH* coach = add_coach(database->coaches.count + 1, "Gil", "Roy", montreal, COACH_ROLE_MANAGER);
     montreal->manager = coach->id;
+    database->world->settings.complete_coaching = 0;
     page = open();
-    EXPECT_EQ(items_of(toolbar_menu(page, "ACTION")).size(), 3u) << "no complete coaching staffs";
+    EXPECT_EQ(items_of(toolbar_menu(page, "ACTION")).size(), 3u) << "a manager, but no complete coaching staffs";
     database->world->settings.complete_coaching = 1;
     page = open();
     EXPECT_EQ(items_of(toolbar_menu(page, "ACTION")),
