@@ -35,7 +35,7 @@ public:
     {
         for (const OPTION_CELL& cell : cells)
             if (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
-                cell.kind == OPTION_CELL_KIND::CHECK)
+                cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER)
                 if (std::none_of(places.begin(), places.end(),
                                  [&](const OPTION_ADDRESS& a) { return a.code == cell.control.code; }))
                     places.push_back(cell.control);
@@ -92,6 +92,16 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
                 return true;
             }
         return false;
+    }
+    case OPTION_KIND::SLIDER: {
+        // The range's ends are its first and last choices.
+        OPTION_CHOICES choices;
+        if (row.choices)
+            row.choices(form, &choices);
+        if (choices.empty())
+            return false;
+        *out = OPTION_VALUE{now.number != choices.front().value ? choices.front().value : choices.back().value};
+        return out->number != now.number;
     }
     case OPTION_KIND::LABEL: return false;
     }

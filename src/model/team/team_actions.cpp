@@ -6,13 +6,28 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/team/team.h"
+#include "model/team/team_player_roles.h"
 
 namespace {
 
 bool valid_day(int32_t day)
 {
     return day >= 0 && day < TEAM_SEVEN_DAYS;
+}
+
+// The team's field of a roster preference; null for none.
+int32_t TEAM::*roster_preference_field(ROSTER_PREFERENCE preference)
+{
+    switch (preference) {
+    case PREFER_SPEED_POWER: return &TEAM::favor_speed_power;
+    case PREFER_AVG_OBP: return &TEAM::favor_avg_obp;
+    case PREFER_DEFENSE_OFFENSE: return &TEAM::favor_defense_offense;
+    case PREFER_PITCHING_HITTING: return &TEAM::favor_pitching_hitting;
+    case PREFER_VETERANS_PROSPECTS: return &TEAM::favor_veterans_prospects;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -104,6 +119,67 @@ void mark_lineup_view_players(TEAM& team, int32_t kind)
     for (int32_t i = 0; i < team.player_list.count; ++i)
         if (auto* player = static_cast<PLAYER*>(team.player_list.get(i)))
             player->lineup_mark = placed(player->id) ? 1 : 0;
+}
+
+void mark_rotation_players(TEAM& team)
+{
+    for (int32_t i = 0; i < team.player_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(team.player_list.get(i));
+        if (!player)
+            continue;
+        player->lineup_mark = 0;
+        for (int32_t slot = 0; slot < TEAM_ROTATION_SLOTS; ++slot)
+            if (player->id > 0 && team.pitching_slots[slot] == player->id)
+                player->lineup_mark = 1;
+    }
+}
+
+void list_bullpen_candidates(const TEAM& team, PTRARRAY* out)
+{
+    if (!out)
+        return;
+    out->remove_all();
+    for (int32_t i = 0; i < team.player_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(team.player_list.get(i));
+        if (!player || player->position != POSITION_PITCHER)
+            continue;
+        if (!team.allow_sp_in_relief && team.get_pitching_role(player->id) == 1)
+            continue;
+        out->add(player);
+    }
+    out->sort([](const void* a, const void* b, void*) {
+        const auto* pa = static_cast<const PLAYER*>(a);
+        const auto* pb = static_cast<const PLAYER*>(b);
+        if (primary_role(pa) != primary_role(pb))
+            return primary_role(pa) > primary_role(pb) ? -1 : 1;
+        if (usage_option(pa) != usage_option(pb))
+            return usage_option(pa) > usage_option(pb) ? -1 : 1;
+        return compare_players_by_pitching_value(a, b, nullptr);
+    });
+}
+
+bool set_strategy_setting(TEAM& team, int32_t time, int32_t situation, int32_t setting, int32_t value)
+{
+    if (time < 0 || time >= STRATEGY_PHASES || situation < 0 || situation >= STRATEGY_SITUATIONS || setting < 0 ||
+        setting >= STRATEGY_SETTINGS || value < STRATEGY_TENDENCY_LOWEST || value > STRATEGY_TENDENCY_HIGHEST)
+        return false;
+    team.strategy[time][situation][setting] = value;
+    return true;
+}
+
+bool set_roster_preference(TEAM& team, ROSTER_PREFERENCE preference, int32_t value)
+{
+    int32_t TEAM::*field = roster_preference_field(preference);
+    if (!field || value < ROSTER_PREFERENCE_LOWEST || value > ROSTER_PREFERENCE_HIGHEST)
+        return false;
+    team.*field = value;
+    return true;
+}
+
+int32_t get_roster_preference(const TEAM& team, ROSTER_PREFERENCE preference)
+{
+    int32_t TEAM::*field = roster_preference_field(preference);
+    return field ? team.*field : 0;
 }
 
 bool protect_from_expansion_draft(TEAM& organisation, PLAYER& player, const LEAGUE& league)

@@ -47,6 +47,38 @@ void mark_lineup_starters(TEAM& team, int32_t kind = 0);
 constexpr int32_t TEAM_EVERY_LINEUP = -1;
 void mark_lineup_view_players(TEAM& team, int32_t kind);
 
+// The pitching staff view's marks: every listed player's mark is cleared,
+// then the pitchers who hold a rotation slot are marked.
+void mark_rotation_players(TEAM& team);
+
+// The bullpen as the pitching staff view lists it: every pitcher of the
+// club's list, less the rotation's pitchers unless the club lets its
+// starters relieve, by primary role (highest code first), then usage
+// (highest first), then pitching value and id as the player lists order
+// them. The list is emptied first and owns none of its players.
+void list_bullpen_candidates(const TEAM& team, PTRARRAY* out);
+
+// One tendency (a STRATEGY_SETTING) of the strategy cell of a time range
+// and score situation, -5..5; anything else is refused.
+constexpr int32_t STRATEGY_TENDENCY_LOWEST = -5;
+constexpr int32_t STRATEGY_TENDENCY_HIGHEST = 5;
+bool set_strategy_setting(TEAM& team, int32_t time, int32_t situation, int32_t setting, int32_t value);
+
+// The general manager's roster preferences, each -10 (the first of the
+// pair) to 10 (the second); anything else is refused.
+enum ROSTER_PREFERENCE : int32_t {
+    PREFER_SPEED_POWER,
+    PREFER_AVG_OBP,
+    PREFER_DEFENSE_OFFENSE,
+    PREFER_PITCHING_HITTING,
+    PREFER_VETERANS_PROSPECTS,
+};
+constexpr int32_t ROSTER_PREFERENCE_LOWEST = -10;
+constexpr int32_t ROSTER_PREFERENCE_HIGHEST = 10;
+bool set_roster_preference(TEAM& team, ROSTER_PREFERENCE preference, int32_t value);
+// 0 for a preference that is none.
+int32_t get_roster_preference(const TEAM& team, ROSTER_PREFERENCE preference);
+
 // Puts the player on the organisation's list of players protected from the
 // expansion draft. False when the league's number is reached.
 bool protect_from_expansion_draft(TEAM& organisation, PLAYER& player, const LEAGUE& league);

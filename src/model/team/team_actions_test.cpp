@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "model/team/team_actions.h"
+#include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
 
 namespace {
@@ -155,6 +157,123 @@ TEST_F(TeamActions, TheLineupViewsMarkLineupPlayersAndDepthStartersOnly)
             marks[i] = p[i]->lineup_mark;
         EXPECT_EQ(marks, c.marks) << c.why;
     }
+}
+
+TEST_F(TeamActions, TheRotationMarksOnlyItsPitchers)
+{
+    for (PLAYER* p : pitchers) {
+        p->lineup_mark = 1;
+        club->player_list.add(p);
+    }
+    club->pitching_slots[0] = pitchers[2]->id;
+    club->pitching_slots[5] = pitchers[4]->id;
+    club->pitching_slots[6] = pitchers[5]->id;  // a bullpen slot
+    mark_rotation_players(*club);
+    for (size_t i = 0; i < pitchers.size(); ++i)
+        EXPECT_EQ(pitchers[i]->lineup_mark, i == 2 || i == 4 ? 1 : 0) << i;
+}
+
+// The bullpen list: pitchers only, the rotation left out unless starters
+// may relieve, by role, then usage, then pitching value.
+TEST_F(TeamActions, TheBullpenListsItsPitchersByRoleThenUsageThenValue)
+{
+    struct PITCHER {
+        int16_t role, usage;
+        int32_t value;
+    };
+    const PITCHER staff[8] = {{5, 0, 50}, {8, 2, 40}, {5, 2, 30}, {1, 0, 90}, {5, 2, 60}, {0, 0, 10}, {3, 1, 20},
+                              {6, 2, 70}};
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        primary_role(pitchers[i]) = staff[i].role;
+        usage_option(pitchers[i]) = staff[i].usage;
+        pitchers[i]->values.pitching_value = int16_t(staff[i].value);
+        pitchers[i]->team_id = club->team_id;
+        club->player_list.add(pitchers[i]);
+    }
+    PLAYER* batter = add_player(6);
+    club->player_list.add(batter);
+    club->pitching_slots[0] = pitchers[3]->id;
+    struct CASE {
+        uint8_t allow;
+        std::vector<size_t> order;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {0, {1, 7, 4, 2, 0, 6, 5}, "the starter in the rotation is left out"},
+        {1, {1, 7, 4, 2, 0, 6, 3, 5}, "starters may relieve: he is listed by his role"},
+    };
+    for (const CASE& c : cases) {
+        club->allow_sp_in_relief = c.allow;
+        PTRARRAY list;
+        list.add(batter);  // emptied first
+        list_bullpen_candidates(*club, &list);
+        std::vector<size_t> order;
+        for (int32_t i = 0; i < list.count; ++i)
+            for (size_t k = 0; k < pitchers.size(); ++k)
+                if (list.get(i) == pitchers[k])
+                    order.push_back(k);
+        EXPECT_EQ(list.count, int32_t(order.size())) << c.why << ": no batter";
+        EXPECT_EQ(order, c.order) << c.why;
+    }
+}
+
+// A slider's move reaches one tendency of one cell, or one preference;
+// values and places outside their ranges change nothing.
+TEST_F(TeamActions, OneTendencyOrPreferenceIsSetWithinItsRange)
+{
+    struct CASE {
+        int32_t time, situation, setting, value;
+        bool taken;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {2, 1, STRATEGY_STEALING, -5, true, "the lowest end"},
+        {3, 8, STRATEGY_SHIFT_OF, 5, true, "the last cell's last setting"},
+        {2, 1, STRATEGY_STEALING, 6, false, "above the range"},
+        {2, 1, STRATEGY_STEALING, -6, false, "below the range"},
+        {4, 0, STRATEGY_STEALING, 1, false, "no fifth time range"},
+        {0, 9, STRATEGY_STEALING, 1, false, "no tenth situation"},
+        {0, 0, STRATEGY_SETTINGS, 1, false, "no 24th setting"},
+        {0, 0, -1, 1, false, "a negative setting"},
+    };
+    for (const CASE& c : cases) {
+        club->reset_strategy();
+        EXPECT_EQ(set_strategy_setting(*club, c.time, c.situation, c.setting, c.value), c.taken) << c.why;
+        int32_t changed = 0;
+        for (int t = 0; t < STRATEGY_PHASES; ++t)
+            for (int s = 0; s < STRATEGY_SITUATIONS; ++s)
+                for (int i = 0; i < STRATEGY_SETTINGS; ++i)
+                    changed += club->strategy[t][s][i] != 0;
+        EXPECT_EQ(changed, c.taken ? 1 : 0) << c.why;
+        if (c.taken) {
+            EXPECT_EQ(club->strategy[c.time][c.situation][c.setting], c.value) << c.why;
+        }
+    }
+    struct PREFERENCE {
+        ROSTER_PREFERENCE which;
+        int32_t TEAM::*field;
+    };
+    const PREFERENCE preferences[] = {
+        {PREFER_SPEED_POWER, &TEAM::favor_speed_power},
+        {PREFER_AVG_OBP, &TEAM::favor_avg_obp},
+        {PREFER_DEFENSE_OFFENSE, &TEAM::favor_defense_offense},
+        {PREFER_PITCHING_HITTING, &TEAM::favor_pitching_hitting},
+        {PREFER_VETERANS_PROSPECTS, &TEAM::favor_veterans_prospects},
+    };
+    for (const PREFERENCE& p : preferences) {
+        club->reset_strategy();
+        EXPECT_TRUE(set_roster_preference(*club, p.which, -10));
+        EXPECT_EQ(club->*p.field, -10);
+        EXPECT_EQ(get_roster_preference(*club, p.which), -10);
+        EXPECT_FALSE(set_roster_preference(*club, p.which, 11));
+        EXPECT_FALSE(set_roster_preference(*club, p.which, -11));
+        EXPECT_EQ(club->*p.field, -10);
+        for (const PREFERENCE& other : preferences)
+            if (other.field != p.field) {
+                EXPECT_EQ(club->*other.field, 0);
+            }
+    }
+    EXPECT_FALSE(set_roster_preference(*club, ROSTER_PREFERENCE(7), 1));
 }
 
 TEST_F(TeamActions, TheProtectedListStopsAtTheLeaguesNumber)

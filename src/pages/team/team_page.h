@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <string>
 
 #include "pages/team/team_drop_cells.h"
 #include "platform/kelm_string.h"
@@ -37,6 +38,8 @@ class WM_SCREEN_OBJECT;
 
 // The values of one strategy cell, as the team keeps them.
 constexpr int32_t TEAM_PAGE_STRATEGY_CELL = 23;
+// The roster preferences the overall strategy view shows.
+constexpr int32_t TEAM_PAGE_ROSTER_PREFERENCES = 5;
 
 // The player list kind of a team's roster (the list panel's own numbering).
 constexpr int32_t PLAYER_LIST_KIND_TEAM = 3;
@@ -140,6 +143,13 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_PLAYER_BUNT_FOR_HIT = 564,
     TEAM_CODE_PLAYER_HOOK_AS_STARTER = 565,
     TEAM_CODE_PLAYER_HOOK_AS_RELIEVER = 566,
+    // The overall strategy's sliders, value the new position: one tendency
+    // of the shown cell (the code less the first is its setting), one
+    // roster preference (in the view's row order).
+    TEAM_CODE_STRATEGY_SETTING_FIRST = 570,
+    TEAM_CODE_STRATEGY_SETTING_LAST = 592,
+    TEAM_CODE_ROSTER_PREFERENCE_FIRST = 595,
+    TEAM_CODE_ROSTER_PREFERENCE_LAST = 599,
     TEAM_CODE_CHART_FROM_LINEUP = 191,  // value: the kind
     TEAM_CODE_CHARTS_FROM_LINEUPS = 192,
     TEAM_CODE_COPY_LINEUP = 194,        // value: the kind, as for the next three
@@ -462,6 +472,12 @@ public:
     int32_t usable_view_height = 0;
     // The graphical depth chart's roster beside the field.
     SMALL_PLAYER_LIST_PANEL* small_list_panel = nullptr;
+    // The bullpen's holder, kept for its rebuild alone after a role change.
+    WM_SCREEN_OBJECT* bullpen_area = nullptr;
+    // What the overall strategy view's sliders move; each move is handed
+    // to the team's operation.
+    int32_t strategy_slider_values[TEAM_PAGE_STRATEGY_CELL] = {};
+    int32_t roster_slider_values[TEAM_PAGE_ROSTER_PREFERENCES] = {};
     // The player strategy view's offensive and pitching grids.
     std::unique_ptr<OPTION_GRID> strategy_grids[2];
     // The scouting view's widgets the split refresh rewrites: the slider
@@ -526,6 +542,7 @@ private:
     int32_t seven_day_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t staff_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t strategy_command(int32_t code);
+    int32_t strategy_slider_command(int32_t code, int32_t value);
     // The strategy player's form: the user, the team and the player when he
     // is of the team.
     PLAYER_STRATEGY_FORM player_strategy_form() const;
@@ -554,6 +571,15 @@ private:
     // team the user may control, any coach for a commissioner. False (and
     // nothing changed) for another.
     bool may_show_scout(int32_t scout) const;
+    // The pitching staff view's parts (team_pitching_staff_view.cpp).
+    void build_staff_action_menu();
+    void build_rotation_grid(int32_t left, int32_t top, int32_t right, int32_t bottom, bool editable);
+    void build_rotation_settings(int32_t left, int32_t top, int32_t right, int32_t bottom, bool editable);
+    // The overall strategy view's parts (team_overall_strategy_view.cpp).
+    void build_strategy_menus();
+    std::string build_strategy_view_menus();
+    void build_strategy_grid(int32_t left, int32_t top, int32_t right, int32_t bottom, const std::string& selection);
+    void build_roster_strategy_grid(int32_t left, int32_t top, int32_t right, int32_t bottom);
     int32_t news_command(int32_t code, int32_t value);
     int32_t open_colour_dialog();
     int32_t colours_confirmed();

@@ -110,6 +110,7 @@ void TEAM_PAGE::clear_build_state()
     small_list_panel = nullptr;
     drop_cells.clear();
     usable_view_height = 0;
+    bullpen_area = nullptr;
     bullpen_refresh_pending = 0;
     strategy_grids[0].reset();
     strategy_grids[1].reset();

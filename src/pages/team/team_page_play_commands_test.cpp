@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team_player_roles.h"
 #include "pages/setup_dialogs/team_color_dialog.h"
@@ -22,12 +23,14 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
 #include "ui/help/help_page.h"
+#include "ui/panels/panel_slider.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/scrollbar.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
@@ -592,7 +595,9 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
         SCOPED_TRACE(s.code);
         WM_SCREEN_OBJECT* control = strategy_control(page, s.code);
         ASSERT_NE(control, nullptr);
-        if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(control))
+        if (const PANEL_SLIDER* slider = option_slider_of(control))
+            EXPECT_EQ(slider->scroll_bar->value->get_int(PARAMETER_VALUE), s.value);
+        else if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(control))
             EXPECT_EQ(box->selected_value, s.value);
         else if (const auto* check = dynamic_cast<const WM_CHECK_BOX*>(control))
             EXPECT_EQ(check->is_checked() ? 1 : 0, s.value);
@@ -603,11 +608,23 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
     }
 
     // A tendency beyond its range is the model's to refuse: nothing changes.
-    auto* stealing = dynamic_cast<WM_LIST_BOX*>(strategy_control(page, TEAM_CODE_PLAYER_STEALING));
+    PANEL_SLIDER* stealing = option_slider_of(strategy_control(page, TEAM_CODE_PLAYER_STEALING));
     ASSERT_NE(stealing, nullptr);
-    stealing->selected_value = 9;
-    EXPECT_EQ(page->handle_page(stealing, TEAM_CODE_PLAYER_STEALING, 0), WM_RESULT_NONE);
+    *stealing->target = 9;
+    EXPECT_EQ(page->handle_page(stealing, TEAM_CODE_PLAYER_STEALING, 9), WM_RESULT_NONE);
     EXPECT_EQ(ortega->strategy_stealing, 3);
+    // A move of the slider with the mouse reaches him.
+    {
+        const WM_SCROLLBAR* bar = stealing->scroll_bar;
+        *stealing->target = 3;
+        wm_test::WM_TEST_BENCH::move_mouse(bar->x + bar->width - 3, bar->y + bar->height / 2);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        wm_test::WM_TEST_BENCH::frame();
+        EXPECT_EQ(ortega->strategy_stealing, 4);
+    }
 
     // Not his team's manager: the reason only, and no control to change.
     database->active_human_manager = add_manager("Rita", "Hale", denver, 0, 0);
@@ -622,6 +639,53 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
     wm_test::WM_TEST_BENCH::frame();
     ASSERT_NE(page->strategy_grids[0], nullptr);
     EXPECT_EQ(strategy_control(page, TEAM_CODE_PLAYER_OVERRIDE_TEAM), nullptr);
+}
+
+// The pitch count and the bench days take effect as they are typed, each
+// character stored at once; a pitcher is forced only to a pitching role.
+TEST_F(TeamPlayCommands, TheStrategyNumbersAreStoredAsTheyAreTyped)
+{
+    PLAYER* ortega = database->get_player(STRATEGY_PLAYER);
+    TEAM_PAGE* page = open(montreal, TEAM_TAB_PLAYER_STRATEGY);
+    wm_test::WM_TEST_BENCH::frame();
+    struct CASE {
+        int32_t code;
+        const char* typed;
+        std::vector<int64_t> stored;
+    };
+    const CASE cases[] = {
+        {TEAM_CODE_PLAYER_PITCH_COUNT, "120", {1, 12, 120}},
+        {TEAM_CODE_PLAYER_BENCH_DAYS, "35", {3, 35}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(strategy_control(page, c.code));
+        ASSERT_NE(field, nullptr);
+        field->take_focus();
+        field->set_text("");
+        std::vector<int64_t> stored;
+        for (const char* p = c.typed; *p; ++p) {
+            SDL_Event event{};
+            event.type = SDL_TEXTINPUT;
+            event.text.text[0] = *p;
+            wm_test::WM_TEST_BENCH::send(event);
+            wm_test::WM_TEST_BENCH::frame();
+            stored.push_back(c.code == TEAM_CODE_PLAYER_PITCH_COUNT ? ortega->strategy_pitch_count
+                                                                    : ortega->unavailable_days);
+        }
+        EXPECT_EQ(stored, c.stored);
+    }
+
+    ortega->position = POSITION_PITCHER;
+    page = open(montreal, TEAM_TAB_PLAYER_STRATEGY);
+    wm_test::WM_TEST_BENCH::frame();
+    auto* forced = dynamic_cast<WM_LIST_BOX*>(strategy_control(page, TEAM_CODE_PLAYER_FORCED_POSITION));
+    ASSERT_NE(forced, nullptr);
+    std::vector<std::string> items;
+    for (int32_t i = 0; i < forced->popup->item_count; ++i)
+        if (const WM_BUTTON* item = forced->popup->get_item(i))
+            items.push_back(item->get_text());
+    EXPECT_EQ(items, (std::vector<std::string>{"None", "Starting Pitcher", "Reliever", "Closer"}));
 }
 
 // "Drag & drop a player here": a player of the list dropped on either grid

@@ -9,14 +9,8 @@ void TEAM_PAGE::create_transactions_view() {}
 
 void TEAM_PAGE::create_transactions_log_view() {}
 
-void TEAM_PAGE::create_pitching_staff_view() {}
-
-void TEAM_PAGE::create_bullpen_view() {}
-
 void TEAM_PAGE::create_7_day_lineups_view() {}
 
-
-void TEAM_PAGE::create_overall_strategy_view() {}
 
 
 void TEAM_PAGE::create_salaries_view() {}

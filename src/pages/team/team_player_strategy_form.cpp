@@ -31,16 +31,10 @@ void modes(const PLAYER_STRATEGY_FORM&, OPTION_CHOICES* out)
     *out = {{"Adjust to Team Strategy Settings", 0}, {"Override Team Strategy Settings", 1}};
 }
 
-// The tendency range, its ends named as the view says them.
+// The tendency's slider: its range, the ends named as the view says them.
 void tendencies(const char* lowest, const char* highest, OPTION_CHOICES* out)
 {
-    for (int32_t value = PLAYER_TENDENCY_LOWEST; value <= PLAYER_TENDENCY_HIGHEST; ++value) {
-        std::string text = value == PLAYER_TENDENCY_LOWEST    ? lowest
-                           : value == PLAYER_TENDENCY_HIGHEST ? highest
-                           : value > 0                        ? "+" + std::to_string(value)
-                                                              : std::to_string(value);
-        out->push_back(OPTION_CHOICE{std::move(text), value});
-    }
+    *out = {{lowest, PLAYER_TENDENCY_LOWEST}, {highest, PLAYER_TENDENCY_HIGHEST}};
 }
 void frequencies(const PLAYER_STRATEGY_FORM&, OPTION_CHOICES* out)
 {
@@ -82,13 +76,22 @@ constexpr PLAYER_STRATEGY_ROW row(int32_t code, const char* label, OPTION_KIND k
             .section = section};
 }
 
+// The pitch count and the bench days take effect as they are typed.
+constexpr PLAYER_STRATEGY_ROW live_number(int32_t code, const char* label, PLAYER_STRATEGY_OPTION option,
+                                          const char* section = nullptr)
+{
+    PLAYER_STRATEGY_ROW number = row(code, label, OPTION_KIND::NUMBER, option, nullptr, section);
+    number.live = true;
+    return number;
+}
+
 const PLAYER_STRATEGY_ROW OFFENSE_ROWS[] = {
     row(TEAM_CODE_PLAYER_OVERRIDE_TEAM, "Mode", OPTION_KIND::LIST, PLAYER_OPTION_OVERRIDE_TEAM, modes),
-    row(TEAM_CODE_PLAYER_STEALING, "Stealing Bases", OPTION_KIND::LIST, PLAYER_OPTION_STEALING, frequencies),
-    row(TEAM_CODE_PLAYER_RUNNING, "Base-Running", OPTION_KIND::LIST, PLAYER_OPTION_RUNNING, aggression),
-    row(TEAM_CODE_PLAYER_HIT_AND_RUN, "Hit & Run", OPTION_KIND::LIST, PLAYER_OPTION_HIT_AND_RUN, frequencies),
-    row(TEAM_CODE_PLAYER_SACRIFICE_BUNT, "Sacrifice Bunt", OPTION_KIND::LIST, PLAYER_OPTION_SACRIFICE_BUNT, frequencies),
-    row(TEAM_CODE_PLAYER_BUNT_FOR_HIT, "Bunt for Hit", OPTION_KIND::LIST, PLAYER_OPTION_BUNT_FOR_HIT, frequencies),
+    row(TEAM_CODE_PLAYER_STEALING, "Stealing Bases", OPTION_KIND::SLIDER, PLAYER_OPTION_STEALING, frequencies),
+    row(TEAM_CODE_PLAYER_RUNNING, "Base-Running", OPTION_KIND::SLIDER, PLAYER_OPTION_RUNNING, aggression),
+    row(TEAM_CODE_PLAYER_HIT_AND_RUN, "Hit & Run", OPTION_KIND::SLIDER, PLAYER_OPTION_HIT_AND_RUN, frequencies),
+    row(TEAM_CODE_PLAYER_SACRIFICE_BUNT, "Sacrifice Bunt", OPTION_KIND::SLIDER, PLAYER_OPTION_SACRIFICE_BUNT, frequencies),
+    row(TEAM_CODE_PLAYER_BUNT_FOR_HIT, "Bunt for Hit", OPTION_KIND::SLIDER, PLAYER_OPTION_BUNT_FOR_HIT, frequencies),
     {.code = TEAM_CODE_PLAYER_FORCED_POSITION,
      .label = "Force Start/Use at Position",
      .kind = OPTION_KIND::LIST,
@@ -108,13 +111,13 @@ const PLAYER_STRATEGY_ROW OFFENSE_ROWS[] = {
 
 const PLAYER_STRATEGY_ROW PITCHING_ROWS[] = {
     row(TEAM_CODE_PLAYER_OVERRIDE_TEAM, "Mode", OPTION_KIND::LIST, PLAYER_OPTION_OVERRIDE_TEAM, modes),
-    row(TEAM_CODE_PLAYER_HOOK_AS_STARTER, "Hook as Starter", OPTION_KIND::LIST, PLAYER_OPTION_HOOK_AS_STARTER, hooks),
-    row(TEAM_CODE_PLAYER_HOOK_AS_RELIEVER, "Hook as Reliever", OPTION_KIND::LIST, PLAYER_OPTION_HOOK_AS_RELIEVER, hooks),
-    row(TEAM_CODE_PLAYER_PITCH_COUNT, "Enter Limit:", OPTION_KIND::NUMBER, PLAYER_OPTION_PITCH_COUNT, nullptr,
-        "Pitch Count Limit (0 = No limit)"),
+    row(TEAM_CODE_PLAYER_HOOK_AS_STARTER, "Hook as Starter", OPTION_KIND::SLIDER, PLAYER_OPTION_HOOK_AS_STARTER, hooks),
+    row(TEAM_CODE_PLAYER_HOOK_AS_RELIEVER, "Hook as Reliever", OPTION_KIND::SLIDER, PLAYER_OPTION_HOOK_AS_RELIEVER, hooks),
+    live_number(TEAM_CODE_PLAYER_PITCH_COUNT, "Enter Limit:", PLAYER_OPTION_PITCH_COUNT,
+                "Pitch Count Limit (0 = No limit)"),
     row(TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM, "Lock to current minor league team (prevent AI promotion/demotion)",
         OPTION_KIND::CHECK, PLAYER_OPTION_LOCKED_TO_MINOR_TEAM, nullptr, "Roster Strategy Settings"),
-    row(TEAM_CODE_PLAYER_BENCH_DAYS, "Bench Player for X Days:", OPTION_KIND::NUMBER, PLAYER_OPTION_BENCH_DAYS),
+    live_number(TEAM_CODE_PLAYER_BENCH_DAYS, "Bench Player for X Days:", PLAYER_OPTION_BENCH_DAYS),
 };
 
 }  // namespace

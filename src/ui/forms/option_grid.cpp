@@ -11,7 +11,9 @@
 #include "model/staff/human_manager.h"
 #include "platform/image.h"
 #include "platform/tools.h"
+#include "ui/framework/page_base.h"
 #include "ui/framework/widget_layouts.h"
+#include "ui/panels/panel_slider.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
@@ -100,6 +102,11 @@ OPTION_CELL option_control_cell(OPTION_KIND kind, const OPTION_ADDRESS& address,
         cell.selected_value = value.number;
         cell.choices = std::move(choices);
         break;
+    case OPTION_KIND::SLIDER:
+        cell.kind = OPTION_CELL_KIND::SLIDER;
+        cell.selected_value = value.number;
+        cell.choices = std::move(choices);
+        break;
     case OPTION_KIND::LABEL: {
         // A label reads its value's choice text when it has choices (the
         // first for a value none has), else the value itself.
@@ -144,11 +151,77 @@ private:
     int16_t span;
 };
 
+// A slider row's control: the lowest end's name, the slider and the highest
+// end's name across its cell, laid out again whenever the grid sizes the
+// cell. The slider moves a value the cell holds and hands each new value to
+// the page (page_event_callback with the row's code).
+class OPTION_SLIDER_CELL final : public WM_SCREEN_OBJECT {
+public:
+    OPTION_SLIDER_CELL(const OPTION_CELL& cell, int32_t code) : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0)
+    {
+        const int32_t first = cell.choices.empty() ? 0 : cell.choices.front().value;
+        const int32_t last = cell.choices.empty() ? 0 : cell.choices.back().value;
+        value = std::clamp(cell.selected_value, std::min(first, last), std::max(first, last));
+        lowest = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_GRID_ENTRY), 0, 0, END_WIDTH - 1, 0,
+                                              cell.choices.empty() ? "" : cell.choices.front().text.c_str());
+        highest = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_GRID_ENTRY), 0, 0, END_WIDTH - 1, 0,
+                                               cell.choices.empty() ? "" : cell.choices.back().text.c_str());
+        slider = new (std::nothrow) PANEL_SLIDER(&value, first, last, cell.enabled);
+        for (WM_SCREEN_OBJECT* part : {static_cast<WM_SCREEN_OBJECT*>(lowest), static_cast<WM_SCREEN_OBJECT*>(slider),
+                                       static_cast<WM_SCREEN_OBJECT*>(highest)})
+            if (part)
+                add_child(part, true);
+        if (slider)
+            slider->set_change_callback(&page_event_callback, widget_code(code));
+    }
+    void resize(int16_t new_width, int16_t new_height, bool) override
+    {
+        WM_SCREEN_OBJECT::resize(new_width, new_height, false);
+        lay_out();
+    }
+    void move_to(int16_t new_x, int16_t new_y) override
+    {
+        WM_SCREEN_OBJECT::move_to(new_x, new_y);
+        lay_out();
+    }
+    // The ends' names and some room for the slider.
+    int32_t wanted_width() const { return 2 * END_WIDTH + LEAST_SLIDER; }
+
+    PANEL_SLIDER* slider = nullptr;
+
+private:
+    static constexpr int32_t END_WIDTH = 100;
+    static constexpr int32_t LEAST_SLIDER = 60;
+    void lay_out()
+    {
+        const int32_t ends = std::min<int32_t>(END_WIDTH, width * 3 / 10);
+        const int16_t h = int16_t(std::max<int32_t>(height, 1));
+        if (lowest) {
+            lowest->move_to(x, y);
+            lowest->resize(int16_t(std::max(ends, 1)), h, true);
+        }
+        if (slider) {
+            slider->move_to(int16_t(x + ends), y);
+            slider->resize(int16_t(std::max(width - 2 * ends, 1)), h, true);
+        }
+        if (highest) {
+            highest->move_to(int16_t(x + width - ends), y);
+            highest->resize(int16_t(std::max(ends, 1)), h, true);
+        }
+    }
+
+    int32_t value = 0;
+    WM_SCRIPT* lowest = nullptr;
+    WM_SCRIPT* highest = nullptr;
+};
+
 // A heading asks nothing of its column, as it stands across columns.
 int32_t wanted_width(const WM_SCREEN_OBJECT* object)
 {
     if (dynamic_cast<const WM_SPANNING_SCRIPT*>(object))
         return 0;
+    if (const auto* slider = dynamic_cast<const OPTION_SLIDER_CELL*>(object))
+        return slider->wanted_width();
     // A check box with its caption stands across the row, like a heading.
     if (const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object); box && box->fixed_size)
         return 0;
@@ -241,12 +314,28 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
             made_object = box;
             break;
         }
-        case OPTION_CELL_KIND::TEXT:
-            made_object = make_cell_widget<WM_TEXT_EDIT>(table, grid_column, grid_row,
-                                                         WM_TEXT_EDIT_LAYOUT{.text = cell.text.c_str(),
-                                                                           .maximum_length = cell.maximum_length,
-                                                                           .code = code_of(cell)});
+        case OPTION_CELL_KIND::TEXT: {
+            auto* edit = make_cell_widget<WM_TEXT_EDIT>(table, grid_column, grid_row,
+                                                        WM_TEXT_EDIT_LAYOUT{.text = cell.text.c_str(),
+                                                                          .maximum_length = cell.maximum_length,
+                                                                          .code = code_of(cell)});
+            if (edit && cell.live)
+                edit->report_changes = 1;
+            made_object = edit;
             break;
+        }
+        case OPTION_CELL_KIND::SLIDER: {
+            auto* holder = new (std::nothrow) OPTION_SLIDER_CELL(cell, code_of(cell));
+            if (!holder) {
+                log_failed_widget("OPTION_SLIDER_CELL", "it could not be made");
+                break;
+            }
+            // The slider reports; the holder only lays it out.
+            PANEL_SLIDER* slider = holder->slider;
+            if (put_in_cell(table, grid_column, grid_row, holder))
+                made_object = slider;
+            break;
+        }
         case OPTION_CELL_KIND::CHECK: {
             const WM_CHECK_BOX_LAYOUT check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
             WM_CHECK_BOX* box = nullptr;
@@ -311,8 +400,17 @@ void OPTION_GRID::end()
         }
 }
 
+PANEL_SLIDER* option_slider_of(const WM_SCREEN_OBJECT* cell)
+{
+    const auto* holder = dynamic_cast<const OPTION_SLIDER_CELL*>(cell);
+    return holder ? holder->slider : nullptr;
+}
+
 const OPTION_ADDRESS* OPTION_GRID::control_of(const WM_SCREEN_OBJECT* object) const
 {
+    // A slider row's cell stands for its slider.
+    if (const PANEL_SLIDER* slider = option_slider_of(object))
+        object = slider;
     if (!object)
         return nullptr;
     for (const MADE& entry : made)
@@ -332,6 +430,8 @@ std::vector<const WM_SCREEN_OBJECT*> OPTION_GRID::unreported_fields() const
 
 OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
 {
+    if (const PANEL_SLIDER* slider = option_slider_of(object))
+        object = slider;
     OPTION_VALUE value;
     for (MADE& entry : made) {
         if (entry.object != object)
@@ -343,6 +443,11 @@ OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
         case OPTION_CELL_KIND::CHECK:
             value.number = static_cast<const WM_CHECK_BOX*>(object)->is_checked() ? 1 : 0;
             break;
+        case OPTION_CELL_KIND::SLIDER: {
+            const auto* slider = static_cast<const PANEL_SLIDER*>(object);
+            value.number = slider->target ? *slider->target : 0;
+            break;
+        }
         case OPTION_CELL_KIND::TEXT:
             value_text = static_cast<const WM_TEXT_EDIT*>(object)->get_text();
             entry.reported = value_text;

@@ -38,13 +38,16 @@
 
 class HUMAN_MANAGER;
 class IMAGE;
+class PANEL_SLIDER;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
 
 // What a row shows: a check box, a number or a text typed into a field, a
-// list to choose from, or its value as a plain label (not changed here).
-enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL };
+// list to choose from, its value as a plain label (not changed here), or a
+// slider over the range of its choices (the first choice's value and text
+// the lowest end, the last's the highest).
+enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL, SLIDER };
 
 // Who may change a row. NOBODY, the default, keeps a row a table forgot to
 // guard from ever being written.
@@ -124,11 +127,12 @@ struct OPTION_ROW {
     int32_t maximum_length = 0;                   // a text's
     const char* section = nullptr;                // a heading laid out above the row
     bool rebuild = false;                         // a stored change has the view built again
+    bool live = false;                            // a field reports every change, not only Return
 };
 
 // ---- The cells a grid row holds, and where rows are laid out.
 
-enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK };
+enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK, SLIDER };
 struct OPTION_CELL {
     OPTION_CELL_KIND kind = OPTION_CELL_KIND::EMPTY;
     std::string text;  // a heading's or label's text; a field's text; a check box's caption
@@ -138,6 +142,7 @@ struct OPTION_CELL {
     bool checked = false;
     bool enabled = true;
     int32_t maximum_length = 0;
+    bool live = false;  // a field that reports every change
 };
 OPTION_CELL option_heading_cell(const char* text);  // upper-cased
 OPTION_CELL option_label_cell(const char* text);
@@ -156,6 +161,10 @@ public:
     // Called once after the last row.
     virtual void end() {}
 };
+
+// The slider of a slider row's cell (the object the grid holds); null for
+// any other object.
+PANEL_SLIDER* option_slider_of(const WM_SCREEN_OBJECT* cell);
 
 // ---- Rows.
 
@@ -195,6 +204,7 @@ std::vector<OPTION_CELL> option_row_cells(const OPTION_ROW<FORM>& row, const FOR
     OPTION_CELL control = option_control_cell(row.kind, OPTION_ADDRESS{row.code, form.sub, form.index}, value,
                                               std::move(choices), !row.enabled || row.enabled(form),
                                               row.maximum_length);
+    control.live = row.live;
     // A check box carries its label as its own caption.
     if (row.kind == OPTION_KIND::CHECK)
         control.text = row.label;

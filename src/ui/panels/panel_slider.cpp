@@ -10,10 +10,6 @@
 #include "ui/wm/scrollbar.h"
 #include "ui/wm/skin.h"
 
-namespace {
-
-}  // namespace
-
 PANEL_SLIDER::PANEL_SLIDER(int32_t* target, int32_t minimum, int32_t maximum, bool enabled)
     : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0), target(target), minimum(std::min(minimum, maximum)),
       maximum(std::max(minimum, maximum)), enabled(enabled ? 1 : 0)
@@ -85,6 +81,15 @@ int32_t PANEL_SLIDER::handle_callback(WM_SCREEN_OBJECT* object, void* data, int3
     auto* slider = static_cast<PANEL_SLIDER*>(data);
     if (!slider || !slider->target || !slider->enabled || !slider->value_parameter)
         return 0;
-    *slider->target = slider->value_parameter->get_int(PARAMETER_VALUE);
+    const int32_t value = slider->value_parameter->get_int(PARAMETER_VALUE);
+    *slider->target = value;
+    if (slider->change_callback)
+        return slider->change_callback(slider, slider->change_data, value);
     return 0;
+}
+
+void PANEL_SLIDER::set_change_callback(WM_EVENT_CALLBACK callback, void* user_data)
+{
+    change_callback = callback;
+    change_data = user_data;
 }

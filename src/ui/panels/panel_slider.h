@@ -3,7 +3,10 @@
 // fixed range. It shows the variable's value (clamped) as it was when the
 // slider was built, and writes every change straight back into it; the
 // variable is never read again. A disabled slider shows the value, takes no
-// input and never writes.
+// input and never writes. The variable is best one the page owns: with a
+// change callback the slider then tells the page each new value (as the
+// callback's code), so that the page hands it to the model's operation,
+// which checks it.
 
 #include <cstdint>
 
@@ -27,6 +30,10 @@ public:
     bool create_objects();
     // The scroll bar's callback after each change: the value into the target.
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, void* slider, int32_t code);
+    // After the value is written: called with the slider, the user data and
+    // the new value (page_event_callback hands a page code and the value to
+    // the page).
+    void set_change_callback(WM_EVENT_CALLBACK callback, void* user_data);
 
     PARAMETER* value_parameter = nullptr;
     int16_t x1 = 0, y1 = 0, x2 = 250, y2 = 19;
@@ -35,4 +42,6 @@ public:
     uint8_t enabled;
     WM_SCROLLBAR* scroll_bar = nullptr;
     WM_SCRIPT* background = nullptr;
+    WM_EVENT_CALLBACK change_callback = nullptr;
+    void* change_data = nullptr;
 };

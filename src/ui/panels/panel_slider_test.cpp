@@ -88,6 +88,39 @@ TEST_F(PanelSlider, DisabledNeverWrites)
     EXPECT_EQ(other, 20);
 }
 
+// With a change callback every written value is told, with the user data;
+// a disabled slider tells nothing.
+TEST_F(PanelSlider, AChangeCallbackHearsEveryWrittenValue)
+{
+    struct HEARD {
+        std::vector<int32_t> values;
+        void* data = nullptr;
+    };
+    static HEARD heard;
+    heard = HEARD{};
+    auto tell = [](WM_SCREEN_OBJECT*, void* data, int32_t value) -> int32_t {
+        heard.values.push_back(value);
+        heard.data = data;
+        return 0;
+    };
+    int32_t owned = 0;
+    PANEL_SLIDER* slider = make(&owned, -5, 5, true);
+    int32_t tag = 0;
+    slider->set_change_callback(tell, &tag);
+    click_right_end(slider);
+    click_right_end(slider);
+    click(slider->scroll_bar->x + 3, slider->scroll_bar->y + 10);
+    EXPECT_EQ(heard.values, (std::vector<int32_t>{1, 2, 1}));
+    EXPECT_EQ(heard.data, &tag);
+    EXPECT_EQ(owned, 1);
+    heard = HEARD{};
+    int32_t locked = 4;
+    PANEL_SLIDER* disabled = make(&locked, -5, 5, false, 240);
+    disabled->set_change_callback(tell, &tag);
+    click_right_end(disabled);
+    EXPECT_TRUE(heard.values.empty());
+}
+
 // A grid cell's size gives a scroll bar of that size on the same value; the
 // same size again keeps it.
 TEST_F(PanelSlider, ResizeBuildsANewBarOfTheNewSize)
