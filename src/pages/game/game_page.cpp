@@ -104,6 +104,9 @@ bool open_game_page(GAME* opened, int32_t mode)
         return false;
     }
     page->game = opened;
+    // A change marked on the screen of the game before is not this game's:
+    // its bench presets its list for the moment.
+    game_data_changed = 0;
     return true;
 }
 

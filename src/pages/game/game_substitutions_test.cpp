@@ -460,6 +460,18 @@ TEST_F(GameSubstitutions, PositionMenusOfferWhatTheSlotMayBecome)
     EXPECT_EQ(team->game_lineup[catcher].position, 0);
 }
 
+// A change marked on the screen of another game does not keep its list
+// for the game opened next.
+TEST_F(GameSubstitutions, AChangeOfTheGameBeforeIsNotKeptForTheNextGame)
+{
+    player_list_state().list_settings.position = 0;
+    game_data_changed = 1;
+    GAME_PAGE* page = open_home_view(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(player_list_state().list_settings.position, 1) << "preset for the club in the field";
+    EXPECT_EQ(game_data_changed, 0);
+}
+
 // A change of the lineup keeps the user's bench filter and view through the
 // one rebuild it asks for; the next plain rebuild presets the filter for the
 // moment again. Opening a player marks the same. The team page's own kept
