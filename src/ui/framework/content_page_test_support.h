@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
+#include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -42,6 +43,9 @@ protected:
     {
         dialog_test::SKINNED_BENCH::SetUp();
         clear_frame_requests();
+        // A notice an earlier test raised (a mail to the manager, say) would
+        // show its box and open its page in the middle of this one.
+        status_notice = STATUS_NOTICE();
         app_clear_recent_page_links();
         app_reset_page_link_slots();
         reset_page_tracking();
@@ -64,6 +68,7 @@ protected:
         current_database = nullptr;
         delete database;
         clear_frame_requests();
+        status_notice = STATUS_NOTICE();
         // The next test's bench names its pages itself.
         set_screen_check_page_namer(nullptr);
         dialog_test::SKINNED_BENCH::TearDown();
