@@ -219,10 +219,16 @@ protected:
         elsewhere->team_ids[1] = 9999;
         world->rts_running = 1;
     }
+    // The page after its first frames, or null when another page took the
+    // content area meanwhile (the page is freed then: nothing may read it).
     LEAGUE_SCHEDULE_PAGE* live_page(int32_t view)
     {
         auto* page = show(new LEAGUE_SCHEDULE_PAGE(view));
         WM_TEST_BENCH::frame();
+        if (get_area_page(WM_AREA_CONTENT) != page) {
+            ADD_FAILURE() << "the schedule page is not the current page";
+            return nullptr;
+        }
         return page;
     }
 
@@ -242,6 +248,7 @@ TEST_F(ScheduleLive, TheCoverageShowsTheLeaguesGamesWithTheManagersSubLeagueFirs
 {
     live_day();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     ASSERT_NE(page->coverage_grid_1, nullptr);
     ASSERT_NE(page->coverage_grid_2, nullptr);
     const SHOWN tiles = shown_in(page->coverage_grid_1);
@@ -318,6 +325,7 @@ TEST_F(ScheduleLive, ABroadcastDayLeavesOnlyTheBoxScore)
 {
     live_day();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     struct CASE {
         const char* what;
         uint8_t online, broadcast;
@@ -350,6 +358,7 @@ TEST_F(ScheduleLive, ALeagueWithOneSubLeagueFillsTwoTilesARow)
     live_day();
     league->sub_leagues.remove_all();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     ASSERT_NE(page->coverage_grid_1, nullptr);
     WM_GRID* grid = page->coverage_grid_1;
     // Three running games and the finished one: two rows of two tiles.
@@ -380,6 +389,7 @@ TEST_F(ScheduleLive, WithoutALiveDayTheCoverageSaysSo)
         if (c.updates)
             update(*game, "HAL: a run.", 1, 0, 2, true);
         auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+        ASSERT_NE(page, nullptr) << c.what;
         const SHOWN shown = shown_in(page->view_holder);
         EXPECT_TRUE(has(shown.texts, c.shown)) << c.what;
         EXPECT_EQ(page->coverage_grid_1 != nullptr, !has(shown.texts, "Live Simulation is not active!")) << c.what;
@@ -391,6 +401,7 @@ TEST_F(ScheduleLive, TakingOverAGameGivesTheManagersSideEveryControl)
 {
     live_day();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     struct CASE {
         const char* what;
         uint8_t online;
@@ -437,6 +448,7 @@ TEST_F(ScheduleLive, TheLiveBoxScoreOpensTheGamesPage)
     const framework_test::SCREEN_OPENER_STAND_IN browser("BROWSER_PAGE");  // the browser opens
     live_day();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "schedule_live_boxes";
     std::filesystem::create_directories(folder);
     delete database->box_scores_folder;
@@ -488,6 +500,7 @@ TEST_F(ScheduleLive, TheWebcastFollowsTheChosenRunningGame)
     for (const CASE& c : cases) {
         world->webcast_game_id = c.chosen;
         auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
         const SHOWN shown = shown_in(page->view_holder);
         EXPECT_EQ(has(shown.texts, "No game is selected, click \"WEBCAST\" on the game of your choice in the live "
                                    "coverage tab."),
@@ -549,6 +562,7 @@ TEST_F(ScheduleLive, TheRealTimeStepRebuildsOnlyAShownLiveView)
     };
     for (const CASE& c : cases) {
         auto* page = live_page(c.view);
+        ASSERT_NE(page, nullptr) << c.what;
         // A marker the rebuild must throw away.
         WM_SCRIPT* marker = page->view_holder
                                 ? make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_LAYOUT{.text = "stale"})
@@ -571,6 +585,7 @@ TEST_F(ScheduleLive, TheWorldsStepRefreshesTheShownCoverage)
         static_cast<GAME*>(world->games_in_progress.get(i))->start_seconds = 80000;
     register_league_pages();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     ASSERT_NE(page->view_holder, nullptr);
     make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_LAYOUT{.text = "stale"});
     world->rts_clock = 70000;
@@ -609,6 +624,7 @@ TEST_F(ScheduleLive, ARealTimeDayOfFourGamesPlaysToItsFinalsFrameByFrame)
     world->rts_speed = 20;
     const int32_t first_clock = world->rts_clock;
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     ASSERT_NE(page->view_holder, nullptr);
     const std::vector<std::string> at_start = shown_in(page->view_holder).texts;
 
@@ -647,6 +663,7 @@ TEST_F(ScheduleLive, ATabClickOpensTheChosenViewFilled)
     world->webcast_game_id = atlantic->game_id;
     register_league_pages();
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     struct CASE {
         const char* tab;
         int32_t view;
@@ -701,6 +718,7 @@ TEST_F(ScheduleLive, TheTileGridKeepsItsScrollOverARebuild)
     for (int32_t i = 0; i < 6; ++i)
         running(todays_game(clubs[i % 6], clubs[(i + 1) % 6], 1300 + i), 0, 0);
     auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page, nullptr);
     ASSERT_NE(page->coverage_grid_1, nullptr);
     page->coverage_grid_1->set_scroll_position(174);
     WM_TEST_BENCH::frame();  // the monitor keeps the place

@@ -43,8 +43,13 @@ protected:
     {
         dialog_test::SKINNED_BENCH::SetUp();
         clear_frame_requests();
-        // A notice another test left would be shown over this test's page.
-        status_notice = STATUS_NOTICE{};
+        // A notice an earlier test raised (a mail to the manager, say) would
+        // show its box and open its page in the middle of this one.
+        status_notice = STATUS_NOTICE();
+        // The league and team the top bar shows are chosen from this test's
+        // world, not kept from another test's (whose ids mean other clubs).
+        current_league_id = 0;
+        current_team_id = 0;
         app_clear_recent_page_links();
         app_reset_page_link_slots();
         reset_page_tracking();
@@ -67,7 +72,9 @@ protected:
         current_database = nullptr;
         delete database;
         clear_frame_requests();
-        status_notice = STATUS_NOTICE{};
+        status_notice = STATUS_NOTICE();
+        current_league_id = 0;
+        current_team_id = 0;
         // The next test's bench names its pages itself.
         set_screen_check_page_namer(nullptr);
         dialog_test::SKINNED_BENCH::TearDown();
