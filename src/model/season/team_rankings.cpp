@@ -99,13 +99,6 @@ int32_t rank_in_sorted_list(const PTRARRAY* list, int32_t team_id, bool tie_with
 
 }  // namespace
 
-int32_t rank_team_in_list(const PTRARRAY* list, int32_t team_id, bool* tied)
-{
-    if (tied)
-        *tied = false;
-    return list ? rank_in_sorted_list(list, team_id, true, tied) : 0;
-}
-
 int32_t rank_team_by_value(const PTRARRAY* list, const TEAM& team, int64_t (*value)(const TEAM&), bool* tied)
 {
     if (tied)

@@ -23,11 +23,6 @@ bool team_stat_lowest_first(int32_t code);
 // listed. tied (may be null) tells whether it shares its rank.
 int32_t get_team_stat_rank(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied);
 
-// The team's 1-based competition rank in a list already sorted by the
-// teams' team_sort_value, highest first; 0 when it is not listed. tied (may
-// be null) is set when its value equals the team's before or after it.
-int32_t rank_team_in_list(const PTRARRAY* list, int32_t team_id, bool* tied);
-
 // The team's 1-based competition rank (1, 2, 2, 4) among the listed teams
 // by a value each gives, highest first, worked out without writing any
 // team's fields; 0 when the team is not listed. tied (may be null) is set

@@ -17,7 +17,6 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/team/team_comparators.h"
 #include "model/world/world.h"
 #include "pages/team/team_finance_cells.h"
 #include "pages/team/team_page.h"

@@ -141,7 +141,6 @@ TEAM_PAGE::~TEAM_PAGE()
     // The lists hold the model's records as views.
     messages.remove_all();
     candidate_players.remove_all();
-    graph_points.remove_all();
     pitching_staff_list.remove_all();
 }
 

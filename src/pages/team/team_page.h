@@ -453,7 +453,6 @@ public:
     // Working lists of the views; none owns its items.
     PTRARRAY messages;
     PTRARRAY candidate_players;
-    PTRARRAY graph_points;
     // The finance graphs' points, one list per graph: a graph reads its list
     // again whenever it is resized, so the lists live as long as the page.
     std::vector<GRAPH_ITEM> graph_items[TEAM_GRAPHS];
