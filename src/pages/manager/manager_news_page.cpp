@@ -18,13 +18,14 @@
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/message_list_panel.h"
 #include "ui/panels/message_panel.h"
+#include "ui/panels/news_filters.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
 
 namespace {
 
 constexpr const char* BOX_HEADINGS[] = {
-    "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", "Rerevuri Vovi Dadizaz",
+    "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", NEWS_NETWORK_NAME,
     "Game Performances", "Accomplishments", "Major Awards", "Minor Awards",     "Injury News",
 };
 

@@ -45,7 +45,7 @@ constexpr int32_t NEXT_DRAFT_EXPANSION = 2;
 constexpr int32_t JOB_SCOUTING_DIRECTOR = 6;  // the menu makes no scouting director
 constexpr int32_t FIRST_JOB = 1;
 constexpr int32_t LAST_JOB = 8;
-constexpr const char* LOG_TITLE = "Rerevuri Vovi Dadizaz";
+constexpr const char* LOG_TITLE = NEWS_NETWORK_NAME;
 
 LEAGUE* shown_league(int32_t league_id)
 {

@@ -25,9 +25,14 @@ enum NEWS_FILTER : int32_t {
 constexpr int32_t NEWS_FILTER_FIRST = NEWS_FILTER_ALL;
 constexpr int32_t NEWS_FILTER_LAST = NEWS_FILTER_INJURIES;
 
+// The news network's name: the title of the league's reports and history
+// pages, the caption of their browser history, and the name of filter 2015.
+// One constant, so every place that shows it reads the same.
+inline constexpr const char* NEWS_NETWORK_NAME = "Rerevuri Vovi Dadizaz";
+
 // The filters' names, 2010 first.
 inline constexpr const char* NEWS_FILTER_NAMES[NEWS_FILTER_LAST - NEWS_FILTER_FIRST + 1] = {
-    "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", "Rerevuri Vovi Dadizaz",
+    "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", NEWS_NETWORK_NAME,
     "Game Performances", "Accomplishments", "Major Awards", "Minor Awards",     "Injury News",
 };
 
