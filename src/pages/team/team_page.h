@@ -477,8 +477,10 @@ public:
     // to the team's operation.
     int32_t strategy_slider_values[TEAM_PAGE_STRATEGY_CELL] = {};
     int32_t roster_slider_values[TEAM_PAGE_ROSTER_PREFERENCES] = {};
-    // The player strategy view's offensive and pitching grids.
+    // The player strategy view's offensive and pitching grids, and the
+    // plain holder under both that takes a player dropped anywhere on them.
     std::unique_ptr<OPTION_GRID> strategy_grids[2];
+    WM_SCREEN_OBJECT* strategy_drop_area = nullptr;
     // The scouting view's widgets the split refresh rewrites: the slider
     // bars and share labels in slider order, and the budget's label when it
     // cannot be edited.

@@ -114,6 +114,7 @@ void TEAM_PAGE::clear_build_state()
     bullpen_refresh_pending = 0;
     strategy_grids[0].reset();
     strategy_grids[1].reset();
+    strategy_drop_area = nullptr;
     for (int32_t i = 0; i < TEAM_SCOUTING_SLIDERS; ++i) {
         scouting_slider_bars[i] = nullptr;
         scouting_share_labels[i] = nullptr;

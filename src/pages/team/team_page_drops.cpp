@@ -23,6 +23,19 @@ bool grid_holds(const WM_GRID* grid, const WM_SCREEN_OBJECT* object)
     return false;
 }
 
+// The holder itself or any object inside it, however deep.
+bool holds(const WM_SCREEN_OBJECT* holder, const WM_SCREEN_OBJECT* object)
+{
+    if (!holder || !object)
+        return false;
+    if (holder == object)
+        return true;
+    for (int32_t i = 0; i < holder->children.count(); ++i)
+        if (holds(holder->children.at(i), object))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool TEAM_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
@@ -33,14 +46,18 @@ bool TEAM_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
         *cell = found->cell;
         return true;
     }
-    // The player strategy view's grids ask for a player to be dropped on
-    // them: anywhere on either is the view's player.
-    if (tab_item_id == TEAM_TAB_PLAYER_STRATEGY)
+    // The player strategy view asks for a player to be dropped on it:
+    // anywhere on its holder, the grids inside it included, is the view's
+    // player.
+    if (tab_item_id == TEAM_TAB_PLAYER_STRATEGY && strategy_drop_area) {
+        bool inside = holds(strategy_drop_area, object);
         for (const std::unique_ptr<OPTION_GRID>& grid : strategy_grids)
-            if (grid && grid_holds(grid->grid(), object)) {
-                *cell = DROP_CELL{DROP_CELL_STRATEGY_PLAYER, -1, -1, 0};
-                return true;
-            }
+            inside = inside || (grid && grid_holds(grid->grid(), object));
+        if (inside) {
+            *cell = DROP_CELL{DROP_CELL_STRATEGY_PLAYER, -1, -1, 0};
+            return true;
+        }
+    }
     return false;
 }
 

@@ -632,6 +632,7 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
     wm_test::WM_TEST_BENCH::frame();
     EXPECT_EQ(page->strategy_grids[0], nullptr);
     EXPECT_EQ(page->strategy_grids[1], nullptr);
+    EXPECT_EQ(page->strategy_drop_area, nullptr);
 
     // No player dropped yet: each grid asks for one.
     database->active_human_manager = add_manager("Lee", "Park", montreal, 0, 0);
@@ -705,7 +706,15 @@ TEST_F(TeamPlayCommands, APlayerDroppedOnTheStrategyGridsBecomesItsPlayer)
     wm_test::WM_TEST_BENCH::frame();
     wm_test::WM_TEST_BENCH::frame();
     EXPECT_NE(strategy_control(page, TEAM_CODE_PLAYER_OVERRIDE_TEAM), nullptr);
-    // The frame around the grids is no drop target.
+    // The gap between the two grids belongs to the view's holder and takes
+    // the drop too; the frame around them is no drop target.
+    WM_GRID* offense = page->strategy_grids[0]->grid();
+    ASSERT_NE(offense, nullptr);
+    WM_SCREEN_OBJECT* gap = page->frame->object_at(offense->x + offense->width + 1, offense->y + offense->height / 2);
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(gap, page->strategy_drop_area);
+    ASSERT_TRUE(page->drop_cell(gap, &cell));
+    EXPECT_EQ(cell.kind, DROP_CELL_STRATEGY_PLAYER);
     EXPECT_FALSE(page->drop_cell(page->frame, &cell));
 }
 

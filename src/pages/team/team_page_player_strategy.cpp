@@ -2,6 +2,8 @@
 // grids side by side under the player list, the offence on the left and the
 // pitching on the right, answered by their rows' model operations.
 
+#include <algorithm>
+#include <new>
 #include <string>
 
 #include "model/database/database.h"
@@ -66,11 +68,22 @@ void TEAM_PAGE::create_player_strategy_view()
     }
     const int32_t top = height - STRATEGY_VIEW_ROWS * team_view_row_height();
     const int32_t half = (width - STRATEGY_GRID_GAP) / 2;
+    // One holder covers both grids and the gap between them, so a player
+    // dropped anywhere on the view lands on it; it draws nothing and hands
+    // every other input to the grids inside it.
+    strategy_drop_area = new (std::nothrow) WM_SCREEN_OBJECT(true, nullptr, nullptr, 0);
+    if (!strategy_drop_area) {
+        log_failed_widget("WM_SCREEN_OBJECT", "it could not be made");
+        return;
+    }
+    strategy_drop_area->move_to(0, clamp16(top));
+    strategy_drop_area->resize(clamp16(std::max(width, 1)), clamp16(std::max(height - top, 1)), false);
+    frame->add_child(strategy_drop_area, true);
     const std::span<const PLAYER_STRATEGY_ROW> tables[] = {player_offense_rows(), player_pitching_rows()};
     const char* titles[] = {"Offensive", "Pitching"};
     for (int32_t side = 0; side < 2; ++side) {
         auto grid = std::make_unique<OPTION_GRID>(
-            frame, OPTION_GRID_SETTINGS{.rect = {side * (half + STRATEGY_GRID_GAP), top, half, height - top},
+            strategy_drop_area, OPTION_GRID_SETTINGS{.rect = {side * (half + STRATEGY_GRID_GAP), 0, half, height - top},
                                     .style = STYLE_GRID_DEFAULT_FIXED_TOP});
         if (!grid->begin(STRATEGY_COLUMNS))
             return;
