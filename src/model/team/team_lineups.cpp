@@ -58,11 +58,14 @@ PLAYER* find_player(int32_t id)
     return id > 0 && current_database ? current_database->get_player(id) : nullptr;
 }
 
+// A position row holds two utility players, the defensive substitute and a
+// fourth substitute (the depth chart table's last column); "all" takes the
+// last two too.
 int32_t substitutes_of(int32_t position, bool all)
 {
     if (position == kPinchHitters || position == kPinchRunners)
-        return 4;
-    return all ? 3 : 2;
+        return TEAM_DEPTH_CHART_BACKUPS;
+    return all ? TEAM_DEPTH_CHART_BACKUPS : 2;
 }
 
 void clear_spot(LINEUP_SPOT& spot)
@@ -617,7 +620,7 @@ void TEAM::set_depth_chart_place(int32_t kind, int32_t position, int32_t player_
         entry.backups[slot].player_id = player_id;
         return;
     }
-    if (slot < 1 || slot > 3)
+    if (slot < 1 || slot > TEAM_DEPTH_CHART_BACKUPS)
         return;
     if (slot == 3)
         remove_starter_everywhere(player_id, kind);

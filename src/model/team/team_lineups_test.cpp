@@ -1312,6 +1312,22 @@ TEST_F(TeamLineups, DepthChartPlacesAndDragAndDrop)
     EXPECT_EQ(team->depth_charts[0][4].starter, 0);
     team->move_depth_chart_place(0, 11, 0, 6, a->id);  // a pinch list takes only pinch lists
     EXPECT_EQ(team->depth_charts[0][6].starter, a->id);
+
+    // The fourth substitute of a position takes a player like the others,
+    // who then stands in that row once; a fifth place is none.
+    team->set_depth_chart_place(0, 6, b->id, 4);
+    EXPECT_EQ(team->depth_charts[0][6].backups[3].player_id, b->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[0].player_id, 0) << "not twice in one row";
+    team->move_depth_chart_place(0, 6, 2, 6, b->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[1].player_id, b->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[3].player_id, 0);
+    team->move_depth_chart_place(0, 6, 4, 6, b->id);
+    EXPECT_EQ(team->depth_charts[0][6].backups[3].player_id, b->id);
+    team->remove_from_depth_chart(6, b->id, 0, true);
+    EXPECT_EQ(team->depth_charts[0][6].backups[3].player_id, 0);
+    team->set_depth_chart_place(0, 6, b->id, 5);
+    for (const DEPTH_CHART_BACKUP& backup : team->depth_charts[0][6].backups)
+        EXPECT_NE(backup.player_id, b->id);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int32_t STRIP_GAP = 4;
 constexpr int32_t TABLE_COLUMNS = 10;
-constexpr int32_t TABLE_DROP_SUBSTITUTES = 3;
 constexpr int16_t TABLE_WEIGHTS[TABLE_COLUMNS] = {3, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 constexpr const char* TABLE_HEADERS[TABLE_COLUMNS] = {"Position",     "Starter", "Substitute 1", "Starts",
                                                       "Substitute 2", "Starts",  "Substitute 3", "Starts",
@@ -115,24 +114,17 @@ void TEAM_PAGE::create_additional_holder_area_menus()
         for (int32_t i = 0; i < TEAM_DEPTH_CHART_BACKUPS; ++i) {
             const int32_t column = 2 + 2 * i;
             const DEPTH_CHART_BACKUP& backup = chart.backups[i];
-            // The team's operations place three substitutes of a
-            // position; a fourth one (from a team file) is shown and takes
-            // no drop.
-            const bool takes_drop = i < TABLE_DROP_SUBSTITUTES;
             const DROP_CELL cell{DROP_CELL_DEPTH, position, i + 1, 0};
             const PLAYER* player = team_view_player(backup.player_id);
             if (!player) {
-                WM_SCREEN_OBJECT* blank = team_view_entry(grid, column, row, "");
-                if (takes_drop)
-                    drop_cells.add(blank, 0, position, cell);
+                drop_cells.add(team_view_entry(grid, column, row, ""), 0, position, cell);
                 team_view_entry(grid, column + 1, row, "");
                 continue;
             }
             WM_BUTTON* button = team_view_player_button(grid, column, row, *player,
                                                         player->get_full_name(false).c_str(), STYLE_GRID_ENTRY_BUTTON,
                                                         position);
-            if (takes_drop)
-                drop_cells.add(button, player->id, position, cell);
+            drop_cells.add(button, player->id, position, cell);
             team_view_starts_box(grid, column + 1, row, START_FREQUENCY_ITEMS, START_FREQUENCY_COUNT, backup.starts,
                                  TEAM_CODE_START_FREQUENCY_FIRST + position, i, editable);
         }

@@ -303,12 +303,12 @@ TEST_F(TeamDepthChartViews, TheTableListsThePositionsOfTheKind)
     EXPECT_EQ(rows[9], "Designated Hitter |Abel Isabelle||||||||");
     EXPECT_EQ(rows_of(table_of(open(TEAM_TAB_DEPTH_CHART_FIRST))).size(), 9u) << "kind 0 has no DH row";
 
-    // The cells the drag handler reads: the starter and three substitutes
-    // of each row; the fourth substitute takes no drop.
+    // The cells the drag handler reads: the starter and four substitutes
+    // of each row.
     page = open(TEAM_TAB_DEPTH_CHART_FIRST + 2);
-    for (int32_t column : {0, 1, 2, 3})
+    for (int32_t column : {0, 1, 2, 3, 4})
         EXPECT_NE(cell_at(page, POSITION_SECOND_BASE, column), nullptr) << column;
-    EXPECT_EQ(cell_at(page, POSITION_SECOND_BASE, 4), nullptr);
+    EXPECT_EQ(cell_at(page, POSITION_SECOND_BASE, 5), nullptr);
     EXPECT_EQ(cell_at(page, POSITION_SECOND_BASE, 3)->player_id, id(10));
 }
 
@@ -342,6 +342,18 @@ TEST_F(TeamDepthChartViews, TheMouseEditsTheShownChart)
     drag(bench_player, open_place->object);
     EXPECT_EQ(montreal->depth_charts[2][POSITION_LEFT_FIELD].backups[0].player_id, id(12));
     EXPECT_EQ(montreal->depth_charts[0][POSITION_LEFT_FIELD].backups[0].player_id, 0) << "another kind stays";
+    WM_TEST_BENCH::frame();
+
+    // The last column's fourth substitute takes a drop as the others do.
+    page = open(TEAM_TAB_DEPTH_CHART_FIRST + 2);
+    const TEAM_DROP_CELL_ENTRY* fourth = cell_at(page, POSITION_LEFT_FIELD, 4);
+    ASSERT_NE(fourth, nullptr);
+    ASSERT_EQ(fourth->player_id, 0);
+    bench_player = drag_source_of(page->player_list, id(12));
+    ASSERT_NE(bench_player, nullptr);
+    drag(bench_player, fourth->object);
+    EXPECT_EQ(montreal->depth_charts[2][POSITION_LEFT_FIELD].backups[3].player_id, id(12));
+    EXPECT_EQ(montreal->depth_charts[2][POSITION_LEFT_FIELD].backups[0].player_id, 0) << "moved, not copied";
     WM_TEST_BENCH::frame();
 
     page = open(TEAM_TAB_DEPTH_CHART_FIRST + 2);
