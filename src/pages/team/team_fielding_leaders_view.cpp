@@ -49,8 +49,10 @@ void TEAM_PAGE::create_fielding_leaders_view()
 {
     if (!frame || !team)
         return;
+    // A team whose league is gone (damaged data) shows nothing rather than
+    // ending the program with the user's unsaved play.
     if (!current_database || !current_database->world || !current_database->world->get_league(team->league_id))
-        fatal_error_exit("TEAM_PAGE::create_fielding_leaders_view - unable to find league");
+        return;
     // The pitching leaders open on their first group after this view.
     team_screen_selections.pitching_leaders_selection = 0;
     const int32_t position = team_screen_selections.fielding_leaders_position;
