@@ -115,13 +115,16 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
             const PITCHING_STATS& line = player->pitching_totals;
             if (line.g < 1)
                 continue;
+            // A reliever started fewer than half his games (the half
+            // rounded down), in every statistic: a swingman who started
+            // one game of three is a starter here.
+            if (mode == 1 && line.gs >= line.g / 2)
+                continue;
             if (code == STAT_PITCHING_WAR)
                 player->totals.write_pitching().war = war;
             if (mode != 3 && is_pitching_rate_code(code)) {
                 const double share = mode == 1 ? 0.33 : 1.0;
                 if (line.ip < rounded(share * games))
-                    continue;
-                if (mode == 1 && 2 * line.gs >= line.g)
                     continue;
             }
         } else if (is_fielding_stat_code(code)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/league/player_league_leader.h"
@@ -152,6 +153,27 @@ TEST_F(TeamStatLists, SeasonListQualifiesRatesOnTheTeamsGamesPlayed)
     EXPECT_EQ(ids(list), (std::vector<int32_t>{at_47->id}));
 }
 
+TEST_F(TeamStatLists, PlateAppearanceMinimumIsThreePointOneTimesTheGamesRoundedHalfUp)
+{
+    struct CASE {
+        int16_t games;
+        int16_t minimum;
+    };
+    // 3.1, 15.5 and 502.2 plate appearances.
+    // Each case's players fall short of the next case's minimum.
+    const CASE cases[] = {{1, 3}, {5, 16}, {162, 502}};
+    for (const CASE& c : cases) {
+        team->standing.g = c.games;
+        PLAYER* enough = batter();
+        bat(enough, team, SEASON, c.minimum, 1);
+        PLAYER* one_short = batter();
+        bat(one_short, team, SEASON, int16_t(c.minimum - 1), 1);
+        PTRARRAY list;
+        team->list_players_with_stats(&list, AVG, nullptr, 0, 0, 0);
+        EXPECT_EQ(ids(list), (std::vector<int32_t>{enough->id})) << c.games << " games";
+    }
+}
+
 TEST_F(TeamStatLists, PastSeasonListTakesEveryPlayerAndTheScheduleLength)
 {
     team->standing.g = 1;  // not this season's measure for a past year
@@ -224,6 +246,27 @@ TEST_F(TeamStatLists, SeasonPitchersSortLowestEraFirstAndRelieversQualifyOnAThir
     EXPECT_EQ(ids(list), (std::vector<int32_t>{reliever->id}));
     team->list_players_with_stats(&list, ERA, nullptr, 0, 3, 0);
     EXPECT_EQ(list.count, 4);
+}
+
+TEST_F(TeamStatLists, RelieversStartFewerThanHalfTheirGamesInEveryStatistic)
+{
+    constexpr int32_t WINS = 603;
+    team->standing.g = 20;  // relievers' rates: round(0.33 x 20) = 7 innings
+    PLAYER* seven = batter();
+    pitch(seven, team, SEASON, 7, 2, 12, 0);
+    PLAYER* six = batter();
+    pitch(six, team, SEASON, 6, 1, 12, 0);
+    PLAYER* swingman = batter();
+    pitch(swingman, team, SEASON, 20, 3, 3, 1);  // 1 start of 3: not below 3 / 2 = 1
+
+    PTRARRAY list;
+    team->list_players_with_stats(&list, ERA, nullptr, 0, 1, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{seven->id}));
+    // A counting box has no innings minimum but still only relievers.
+    team->list_players_with_stats(&list, WINS, nullptr, 0, 1, 0);
+    std::vector<int32_t> listed = ids(list);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<int32_t>{seven->id, six->id}));
 }
 
 TEST_F(TeamStatLists, AllTimeRateThresholdGrowsWithTheTeamsHistory)

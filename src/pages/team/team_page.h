@@ -255,6 +255,9 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_OPEN_OWNER = 543,
     TEAM_CODE_EDIT_PROJECTED_BUDGET = 544,
     TEAM_CODE_SHOW_PARK_MAP = 433,  // value: the park
+    // The leader views' choosers: value the position or the pitcher group.
+    TEAM_CODE_FIELDING_LEADERS_POSITION = 416,
+    TEAM_CODE_PITCHING_LEADERS_GROUP = 417,
 };
 
 // The codes of the widgets that report to the page's own callback.

@@ -222,6 +222,15 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
             return WM_RESULT_NONE;
         return WM_RESULT_SWITCH;
     case TEAM_CODE_BOX_SCORE: return open_box_score(value);
+    // Only a view parameter: any team's leaders may be browsed.
+    case TEAM_CODE_FIELDING_LEADERS_POSITION:
+        team_screen_selections.fielding_leaders_position = value;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case TEAM_CODE_PITCHING_LEADERS_GROUP:
+        team_screen_selections.pitching_leaders_selection = value;
+        request_refresh();
+        return WM_RESULT_NONE;
     case TEAM_CODE_DEVELOPER_EXPORT:
         if (!gs_developer_tools)
             return WM_RESULT_NONE;

@@ -17,13 +17,6 @@ void TEAM_PAGE::create_salaries_view() {}
 
 void TEAM_PAGE::create_schedule_view() {}
 
-void TEAM_PAGE::create_batting_leaders_view() {}
-
-void TEAM_PAGE::create_pitching_leaders_view() {}
-
-void TEAM_PAGE::create_fielding_leaders_view() {}
-
-void TEAM_PAGE::create_team_record_view() {}
 
 void TEAM_PAGE::create_reports_view() {}
 

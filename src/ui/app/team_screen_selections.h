@@ -19,5 +19,10 @@ struct TEAM_SCREEN_SELECTIONS {
     // (0..3) and the score situation (0..8).
     int32_t strategy_time = 0;
     int32_t strategy_situation = 0;
+    // The leader views' choices, which the league's statistics pages share:
+    // the fielding position (0 every position but DH, 1 P .. 9 RF) and the
+    // pitcher group (0 starters, 1 relievers, 2 rookies, 3 all pitchers).
+    int32_t fielding_leaders_position = 0;
+    int32_t pitching_leaders_selection = 0;
 };
 extern TEAM_SCREEN_SELECTIONS team_screen_selections;
