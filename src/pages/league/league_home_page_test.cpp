@@ -29,6 +29,9 @@
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -301,8 +304,8 @@ protected:
     static std::vector<std::string> items_of(const WM_MENU* menu)
     {
         std::vector<std::string> texts;
-        for (int32_t i = 0; menu && menu->popup && i < menu->popup->children.count(); ++i)
-            if (auto* item = dynamic_cast<const WM_BUTTON*>(menu->popup->children.at(i)))
+        for (int32_t i = 0; menu && menu->popup && i < menu->popup->item_count; ++i)
+            if (const WM_BUTTON* item = menu->popup->get_item(i))
                 texts.push_back(item->get_text());
         return texts;
     }
@@ -313,6 +316,13 @@ protected:
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(name, 0, 160, 1279, 799));
     }
 
+    // The text colour of a button of the style set.
+    static uint32_t colour_of(const char* style)
+    {
+        const WM_BUTTON sample(skin_style(style), 0, 0, 10, 10, "", nullptr, nullptr, nullptr, 0,
+                               WM_BUTTON_EVENT_CLICK);
+        return sample.text_colour;
+    }
     int32_t next_id() const { return database->players.count + 1; }
     static void add_career_line(PLAYER* player, int32_t year, int32_t league_id, int32_t hits, int32_t home_runs)
     {
@@ -428,6 +438,187 @@ TEST_F(LeagueHomePage, EveryTabShowsItsListWhenItsButtonIsClicked)
         if (c.golden)
             snapshot_all(c.golden);
     }
+}
+
+TEST_F(LeagueHomePage, AStripClickOpensTheGamesBoxScore)
+{
+    box_root = fs::path(FOLDER("$USERDATA", true).path) / "league_home_box_scores";
+    fs::remove_all(box_root);
+    fs::create_directories(box_root);
+    box_scores = new FOLDER();
+    ASSERT_TRUE(box_scores->set_path_if_exists(box_root.c_str()));
+    database->box_scores_folder = box_scores;
+    LEAGUE_HOME_PAGE* page = open();
+    ASSERT_NE(page->ticker_strip, nullptr);
+    // Yesterday's first game: the user's club comes first.
+    WM_BUTTON* cell = nullptr;
+    for (int32_t i = 0; !cell && i < page->ticker_strip->children.count(); ++i)
+        for (int32_t j = 0; !cell && j < page->ticker_strip->children.at(i)->children.count(); ++j)
+            cell = dynamic_cast<WM_BUTTON*>(page->ticker_strip->children.at(i)->children.at(j));
+    ASSERT_NE(cell, nullptr);
+    const SCHEDULED_GAME* game = database->world->get_scheduled_game(cell->callback_code);
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->home_team == club("Halifax")->team_id || game->away_team == club("Halifax")->team_id);
+    std::ofstream(box_root / ("game_box_" + std::to_string(game->game_id) + ".html"))
+        << "<html><head><title>Quebec at Halifax</title></head><body><p>FINAL</p></body></html>";
+    click_centre(cell);
+    WM_TEST_BENCH::frame();
+    auto* browser = dynamic_cast<BROWSER_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(browser, nullptr) << "the click opens the box score";
+    EXPECT_EQ(std::string(browser->file_name().c_str()), "game_box_" + std::to_string(game->game_id) + ".html");
+}
+
+namespace {
+
+uint32_t fake_tick = 0;
+uint32_t fake_tick_count()
+{
+    return fake_tick;
+}
+
+}  // namespace
+
+TEST_F(LeagueHomePage, TheStripStandsStillForFourSecondsThenSlidesOnTheFakeClock)
+{
+    fake_tick = 0xFFFFFFFFu - 3000u;  // the slide runs across the tick count's wrap
+    set_clock_source({.tick_ms = &fake_tick_count});
+    LEAGUE_HOME_PAGE* page = open();
+    ASSERT_NE(page->ticker_strip, nullptr);
+    ASSERT_GT(page->ticker_strip->width, page->ticker_frame->width);
+    const int32_t start = page->ticker_strip->x;
+    EXPECT_EQ(start, page->ticker_frame->x);
+    fake_tick += 4000;
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->ticker_strip->x, start) << "still for the first 4000 ms";
+    fake_tick += 1;
+    WM_TEST_BENCH::frame();  // the pause ends
+    EXPECT_EQ(page->ticker_strip->x, start);
+    for (int32_t step = 1; step <= 3; ++step) {
+        fake_tick += 26;
+        WM_TEST_BENCH::frame();
+        EXPECT_EQ(page->ticker_strip->x, start - step) << "a pixel per step";
+    }
+    fake_tick += 10;
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->ticker_strip->x, start - 3) << "not before 25 ms passed";
+}
+
+TEST_F(LeagueHomePage, WhileTheRealTimeDayRunsThereIsNoStripAndTheBoxesReachTheBottom)
+{
+    LEAGUE_HOME_PAGE* page = open();
+    ASSERT_NE(page->ticker_frame, nullptr);
+    ASSERT_NE(page->tab_grid, nullptr);
+    const int32_t with_strip = page->tab_grid->y + page->tab_grid->height;
+    database->world->rts_running = 1;
+    page->request_refresh();
+    frames();
+    database->world->rts_running = 0;
+    EXPECT_EQ(page->ticker_frame, nullptr);
+    EXPECT_EQ(page->ticker_strip, nullptr);
+    ASSERT_NE(page->tab_grid, nullptr);
+    // 30 pixels kept for the strip, 1 without it.
+    EXPECT_EQ(page->tab_grid->y + page->tab_grid->height, with_strip + 29);
+}
+
+TEST_F(LeagueHomePage, F1OpensTheHelpUnlessAMenuIsOpen)
+{
+    open();
+    last_help_page_request = {};
+    key(SDLK_F1);
+    EXPECT_EQ(last_help_page_request.count, 1);
+    EXPECT_EQ(last_help_page_request.mode, 2);
+    EXPECT_EQ(last_help_page_request.topic, LEAGUE_HOME_PAGE_ID);
+
+    WM_MENU* menu = leaders_menu();
+    ASSERT_NE(menu, nullptr);
+    click_centre(menu);
+    ASSERT_TRUE(menu->popup_open);
+    last_help_page_request = {};
+    key(SDLK_F1);
+    EXPECT_EQ(last_help_page_request.count, 0) << "the key stays with the menu";
+}
+
+TEST_F(LeagueHomePage, TheNewsListsTheNewestFirstAndShowsTheChosenArticle)
+{
+    for (int32_t i = 0; i < 10; ++i)
+        news(1 + i / 2, uint8_t(i % 2), ("Story " + std::to_string(i)).c_str(), "A line of text.");
+    LEAGUE_HOME_PAGE* page = open();
+    ASSERT_NE(page->headline_grid, nullptr);
+    const std::vector<std::string> rows = rows_of(page->headline_grid);
+    const size_t fit = size_t(page->headline_grid->height / 18);
+    ASSERT_EQ(rows.size(), std::min<size_t>(10, fit));
+    // Newest day first; on one day the higher hype first.
+    EXPECT_EQ(rows[0].substr(0, 8), "Story 9|");
+    EXPECT_EQ(rows[1].substr(0, 8), "Story 8|");
+    EXPECT_NE(page->article, nullptr);
+    auto* first = dynamic_cast<WM_BUTTON*>(page->headline_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}));
+    auto* second = dynamic_cast<WM_BUTTON*>(page->headline_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->text_colour, colour_of(STYLE_GRID_ENTRY_BUTTON_BOLD_RED));
+    click_centre(second);
+    frames();
+    EXPECT_EQ(shown_page()->selected_headline, 1);
+    EXPECT_STREQ(dynamic_cast<ARTICLE_PANEL*>(shown_page()->article)->message->subject_text()->c_str(), "Story 8");
+
+    struct CASE {
+        int32_t stored;
+        bool article;
+        const char* highlighted;
+    };
+    const CASE cases[] = {
+        {12, false, nullptr},     // past the end of ten: no article, nothing highlighted
+        {-4, true, nullptr},      // a damaged link's index reads as the newest article
+        {3, true, "Story 6"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.stored);
+        shown_page()->selected_headline = c.stored;
+        shown_page()->request_refresh();
+        frames();
+        EXPECT_EQ(shown_page()->article != nullptr, c.article);
+        std::string highlighted;
+        WM_GRID* grid = shown_page()->headline_grid;
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}));
+                button && button->text_colour == colour_of(STYLE_GRID_ENTRY_BUTTON_BOLD_RED))
+                highlighted = button->get_text();
+        EXPECT_EQ(highlighted, c.highlighted ? c.highlighted : "");
+    }
+}
+
+TEST_F(LeagueHomePage, ReadMoreOpensTheNewsPageOnTheMessage)
+{
+    static std::vector<int32_t> arguments;
+    arguments.clear();
+    register_page_constructor(LEAGUE_NEWS_PAGE_ID, [](const int32_t* values, int32_t count) -> PAGE_BASE* {
+        arguments.assign(values, values + count);
+        return new LEAGUE_HOME_PAGE();
+    });
+    LEAGUE_HOME_PAGE* page = open();
+    page->selected_headline = 2;
+    EXPECT_EQ(page->handle_page(nullptr, LINK_PAGE_HANDLER, 77), WM_RESULT_SWITCH);
+    EXPECT_EQ(arguments, (std::vector<int32_t>{1, 77}));
+    EXPECT_EQ(page->selected_headline, 2) << "a message id is not a headline index";
+    register_page_constructor(LEAGUE_NEWS_PAGE_ID, nullptr);
+    wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot());
+}
+
+TEST_F(LeagueHomePage, TheLeaderboardsMenuListsTheSubLeaguesAndDropsAStaleChoice)
+{
+    home_page_leader_sub_league = 1;
+    open();
+    EXPECT_EQ(items_of(leaders_menu()), (std::vector<std::string>{"COMBINED", "Atlantic Conference",
+                                                                  "Pacific Conference"}));
+    EXPECT_STREQ(leaders_menu()->get_text(), "Leaderboards: Pacific Conference");
+
+    // A league with one sub-league: a stored 1 shows them all.
+    delete static_cast<SUB_LEAGUE*>(league->sub_leagues.get(1));
+    league->sub_leagues.remove_at(1);
+    shown_page()->request_refresh();
+    frames();
+    EXPECT_EQ(home_page_leader_sub_league, -1);
+    EXPECT_EQ(items_of(leaders_menu()), (std::vector<std::string>{"COMBINED", "Atlantic Conference"}));
+    EXPECT_STREQ(leaders_menu()->get_text(), "Leaderboards: COMBINED");
 }
 
 }  // namespace
