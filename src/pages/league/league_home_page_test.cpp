@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/league/league_event.h"
+#include "model/world/association.h"
 #include "model/league/league_trans.h"
 #include "model/mail/mail_message.h"
 #include "model/player/stat_records.h"
 #include "pages/admin/browser_page.h"
 #include "pages/league/league_home_texts.h"
+#include "pages/league/league_home_views.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "platform/data_device.h"
@@ -323,6 +326,12 @@ protected:
                                WM_BUTTON_EVENT_CLICK);
         return sample.text_colour;
     }
+    void handle_leaders_choice(LEAGUE_HOME_PAGE* page, int32_t sub_league)
+    {
+        page->handle_page(nullptr, HOME_CODE_LEADERS, sub_league);
+        frames();
+        EXPECT_EQ(home_page_leader_sub_league, sub_league);
+    }
     int32_t next_id() const { return database->players.count + 1; }
     static void add_career_line(PLAYER* player, int32_t year, int32_t league_id, int32_t hits, int32_t home_runs)
     {
@@ -466,6 +475,44 @@ TEST_F(LeagueHomePage, AStripClickOpensTheGamesBoxScore)
     auto* browser = dynamic_cast<BROWSER_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
     ASSERT_NE(browser, nullptr) << "the click opens the box score";
     EXPECT_EQ(std::string(browser->file_name().c_str()), "game_box_" + std::to_string(game->game_id) + ".html");
+}
+
+TEST_F(LeagueHomePage, TheStripListsYesterdaysResultsThenTodaysGamesOrSaysThereWereNone)
+{
+    const auto texts_of = [](const WM_SCREEN_OBJECT* strip) {
+        std::vector<std::string> texts;
+        for (int32_t i = 0; strip && i < strip->children.count(); ++i) {
+            const WM_SCREEN_OBJECT* child = strip->children.at(i);
+            if (auto* label = dynamic_cast<const WM_SCRIPT*>(child); label && label->get_text()[0] != '\0')
+                texts.push_back(label->get_text());
+            for (int32_t j = 0; j < child->children.count(); ++j)
+                if (auto* label = dynamic_cast<const WM_SCRIPT*>(child->children.at(j));
+                    label && label->get_text()[0] != '\0')
+                    texts.push_back(label->get_text());
+        }
+        return texts;
+    };
+    LEAGUE_HOME_PAGE* page = open();
+    std::vector<std::string> texts = texts_of(page->ticker_strip);
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "YESTERDAY : ");
+    // The user's club's game first; the winner's side bold.
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 4),
+              (std::vector<std::string>{"QUE 2", "-", "5 HAL"}));
+    const auto today = std::find(texts.begin(), texts.end(), "TODAY : ");
+    ASSERT_NE(today, texts.end());
+    ASSERT_EQ(texts.end() - today, 4);
+    EXPECT_EQ((today + 1)->rfind("HAL @ QUE, ", 0), 0u) << *(today + 1);
+    EXPECT_EQ(page->ticker_strip->width, 100 + 6 * 200 + 3 * 200 + 100);
+
+    // A day without games on either side: the labels alone, narrower than
+    // the page, and the strip never moves.
+    database->world->current_date.set_date(4, SEASON, 25);
+    page->request_refresh();
+    frames();
+    texts = texts_of(page->ticker_strip);
+    EXPECT_EQ(texts, (std::vector<std::string>{"YESTERDAY : ", "No Games.", "TODAY : "}));
+    EXPECT_EQ(page->ticker_strip->width, 200);
 }
 
 namespace {
@@ -612,13 +659,338 @@ TEST_F(LeagueHomePage, TheLeaderboardsMenuListsTheSubLeaguesAndDropsAStaleChoice
     EXPECT_STREQ(leaders_menu()->get_text(), "Leaderboards: Pacific Conference");
 
     // A league with one sub-league: a stored 1 shows them all.
-    delete static_cast<SUB_LEAGUE*>(league->sub_leagues.get(1));
-    league->sub_leagues.remove_at(1);
+    league->sub_leagues.remove_at(1);  // the list owns its sub-leagues
     shown_page()->request_refresh();
     frames();
     EXPECT_EQ(home_page_leader_sub_league, -1);
     EXPECT_EQ(items_of(leaders_menu()), (std::vector<std::string>{"COMBINED", "Atlantic Conference"}));
     EXPECT_STREQ(leaders_menu()->get_text(), "Leaderboards: COMBINED");
+}
+
+// ---- The standings tab ------------------------------------------------------
+
+TEST_F(LeagueHomePage, TheStandingsShowTheStoredTableAndItsMenuListsEveryTable)
+{
+    auto* desert_manager = add_manager("Ray", "Lund", club("Tucson"), 0, 0);
+    struct CASE {
+        const char* name;
+        int32_t selection;
+        HUMAN_MANAGER* user;
+        int32_t user_league;
+        const char* heading;
+        size_t teams;
+    };
+    const CASE cases[] = {
+        {"a new page opens on the user's division", -1, desert_manager, LEAGUE_ID, "PAC Desert", 3},
+        {"a user of another league sees the first division", -1, desert_manager, 1, "ATL North", 3},
+        {"a damaged negative choice reads as a new page's", -7, desert_manager, LEAGUE_ID, "PAC Desert", 3},
+        {"a stored division", 1, manager, LEAGUE_ID, "ATL South", 3},
+        {"a sub-league past the last falls back to the first", 501, manager, LEAGUE_ID, "ATL South", 3},
+        {"the division count names the wild-card race", 102, manager, LEAGUE_ID, "PAC  Wild Card", 4},
+        {"past the divisions: the wild-card race too", 7, manager, LEAGUE_ID, "ATL  Wild Card", 5},
+    };
+    open();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        database->active_human_manager = c.user;
+        c.user->league_id = c.user_league;
+        shown_page()->standings_selection = c.selection;
+        shown_page()->request_refresh();
+        frames();
+        const std::vector<std::string> rows = tab_rows();
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[1], std::string(c.heading) + "|W|L|PCT|GB|Last 10|Strk|Magic #");
+        EXPECT_EQ(rows.size() - 2, c.teams);
+    }
+    auto* menu = dynamic_cast<WM_MENU*>(shown_page()->tab_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(items_of(menu), (std::vector<std::string>{"ATL North", "ATL South", "ATL Wild Card", "PAC Coast",
+                                                        "PAC Desert", "PAC Wild Card"}));
+    std::vector<int32_t> values;
+    for (int32_t i = 0; i < menu->popup->item_count; ++i)
+        values.push_back(menu->popup->get_item(i)->callback_code);
+    EXPECT_EQ(values, (std::vector<int32_t>{0, 1, 2, 100, 101, 102}));
+}
+
+TEST_F(LeagueHomePage, TheWildCardRaceLeavesOutTheLeadersAndPutsThePlacesBack)
+{
+    LEAGUE_HOME_PAGE* page = open();
+    std::vector<int16_t> division_places;
+    for (TEAM* team : clubs)
+        division_places.push_back(team->standing.pos);
+    page->standings_selection = 2;
+    page->request_refresh();
+    frames();
+    const std::vector<std::string> rows = tab_rows();
+    // Halifax leads its division alone; Boston and Norfolk share the lead
+    // of theirs and stay in the race.
+    ASSERT_EQ(rows.size(), 7u);
+    for (size_t r = 2; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r].find("Halifax Harbourmen"), std::string::npos) << rows[r];
+    EXPECT_EQ(rows[2].substr(0, rows[2].find('|')), "Quebec Voyageurs");
+    std::vector<int16_t> after;
+    for (TEAM* team : clubs)
+        after.push_back(team->standing.pos);
+    EXPECT_EQ(after, division_places) << "the other pages read the division places";
+
+    // An association's playoffs choose their own qualifiers: no race here.
+    auto* association = new ASSOCIATION();
+    association->disable_playoffs = 0;
+    database->world->associations.add(association);
+    league->association_id = database->world->associations.count;
+    page->request_refresh();
+    frames();
+    EXPECT_EQ(tab_rows().size(), 1u) << "only the tab buttons";
+    page->standings_selection = 0;
+    page->request_refresh();
+    frames();
+    auto* menu = dynamic_cast<WM_MENU*>(page->tab_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(items_of(menu), (std::vector<std::string>{"ATL North", "ATL South", "PAC Coast", "PAC Desert"}));
+    league->association_id = 0;
+}
+
+TEST_F(LeagueHomePage, OnlyTheFirstDivisionWordOfTheHeadingIsShortened)
+{
+    static_cast<DIVISION*>(static_cast<SUB_LEAGUE*>(league->sub_leagues.get(0))->divisions.get(0))
+        ->name.set("EAST DIVISION DIVISION");
+    open();
+    const std::vector<std::string> rows = tab_rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1].substr(0, rows[1].find('|')), "ATL EAST DIV. DIVISION");
+    auto* menu = dynamic_cast<WM_MENU*>(shown_page()->tab_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(items_of(menu)[0], "ATL EAST DIVISION DIVISION") << "the menu keeps the name as stored";
+}
+
+// ---- The list tabs ----------------------------------------------------------
+
+TEST_F(LeagueHomePage, EventsFromNowOnAreListedAndThoseEarlierTodayLight)
+{
+    database->world->current_date.set_date_time(4, SEASON, SCRIPTED_DAY_TODAY, 12, 0, 0);
+    struct EVENT {
+        int32_t month, day, hour, type;
+        const char* name;
+        bool deleted;
+    };
+    const EVENT events[] = {
+        {5, 2, 19, LEAGUE_EVENT_ALL_STAR_GAME, "All-Star Game", false},
+        {4, SCRIPTED_DAY_TODAY, 9, LEAGUE_EVENT_TRADING_DEADLINE, "Trading Deadline", false},
+        {4, SCRIPTED_DAY_TODAY - 1, 9, LEAGUE_EVENT_ROSTER_EXPANSION, "Yesterday's Event", false},
+        {4, SCRIPTED_DAY_TODAY + 2, 9, LEAGUE_EVENT_ARBITRATION_HEARINGS, "Deleted Event", true},
+        {4, SCRIPTED_DAY_TODAY + 3, 9, LEAGUE_EVENT_PITCHER_OF_MONTH, "Pitcher of the Month", false},
+        {4, SCRIPTED_DAY_TODAY + 4, 9, LEAGUE_EVENT_PLAYER_OF_WEEK, "Player of the Week", false},
+        {4, SCRIPTED_DAY_TODAY, 18, LEAGUE_EVENT_RULE_5_DRAFT, "Rule 5 Draft", false},
+    };
+    for (const EVENT& e : events) {
+        CALENDAR_DATE day;
+        day.set_date_time(e.month, SEASON, e.day, e.hour, 0, 0);
+        database->world->add_event(day, e.type, LEAGUE_ID, e.name);
+        static_cast<LEAGUE_EVENT*>(database->world->league_events.get(database->world->league_events.count - 1))
+            ->deleted = e.deleted;
+    }
+    home_page_tab = HOME_TAB_EVENTS;
+    LEAGUE_HOME_PAGE* page = open();
+    std::vector<std::string> names;
+    std::vector<bool> light;
+    const uint32_t light_colour = WM_SCRIPT(skin_style(STYLE_GRID_ENTRY_LEFT_LIGHT), 0, 0, 9, 9, "").text_colour;
+    for (int32_t r = 2; r < page->tab_grid->row_count; ++r) {
+        auto* name = dynamic_cast<WM_SCRIPT*>(page->tab_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
+        ASSERT_NE(name, nullptr);
+        names.push_back(name->get_text());
+        light.push_back(name->text_colour == light_colour);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Trading Deadline", "Rule 5 Draft", "All-Star Game"}));
+    EXPECT_EQ(light, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(LeagueHomePage, TransactionsStopAfterTheFirstOneOlderThanNinetyDays)
+{
+    add_leaders();
+    PLAYER* cal = database->get_player(ada->id + 2);
+    struct ENTRY {
+        int32_t days_ago;
+        uint8_t type;
+        PLAYER* player;
+        TEAM* team;
+        TEAM* other;
+        const char* text;
+    };
+    // Oldest first, as the league logs them.
+    const ENTRY entries[] = {
+        {200, 7, cal, club("Boston"), nullptr, ""},
+        {120, 6, cal, club("Boston"), nullptr, ""},
+        {95, 3, ben, club("Tucson"), nullptr, ""},
+        {90, 0, ada, club("Halifax"), nullptr, "1 year, $500,000"},
+        {3, 8, cal, nullptr, club("Halifax"), ""},
+        {3, 1, ben, club("Tucson"), club("Boston"), ""},
+        {1, 9, ada, club("Halifax"), nullptr, "3 years, $9,000,000"},
+    };
+    for (const ENTRY& e : entries) {
+        auto* transaction = new LEAGUE_TRANS();
+        transaction->date = database->world->current_date;
+        transaction->date.subtract_days(e.days_ago);
+        transaction->type = e.type;
+        transaction->player_id = e.player->id;
+        transaction->team_id = e.team ? e.team->team_id : 0;
+        transaction->other_team_id = e.other ? e.other->team_id : 0;
+        transaction->text.set(e.text);
+        league->transactions.add(transaction);
+    }
+    home_page_tab = HOME_TAB_TRANSACTIONS;
+    LEAGUE_HOME_PAGE* page = open();
+    std::vector<std::string> rows = tab_rows();
+    rows.erase(rows.begin());
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "Saturday, April 10th, 2027",
+                        "HAL|SS Ada Quill|Contract Ext. (3 years, $9,000,000)",
+                        "Thursday, April 8th, 2027",
+                        "TUC|SS Ben Roe|Trade (from BOS)",
+                        "HAL|SS Cal Sims|Becomes FA",
+                        "Monday, January 11th, 2027",
+                        "HAL|SS Ada Quill|FA signing (1 year, $500,000)",
+                        "Wednesday, January 6th, 2027",
+                        "TUC|SS Ben Roe|Draft pick",
+                    }));
+    // A player who left the user's club as a free agent links to it, in red.
+    auto* former = dynamic_cast<WM_BUTTON*>(page->tab_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{5}));
+    ASSERT_NE(former, nullptr);
+    EXPECT_EQ(former->callback_code, club("Halifax")->team_id);
+    EXPECT_EQ(former->text_colour, colour_of(STYLE_GRID_ENTRY_BUTTON_RED));
+
+    league->parent_league_id = 1;
+    page->request_refresh();
+    frames();
+    rows = tab_rows();
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.back(), "Minor league transactions are unavailable.");
+    league->parent_league_id = 0;
+}
+
+TEST_F(LeagueHomePage, InjuriesShowTheNatureAndLengthOrWhatOverridesThem)
+{
+    add_leaders();
+    struct CASE {
+        bool injured, day_to_day, career_over;
+        int16_t days_left;
+        uint8_t disabled_list_days;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {true, true, false, 3, 0, "Day-to-Day, 3 days"},
+        {true, false, false, 8, 15, "Out, one week"},
+        {true, false, true, 8, 15, "Career Over!"},
+        {true, true, false, 1000, 0, "Diagnosis pending"},
+        {false, false, false, 0, 5, ""},  // healed, still on the disabled list
+        {false, false, false, 0, 0, nullptr},  // healthy: not listed
+    };
+    club("Halifax")->add_player_to_roster_lists(ada);
+    home_page_tab = HOME_TAB_INJURIES;
+    open();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "healthy");
+        ada->injury_is_injured = c.injured ? 1 : 0;
+        ada->injury_dtd_injury = c.day_to_day ? 1 : 0;
+        ada->injury_career_ending = c.career_over ? 1 : 0;
+        ada->injury_left = c.days_left;
+        ada->injury_dl_left = c.disabled_list_days;
+        shown_page()->request_refresh();
+        frames();
+        const std::vector<std::string> rows = tab_rows();
+        const auto heading = std::find(rows.begin(), rows.end(), "Halifax Harbourmen");
+        ASSERT_NE(heading, rows.end());
+        ASSERT_NE(heading + 1, rows.end());
+        if (c.text)
+            EXPECT_EQ(*(heading + 1), std::string("SS Ada Quill|") + c.text);
+        else
+            EXPECT_EQ(*(heading + 1), "Monterey Otters");
+    }
+}
+
+TEST_F(LeagueHomePage, MilestonesCountOnlyThisLeaguesLinesOfLivePlayers)
+{
+    PLAYER* veteran = add_hitter(next_id(), "Gus", "Veld", club("Boston"), 10, 1);
+    add_career_line(veteran, SEASON - 12, LEAGUE_ID, 2000, 200);  // a line holds at most 255 home runs
+    add_career_line(veteran, SEASON - 11, LEAGUE_ID, 870, 98);
+    PLAYER* retired = add_hitter(next_id(), "Hal", "Moss", club("Reno"), 0, 0);
+    add_career_line(retired, SEASON - 3, LEAGUE_ID, 1990, 10);
+    retired->retired = 1;
+    PLAYER* gone = add_hitter(next_id(), "Ivo", "Gray", club("Reno"), 0, 0);
+    add_career_line(gone, SEASON - 3, LEAGUE_ID, 2990, 10);
+    gone->deleted = 1;
+    PLAYER* travelled = add_hitter(next_id(), "Jon", "Kell", club("Eugene"), 10, 0);
+    add_career_line(travelled, SEASON - 5, 1, 2980, 0);  // another league's hits do not count
+    add_career_line(travelled, SEASON - 4, LEAGUE_ID, 1480, 0);
+    home_page_tab = HOME_TAB_MILESTONES;
+    open();
+    std::vector<std::string> rows = tab_rows();
+    rows.erase(rows.begin(), rows.begin() + 2);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Gus Veld|0|BOS|3000 Hits|120", "Hal Moss|0|REN|2000 Hits|10",
+                                              "Gus Veld|0|BOS|300 Home Runs|1"}));
+}
+
+// ---- The leaderboards -------------------------------------------------------
+
+TEST_F(LeagueHomePage, ATallBoxShowsEveryStatisticInItsFormat)
+{
+    add_leaders();
+    LEAGUE_HOME_PAGE* page = open();
+    WM_GRID* grid = build_home_leader_box(page->frame, *league, HOME_PITCHING_LEADERS,
+                                          WM_RECT{0, 0, 300, 20 + 9 * 72 + 30}, -1);
+    ASSERT_NE(grid, nullptr);
+    // Seven statistics, two empty rows and the filler.
+    EXPECT_EQ(grid->row_count, 1 + 9 + 1);
+    std::vector<std::string> leaders;
+    for (int32_t r = 1; r <= 7; ++r) {
+        WM_SCREEN_OBJECT* block = grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{r});
+        if (!block)
+            continue;
+        std::string line;
+        for (int32_t i = 0; i < block->children.count() && i < 3; ++i) {
+            WM_SCREEN_OBJECT* child = block->children.at(i);
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+                line += std::string(button->get_text()) + "|";
+            else if (auto* label = dynamic_cast<WM_SCRIPT*>(child))
+                line += std::string(label->get_text()) + "|";
+        }
+        leaders.push_back(line);
+    }
+    EXPECT_EQ(leaders, (std::vector<std::string>{"Earned Run Average|D. Ortiz (VIC)|2.50|",
+                                                 "Wins|E. Park (QUE)|4|", "Strikeouts|E. Park (QUE)|45|",
+                                                 "Saves|D. Ortiz (VIC)|0|", "WAR|E. Park (QUE)|3.1|", "FIP|D. Ortiz (VIC)|1.20|",
+                                                 "Innings Pitched|E. Park (QUE)|45.2|"}));
+    WM_GRID* batting = build_home_leader_box(page->frame, *league, HOME_BATTING_LEADERS, WM_RECT{0, 0, 300, 300}, -1);
+    ASSERT_NE(batting, nullptr);
+    WM_SCREEN_OBJECT* average = batting->get_cell_object(GRID_COLUMN{2}, GRID_ROW{1});
+    ASSERT_NE(average, nullptr);
+    ASSERT_EQ(average->children.count(), 7);  // the title, then three names and values
+    EXPECT_STREQ(dynamic_cast<WM_SCRIPT*>(average->children.at(6))->get_text(), ".300");
+}
+
+TEST_F(LeagueHomePage, ASubLeagueChoiceFiltersEveryLeaderboard)
+{
+    add_leaders();
+    LEAGUE_HOME_PAGE* page = open();
+    const auto leader_of = [&](HOME_LEADER_BOX box) {
+        WM_GRID* grid = build_home_leader_box(page->frame, *league, box, WM_RECT{0, 0, 300, 260},
+                                              home_page_leader_sub_league);
+        WM_SCREEN_OBJECT* block = grid ? grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{1}) : nullptr;
+        auto* first = block && block->children.count() > 1 ? dynamic_cast<WM_BUTTON*>(block->children.at(1)) : nullptr;
+        return std::string(first ? first->get_text() : "");
+    };
+    struct CASE {
+        int32_t sub_league;
+        const char* batter;
+        const char* team;
+    };
+    const CASE cases[] = {{-1, "A. Quill (HAL)", "Halifax Harbourmen"},
+                          {0, "A. Quill (HAL)", "Halifax Harbourmen"},
+                          {1, "B. Roe (TUC)", "Victoria Orcas"}};
+    for (const CASE& c : cases) {
+        handle_leaders_choice(page, c.sub_league);
+        EXPECT_EQ(leader_of(HOME_BATTING_LEADERS), c.batter) << c.sub_league;
+        EXPECT_EQ(leader_of(HOME_TEAM_BATTING_LEADERS), c.team) << c.sub_league;
+    }
 }
 
 }  // namespace
