@@ -160,7 +160,8 @@ void build_home_news_box(LEAGUE_HOME_PAGE& page, LEAGUE& league, const WM_RECT& 
     add_label(box, {4, 2, 0, 19}, STYLE_BOX_STATS_TITLE, "LEAGUE NEWS", WM_SCRIPT_LEFT_JUSTIFY);
     const int32_t width = rect.w;
     const int32_t height = rect.h;
-    // A link's negative index reads as the newest headline.
+    // A link's negative index reads as the newest headline; one past the
+    // end shows no article and marks no headline.
     const int32_t selected = std::max(page.selected_headline, 0);
     if (selected < news.count) {
         auto* message = static_cast<MAIL_MESSAGE*>(news.get(selected));
@@ -191,7 +192,7 @@ void build_home_news_box(LEAGUE_HOME_PAGE& page, LEAGUE& league, const WM_RECT& 
         message->get_subject(&subject);
         make_cell_widget<WM_BUTTON>(
             grid, GRID_COLUMN{0}, GRID_ROW{i},
-            WM_BUTTON_LAYOUT{.style = i == page.selected_headline ? STYLE_GRID_ENTRY_BUTTON_BOLD_RED
+            WM_BUTTON_LAYOUT{.style = i == selected ? STYLE_GRID_ENTRY_BUTTON_BOLD_RED
                                                                   : STYLE_GRID_ENTRY_BUTTON,
                              .caption = subject.c_str(),
                              .code = HOME_CODE_HEADLINE,

@@ -138,7 +138,9 @@ void LEAGUE_HOME_PAGE::reset_view()
 
 bool LEAGUE_HOME_PAGE::write_to_page_link(PAGE_LINK* link)
 {
-    if (!link || !write_long(link, league_id))
+    if (!link)
+        return false;
+    if (!write_long(link, league_id))
         fatal_error_exit("LEAGUE_HOME_PAGE::write_to_page_link - unable to write user id to page link");
     write_long(link, selected_headline);
     write_long(link, standings_selection);
@@ -250,7 +252,8 @@ bool LEAGUE_HOME_PAGE::build_frame(LEAGUE* league)
     if (!frame)
         fatal_error_exit("LEAGUE_HOME_PAGE::create_page - unable to create panel frame");
     add_to_area(frame, true);
-    const KELM_STRING sub_title = get_date_string(current_database->world->current_date, DATE_STYLE_TITLE);
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    const KELM_STRING sub_title = world ? get_date_string(world->current_date, DATE_STYLE_TITLE) : KELM_STRING("");
     if (!set_title(caption.c_str(), sub_title.c_str(), caption.c_str())) {
         error_msgbox("LEAGUE_HOME_PAGE::create_page - unable to set title");
         return false;

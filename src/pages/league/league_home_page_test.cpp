@@ -614,7 +614,7 @@ TEST_F(LeagueHomePage, TheNewsListsTheNewestFirstAndShowsTheChosenArticle)
     };
     const CASE cases[] = {
         {12, false, nullptr},     // past the end of ten: no article, nothing highlighted
-        {-4, true, nullptr},      // a damaged link's index reads as the newest article
+        {-4, true, "Story 9"},    // a damaged link's index reads as the newest headline
         {3, true, "Story 6"},
     };
     for (const CASE& c : cases) {

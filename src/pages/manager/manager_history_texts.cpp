@@ -1,6 +1,5 @@
 #include "pages/manager/manager_history_texts.h"
 
-#include <cmath>
 #include <iterator>
 
 #include "model/database/database.h"
