@@ -259,8 +259,8 @@ bool LEAGUE_HOME_PAGE::build_frame(LEAGUE* league)
         return false;
     }
     if (IMAGE* logo = league->get_logo_image(LOGO_SIZE, LOGO_SIZE); logo && upper_area_page)
-        upper_area_page->set_title(caption.c_str(), sub_title.c_str(), TITLE_COLOUR_UNSET, TITLE_COLOUR_UNSET, logo,
-                                   logo, nullptr, nullptr);
+        upper_area_page->set_title(caption.c_str(), sub_title.c_str(), TITLE_COLOUR_UNSET, TITLE_COLOUR_UNSET, nullptr,
+                                   logo, logo, nullptr);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
-#include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/association.h"
 #include "pages/league/league_home_page.h"
@@ -67,13 +66,6 @@ void add_heading_menu(WM_GRID* grid, const LEAGUE& league, const std::string& he
     }
     menu->set_style_flags(HEADING_MENU_FLAGS);
     menu->elide = true;
-}
-
-std::string last_ten_text(const TEAM* team)
-{
-    WIN_LOSS_RECORD record;
-    team->calc_split_record(&record, GAME_TYPE_REGULAR_SEASON, SPLIT_LAST_10);
-    return record_text(record.wins, record.losses);
 }
 
 void add_team_rows(WM_GRID* grid, const std::vector<TEAM*>& teams)
