@@ -212,31 +212,42 @@ void LEAGUE_HOME_PAGE::create_page()
     }
     if (!build_frame(league))
         return;
-    const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
-    int32_t bottom_room = NO_STRIP_ROOM;
-    if (!real_time_day_runs()) {
-        ticker_frame = make_widget<WM_SCRIPT>(
-            frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, height - STRIP_HEIGHT, width - 1, height - 1),
-                                   .style = STYLE_BLACK_TRANSPARENT_BACKGROUND,
-                                   .text = ""});
-        if (ticker_frame) {
-            build_home_score_strip(*this, *league);
-            bottom_room = STRIP_ROOM;
-        }
-    }
+    const int32_t bottom_room = build_strip(league) ? STRIP_ROOM : NO_STRIP_ROOM;
     build_leaders_menu(league);
     const int32_t left_width = content_column_span(6) - 20;
-    const int32_t middle = left_width + content_column_span(3) + 14;
     const int32_t news_bottom = 2 * (height / 3) - NEWS_BOTTOM_GAP;
     build_home_news_box(*this, *league, WM_RECT::from_corners(0, 0, left_width, news_bottom));
     build_tab_box(league, news_bottom + BOX_GAP, left_width, height - bottom_room);
-    const int32_t half = height / 2;
+    build_leaderboards(league, left_width, height - bottom_room);
+}
+
+bool LEAGUE_HOME_PAGE::build_strip(LEAGUE* league)
+{
+    if (real_time_day_runs())
+        return false;
+    const int32_t width = frame->get_content_width();
+    const int32_t height = frame->get_content_height();
+    ticker_frame = make_widget<WM_SCRIPT>(
+        frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, height - STRIP_HEIGHT, width - 1, height - 1),
+                               .style = STYLE_BLACK_TRANSPARENT_BACKGROUND,
+                               .text = ""});
+    if (!ticker_frame)
+        return false;
+    build_home_score_strip(*this, *league);
+    return true;
+}
+
+void LEAGUE_HOME_PAGE::build_leaderboards(LEAGUE* league, int32_t left_width, int32_t bottom)
+{
+    const int32_t width = frame->get_content_width();
+    const int32_t half = frame->get_content_height() / 2;
+    const int32_t middle = left_width + content_column_span(3) + 14;
     const WM_RECT boxes[4] = {
         WM_RECT::from_corners(left_width + BOX_GAP, 0, middle, half - 5),
         WM_RECT::from_corners(middle + BOX_GAP, 0, width - 1, half - 5),
-        WM_RECT::from_corners(left_width + BOX_GAP, half, middle, height - bottom_room),
-        WM_RECT::from_corners(middle + BOX_GAP, half, width - 1, height - bottom_room),
+        WM_RECT::from_corners(left_width + BOX_GAP, half, middle, bottom),
+        WM_RECT::from_corners(middle + BOX_GAP, half, width - 1, bottom),
     };
     const HOME_LEADER_BOX kinds[4] = {HOME_BATTING_LEADERS, HOME_PITCHING_LEADERS, HOME_TEAM_BATTING_LEADERS,
                                       HOME_TEAM_PITCHING_LEADERS};

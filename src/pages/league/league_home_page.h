@@ -82,6 +82,9 @@ private:
     void reset_view();
     LEAGUE* take_current_league();
     bool build_frame(LEAGUE* league);
+    // False when no strip is made (the real-time day runs).
+    bool build_strip(LEAGUE* league);
+    void build_leaderboards(LEAGUE* league, int32_t left_width, int32_t bottom);
     void build_leaders_menu(LEAGUE* league);
     void build_tab_box(LEAGUE* league, int32_t top, int32_t right, int32_t bottom);
 };
