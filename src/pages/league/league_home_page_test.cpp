@@ -667,6 +667,31 @@ TEST_F(LeagueHomePage, TheLeaderboardsMenuListsTheSubLeaguesAndDropsAStaleChoice
     EXPECT_STREQ(leaders_menu()->get_text(), "Leaderboards: COMBINED");
 }
 
+TEST_F(LeagueHomePage, OnTheSmallestScreenNothingOfThePageIsCutOrCovered)
+{
+    WM_TEST_BENCH::set_screen_size(1024, 768);
+    wm_areas[WM_AREA_TOP_BAR]->resize(1024, 154, false);
+    wm_areas[WM_AREA_CONTENT]->resize(1024, 560, false);
+    add_leaders();
+    add_news();
+    for (int32_t tab = 0; tab < HOME_TAB_COUNT; ++tab) {
+        SCOPED_TRACE(tab);
+        home_page_tab = tab;
+        open();
+        wm_invalidate_all(nullptr);
+        WM_TEST_BENCH::frame();
+        std::vector<std::string> found;
+        // The strip slides: its cells pass the page's edge by design.
+        const WM_SCREEN_OBJECT* strip = shown_page()->ticker_frame;
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            if (record.page == "LEAGUE_HOME_PAGE" && !(strip && record.rect.top >= strip->y))
+                found.push_back(record.widget + " \"" + record.text + "\"");
+        // The article lays its own words out.
+        std::erase(found, "WM_SCRIPT \"catcher\"");
+        EXPECT_EQ(found, std::vector<std::string>{});
+    }
+}
+
 // ---- The standings tab ------------------------------------------------------
 
 TEST_F(LeagueHomePage, TheStandingsShowTheStoredTableAndItsMenuListsEveryTable)

@@ -21,6 +21,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
@@ -121,6 +122,7 @@ void build_home_standings_tab(LEAGUE_HOME_PAGE& page, LEAGUE& league, WM_GRID* g
         if (!race.empty()) {
             add_heading_menu(grid, league, std::string(sub_league->abbr.c_str()) + " " + " Wild Card");
             add_team_rows(grid, race);
+            wm_fit_columns(*grid);
         }
         // The wild-card race leaves the teams' places in its own order: the
         // other pages read the division standings.
@@ -131,4 +133,6 @@ void build_home_standings_tab(LEAGUE_HOME_PAGE& page, LEAGUE& league, WM_GRID* g
         shorten_division_heading(division_block_title(league, choice.sub_league, choice.division, true));
     add_heading_menu(grid, league, heading);
     add_team_rows(grid, division_teams(league, choice.sub_league, choice.division, STANDINGS_ORDER::BY_GAMES_BEHIND));
+    // The weights alone cut "Magic #" on a narrow screen; the names give.
+    wm_fit_columns(*grid);
 }
