@@ -735,6 +735,20 @@ TEST_F(LeagueHomePage, TheStandingsShowTheStoredTableAndItsMenuListsEveryTable)
     for (int32_t i = 0; i < menu->popup->item_count; ++i)
         values.push_back(menu->popup->get_item(i)->callback_code);
     EXPECT_EQ(values, (std::vector<int32_t>{0, 1, 2, 100, 101, 102}));
+
+    // Chosen with the mouse, an entry stores its table and rebuilds.
+    click_centre(menu);
+    ASSERT_TRUE(menu->popup_open);
+    click_centre(menu->popup->get_item(4));
+    frames();
+    EXPECT_EQ(shown_page()->standings_selection, 101);
+    EXPECT_EQ(tab_rows()[1].substr(0, tab_rows()[1].find('|')), "PAC Desert");
+    // The leaderboards menu the same way.
+    click_centre(leaders_menu());
+    click_centre(leaders_menu()->popup->get_item(2));
+    frames();
+    EXPECT_EQ(home_page_leader_sub_league, 1);
+    EXPECT_STREQ(leaders_menu()->get_text(), "Leaderboards: Pacific Conference");
 }
 
 TEST_F(LeagueHomePage, TheWildCardRaceLeavesOutTheLeadersAndPutsThePlacesBack)
