@@ -34,13 +34,6 @@ const std::vector<const char*>& full_headers()
     return texts;
 }
 
-std::string last_ten_text(const TEAM* team)
-{
-    WIN_LOSS_RECORD record;
-    team->calc_split_record(&record, GAME_TYPE_REGULAR_SEASON, SPLIT_LAST_10);
-    return record_text(record.wins, record.losses);
-}
-
 std::vector<STANDINGS_CELL> full_cells(const TEAM* team)
 {
     const TEAM_STANDING& s = team->standing;

@@ -6,7 +6,9 @@
 #include "model/league/league.h"
 #include "model/league/standings.h"
 #include "model/staff/human_manager.h"
+#include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "pages/league/league_page_texts.h"
 #include "platform/image.h"
 #include "platform/ptrarray.h"
 #include "ui/app/deferred_startup.h"
@@ -208,6 +210,13 @@ std::vector<TEAM*> sub_league_teams(const LEAGUE& league, int32_t sub_league_ind
     PTRARRAY list;
     league.get_teams_of_sub_league(&list, sub_league_index);
     return sorted(list, order);
+}
+
+std::string last_ten_text(const TEAM* team)
+{
+    WIN_LOSS_RECORD record;
+    team->calc_split_record(&record, GAME_TYPE_REGULAR_SEASON, SPLIT_LAST_10);
+    return record_text(record.wins, record.losses);
 }
 
 std::string division_block_title(const LEAGUE& league, int32_t sub_league_index, int32_t division_index,

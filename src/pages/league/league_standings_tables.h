@@ -63,6 +63,9 @@ std::vector<TEAM*> division_teams(const LEAGUE& league, int32_t sub_league_index
                                   STANDINGS_ORDER order);
 std::vector<TEAM*> sub_league_teams(const LEAGUE& league, int32_t sub_league_index, STANDINGS_ORDER order);
 
+// The team's record over its last ten regular-season games, "6-4".
+std::string last_ten_text(const TEAM* team);
+
 // The title of a division's block: "<sub-league abbr> <division>", the
 // division alone when the sub-league has no abbreviation, the sub-league's
 // name when the division has none (only where with_sub_league_name).

@@ -55,9 +55,7 @@ std::vector<STANDINGS_CELL> current_cells(TEAM* team, bool full)
     std::vector<STANDINGS_CELL> cells = {{std::to_string(s.w)}, {std::to_string(s.l)}, {standings_pct_text(s.pct)},
                                          {games_behind_text(s.gb)}};
     if (full) {
-        WIN_LOSS_RECORD last_ten;
-        team->calc_split_record(&last_ten, GAME_TYPE_REGULAR_SEASON, SPLIT_LAST_10);
-        cells.push_back({record_text(last_ten.wins, last_ten.losses)});
+        cells.push_back({last_ten_text(team)});
         cells.push_back({streak_text(s.streak)});
         cells.push_back({magic_number_text(s.magic_number)});
     }

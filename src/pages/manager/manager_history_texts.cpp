@@ -1,10 +1,10 @@
 #include "pages/manager/manager_history_texts.h"
 
-#include <cmath>
 #include <iterator>
 
 #include "model/database/database.h"
 #include "model/league/league_trans.h"
+#include "model/league/standings.h"
 #include "model/player/player.h"
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
@@ -60,15 +60,6 @@ HISTORY_LOOK history_score_look(int32_t score)
     return score < GOOD_SCORE_FROM ? HISTORY_LOOK_MIDDLE : HISTORY_LOOK_GOOD;
 }
 
-std::string games_behind_text(double gb)
-{
-    if (gb == 0.0)
-        return "-";
-    if (gb == std::floor(gb))
-        return std::to_string(int64_t(gb));
-    return decimal_to_text(1, gb);
-}
-
 std::vector<HISTORY_ROW> manager_history_table(HUMAN_MANAGER& manager, int32_t current_year, uint8_t league_state)
 {
     std::vector<HISTORY_ROW> rows;
@@ -98,7 +89,7 @@ std::vector<HISTORY_ROW> manager_history_table(HUMAN_MANAGER& manager, int32_t c
         rows.push_back({
             {year},
             {team_text(*season), HISTORY_LOOK_PLAIN, season->team_id},
-            {record_text(season->w, season->l, season->pct) + ", " + games_behind_text(season->gb) + " GB",
+            {record_text(season->w, season->l, season->pct) + ", " + games_behind_text(season->gb, GAMES_BEHIND_DECIMAL) + " GB",
              history_pct_look(season->pct)},
             {decimal_to_text(3, season->batting_stats.avg)},
             {std::to_string(season->batting_stats.r)},

@@ -19,8 +19,6 @@ enum HISTORY_LOOK : int32_t {
 HISTORY_LOOK history_pct_look(double pct);
 // Below 30 bad, 30 to 59 middle, from 60 good.
 HISTORY_LOOK history_score_look(int32_t score);
-// "-" for none, a whole number when whole, else one decimal.
-std::string games_behind_text(double gb);
 
 struct HISTORY_CELL {
     std::string text;

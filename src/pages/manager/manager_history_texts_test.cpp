@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league_trans.h"
+#include "model/league/standings.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
 #include "platform/calendar_date.h"
@@ -54,9 +55,10 @@ TEST(ManagerHistoryLooks, ThePercentageAndScoreBorders)
                                               history_score_look(60)};
     EXPECT_EQ(scores, (std::vector<HISTORY_LOOK>{HISTORY_LOOK_BAD, HISTORY_LOOK_MIDDLE, HISTORY_LOOK_MIDDLE,
                                                  HISTORY_LOOK_GOOD}));
-    EXPECT_EQ(games_behind_text(0.0), "-");
-    EXPECT_EQ(games_behind_text(3.0), "3");
-    EXPECT_EQ(games_behind_text(2.5), "2.5");
+    // The history's games behind read as the day's news writes them.
+    EXPECT_EQ(games_behind_text(0.0, GAMES_BEHIND_DECIMAL), "-");
+    EXPECT_EQ(games_behind_text(3.0, GAMES_BEHIND_DECIMAL), "3");
+    EXPECT_EQ(games_behind_text(2.5, GAMES_BEHIND_DECIMAL), "2.5");
 }
 
 TEST_F(ManagerHistoryTable, WithoutSeasonsOnlyTheTotalRow)
