@@ -108,6 +108,9 @@ void TEAM_PAGE::clear_build_state()
     news_list = nullptr;
     message_panel = nullptr;
     small_list_panel = nullptr;
+    for (SMALL_PLAYER_LIST_PANEL*& panel : roster_panels)
+        panel = nullptr;
+    roster_panel_count = 0;
     drop_cells.clear();
     usable_view_height = 0;
     bullpen_area = nullptr;
