@@ -17,6 +17,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/menus/person_actions.h"
 #include "ui/panels/small_player_list_panel.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
@@ -277,6 +278,41 @@ TEST_F(TeamRosterPanels, ADropOnTheStripAsksToReleaseHim)
     EXPECT_TRUE(page->list_panel_hit(0, mouse_x, mouse_y));
     roster_drop_callback(nullptr, page->frame, 0, 0, DROP_EVENT_DROPPED, player->id, SMALL_LIST_ACTIVE);
     EXPECT_EQ(frame_requests.question, 0);
+}
+
+// The lists are brought in line before the panels read them: a player
+// left listed as a free agent is released, the active marks follow the
+// active roster.
+TEST_F(TeamRosterPanels, TheViewRefreshesTheOrganisationFirst)
+{
+    players[1]->free_agent = 1;
+    players[2]->is_active = 0;
+    open(TEAM_TAB_TRANSACTIONS);
+    EXPECT_FALSE(montreal->is_on_active_roster(players[1]->id));
+    EXPECT_EQ(players[2]->is_active, 1);
+}
+
+// A user who may not run the team moves nobody by a drop.
+TEST_F(TeamRosterPanels, ADropForAnotherClubIsRefused)
+{
+    database->active_human_manager = add_manager("Rae", "Quint", denver, 0, 0);
+    TEAM_PAGE* page = open(TEAM_TAB_TRANSACTIONS);
+    clear_frame_requests();
+    static std::vector<std::string> said;
+    said.clear();
+    const ACTION_BOX_FUNCTION saved = action_box_function;
+    action_box_function = [](int32_t, int32_t, const char*, const char* text) -> MESSAGE_BOX* {
+        said.push_back(text ? text : "");
+        return nullptr;
+    };
+    wm_current_area = WM_AREA_CONTENT;
+    mouse_x = int16_t(page->roster_panels[0]->background->x + 10);
+    mouse_y = int16_t(page->frame->content->y + page->frame->get_content_height() - 10);
+    roster_drop_callback(nullptr, page->frame, 0, 0, DROP_EVENT_DROPPED, players[0]->id, SMALL_LIST_ACTIVE);
+    action_box_function = saved;
+    EXPECT_EQ(frame_requests.question, 0);
+    EXPECT_EQ(said, (std::vector<std::string>{"You are not allowed to control this team."}));
+    EXPECT_TRUE(montreal->is_on_active_roster(players[0]->id));
 }
 
 }  // namespace
