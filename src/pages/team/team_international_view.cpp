@@ -50,15 +50,16 @@ void replace_once(std::string& text, const char* placeholder, const std::string&
 
 std::string international_complex_text(const TEAM& team, const LEAGUE& league)
 {
+    // The names are the users' to choose: their tag marks are dropped, so
+    // that a name never becomes a link or cuts the text short.
     std::string where = "reserve roster";
     if (team.has_affiliates())
         if (const TEAM* lowest = team.get_lowest_affiliate())
-            where = std::string("lowest minor league team (") + lowest->get_team_name_alt(true) + ")";
-    // In this order and once each, so that a team name holding a
-    // placeholder's letters is left as it is.
+            where = "lowest minor league team (" + plain_hyper_text(lowest->get_team_name_alt(true)) + ")";
+    // In this order and once each.
     std::string text = COMPLEX_TEXT;
     replace_once(text, "%t", where);
-    replace_once(text, "%o", team.get_team_name_alt(true));
+    replace_once(text, "%o", plain_hyper_text(team.get_team_name_alt(true)));
     replace_once(text, "%l", std::to_string(league.intl_complex_limit));
     return text;
 }

@@ -303,6 +303,12 @@ TEST_F(TeamReportsView, TheComplexTextSaysWhereItsPlayersGo)
     EXPECT_NE(international_complex_text(*montreal, *league)
                   .find("promoted to your lowest minor league team (Denver Peaks) prior"),
               std::string::npos);
+
+    // A name written as a link stays plain text: no tag reaches the view.
+    denver->nickname.set("<Peaks:player#5>");
+    const std::string linked = international_complex_text(*montreal, *league);
+    EXPECT_EQ(linked.find('<'), std::string::npos);
+    EXPECT_NE(linked.find("players of the Montr\xE9" "al Lynx organization"), std::string::npos);
 }
 
 }  // namespace
