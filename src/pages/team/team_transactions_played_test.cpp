@@ -11,7 +11,10 @@
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
 #include "model/league/league.h"
+#include "model/codes.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_roster_panels.h"
@@ -107,6 +110,31 @@ TEST_F(TeamTransactionsPlayed, EveryViewLooksAsItsGolden)
     }
 
     size_holder(1024 - dw, 560 - dh, dw, dh);
+    // The weeks played filed no second agency report on anyone: three of
+    // the club's players get an older and a newer one that differ.
+    club->build_active_list(true);
+    ASSERT_GE(club->player_list.count, 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* player = static_cast<PLAYER*>(club->player_list.get(i));
+        ASSERT_NE(player, nullptr);
+        const uint8_t position = player->position == 1 ? uint8_t(ROLE_STARTER) : uint8_t(player->position);
+        for (int32_t step = 0; step < 2; ++step) {
+            auto* line = new COMPRESSED_SCOUTING_REPORT();
+            line->date = played->world->current_date;
+            line->date.subtract_days(step == 0 ? 12 - i : 2 + i);
+            line->position = position;
+            line->level = 1;
+            const uint8_t grade = uint8_t(step == 0 ? 40 : 55);
+            line->rating_20_80 = grade;
+            line->potential_20_80 = uint8_t(grade + 10);
+            line->contact = line->power = line->eye = line->speed = grade;
+            line->stuff = line->movement = line->control = line->stamina = grade;
+            line->velocity = uint8_t(step == 0 ? 5 : 7);
+            line->pitch_count = uint8_t(3 + step);
+            line->newest_pitch = 2;
+            player->compressed_scouting_reports.add(line);
+        }
+    }
     struct CASE {
         int32_t tab;
         int32_t report;
