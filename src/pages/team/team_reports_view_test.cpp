@@ -16,7 +16,9 @@
 #include "pages/team/team_page.h"
 #include "pages/team/team_reports_view.h"
 #include "ui/app/team_screen_selections.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/player_selections.h"
 #include "ui/ui_codes.h"
@@ -271,6 +273,10 @@ TEST_F(TeamReportsView, ReportsAreComparedWithinTheirSource)
         return rows;
     };
     TEAM_PAGE* page = open(montreal, 37);
+    // The recent pages name the report, not the tab.
+    const PAGE_LINK* recent = app_count_recent_page_links() > 0 ? app_get_recent_page_link(0) : nullptr;
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(std::string(recent->get_title()), std::string(montreal->abbr.c_str()) + " Player Development Report");
     for (int32_t filter : {0, 1}) {
         page->selected_scout = 1;
         page->scouting_report_filter = filter;
