@@ -23,6 +23,8 @@
 #include "ui/menus/drop_pages.h"
 
 class DATA_DEVICE;
+class FOLDER;
+struct SMALL_PLAYER_LIST_SETTINGS;
 class LEAGUE;
 class PANEL_FRAME;
 class WM_SCRIPT;
@@ -258,6 +260,15 @@ enum TEAM_PAGE_CODE : int32_t {
     // The leader views' choosers: value the position or the pitcher group.
     TEAM_CODE_FIELDING_LEADERS_POSITION = 416,
     TEAM_CODE_PITCHING_LEADERS_GROUP = 417,
+    // The Reports view: a report chosen (the code is the report), the
+    // transactions views' way to the farm system's report, and the ratings
+    // reports' scout (the code less the base is the coach).
+    TEAM_CODE_REPORT_FIRST = 31,
+    TEAM_CODE_REPORT_LAST = 51,
+    TEAM_CODE_MINOR_LEAGUE_SYSTEM_REPORT = 196,
+    TEAM_CODE_REPORT_SCOUT_BASE = 200000,
+    TEAM_CODE_REPORT_SCOUT_FIRST = 200001,
+    TEAM_CODE_REPORT_SCOUT_LAST = 1199999,
 };
 
 // The codes of the widgets that report to the page's own callback.
@@ -428,6 +439,8 @@ public:
     void create_minor_league_system_view();
     void create_depth_chart_view();
     void create_international_complex_view();
+    // The Reports view's player development report (team_development_report_view.cpp).
+    void create_scouting_reports_view();
     // The scouting view's sliders from the team's shares, and its share and
     // budget labels (team_scouting_view.cpp).
     void refresh_scouting_budget_split();
@@ -474,6 +487,11 @@ public:
     int32_t usable_view_height = 0;
     // The graphical depth chart's roster beside the field.
     SMALL_PLAYER_LIST_PANEL* small_list_panel = nullptr;
+    // The transactions views' side-by-side roster panels, the drop targets
+    // of roster moves (team_roster_panels_view.cpp).
+    static constexpr int32_t ROSTER_PANELS = 9;
+    SMALL_PLAYER_LIST_PANEL* roster_panels[ROSTER_PANELS] = {};
+    int32_t roster_panel_count = 0;
     // The bullpen's holder, kept for its rebuild alone after a role change.
     WM_SCREEN_OBJECT* bullpen_area = nullptr;
     // What the overall strategy view's sliders move; each move is handed
@@ -530,6 +548,19 @@ private:
     // The development view's parts (team_development_view.cpp).
     void build_development_budget_block(int32_t width, int32_t height);
     void build_affiliates_block(int32_t top, int32_t width, int32_t bottom);
+
+    // The report views (team_reports_view.cpp): the report commands, the
+    // report and scout menus, a written page in the browser (false, after
+    // saying so, when there is none or the browser could not be made).
+    static bool is_report_command(int32_t code);
+    int32_t report_command(int32_t code);
+    void build_report_menus(int32_t report);
+    bool show_in_browser(const FOLDER* folder, const KELM_STRING& file);
+    // The roster panels' views (team_roster_panels_view.cpp).
+    void add_roster_panel(int32_t left, int32_t top, int32_t width, int32_t height,
+                          SMALL_PLAYER_LIST_SETTINGS* settings, int16_t default_kind);
+    void build_roster_legend();
+    void build_playoff_rules_box(int32_t left, int32_t top, int32_t width, int32_t height);
 
     // Commands (team_page_commands.cpp).
     int32_t open_clicked_tab();

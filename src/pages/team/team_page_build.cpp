@@ -49,6 +49,8 @@ constexpr int32_t LIST_PITCHING_VIEWS = 2;
 constexpr uint8_t FILTER_ALL_PLAYERS = 0;
 constexpr uint8_t FILTER_PITCHERS = 1;
 constexpr uint8_t FILTER_BATTERS = 14;
+// The Reports view's report built as a view of its own.
+constexpr int32_t TEAM_REPORT_DEVELOPMENT_VIEW = 37;
 
 // The views that fill the frame to its bottom (browsers, full-height
 // tables) leave the frame's toolbar strip out.
@@ -108,6 +110,9 @@ void TEAM_PAGE::clear_build_state()
     news_list = nullptr;
     message_panel = nullptr;
     small_list_panel = nullptr;
+    for (SMALL_PLAYER_LIST_PANEL*& panel : roster_panels)
+        panel = nullptr;
+    roster_panel_count = 0;
     drop_cells.clear();
     usable_view_height = 0;
     bullpen_area = nullptr;
@@ -323,7 +328,11 @@ bool TEAM_PAGE::build_title(const char* record_line)
     const TEAM* parent = team->parent_team_id > 0 ? current_database->get_team(team->parent_team_id) : nullptr;
     if (parent)
         main += std::string(" (") + league_level_text(team->level, false) + ", " + parent->abbr.c_str() + ")";
-    const std::string history = std::string(team->abbr.c_str()) + " " + frame->get_title_text();
+    // The development report is no report page: the page history names it.
+    const bool development_report = frame->selected_id == TEAM_TAB_REPORTS &&
+                                    team_screen_selections.selected_team_report == TEAM_REPORT_DEVELOPMENT_VIEW;
+    const std::string history = std::string(team->abbr.c_str()) + " " +
+                                (development_report ? "Player Development Report" : frame->get_title_text());
     if (!set_title(main.c_str(), record_line, history.c_str())) {
         error_msgbox("TEAM_PAGE::create_page - unable to set title");
         return false;

@@ -2,6 +2,7 @@
 // menus and links. The views' own commands join the table as the views are
 // built.
 
+#include <algorithm>
 #include <string>
 
 #include "model/database/database.h"
@@ -137,20 +138,25 @@ int32_t TEAM_PAGE::callback_command(WM_SCREEN_OBJECT* sender, int32_t code)
         request_refresh();
         return WM_RESULT_NONE;
     }
+    // Each choice is stored within what its view and the page link read
+    // back (a time frame 0..3, a filter 0..1): a code past the items gives
+    // the last choice, not a value the next link read would drop.
     struct SELECTION {
         int32_t first, last;
         int32_t* target;
+        int32_t largest;
     };
     const SELECTION selections[] = {
-        {TEAM_CALLBACK_STRATEGY_TIME_FIRST, TEAM_CALLBACK_STRATEGY_TIME_LAST, &shared.strategy_time},
-        {TEAM_CALLBACK_STRATEGY_SITUATION_FIRST, TEAM_CALLBACK_STRATEGY_SITUATION_LAST, &shared.strategy_situation},
-        {TEAM_CALLBACK_REPORT_SOURCE_FIRST, TEAM_CALLBACK_REPORT_SOURCE_LAST, &selected_scout},
-        {TEAM_CALLBACK_REPORT_TIME_FRAME_FIRST, TEAM_CALLBACK_REPORT_TIME_FRAME_LAST, &scouting_time_frame},
-        {TEAM_CALLBACK_REPORT_FILTER_FIRST, TEAM_CALLBACK_REPORT_FILTER_LAST, &scouting_report_filter},
+        {TEAM_CALLBACK_STRATEGY_TIME_FIRST, TEAM_CALLBACK_STRATEGY_TIME_LAST, &shared.strategy_time, 3},
+        {TEAM_CALLBACK_STRATEGY_SITUATION_FIRST, TEAM_CALLBACK_STRATEGY_SITUATION_LAST, &shared.strategy_situation,
+         8},
+        {TEAM_CALLBACK_REPORT_SOURCE_FIRST, TEAM_CALLBACK_REPORT_SOURCE_LAST, &selected_scout, 1},
+        {TEAM_CALLBACK_REPORT_TIME_FRAME_FIRST, TEAM_CALLBACK_REPORT_TIME_FRAME_LAST, &scouting_time_frame, 3},
+        {TEAM_CALLBACK_REPORT_FILTER_FIRST, TEAM_CALLBACK_REPORT_FILTER_LAST, &scouting_report_filter, 1},
     };
     for (const SELECTION& selection : selections)
         if (in(selection.first, selection.last)) {
-            *selection.target = code - selection.first;
+            *selection.target = std::min(code - selection.first, selection.largest);
             request_refresh();
             return WM_RESULT_NONE;
         }
@@ -193,6 +199,8 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         return news_command(code, value);
     if (is_front_office_command(code))
         return front_office_command(object, code, value);
+    if (is_report_command(code))
+        return report_command(code);
     if (const int32_t result = finance_command(object, code, value); result >= 0)
         return result;
     if (const int32_t result = editor_command(object, code, value); result >= 0)

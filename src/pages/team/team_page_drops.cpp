@@ -5,6 +5,8 @@
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
 #include "ui/panels/player_list_panel.h"
+#include "ui/panels/small_player_list_panel.h"
+#include "ui/wm/script.h"
 #include "ui/wm/grid.h"
 
 namespace {
@@ -77,23 +79,30 @@ int32_t TEAM_PAGE::drop_view()
     return tab_item_id;
 }
 
-// The roster views' side-by-side list panels are not built on this page
-// yet: no drop lands on a list there. The view that builds them answers
-// here, for the drag handler reads a drop on none of them as one outside
-// every list (a release).
+// The transactions views' roster panels: a drop on none of them is one
+// outside every list, which the drag handler takes as a release.
 int32_t TEAM_PAGE::list_panel_count()
 {
-    return 0;
+    return roster_panel_count;
 }
 
-int32_t TEAM_PAGE::list_panel_kind(int32_t)
+int32_t TEAM_PAGE::list_panel_kind(int32_t panel)
 {
-    return -1;
+    if (panel < 0 || panel >= roster_panel_count || !roster_panels[panel])
+        return -1;
+    const SMALL_PLAYER_LIST_PANEL* shown = roster_panels[panel];
+    return shown->settings ? int32_t(clamp_small_list_kind(shown->settings->kind)) : int32_t(SMALL_LIST_ACTIVE);
 }
 
-bool TEAM_PAGE::list_panel_hit(int32_t, int32_t, int32_t)
+bool TEAM_PAGE::list_panel_hit(int32_t panel, int32_t x, int32_t y)
 {
-    return false;
+    if (panel < 0 || panel >= roster_panel_count || !roster_panels[panel])
+        return false;
+    // The panel draws over its background's rectangle.
+    const SMALL_PLAYER_LIST_PANEL* panel_shown = roster_panels[panel];
+    const WM_SCREEN_OBJECT* shown = panel_shown->background ? static_cast<const WM_SCREEN_OBJECT*>(panel_shown->background)
+                                                            : panel_shown;
+    return x >= shown->x && x < shown->x + shown->width && y >= shown->y && y < shown->y + shown->height;
 }
 
 void TEAM_PAGE::set_strategy_player(int32_t player_id)

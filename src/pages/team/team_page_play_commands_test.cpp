@@ -499,8 +499,9 @@ TEST_F(TeamPlayCommands, TheCallbackSetsItsSelectionsAndPositions)
         {203, &team_screen_selections.strategy_time, 3},
         {228, &team_screen_selections.strategy_situation, 8},
         {460, &page->selected_scout, 0},
-        {474, &page->scouting_time_frame, 4},
+        {474, &page->scouting_time_frame, 3},  // past the items: the last, as the link reader keeps it
         {481, &page->scouting_report_filter, 1},
+        {484, &page->scouting_report_filter, 1},
     };
     for (const CASE& c : cases) {
         forget_refresh();

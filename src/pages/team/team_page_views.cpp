@@ -5,24 +5,17 @@
 
 #include "pages/team/team_page.h"
 
-void TEAM_PAGE::create_transactions_view() {}
 
-void TEAM_PAGE::create_transactions_log_view() {}
 
 void TEAM_PAGE::create_7_day_lineups_view() {}
 
 
 
-void TEAM_PAGE::create_salaries_view() {}
-
-void TEAM_PAGE::create_schedule_view() {}
 
 
-void TEAM_PAGE::create_reports_view() {}
 
-void TEAM_PAGE::create_team_history_view() {}
+
 
 void TEAM_PAGE::create_minor_league_system_view() {}
 
 
-void TEAM_PAGE::create_international_complex_view() {}
