@@ -9,8 +9,6 @@ void TEAM_PAGE::create_transactions_view() {}
 
 void TEAM_PAGE::create_transactions_log_view() {}
 
-void TEAM_PAGE::create_7_day_lineups_view() {}
-
 
 
 void TEAM_PAGE::create_salaries_view() {}
