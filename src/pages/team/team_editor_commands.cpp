@@ -241,7 +241,7 @@ int32_t TEAM_PAGE::editor_command(WM_SCREEN_OBJECT* object, int32_t code, int32_
         }
         break;
     case EDIT_NUMBER:
-        changed = text && set_team_number(*team, TEAM_NUMBER(command->field), typed_integer(text));
+        changed = text && set_team_number_text(*team, TEAM_NUMBER(command->field), text);
         break;
     case EDIT_MONEY:
         changed = text && set_team_money(*team, TEAM_MONEY(command->field), parse_money_text(text, database));
