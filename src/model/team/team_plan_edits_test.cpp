@@ -197,6 +197,8 @@ TEST_F(TeamPlanEdits, TheWeekAheadTakesItsHandAndDesignatedHitterFromEachGame)
     dh_club->sub_league_id = 2;
     TEAM* unknown_staff = add_team();
     unknown_staff->sub_league_id = 1;
+    TEAM* unknown_dh_staff = add_team();
+    unknown_dh_staff->sub_league_id = 2;
     PLAYER* lefty = add_player(1);
     lefty->throws = THROWS_LEFT;
     PLAYER* righty = add_player(1);
@@ -218,6 +220,7 @@ TEST_F(TeamPlanEdits, TheWeekAheadTakesItsHandAndDesignatedHitterFromEachGame)
     game_on(0, team, dh_club);           // Friday at home against a left-hander
     game_on(1, dh_club, team);           // Saturday away in the DH park, the rotation's next man
     game_on(3, unknown_staff, team);     // Monday: nobody in that rotation
+    game_on(4, unknown_dh_staff, team);  // Tuesday: unknown, in a DH park
     game_on(6, team, unknown_staff);     // Thursday, six days ahead
     for (int32_t d = 0; d < TEAM_SEVEN_DAYS; ++d) {
         team->seven_day_vs_rhp[d] = 0;
@@ -241,6 +244,7 @@ TEST_F(TeamPlanEdits, TheWeekAheadTakesItsHandAndDesignatedHitterFromEachGame)
         {"Saturday away in a DH park", 6, 18, 1, 1, 1, 1, dh_club->team_id, righty->id, false, 2},
         {"Sunday off: right-handed, the DH flag kept", 0, 19, 2, 0, 1, 1, 0, 0, false, 2},
         {"Monday: the opposing starter is unknown", 1, 20, 3, 1, 1, 0, unknown_staff->team_id, 0, false, 0},
+        {"Tuesday: unknown in a DH park", 2, 21, 4, 1, 1, 1, unknown_dh_staff->team_id, 0, false, 2},
         {"Thursday, yesterday's weekday, is six days ahead", 4, 23, 6, 1, 1, 0, unknown_staff->team_id, 0, true, 0},
     };
     for (const CASE& c : cases) {
