@@ -269,7 +269,7 @@ int32_t TEAM_PAGE::editor_command(WM_SCREEN_OBJECT* object, int32_t code, int32_
         const PARK* park = database->get_park(value);
         KELM_STRING file_name;
         if (park && !park->deleted && export_kml_files(KML_PARK, &file_name, 0, park))
-            shell_open_file(database->kml_folder, file_name.c_str());
+            shell_open_regular_file(database->kml_folder, file_name.c_str());
         return WM_RESULT_NONE;
     }
     }
