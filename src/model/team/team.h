@@ -241,6 +241,16 @@ struct KEPT_ROSTER_PLACES {
     int32_t table_count = -1;
 };
 
+// One weekday of the 7-day lineups as TEAM::refresh_seven_day_games finds
+// it: no opponent on an off-day, no opposing starter when he is unknown.
+struct SEVEN_DAY_GAME {
+    CALENDAR_DATE date;
+    int32_t days_ahead = 0;
+    int32_t opponent_id = 0;
+    bool home = false;
+    int32_t opposing_starter = 0;
+};
+
 class TEAM : public DATA_DEVICE_CLIENT {
 public:
     // The columns of the table type's dump table (team_id first); a type outside
@@ -1314,6 +1324,14 @@ public:
     // kind and its probable starter, counting the days ahead from today's
     // weekday (1 Sunday .. 7 Saturday); every other day is emptied.
     void auto_fill_seven_day_lineups(int32_t today_weekday);
+    // The week ahead from today, one entry per weekday (index 0 Sunday):
+    // the date the weekday next falls on (today included) and that day's
+    // game. Stores what the 7-day lineups use of each day: whether there is
+    // a game (seven_day_game_days), the opposing probable starter's hand
+    // (seven_day_vs_rhp: 1 unless he throws left, so an unknown starter and
+    // an off-day count as right-handed) and, on a game day, the home club's
+    // designated-hitter rule (seven_day_uses_dh, kept on an off-day).
+    void refresh_seven_day_games(const CALENDAR_DATE& today, SEVEN_DAY_GAME* games);
     // The value of a paired relief entry (0..1), held to 0..100: true when
     // the value had to be held (the shown value differs from the typed one).
     bool set_paired_relief_value(int32_t entry, int64_t value, bool* held);

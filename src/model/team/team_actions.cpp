@@ -121,6 +121,25 @@ void mark_lineup_view_players(TEAM& team, int32_t kind)
             player->lineup_mark = placed(player->id) ? 1 : 0;
 }
 
+void mark_seven_day_players(TEAM& team)
+{
+    auto placed = [&](int32_t id) {
+        if (id <= 0)
+            return false;
+        for (int32_t day = 0; day < TEAM_SEVEN_DAYS; ++day) {
+            if (team.seven_day_starters[day] == id)
+                return true;
+            for (const LINEUP_SPOT& spot : team.seven_day_lineups[day])
+                if (spot.player_id == id)
+                    return true;
+        }
+        return false;
+    };
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(team.player_list.get(i)))
+            player->lineup_mark = placed(player->id) ? 1 : 0;
+}
+
 void mark_rotation_players(TEAM& team)
 {
     for (int32_t i = 0; i < team.player_list.count; ++i) {

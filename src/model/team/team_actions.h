@@ -46,6 +46,9 @@ void mark_lineup_starters(TEAM& team, int32_t kind = 0);
 // of TEAM_EVERY_LINEUP marks the players of all four lineups and no chart.
 constexpr int32_t TEAM_EVERY_LINEUP = -1;
 void mark_lineup_view_players(TEAM& team, int32_t kind);
+// The in-lineup mark of the working list for the 7-day lineups: every
+// player placed in a day's lineup or as a day's starter.
+void mark_seven_day_players(TEAM& team);
 
 // The pitching staff view's marks: every listed player's mark is cleared,
 // then the pitchers who hold a rotation slot are marked.

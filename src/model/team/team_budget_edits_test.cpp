@@ -143,6 +143,7 @@ TEST_F(TeamBudgetEdits, AShareGetsAtMostWhatTheOtherAreasLeave)
     const CASE cases[] = {
         {"fits", {10, 30, 20, 10}, SCOUTING_AREA_MAJOR, 40, 40, {40, 30, 20, 10}},
         {"60 against 30/20/10", {40, 30, 20, 10}, SCOUTING_AREA_MAJOR, 60, 40, {40, 30, 20, 10}},
+        {"80 against 40 in the others", {0, 20, 10, 10}, SCOUTING_AREA_MAJOR, 80, 60, {60, 20, 10, 10}},
         {"international cut", {40, 30, 20, 0}, SCOUTING_AREA_INTERNATIONAL, 25, 10, {40, 30, 20, 10}},
         {"above 100", {0, 0, 0, 0}, SCOUTING_AREA_AMATEUR, 150, 100, {0, 0, 100, 0}},
         {"below 0", {10, 10, 10, 10}, SCOUTING_AREA_MINOR, -20, 0, {10, 0, 10, 10}},

@@ -3,6 +3,7 @@
 #include "model/team/team_editing.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -111,6 +112,18 @@ bool set_team_number(TEAM& team, TEAM_NUMBER which, int64_t value)
     case TEAM_NUMBER_LOCAL_MEDIA_YEARS: f.local_media_contract_expires = int32_t(held); break;
     }
     return true;
+}
+
+bool set_team_number_text(TEAM& team, TEAM_NUMBER which, const char* text)
+{
+    if (!text)
+        return false;
+    const bool empty = text[0] == '\0';
+    if (empty && (which == TEAM_NUMBER_NATIONAL_MEDIA_YEARS || which == TEAM_NUMBER_LOCAL_MEDIA_YEARS))
+        return false;
+    // strtoll saturates a number too long for 64 bits, which the field's
+    // bounds then hold.
+    return set_team_number(team, which, empty ? 0 : std::strtoll(text, nullptr, 10));
 }
 
 int32_t team_money(const TEAM& team, TEAM_MONEY which)

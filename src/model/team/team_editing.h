@@ -35,6 +35,10 @@ enum TEAM_NUMBER : int32_t {
 int32_t team_number(const TEAM& team, TEAM_NUMBER which);
 // The value bounded to the field's range; false for an unknown field.
 bool set_team_number(TEAM& team, TEAM_NUMBER which, int64_t value);
+// The number as typed into its edit: a text that is no number counts as 0,
+// except that an empty text leaves the contracts' years left as they are.
+// False when nothing was stored.
+bool set_team_number_text(TEAM& team, TEAM_NUMBER which, const char* text);
 
 // The money fields of the editor, in the base currency.
 enum TEAM_MONEY : int32_t {

@@ -55,6 +55,37 @@ TEST_F(TeamEditing, NumbersAreHeldWithinTheirFields)
     EXPECT_FALSE(set_team_number(team, TEAM_NUMBER(99), 1));
 }
 
+// What the editor's number edits pass on: typed text. An empty text is 0,
+// but leaves a contract's years left as they were.
+TEST_F(TeamEditing, ATypedNumberAndAnEmptyEdit)
+{
+    const struct {
+        const char* why;
+        TEAM_NUMBER which;
+        const char* typed;
+        bool stored;
+        int32_t value;
+    } cases[] = {
+        {"fan interest -5", TEAM_NUMBER_FAN_INTEREST, "-5", true, 0},
+        {"fan interest emptied", TEAM_NUMBER_FAN_INTEREST, "", true, 0},
+        {"no number", TEAM_NUMBER_FAN_LOYALTY, "many", true, 0},
+        {"years typed", TEAM_NUMBER_NATIONAL_MEDIA_YEARS, "3", true, 3},
+        {"national years emptied", TEAM_NUMBER_NATIONAL_MEDIA_YEARS, "", false, 4},
+        {"local years emptied", TEAM_NUMBER_LOCAL_MEDIA_YEARS, "", false, 4},
+        {"an absurd number", TEAM_NUMBER_MARKET, "99999999999999999999999", true, 20},
+    };
+    for (const auto& c : cases) {
+        team.finances.fan_interest = 50;
+        team.finances.fan_loyalty = 5;
+        team.finances.market = 5;
+        team.finances.national_media_contract_expires = 4;
+        team.finances.local_media_contract_expires = 4;
+        EXPECT_EQ(set_team_number_text(team, c.which, c.typed), c.stored) << c.why;
+        EXPECT_EQ(team_number(team, c.which), c.value) << c.why;
+    }
+    EXPECT_FALSE(set_team_number_text(team, TEAM_NUMBER_MARKET, nullptr));
+}
+
 // Each money field is its own: writing one leaves the others, and last
 // season's merchandising is not this season's.
 TEST_F(TeamEditing, EachMoneyFieldIsItsOwn)
@@ -91,6 +122,7 @@ TEST_F(TeamEditing, TicketPriceAndFocus)
     } prices[] = {
         {0.0, false, 20.0},   {-5.0, false, 20.0}, {std::numeric_limits<double>::quiet_NaN(), false, 20.0},
         {31.5, true, 31.5},   {1000.0, true, 250.0}, {250.0, true, 250.0},
+        {1250.0, true, 250.0},  // 50 x the reference: ten times it
     };
     for (const auto& c : prices) {
         team.finances.ticket_price = 20.0;

@@ -10,10 +10,13 @@
 
 #include "model/codes.h"
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
+#include "model/season/scheduled_game.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -186,6 +189,40 @@ void TEAM::auto_fill_seven_day_lineups(int32_t today_weekday)
         if (ahead < 0)
             ahead += TEAM_SEVEN_DAYS;
         seven_day_starters[day] = get_probable_starter(ahead);
+    }
+}
+
+void TEAM::refresh_seven_day_games(const CALENDAR_DATE& today, SEVEN_DAY_GAME* games)
+{
+    DATABASE* database = current_database;
+    const WORLD* world = database ? database->world : nullptr;
+    const int32_t today_weekday = today.get_weekday();
+    for (int32_t weekday = 1; weekday <= TEAM_SEVEN_DAYS; ++weekday) {
+        const int32_t day = weekday - 1;
+        SEVEN_DAY_GAME shown;
+        shown.days_ahead = ((weekday - today_weekday) % TEAM_SEVEN_DAYS + TEAM_SEVEN_DAYS) % TEAM_SEVEN_DAYS;
+        shown.date = today;
+        shown.date.add_days(shown.days_ahead);
+        seven_day_vs_rhp[day] = 1;
+        const SCHEDULED_GAME* game = world ? world->get_team_game_on_date(team_id, shown.date) : nullptr;
+        seven_day_game_days[day] = game ? 1 : 0;
+        if (game) {
+            shown.home = game->home_team == team_id;
+            shown.opponent_id = shown.home ? game->away_team : game->home_team;
+            TEAM* opponent = database->get_team(shown.opponent_id);
+            const PLAYER* starter =
+                opponent ? database->get_player(opponent->get_probable_starter(shown.days_ahead)) : nullptr;
+            if (starter && !starter->deleted) {
+                shown.opposing_starter = starter->id;
+                seven_day_vs_rhp[day] = starter->throws == THROWS_LEFT ? 0 : 1;
+            }
+            // The home park's rule holds, whichever club the team is.
+            const TEAM* home = database->get_team(game->home_team);
+            const LEAGUE* league = home ? database->get_league(home->league_id) : nullptr;
+            seven_day_uses_dh[day] = league && league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
+        }
+        if (games)
+            games[day] = shown;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "model/codes.h"
+#include "model/league/league.h"
 #include "model/player/player_strategy_options.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/coach.h"
@@ -173,6 +175,91 @@ TEST_F(TeamPlanEdits, AutoFillCountsTheDaysAheadFromTodayAroundTheWeek)
         EXPECT_EQ(team->seven_day_lineups[c.index][0].player_id, c.lineup_player);
     }
     EXPECT_EQ(team->seven_day_starters[1], team->get_probable_starter(5));
+}
+
+// The week the 7-day lineups show from a Friday: each weekday's date, the
+// opposing starter's hand (an unknown one counts as right-handed) and the
+// home club's designated-hitter rule, which holds for the visitor too.
+TEST_F(TeamPlanEdits, TheWeekAheadTakesItsHandAndDesignatedHitterFromEachGame)
+{
+    database->world->current_date.set_date(4, 2020, 17);  // a Friday
+    ASSERT_EQ(database->world->current_date.get_weekday(), 6);
+    auto sub_league = [&](int32_t id, bool dh) {
+        auto* added = new SUB_LEAGUE;
+        added->id = id;
+        added->designated_hitter = dh ? 1 : 0;
+        league->sub_leagues.add(added);
+    };
+    sub_league(1, false);
+    sub_league(2, true);
+    team->sub_league_id = 1;
+    TEAM* dh_club = add_team();
+    dh_club->sub_league_id = 2;
+    TEAM* unknown_staff = add_team();
+    unknown_staff->sub_league_id = 1;
+    TEAM* unknown_dh_staff = add_team();
+    unknown_dh_staff->sub_league_id = 2;
+    PLAYER* lefty = add_player(1);
+    lefty->throws = THROWS_LEFT;
+    PLAYER* righty = add_player(1);
+    righty->throws = THROWS_RIGHT;
+    dh_club->rotation_mode = 1;
+    dh_club->rotation_size = 2;
+    dh_club->next_starter_slot = 1;
+    dh_club->pitching_slots[0] = lefty->id;
+    dh_club->pitching_slots[1] = righty->id;
+    auto game_on = [&](int32_t days_ahead, const TEAM* home, const TEAM* away) {
+        CALENDAR_DATE day = database->world->current_date;
+        day.add_days(days_ahead);
+        auto* game = new SCHEDULED_GAME;
+        game->home_team = home->team_id;
+        game->away_team = away->team_id;
+        game->day = day.day, game->month = day.month, game->year = day.year;
+        database->world->scheduled_games.add(game);
+    };
+    game_on(0, team, dh_club);           // Friday at home against a left-hander
+    game_on(1, dh_club, team);           // Saturday away in the DH park, the rotation's next man
+    game_on(3, unknown_staff, team);     // Monday: nobody in that rotation
+    game_on(4, unknown_dh_staff, team);  // Tuesday: unknown, in a DH park
+    game_on(6, team, unknown_staff);     // Thursday, six days ahead
+    for (int32_t d = 0; d < TEAM_SEVEN_DAYS; ++d) {
+        team->seven_day_vs_rhp[d] = 0;
+        team->seven_day_uses_dh[d] = 1;
+        team->seven_day_game_days[d] = 1;
+    }
+    SEVEN_DAY_GAME week[TEAM_SEVEN_DAYS];
+    team->refresh_seven_day_games(database->world->current_date, week);
+
+    struct CASE {
+        const char* why;
+        int32_t day;  // 0 Sunday
+        int32_t month_day, ahead;
+        uint8_t game, vs_rhp, dh;
+        int32_t opponent, starter;
+        bool home;
+        int32_t kind;
+    };
+    const CASE cases[] = {
+        {"Friday is today: at home, a left-hander", 5, 17, 0, 1, 0, 0, dh_club->team_id, lefty->id, true, 1},
+        {"Saturday away in a DH park", 6, 18, 1, 1, 1, 1, dh_club->team_id, righty->id, false, 2},
+        {"Sunday off: right-handed, the DH flag kept", 0, 19, 2, 0, 1, 1, 0, 0, false, 2},
+        {"Monday: the opposing starter is unknown", 1, 20, 3, 1, 1, 0, unknown_staff->team_id, 0, false, 0},
+        {"Tuesday: unknown in a DH park", 2, 21, 4, 1, 1, 1, unknown_dh_staff->team_id, 0, false, 2},
+        {"Thursday, yesterday's weekday, is six days ahead", 4, 23, 6, 1, 1, 0, unknown_staff->team_id, 0, true, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(week[c.day].date.day, c.month_day);
+        EXPECT_EQ(week[c.day].days_ahead, c.ahead);
+        EXPECT_EQ(week[c.day].date.get_weekday(), c.day + 1);
+        EXPECT_EQ(team->seven_day_game_days[c.day], c.game);
+        EXPECT_EQ(team->seven_day_vs_rhp[c.day], c.vs_rhp);
+        EXPECT_EQ(team->seven_day_uses_dh[c.day], c.dh);
+        EXPECT_EQ(week[c.day].opponent_id, c.opponent);
+        EXPECT_EQ(week[c.day].opposing_starter, c.starter);
+        EXPECT_EQ(week[c.day].home, c.home);
+        EXPECT_EQ(team->seven_day_lineup_kind(c.day), c.kind);
+    }
 }
 
 TEST_F(TeamPlanEdits, APrimaryRoleResetsTheUsageOnlyForAPitcherOfTheTeam)

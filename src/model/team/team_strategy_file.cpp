@@ -79,6 +79,14 @@ bool export_str_file(TEAM* team)
     return true;
 }
 
+std::string str_file_path(const TEAM* team)
+{
+    if (!team || !current_database || !current_database->league_folder)
+        return "";
+    const std::string name = strategy_file_name(*team);
+    return name.empty() ? name : current_database->league_folder->get_file_path(name.c_str());
+}
+
 bool import_str_file(const FOLDER* folder, TEAM* team, const char* file_name)
 {
     if (!team || !folder || !file_name || file_name[0] == '\0')

@@ -3,6 +3,8 @@
 // another team or saved game: the 828 settings alone, little-endian, in the
 // order teams.dat keeps them.
 
+#include <string>
+
 class FOLDER;
 class TEAM;
 
@@ -10,6 +12,9 @@ class TEAM;
 // the league folder, replacing an earlier export only once the new file is
 // whole. False when it cannot be written; the earlier file then stays.
 bool export_str_file(TEAM* team);
+// The full path export_str_file writes for the team; empty without a team,
+// a league folder or a usable name.
+std::string str_file_path(const TEAM* team);
 // Reads the named file of the folder into the team's table: only a whole
 // table with every value in -5..5 is taken, anything else changes nothing
 // and gives false. Bytes after the table are not read.

@@ -232,6 +232,9 @@ public:
     uint16_t count_games_on_date(int32_t league_id, const CALENDAR_DATE& date);
     SCHEDULED_GAME* find_all_star_game(int32_t league_id);
     bool team_has_game_on_date(const CALENDAR_DATE& date, int32_t team_id);
+    // The team's first not deleted game of that day (either side), played
+    // or not; null on an off-day.
+    SCHEDULED_GAME* get_team_game_on_date(int32_t team_id, const CALENDAR_DATE& date) const;
     // Played, not deleted games of the team (either side) on that date.
     int32_t count_team_games_on_date(int32_t team_id, const CALENDAR_DATE& date) const;
     // Not deleted games of the team, played or not: of one game type (-1

@@ -366,6 +366,18 @@ bool WORLD::team_has_game_on_date(const CALENDAR_DATE& date, int32_t team_id)
     return false;
 }
 
+SCHEDULED_GAME* WORLD::get_team_game_on_date(int32_t team_id, const CALENDAR_DATE& date) const
+{
+    if (team_id <= 0)
+        return nullptr;
+    for (int32_t i = 0; i < scheduled_games.count; ++i) {
+        SCHEDULED_GAME* game = game_at(*this, i);
+        if (game && !game->deleted && team_plays(*game, team_id) && game_is_on(*game, date))
+            return game;
+    }
+    return nullptr;
+}
+
 void WORLD::get_playoff_games_between(PTRARRAY* list, int32_t team_a, int32_t team_b)
 {
     if (!list)

@@ -241,7 +241,7 @@ int32_t TEAM_PAGE::editor_command(WM_SCREEN_OBJECT* object, int32_t code, int32_
         }
         break;
     case EDIT_NUMBER:
-        changed = text && set_team_number(*team, TEAM_NUMBER(command->field), typed_integer(text));
+        changed = text && set_team_number_text(*team, TEAM_NUMBER(command->field), text);
         break;
     case EDIT_MONEY:
         changed = text && set_team_money(*team, TEAM_MONEY(command->field), parse_money_text(text, database));
@@ -269,7 +269,7 @@ int32_t TEAM_PAGE::editor_command(WM_SCREEN_OBJECT* object, int32_t code, int32_
         const PARK* park = database->get_park(value);
         KELM_STRING file_name;
         if (park && !park->deleted && export_kml_files(KML_PARK, &file_name, 0, park))
-            shell_open_file(database->kml_folder, file_name.c_str());
+            shell_open_regular_file(database->kml_folder, file_name.c_str());
         return WM_RESULT_NONE;
     }
     }

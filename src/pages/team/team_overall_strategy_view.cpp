@@ -210,6 +210,12 @@ void TEAM_PAGE::build_strategy_menus()
     add_item(copy, TEAM_CODE_COPY_STRATEGY_TO_ALL_SITUATIONS, false, "Copy current strategy to all situations");
     copy->position_popup();
     frame->add_toolbar_button(copy);
+
+    WM_MENU* files = bottom_menu("Import/Export");
+    add_item(files, TEAM_CODE_IMPORT_STRATEGY_FILE, false, "Import Strategy from File");
+    add_item(files, TEAM_CODE_EXPORT_STRATEGY_FILE, false, "Export Strategy");
+    files->position_popup();
+    frame->add_toolbar_button(files);
 }
 
 // The two selectors at the content's top; the selection's text, "range;

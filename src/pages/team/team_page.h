@@ -269,6 +269,21 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_REPORT_SCOUT_BASE = 200000,
     TEAM_CODE_REPORT_SCOUT_FIRST = 200001,
     TEAM_CODE_REPORT_SCOUT_LAST = 1199999,
+    // The overall strategy's file: the chooser, its "Confirm", the export.
+    TEAM_CODE_IMPORT_STRATEGY_FILE = 421,
+    TEAM_CODE_STRATEGY_FILE_CHOSEN = 422,
+    TEAM_CODE_EXPORT_STRATEGY_FILE = 423,
+    // A scout sent to the team or its organisation: the base + the coach's
+    // id (each range 999999 wide), then the question's answers.
+    TEAM_CODE_SCOUT_TEAM_FIRST = 3000000,
+    TEAM_CODE_QUICK_SCOUT_TEAM_FIRST = 4000000,
+    TEAM_CODE_SCOUT_ORGANISATION_FIRST = 5000000,
+    TEAM_CODE_QUICK_SCOUT_ORGANISATION_FIRST = 6000000,
+    TEAM_CODE_SCOUT_CODES_LAST = 6999999,
+    TEAM_CODE_SEND_SCOUT_TO_TEAM = 20,
+    TEAM_CODE_SEND_SCOUT_TO_ORGANISATION = 21,
+    TEAM_CODE_SEND_QUICK_SCOUT_TO_TEAM = 22,
+    TEAM_CODE_SEND_QUICK_SCOUT_TO_ORGANISATION = 23,
 };
 
 // The codes of the widgets that report to the page's own callback.
@@ -355,6 +370,7 @@ bool write_team_page_link(DATA_DEVICE* device, const TEAM_PAGE_LINK_DATA& data);
 bool is_team_tab_item(int32_t tab_item_id);
 
 struct PLAYER_STRATEGY_FORM;
+struct SEVEN_DAY_GAME;
 
 class TEAM_PAGE : public PAGE_BASE, public TEAM_DROP_PAGE {
 public:
@@ -460,6 +476,8 @@ public:
     int32_t remaining_scouting_percent = 0;  // may be negative: kept as the shares give it
     uint8_t strategy_flag = 0;
     KELM_STRING city_search_text;
+    // The coach a scouting question is about, until it is answered.
+    int32_t pending_scout_id = 0;
     uint8_t bullpen_refresh_pending = 0;  // a role changed: the bullpen is rebuilt at the next frame
     // The overall strategy view's Copy / Paste buffer, empty on every new
     // page.
@@ -606,6 +624,13 @@ private:
     // team the user may control, any coach for a commissioner. False (and
     // nothing changed) for another.
     bool may_show_scout(int32_t scout) const;
+    // The 7-day lineups view's parts (team_seven_day_lineups_view.cpp):
+    // the settings grid, and one weekday's column (1 Sunday) with its
+    // lineup grid.
+    void build_seven_day_settings(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void build_seven_day_column(int32_t weekday, const SEVEN_DAY_GAME& game, bool today, int32_t left, int32_t top,
+                                int32_t right, int32_t bottom);
+    void build_seven_day_grid(int32_t weekday, WM_SCREEN_OBJECT* column, int32_t width, int32_t height);
     // The pitching staff view's parts (team_pitching_staff_view.cpp).
     void build_staff_action_menu();
     void build_rotation_grid(int32_t left, int32_t top, int32_t right, int32_t bottom, bool editable);
@@ -619,7 +644,14 @@ private:
     int32_t open_colour_dialog();
     int32_t colours_confirmed();
     int32_t export_team_to_file();
+    // Uploads the team file just written, behind the progress box.
+    void upload_team_to_service();
     int32_t import_team_from_file();
+    // The strategy file and the scouting assignments
+    // (team_strategy_file_commands.cpp, team_scouting_commands.cpp); -1 for
+    // a code that is none of them.
+    int32_t strategy_file_command(int32_t code);
+    int32_t scouting_assignment_command(int32_t code);
     // The commands the header menus offer only to some users and teams.
     bool import_export_allowed() const;
     // The finances view's and the team editor's commands

@@ -20,9 +20,11 @@
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
+#include "platform/progress_dialog.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/team_screen_selections.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/box_score_opener.h"
 #include "ui/framework/message_box.h"
@@ -49,6 +51,17 @@ constexpr int32_t HELP_DEFAULT = 0;
 constexpr int32_t HELP_TEAM_COLOURS = 1011;
 constexpr int32_t CALLBACK_SPOTS_PER_KIND = 10;
 constexpr int16_t SHOWN_PATH_LENGTH = 40;
+// The usage events of the team file commands (category 3).
+constexpr int32_t USAGE_TEAM_FILES = 3;
+enum TEAM_FILE_USAGE : int32_t {
+    USAGE_EXPORT_TO_FILE = 0,
+    USAGE_EXPORT_VIA_FTP = 1,
+    USAGE_EXPORT_TO_SERVICE = 2,
+    USAGE_IMPORT_FROM_FILE = 3,
+    USAGE_IMPORT_VIA_FTP = 4,
+    USAGE_IMPORT_FROM_SERVICE = 5,
+};
+constexpr int32_t UPLOAD_STEPS = 2;
 // What to do with an imported team file (the "handle_team_files_after_import"
 // setting).
 constexpr int32_t AFTER_IMPORT_DELETE = 1;
@@ -72,10 +85,15 @@ bool logged_in_at_service()
     return online_league_interface && online_league_interface->is_logged_in();
 }
 
-// "Failure! Error " with the service's code and its last error text.
-std::string service_failure(int32_t code)
+// The failure's lead-in with the service's code and its last error text.
+std::string service_failure(const char* lead_in, int32_t code)
 {
-    return "Failure! Error " + std::to_string(code) + ": " + online_league_interface->error_text.c_str();
+    return lead_in + std::to_string(code) + ": " + online_league_interface->error_text.c_str();
+}
+
+void count_usage(TEAM_FILE_USAGE kind)
+{
+    track_usage(USAGE_TEAM_FILES, kind);
 }
 
 bool is_lineup_tab(int32_t tab)
@@ -205,10 +223,14 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         return result;
     if (const int32_t result = editor_command(object, code, value); result >= 0)
         return result;
+    if (const int32_t result = strategy_file_command(code); result >= 0)
+        return result;
+    if (const int32_t result = scouting_assignment_command(code); result >= 0)
+        return result;
     // The team file commands are offered only to those who may move the
     // team's data: a command that arrives otherwise does nothing.
     const bool file_commands = import_export_allowed() && !world_uses_online_service();
-    const bool service_commands = import_export_allowed() && world_uses_online_service();
+    const bool service_commands = world_uses_online_service();
     switch (code) {
     case TEAM_CODE_ROSTER_ACTIVE:
     case TEAM_CODE_ROSTER_SECONDARY:
@@ -245,16 +267,30 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         export_player_history_files();
         mark_all_pages_for_update();
         return WM_RESULT_NONE;
-    case TEAM_CODE_EXPORT_TO_FILE: return file_commands ? export_team_to_file() : WM_RESULT_NONE;
-    case TEAM_CODE_IMPORT_FROM_FILE: return file_commands ? import_team_from_file() : WM_RESULT_NONE;
+    case TEAM_CODE_EXPORT_TO_FILE:
+        if (!file_commands)
+            return WM_RESULT_NONE;
+        count_usage(USAGE_EXPORT_TO_FILE);
+        return export_team_to_file();
+    case TEAM_CODE_IMPORT_FROM_FILE:
+        if (!file_commands)
+            return WM_RESULT_NONE;
+        count_usage(USAGE_IMPORT_FROM_FILE);
+        return import_team_from_file();
     case TEAM_CODE_EXPORT_VIA_FTP: {
         if (!file_commands)
             return WM_RESULT_NONE;
+        count_usage(USAGE_EXPORT_VIA_FTP);
         if (!export_team_file(team)) {
             show_box(HELP_FTP_EXPORT_TEAM_ERROR, "Error!", "Could not export team.");
             return WM_RESULT_NONE;
         }
-        const int32_t result = ftp_upload_file(current_database->league_folder, team_file_name(team).c_str());
+        const std::string name = team_file_name(team);
+        open_progress_bar_dialog("Please wait...", ("Uploading file " + name + " to server...").c_str(),
+                                 UPLOAD_STEPS, false);
+        step_progress_bar();
+        const int32_t result = ftp_upload_file(current_database->league_folder, name.c_str());
+        close_progress_bar_dialog();
         if (result != 0)
             show_box(HELP_FTP_EXPORT_TEAM_ERROR, "Error!",
                      "Could not upload file. Error " + std::to_string(result) + ": " + ftp_error_text(result));
@@ -265,24 +301,30 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
     case TEAM_CODE_IMPORT_VIA_FTP:
         if (!file_commands)
             return WM_RESULT_NONE;
+        count_usage(USAGE_IMPORT_VIA_FTP);
         import_team_file_from_server(team);
         request_refresh();
         return WM_RESULT_NONE;
     case TEAM_CODE_EXPORT_TO_SERVICE:
         if (!service_commands)
             return WM_RESULT_NONE;
+        count_usage(USAGE_EXPORT_TO_SERVICE);
         if (!logged_in_at_service())
             show_box(HELP_DEFAULT, "Error!", "You need to login at the online league server first.");
+        else if (!import_export_allowed())
+            show_box(HELP_DEFAULT, "Error!",
+                     "You need to be either the commish or the GM of the team to export the team data.");
         else if (!export_team_file(team))
             show_box(HELP_DEFAULT, "Error!", "Could not export team.");
-        else if (const int32_t failed = online_league_interface->upload_team_data(team); failed != 0)
-            show_box(HELP_DEFAULT, "Error.", service_failure(failed));
         else
-            show_box(HELP_DEFAULT, "Success", "The team data has been uploaded.");
+            upload_team_to_service();
         return WM_RESULT_NONE;
     case TEAM_CODE_IMPORT_FROM_SERVICE:
-        if (!service_commands)
+        // Only those offered the import may replace the team from the
+        // service: a command that arrives otherwise does nothing.
+        if (!service_commands || !import_export_allowed())
             return WM_RESULT_NONE;
+        count_usage(USAGE_IMPORT_FROM_SERVICE);
         if (!logged_in_at_service()) {
             show_box(HELP_IMPORT_TEAM_ERROR, "Error!", "You need to login at the online league server first");
             return WM_RESULT_NONE;
@@ -291,13 +333,25 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         // failed download leaves the team as it was.
         if (const int32_t failed = online_league_interface->download_team_data(current_database, team);
             failed != 0) {
-            show_box(HELP_DEFAULT, "Error!", service_failure(failed));
+            show_box(HELP_DEFAULT, "Error!", service_failure("Could not download team data. Error ", failed));
             return WM_RESULT_NONE;
         }
         return import_team_from_file();
     default: break;
     }
     return WM_RESULT_NONE;
+}
+
+void TEAM_PAGE::upload_team_to_service()
+{
+    open_progress_bar_dialog("Please wait...", "Uploading team data to server...", UPLOAD_STEPS, false);
+    step_progress_bar();
+    const int32_t failed = online_league_interface->upload_team_data(team);
+    close_progress_bar_dialog();
+    if (failed != 0)
+        show_box(HELP_DEFAULT, "Error.", service_failure("Could not upload team data. Error ", failed));
+    else
+        show_box(HELP_DEFAULT, "Success", "The team data has been uploaded.");
 }
 
 int32_t TEAM_PAGE::export_team_to_file()

@@ -392,18 +392,20 @@ TEST_F(TeamPlayCommands, AutoFillOnAWednesdayGivesMondayTheStarterFiveDaysAhead)
     montreal->next_starter_slot = 1;
     for (int i = 0; i < 6; ++i)
         montreal->pitching_slots[i] = 500 + i;
+    // A game every day but next Tuesday, six days ahead: the view finds the
+    // game days when it is built.
     CALENDAR_DATE day = database->world->current_date;
-    for (int i = 0; i < 7; ++i, day.add_days(1)) {
+    for (int i = 0; i < 6; ++i, day.add_days(1)) {
         auto* game = new SCHEDULED_GAME;
         game->away_team = montreal->team_id;
         game->day = day.day, game->month = day.month, game->year = day.year;
         database->world->scheduled_games.add(game);
     }
-    for (int d = 0; d < TEAM_SEVEN_DAYS; ++d)
-        montreal->seven_day_game_days[d] = d != 2;  // nothing on Tuesday
     montreal->seven_day_starters[2] = 77;
     montreal->seven_day_lineups[2][0] = {1, 6};
     TEAM_PAGE* page = open(montreal, TEAM_TAB_7_DAY_LINEUPS);
+    ASSERT_EQ(montreal->seven_day_game_days[2], 0);
+    ASSERT_EQ(montreal->seven_day_game_days[1], 1);
     forget_refresh();
     EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_AUTO_FILL_SEVEN_DAY_LINEUPS, 0), WM_RESULT_NONE);
     EXPECT_TRUE(refresh_requested());

@@ -616,7 +616,7 @@ TEST_F(TeamPageOnService, ExportUploadsTheTeamFileItJustWrote)
     // The service's refusal is shown with its code and text, never as done.
     service.script(110, xml("<ERROR code='1044' text='not your team'/>"));
     page->handle_page(nullptr, TEAM_CODE_EXPORT_TO_SERVICE, 0);
-    EXPECT_EQ(take_boxes(), "Error.|Failure! Error 1044: not your team");
+    EXPECT_EQ(take_boxes(), "Error.|Could not upload team data. Error 1044: not your team");
 
     // Logged out: nothing is sent.
     client.session_key.empty();
@@ -638,9 +638,10 @@ TEST_F(TeamPageOnService, ImportTakesOnlyADownloadThatChecks)
         std::string answer;
         std::string box;
     } cases[] = {
-        {"the service refuses", "<ERROR code='1040' text='no file'/>", "Error!|Failure! Error 2012: no data received"},
+        {"the service refuses", "<ERROR code='1040' text='no file'/>",
+         "Error!|Could not download team data. Error 2012: no data received"},
         {"a wrong checksum", "<SUCCESS code='ok'/><TEAMFILE crc32='1'/>" + cdata,
-         "Error!|Failure! Error 2007: crc32 checksum test failed"},
+         "Error!|Could not download team data. Error 2007: crc32 checksum test failed"},
         {"a good file", "<SUCCESS code='ok'/><TEAMFILE crc32='" + crc + "'/>" + cdata,
          "Done!|Team imported successfully!"},
     };

@@ -7,8 +7,6 @@
 
 
 
-void TEAM_PAGE::create_7_day_lineups_view() {}
-
 
 
 

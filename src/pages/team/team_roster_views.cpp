@@ -194,7 +194,7 @@ int32_t TEAM_PAGE::roster_command(int32_t code)
             return WM_RESULT_NONE;
         const USER_MOVE_OVERRIDE computer_sets_up;
         team->ai_manage_roster(1, false, false);
-        return WM_RESULT_REBUILD_PAGE;
+        return keep_list_and_rebuild();
     }
     case TEAM_CODE_AI_SET_UP_MINOR_LEAGUES: {
         if (!may_change_team() || !team->has_affiliates())
@@ -215,7 +215,7 @@ int32_t TEAM_PAGE::roster_command(int32_t code)
         const std::string text =
             std::to_string(offered) + " players have received a minor league contract extension offer.";
         show_message_box_with_help(HELP_DEFAULT, -1, "Information", text.c_str());
-        return WM_RESULT_NONE;
+        return WM_RESULT_REBUILD_PAGE;
     }
     default: return WM_RESULT_NONE;
     }

@@ -248,7 +248,7 @@ TEST_F(TeamRosterViews, PossibleFreeAgentsLeaveOutTheFortyManRosterButTheOffersR
     ASSERT_NE(menu_captioned(page, "Action"), nullptr);
 
     take_boxes();
-    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS, 0), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(take_boxes(), "Information|2 players have received a minor league contract extension offer.");
     EXPECT_EQ(extension_offers_to(forty), 1);
     EXPECT_EQ(extension_offers_to(reserve), 1);
@@ -256,7 +256,7 @@ TEST_F(TeamRosterViews, PossibleFreeAgentsLeaveOutTheFortyManRosterButTheOffersR
     EXPECT_EQ(extension_offers_to(active), 0);
 
     // An open offer is not made twice.
-    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_OFFER_MINOR_LEAGUE_EXTENSIONS, 0), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(take_boxes(), "Information|0 players have received a minor league contract extension offer.");
     EXPECT_EQ(extension_offers_to(forty), 1);
     EXPECT_EQ(extension_offers_to(reserve), 1);

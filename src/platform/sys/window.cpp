@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "platform/clamp16.h"
 #include "platform/debug_stream.h"
+#include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/sys/input.h"
 #include "platform/sys/presentation.h"
@@ -320,6 +322,18 @@ void shell_open_file(const FOLDER* folder, const char* file_name)
         return;
     std::string path(folder->get_file_path(file_name));
     shell_open(path.c_str());
+}
+
+bool shell_open_regular_file(const FOLDER* folder, const char* file_name)
+{
+    if (!folder || !file_name || !is_plain_file_name(file_name))
+        return false;
+    const std::string path(folder->get_file_path(file_name));
+    struct stat seen {};
+    if (lstat(path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode))
+        return false;
+    shell_open(path.c_str());
+    return true;
 }
 
 void set_shutdown_block_reason(const char*)

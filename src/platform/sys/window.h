@@ -69,6 +69,10 @@ void set_clipboard_text(const char* text);
 // Opens a file or an address with the desktop's default application.
 void shell_open(const char* target);
 void shell_open_file(const FOLDER* folder, const char* file_name);
+// The same for a file a program wrote from outside data (a name built from
+// editable text): only a plain name of a regular file in the folder, not a
+// link and not a folder, is opened. False when refused.
+bool shell_open_regular_file(const FOLDER* folder, const char* file_name);
 
 // The desktop gives no way to hold a logout; kept so saving reads the same.
 void set_shutdown_block_reason(const char* reason);

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "platform/folder.h"
 #include "platform/sys/input.h"
@@ -219,6 +222,34 @@ TEST(WindowServices, ShutdownBlockIsNeverHeld)
     EXPECT_FALSE(shutdown_blocked);
     set_shutdown_block_reason(nullptr);
     EXPECT_FALSE(shutdown_blocked);
+}
+
+// A file named from editable text is opened only as a plain name of a
+// regular file in its folder: never a way out of it, a folder or a link.
+TEST(ShellOpen, OnlyARegularFileOfTheFolderIsOpened)
+{
+    namespace fs = std::filesystem;
+    const char* home = std::getenv("DUVA_HOME");
+    std::string pattern = std::string(home && home[0] ? home : "/tmp") + "/shell_open_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    std::ofstream(root / "park.kml") << "<kml/>";
+    fs::create_directories(root / "folder.kml");
+    fs::create_symlink("/etc/passwd", root / "link.kml");
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    const struct {
+        const char* name;
+        bool opened;
+    } cases[] = {
+        {"park.kml", true}, {"../park.kml", false}, {"folder.kml", false},
+        {"link.kml", false}, {"missing.kml", false}, {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shell_open_regular_file(&folder, c.name), c.opened) << c.name;
+    EXPECT_FALSE(shell_open_regular_file(nullptr, "park.kml"));
+    EXPECT_FALSE(shell_open_regular_file(&folder, nullptr));
+    fs::remove_all(root);
 }
 
 }  // namespace
