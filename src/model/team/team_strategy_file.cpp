@@ -4,6 +4,7 @@
 
 #include "model/team/team_strategy_file.h"
 
+#include <cstdio>
 #include <string>
 
 #include "model/database/database.h"
@@ -68,11 +69,11 @@ bool export_str_file(TEAM* team)
         folder->delete_file(scratch.c_str());
         return false;
     }
-    if (folder->file_exists(name.c_str()) && !folder->delete_file(name.c_str())) {
-        folder->delete_file(scratch.c_str());
-        return false;
-    }
-    if (!folder->rename_file(scratch.c_str(), folder, name.c_str())) {
+    // rename() replaces the old export in one step, so there is never a
+    // moment without a whole file (get_file_path's buffer is shared: copy).
+    char scratch_path[FOLDER_PATH_SIZE];
+    std::snprintf(scratch_path, sizeof scratch_path, "%s", folder->get_file_path(scratch.c_str()));
+    if (std::rename(scratch_path, folder->get_file_path(name.c_str())) != 0) {
         folder->delete_file(scratch.c_str());
         return false;
     }
