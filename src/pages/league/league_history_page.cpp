@@ -324,9 +324,12 @@ PAGE_BASE* history_page_from_link(PAGE_LINK* link)
 {
     return new (std::nothrow) LEAGUE_HISTORY_PAGE(link);
 }
+// Every caller names the view; one opened without (a bare page id) shows
+// the champions, which need no report files written first.
 PAGE_BASE* history_page_from_arguments(const int32_t* arguments, int32_t count)
 {
-    return new (std::nothrow) LEAGUE_HISTORY_PAGE(count > 0 ? arguments[0] : int32_t(HISTORY_VIEW_REPORT));
+    return new (std::nothrow)
+        LEAGUE_HISTORY_PAGE(count > 0 && arguments ? arguments[0] : int32_t(HISTORY_VIEW_CHAMPIONS));
 }
 
 }  // namespace
