@@ -21,6 +21,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -372,6 +373,47 @@ TEST_F(LeagueHistoryPage, RanksAndMilestonesCountAsTheTablesShowThem)
         EXPECT_EQ(next.milestone, c.milestone);
         EXPECT_EQ(next.needed, c.needed);
     }
+}
+
+TEST_F(LeagueHistoryPage, CommandsSetTheirViewsChoiceAndATabStartsAfresh)
+{
+    struct CASE {
+        int32_t code;
+        int32_t value;
+        int32_t result;
+        int32_t year, scope, game_type;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {HISTORY_CODE_SELECT_YEAR, FIRST_SEASON, WM_RESULT_REBUILD_PAGE, FIRST_SEASON, 0, 0, "a season of the menu"},
+        {HISTORY_CODE_RECORD_SCOPE, 17, WM_RESULT_REBUILD_PAGE, LAST_SEASON, 17, 0, "a team's book"},
+        {HISTORY_CODE_RECORD_GAME_TYPE, 3, WM_RESULT_REBUILD_PAGE, LAST_SEASON, 0, 3, "playoff extra innings"},
+        {HISTORY_CODE_RECORD_GAME_TYPE, 9, WM_RESULT_REBUILD_PAGE, LAST_SEASON, 0, 3, "no such kind: the last"},
+        {HISTORY_CODE_EVOLUTION_DELETE, 4, WM_RESULT_NONE, LAST_SEASON, 0, 0, "no such entry: nothing"},
+        {77, 1, WM_RESULT_NONE, LAST_SEASON, 0, 0, "an unknown command"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        LEAGUE_HISTORY_PAGE* page = open(HISTORY_VIEW_CHAMPIONS);
+        EXPECT_EQ(page->handle_page(nullptr, c.code, c.value), c.result);
+        EXPECT_EQ(page->selected_year, c.year);
+        EXPECT_EQ(page->record_scope, c.scope);
+        EXPECT_EQ(page->record_game_type, c.game_type);
+    }
+
+    LEAGUE_HISTORY_PAGE* page = open(HISTORY_VIEW_CHAMPIONS);
+    page->handle_page(nullptr, HISTORY_CODE_SELECT_YEAR, FIRST_SEASON);
+    frames(3);
+    WM_BUTTON* tab = nullptr;
+    for (WM_BUTTON* button : widgets_in<WM_BUTTON>(shown_page()->get_frame()))
+        if (std::string(button->get_text()) == "SINGLE GAME RECORDS")
+            tab = button;
+    ASSERT_NE(tab, nullptr);
+    click_centre(tab);
+    frames(3);
+    ASSERT_NE(shown_page(), page);
+    EXPECT_EQ(shown_page()->tab_item_id, HISTORY_VIEW_GAME_RECORDS);
+    EXPECT_EQ(shown_page()->selected_year, LAST_SEASON) << "a new view starts on the default season";
 }
 
 // ---- Champions --------------------------------------------------------------
@@ -737,16 +779,43 @@ TEST_F(LeagueHistoryPage, EvolutionEditsAddsAndDeletesThroughTheScreen)
 
 // ---- The other views --------------------------------------------------------------
 
-TEST_F(LeagueHistoryPage, PlayerListsAndUnknownViewsBuildWithoutFault)
+TEST_F(LeagueHistoryPage, PlayerListsChooseTheirPlayersAndAnUnknownViewShowsTheFrame)
 {
-    for (int32_t view : {int32_t(HISTORY_VIEW_SORTABLE_HALL_OF_FAME), int32_t(HISTORY_VIEW_RETIRED_PLAYERS),
-                         int32_t(HISTORY_VIEW_RETIRED_AND_ACTIVE), 99}) {
-        SCOPED_TRACE(view);
-        LEAGUE_HISTORY_PAGE* page = open(view);
-        ASSERT_NE(page->get_frame(), nullptr);
+    PLAYER* famer = add_career_player("Hall", "Famer", 7, club("Boston"));
+    famer->retired = 1;
+    famer->hall_of_fame = 1;
+    PLAYER* famer_active = add_career_player("Still", "Playing", 7, club("Boston"));
+    famer_active->hall_of_fame = 1;
+    PLAYER* elsewhere = add_person("Other", "Leaguer", nullptr, 7);
+    elsewhere->retired = 1;
+    PLAYER* gone = add_career_player("Long", "Gone", 7, club("Boston"));
+    gone->retired = 1;
+    gone->hall_of_fame = 1;
+    gone->deleted = 1;
+    struct CASE {
+        int32_t view;
+        std::vector<const PLAYER*> listed;
+        std::vector<const PLAYER*> left_out;
+    };
+    const CASE cases[] = {
+        {HISTORY_VIEW_SORTABLE_HALL_OF_FAME, {famer}, {famer_active, elsewhere, gone}},
+        {HISTORY_VIEW_RETIRED_PLAYERS, {famer, elsewhere}, {famer_active, gone}},
+        {HISTORY_VIEW_RETIRED_AND_ACTIVE, {famer, famer_active}, {elsewhere, gone}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.view);
+        LEAGUE_HISTORY_PAGE* page = open(c.view);
+        std::vector<const PLAYER*> listed;
         for (int32_t i = 0; i < page->player_list.count; ++i)
-            EXPECT_FALSE(static_cast<PLAYER*>(page->player_list.get(i))->deleted) << "a deleted player is never listed";
+            listed.push_back(static_cast<const PLAYER*>(page->player_list.get(i)));
+        for (const PLAYER* player : c.listed)
+            EXPECT_NE(std::find(listed.begin(), listed.end(), player), listed.end()) << player->id;
+        for (const PLAYER* player : c.left_out)
+            EXPECT_EQ(std::find(listed.begin(), listed.end(), player), listed.end()) << player->id;
     }
+    LEAGUE_HISTORY_PAGE* unknown = open(99);
+    ASSERT_NE(unknown->get_frame(), nullptr);
+    EXPECT_TRUE(grids().empty()) << "an old link's unknown view shows the frame alone";
 }
 
 }  // namespace
