@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
-#include "model/codes.h"
 #include "pages/league/league_history_cells.h"
 #include "pages/league/league_history_page.h"
 #include "platform/clamp16.h"
