@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "model/codes.h"
+#include "model/database/database_test_support.h"
 #include "model/league/league_history.h"
 #include "model/league/league_history_note.h"
 #include "model/league/league_trans.h"
@@ -16,9 +20,14 @@
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "platform/data_device.h"
+#include "platform/folder.h"
+#include "reports/templates_cache.h"
+#include "reports/templates_engine.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
+#include "ui/panels/browser_panel.h"
+#include "ui/panels/news_filters.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/ui_codes.h"
@@ -778,6 +787,39 @@ TEST_F(LeagueHistoryPage, EvolutionEditsAddsAndDeletesThroughTheScreen)
 }
 
 // ---- The other views --------------------------------------------------------------
+
+TEST_F(LeagueHistoryPage, TheReportViewsShowTheirPageUnderTheNetworksName)
+{
+    // The reports are written from the installed templates into a history
+    // folder of this test's own.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("league_history_" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "history");
+    TEMPLATES_ENGINE::set_templates_folder((std::filesystem::path(installed_data_path()) / "templates").c_str());
+    database->history_folder = new FOLDER();
+    ASSERT_TRUE(database->history_folder->set_path_if_exists((root / "history").c_str()));
+    struct CASE {
+        int32_t view;
+        const char* file;
+    };
+    const CASE cases[] = {
+        {HISTORY_VIEW_REPORT, "league_2_index.html"},
+        {HISTORY_VIEW_LEADERBOARDS, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.view);
+        LEAGUE_HISTORY_PAGE* page = open(c.view);
+        EXPECT_STREQ(page->get_main_title(), NEWS_NETWORK_NAME);
+        EXPECT_EQ(widgets_in<BROWSER_PANEL>(page->get_frame()).size(), 1u);
+        if (c.file) {
+            EXPECT_TRUE(std::filesystem::exists(root / "history" / c.file));
+        }
+    }
+    clear_templates();
+    TEMPLATES_ENGINE::set_templates_folder(nullptr);
+    std::filesystem::remove_all(root);
+}
 
 TEST_F(LeagueHistoryPage, PlayerListsChooseTheirPlayersAndAnUnknownViewShowsTheFrame)
 {
