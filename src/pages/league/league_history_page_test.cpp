@@ -28,6 +28,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/panels/news_filters.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/ui_codes.h"
@@ -57,11 +58,15 @@ protected:
     void SetUp() override
     {
         LEAGUE_PAGES_BENCH::SetUp();
+        // The page sets the player lists' split for the whole program; the
+        // next test's lists must not show careers.
+        saved_split = player_list_state().list_settings.split;
         register_league_pages();
         make_history();
     }
     void TearDown() override
     {
+        player_list_state().list_settings.split = saved_split;
         for (int32_t id : {int32_t(LEAGUE_STANDINGS_PAGE_ID), int32_t(LEAGUE_SCHEDULE_PAGE_ID),
                            int32_t(LEAGUE_HISTORY_PAGE_ID), 16, 33}) {
             register_page_class(id, nullptr);
@@ -279,6 +284,7 @@ protected:
     }
 
     TEAM_HISTORY* halifax_season = nullptr;
+    uint8_t saved_split = 1;
 };
 
 std::vector<uint8_t> little_endian(const std::vector<int32_t>& values)
@@ -341,6 +347,19 @@ TEST_F(LeagueHistoryPage, ADamagedLinkKeepsTheDefaults)
         EXPECT_EQ(read->record_game_type, 0);
     }
     EXPECT_EQ(boxes.boxes.size(), 2u) << "the two cuts before the view are told";
+}
+
+TEST_F(LeagueHistoryPage, OnlyTheExplicitConstructorShowsCareersInTheLists)
+{
+    player_list_state().list_settings.split = 1;
+    PAGE_LINK link;
+    for (int32_t value : {LEAGUE_ID, int32_t(HISTORY_VIEW_CHAMPIONS), 0, 0, 0})
+        write_long(&link, value);
+    link.seek(0, false);
+    new LEAGUE_HISTORY_PAGE(&link);
+    EXPECT_EQ(player_list_state().list_settings.split, 1) << "a page from a link leaves the split";
+    new LEAGUE_HISTORY_PAGE(HISTORY_VIEW_CHAMPIONS);
+    EXPECT_EQ(player_list_state().list_settings.split, 24) << "the career split";
 }
 
 TEST_F(LeagueHistoryPage, TheChampionsSeasonFollowsTheLeaguesState)
