@@ -19,6 +19,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_check.h"
@@ -38,7 +39,16 @@ protected:
     {
         CONTENT_PAGE_BENCH::SetUp();
         register_pages();
+        saved_list_split = player_list_state().list_settings.split;
     }
+    // A page may set the player lists' split for the whole program (the
+    // league history page shows careers); the next test starts as before.
+    void TearDown() override
+    {
+        player_list_state().list_settings.split = saved_list_split;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    uint8_t saved_list_split = 1;
     // The content area's page once a frame has switched to it and drawn it.
     static PAGE_BASE* drawn()
     {

@@ -330,6 +330,20 @@ public:
     void add_history_note(const char* text, uint8_t kind, uint8_t extra);
     // Frees a note the caller has taken out of history_notes.
     static void delete_history_note(class LEAGUE_HISTORY_NOTE* note);
+    // The evolution list as the history page edits it. The sort puts the
+    // latest day first (the time of day is no key, so notes of one day keep
+    // their order) and is the list's stored order from then on.
+    void sort_history_notes_latest_first();
+    // Each is false, changing nothing, for an index outside history_notes
+    // (a page built before the list changed). A text longer than
+    // HISTORY_NOTE_TEXT_MAX characters keeps its start.
+    bool set_history_note_date(int32_t index, const CALENDAR_DATE& date);
+    bool set_history_note_text(int32_t index, const char* text);
+    bool remove_history_note(int32_t index);
+    // Empties the league's single-game book and the book of every team of
+    // the current database that belongs to this league; other leagues'
+    // teams keep theirs.
+    void clear_game_record_books();
     // Every history entry, accomplishment, note and transaction line goes.
     void clear_history();
     // Lines for the league's transaction, all-transaction (dated today) and

@@ -1,5 +1,7 @@
 // A league's season history, its history notes and its transaction log.
 
+#include <string>
+
 #include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -137,6 +139,70 @@ void LEAGUE::add_history_note(const char* text, uint8_t kind, uint8_t extra)
 void LEAGUE::delete_history_note(LEAGUE_HISTORY_NOTE* note)
 {
     delete note;
+}
+
+namespace {
+
+int compare_notes_latest_first(const void* a, const void* b, void*)
+{
+    const CALENDAR_DATE& first = static_cast<const LEAGUE_HISTORY_NOTE*>(a)->date;
+    const CALENDAR_DATE& second = static_cast<const LEAGUE_HISTORY_NOTE*>(b)->date;
+    if (first.equals(second))
+        return 0;
+    return first.is_later_than(second) ? -1 : 1;
+}
+
+}  // namespace
+
+void LEAGUE::sort_history_notes_latest_first()
+{
+    // A null slot (never written by the readers) would stop the compare.
+    for (int32_t i = history_notes.count - 1; i >= 0; --i)
+        if (!history_notes.get(i))
+            history_notes.remove_at(i);
+    history_notes.sort(&compare_notes_latest_first);
+}
+
+bool LEAGUE::set_history_note_date(int32_t index, const CALENDAR_DATE& date)
+{
+    auto* note = static_cast<LEAGUE_HISTORY_NOTE*>(history_notes.get(index));
+    if (!note)
+        return false;
+    note->date = date;
+    return true;
+}
+
+bool LEAGUE::set_history_note_text(int32_t index, const char* text)
+{
+    auto* note = static_cast<LEAGUE_HISTORY_NOTE*>(history_notes.get(index));
+    if (!note)
+        return false;
+    const std::string whole = text ? text : "";
+    note->text.set(whole.substr(0, size_t(HISTORY_NOTE_TEXT_MAX)).c_str());
+    return true;
+}
+
+bool LEAGUE::remove_history_note(int32_t index)
+{
+    auto* note = static_cast<LEAGUE_HISTORY_NOTE*>(history_notes.get(index));
+    if (!note)
+        return false;
+    // The list owns its notes; freeing goes through its callback.
+    return history_notes.remove_at(index);
+}
+
+void LEAGUE::clear_game_record_books()
+{
+    if (game_records)
+        game_records->clear();
+    if (!current_database)
+        return;
+    const PTRARRAY& teams = current_database->teams;
+    for (int32_t i = 0; i < teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(teams.get(i));
+        if (team && team->league_id == league_id)
+            team->record_book.clear();
+    }
 }
 
 void LEAGUE::clear_history()

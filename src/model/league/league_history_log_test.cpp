@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/league/league_accomplishment.h"
 #include "model/league/league_history.h"
@@ -227,6 +228,94 @@ TEST_F(LeagueHistoryLog, NotesAreDatedAndClearingEmptiesEveryList)
     EXPECT_EQ(league->histories.count + league->accomplishments.count + league->history_notes.count
                   + league->transactions.count,
               0);
+}
+
+// ---- The evolution list as the history page edits it ----------------------
+
+TEST_F(LeagueHistoryLog, EvolutionNotesSortLatestFirstAndStaySo)
+{
+    struct CASE {
+        std::vector<int16_t> years;
+        std::vector<int16_t> sorted;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {{1995, 2001, 1980}, {2001, 1995, 1980}, "mixed years"},
+        {{1980, 1995, 2001}, {2001, 1995, 1980}, "oldest first is turned round"},
+        {{}, {}, "an empty list"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->history_notes.remove_all();
+        for (int16_t year : c.years) {
+            league->add_history_note(std::to_string(year).c_str(), 0, 0);
+            static_cast<LEAGUE_HISTORY_NOTE*>(league->history_notes.get(league->history_notes.count - 1))
+                ->date.set_date(6, year, 1);
+        }
+        league->sort_history_notes_latest_first();
+        std::vector<int16_t> stored;
+        for (int32_t i = 0; i < league->history_notes.count; ++i) {
+            auto* note = static_cast<LEAGUE_HISTORY_NOTE*>(league->history_notes.get(i));
+            stored.push_back(note->date.year);
+            EXPECT_EQ(note->text.c_str(), std::to_string(note->date.year)) << "each text stays with its date";
+        }
+        EXPECT_EQ(stored, c.sorted);
+    }
+}
+
+TEST_F(LeagueHistoryLog, EvolutionEditsReachOnlyTheirNoteAndRefuseAStaleIndex)
+{
+    for (int16_t year : {2001, 1995, 1980}) {
+        league->add_history_note("note", 4, 5);
+        static_cast<LEAGUE_HISTORY_NOTE*>(league->history_notes.get(league->history_notes.count - 1))
+            ->date.set_date(3, year, 2);
+    }
+    auto note = [&](int32_t i) { return static_cast<LEAGUE_HISTORY_NOTE*>(league->history_notes.get(i)); };
+    CALENDAR_DATE moved;
+    moved.set_date_time(7, 1960, 4, 13, 5, 0);
+    EXPECT_TRUE(league->set_history_note_date(1, moved));
+    EXPECT_EQ(note(1)->date.year, 1960);
+    EXPECT_EQ(note(1)->date.hour, 13) << "the time of day comes along";
+    EXPECT_EQ(note(0)->date.year, 2001);
+    EXPECT_TRUE(league->set_history_note_text(2, "Expansion to 16 clubs"));
+    EXPECT_STREQ(note(2)->text.c_str(), "Expansion to 16 clubs");
+    EXPECT_EQ(note(2)->kind, 4) << "an edit keeps what the news code recorded";
+    EXPECT_TRUE(league->set_history_note_text(0, std::string(700, 'x').c_str()));
+    EXPECT_EQ(std::string(note(0)->text.c_str()).size(), size_t(HISTORY_NOTE_TEXT_MAX));
+
+    for (int32_t index : {-1, 3, 100}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(league->set_history_note_date(index, moved));
+        EXPECT_FALSE(league->set_history_note_text(index, "x"));
+        EXPECT_FALSE(league->remove_history_note(index));
+        EXPECT_EQ(league->history_notes.count, 3);
+    }
+    EXPECT_TRUE(league->remove_history_note(0));
+    ASSERT_EQ(league->history_notes.count, 2);
+    EXPECT_EQ(note(0)->date.year, 1960) << "the later notes move up";
+    EXPECT_EQ(note(1)->date.year, 1980);
+}
+
+// ---- Clearing the single-game books -----------------------------------------
+
+TEST_F(LeagueHistoryLog, ClearingTheBooksReachesThisLeaguesTeamsOnly)
+{
+    LEAGUE* other_league = add_league(2);
+    TEAM* own = club(0);
+    TEAM* other = add_team(2);
+    RECORD_ENTRY entry;
+    entry.person_id = 7;
+    entry.value = 5;
+    entry.date.set_date(5, 2016, 3);
+    for (RECORD_BOOK* book : {league->game_records, other_league->game_records, &own->record_book, &other->record_book})
+        book->add_single_game_record(RECORD_HITS, entry, RECORD_GAME_TYPE_REGULAR_SEASON, 9, nullptr, nullptr);
+
+    league->clear_game_record_books();
+    EXPECT_EQ(league->game_records->get_list(RECORD_HITS, RECORD_REGULAR_SEASON)->count, 0);
+    EXPECT_EQ(own->record_book.get_list(RECORD_HITS, RECORD_REGULAR_SEASON)->count, 0);
+    EXPECT_EQ(other_league->game_records->get_list(RECORD_HITS, RECORD_REGULAR_SEASON)->count, 1);
+    EXPECT_EQ(other->record_book.get_list(RECORD_HITS, RECORD_REGULAR_SEASON)->count, 1)
+        << "a team of another league keeps its book";
 }
 
 TEST_F(LeagueHistoryLog, PastSeasonsAnswerFromTheirEntries)

@@ -10,6 +10,9 @@
 
 class DATA_DEVICE;
 
+// The longest text the history page lets a note hold.
+constexpr int32_t HISTORY_NOTE_TEXT_MAX = 500;
+
 class LEAGUE_HISTORY_NOTE {
 public:
     // Stored: text, date, kind, extra.

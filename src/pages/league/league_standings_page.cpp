@@ -15,6 +15,7 @@
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "pages/league/league_history_page.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/league_standings_views.h"
@@ -334,4 +335,5 @@ void register_league_pages()
     set_live_schedule_refresh(&refresh_live_schedule_page);
     register_sim_page();
     register_league_home_page();
+    register_league_history_page();
 }
