@@ -155,11 +155,29 @@ GAME* start_game_for_human(SCHEDULED_GAME* scheduled)
     return game;
 }
 
+namespace {
+
+WORLD* world_of(const GAME* game)
+{
+    const DATABASE* database = game->database ? game->database : current_database;
+    return database ? database->world : nullptr;
+}
+
+}  // namespace
+
+void hold_screen_game(GAME* game)
+{
+    if (WORLD* world = game ? world_of(game) : nullptr)
+        world->hold_screen_game(game);
+}
+
 void release_screen_game(GAME* game)
 {
     if (!game)
         return;
-    const WORLD* world = current_database ? current_database->world : nullptr;
+    WORLD* world = world_of(game);
+    if (world)
+        world->let_go_screen_game(game);
     for (int32_t i = 0; world && i < world->games_in_progress.count; ++i)
         if (world->games_in_progress.get(i) == game)
             return;

@@ -132,7 +132,9 @@ void LEAGUE_SCHEDULE_PAGE::play_games(bool only_id, int32_t game_id)
     if (world->rts_running)
         world->finish_games_in_progress();
     for (SCHEDULED_GAME* game : games) {
-        if (!game || game->played || game->deleted || game->in_progress || game == world->rts_watched_game)
+        // A game the screen holds or the live day plays is theirs to finish.
+        if (!game || game->played || game->deleted || game->in_progress || game == world->rts_watched_game ||
+            world->is_game_running(game))
             continue;
         if (only_id && game->game_id != game_id)
             continue;
@@ -187,7 +189,10 @@ int32_t LEAGUE_SCHEDULE_PAGE::open_on_game_screen(int32_t game_id, int32_t view,
     for (SCHEDULED_GAME* game : games)
         if (game && game->game_id == game_id)
             scheduled = game;
-    if (!scheduled)
+    // A game that already runs (on the screen or in the live day) gets no
+    // second copy played beside it.
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!scheduled || (world && world->is_game_running(scheduled)))
         return WM_RESULT_NONE;
     GAME* game = start_game_for_human(scheduled);
     if (!game) {
