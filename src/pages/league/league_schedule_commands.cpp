@@ -2,6 +2,7 @@
 // games, auto-play to the page's day, the game screen, replays, box scores
 // and game logs, and the real-time simulation's pause and speed.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "model/world/park.h"
 #include "model/world/real_time_controls.h"
 #include "model/world/world.h"
+#include "pages/game/game_webcast.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
 #include "platform/data_file.h"
@@ -297,7 +299,8 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
     switch (code) {
     case SCHEDULE_CODE_WEBCAST_SECTION:
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
-            webcast_section = list->selected_value;
+            // One choice for both webcasts: the game screen's opens on it.
+            webcast_overlay_choice = std::clamp(list->selected_value, 0, GAME_WEBCAST_OVERLAYS - 1);
             request_refresh();
         }
         return WM_RESULT_NONE;

@@ -30,10 +30,6 @@ class WM_SCRIPT;
 // page loads its day list it first returns to the world's date.
 extern uint8_t schedule_page_reset_date;
 
-// The section the webcast shows (0 to 5), shared with the game screen's
-// webcast; 0 when the program starts, never saved.
-extern int32_t webcast_section;
-
 // The tabs of the page: the live views first while a real-time day runs or
 // its score updates are kept.
 struct SCHEDULE_TAB {

@@ -19,6 +19,7 @@
 #include "model/season/playoff_series.h"
 #include "model/world/day_loop.h"
 #include "model/world/world.h"
+#include "pages/game/game_webcast.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
@@ -479,11 +480,11 @@ TEST_F(ScheduleCommands, TheDialogAndWebcastCommandsKeepTheirChoice)
     auto* list = make_widget<WM_LIST_BOX>(
         nullptr, WM_LIST_BOX_LAYOUT{.items = sections, .item_count = 2, .selected_value = 3});
     ASSERT_NE(list, nullptr);
-    webcast_section = 0;
+    webcast_overlay_choice = 0;
     EXPECT_EQ(page->handle_page(list, SCHEDULE_CODE_WEBCAST_SECTION, 0), WM_RESULT_NONE);
-    EXPECT_EQ(webcast_section, 3);
+    EXPECT_EQ(webcast_overlay_choice, 3) << "the game screen's webcast opens on it";
     delete list;
-    webcast_section = 0;
+    webcast_overlay_choice = 0;
 
     // A broadcasting online league offers no webcast: a code that still
     // arrives follows no game and opens nothing.
