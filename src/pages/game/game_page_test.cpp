@@ -2364,6 +2364,10 @@ TEST(GamePitchCounts, TheTableCountsEachPitchFromNothing)
         {{PITCH_BALL, PITCH_BALL, PITCH_BALL, PITCH_BALL},
          {"Ball 0-0 1-0", "Ball 1-0 2-0", "Ball 2-0 3-0", "Ball 3-0 4-0"}},
         {{PITCH_FOUL, PITCH_IN_PLAY}, {"Foul 0-0 0-1", "In Play 0-1"}},
+        {{PITCH_BALL, PITCH_FOUL, PITCH_FOUL, PITCH_FOUL, PITCH_BALL},
+         {"Ball 0-0 1-0", "Foul 1-0 1-1", "Foul 1-1 1-2", "Foul 1-2 1-2", "Ball 1-2 2-2"}},
+        {{PITCH_BALL, PITCH_CALLED_STRIKE, PITCH_FOUL, PITCH_SWINGING_STRIKE},
+         {"Ball 0-0 1-0", "Called 1-0 1-1", "Foul 1-1 1-2", "Swung 1-2 1-2"}},
         {{}, {}},
     };
     for (const CASE& c : cases) {
