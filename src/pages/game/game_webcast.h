@@ -55,6 +55,10 @@ void game_webcast_scoreboard(const GAME& game, WM_SCREEN_OBJECT* board, GAME_SCO
 // the kept line score stays blank.
 void game_fill_line_score(const GAME& game, WM_SCREEN_OBJECT* const* inning_cells, WM_SCREEN_OBJECT* const* total_cells);
 
+// The park's seven fence distances on the webcast's 600-pixel field, in
+// the places of its diagram; each label into labels[k] when given.
+void game_webcast_fence_distances(const GAME& game, WM_SCREEN_OBJECT* field, WM_SCREEN_OBJECT** labels);
+
 // The count box's rows of lights (outs, balls, strikes of the game) in the
 // panel, which the caller places and empties.
 void game_count_lights(const GAME& game, WM_SCREEN_OBJECT* panel);

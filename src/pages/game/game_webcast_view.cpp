@@ -246,6 +246,23 @@ void game_webcast_pitching_line(const GAME& game, KELM_STRING* out)
     out->append(" K)");
 }
 
+void game_webcast_fence_distances(const GAME& g, WM_SCREEN_OBJECT* field, WM_SCREEN_OBJECT** labels)
+{
+    // Without a park there is no fence to measure: no "0" on the field.
+    if (!field || !g.park)
+        return;
+    const PARK_FENCE_POINT* points = park_fence_label_points(g.park);
+    char feet[16];
+    for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
+        std::snprintf(feet, sizeof feet, "%d", int(g.park->distances[k]));
+        const auto x = int16_t(std::lround(points[k].x * FIELD_SIZE / DESIGN_WIDTH));
+        const auto y = int16_t(std::lround(points[k].y * FIELD_SIZE / DESIGN_HEIGHT));
+        WM_SCRIPT* label = add_text(field, "VERDANA_WHITE_BP", x, y, feet);
+        if (labels)
+            labels[k] = label;
+    }
+}
+
 WM_LIST_BOX* create_webcast_section_list(WM_SCREEN_OBJECT* box, int32_t selected, int32_t code)
 {
     if (!box)
@@ -413,15 +430,7 @@ void GAME_PAGE::create_webcast_view()
 
     if (!g.game_over && field_view) {
         place_player_boxes();
-        const PARK_FENCE_POINT* points = park_fence_label_points(g.park);
-        char feet[16];
-        for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
-            std::snprintf(feet, sizeof feet, "%d", int(g.park ? g.park->distances[k] : 0));
-            const auto x = int16_t(std::lround(points[k].x * FIELD_SIZE / DESIGN_WIDTH));
-            const auto y = int16_t(std::lround(points[k].y * FIELD_SIZE / DESIGN_HEIGHT));
-            if (WM_SCRIPT* label = add_text(field_view, "VERDANA_WHITE_BP", x, y, feet))
-                compact_player_boxes[GAME_FULL_PLAYER_BOXES + k] = label;
-        }
+        game_webcast_fence_distances(g, field_view, &compact_player_boxes[GAME_FULL_PLAYER_BOXES]);
         if (auto* mark = make_widget<WM_SCRIPT>(field_view, WM_LABEL_LAYOUT{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
                                                                           .style = "VERDANA_WHITE"})) {
             mark->label_flags = WM_SCRIPT_LEFT_JUSTIFY;

@@ -5,6 +5,7 @@
 // real-time step calls them again at most once a second.
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/world/world.h"
 #include "pages/game/game_network_view.h"
 #include "pages/game/game_other_games.h"
+#include "pages/game/game_page.h"
 #include "pages/game/game_score_cards.h"
 #include "pages/game/game_webcast.h"
 #include "pages/league/league_schedule_page.h"
@@ -359,7 +361,9 @@ void LEAGUE_SCHEDULE_PAGE::update_live_coverage()
 
 namespace {
 
-// The park's diagram at its 600-pixel size in the field's box.
+// The park's diagram at its 600-pixel size in the field's box and, while
+// a pitch is to come, the name labels of the players on it and the fence
+// distances.
 void build_webcast_field(WM_SCREEN_OBJECT* holder, const GAME& game)
 {
     WM_SCRIPT* field = add_label(holder, STYLE_BLANK, WEBCAST_FIELD_LEFT, WEBCAST_FIELD_TOP,
@@ -368,13 +372,34 @@ void build_webcast_field(WM_SCREEN_OBJECT* holder, const GAME& game)
         return;
     field->show(false);
     const IMAGE* diagram = game.park ? game.park->diagram_image.get() : nullptr;
-    if (!diagram || diagram->width <= 0 || diagram->height <= 0)
-        return;
-    if (auto* picture = make_widget<WM_IMAGE>(field, WM_IMAGE_LAYOUT{.rect = {1, 1, WEBCAST_FIELD_SIZE, WEBCAST_FIELD_SIZE}})) {
-        picture->picture.copy_image(diagram);
-        if (picture->picture.width != WEBCAST_FIELD_SIZE || picture->picture.height != WEBCAST_FIELD_SIZE)
-            picture->picture.scale_to(WEBCAST_FIELD_SIZE, WEBCAST_FIELD_SIZE);
+    double scale_x = 1.0, scale_y = 1.0;
+    if (diagram && diagram->width > 0 && diagram->height > 0) {
+        if (auto* picture =
+                make_widget<WM_IMAGE>(field, WM_IMAGE_LAYOUT{.rect = {1, 1, WEBCAST_FIELD_SIZE, WEBCAST_FIELD_SIZE}})) {
+            picture->picture.copy_image(diagram);
+            if (picture->picture.width != WEBCAST_FIELD_SIZE || picture->picture.height != WEBCAST_FIELD_SIZE)
+                picture->picture.scale_to(WEBCAST_FIELD_SIZE, WEBCAST_FIELD_SIZE);
+        }
+        // The spots are in the units of the park's own picture.
+        scale_x = double(WEBCAST_FIELD_SIZE) / diagram->width;
+        scale_y = double(WEBCAST_FIELD_SIZE) / diagram->height;
     }
+    if (game.game_over || game.half_inning_changed || game.delay_happened)
+        return;
+    const PARK_COORDINATES& points = game_player_box_points(game);
+    const auto place = [&](int16_t x, int16_t y, int16_t where, bool attacking) {
+        if (WM_SCRIPT* label = game_webcast_name_label(game, int16_t(std::lround(x * scale_x)),
+                                                       int16_t(std::lround(y * scale_y)), where, attacking))
+            field->add_child(label, true);
+    };
+    const bool left = game.batter_bats_left != 0;
+    place(left ? points.batter_left_x : points.batter_right_x, left ? points.batter_left_y : points.batter_right_y,
+          int16_t(left ? -2 : -1), true);
+    for (int16_t base = 0; base < 3; ++base)
+        place(points.bases_x[base], points.bases_y[base], base, true);
+    for (int16_t position = 1; position <= 9; ++position)
+        place(points.positions_x[position], points.positions_y[position], position, false);
+    game_webcast_fence_distances(game, field, nullptr);
 }
 
 // The half inning as the board shows it: TOP 3RD, MID 4TH, END 8TH,

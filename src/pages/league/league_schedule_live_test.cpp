@@ -18,6 +18,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/generated_roster.h"
+#include "model/world/park.h"
 #include "model/world/real_time_day.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
@@ -598,6 +599,63 @@ TEST_F(ScheduleLive, TheWebcastsBoardFollowsTheGame)
             EXPECT_EQ(text_of(cells.inning_cells[k]), "") << c.what << ", inning " << k + 1 << " to come";
         delete board;
     }
+}
+
+// The field's name labels: the batter in the box of the side he bats from
+// this time up, the runners on their bases, each with the drop code of its
+// place; none, and no fence distances, while no pitch is to come.
+TEST_F(ScheduleLive, TheWebcastsFieldShowsWhoIsOnIt)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    PARK park;
+    for (int16_t k = 0; k < 7; ++k)
+        park.distances[k] = int16_t(330 + 10 * k);
+    atlantic_game->park = &park;
+    PLAYER* runners[3] = {add_player(511, "Ari", "Bell", clubs[0], 4), add_player(512, "Cy", "Dorn", clubs[0], 5),
+                          add_player(513, "Eli", "Fenn", clubs[0], 7)};
+    struct CASE {
+        const char* what;
+        uint8_t bats_left, loaded, between, over, delayed;
+        std::vector<int32_t> drop_codes;
+    };
+    const CASE cases[] = {
+        {"a switch hitter batting left", 1, 0, 0, 0, 0, {10}},
+        {"batting right", 0, 0, 0, 0, 0, {11}},
+        {"the bases loaded", 0, 1, 0, 0, 0, {11, 12, 13, 14}},
+        {"between the halves", 0, 1, 1, 0, 0, {}},
+        {"over", 0, 1, 0, 1, 0, {}},
+        {"a delay", 0, 1, 0, 0, 1, {}},
+    };
+    for (const CASE& c : cases) {
+        atlantic_game->batter_bats_left = c.bats_left;
+        for (int32_t base = 0; base < 3; ++base)
+            atlantic_game->runner[base] = c.loaded ? runners[base] : nullptr;
+        atlantic_game->half_inning_changed = c.between;
+        atlantic_game->game_over = c.over;
+        atlantic_game->delay_happened = c.delayed;
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
+        std::vector<int32_t> drops;
+        bool distances = false;
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object); button && button->drag_callback)
+                drops.push_back(button->drag_value1);
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && std::string(label->get_text()) == "360")
+                distances = true;
+            for (int32_t i = 0; i < object->children.count(); ++i)
+                walk(object->children.at(i));
+        };
+        walk(page->view_holder);
+        std::sort(drops.begin(), drops.end());
+        EXPECT_EQ(drops, c.drop_codes) << c.what;
+        EXPECT_EQ(distances, !c.drop_codes.empty()) << c.what;
+    }
+    for (PLAYER*& runner : atlantic_game->runner)
+        runner = nullptr;
+    // The page goes before the park it was shown with.
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    atlantic_game->park = nullptr;
 }
 
 // The section list shows the one choice both webcasts share; a pick
