@@ -284,7 +284,9 @@ void game_webcast_scoreboard(const GAME& g, WM_SCREEN_OBJECT* board, GAME_SCOREB
         return;
     *cells = GAME_SCOREBOARD_CELLS();
     const SCHEDULED_GAME* scheduled = g.scheduled_game;
-    const int32_t inning = std::clamp<int32_t>(scheduled ? scheduled->innings : 1, 1, SCHEDULED_GAME_INNINGS - 1);
+    // The columns follow the inning as the cells do; innings past the kept
+    // line score show their numbers over blank cells.
+    const int32_t inning = std::max<int32_t>(scheduled ? scheduled->innings : 1, 1);
     cells->inning_label = add_label(board, "VERDANA_YELLOW", 2, 2, 76, 23, "", WM_SCRIPT_LEFT_JUSTIFY);
     const GAME_LINE_SCORE_WINDOW window = game_line_score_window(inning);
     char number[8];

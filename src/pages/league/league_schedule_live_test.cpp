@@ -551,13 +551,16 @@ TEST_F(ScheduleLive, TheWebcastsBoardFollowsTheGame)
         {"a delay", 5, 0, 0, 1, 0, 0, 0, "DELAYED", 1, "", "", false},
         {"the twelfth", 12, 0, 0, 0, 0, 0, 0, "TOP 12TH", 4, "", "", false},
         {"over, the home side ahead after eight and a half", 9, 0, 0, 0, 1, 0, 0, "FINAL", 1, "0", "X", false},
+        {"the 45th, past the kept line score", 45, 0, 0, 0, 0, 0, 0, "TOP 45TH", 37, "", "", false},
     };
     const uint32_t bright = skin_style("BRIGHT_YELLOW_DIGIT_BIG")->fg_colour;
     for (const CASE& c : cases) {
         std::fill(&atlantic->line_score[0][0], &atlantic->line_score[0][0] + 2 * SCHEDULED_GAME_INNINGS, uint8_t(0));
         atlantic->innings = uint8_t(c.innings);
-        atlantic->line_score[0][c.innings - 1] = uint8_t(c.away_runs_now);
-        atlantic->line_score[1][c.innings - 1] = uint8_t(c.home_runs_now);
+        if (c.innings <= SCHEDULED_GAME_INNINGS) {
+            atlantic->line_score[0][c.innings - 1] = uint8_t(c.away_runs_now);
+            atlantic->line_score[1][c.innings - 1] = uint8_t(c.home_runs_now);
+        }
         atlantic->line_score[1][0] = 3;  // the home side leads
         atlantic->runs[0] = uint8_t(c.away_runs_now);
         atlantic->runs[1] = uint8_t(3 + c.home_runs_now);
