@@ -157,17 +157,19 @@ GAME* start_game_for_human(SCHEDULED_GAME* scheduled)
 
 namespace {
 
-WORLD* world_of(const GAME* game)
+// The open database's world, as the rest of the screen's game handling
+// takes it: a page that outlives its database reads nothing through the
+// game's own pointer.
+WORLD* open_world()
 {
-    const DATABASE* database = game->database ? game->database : current_database;
-    return database ? database->world : nullptr;
+    return current_database ? current_database->world : nullptr;
 }
 
 }  // namespace
 
 void hold_screen_game(GAME* game)
 {
-    if (WORLD* world = game ? world_of(game) : nullptr)
+    if (WORLD* world = game ? open_world() : nullptr)
         world->hold_screen_game(game);
 }
 
@@ -175,7 +177,7 @@ void release_screen_game(GAME* game)
 {
     if (!game)
         return;
-    WORLD* world = world_of(game);
+    WORLD* world = open_world();
     if (world)
         world->let_go_screen_game(game);
     for (int32_t i = 0; world && i < world->games_in_progress.count; ++i)

@@ -1,7 +1,6 @@
 #include "ui/framework/game_screen_opener.h"
 
 #include "model/database/database.h"
-#include "model/game/game.h"
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
 #include "model/world/world.h"
@@ -19,7 +18,7 @@ bool open_game_screen(GAME* game, int32_t mode)
     // Marked before the screen is built, so that the pages it brings up
     // already count the game as running.
     hold_screen_game(game);
-    WORLD* world = game && game->database ? game->database->world : nullptr;
+    WORLD* world = current_database ? current_database->world : nullptr;
     if (game_screen_opener && game_screen_opener(game, mode))
         return true;
     if (!game_screen_opener)
