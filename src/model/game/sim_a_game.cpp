@@ -155,11 +155,31 @@ GAME* start_game_for_human(SCHEDULED_GAME* scheduled)
     return game;
 }
 
+namespace {
+
+// The open database's world, as the rest of the screen's game handling
+// takes it: a page that outlives its database reads nothing through the
+// game's own pointer.
+WORLD* open_world()
+{
+    return current_database ? current_database->world : nullptr;
+}
+
+}  // namespace
+
+void hold_screen_game(GAME* game)
+{
+    if (WORLD* world = game ? open_world() : nullptr)
+        world->hold_screen_game(game);
+}
+
 void release_screen_game(GAME* game)
 {
     if (!game)
         return;
-    const WORLD* world = current_database ? current_database->world : nullptr;
+    WORLD* world = open_world();
+    if (world)
+        world->let_go_screen_game(game);
     for (int32_t i = 0; world && i < world->games_in_progress.count; ++i)
         if (world->games_in_progress.get(i) == game)
             return;

@@ -30,7 +30,12 @@ bool sim_a_game_copy(SCHEDULED_GAME* copy);
 // read (then it is no longer marked in progress).
 GAME* start_game_for_human(SCHEDULED_GAME* game);
 
+// The game screen takes the game: its world counts it as running from now
+// on (WORLD::is_game_running) until release_screen_game.
+void hold_screen_game(GAME* game);
+
 // Frees a game of the game screen with its options, unless the world's
 // real-time day holds it among its games in progress (then the world keeps
-// it, and a screen that followed it only lets go). Nothing for null.
+// it, and a screen that followed it only lets go). Either way the world's
+// mark of the screen's game goes. Nothing for null.
 void release_screen_game(GAME* game);

@@ -60,6 +60,17 @@ int32_t game_clock(const GAME* game)
     return game->start_seconds + game->game_seconds;
 }
 
+// A club in one of the games the real-time day plays in the background.
+bool team_in_real_time_game(const WORLD* world, int32_t team_id)
+{
+    for (int32_t i = 0; i < world->games_in_progress.count; ++i) {
+        const SCHEDULED_GAME* game = static_cast<const GAME*>(world->games_in_progress.get(i))->scheduled_game;
+        if (game && (game->home_team == team_id || game->away_team == team_id))
+            return true;
+    }
+    return false;
+}
+
 bool shares_team(const SCHEDULED_GAME* a, const SCHEDULED_GAME* b)
 {
     return a->home_team == b->home_team || a->home_team == b->away_team || a->away_team == b->home_team ||
@@ -184,7 +195,11 @@ std::string join_remote_path(const char* base, const char* tail)
 
 bool WORLD::is_game_running(const SCHEDULED_GAME* game) const
 {
-    for (int32_t i = 0; game && i < games_in_progress.count; ++i)
+    if (!game)
+        return false;
+    if (screen_game.scheduled == game)
+        return true;
+    for (int32_t i = 0; i < games_in_progress.count; ++i)
         if (static_cast<const GAME*>(games_in_progress.get(i))->scheduled_game == game)
             return true;
     return false;
@@ -192,12 +207,32 @@ bool WORLD::is_game_running(const SCHEDULED_GAME* game) const
 
 bool WORLD::team_in_running_game(int32_t team_id) const
 {
-    for (int32_t i = 0; i < games_in_progress.count; ++i) {
-        const SCHEDULED_GAME* game = static_cast<const GAME*>(games_in_progress.get(i))->scheduled_game;
-        if (game && (game->home_team == team_id || game->away_team == team_id))
-            return true;
+    if (team_id > 0 && screen_game.game && (screen_game.teams[0] == team_id || screen_game.teams[1] == team_id))
+        return true;
+    return team_in_real_time_game(this, team_id);
+}
+
+void WORLD::hold_screen_game(const GAME* game)
+{
+    screen_game = {};
+    if (!game)
+        return;
+    screen_game.game = game;
+    screen_game.scheduled = game->scheduled_game;
+    for (int32_t side = 0; side < 2; ++side) {
+        const int32_t scheduled_team = !game->scheduled_game ? 0
+                                       : side == 0           ? game->scheduled_game->away_team
+                                                             : game->scheduled_game->home_team;
+        screen_game.teams[side] = scheduled_team > 0 ? scheduled_team
+                                  : game->teams[side] ? game->teams[side]->team_id
+                                                      : 0;
     }
-    return false;
+}
+
+void WORLD::let_go_screen_game(const GAME* game)
+{
+    if (game && screen_game.game == game)
+        screen_game = {};
 }
 
 bool WORLD::real_time_game_blocked(const SCHEDULED_GAME* game) const
@@ -205,8 +240,10 @@ bool WORLD::real_time_game_blocked(const SCHEDULED_GAME* game) const
     if (!game)
         return true;
     const SCHEDULED_GAME* watched = rts_watched_game;
-    if (watched && (shares_team(game, watched) || team_in_running_game(watched->home_team) ||
-                    team_in_running_game(watched->away_team)))
+    // The background games alone: the watched game is often the screen's
+    // own, whose clubs would otherwise block every game of the day.
+    if (watched && (shares_team(game, watched) || team_in_real_time_game(this, watched->home_team) ||
+                    team_in_real_time_game(this, watched->away_team)))
         return true;
     if (team_in_running_game(game->home_team) || team_in_running_game(game->away_team))
         return true;
@@ -286,6 +323,7 @@ bool WORLD::remove_finished_games()
             continue;
         }
         game->finish_game();
+        let_go_screen_game(game);
         games_in_progress.remove_at(i);  // deletes the game, which keeps its replay
         removed = true;
     }

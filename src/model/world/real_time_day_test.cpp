@@ -362,6 +362,61 @@ TEST_F(RealTimeDay, WatchedGameKeepsItsTeamsOutOfTheRunningGames)
     EXPECT_TRUE(is_running(games[1]));
 }
 
+// The game the game screen holds runs as much as the day's own games:
+// the pages offer neither it nor another game of its clubs, and the mark
+// goes with the screen's release, not with another game's.
+TEST_F(RealTimeDay, TheScreensGameRunsUntilTheScreenLetsGo)
+{
+    GAME* screen = start_game_for_human(games[0]);
+    ASSERT_NE(screen, nullptr);
+    hold_screen_game(screen);
+    // Watched from its first pitch on the screen: the other league's game
+    // still starts in the background.
+    ASSERT_TRUE(world->start_real_time_day(games[0]));
+    ASSERT_EQ(world->games_in_progress.count, 1);
+    SCHEDULED_GAME* finished = add_game(1, 1, 2);
+    finished->played = 1;
+    struct GAME_CASE {
+        const char* what;
+        const SCHEDULED_GAME* game;
+        bool running;
+    };
+    const GAME_CASE game_cases[] = {
+        {"a game the day plays", games[1], true},
+        {"the screen's game", games[0], true},
+        {"a finished game", finished, false},
+        {"no game", nullptr, false},
+    };
+    struct TEAM_CASE {
+        const char* what;
+        int32_t team_id;
+        bool busy_held, busy_released;
+    };
+    const TEAM_CASE team_cases[] = {
+        {"a club of the day's game", 3, true, true},
+        {"the screen game's visitors", games[0]->away_team, true, false},
+        {"the screen game's home club", games[0]->home_team, true, false},
+        {"a club with no game", 99, false, false},
+        {"no club", 0, false, false},
+    };
+    for (const GAME_CASE& c : game_cases)
+        EXPECT_EQ(world->is_game_running(c.game), c.running) << c.what;
+    for (const TEAM_CASE& c : team_cases)
+        EXPECT_EQ(world->team_in_running_game(c.team_id), c.busy_held) << c.what;
+
+    // Another game's release leaves the mark; the screen's own takes it off.
+    GAME* other = start_game_for_human(add_game(1, 1, 2));
+    ASSERT_NE(other, nullptr);
+    release_screen_game(other);
+    EXPECT_TRUE(world->is_game_running(games[0])) << "another game went";
+    release_screen_game(screen);
+    EXPECT_FALSE(world->is_game_running(games[0]));
+    EXPECT_TRUE(world->is_game_running(games[1])) << "the day's game stays";
+    for (const TEAM_CASE& c : team_cases)
+        EXPECT_EQ(world->team_in_running_game(c.team_id), c.busy_released) << c.what << ", released";
+    world->finish_games_in_progress();
+}
+
 TEST_F(RealTimeDay, ClockJumpsOnceToTheUsersLeaguesFirstGame)
 {
     games[0]->time = 1305;

@@ -270,8 +270,15 @@ public:
     void advance_real_time_games_to(int32_t clock);
     void start_due_real_time_games();
     bool real_time_game_blocked(const SCHEDULED_GAME* game) const;
+    // A game runs while the real-time day plays it or the game screen holds
+    // it: either way nobody may start, manage or quick-play it, nor another
+    // game of its clubs.
     bool is_game_running(const SCHEDULED_GAME* game) const;
     bool team_in_running_game(int32_t team_id) const;
+    // The game screen's mark of its game: set when the screen takes a game,
+    // cleared when it lets that one go (another game's release leaves it).
+    void hold_screen_game(const GAME* game);
+    void let_go_screen_game(const GAME* game);
     // Finishes and deletes the games that are over; true when one went.
     bool remove_finished_games();
     int32_t count_score_updates(int32_t league_id) const;
@@ -398,6 +405,13 @@ public:
     uint32_t rts_last_broadcast = 0;
     int32_t rts_kept_value = 60;
     SCHEDULED_GAME* rts_watched_game = nullptr;
+    // The game the game screen holds; not stored. Kept as values so that a
+    // mark left by a screen that went without a word is never read through.
+    struct SCREEN_GAME_MARK {
+        const GAME* game = nullptr;
+        const SCHEDULED_GAME* scheduled = nullptr;
+        int32_t teams[2] = {0, 0};
+    } screen_game;
     int32_t webcast_game_id = 0;  // the scheduled game the webcast follows; not stored
 
     CALENDAR_DATE latest_date_simulated;

@@ -10,6 +10,7 @@
 #include "model/game/game.h"
 #include "model/play/play_codes.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_webcast.h"
 #include "platform/label_texts.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/starting_pages.h"
@@ -137,12 +138,8 @@ void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* ou
     }
 }
 
-void GAME_PAGE::create_count_lights()
+void game_count_lights(const GAME& game, WM_SCREEN_OBJECT* panel)
 {
-    if (!game)
-        return;
-    WM_SCREEN_OBJECT* panel =
-        refilled_panel(*this, &count_lights_panel, WM_RECT::from_corners(COUNT_LEFT, COUNT_TOP, COUNT_RIGHT, COUNT_BOTTOM));
     if (!panel)
         return;
     const struct {
@@ -151,9 +148,9 @@ void GAME_PAGE::create_count_lights()
         int32_t lit;
         const char* image;
     } rows[] = {
-        {"OUTS", 7, 4, 3, game->outs, "BALL_BLUE"},
-        {"BALLS", 27, 24, 4, game->balls, "BALL_GREEN"},
-        {"STRIKES", 47, 44, 3, game->strikes, "BALL_RED"},
+        {"OUTS", 7, 4, 3, game.outs, "BALL_BLUE"},
+        {"BALLS", 27, 24, 4, game.balls, "BALL_GREEN"},
+        {"STRIKES", 47, 44, 3, game.strikes, "BALL_RED"},
     };
     for (const auto& row : rows) {
         if (auto* label = add_label(panel, {0, row.label_y, 0, 0}, "WIDGET_TITLE", row.label))
@@ -162,6 +159,14 @@ void GAME_PAGE::create_count_lights()
             skin_picture(panel, int16_t(LIGHTS_LEFT + i * LIGHT_STEP), row.lights_y, LIGHT_SIZE, LIGHT_SIZE,
                          i < row.lit ? row.image : "BALL_BLACK");
     }
+}
+
+void GAME_PAGE::create_count_lights()
+{
+    if (!game)
+        return;
+    game_count_lights(*game, refilled_panel(*this, &count_lights_panel,
+                                            WM_RECT::from_corners(COUNT_LEFT, COUNT_TOP, COUNT_RIGHT, COUNT_BOTTOM)));
 }
 
 void game_pitch_marks(const GAME& game, WM_SCREEN_OBJECT* inner)
@@ -243,23 +248,27 @@ void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& 
     wm_fit_columns(*grid);
 }
 
-void GAME_PAGE::create_pitch_sequence()
+void game_pitch_sequence(const GAME& game, WM_SCREEN_OBJECT* panel)
 {
-    if (!game || !frame)
-        return;
-    const int16_t bottom = int16_t(frame->get_content_height() - 1);
-    WM_SCREEN_OBJECT* panel =
-        refilled_panel(*this, &pitch_sequence_panel, WM_RECT::from_corners(0, SEQUENCE_TOP, SEQUENCE_RIGHT, bottom));
     if (!panel)
         return;
     auto* inner = make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = {0, 0, panel->width, panel->height}, .style = "BLANK"});
     if (!inner)
         return;
     inner->show(false);
-    game_pitch_marks(*game, inner);
+    game_pitch_marks(game, inner);
     if (panel->height < TABLE_MIN_HEIGHT)
         return;
-    game_pitch_table(*game, inner,
+    game_pitch_table(game, inner,
                      WM_RECT::from_corners(4, TABLE_TOP, int16_t(panel->width - 2), int16_t(panel->height - 1)),
                      int16_t(LIGHT_SIZE + 2));
+}
+
+void GAME_PAGE::create_pitch_sequence()
+{
+    if (!game || !frame)
+        return;
+    const int16_t bottom = int16_t(frame->get_content_height() - 1);
+    game_pitch_sequence(*game, refilled_panel(*this, &pitch_sequence_panel,
+                                              WM_RECT::from_corners(0, SEQUENCE_TOP, SEQUENCE_RIGHT, bottom)));
 }

@@ -635,6 +635,11 @@ struct GAME_PLAYER_BOX_LAYOUT {
     GAME_TINTED_PICTURES* tints = nullptr;
 };
 WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int16_t y, bool compact);
+// The webcast's name label of the game's player at (x, y) of the field, in
+// pixels: the batter (where -2 batting left, -1 right) or a runner (0..2)
+// of the batting club when attacking, else the fielder at position 1..9;
+// null when nobody is there. Its name takes the drop code of its place.
+WM_SCRIPT* game_webcast_name_label(const GAME& game, int16_t x, int16_t y, int16_t where, bool attacking);
 // A player of the visiting club shows his away picture when the database
 // keeps away pictures.
 bool game_player_box_away_picture(const GAME& game, const TEAM* team);

@@ -125,9 +125,10 @@ int32_t GAME_PAGE::save_and_leave()
         game = nullptr;
         release_screen_game(leaving);
     } else {
-        // The day owns the game from now on.
+        // The day owns the game from now on; the screen only lets go.
         hand_to_real_time_day(*world, *leaving, get_tick_count());
         game = nullptr;
+        release_screen_game(leaving);
     }
     close_game_screen();
     mark_all_pages_for_update();
@@ -140,10 +141,10 @@ int32_t GAME_PAGE::leave_real_time_game()
     GAME* leaving = game;
     if (WORLD* world = leaving->database ? leaving->database->world : nullptr)
         leave_watched_game(*world, *leaving, get_tick_count());
-    // The world's day keeps the game.
+    // The world's day keeps the game (the release leaves it to the day and
+    // only takes the screen's mark off).
     game = nullptr;
-    if (!in_real_time_day(leaving))
-        release_screen_game(leaving);
+    release_screen_game(leaving);
     close_game_screen();
     return WM_RESULT_REBUILD_PAGES;
 }

@@ -1052,8 +1052,10 @@ TEST_F(GameCommands, LeavingAFinishedGamePostsTheRecapAndStoresTheReplay)
     const int32_t messages = database->messages.count;
     wm_areas[WM_AREA_CONTENT]->hide(true, true);
 
+    EXPECT_TRUE(database->world->is_game_running(scheduled)) << "the screen holds it";
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_LEAVE_GAME, 0), WM_RESULT_REBUILD_PAGES);
     EXPECT_EQ(page->game, nullptr);
+    EXPECT_FALSE(database->world->is_game_running(scheduled)) << "the screen let go";
     ASSERT_EQ(database->messages.count, messages + 1);
     const auto* message = static_cast<const MAIL_MESSAGE*>(database->messages.get(messages));
     EXPECT_EQ(message->player_id[0], named->id) << "the named player is linked";
@@ -1061,6 +1063,21 @@ TEST_F(GameCommands, LeavingAFinishedGamePostsTheRecapAndStoresTheReplay)
     EXPECT_TRUE(fs::exists(replay_path()));
     EXPECT_FALSE(wm_areas[WM_AREA_GAME]->shown);
     EXPECT_TRUE(wm_areas[WM_AREA_CONTENT]->shown);
+}
+
+// A screen that could not be made leaves no mark of its game: the pages
+// offer it again.
+TEST_F(GameCommands, AFailedOpeningLeavesTheGameFree)
+{
+    GAME* game = start_game_for_human(scheduled);
+    ASSERT_NE(game, nullptr);
+    const GAME_SCREEN_OPENER kept = registered_game_screen_opener();
+    register_game_screen_opener([](GAME*, int32_t) { return false; });
+    EXPECT_FALSE(app_open_game_screen(game, GAME_MODE_BROADCAST));
+    register_game_screen_opener(kept);
+    EXPECT_FALSE(database->world->is_game_running(scheduled));
+    EXPECT_FALSE(database->world->team_in_running_game(scheduled->home_team));
+    release_screen_game(game);
 }
 
 TEST_F(GameCommands, SaveAndLeaveStoresTheGameOrHandsItToTheRealTimeDay)
@@ -1074,6 +1091,7 @@ TEST_F(GameCommands, SaveAndLeaveStoresTheGameOrHandsItToTheRealTimeDay)
     const int16_t outs = game->outs;
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_SAVE_AND_LEAVE, 0), WM_RESULT_REBUILD_PAGES);
     EXPECT_EQ(page->game, nullptr);
+    EXPECT_FALSE(database->world->is_game_running(scheduled)) << "stored, and off the screen";
     EXPECT_TRUE(fs::exists(root / "replays" / ("game_" + std::to_string(scheduled->game_id) + ".gam")));
     EXPECT_FALSE(wm_areas[WM_AREA_GAME]->shown);
 
@@ -1096,6 +1114,7 @@ TEST_F(GameCommands, SaveAndLeaveStoresTheGameOrHandsItToTheRealTimeDay)
     page->dismiss_play();  // a play being written takes no command
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_SAVE_AND_LEAVE, 0), WM_RESULT_REBUILD_PAGES);
     ASSERT_EQ(database->world->games_in_progress.count, 2);
+    EXPECT_EQ(database->world->screen_game.game, nullptr) << "the day holds it now, not the screen";
     EXPECT_EQ(database->world->games_in_progress.get(0), resumed);
     EXPECT_EQ(database->world->games_in_progress.get(1), running);
     EXPECT_EQ(resumed->auto_play, 1);
@@ -2345,6 +2364,10 @@ TEST(GamePitchCounts, TheTableCountsEachPitchFromNothing)
         {{PITCH_BALL, PITCH_BALL, PITCH_BALL, PITCH_BALL},
          {"Ball 0-0 1-0", "Ball 1-0 2-0", "Ball 2-0 3-0", "Ball 3-0 4-0"}},
         {{PITCH_FOUL, PITCH_IN_PLAY}, {"Foul 0-0 0-1", "In Play 0-1"}},
+        {{PITCH_BALL, PITCH_FOUL, PITCH_FOUL, PITCH_FOUL, PITCH_BALL},
+         {"Ball 0-0 1-0", "Foul 1-0 1-1", "Foul 1-1 1-2", "Foul 1-2 1-2", "Ball 1-2 2-2"}},
+        {{PITCH_BALL, PITCH_CALLED_STRIKE, PITCH_FOUL, PITCH_SWINGING_STRIKE},
+         {"Ball 0-0 1-0", "Called 1-0 1-1", "Foul 1-1 1-2", "Swung 1-2 1-2"}},
         {{}, {}},
     };
     for (const CASE& c : cases) {

@@ -326,6 +326,21 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int1
 
 
 
+WM_SCRIPT* game_webcast_name_label(const GAME& game, int16_t x, int16_t y, int16_t where, bool attacking)
+{
+    const BOX_PLAYER chosen = attacking ? attacking_player(game, where) : defending_player(game, where);
+    if (!chosen.player)
+        return nullptr;
+    GAME_PLAYER_BOX_LAYOUT layout;
+    layout.player = chosen.player;
+    layout.team = chosen.team;
+    layout.drag_code = chosen.drag_code;
+    layout.where = where;
+    layout.attacking = attacking;
+    layout.webcast = true;
+    return game_player_box(layout, x, y, false);
+}
+
 bool GAME_PHOTOS::get(PLAYER& player, bool away, int16_t width, int16_t height, IMAGE* out)
 {
     if (!out)

@@ -9,6 +9,7 @@
 #include "model/game/game.h"
 #include "model/season/scheduled_game.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_webcast.h"
 #include "platform/image.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/text_draw.h"
@@ -89,6 +90,50 @@ GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning)
     return {first, std::max(inning, SHOWN_INNINGS)};
 }
 
+void game_fill_line_score(const GAME& g, WM_SCREEN_OBJECT* const* inning_cells, WM_SCREEN_OBJECT* const* total_cells)
+{
+    const SCHEDULED_GAME* scheduled = g.scheduled_game;
+    if (!scheduled || !total_cells)
+        return;
+    const int32_t inning = scheduled->innings;
+    const int32_t batting = g.batting_side == 1 ? 1 : 0;
+    const uint32_t normal = style_text_colour("YELLOW_DIGIT_BIG");
+    const uint32_t highlight = style_text_colour("BRIGHT_YELLOW_DIGIT_BIG");
+    const GAME_LINE_SCORE_WINDOW window = game_line_score_window(inning);
+    for (int32_t side = 0; side < 2 && total_cells[side]; ++side) {
+        put_colour(total_cells[6 + side], side == batting ? highlight : normal);
+        for (int32_t n = window.first; n <= window.last; ++n) {
+            WM_SCREEN_OBJECT* cell = inning_cells ? inning_cells[side * 10 + (n - window.first)] : nullptr;
+            if (!cell)
+                continue;
+            put_colour(cell, normal);
+            put_text(cell, "");
+            const int32_t runs = game_inning_runs(*scheduled, side, n);
+            if (runs < 0)
+                continue;
+            if (n < inning) {
+                put_number(cell, runs);
+            } else if (g.game_over) {
+                // The home side's last half was not needed.
+                if (side == 1 && runs == 0 && scheduled->runs[1] > scheduled->runs[0])
+                    put_text(cell, "X");
+                else
+                    put_number(cell, runs);
+            } else if (n == inning) {
+                if (side == 0 && batting == 1) {
+                    put_number(cell, runs);
+                } else if (side == batting && runs > 0) {
+                    put_number(cell, runs);
+                    put_colour(cell, highlight);
+                }
+            }
+        }
+        put_total(total_cells[side], scheduled->runs[side]);
+        put_total(total_cells[2 + side], scheduled->hits[side]);
+        put_total(total_cells[4 + side], scheduled->errors[side]);
+    }
+}
+
 void GAME_PAGE::refresh_situation()
 {
     // The broadcast view's pitch locations follow every pitch, also with
@@ -127,39 +172,5 @@ void GAME_PAGE::refresh_situation()
     }
     if (!scheduled || !total_cells || (mode != GAME_MODE_BROADCAST && mode != GAME_MODE_WEBCAST))
         return;
-    const uint32_t normal = style_text_colour("YELLOW_DIGIT_BIG");
-    const uint32_t highlight = style_text_colour("BRIGHT_YELLOW_DIGIT_BIG");
-    const GAME_LINE_SCORE_WINDOW window = game_line_score_window(inning);
-    for (int32_t side = 0; side < 2 && total_cells[side]; ++side) {
-        put_colour(total_cells[6 + side], side == batting ? highlight : normal);
-        for (int32_t n = window.first; n <= window.last; ++n) {
-            WM_SCREEN_OBJECT* cell = inning_cells ? inning_cells[side * 10 + (n - window.first)] : nullptr;
-            if (!cell)
-                continue;
-            put_colour(cell, normal);
-            put_text(cell, "");
-            const int32_t runs = game_inning_runs(*scheduled, side, n);
-            if (runs < 0)
-                continue;
-            if (n < inning) {
-                put_number(cell, runs);
-            } else if (g.game_over) {
-                // The home side's last half was not needed.
-                if (side == 1 && runs == 0 && scheduled->runs[1] > scheduled->runs[0])
-                    put_text(cell, "X");
-                else
-                    put_number(cell, runs);
-            } else if (n == inning) {
-                if (side == 0 && batting == 1) {
-                    put_number(cell, runs);
-                } else if (side == batting && runs > 0) {
-                    put_number(cell, runs);
-                    put_colour(cell, highlight);
-                }
-            }
-        }
-        put_total(total_cells[side], scheduled->runs[side]);
-        put_total(total_cells[2 + side], scheduled->hits[side]);
-        put_total(total_cells[4 + side], scheduled->errors[side]);
-    }
+    game_fill_line_score(g, inning_cells, total_cells);
 }

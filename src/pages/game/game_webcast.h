@@ -14,6 +14,9 @@
 #include "platform/ptrarray.h"
 
 class GAME;
+class WM_LIST_BOX;
+class WM_SCRIPT;
+class WM_SCREEN_OBJECT;
 
 // The overlays of the panel beside the field, by the selector's value.
 enum : int32_t {
@@ -25,9 +28,44 @@ enum : int32_t {
     GAME_WEBCAST_BALLPARK_INFO = 5,
     GAME_WEBCAST_OVERLAYS = 6,
 };
-// The overlay last chosen on any webcast view; it lasts while the program
-// runs and is not stored.
+// The overlay last chosen on any webcast view (the game screen's and the
+// schedule page's share it); it lasts while the program runs and is not
+// stored.
 extern int32_t webcast_overlay_choice;
+
+// The list that picks the overlay, across the top of its box: the six
+// sections, the one of that value selected, sending the code on a pick.
+WM_LIST_BOX* create_webcast_section_list(WM_SCREEN_OBJECT* box, int32_t selected, int32_t code);
+
+// The stadium board's widgets that follow the game: the half inning's
+// label, each side's nine inning cells (side * 10 + column), and the totals
+// (runs 0-1, hits 2-3, errors 4-5, the clubs' abbreviations 6-7).
+struct GAME_SCOREBOARD_CELLS {
+    WM_SCRIPT* inning_label = nullptr;
+    WM_SCREEN_OBJECT* inning_cells[20] = {};
+    WM_SCREEN_OBJECT* total_cells[8] = {};
+};
+// The board in its inner box: the inning label (empty), the nine inning
+// columns with R, H and E over the clubs' rows of empty cells, while the
+// game is on the batter's and pitcher's lines, and the last play.
+void game_webcast_scoreboard(const GAME& game, WM_SCREEN_OBJECT* board, GAME_SCOREBOARD_CELLS* cells);
+// The rows' cells as the game stands: an earlier inning's runs, the
+// batting side's current inning only once it scored (then bright), the
+// home side's "X" of an unneeded last half, and the totals; an inning past
+// the kept line score stays blank.
+void game_fill_line_score(const GAME& game, WM_SCREEN_OBJECT* const* inning_cells, WM_SCREEN_OBJECT* const* total_cells);
+
+// The park's seven fence distances on the webcast's 600-pixel field, in
+// the places of its diagram; each label into labels[k] when given.
+void game_webcast_fence_distances(const GAME& game, WM_SCREEN_OBJECT* field, WM_SCREEN_OBJECT** labels);
+
+// The count box's rows of lights (outs, balls, strikes of the game) in the
+// panel, which the caller places and empties.
+void game_count_lights(const GAME& game, WM_SCREEN_OBJECT* panel);
+// The pitch sequence of the plate appearance in the panel: the strike zone
+// with a numbered mark at each pitch and, when the panel is tall enough
+// (227 pixels), the table of the pitches below it.
+void game_pitch_sequence(const GAME& game, WM_SCREEN_OBJECT* panel);
 
 constexpr int32_t GAME_WEBCAST_PANEL_MAX = 460;
 // For a content area of that size: the scoreboard and overlay panel's

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <new>
 
 #include "model/game/game.h"
 #include "model/game/replays.h"
@@ -244,6 +246,101 @@ void game_webcast_pitching_line(const GAME& game, KELM_STRING* out)
     out->append(" K)");
 }
 
+void game_webcast_fence_distances(const GAME& g, WM_SCREEN_OBJECT* field, WM_SCREEN_OBJECT** labels)
+{
+    // Without a park there is no fence to measure: no "0" on the field.
+    if (!field || !g.park)
+        return;
+    const PARK_FENCE_POINT* points = park_fence_label_points(g.park);
+    char feet[16];
+    for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
+        std::snprintf(feet, sizeof feet, "%d", int(g.park->distances[k]));
+        const auto x = int16_t(std::lround(points[k].x * FIELD_SIZE / DESIGN_WIDTH));
+        const auto y = int16_t(std::lround(points[k].y * FIELD_SIZE / DESIGN_HEIGHT));
+        WM_SCRIPT* label = add_text(field, "VERDANA_WHITE_BP", x, y, feet);
+        if (labels)
+            labels[k] = label;
+    }
+}
+
+WM_LIST_BOX* create_webcast_section_list(WM_SCREEN_OBJECT* box, int32_t selected, int32_t code)
+{
+    if (!box)
+        return nullptr;
+    return make_widget<WM_LIST_BOX>(box, WM_LIST_BOX_LAYOUT{.rect = WM_RECT::from_corners(4, 0, int16_t(box->width - 4), 19),
+                                                          .item_style = "DIALOG_LIST_BOX_ITEM",
+                                                          .popup_style = "DIALOG_LIST_BOX_POPUP",
+                                                          .readout_style = "DIALOG_LIST_BOX_READOUT",
+                                                          .alternate_item_style = "DIALOG_LIST_BOX_ITEM_ALTERNATE",
+                                                          .items = OVERLAY_ITEMS,
+                                                          .item_count = int32_t(std::size(OVERLAY_ITEMS)),
+                                                          .selected_value = selected,
+                                                          .code = code});
+}
+
+void game_webcast_scoreboard(const GAME& g, WM_SCREEN_OBJECT* board, GAME_SCOREBOARD_CELLS* cells)
+{
+    if (!board || !cells)
+        return;
+    *cells = GAME_SCOREBOARD_CELLS();
+    const SCHEDULED_GAME* scheduled = g.scheduled_game;
+    // The columns follow the inning as the cells do; innings past the kept
+    // line score show their numbers over blank cells.
+    const int32_t inning = std::max<int32_t>(scheduled ? scheduled->innings : 1, 1);
+    cells->inning_label = add_label(board, "VERDANA_YELLOW", 2, 2, 76, 23, "", WM_SCRIPT_LEFT_JUSTIFY);
+    const GAME_LINE_SCORE_WINDOW window = game_line_score_window(inning);
+    char number[8];
+    for (int32_t n = window.first; n <= window.last; ++n) {
+        std::snprintf(number, sizeof number, "%d", n);
+        const auto x = int16_t(80 + 22 * (n - window.first));
+        add_label(board, "VERDANA_WHITE", x, 2, int16_t(x + 17), 22, number);
+    }
+    add_label(board, "VERDANA_WHITE", 278, 2, 285, 22, "");
+    const int16_t total_x[3] = {286, 316, 346};
+    const char* total_names[3] = {"R", "H", "E"};
+    for (int k = 0; k < 3; ++k)
+        add_label(board, "VERDANA_WHITE", total_x[k], 2, int16_t(total_x[k] + 27), 22, total_names[k]);
+    for (int side = 0; side < 2; ++side) {
+        const auto y = int16_t(side == 0 ? 24 : 46);
+        const TEAM* team = g.teams[side];
+        if (WM_SCRIPT* name = add_label(board, "DISPLAY_CELL", 2, y, 76, int16_t(y + 20), ""))
+            cells->total_cells[6 + side] = add_label(name, "YELLOW_DIGIT_BIG", 0, 0, int16_t(name->width - 1),
+                                                     int16_t(name->height - 1), team ? team->abbr.c_str() : "");
+        for (int32_t k = 0; k < 9; ++k) {
+            const auto x = int16_t(80 + 22 * k);
+            if (WM_SCRIPT* cell = add_label(board, "DISPLAY_CELL", x, y, int16_t(x + 17), int16_t(y + 20), ""))
+                cells->inning_cells[side * 10 + k] =
+                    add_label(cell, "YELLOW_DIGIT_BIG", 0, 0, int16_t(cell->width - 1), int16_t(cell->height - 1), "");
+        }
+        for (int32_t k = 0; k < 3; ++k)
+            if (WM_SCRIPT* cell =
+                    add_label(board, "DISPLAY_CELL", total_x[k], y, int16_t(total_x[k] + 27), int16_t(y + 20), ""))
+                cells->total_cells[2 * k + side] = add_label(cell, "YELLOW_DIGIT_BIG", 0, 0, int16_t(cell->width - 1),
+                                                             int16_t(cell->height - 1), "", WM_SCRIPT_RIGHT_JUSTIFY);
+    }
+    int16_t last_play_top = 72;
+    if (!g.game_over) {
+        KELM_STRING line;
+        game_webcast_batting_line(g, &line);
+        add_label(board, "LIVE_SCRIPT_TEXT", 4, 72, int16_t(board->width - 5), 89, line.c_str(), WM_SCRIPT_LEFT_JUSTIFY);
+        game_webcast_pitching_line(g, &line);
+        add_label(board, "LIVE_SCRIPT_TEXT", 4, 90, int16_t(board->width - 5), 107, line.c_str(), WM_SCRIPT_LEFT_JUSTIFY);
+        last_play_top = 108;
+    }
+    KELM_STRING play;
+    bool scored = false;
+    game_webcast_last_play(g, &play, &scored);
+    if (!play.is_empty()) {
+        KELM_STRING shown("LAST PLAY ");
+        shown.append(play.c_str());
+        if (auto* hyper = new (std::nothrow) HYPER_TEXT(scored ? "SCORE_HIGHLIGHT" : "SCORE", 4, last_play_top,
+                                                        int16_t(board->width - 5), int16_t(board->height - 5))) {
+            hyper->set_text(shown.c_str());
+            board->add_child(hyper, true);
+        }
+    }
+}
+
 void GAME_PAGE::create_webcast_view()
 {
     if (!frame || !game)
@@ -335,15 +432,7 @@ void GAME_PAGE::create_webcast_view()
 
     if (!g.game_over && field_view) {
         place_player_boxes();
-        const PARK_FENCE_POINT* points = park_fence_label_points(g.park);
-        char feet[16];
-        for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
-            std::snprintf(feet, sizeof feet, "%d", int(g.park ? g.park->distances[k] : 0));
-            const auto x = int16_t(std::lround(points[k].x * FIELD_SIZE / DESIGN_WIDTH));
-            const auto y = int16_t(std::lround(points[k].y * FIELD_SIZE / DESIGN_HEIGHT));
-            if (WM_SCRIPT* label = add_text(field_view, "VERDANA_WHITE_BP", x, y, feet))
-                compact_player_boxes[GAME_FULL_PLAYER_BOXES + k] = label;
-        }
+        game_webcast_fence_distances(g, field_view, &compact_player_boxes[GAME_FULL_PLAYER_BOXES]);
         if (auto* mark = make_widget<WM_SCRIPT>(field_view, WM_LABEL_LAYOUT{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
                                                                           .style = "VERDANA_WHITE"})) {
             mark->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
@@ -370,79 +459,21 @@ void GAME_PAGE::create_webcast_view()
         WM_SCRIPT* board = add_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 604, 2, int16_t(panel_width + 600), 128, "");
         if (board) {
             board->show(false);
-            const SCHEDULED_GAME* scheduled = g.scheduled_game;
-            const int32_t inning = std::clamp<int32_t>(scheduled ? scheduled->innings : 1, 1, SCHEDULED_GAME_INNINGS - 1);
-            // The refresh writes the half inning into it.
-            inning_label = add_label(board, "VERDANA_YELLOW", 2, 2, 76, 23, "", WM_SCRIPT_LEFT_JUSTIFY);
-            const GAME_LINE_SCORE_WINDOW window = game_line_score_window(inning);
-            char number[8];
-            for (int32_t n = window.first; n <= window.last; ++n) {
-                std::snprintf(number, sizeof number, "%d", n);
-                const auto x = int16_t(80 + 22 * (n - window.first));
-                add_label(board, "VERDANA_WHITE", x, 2, int16_t(x + 17), 22, number);
-            }
-            add_label(board, "VERDANA_WHITE", 278, 2, 285, 22, "");
-            const int16_t total_x[3] = {286, 316, 346};
-            const char* total_names[3] = {"R", "H", "E"};
-            for (int k = 0; k < 3; ++k)
-                add_label(board, "VERDANA_WHITE", total_x[k], 2, int16_t(total_x[k] + 27), 22, total_names[k]);
-            for (int side = 0; side < 2; ++side) {
-                const auto y = int16_t(side == 0 ? 24 : 46);
-                const TEAM* team = g.teams[side];
-                if (WM_SCRIPT* name = add_label(board, "DISPLAY_CELL", 2, y, 76, int16_t(y + 20), ""))
-                    plain_total_cells[6 + side] = add_label(name, "YELLOW_DIGIT_BIG", 0, 0, int16_t(name->width - 1),
-                                                            int16_t(name->height - 1), team ? team->abbr.c_str() : "");
-                for (int32_t k = 0; k < 9; ++k) {
-                    const auto x = int16_t(80 + 22 * k);
-                    if (WM_SCRIPT* cell = add_label(board, "DISPLAY_CELL", x, y, int16_t(x + 17), int16_t(y + 20), ""))
-                        plain_inning_cells[side * 10 + k] =
-                            add_label(cell, "YELLOW_DIGIT_BIG", 0, 0, int16_t(cell->width - 1), int16_t(cell->height - 1), "");
-                }
-                for (int32_t k = 0; k < 3; ++k)
-                    if (WM_SCRIPT* cell = add_label(board, "DISPLAY_CELL", total_x[k], y, int16_t(total_x[k] + 27),
-                                                    int16_t(y + 20), ""))
-                        plain_total_cells[2 * k + side] =
-                            add_label(cell, "YELLOW_DIGIT_BIG", 0, 0, int16_t(cell->width - 1), int16_t(cell->height - 1),
-                                      "", WM_SCRIPT_RIGHT_JUSTIFY);
-            }
+            GAME_SCOREBOARD_CELLS cells;
+            game_webcast_scoreboard(g, board, &cells);
+            // The refresh writes the half inning and the cells.
+            inning_label = cells.inning_label;
+            std::copy(std::begin(cells.inning_cells), std::end(cells.inning_cells), plain_inning_cells);
+            std::copy(std::begin(cells.total_cells), std::end(cells.total_cells), plain_total_cells);
             inning_cells = plain_inning_cells;
             total_cells = plain_total_cells;
-            int16_t last_play_top = 72;
-            if (!g.game_over) {
-                KELM_STRING line;
-                game_webcast_batting_line(g, &line);
-                add_label(board, "LIVE_SCRIPT_TEXT", 4, 72, int16_t(board->width - 5), 89, line.c_str(), WM_SCRIPT_LEFT_JUSTIFY);
-                game_webcast_pitching_line(g, &line);
-                add_label(board, "LIVE_SCRIPT_TEXT", 4, 90, int16_t(board->width - 5), 107, line.c_str(), WM_SCRIPT_LEFT_JUSTIFY);
-                last_play_top = 108;
-            }
-            KELM_STRING play;
-            bool scored = false;
-            game_webcast_last_play(g, &play, &scored);
-            if (!play.is_empty()) {
-                KELM_STRING shown("LAST PLAY ");
-                shown.append(play.c_str());
-                if (auto* hyper = new HYPER_TEXT(scored ? "SCORE_HIGHLIGHT" : "SCORE", 4, last_play_top,
-                                                 int16_t(board->width - 5), int16_t(board->height - 5))) {
-                    hyper->set_text(shown.c_str());
-                    board->add_child(hyper, true);
-                }
-            }
         }
 
         // Overlay panel with its selector and the overlay chosen.
         WM_SCRIPT* overlay = add_label(frame, "WIDGET_BACKGROUND", 602, SCOREBOARD_BOTTOM, int16_t(panel_width + 602),
                                        int16_t(std::max<int32_t>(geometry.overlay_bottom, SCOREBOARD_BOTTOM)), "");
         if (overlay) {
-            make_widget<WM_LIST_BOX>(overlay, WM_LIST_BOX_LAYOUT{.rect = WM_RECT::from_corners(4, 0, int16_t(overlay->width - 4), 19),
-                                                               .item_style = "DIALOG_LIST_BOX_ITEM",
-                                                               .popup_style = "DIALOG_LIST_BOX_POPUP",
-                                                               .readout_style = "DIALOG_LIST_BOX_READOUT",
-                                                               .alternate_item_style = "DIALOG_LIST_BOX_ITEM_ALTERNATE",
-                                                               .items = OVERLAY_ITEMS,
-                                                               .item_count = int32_t(std::size(OVERLAY_ITEMS)),
-                                                               .selected_value = webcast_overlay,
-                                                               .code = GAME_CODE_WEBCAST_OVERLAY});
+            create_webcast_section_list(overlay, webcast_overlay, GAME_CODE_WEBCAST_OVERLAY);
             create_webcast_overlay(overlay, webcast_overlay);
         }
     }

@@ -2,6 +2,7 @@
 // games, auto-play to the page's day, the game screen, replays, box scores
 // and game logs, and the real-time simulation's pause and speed.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "model/world/park.h"
 #include "model/world/real_time_controls.h"
 #include "model/world/world.h"
+#include "pages/game/game_webcast.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
 #include "platform/data_file.h"
@@ -132,7 +134,9 @@ void LEAGUE_SCHEDULE_PAGE::play_games(bool only_id, int32_t game_id)
     if (world->rts_running)
         world->finish_games_in_progress();
     for (SCHEDULED_GAME* game : games) {
-        if (!game || game->played || game->deleted || game->in_progress || game == world->rts_watched_game)
+        // A game the screen holds or the live day plays is theirs to finish.
+        if (!game || game->played || game->deleted || game->in_progress || game == world->rts_watched_game ||
+            world->is_game_running(game))
             continue;
         if (only_id && game->game_id != game_id)
             continue;
@@ -187,7 +191,10 @@ int32_t LEAGUE_SCHEDULE_PAGE::open_on_game_screen(int32_t game_id, int32_t view,
     for (SCHEDULED_GAME* game : games)
         if (game && game->game_id == game_id)
             scheduled = game;
-    if (!scheduled)
+    // A game that already runs (on the screen or in the live day) gets no
+    // second copy played beside it.
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!scheduled || (world && world->is_game_running(scheduled)))
         return WM_RESULT_NONE;
     GAME* game = start_game_for_human(scheduled);
     if (!game) {
@@ -292,7 +299,8 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
     switch (code) {
     case SCHEDULE_CODE_WEBCAST_SECTION:
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
-            webcast_section = list->selected_value;
+            // One choice for both webcasts: the game screen's opens on it.
+            webcast_overlay_choice = std::clamp(list->selected_value, 0, GAME_WEBCAST_OVERLAYS - 1);
             request_refresh();
         }
         return WM_RESULT_NONE;

@@ -5,6 +5,7 @@
 // real-time step calls them again at most once a second.
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <string>
 #include <vector>
@@ -23,12 +24,16 @@
 #include "model/world/world.h"
 #include "pages/game/game_network_view.h"
 #include "pages/game/game_other_games.h"
+#include "pages/game/game_page.h"
 #include "pages/game/game_score_cards.h"
+#include "pages/game/game_webcast.h"
 #include "pages/league/league_schedule_page.h"
+#include "platform/image.h"
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/upper_text.h"
+#include "reports/real_time_sim_page.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
@@ -57,6 +62,17 @@ constexpr int16_t FINAL_BUTTON_WIDTH = 44;
 constexpr int16_t BUTTON_HEIGHT = 18;
 constexpr int32_t WEBCAST_LEFT_RIGHT = 602;  // the left column's last x
 constexpr int32_t WEBCAST_MIDDLE_MOST = 460;
+
+constexpr int32_t WEBCAST_FIELD_LEFT = 4;
+constexpr int32_t WEBCAST_FIELD_TOP = 15;
+constexpr int16_t WEBCAST_FIELD_SIZE = 600;
+constexpr int32_t WEBCAST_COUNT_LEFT = 420;
+constexpr int32_t WEBCAST_COUNT_TOP = 40;
+constexpr int32_t WEBCAST_COUNT_RIGHT = 600;
+constexpr int32_t WEBCAST_COUNT_BOTTOM = 140;
+constexpr int32_t WEBCAST_PITCHES_TOP = 440;
+constexpr int32_t WEBCAST_PITCHES_RIGHT = 179;
+constexpr int32_t WEBCAST_BOARD_BOTTOM = 130;
 
 WORLD* open_world()
 {
@@ -343,6 +359,74 @@ void LEAGUE_SCHEDULE_PAGE::update_live_coverage()
     holder->show(true);
 }
 
+namespace {
+
+// The park's diagram at its 600-pixel size in the field's box and, while
+// a pitch is to come, the name labels of the players on it and the fence
+// distances.
+void build_webcast_field(WM_SCREEN_OBJECT* holder, const GAME& game)
+{
+    WM_SCRIPT* field = add_label(holder, STYLE_BLANK, WEBCAST_FIELD_LEFT, WEBCAST_FIELD_TOP,
+                                 WEBCAST_FIELD_LEFT + WEBCAST_FIELD_SIZE + 2, WEBCAST_FIELD_TOP + WEBCAST_FIELD_SIZE + 2, "");
+    if (!field)
+        return;
+    field->show(false);
+    const IMAGE* diagram = game.park ? game.park->diagram_image.get() : nullptr;
+    double scale_x = 1.0, scale_y = 1.0;
+    if (diagram && diagram->width > 0 && diagram->height > 0) {
+        if (auto* picture =
+                make_widget<WM_IMAGE>(field, WM_IMAGE_LAYOUT{.rect = {1, 1, WEBCAST_FIELD_SIZE, WEBCAST_FIELD_SIZE}})) {
+            picture->picture.copy_image(diagram);
+            if (picture->picture.width != WEBCAST_FIELD_SIZE || picture->picture.height != WEBCAST_FIELD_SIZE)
+                picture->picture.scale_to(WEBCAST_FIELD_SIZE, WEBCAST_FIELD_SIZE);
+        }
+        // The spots are in the units of the park's own picture.
+        scale_x = double(WEBCAST_FIELD_SIZE) / diagram->width;
+        scale_y = double(WEBCAST_FIELD_SIZE) / diagram->height;
+    }
+    if (game.game_over || game.half_inning_changed || game.delay_happened)
+        return;
+    const PARK_COORDINATES& points = game_player_box_points(game);
+    const auto place = [&](int16_t x, int16_t y, int16_t where, bool attacking) {
+        if (WM_SCRIPT* label = game_webcast_name_label(game, int16_t(std::lround(x * scale_x)),
+                                                       int16_t(std::lround(y * scale_y)), where, attacking))
+            field->add_child(label, true);
+    };
+    const bool left = game.batter_bats_left != 0;
+    place(left ? points.batter_left_x : points.batter_right_x, left ? points.batter_left_y : points.batter_right_y,
+          int16_t(left ? -2 : -1), true);
+    for (int16_t base = 0; base < 3; ++base)
+        place(points.bases_x[base], points.bases_y[base], base, true);
+    for (int16_t position = 1; position <= 9; ++position)
+        place(points.positions_x[position], points.positions_y[position], position, false);
+    game_webcast_fence_distances(game, field, nullptr);
+}
+
+// The half inning as the board shows it: TOP 3RD, MID 4TH, END 8TH,
+// DELAYED, and FINAL once the last out is made.
+std::string webcast_inning_text(const GAME& game)
+{
+    return game.game_over ? std::string("FINAL") : upper_text(rts_running_title(game));
+}
+
+// The stadium board, filled as the game stands (the view is built again
+// at every refresh, so nothing follows the pitches in between).
+void build_webcast_scoreboard(WM_SCREEN_OBJECT* holder, const GAME& game, int32_t right)
+{
+    add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, WEBCAST_LEFT_RIGHT, 0, right, WEBCAST_BOARD_BOTTOM, "");
+    WM_SCRIPT* board = add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, WEBCAST_LEFT_RIGHT + 2, 2, right - 1,
+                                 WEBCAST_BOARD_BOTTOM - 2, "");
+    if (!board)
+        return;
+    GAME_SCOREBOARD_CELLS cells;
+    game_webcast_scoreboard(game, board, &cells);
+    if (cells.inning_label)
+        cells.inning_label->set_text(webcast_inning_text(game).c_str(), false);
+    game_fill_line_score(game, cells.inning_cells, cells.total_cells);
+}
+
+}  // namespace
+
 void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
 {
     WM_SCRIPT* holder = view_holder;
@@ -366,10 +450,13 @@ void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
     }
     if (game->park && (!game->park->diagram_image || game->park->diagram_image->height == 0))
         game->park->load_pictures(game->scheduled_game->time >= 1900);
+    // The field's labels stand at the park's webcast places.
+    game->set_option(GAME_OPTION_COORDINATE_SET, GAME_COORDINATE_SET_WEBCAST);
 
-    // The left column: the header with the clubs and the weather over the
-    // field's area.
+    // The left column: the field, and over its top the header with the
+    // clubs and the weather.
     add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, 0, 0, WEBCAST_LEFT_RIGHT, height - 1, "");
+    build_webcast_field(holder, *game);
     WM_SCRIPT* header = add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, 0, 0, WEBCAST_LEFT_RIGHT, 35, "");
     if (header) {
         add_label(header, STYLE_BLANK, 1, 1, 600, 30, "");
@@ -407,12 +494,30 @@ void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
             if (IMAGE* picture = get_skin_image(icon, nullptr))
                 image->picture.copy_image(picture);
     }
-    // The middle column's section area and the right column (the other
-    // games) keep their backgrounds; what they show is not built yet.
+    // The count and the plate appearance's pitches, filled as they stand.
+    if (WM_SCRIPT* count = add_label(holder, STYLE_BLANK, WEBCAST_COUNT_LEFT, WEBCAST_COUNT_TOP, WEBCAST_COUNT_RIGHT,
+                                     WEBCAST_COUNT_BOTTOM, "")) {
+        count->show(false);
+        game_count_lights(*game, count);
+    }
+    if (height - 1 >= WEBCAST_PITCHES_TOP)
+        if (WM_SCRIPT* pitches =
+                add_label(holder, STYLE_BLANK, 0, WEBCAST_PITCHES_TOP, WEBCAST_PITCHES_RIGHT, height - 1, "")) {
+            pitches->show(false);
+            game_pitch_sequence(*game, pitches);
+        }
+    // The middle column: the stadium board over the section list; the
+    // sections themselves and the right column (the other games) are not
+    // built yet.
     const int32_t middle = std::min(width - 603, WEBCAST_MIDDLE_MOST);
     const int32_t middle_right = WEBCAST_LEFT_RIGHT - 1 + middle;
     if (middle > 0)
-        add_label(holder, STYLE_WIDGET_BACKGROUND, WEBCAST_LEFT_RIGHT, 130, middle_right, height - 1, "");
+        build_webcast_scoreboard(holder, *game, middle_right);
+    if (middle > 0)
+        if (WM_SCRIPT* sections =
+                add_label(holder, STYLE_WIDGET_BACKGROUND, WEBCAST_LEFT_RIGHT, 130, middle_right, height - 1, ""))
+            create_webcast_section_list(sections, std::clamp(webcast_overlay_choice, 0, GAME_WEBCAST_OVERLAYS - 1),
+                                        SCHEDULE_CODE_WEBCAST_SECTION);
     if (middle_right < width)
         add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, middle_right, 0, width - 1, height - 1, "");
     holder->show(true);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/generated_roster.h"
+#include "model/world/park.h"
 #include "model/world/real_time_day.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
+#include "pages/game/game_webcast.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/league_standings_page.h"
@@ -37,7 +40,9 @@
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -514,6 +519,203 @@ TEST_F(ScheduleLive, TheWebcastFollowsTheChosenRunningGame)
         EXPECT_TRUE(has(shown.texts, "Win probability 0.00%")) << c.what;
         EXPECT_TRUE(has(shown.texts, "Win probability 100.00%")) << c.what;
         EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_webcast_frame", 0, 160, 1023, 767));
+    }
+}
+
+// The stadium board of the webcast by the state of its game: the half
+// inning, the nine columns shown, the batting side's inning cell (empty
+// until it scores, then bright), the home side's "X" once the game is over,
+// and the day's lines only while it is on.
+TEST_F(ScheduleLive, TheWebcastsBoardFollowsTheGame)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    struct CASE {
+        const char* what;
+        int32_t innings;
+        int16_t batting;
+        uint8_t between, delayed, over;
+        int32_t away_runs_now, home_runs_now;  // each side's runs in the current inning
+        const char* inning_text;
+        int32_t first_column;
+        const char* away_now;  // the away side's cell of the current inning
+        const char* home_now;
+        bool home_now_bright;
+    };
+    const CASE cases[] = {
+        {"the top of the third", 3, 0, 0, 0, 0, 0, 0, "TOP 3RD", 1, "", "", false},
+        {"the home side scored in its half", 3, 1, 0, 0, 0, 1, 2, "BTM 3RD", 1, "1", "2", true},
+        {"the home side still to score", 3, 1, 0, 0, 0, 1, 0, "BTM 3RD", 1, "1", "", false},
+        {"the middle of the fourth", 4, 1, 1, 0, 0, 0, 0, "MID 4TH", 1, "0", "", false},
+        {"the end of the eighth", 9, 0, 1, 0, 0, 0, 0, "END 8TH", 1, "", "", false},
+        {"a delay", 5, 0, 0, 1, 0, 0, 0, "DELAYED", 1, "", "", false},
+        {"the twelfth", 12, 0, 0, 0, 0, 0, 0, "TOP 12TH", 4, "", "", false},
+        {"over, the home side ahead after eight and a half", 9, 0, 0, 0, 1, 0, 0, "FINAL", 1, "0", "X", false},
+        {"the 45th, past the kept line score", 45, 0, 0, 0, 0, 0, 0, "TOP 45TH", 37, "", "", false},
+    };
+    const uint32_t bright = skin_style("BRIGHT_YELLOW_DIGIT_BIG")->fg_colour;
+    for (const CASE& c : cases) {
+        std::fill(&atlantic->line_score[0][0], &atlantic->line_score[0][0] + 2 * SCHEDULED_GAME_INNINGS, uint8_t(0));
+        atlantic->innings = uint8_t(c.innings);
+        if (c.innings <= SCHEDULED_GAME_INNINGS) {
+            atlantic->line_score[0][c.innings - 1] = uint8_t(c.away_runs_now);
+            atlantic->line_score[1][c.innings - 1] = uint8_t(c.home_runs_now);
+        }
+        atlantic->line_score[1][0] = 3;  // the home side leads
+        atlantic->runs[0] = uint8_t(c.away_runs_now);
+        atlantic->runs[1] = uint8_t(3 + c.home_runs_now);
+        atlantic_game->batting_side = c.batting;
+        atlantic_game->fielding_side = int16_t(1 - c.batting);
+        atlantic_game->half_inning_changed = c.between;
+        atlantic_game->delay_happened = c.delayed;
+        atlantic_game->game_over = c.over;
+
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
+        const SHOWN shown = shown_in(page->view_holder);
+        EXPECT_TRUE(has(shown.texts, c.inning_text)) << c.what;
+        const bool lines = std::any_of(shown.texts.begin(), shown.texts.end(), [](const std::string& text) {
+            return text.find(" BATTING: ") != std::string::npos || text.find(" PITCHING: ") != std::string::npos;
+        });
+        EXPECT_EQ(lines, !c.over) << c.what;
+
+        // The cells as the shared builder fills them.
+        auto* board = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, 456, 127}, .style = "BLANK"});
+        ASSERT_NE(board, nullptr);
+        GAME_SCOREBOARD_CELLS cells;
+        game_webcast_scoreboard(*atlantic_game, board, &cells);
+        game_fill_line_score(*atlantic_game, cells.inning_cells, cells.total_cells);
+        const SHOWN on_board = shown_in(board);
+        EXPECT_EQ(on_board.texts.at(0), std::to_string(c.first_column)) << c.what;
+        EXPECT_EQ(on_board.texts.at(8), std::to_string(c.first_column + 8)) << c.what;
+        const int32_t column = c.innings - c.first_column;
+        const auto text_of = [](WM_SCREEN_OBJECT* cell) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(cell);
+            return std::string(label ? label->get_text() : "?");
+        };
+        EXPECT_EQ(text_of(cells.inning_cells[column]), c.away_now) << c.what;
+        EXPECT_EQ(text_of(cells.inning_cells[10 + column]), c.home_now) << c.what;
+        auto* home_now = dynamic_cast<WM_SCRIPT*>(cells.inning_cells[10 + column]);
+        ASSERT_NE(home_now, nullptr);
+        EXPECT_EQ(home_now->text_colour == bright, c.home_now_bright) << c.what;
+        for (int32_t k = c.innings; k < 9; ++k)
+            EXPECT_EQ(text_of(cells.inning_cells[k]), "") << c.what << ", inning " << k + 1 << " to come";
+        delete board;
+    }
+}
+
+// The field's name labels: the batter in the box of the side he bats from
+// this time up, the runners on their bases, each with the drop code of its
+// place; none, and no fence distances, while no pitch is to come.
+TEST_F(ScheduleLive, TheWebcastsFieldShowsWhoIsOnIt)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    PARK park;
+    for (int16_t k = 0; k < 7; ++k)
+        park.distances[k] = int16_t(330 + 10 * k);
+    atlantic_game->park = &park;
+    PLAYER* runners[3] = {add_player(511, "Ari", "Bell", clubs[0], 4), add_player(512, "Cy", "Dorn", clubs[0], 5),
+                          add_player(513, "Eli", "Fenn", clubs[0], 7)};
+    struct CASE {
+        const char* what;
+        uint8_t bats_left, loaded, between, over, delayed;
+        std::vector<int32_t> drop_codes;
+    };
+    const CASE cases[] = {
+        {"a switch hitter batting left", 1, 0, 0, 0, 0, {10}},
+        {"batting right", 0, 0, 0, 0, 0, {11}},
+        {"the bases loaded", 0, 1, 0, 0, 0, {11, 12, 13, 14}},
+        {"between the halves", 0, 1, 1, 0, 0, {}},
+        {"over", 0, 1, 0, 1, 0, {}},
+        {"a delay", 0, 1, 0, 0, 1, {}},
+    };
+    for (const CASE& c : cases) {
+        atlantic_game->batter_bats_left = c.bats_left;
+        for (int32_t base = 0; base < 3; ++base)
+            atlantic_game->runner[base] = c.loaded ? runners[base] : nullptr;
+        atlantic_game->half_inning_changed = c.between;
+        atlantic_game->game_over = c.over;
+        atlantic_game->delay_happened = c.delayed;
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
+        std::vector<int32_t> drops;
+        bool distances = false;
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object); button && button->drag_callback)
+                drops.push_back(button->drag_value1);
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && std::string(label->get_text()) == "360")
+                distances = true;
+            for (int32_t i = 0; i < object->children.count(); ++i)
+                walk(object->children.at(i));
+        };
+        walk(page->view_holder);
+        std::sort(drops.begin(), drops.end());
+        EXPECT_EQ(drops, c.drop_codes) << c.what;
+        EXPECT_EQ(distances, !c.drop_codes.empty()) << c.what;
+    }
+    for (PLAYER*& runner : atlantic_game->runner)
+        runner = nullptr;
+    // The page goes before the park it was shown with.
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    atlantic_game->park = nullptr;
+}
+
+// The section list shows the one choice both webcasts share; a pick
+// rebuilds the view on it, and the game screen's webcast opens on it too.
+TEST_F(ScheduleLive, TheSectionPickedIsTheOneBothWebcastsShow)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    const int32_t kept = webcast_overlay_choice;
+    webcast_overlay_choice = GAME_WEBCAST_MATCHUP;
+    const auto list_of = [](WM_SCREEN_OBJECT* root) {
+        WM_LIST_BOX* found = nullptr;
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(object))
+                found = list;
+            for (int32_t i = 0; i < object->children.count(); ++i)
+                walk(object->children.at(i));
+        };
+        walk(root);
+        return found;
+    };
+    auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+    ASSERT_NE(page, nullptr);
+    WM_LIST_BOX* list = list_of(page->view_holder);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->selected_value, GAME_WEBCAST_MATCHUP);
+    list->select_by_value(GAME_WEBCAST_BOX_SCORES, true);
+    page->handle_page(list, SCHEDULE_CODE_WEBCAST_SECTION, 0);
+    EXPECT_EQ(webcast_overlay_choice, GAME_WEBCAST_BOX_SCORES) << "the game screen's webcast opens on it";
+    WM_TEST_BENCH::frame();
+    page = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(page, nullptr);
+    list = list_of(page->view_holder);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->selected_value, GAME_WEBCAST_BOX_SCORES) << "rebuilt on the section picked";
+    webcast_overlay_choice = kept;
+}
+
+// The pitch table stands below the strike zone only in a panel taller
+// than 226 pixels (the view's panel then taller than 666).
+TEST_F(ScheduleLive, ThePitchTableNeedsItsRoom)
+{
+    live_day();
+    for (const auto& [height, table] : {std::pair{226, false}, std::pair{227, true}}) {
+        auto* panel =
+            make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, 180, int16_t(height)}, .style = "BLANK"});
+        ASSERT_NE(panel, nullptr);
+        game_pitch_sequence(*atlantic_game, panel);
+        bool found = false;
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+            found = found || dynamic_cast<WM_GRID*>(object) != nullptr;
+            for (int32_t i = 0; i < object->children.count(); ++i)
+                walk(object->children.at(i));
+        };
+        walk(panel);
+        EXPECT_EQ(found, table) << height << " pixels";
+        delete panel;
     }
 }
 

@@ -29,7 +29,6 @@
 #include "ui/wm/script.h"
 
 uint8_t schedule_page_reset_date = 0;
-int32_t webcast_section = 0;
 
 namespace {
 

@@ -5,9 +5,10 @@
 // the day shown), its monitor, its commands, the real-time clock, its
 // tabs, controls and auto-play menus, the scores view's game boxes with the
 // day's best performances, the coming week, the live coverage of the
-// league's games and the frame of the webcast (the clubs, their chances
-// and the weather). Not built yet: the webcast's field, scoreboard,
-// sections and other games (its middle and right columns stay empty).
+// league's games and the webcast's frame (the clubs, their chances and
+// the weather), field with the players on it, count, pitches, stadium
+// board and section list. Not built yet: the webcast's sections below the
+// list and the other games of its right column (both stay empty).
 
 #include <cstdint>
 #include <string>
@@ -29,10 +30,6 @@ class WM_SCRIPT;
 // Raised when auto-play hands the screen back: the next time a schedule
 // page loads its day list it first returns to the world's date.
 extern uint8_t schedule_page_reset_date;
-
-// The section the webcast shows (0 to 5), shared with the game screen's
-// webcast; 0 when the program starts, never saved.
-extern int32_t webcast_section;
 
 // The tabs of the page: the live views first while a real-time day runs or
 // its score updates are kept.

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "model/database/status_notice.h"
+#include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/playoff_series.h"
 #include "model/world/day_loop.h"
+#include "model/world/world.h"
+#include "pages/game/game_webcast.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
@@ -378,6 +381,30 @@ TEST_F(ScheduleCommands, WithTheStandingsDisplayTheSimulationPagePlays)
     EXPECT_EQ(sim->target_date.day, league_pages_test::SCRIPTED_DAYS + 4);
 }
 
+// The game the game screen holds is the screen's to finish: neither a
+// second opening nor a quick-play or the day's play plays it beside it,
+// until the screen lets go.
+TEST_F(ScheduleCommands, TheGameOnTheScreenIsPlayedThereAlone)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* held = unplayed(4, today, clubs[0], clubs[1]);
+    auto* screen = new GAME;
+    screen->scheduled_game = held;
+    screen->teams[0] = clubs[0];
+    screen->teams[1] = clubs[1];
+    screen->database = database;
+    hold_screen_game(screen);
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_MANAGE + held->game_id, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_RESUME + held->game_id, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + held->game_id, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PLAY_TODAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(played_games.empty());
+    release_screen_game(screen);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + held->game_id, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(played_games, std::vector<SCHEDULED_GAME*>{held});
+}
+
 TEST_F(ScheduleCommands, OnlineOnlyTheCommissionerPlaysOtherClubsGames)
 {
     const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
@@ -453,11 +480,11 @@ TEST_F(ScheduleCommands, TheDialogAndWebcastCommandsKeepTheirChoice)
     auto* list = make_widget<WM_LIST_BOX>(
         nullptr, WM_LIST_BOX_LAYOUT{.items = sections, .item_count = 2, .selected_value = 3});
     ASSERT_NE(list, nullptr);
-    webcast_section = 0;
+    webcast_overlay_choice = 0;
     EXPECT_EQ(page->handle_page(list, SCHEDULE_CODE_WEBCAST_SECTION, 0), WM_RESULT_NONE);
-    EXPECT_EQ(webcast_section, 3);
+    EXPECT_EQ(webcast_overlay_choice, 3) << "the game screen's webcast opens on it";
     delete list;
-    webcast_section = 0;
+    webcast_overlay_choice = 0;
 
     // A broadcasting online league offers no webcast: a code that still
     // arrives follows no game and opens nothing.
@@ -962,41 +989,228 @@ TEST_F(ScoresView, TheDaysBestPerformancesStandRightOfTheGames)
     hide_scores = 0;
 }
 
-// Today's boxes carry the buttons the manager may use; other days' none.
+// Today's boxes carry the buttons the manager may use; other days' none,
+// and none for a game that already runs, on the screen or in the live day.
 TEST_F(ScoresView, TheButtonsOfAGameFollowTheDayTheClubAndTheLeague)
 {
     const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
     auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
     database->active_human_manager = manager;
+    WORLD* world = database->world;
     SCHEDULED_GAME* own = unplayed(4, today, clubs[0], clubs[1]);
     SCHEDULED_GAME* others = unplayed(4, today, clubs[2], clubs[3]);
     SCHEDULED_GAME* later = unplayed(4, today + 1, clubs[0], clubs[1]);
+    SCHEDULED_GAME* live_second = unplayed(4, today, clubs[1], clubs[0]);  // his club's other game today
+    SCHEDULED_GAME* on_screen = unplayed(4, today, clubs[4], clubs[5]);
     auto* page = page_on(4, today);
+    const auto bare_game = [this](SCHEDULED_GAME* scheduled) {
+        auto* game = new GAME;
+        game->scheduled_game = scheduled;
+        game->teams[0] = database->get_team(scheduled->away_team);
+        game->teams[1] = database->get_team(scheduled->home_team);
+        game->database = database;
+        return game;
+    };
+    enum RUNNING { NOTHING, LIVE_DAY, SCREEN };
     struct CASE {
         const char* what;
         SCHEDULED_GAME* game;
         uint8_t online;
+        bool commissioner;
+        RUNNING running;
         std::vector<std::string> buttons;
     };
     const CASE cases[] = {
-        {"his own game", own, 0, {"[MANAGE]", "[Quick-Play]"}},
-        {"another club's game", others, 0, {"[Watch Game]"}},
-        {"online, another club's game", others, 1, {}},
-        {"a later day", later, 0, {}},
+        {"his own game", own, 0, false, NOTHING, {"[MANAGE]", "[Quick-Play]"}},
+        {"another club's game", others, 0, false, NOTHING, {"[Watch Game]"}},
+        {"online, another club's game", others, 1, false, NOTHING, {}},
+        {"a later day", later, 0, false, NOTHING, {}},
+        {"the commissioner, another club's game", others, 0, true, NOTHING, {"[MANAGE]", "[Quick-Play]"}},
+        {"online, the commissioner, another club's game", others, 1, true, NOTHING, {"[MANAGE]", "[Quick-Play]"}},
+        {"online, his own game, no commissioner's rights", own, 1, false, NOTHING, {}},
+        {"his own game while his club plays in the live day", own, 0, false, LIVE_DAY, {}},
+        {"the game on the game screen", on_screen, 0, false, SCREEN, {}},
     };
     for (const CASE& c : cases) {
-        database->world->settings.online_league_mode = c.online;
+        world->settings.online_league_mode = c.online;
+        manager->set_commissioner_mode(c.commissioner);
+        manager->team_id = clubs[0]->team_id;
+        GAME* screen = nullptr;
+        if (c.running == LIVE_DAY) {
+            world->rts_running = 1;
+            world->games_in_progress.add(bare_game(live_second));
+        } else if (c.running == SCREEN) {
+            screen = bare_game(on_screen);
+            hold_screen_game(screen);
+        }
+        const int64_t turns[2] = {page->starter_turns[c.game->away_team], page->starter_turns[c.game->home_team]};
         WM_SCREEN_OBJECT* box = page->create_game_box(c.game);
         ASSERT_NE(box, nullptr) << c.what;
+        const std::vector<std::string> texts = texts_in(box);
         std::vector<std::string> buttons;
-        for (const std::string& text : texts_in(box))
+        for (const std::string& text : texts)
             if (text.front() == '[' && (text == "[MANAGE]" || text == "[RESUME]" || text == "[Quick-Play]" ||
                                         text == "[Watch Game]"))
                 buttons.push_back(text);
         EXPECT_EQ(buttons, c.buttons) << c.what;
+        EXPECT_EQ(has(texts, "In Progress!"), c.running == SCREEN) << c.what;
+        if (c.running == SCREEN) {
+            // No starters were asked for: the clubs' turns stay.
+            EXPECT_EQ(page->starter_turns[c.game->away_team], turns[0]) << c.what;
+            EXPECT_EQ(page->starter_turns[c.game->home_team], turns[1]) << c.what;
+        }
         delete box;
+        if (screen) {
+            release_screen_game(screen);
+            EXPECT_FALSE(world->is_game_running(on_screen)) << "the screen let go";
+        }
+        world->games_in_progress.remove_all();
+        world->rts_running = 0;
     }
-    database->world->settings.online_league_mode = 0;
+    world->settings.online_league_mode = 0;
+}
+
+// A recap is anyone's text: its marks show as they read, never as a link
+// or a style, and the stored recap keeps them.
+TEST_F(ScoresView, ARecapShowsAsPlainText)
+{
+    SCHEDULED_GAME* game = add_game(3, clubs[2], clubs[3], 3, 5);
+    const char* recap = "A <rout:player#12> for the <ages:value_bold#0>!";
+    game->recap_text.set(recap);
+    auto* page = page_on(4, 3);
+    WM_SCREEN_OBJECT* box = page->create_game_box(game);
+    ASSERT_NE(box, nullptr);
+    const HYPER_TEXT_BASE* block = nullptr;
+    for (int32_t i = 0; i < box->children.count(); ++i)
+        if (auto* found = dynamic_cast<HYPER_TEXT_BASE*>(box->children.at(i)))
+            block = found;
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(std::string(block->text).rfind("A rout:player#12 for the ages:value_bold#0!\n", 0), 0u) << block->text;
+    EXPECT_EQ(block->tag_count(), 0) << "no pitcher or home run of this game is linked either";
+    EXPECT_STREQ(game->recap_text.c_str(), recap);
+    delete box;
+}
+
+// A played day as a user sees it on a wider screen: an extra-inning game,
+// a walk-off, a tie, a playoff game that ends its series with its recap,
+// the day's three best lines, and the right column whole beside the bar
+// (the first two rows of each column are in view).
+TEST_F(ScoresView, APlayedDayOnAWideScreen)
+{
+    const int32_t day = league_pages_test::SCRIPTED_DAYS;
+    std::vector<SCHEDULED_GAME*> games;
+    for (int32_t i = 0; i < database->world->scheduled_games.count; ++i) {
+        auto* game = static_cast<SCHEDULED_GAME*>(database->world->scheduled_games.get(i));
+        if (game->day == day && game->month == 4)
+            games.push_back(game);
+    }
+    ASSERT_EQ(games.size(), 6u);
+    struct LINE {
+        int32_t innings;
+        std::vector<int32_t> away, home;
+    };
+    const LINE lines[6] = {
+        {12, {1, 0, 0, 2, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 2, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},  // twelve innings
+        {9, {0, 1, 0, 0, 2, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 0, 2}},                     // a walk-off
+        {9, {2, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0, 0, 0}},
+        {9, {0, 0, 0, 1, 0, 0, 1, 0, 0}, {0, 3, 0, 0, 2, 0, 0, 1, 0}},                     // the deciding game
+        {9, {0, 0, 1, 0, 0, 2, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 1, 0, 0}},                     // a tie
+        {9, {0, 0, 0, 0, 0, 1, 0, 0, 0}, {0, 1, 0, 2, 0, 0, 0, 1, 0}},
+    };
+    for (size_t g = 0; g < games.size(); ++g) {
+        SCHEDULED_GAME* game = games[g];
+        game->innings = uint8_t(lines[g].innings);
+        game->runs[0] = game->runs[1] = 0;
+        for (int32_t side = 0; side < 2; ++side) {
+            const std::vector<int32_t>& runs = side == 0 ? lines[g].away : lines[g].home;
+            for (size_t i = 0; i < runs.size(); ++i) {
+                game->line_score[side][i] = uint8_t(runs[i]);
+                game->runs[side] = uint8_t(game->runs[side] + runs[i]);
+            }
+            game->hits[side] = uint8_t(game->runs[side] * 2 + 3);
+            game->errors[side] = uint8_t(side);
+        }
+    }
+    SCHEDULED_GAME* deciding = games[3];
+    deciding->game_type = GAME_TYPE_PLAYOFF;
+    deciding->recap_text.set("Victoria took the title before a full park.");
+    league->round_names[1].set("Conference Final");
+    auto* series = new PLAYOFF_SERIES;
+    series->team_id0 = deciding->home_team;
+    series->team_id1 = deciding->away_team;
+    series->round = 1;
+    series->best_of = 7;
+    series->result0 = 4;
+    series->result1 = 2;
+    league->playoff_series.add(series);
+
+    // The day's best: a complete game of the deciding game, two hitters.
+    const auto add_player = [this](const char* first, const char* last, int32_t position, int32_t team_id) {
+        auto* player = new PLAYER;
+        player->set_first_name(database, first);
+        player->set_last_name(database, last);
+        player->position = uint8_t(position);
+        player->team_id = team_id;
+        database->add_player(player);
+        return player;
+    };
+    PLAYER* ace = add_player("Tom", "Arlo", 1, deciding->home_team);
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->game_id = deciding->game_id;
+    pitching->league_id = LEAGUE_ID;
+    pitching->team_id = deciding->home_team;
+    pitching->g = pitching->gs = 1;
+    pitching->ip = 9;
+    pitching->ha = 5;
+    pitching->r = pitching->er = 2;
+    pitching->bb = 1;
+    pitching->k = 8;
+    pitching->w = 1;
+    ace->pitching_game_logs.add(pitching);
+    deciding->winning_pitcher = ace->id;
+    const struct {
+        const char* first;
+        const char* last;
+        SCHEDULED_GAME* game;
+        int16_t ab, h, r, rbi;
+        uint8_t d, hr;
+    } hitters[] = {
+        {"Sid", "Dunn", games[0], 5, 3, 2, 3, 1, 1},
+        {"Ned", "Birch", games[1], 4, 2, 1, 2, 0, 0},
+    };
+    for (const auto& hitter : hitters) {
+        PLAYER* player = add_player(hitter.first, hitter.last, 6, hitter.game->away_team);
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = hitter.game->game_id;
+        line->league_id = LEAGUE_ID;
+        line->team_id = hitter.game->away_team;
+        line->g = line->gs = 1;
+        line->ab = hitter.ab;
+        line->h = hitter.h;
+        line->r = hitter.r;
+        line->rbi = hitter.rbi;
+        line->d = hitter.d;
+        line->hr = hitter.hr;
+        player->batting_game_logs.add(line);
+    }
+
+    WM_TEST_BENCH::set_screen_size(1280, 800);
+    wm_areas[WM_AREA_TOP_BAR]->resize(1280, 154, false);
+    wm_areas[WM_AREA_CONTENT]->resize(1280, 592, false);
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->date.set_date(4, SEASON, day);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    ASSERT_NE(page->frame, nullptr);
+    WM_GRID* scores = nullptr;
+    for (WM_GRID* grid : grids_in(page->frame))
+        if (grid->column_count == 4)
+            scores = grid;
+    ASSERT_NE(scores, nullptr);
+    ASSERT_TRUE(scores->scroll_bar && scores->scroll_bar->shown) << "three rows of boxes outgrow the view";
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_scores_played_day_wide", 0, 160, 1279, 160 + 591));
+    league->clear_playoff_series();
 }
 
 TEST_F(ScoresView, TheDaysBoxesStandInTwoColumnsByTheHomeClubsSubLeague)

@@ -507,7 +507,9 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
             const bool detail = league && league->stats_detail >= 1;
             KELM_STRING text;
             if (!game->recap_text.is_empty()) {
-                text.append(game->recap_text.c_str());
+                // A recap is anyone's text (online leagues exchange them):
+                // shown as it reads, no mark in it a link or a style.
+                text.append(plain_hyper_text(game->recap_text.c_str()).c_str());
                 text.append("\n");
             }
             append_game_pitchers_of_record(*game, league_id, detail, &text);
