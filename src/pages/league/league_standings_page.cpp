@@ -15,6 +15,7 @@
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/league_standings_views.h"
 #include "pages/league/sim_page.h"
@@ -332,4 +333,5 @@ void register_league_pages()
     register_page_constructor(LEAGUE_SCHEDULE_PAGE_ID, &schedule_page_from_arguments);
     set_live_schedule_refresh(&refresh_live_schedule_page);
     register_sim_page();
+    register_league_news_page();
 }
