@@ -21,6 +21,7 @@
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 #include "ui/app/screen_ports.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/panels/article_panel.h"
@@ -503,6 +504,17 @@ TEST_F(LeagueNewsPage, CustomEventsKeepUniqueIdsAndADeletedOneStaysListed)
     ASSERT_NE(page->event_date_selector, nullptr);
     EXPECT_NE(grid_button(page->frame, "Save & Refresh"), nullptr);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_events", 0, 160, 1023, 719));
+
+    // The selector's date goes into the edited event at once.
+    CALENDAR_DATE later;
+    later.set_date(5, SEASON, 20);
+    page->event_date_selector->set_date(later);
+    page->handle_page(page->event_date_selector, NEWS_CODE_EVENT_DATE, 0);
+    EXPECT_EQ(events()[size_t(second - 1)]->start_date.month, 5);
+    EXPECT_EQ(events()[size_t(second - 1)]->start_date.day, 20);
+    EXPECT_EQ(events()[size_t(first - 1)]->start_date.month, 4) << "only the edited event";
+    frames();
+    page = shown_page();
 
     page->handle_page(nullptr, NEWS_CODE_SAVE_EVENT, 0);
     page->handle_page(nullptr, NEWS_CODE_DELETE_EVENT, first);

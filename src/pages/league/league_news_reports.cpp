@@ -148,6 +148,14 @@ void LEAGUE_NEWS_PAGE::create_reports_view(const LEAGUE& league)
     int32_t& report = page_selections.selected_league_report;
     report = checked_league_report(report);
     const KELM_STRING file_name = write_league_report(report, league_id);
+    // The title comes first: a panel built and then dropped would leave
+    // its buttons in the frame's header.
+    const std::string history = std::string(NEWS_NETWORK_NAME) + " - " + file_name.c_str();
+    if (!set_title(NEWS_NETWORK_NAME, "", history.c_str())) {
+        error_msgbox("LEAGUE_NEWS_PAGE::create_page - unable to set title");
+        frame->arrange_header_objects();
+        return;
+    }
     const FOLDER* folder = current_database ? current_database->html_leagues_folder : nullptr;
     auto* browser = folder ? new (std::nothrow) BROWSER_PANEL(*folder, frame->get_content_width(),
                                                               int16_t(frame->get_content_height() - 1), frame, false,
@@ -156,12 +164,6 @@ void LEAGUE_NEWS_PAGE::create_reports_view(const LEAGUE& league)
     if (!browser) {
         error_msgbox("LEAGUE_NEWS_PAGE::create_page - unable to create browser panel");
         frame->arrange_header_objects();
-        return;
-    }
-    const std::string history = std::string(NEWS_NETWORK_NAME) + " - " + file_name.c_str();
-    if (!set_title(NEWS_NETWORK_NAME, "", history.c_str())) {
-        error_msgbox("LEAGUE_NEWS_PAGE::create_page - unable to set title");
-        delete browser;
         return;
     }
     frame->add_child(browser, true);

@@ -238,6 +238,8 @@ int32_t LEAGUE_NEWS_PAGE::writing_command(WM_SCREEN_OBJECT* object, int32_t code
         send_draft(true);
         return WM_RESULT_REBUILD_PAGE;
     case NEWS_CODE_DELETE_ARTICLE:
+        if (!edited_message)
+            return WM_RESULT_NONE;
         show_confirm_box(nullptr, -1, this, NEWS_CODE_DELETE_ARTICLE_CONFIRMED, 0, nullptr, "Question",
                          "ARE YOU SURE? This will delete the current message.");
         return WM_RESULT_NONE;
