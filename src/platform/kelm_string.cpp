@@ -173,6 +173,14 @@ void KELM_STRING::set_int(int32_t value)
         std::snprintf(text, static_cast<size_t>(capacity), "%d", value);
 }
 
+void KELM_STRING::set_char(char character, KELM_STRING* string)
+{
+    if (!string)
+        return;
+    const char one[2] = {character, '\0'};
+    string->set(one);
+}
+
 void KELM_STRING::append(const char* source)
 {
     if (!text) {

@@ -42,6 +42,9 @@ public:
     // Building text.
     void set_short(int16_t value);
     void set_int(int32_t value);
+    // The string's text becomes the one character; a zero character leaves
+    // it empty. Nothing for a null string.
+    static void set_char(char character, KELM_STRING* string);
     void append(const char* text);
     void append_int(int32_t value);
     void insert(const KELM_STRING& other, int32_t position);

@@ -114,6 +114,24 @@ TEST(KelmString, NumbersAndAppending)
     EXPECT_STREQ(self.text, "0123456789012345678989");
 }
 
+TEST(KelmString, SetCharReplacesTheWholeText)
+{
+    struct CASE {
+        const char* before;
+        char character;
+        const char* after;
+    };
+    // A longer text is replaced whole, not only its first byte; a zero
+    // character gives an empty string, never a stray byte.
+    for (const CASE& c : {CASE{"abcdef", 'x', "x"}, CASE{"", 'Q', "Q"}, CASE{"abc", '\0', ""}}) {
+        KELM_STRING s(c.before);
+        KELM_STRING::set_char(c.character, &s);
+        EXPECT_STREQ(s.c_str(), c.after) << c.before;
+        EXPECT_EQ(s.length(), int32_t(std::char_traits<char>::length(c.after)));
+    }
+    KELM_STRING::set_char('x', nullptr);  // nothing to write into: no crash
+}
+
 // A text that grows line by line all season: each line lands after what is
 // there, whatever buffer the text has, and the buffer is grown a few times
 // rather than once a line.

@@ -325,6 +325,16 @@ public:
     int32_t add_mail_message(MAIL_MESSAGE* message, uint8_t highlighted);
     // First deleted slot, else appended; sets the recipient's id.
     void add_message_recipient(MESSAGE_RECIPIENT* recipient);
+    // Marks the message deleted with every recipient's copy of it, so the
+    // slot can be reused without the old readers finding the new message in
+    // their boxes. False (nothing changed) for an id that names no message
+    // or one already deleted.
+    bool delete_mail_message(int32_t message_id);
+    // A written league article stored as add_mail_message stores it; with
+    // to_all_owners every human manager of its first league receives it
+    // too. The id comes back (0, the draft deleted, when it cannot be
+    // stored).
+    int32_t add_league_news(MAIL_MESSAGE* draft, bool to_all_owners);
     // The yearly expiry by the world's news retention option.
     void expire_old_messages();
     // These work on current_database. Each empties out first (the manager

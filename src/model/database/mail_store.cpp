@@ -573,6 +573,29 @@ void DATABASE::add_message_recipient(MESSAGE_RECIPIENT* recipient)
     recipient->id = message_recipients.count;
 }
 
+int32_t DATABASE::add_league_news(MAIL_MESSAGE* draft, bool to_all_owners)
+{
+    if (!draft)
+        return 0;
+    if (to_all_owners)
+        draft->recipient_id = -1;  // with importance 3: every manager of the league
+    return add_mail_message(draft, 0);
+}
+
+bool DATABASE::delete_mail_message(int32_t message_id)
+{
+    MAIL_MESSAGE* message = get_message(message_id);
+    if (!message || message->deleted)
+        return false;
+    message->deleted = 1;
+    for (int32_t i = 0; i < message_recipients.count; i++) {
+        auto* recipient = static_cast<MESSAGE_RECIPIENT*>(message_recipients.data[i]);
+        if (recipient && recipient->message_id == message_id)
+            recipient->deleted = 1;
+    }
+    return true;
+}
+
 void DATABASE::expire_old_messages()
 {
     if (!world)

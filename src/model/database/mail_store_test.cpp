@@ -237,6 +237,38 @@ TEST_F(MailStore, AddingReusesTheFirstDeletedSlot)
     EXPECT_EQ(database->add_mail_message(news(0, 1), 0), 6);
 }
 
+TEST_F(MailStore, DeletingAMessageTakesItsRecipientsCopiesAndFreesItsSlot)
+{
+    add_manager(5, 1, 1);
+    add_manager(4, 1, 1);
+    const int32_t first = database->add_mail_message(news(0, 1), 0);
+    const int32_t second = database->add_mail_message(news(0, 1), 0);
+    ASSERT_EQ(receivers(first).size(), 2u);
+
+    EXPECT_TRUE(database->delete_mail_message(first));
+    EXPECT_EQ(message(first)->deleted, 1);
+    EXPECT_TRUE(receivers(first).empty()) << "no box keeps a copy of a deleted message";
+    EXPECT_EQ(receivers(second).size(), 2u) << "the other message keeps its readers";
+
+    // The slot's next message reaches only the readers it is meant for: the
+    // old copies do not show it in their boxes.
+    HUMAN_MANAGER* late = add_manager(4, 1, 1);
+    late->news_kinds[1] = 0;
+    MAIL_MESSAGE* trade = news(1, 1);
+    EXPECT_EQ(database->add_mail_message(trade, 0), first);
+    EXPECT_EQ(receivers(first).size(), 2u);
+
+    struct CASE {
+        int32_t id;
+        const char* why;
+    };
+    for (const CASE& c : {CASE{0, "no id"}, CASE{-3, "a negative id"}, CASE{99, "past the list"}}) {
+        EXPECT_FALSE(database->delete_mail_message(c.id)) << c.why;
+    }
+    EXPECT_TRUE(database->delete_mail_message(second));
+    EXPECT_FALSE(database->delete_mail_message(second)) << "already deleted";
+}
+
 TEST_F(MailStore, RecipientRules)
 {
     add_team(1);                                  // team 1, league 1

@@ -1,5 +1,6 @@
 #include "model/mail/mail_message.h"
 
+#include <new>
 #include <string>
 
 #include "model/database/database.h"
@@ -265,6 +266,23 @@ int32_t MAIL_MESSAGE::add_league_id(int32_t id)
 const char* MAIL_MESSAGE::get_category_name(int32_t category)
 {
     return category >= 0 && category < MAIL_MESSAGE_TYPES ? CATEGORY_NAMES[category] : "";
+}
+
+MAIL_MESSAGE* new_league_news_draft(int32_t league_id)
+{
+    auto* message = new (std::nothrow) MAIL_MESSAGE;
+    if (!message)
+        return nullptr;
+    message->add_league_id(league_id);
+    message->importance = 3;
+    message->message_type = 0;
+    message->sender_type = 3;
+    message->sender_id = league_id;
+    if (current_database && current_database->world)
+        message->date = current_database->world->current_date;
+    message->set_subject("Subject");
+    message->set_body("News Text");
+    return message;
 }
 
 MAIL_MESSAGE* new_personal_message(int32_t message_type, int32_t sender_type, int32_t sender_id, int32_t recipient_id)

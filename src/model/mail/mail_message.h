@@ -121,6 +121,10 @@ private:
 // recipient, dated today of the current world.
 MAIL_MESSAGE* new_personal_message(int32_t message_type, int32_t sender_type, int32_t sender_id,
                                    int32_t recipient_id);
+// A news article the league's office writes (general news, importance 3),
+// dated today of the current world, with the subject "Subject" and the
+// body "News Text" for the writer to replace; not yet in the database.
+MAIL_MESSAGE* new_league_news_draft(int32_t league_id);
 
 class MESSAGE_RECIPIENT : public DATA_DEVICE_CLIENT {
 public:

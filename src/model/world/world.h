@@ -208,7 +208,18 @@ public:
     LEAGUE_EVENT* find_event_on_date(int32_t league_id, const CALENDAR_DATE& date);
     bool mark_events_over_today(int32_t type, int32_t league_id);
     bool mark_events_done(int32_t league_id, int32_t type);
+    // Marks the event deleted and over; it keeps its slot and id. False for
+    // an id that names no event.
     bool delete_event(int32_t event_id);
+    // A custom event of the league (type 0, "New Custom Event" unless named)
+    // appended to the list, never put in a deleted slot: a deleted event
+    // stays listed with its id. Its id (the new count) comes back; 0 when the
+    // list cannot grow.
+    int32_t append_custom_event(int32_t league_id, const CALENDAR_DATE& date, const char* name);
+    // A new date and name for the event; false (nothing changed) for an id
+    // that names no event, a deleted one, a date that is no real day, or a
+    // null name.
+    bool edit_event(int32_t event_id, const CALENDAR_DATE& date, const char* name);
 
     void add_scheduled_game(SCHEDULED_GAME* game);  // takes ownership
     // The same for a run of games added together: the slots before

@@ -3,6 +3,7 @@
 // ask of the two lists, and the (re)generation of a league's schedule.
 
 #include <algorithm>
+#include <new>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -200,10 +201,38 @@ bool WORLD::mark_events_done(int32_t league_id, int32_t type)
 bool WORLD::delete_event(int32_t event_id)
 {
     LEAGUE_EVENT* event = event_at(*this, event_id - 1);
-    if (event) {
-        event->event_over = 1;
-        event->deleted = 1;
+    if (!event)
+        return false;
+    event->event_over = 1;
+    event->deleted = 1;
+    return true;
+}
+
+int32_t WORLD::append_custom_event(int32_t league_id, const CALENDAR_DATE& date, const char* name)
+{
+    auto* event = new (std::nothrow) LEAGUE_EVENT;
+    if (!event)
+        return 0;
+    event->league_id = league_id;
+    event->start_date = date;
+    event->name.set(name ? name : "New Custom Event");
+    if (!league_events.add(event)) {
+        delete event;
+        return 0;
     }
+    event->event_id = league_events.count;
+    return event->event_id;
+}
+
+bool WORLD::edit_event(int32_t event_id, const CALENDAR_DATE& date, const char* name)
+{
+    LEAGUE_EVENT* event = event_at(*this, event_id - 1);
+    const bool real_day = date.month >= 1 && date.month <= 12 && date.year > 0 && date.day >= 1 &&
+                          date.day <= get_days_in_month(date.year, date.month);
+    if (!event || event->deleted || !name || !real_day)
+        return false;
+    event->start_date = date;
+    event->name.set(name);
     return true;
 }
 

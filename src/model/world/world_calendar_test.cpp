@@ -166,6 +166,61 @@ TEST_F(WorldCalendar, AddEventReusesTheFirstDeletedSlot)
     EXPECT_STREQ(event(6)->name.c_str(), "");
 }
 
+TEST_F(WorldCalendar, CustomEventsAppendSoADeletedOneKeepsItsSlot)
+{
+    const CALENDAR_DATE day = date_of(3, 5, 2027, 9, 15);
+    EXPECT_EQ(world().append_custom_event(4, day, nullptr), 1);
+    EXPECT_EQ(world().append_custom_event(4, day, nullptr), 2);
+    EXPECT_STREQ(event(1)->name.c_str(), "New Custom Event");
+    EXPECT_EQ(event(1)->type, 0);
+    EXPECT_EQ(event(1)->league_id, 4);
+    EXPECT_EQ(event(1)->start_date.minute, 15);
+
+    EXPECT_TRUE(world().delete_event(1));
+    // Appended, not placed in the deleted slot: the deleted event stays
+    // listed, marked, and the ids never collide.
+    EXPECT_EQ(world().append_custom_event(4, day, "Fan Day"), 3);
+    ASSERT_EQ(world().league_events.count, 3);
+    EXPECT_EQ(event(1)->deleted, 1);
+    EXPECT_EQ(event(1)->event_over, 1);
+    EXPECT_STREQ(event(1)->name.c_str(), "New Custom Event");
+    EXPECT_EQ(event(2)->deleted, 0) << "deleting one removes only it";
+    EXPECT_EQ(event(3)->event_id, 3);
+    EXPECT_STREQ(event(3)->name.c_str(), "Fan Day");
+    EXPECT_FALSE(world().delete_event(4)) << "no such event";
+    EXPECT_FALSE(world().delete_event(0));
+}
+
+TEST_F(WorldCalendar, EditingAnEventTakesOnlyARealDayAndALiveEvent)
+{
+    world().append_custom_event(4, date_of(3, 5, 2027), nullptr);
+    world().append_custom_event(4, date_of(3, 5, 2027), nullptr);
+    world().delete_event(2);
+    struct CASE {
+        int32_t id;
+        CALENDAR_DATE date;
+        const char* name;
+        bool taken;
+        const char* why;
+    };
+    CALENDAR_DATE no_day;
+    no_day.set_date(2, 2027, 30);
+    const CASE cases[] = {
+        {1, date_of(9, 6, 2027, 13, 5), "Old-Timers Game", true, "a live event"},
+        {2, date_of(9, 6, 2027), "Gone", false, "a deleted event"},
+        {3, date_of(9, 6, 2027), "None", false, "no such event"},
+        {1, no_day, "Bad day", false, "30 February"},
+        {1, date_of(10, 6, 2027), nullptr, false, "no name"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(world().edit_event(c.id, c.date, c.name), c.taken) << c.why;
+    }
+    EXPECT_STREQ(event(1)->name.c_str(), "Old-Timers Game") << "a refused edit changes nothing";
+    EXPECT_EQ(event(1)->start_date.day, 9);
+    EXPECT_EQ(event(1)->start_date.hour, 13);
+    EXPECT_STREQ(event(2)->name.c_str(), "New Custom Event");
+}
+
 TEST_F(WorldCalendar, DraftsAndProtectionListsNeedTheUser)
 {
     for (int32_t type = 1; type <= LEAGUE_EVENT_TYPE_COUNT; ++type) {

@@ -17,6 +17,7 @@
 #include "platform/message_boxes.h"
 #include "pages/league/league_history_page.h"
 #include "pages/league/league_home_page.h"
+#include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/league_standings_views.h"
 #include "pages/league/sim_page.h"
@@ -336,4 +337,5 @@ void register_league_pages()
     register_sim_page();
     register_league_home_page();
     register_league_history_page();
+    register_league_news_page();
 }

@@ -136,7 +136,7 @@ int32_t open_page_item(int32_t item)
     if (row->team_report)
         team_screen_selections.selected_team_report = row->team_report;
     if (row->league_report)
-        page_selections.league_report = row->league_report;
+        page_selections.selected_league_report = row->league_report;
     if (row->draft_league)
         current_draft_league_id = current_league_id;
     open(row->page_id, arguments, row->count);

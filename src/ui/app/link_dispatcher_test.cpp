@@ -252,7 +252,7 @@ TEST_F(LinkDispatcher, PageItemsOpenTheirPagesForTheManagersTeam)
     const std::string m = std::to_string(montreal->team_id);
     const std::string d = std::to_string(denver->team_id);
     team_screen_selections.selected_team_report = 99;
-    page_selections.league_report = 99;
+    page_selections.selected_league_report = 99;
 
     const struct {
         int32_t item;
@@ -279,7 +279,7 @@ TEST_F(LinkDispatcher, PageItemsOpenTheirPagesForTheManagersTeam)
         EXPECT_EQ(go(-1028, c.item), 10) << c.item;
         EXPECT_EQ(pending_page(), c.page) << c.item;
         EXPECT_EQ(team_screen_selections.selected_team_report, c.team_report) << c.item;
-        EXPECT_EQ(page_selections.league_report, c.league_report) << c.item;
+        EXPECT_EQ(page_selections.selected_league_report, c.league_report) << c.item;
         drop_pending();
     }
     EXPECT_EQ(current_draft_league_id, 1);

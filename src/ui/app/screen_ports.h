@@ -17,13 +17,14 @@ class KELM_STRING;
 bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name);
 
 // The shared selections the content pages read when they are built: the
-// report the league news page's report view shows. Its page is not built
-// yet; the value is set by the link dispatcher. (The team screen's report is
+// report the league news page's report tab shows (501..528; any other value
+// shows 501), set by the link dispatcher and by the tab's menu, kept across
+// pages and in the news page's link. (The team screen's report is
 // one of its own shared values, team_screen_selections.h; the player pages'
 // are in player_selections.h; the draft screens' league is
 // current_draft_league_id, model/database/status_notice.h.)
 struct PAGE_SELECTIONS {
-    int32_t league_report = 0;
+    int32_t selected_league_report = 0;
 };
 extern PAGE_SELECTIONS page_selections;
 
