@@ -1,8 +1,8 @@
 // The team screen's player development view: the development budget,
 // which the club's manager sets before and after the season within the
 // league's rules, and the club's minor league affiliates with their
-// records. The top prospects and the depth chart of the organisation join
-// it below the affiliates with their own builders.
+// records; below them the top prospects, and beside them the depth chart of
+// the organisation (team_development_prospects.cpp).
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/team/team_development_prospects.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_texts.h"
 #include "pages/team/team_view_notice.h"
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr int32_t BLOCK_GAP = 4;
+constexpr int32_t DEPTH_CHART_GAP = 8;
 constexpr int32_t BUDGET_BLOCK_ROWS = 5;
 constexpr int32_t BACKGROUND_FRAME = 16;
 constexpr int32_t BUDGET_EDIT_LENGTH = 50;
@@ -111,6 +113,9 @@ void TEAM_PAGE::create_player_development_view()
     const int32_t budget_height = BUDGET_BLOCK_ROWS * r + BACKGROUND_FRAME;
     build_development_budget_block(column_width, budget_height);
     build_affiliates_block(budget_height + BLOCK_GAP, column_width, height / 2 - BLOCK_GAP);
+    build_development_prospects(*this, height / 2, column_width, height - 1);
+    build_organisation_depth_chart(*this, column_width + DEPTH_CHART_GAP, width - column_width - DEPTH_CHART_GAP,
+                                   height);
     if (auto* report = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                        .caption = "Open Player Development Report",
                                                                        .code = LINK_PAGE_ITEM,

@@ -29,7 +29,6 @@ void TEAM_PAGE::create_reports_view() {}
 
 void TEAM_PAGE::create_team_history_view() {}
 
-void TEAM_PAGE::create_minor_league_system_view() {}
 
 
 void TEAM_PAGE::create_international_complex_view() {}
