@@ -163,7 +163,7 @@ void build_leaders_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& t
     grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_BEIGE_LEFT), team_home_title(title).c_str());
     grid->set_row_height(LEADER_ROW_HEIGHT);
     grid->set_columns(3, LEADER_COLUMNS);
-    const int32_t shown = std::min(leader_category_count(grid->height), CATEGORIES);
+    const int32_t shown = leader_category_count(grid->height);
     PTRARRAY list;
     for (int32_t c = 0; c < shown; ++c) {
         team.list_players_with_stats(&list, categories[c].code, nullptr, 0, 0, 0);
@@ -176,7 +176,7 @@ void build_leaders_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& t
 
 int32_t leader_category_count(int32_t grid_height)
 {
-    return std::max((grid_height - LEADER_TITLE_HEIGHT) / LEADER_ROW_HEIGHT, MIN_CATEGORIES);
+    return std::min(std::max((grid_height - LEADER_TITLE_HEIGHT) / LEADER_ROW_HEIGHT, MIN_CATEGORIES), CATEGORIES);
 }
 
 void build_batting_leaders_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& team)

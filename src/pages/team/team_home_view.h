@@ -72,7 +72,8 @@ void build_minor_league_system_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& r
 void build_top_prospects_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& team);
 
 // The rules of the blocks' sizes and texts, for their tests.
-// Leader categories a grid of that height shows: (h - 20) / 72, at least 3.
+// Leader categories a grid of that height shows: (h - 20) / 72, at least 3
+// and at most the seven there are.
 int32_t leader_category_count(int32_t grid_height);
 // Bullpen rows a grid of that height shows: (h - r - 4) / r, at most 9.
 int32_t bullpen_row_count(int32_t grid_height, int32_t row_height);
