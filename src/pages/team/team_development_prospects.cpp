@@ -6,6 +6,7 @@
 #include "pages/team/team_development_prospects.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -53,6 +55,10 @@ constexpr int32_t FIELD_LEFT = 4;
 constexpr int32_t FIELD_TOP = 50;
 constexpr int32_t FIELD_SIDE_SPACE = 8;
 constexpr int32_t TEXT_BAND_LINES = 3;
+// The widest a box may be against the picture's width: the fielders' anchors
+// lie a quarter of it apart, the catcher's three tenths from the pitchers'.
+constexpr double FIELDER_SHARE = 0.23;
+constexpr double PITCHER_SHARE = 0.3;
 
 const char* const SELECTION_CAPTIONS[] = {"Show: Prospects Only", "Show: Entire Organization"};
 const char* const RANKING_CAPTIONS[] = {"Ranked by: Prospect Ranking", "Ranked by: Potential Ratings",
@@ -131,6 +137,24 @@ void add_name_button(WM_GRID* grid, int32_t column, int32_t row, const PLAYER& p
     button->click_argument = player.id;
     button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
     button->elide = true;
+}
+
+// The listed columns of the rows of that layout become as wide as their
+// widest text and a little; the weighted ones share the rest.
+void fit_columns_to_texts(WM_GRID* grid, int32_t count, const int16_t* weights, std::initializer_list<int32_t> fitted)
+{
+    constexpr int32_t KEPT = 2;
+    std::vector<int16_t> columns(weights, weights + count);
+    for (const int32_t c : fitted) {
+        int32_t wanted = 0;
+        for (int32_t row = 0; row < grid->row_count; ++row)
+            if (grid->rows[row]->cell_count == count)
+                wanted = std::max(wanted, wm_wanted_width(grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{row})));
+        if (wanted > 0)
+            columns[size_t(c)] = int16_t(-(wanted + KEPT));
+    }
+    grid->set_columns(clamp16(count), columns.data());
+    grid->reweigh_columns(columns.data());
 }
 
 // Higher value first, then the higher id; a missing player last.
@@ -252,8 +276,9 @@ void build_development_prospects(TEAM_PAGE& page, int32_t top, int32_t width, in
         entry(grid, 5, row, STYLE_GRID_ENTRY, level_cell_text(*player, *page.team).c_str());
         entry(grid, 6, row, STYLE_GRID_ENTRY_LEFT, development_prospect_stats(*player).c_str());
     }
-    // The names and the line take the room the short figures spare.
-    fit_team_home_text_columns(grid, 7, columns, 2);
+    // Age, place and level as wide as they read; the names and the line
+    // share the rest.
+    fit_columns_to_texts(grid, 7, columns, {3, 4, 5});
 }
 
 namespace {
@@ -289,7 +314,10 @@ void build_position_box(WM_SCREEN_OBJECT* box_parent, const DEPTH_BOX& box, int3
                         int32_t field_width, int32_t field_height, const PTRARRAY& candidates, const TEAM& team)
 {
     const int32_t r = team_view_row_height();
-    const int32_t width = std::min(40 * font_step() + box.base_width, field_width);
+    // On a small picture the boxes narrow to their share of it, so that the
+    // boxes of neighbouring anchors never cover each other.
+    const double share = box.kind == BOX_KIND::FIELDERS ? FIELDER_SHARE : PITCHER_SHARE;
+    const int32_t width = std::max(std::min(40 * font_step() + box.base_width, int32_t(share * field_width)), 1);
     const int32_t height = std::min(box.rows_of_r * r - box.height_less, field_height);
     // Shifted up and left from the anchor by a quarter of its size, so that
     // the boxes of neighbouring anchors (the catcher between the rotation and
@@ -307,14 +335,15 @@ void build_position_box(WM_SCREEN_OBJECT* box_parent, const DEPTH_BOX& box, int3
     const int16_t columns[] = {4, 1};
     auto* grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = WM_RECT::from_corners(4, 2, width - 3, height - 3),
                                                             .style = STYLE_GRID_BLANK,
-                                                            .columns = 2,
-                                                            .column_weights = columns,
+                                                            .columns = 1,
                                                             .row_height = std::max(r - 4, 1)});
     if (!grid)
         return;
     // The title and every row within the box, whatever the grid's lines take.
     grid->set_row_height(clamp16(std::clamp(grid->visible_height() / (box.rows + 1), 1, std::max(r - 4, 1))));
+    // The title across the box, the players and their levels below.
     entry(grid, 0, 0, STYLE_VERDANA_WHITE_BOLD, box.title);
+    grid->set_columns(2, columns);
     int32_t row = 1;
     for (int32_t i = 0; i < candidates.count && row <= box.rows; ++i) {
         auto* player = static_cast<PLAYER*>(candidates.get(i));
@@ -327,6 +356,8 @@ void build_position_box(WM_SCREEN_OBJECT* box_parent, const DEPTH_BOX& box, int3
         entry(grid, 1, row, STYLE_VERDANA_WHITE, level_cell_text(*player, team).c_str());
         ++row;
     }
+    // The level reads whole; the name gives way.
+    fit_columns_to_texts(grid, 2, columns, {1});
 }
 
 void build_text_band(WM_SCREEN_OBJECT* box, int32_t left, int32_t top, int32_t width, const TEAM& team)

@@ -29,6 +29,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
 namespace {
@@ -179,9 +180,12 @@ void TEAM_PAGE::build_affiliates_block(int32_t top, int32_t width, int32_t botto
     }
     const char* headings[] = {"", nullptr, "W", "L", "PCT", "GB", "Level"};
     const std::string title = upper_cased("Minor League Affiliates");
+    // The title and the names end in "..." where the column is too narrow.
     for (int32_t c = 0; c < 7; ++c)
-        grid->add_text_cell(c, 0, skin_style(c < 2 ? STYLE_GRID_TITLE_LEFT : STYLE_GRID_TITLE_RIGHT),
-                            headings[c] ? headings[c] : title.c_str());
+        if (auto* heading = dynamic_cast<WM_SCRIPT*>(
+                grid->add_text_cell(c, 0, skin_style(c < 2 ? STYLE_GRID_TITLE_LEFT : STYLE_GRID_TITLE_RIGHT),
+                                    headings[c] ? headings[c] : title.c_str())))
+            heading->elide = true;
     for (int32_t i = 0; i < affiliates.count; ++i) {
         auto* affiliate = static_cast<TEAM*>(affiliates.get(i));
         if (!affiliate)
@@ -189,8 +193,10 @@ void TEAM_PAGE::build_affiliates_block(int32_t top, int32_t width, int32_t botto
         const int32_t row = grid->row_count;
         add_logo(grid, row, *affiliate);
         const std::string name = std::string(affiliate->clinch_prefix.c_str()) + affiliate->get_team_name(true);
-        grid->add_button_cell(1, row, name.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON), &app_global_event,
-                              widget_code(LINK_TEAM), affiliate->team_id, WM_BUTTON_EVENT_CLICK);
+        if (auto* link = dynamic_cast<WM_BUTTON*>(grid->add_button_cell(
+                1, row, name.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON), &app_global_event, widget_code(LINK_TEAM),
+                affiliate->team_id, WM_BUTTON_EVENT_CLICK)))
+            link->elide = true;
         const TEAM_STANDING& standing = affiliate->standing;
         grid->add_text_cell(2, row, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(standing.w));
         grid->add_text_cell(3, row, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(standing.l));

@@ -54,8 +54,9 @@ std::string prospect_level_text(const PLAYER& player, const TEAM& organisation)
         return "INT";
     const TEAM* team = current_database && player.team_id > 0 ? current_database->get_team(player.team_id) : nullptr;
     const LEAGUE* league = league_of(player.league_id);
-    return std::string(team ? team->abbr.c_str() : "") + " (" + league_level_text(league ? league->league_level : 0, true) +
-           ")";
+    // The short level ("AAA"): the line shares its row with his name.
+    return std::string(team ? team->abbr.c_str() : "") + " (" +
+           league_level_text(league ? league->league_level : 0, false) + ")";
 }
 
 std::string prospect_stats_line(PLAYER& player)

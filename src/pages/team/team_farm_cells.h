@@ -19,7 +19,7 @@ void list_team_prospects(PTRARRAY* list, const TEAM& team);
 // "SS", or a pitcher's role ("SP", "MR", "CL"); "-" for no position.
 std::string prospect_position_text(const PLAYER& player);
 // "INT" for a member of the organisation's international complex, else
-// his team's abbreviation and his league's level: "TAC (Triple A)".
+// his team's abbreviation and his league's level: "TAC (AAA)".
 std::string prospect_level_text(const PLAYER& player, const TEAM& organisation);
 // His line of this season in his league: a pitcher's games, saves or
 // record, ERA and innings ("12 G, 3-2, 3.10 ERA, 61.1 IP"), anyone

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int32_t LEADER_ROW_HEIGHT = 72;
+constexpr int32_t LEADER_ROW_LINES = 2;  // a row's share of the grid's lines
 constexpr int32_t LEADER_TITLE_HEIGHT = 20;
 constexpr int32_t LEADER_LINE = 18;
 constexpr int32_t LEADERS_SHOWN = 3;
@@ -121,7 +122,8 @@ std::string leader_value(const LEADER_CATEGORY& category, const PLAYER& player)
 
 // One category's row: the leader's picture, then a panel with the title
 // and the three best, each with his value on the right third.
-void add_category_row(WM_GRID* grid, int32_t row, const LEADER_CATEGORY& category, PTRARRAY& list)
+void add_category_row(WM_GRID* grid, int32_t row, const LEADER_CATEGORY& category, PTRARRAY& list,
+                      int32_t row_height)
 {
     WM_SCRIPT* panel = nullptr;
     for (int32_t i = 1; i <= LEADERS_SHOWN && i <= list.count; ++i) {
@@ -133,7 +135,7 @@ void add_category_row(WM_GRID* grid, int32_t row, const LEADER_CATEGORY& categor
         const std::string value = leader_value(category, *player);
         if (i == 1) {
             add_team_home_picture(grid, 0, row, *player);
-            panel = add_team_home_panel(grid, 2, row, std::max(grid->width - 49, 1), LEADER_ROW_HEIGHT - 1);
+            panel = add_team_home_panel(grid, 2, row, std::max(grid->width - 49, 1), row_height - 1);
             if (!panel)
                 return;
             add_team_home_label(panel, 0, 0, panel->width - 1, LEADER_TITLE_HEIGHT, STYLE_VERDANA_BLACK_BIG,
@@ -143,11 +145,13 @@ void add_category_row(WM_GRID* grid, int32_t row, const LEADER_CATEGORY& categor
             return;
         const int32_t value_left = panel->width / 3 * 2;
         // The name stops where the value begins, so neither covers the other.
-        add_team_home_player_link(panel, 0, LEADER_LINE * i + 2, value_left - 1, LEADER_LINE * i + 20,
+        // The third line ends with the panel when the row is a little short.
+        const int32_t bottom = std::min(LEADER_LINE * i + 20, panel->height - 1);
+        add_team_home_player_link(panel, 0, LEADER_LINE * i + 2, value_left - 1, bottom,
                                   player->get_full_name(false).c_str(), player->id,
                                   i == 1 ? STYLE_GRID_ENTRY_BUTTON_RED : STYLE_GRID_ENTRY_BUTTON);
-        add_team_home_label(panel, value_left, LEADER_LINE * i + 4, panel->width - 4, LEADER_LINE * i + 20,
-                            STYLE_GRID_ENTRY_LEFT, value.c_str(), WM_SCRIPT_RIGHT_JUSTIFY);
+        add_team_home_label(panel, value_left, LEADER_LINE * i + 4, panel->width - 4, bottom, STYLE_GRID_ENTRY_LEFT,
+                            value.c_str(), WM_SCRIPT_RIGHT_JUSTIFY);
     }
 }
 
@@ -161,13 +165,17 @@ void build_leaders_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& t
     if (!grid)
         return;
     grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_BEIGE_LEFT), team_home_title(title).c_str());
-    grid->set_row_height(LEADER_ROW_HEIGHT);
-    grid->set_columns(3, LEADER_COLUMNS);
     const int32_t shown = leader_category_count(grid->height);
+    // The categories' rows fit under the title with the grid's lines, so
+    // that no scroll bar comes in over the values.
+    const int32_t fitting = (grid->visible_height() - r) / shown - LEADER_ROW_LINES;
+    const int32_t row_height = std::clamp(fitting, 1, LEADER_ROW_HEIGHT);
+    grid->set_row_height(clamp16(row_height));
+    grid->set_columns(3, LEADER_COLUMNS);
     PTRARRAY list;
     for (int32_t c = 0; c < shown; ++c) {
         team.list_players_with_stats(&list, categories[c].code, nullptr, 0, 0, 0);
-        add_category_row(grid, c + 1, categories[c], list);
+        add_category_row(grid, c + 1, categories[c], list, row_height);
     }
     list.remove_all();
 }

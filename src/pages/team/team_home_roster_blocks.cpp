@@ -23,6 +23,7 @@
 #include "platform/ptrarray.h"
 #include "ui/skin_names.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -50,6 +51,41 @@ constexpr BULLPEN_ROW BULLPEN_TABLE[MAX_BULLPEN_ROWS] = {
     {"MR", STAFF_ROLE_MIDDLE, 1},  {"MR", STAFF_ROLE_MIDDLE, 2}, {"MR", STAFF_ROLE_MIDDLE, 3},
     {"MR", STAFF_ROLE_MIDDLE, 4},  {"LO", STAFF_ROLE_LONG, 1},   {"LO", STAFF_ROLE_LONG, 2},
 };
+
+// The lineup's fixed columns (slot, arm, position and the three figures with
+// their headings) narrow to their texts and leave the rest to the names,
+// which the fixed widths squeeze in a narrow column; the headings stay over
+// their figures.
+void give_names_the_short_columns_room(WM_GRID* grid)
+{
+    constexpr int32_t KEPT = 6;
+    auto wanted_in = [grid](int32_t count, int32_t column) {
+        int32_t wanted = 0;
+        for (int32_t row = 0; row < grid->row_count; ++row)
+            if (grid->rows[row]->cell_count == count)
+                wanted = std::max(wanted, wm_wanted_width(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row})));
+        return wanted;
+    };
+    int16_t rows[7];
+    std::copy(std::begin(LINEUP_COLUMNS), std::end(LINEUP_COLUMNS), rows);
+    int16_t heading[4];
+    std::copy(std::begin(LINEUP_HEADING_COLUMNS), std::end(LINEUP_HEADING_COLUMNS), heading);
+    for (int32_t c = 0; c < 7; ++c) {
+        if (c == 2)
+            continue;  // the names take what is left
+        int32_t wanted = wanted_in(7, c);
+        if (c >= 4)
+            wanted = std::max(wanted, wanted_in(4, c - 3));
+        if (wanted > 0)
+            rows[c] = int16_t(-std::min<int32_t>(wanted + KEPT, -LINEUP_COLUMNS[c]));
+        if (c >= 4)
+            heading[c - 3] = rows[c];
+    }
+    grid->set_columns(4, heading);
+    grid->reweigh_columns(heading);
+    grid->set_columns(7, rows);
+    grid->reweigh_columns(rows);
+}
 
 std::string position_abbreviation(const PLAYER& player)
 {
@@ -159,7 +195,9 @@ std::string streak_line(const PLAYER& player)
 
 void add_streak_rows(WM_GRID* grid, int32_t* row, const std::vector<PLAYER*>& players, int32_t shown)
 {
-    if (shown == 0) {
+    // Nobody is hot (or cold): a list without room for its players shows
+    // none rather than saying so.
+    if (players.empty()) {
         grid->add_text_cell(0, (*row)++, skin_style(STYLE_GRID_ENTRY_LEFT), "Nobody.");
         return;
     }
@@ -214,19 +252,17 @@ HOT_COLD_LINES hot_cold_lines(int32_t limit, int32_t hot, int32_t cold)
 {
     HOT_COLD_LINES lines;
     int32_t used = 0;
-    // Each list shows at least its first line; a list ends once the lines
-    // used reach its bound (L - 1 for the hot, L for the cold).
-    while (lines.hot < hot) {
+    // The hot take lines while fewer than L - 1 are used, the cold while
+    // fewer than L; "Nobody." takes one for an empty list.
+    while (lines.hot < hot && used < limit - 1) {
         ++lines.hot;
-        if (++used >= limit - 1)
-            break;
+        ++used;
     }
-    if (lines.hot == 0)
-        ++used;  // the "Nobody." line
-    while (lines.cold < cold) {
+    if (hot == 0)
+        ++used;
+    while (lines.cold < cold && used < limit) {
         ++lines.cold;
-        if (++used >= limit)
-            break;
+        ++used;
     }
     return lines;
 }
@@ -300,6 +336,7 @@ void build_lineup_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& te
         grid->add_text_cell(5, s, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(line.hr));
         grid->add_text_cell(6, s, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(line.rbi));
     }
+    give_names_the_short_columns_room(grid);
 }
 
 void build_rotation_bullpen_and_streaks_blocks(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& team)

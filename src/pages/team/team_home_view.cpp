@@ -107,6 +107,7 @@ WM_BUTTON* add_team_home_player_cell(WM_GRID* grid, int32_t column, int32_t row,
         button->click_handler = &APP_FRAMEWORK::global_handle_callback;
         button->click_code = LINK_PLAYER_MENU;
         button->click_argument = player_id;
+        button->elide = true;
     }
     return button;
 }
@@ -147,9 +148,16 @@ WM_SCRIPT* add_team_home_panel(WM_GRID* grid, int32_t column, int32_t row, int32
     auto* panel = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, width - 1, height - 1),
                                                                   .style = STYLE_GRID_ENTRY,
                                                                   .text = ""});
-    if (!panel)
+    if (!panel || !put_in_cell(grid, GRID_COLUMN{column}, GRID_ROW{row}, panel))
         return nullptr;
-    return put_in_cell(grid, GRID_COLUMN{column}, GRID_ROW{row}, panel) ? panel : nullptr;
+    // The cell's size, and then no other: a later layout of the grid (a
+    // scroll bar coming in) would otherwise stretch every line on it by the
+    // panel's change.
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2))
+        panel->resize(clamp16(std::max(x2 - x1 + 1, 1)), clamp16(std::max(y2 - y1 + 1, 1)), false);
+    panel->fixed_size = 1;
+    return panel;
 }
 
 void add_team_home_picture(WM_GRID* grid, int32_t column, int32_t row, PLAYER& player)
@@ -158,8 +166,11 @@ void add_team_home_picture(WM_GRID* grid, int32_t column, int32_t row, PLAYER& p
                                              WM_IMAGE_LAYOUT{.callback = nullptr});
     if (!image || image->width <= 0 || image->height <= 0)
         return;
+    // His face where the face generator can make one, else his picture or
+    // the club's card.
     IMAGE picture;
-    if (load_person_picture(&player, &picture, false, false) && picture.has_pixels()) {
+    const bool loaded = load_person_face_picture(&player, &picture) || load_person_picture(&player, &picture, false, false);
+    if (loaded && picture.has_pixels()) {
         image->picture.copy_image(&picture);
         image->picture.scale_to(image->width, image->height);
     }
@@ -174,11 +185,14 @@ std::string team_home_title(const char* text)
 
 namespace {
 
+// A name longer than its column ends in "..." rather than at the edge.
 void add_team_link(WM_GRID* grid, int32_t column, int32_t row, const std::string& text, int32_t team_id,
                    const char* style)
 {
-    grid->add_button_cell(column, row, text.c_str(), skin_style(style), &app_global_event, widget_code(LINK_TEAM),
-                          team_id, WM_BUTTON_EVENT_CLICK);
+    if (auto* link = dynamic_cast<WM_BUTTON*>(grid->add_button_cell(column, row, text.c_str(), skin_style(style),
+                                                                    &app_global_event, widget_code(LINK_TEAM),
+                                                                    team_id, WM_BUTTON_EVENT_CLICK)))
+        link->elide = true;
 }
 
 std::vector<TEAM*> sorted_teams(const PTRARRAY& list)

@@ -81,8 +81,9 @@ int32_t bullpen_row_count(int32_t grid_height, int32_t row_height);
 int32_t home_prospect_row_count(int32_t grid_height);
 // "DtD, 3 days; 60-Day DL, 45 Days left.": the injury and the disabled list.
 std::string injury_status_text(const PLAYER& player);
-// How many hot and cold players a block of limit L shows: hot ones until
-// L - 1 lines are used, then cold ones until L; a "Nobody." line counts.
+// How many hot and cold players a block of limit L shows: hot ones while
+// fewer than L - 1 lines are used, then cold ones while fewer than L; the
+// "Nobody." line of an empty list counts.
 struct HOT_COLD_LINES {
     int32_t hot = 0;
     int32_t cold = 0;

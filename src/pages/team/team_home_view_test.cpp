@@ -496,7 +496,8 @@ TEST_F(TeamHomeView, HotListsLeaveTheLastLineToTheCold)
         {5, 0, 0, 0, 0, "two Nobody lines"},
         {5, 0, 9, 0, 4, "Nobody counts as a line"},
         {5, 2, 9, 2, 3, "the cold fill what the hot left"},
-        {1, 3, 3, 1, 1, "each list shows its first even without room"},
+        {1, 3, 3, 0, 1, "the one line goes to the cold; no Nobody for the hot"},
+        {2, 3, 3, 1, 1, "room for one line each way"},
     };
     for (const CASE& c : cases) {
         const HOT_COLD_LINES lines = hot_cold_lines(c.limit, c.hot, c.cold);
