@@ -43,6 +43,7 @@ void build_minor_league_system_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& r
             add_affiliate_row(grid, grid->row_count, *affiliate, height);
     // The list only points at the database's teams.
     affiliates.remove_all();
+    settle_team_home_panels(grid, 2);
 }
 
 void build_top_prospects_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& team)
@@ -62,4 +63,5 @@ void build_top_prospects_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, T
         if (auto* player = static_cast<PLAYER*>(prospects.get(i)))
             add_prospect_row(grid, i + 1, *player, team, PROSPECT_ROW_HEIGHT);
     prospects.remove_all();
+    settle_team_home_panels(grid, 2);
 }

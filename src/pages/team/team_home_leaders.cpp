@@ -177,6 +177,7 @@ void build_leaders_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& t
         team.list_players_with_stats(&list, categories[c].code, nullptr, 0, 0, 0);
         add_category_row(grid, c + 1, categories[c], list, row_height);
     }
+    settle_team_home_panels(grid, 2);
     list.remove_all();
 }
 

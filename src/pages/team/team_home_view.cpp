@@ -160,6 +160,32 @@ WM_SCRIPT* add_team_home_panel(WM_GRID* grid, int32_t column, int32_t row, int32
     return panel;
 }
 
+void settle_team_home_panels(WM_GRID* grid, int32_t column)
+{
+    for (int32_t row = 0; grid && row < grid->row_count; ++row) {
+        WM_SCREEN_OBJECT* panel = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+        if (!panel || !panel->fixed_size)
+            continue;
+        // The bar comes in at the first paint, when the rows run past the
+        // grid's foot.
+        const bool with_bar = grid->rows[grid->row_count - 1]->bottom > grid->visible_height();
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grid->rows[row]->get_cell_span(column, with_bar, &x1, &y1, &x2, &y2);
+        if (x2 < x1)
+            continue;
+        const int32_t dw = (x2 - x1 + 1) - panel->width;
+        if (dw == 0)
+            continue;
+        // Every line keeps its distance to the panel's right edge.
+        WM_OBJECT_LIST::WALK walk(panel->children);
+        while (WM_SCREEN_OBJECT* line = walk.next())
+            line->resize(clamp16(std::max(line->width + dw, 1)), line->height, false);
+        panel->fixed_size = 0;
+        panel->resize(clamp16(x2 - x1 + 1), panel->height, false);
+        panel->fixed_size = 1;
+    }
+}
+
 void add_team_home_picture(WM_GRID* grid, int32_t column, int32_t row, PLAYER& player)
 {
     auto* image = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{column}, GRID_ROW{row},

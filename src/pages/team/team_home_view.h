@@ -48,6 +48,9 @@ WM_BUTTON* add_team_home_player_link(WM_SCREEN_OBJECT* panel, int32_t left, int3
 WM_SCRIPT* add_team_home_label(WM_SCREEN_OBJECT* panel, int32_t left, int32_t top, int32_t right, int32_t bottom,
                                const char* style, const char* text, uint32_t justify);
 WM_SCRIPT* add_team_home_panel(WM_GRID* grid, int32_t column, int32_t row, int32_t width, int32_t height);
+// After the last row: the panels of that column take their cells' final
+// width (a scroll bar that came in narrows them), their lines with them.
+void settle_team_home_panels(WM_GRID* grid, int32_t column);
 // The player's picture scaled into a cell's image; an empty cell without one.
 void add_team_home_picture(WM_GRID* grid, int32_t column, int32_t row, PLAYER& player);
 // Widens the text columns of the rows of that layout (count columns) that

@@ -64,6 +64,7 @@ void TEAM_PAGE::create_minor_league_system_view()
             if (auto* affiliate = static_cast<TEAM*>(affiliates.get(i)))
                 add_affiliate_row(grid, grid->row_count, *affiliate, row_height);
         affiliates.remove_all();
+        settle_team_home_panels(grid, 2);
     }
 
     // The best prospects in the lower half.
@@ -79,6 +80,7 @@ void TEAM_PAGE::create_minor_league_system_view()
         for (int32_t i = 0; i < shown; ++i)
             if (auto* player = static_cast<PLAYER*>(candidate_players.get(i)))
                 add_prospect_row(grid, i + 1, *player, *team, row_height);
+        settle_team_home_panels(grid, 2);
     }
 
     // Every player of the affiliates beside the column.
