@@ -16,7 +16,8 @@ class WM_GRID;
 // the stored places). The list is emptied first and owns nothing.
 void list_team_prospects(PTRARRAY* list, const TEAM& team);
 
-// "SS", or a pitcher's role ("SP", "MR", "CL"); "-" for no position.
+// "SS", or a pitcher's role ("SP", "MR", "CL"); "-" for no position. The
+// injuries list names its players so too.
 std::string prospect_position_text(const PLAYER& player);
 // "INT" for a member of the organisation's international complex, else
 // his team's abbreviation and his league's level: "TAC (AAA)".

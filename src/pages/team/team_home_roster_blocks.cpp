@@ -14,6 +14,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "pages/team/team_farm_cells.h"
 #include "pages/team/team_home_view.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_staff_cells.h"
@@ -85,11 +86,6 @@ void give_names_the_short_columns_room(WM_GRID* grid)
     grid->reweigh_columns(heading);
     grid->set_columns(7, rows);
     grid->reweigh_columns(rows);
-}
-
-std::string position_abbreviation(const PLAYER& player)
-{
-    return position_text(player.position == 1 ? player.role : int32_t(player.position), false);
 }
 
 void centred_text(WM_GRID* grid, int32_t column, int32_t row, const char* style, const char* text)
@@ -302,7 +298,7 @@ void build_injuries_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& 
         auto* player = static_cast<PLAYER*>(team.player_list.get(i));
         if (!player || (player->injury_is_injured == 0 && player->injury_dl_left == 0))
             continue;
-        const std::string name = position_abbreviation(*player) + " " + player->get_full_name(false).c_str();
+        const std::string name = prospect_position_text(*player) + " " + player->get_full_name(false).c_str();
         add_team_home_player_cell(grid, 0, row++, name.c_str(), player->id, STYLE_GRID_ENTRY_BUTTON);
         grid->add_text_cell(0, row++, skin_style(STYLE_GRID_ENTRY_RIGHT), injury_status_text(*player).c_str());
     }
