@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,18 @@ TEST_F(TeamFarmViews, TheProspectRuleCountsAgeOnNewYearsDayAndServiceBelowFortyF
     }
     // The listed ones by their places.
     EXPECT_EQ(names, (std::vector<std::string>{"Cy Jan2", "Cy Served44", "Cy NoBirth"}));
+}
+
+TEST_F(TeamFarmViews, TheDynamicListTakesEveryYoungPlayerOfTheOrganisation)
+{
+    database->world->settings.top_prospect_list_mode = 1;
+    prospect("Ranked", 1);
+    prospect("Unranked", 0);
+    PLAYER* veteran = prospect("Veteran", 0);
+    veteran->mlb_service_days = 400;
+    std::vector<std::string> names = prospect_names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Cy Ranked", "Cy Unranked"}));
 }
 
 TEST_F(TeamFarmViews, TheHomeBlockShowsTheProspectsItHasRoomFor)
