@@ -137,6 +137,10 @@ enum STAT_CODE : int32_t {
     STAT_FIELDING_ZR = 720,
 };
 
+// The team's defensive efficiency among the fielding codes: a team value
+// worked out from the season lines, no field of a player's line.
+constexpr int32_t STAT_TEAM_DEFENSIVE_EFFICIENCY = 718;
+
 // The leader lists' streak codes: the first plus the streak's kind (the
 // first is the hitting streak).
 constexpr int32_t STAT_STREAK_FIRST = 800;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t CODE_DEFENSIVE_EFFICIENCY = 718;
+constexpr int32_t CODE_DEFENSIVE_EFFICIENCY = STAT_TEAM_DEFENSIVE_EFFICIENCY;
 constexpr int32_t CODE_PLAYER_ZONE_RATING = STAT_FIELDING_ZR;
 
 }  // namespace

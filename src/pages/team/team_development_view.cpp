@@ -1,8 +1,8 @@
 // The team screen's player development view: the development budget,
 // which the club's manager sets before and after the season within the
 // league's rules, and the club's minor league affiliates with their
-// records. The top prospects and the depth chart of the organisation join
-// it below the affiliates with their own builders.
+// records; below them the top prospects, and beside them the depth chart of
+// the organisation (team_development_prospects.cpp).
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/team/team_development_prospects.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_texts.h"
 #include "pages/team/team_view_notice.h"
@@ -28,11 +29,13 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
 namespace {
 
 constexpr int32_t BLOCK_GAP = 4;
+constexpr int32_t DEPTH_CHART_GAP = 8;
 constexpr int32_t BUDGET_BLOCK_ROWS = 5;
 constexpr int32_t BACKGROUND_FRAME = 16;
 constexpr int32_t BUDGET_EDIT_LENGTH = 50;
@@ -111,6 +114,9 @@ void TEAM_PAGE::create_player_development_view()
     const int32_t budget_height = BUDGET_BLOCK_ROWS * r + BACKGROUND_FRAME;
     build_development_budget_block(column_width, budget_height);
     build_affiliates_block(budget_height + BLOCK_GAP, column_width, height / 2 - BLOCK_GAP);
+    build_development_prospects(*this, height / 2, column_width, height - 1);
+    build_organisation_depth_chart(*this, column_width + DEPTH_CHART_GAP, width - column_width - DEPTH_CHART_GAP,
+                                   height);
     if (auto* report = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
                                                                        .caption = "Open Player Development Report",
                                                                        .code = LINK_PAGE_ITEM,
@@ -174,9 +180,12 @@ void TEAM_PAGE::build_affiliates_block(int32_t top, int32_t width, int32_t botto
     }
     const char* headings[] = {"", nullptr, "W", "L", "PCT", "GB", "Level"};
     const std::string title = upper_cased("Minor League Affiliates");
+    // The title and the names end in "..." where the column is too narrow.
     for (int32_t c = 0; c < 7; ++c)
-        grid->add_text_cell(c, 0, skin_style(c < 2 ? STYLE_GRID_TITLE_LEFT : STYLE_GRID_TITLE_RIGHT),
-                            headings[c] ? headings[c] : title.c_str());
+        if (auto* heading = dynamic_cast<WM_SCRIPT*>(
+                grid->add_text_cell(c, 0, skin_style(c < 2 ? STYLE_GRID_TITLE_LEFT : STYLE_GRID_TITLE_RIGHT),
+                                    headings[c] ? headings[c] : title.c_str())))
+            heading->elide = true;
     for (int32_t i = 0; i < affiliates.count; ++i) {
         auto* affiliate = static_cast<TEAM*>(affiliates.get(i));
         if (!affiliate)
@@ -184,8 +193,10 @@ void TEAM_PAGE::build_affiliates_block(int32_t top, int32_t width, int32_t botto
         const int32_t row = grid->row_count;
         add_logo(grid, row, *affiliate);
         const std::string name = std::string(affiliate->clinch_prefix.c_str()) + affiliate->get_team_name(true);
-        grid->add_button_cell(1, row, name.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON), &app_global_event,
-                              widget_code(LINK_TEAM), affiliate->team_id, WM_BUTTON_EVENT_CLICK);
+        if (auto* link = dynamic_cast<WM_BUTTON*>(grid->add_button_cell(
+                1, row, name.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON), &app_global_event, widget_code(LINK_TEAM),
+                affiliate->team_id, WM_BUTTON_EVENT_CLICK)))
+            link->elide = true;
         const TEAM_STANDING& standing = affiliate->standing;
         grid->add_text_cell(2, row, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(standing.w));
         grid->add_text_cell(3, row, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(standing.l));

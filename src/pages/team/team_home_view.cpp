@@ -37,7 +37,9 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
+#include "ui/app/person_picture_images.h"
 
 namespace {
 
@@ -50,12 +52,23 @@ constexpr int32_t STARTER_ROW_HEIGHT = 18;
 constexpr int32_t SCHEDULE_DAYS = 14;    // yesterday and the next 13 days
 constexpr int32_t DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR = 17;
 
-struct BLOCK_RECT {
-    int32_t left, top, right, bottom;
-};
+using BLOCK_RECT = TEAM_HOME_RECT;
 
 WM_GRID* add_block(PANEL_FRAME* frame, const BLOCK_RECT& r, int32_t row_height, int32_t columns,
                    const int16_t* weights, const char* grid_style, bool beige)
+{
+    return add_team_home_block(frame, r, row_height, columns, weights, grid_style, beige);
+}
+
+void add_logo(WM_GRID* grid, int32_t column, int32_t row, TEAM& team)
+{
+    add_team_home_logo(grid, column, row, team);
+}
+
+}  // namespace
+
+WM_GRID* add_team_home_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& r, int32_t row_height, int32_t columns,
+                             const int16_t* weights, const char* grid_style, bool beige)
 {
     const WM_STYLE_SET* style = skin_style(grid_style);
     const WM_STYLE_SET* bar = skin_style(STYLE_TABLE_SCROLLBAR);
@@ -71,7 +84,7 @@ WM_GRID* add_block(PANEL_FRAME* frame, const BLOCK_RECT& r, int32_t row_height, 
     return grid;
 }
 
-void add_logo(WM_GRID* grid, int32_t column, int32_t row, TEAM& team)
+void add_team_home_logo(WM_GRID* grid, int32_t column, int32_t row, TEAM& team)
 {
     auto* logo = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{column}, GRID_ROW{row},
                                             WM_IMAGE_LAYOUT{.callback = nullptr});
@@ -84,11 +97,128 @@ void add_logo(WM_GRID* grid, int32_t column, int32_t row, TEAM& team)
     }
 }
 
+WM_BUTTON* add_team_home_player_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text,
+                                     int32_t player_id, const char* style)
+{
+    auto* button = static_cast<WM_BUTTON*>(grid->add_button_cell(column, row, text, skin_style(style),
+                                                                 &app_global_event, widget_code(LINK_PLAYER),
+                                                                 player_id, WM_BUTTON_EVENT_CLICK));
+    if (button) {
+        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+        button->click_code = LINK_PLAYER_MENU;
+        button->click_argument = player_id;
+        button->elide = true;
+    }
+    return button;
+}
+
+WM_BUTTON* add_team_home_player_link(WM_SCREEN_OBJECT* panel, int32_t left, int32_t top, int32_t right,
+                                     int32_t bottom, const char* text, int32_t player_id, const char* style)
+{
+    auto* button = make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(left, top, right, bottom),
+                                                                  .style = style,
+                                                                  .caption = text,
+                                                                  .code = LINK_PLAYER,
+                                                                  .value = player_id,
+                                                                  .callback = &app_global_event});
+    if (button) {
+        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+        button->click_code = LINK_PLAYER_MENU;
+        button->click_argument = player_id;
+        button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
+        button->elide = true;
+    }
+    return button;
+}
+
+WM_SCRIPT* add_team_home_label(WM_SCREEN_OBJECT* panel, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                               const char* style, const char* text, uint32_t justify)
+{
+    auto* label = make_widget<WM_SCRIPT>(
+        panel, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(left, top, right, bottom), .style = style, .text = text});
+    if (label) {
+        label->label_flags = (label->label_flags & ~(WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_RIGHT_JUSTIFY)) | justify;
+        label->elide = true;
+    }
+    return label;
+}
+
+WM_SCRIPT* add_team_home_panel(WM_GRID* grid, int32_t column, int32_t row, int32_t width, int32_t height)
+{
+    auto* panel = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, width - 1, height - 1),
+                                                                  .style = STYLE_GRID_ENTRY,
+                                                                  .text = ""});
+    if (!panel || !put_in_cell(grid, GRID_COLUMN{column}, GRID_ROW{row}, panel))
+        return nullptr;
+    // The cell's size, and then no other: a later layout of the grid (a
+    // scroll bar coming in) would otherwise stretch every line on it by the
+    // panel's change.
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2))
+        panel->resize(clamp16(std::max(x2 - x1 + 1, 1)), clamp16(std::max(y2 - y1 + 1, 1)), false);
+    panel->fixed_size = 1;
+    return panel;
+}
+
+void settle_team_home_panels(WM_GRID* grid, int32_t column)
+{
+    for (int32_t row = 0; grid && row < grid->row_count; ++row) {
+        WM_SCREEN_OBJECT* panel = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+        if (!panel || !panel->fixed_size)
+            continue;
+        // The bar comes in at the first paint, when the rows run past the
+        // grid's foot.
+        const bool with_bar = grid->rows[grid->row_count - 1]->bottom > grid->visible_height();
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grid->rows[row]->get_cell_span(column, with_bar, &x1, &y1, &x2, &y2);
+        if (x2 < x1)
+            continue;
+        const int32_t dw = (x2 - x1 + 1) - panel->width;
+        if (dw == 0)
+            continue;
+        // Every line keeps its distance to the panel's right edge.
+        WM_OBJECT_LIST::WALK walk(panel->children);
+        while (WM_SCREEN_OBJECT* line = walk.next())
+            line->resize(clamp16(std::max(line->width + dw, 1)), line->height, false);
+        panel->fixed_size = 0;
+        panel->resize(clamp16(x2 - x1 + 1), panel->height, false);
+        panel->fixed_size = 1;
+    }
+}
+
+void add_team_home_picture(WM_GRID* grid, int32_t column, int32_t row, PLAYER& player)
+{
+    auto* image = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{column}, GRID_ROW{row},
+                                             WM_IMAGE_LAYOUT{.callback = nullptr});
+    if (!image || image->width <= 0 || image->height <= 0)
+        return;
+    // His face where the face generator can make one, else his picture or
+    // the club's card.
+    IMAGE picture;
+    const bool loaded = load_person_face_picture(&player, &picture) || load_person_picture(&player, &picture, false, false);
+    if (loaded && picture.has_pixels()) {
+        image->picture.copy_image(&picture);
+        image->picture.scale_to(image->width, image->height);
+    }
+}
+
+std::string team_home_title(const char* text)
+{
+    KELM_STRING title(text);
+    title.to_upper();
+    return title.c_str();
+}
+
+namespace {
+
+// A name longer than its column ends in "..." rather than at the edge.
 void add_team_link(WM_GRID* grid, int32_t column, int32_t row, const std::string& text, int32_t team_id,
                    const char* style)
 {
-    grid->add_button_cell(column, row, text.c_str(), skin_style(style), &app_global_event, widget_code(LINK_TEAM),
-                          team_id, WM_BUTTON_EVENT_CLICK);
+    if (auto* link = dynamic_cast<WM_BUTTON*>(grid->add_button_cell(column, row, text.c_str(), skin_style(style),
+                                                                    &app_global_event, widget_code(LINK_TEAM),
+                                                                    team_id, WM_BUTTON_EVENT_CLICK)))
+        link->elide = true;
 }
 
 std::vector<TEAM*> sorted_teams(const PTRARRAY& list)
@@ -414,18 +544,12 @@ void build_schedule_block(PANEL_FRAME* frame, const BLOCK_RECT& rect, WORLD& wor
     fit_text_columns(grid, 2, starter_columns, 1);
 }
 
-// The blocks of the leaders, rankings, roster and farm system: empty until
-// they are made.
-void build_batting_leaders_block(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-void build_team_rankings_block(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-void build_pitching_leaders_block(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-void build_injuries_block(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-void build_lineup_block(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-void build_rotation_bullpen_and_streaks_blocks(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-void build_minor_league_system_block(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-void build_top_prospects_block(PANEL_FRAME*, const BLOCK_RECT&, const TEAM&) {}
-
 }  // namespace
+
+void fit_team_home_text_columns(WM_GRID* grid, int16_t count, const int16_t* weights, int32_t first_text)
+{
+    fit_text_columns(grid, count, weights, first_text);
+}
 
 TEAM_HOME_LAYOUT team_home_layout(int32_t panel_width, int32_t panel_height, bool has_affiliates)
 {
@@ -467,7 +591,7 @@ void TEAM_PAGE::create_home_view()
     build_injuries_block(frame, lower(2), *team);
     build_lineup_block(frame, BLOCK_RECT{layout.column_left[3], 0, layout.column_right[3], 10 * r + 7}, *team);
     build_rotation_bullpen_and_streaks_blocks(
-        frame, BLOCK_RECT{layout.column_left[3], 10 * r + 7 + BLOCK_GAP, layout.column_right[3], ph - 1}, *team);
+        frame, BLOCK_RECT{layout.column_left[3], 10 * r + 8 + BLOCK_GAP, layout.column_right[3], ph - 1}, *team);
     if (layout.wide) {
         build_minor_league_system_block(frame, upper(4), *team);
         build_top_prospects_block(frame, lower(4), *team);

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/league/league.h"
+#include "model/player/batting_stats.h"
+#include "model/player/stat_records.h"
+#include "platform/number_texts.h"
+#include "model/team/team_player_roles.h"
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
@@ -16,7 +21,9 @@
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -136,6 +143,55 @@ protected:
     void short_content_area(int16_t height)
     {
         wm_areas[WM_AREA_CONTENT]->resize(1024, height, false);
+    }
+    // The texts on the panel of a cell (the leaders' names and values), in
+    // the order they were placed.
+    static std::vector<std::string> panel_texts(WM_GRID* grid, int32_t row)
+    {
+        std::vector<std::string> texts;
+        WM_SCREEN_OBJECT* panel = grid ? grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{row}) : nullptr;
+        if (!panel)
+            return texts;
+        WM_OBJECT_LIST::WALK walk(panel->children);
+        while (WM_SCREEN_OBJECT* child = walk.next()) {
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+                texts.push_back(button->get_text());
+            else if (auto* label = dynamic_cast<WM_SCRIPT*>(child))
+                texts.push_back(label->get_text());
+        }
+        return texts;
+    }
+    PLAYER* batter(const char* last, int16_t pa, int16_t hits, int16_t home_runs)
+    {
+        PLAYER* player = add_player(database->players.count + 1, "Al", last, montreal, POSITION_SHORTSTOP);
+        database->active_players.add(player);
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = int16_t(league->season_year);
+        line->team_id = montreal->team_id;
+        line->league_id = montreal->league_id;
+        line->level_id = 1;
+        line->split_id = SPLIT_REGULAR_SEASON;
+        line->g = 10;
+        line->pa = pa;
+        line->ab = pa;
+        line->h = hits;
+        line->hr = home_runs;
+        player->batting_lines.add(line);
+        return player;
+    }
+    PLAYER* reliever(const char* last, int16_t role, int16_t usage)
+    {
+        PLAYER* player = add_player(database->players.count + 1, "Bo", last, montreal, POSITION_PITCHER);
+        player->throws = 1;
+        primary_role(player) = role;
+        usage_option(player) = usage;
+        for (int32_t list : {ROSTER_ALL, ROSTER_ACTIVE})
+            for (int32_t& slot : montreal->rosters.edit(list))
+                if (slot == 0) {
+                    slot = player->id;
+                    break;
+                }
+        return player;
     }
 
     LEAGUE* league = nullptr;
@@ -297,6 +353,157 @@ TEST_F(TeamHomeView, APlayedGameLinksItsBoxScoreToThePage)
     ASSERT_NE(result, nullptr);
     EXPECT_STREQ(result->get_text(), "Win 5-2");
     EXPECT_EQ(result->callback_code, game->game_id);
+}
+
+
+// ---- Leaders and rankings -------------------------------------------------------------
+
+TEST_F(TeamHomeView, LeaderCategoriesFollowTheGridsHeight)
+{
+    struct CASE {
+        int32_t height;
+        int32_t categories;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {235, 3, "(235 - 20) / 72 = 2, raised to the least of 3"},
+        {308, 4, "(308 - 20) / 72 = 4"},
+        {600, 7, "room for eight: only seven categories exist"},
+        {0, 3, "no room still asks for three"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(leader_category_count(c.height), c.categories) << c.why;
+}
+
+TEST_F(TeamHomeView, RateLeadersNeedThreePointOnePlateAppearancesAGame)
+{
+    league->season_year = 2027;
+    montreal->standing.g = 10;  // round(3.1 x 10) = 31
+    batter("Enough", 31, 10, 1);
+    batter("Short", 30, 15, 2);
+    TEAM_PAGE* page = open_home(montreal);
+    const std::vector<WM_GRID*> grids = grids_of(page);
+    ASSERT_GE(grids.size(), 3u);
+    // "Batting AVG" counts only the qualified batter; "Home Runs" anyone
+    // with a game, the most first.
+    EXPECT_EQ(panel_texts(grids[2], 1), (std::vector<std::string>{"Batting AVG", "Al Enough", ".323"}));
+    EXPECT_EQ(panel_texts(grids[2], 2),
+              (std::vector<std::string>{"Home Runs", "Al Short", "2", "Al Enough", "1"}));
+}
+
+TEST_F(TeamHomeView, RankingsGiveCompetitionPlacesAndMarkTies)
+{
+    const std::pair<TEAM*, int32_t> runs[] = {{montreal, 50}, {denver, 40}, {boston, 40}, {tacoma, 40}, {reno, 30}};
+    for (const auto& [team, scored] : runs)
+        team->season_stats.batting.r = scored;
+    struct CASE {
+        TEAM* shown;
+        const char* row;
+    };
+    const CASE cases[] = {
+        {montreal, "50|Runs scored|1st"},
+        {denver, "40|Runs scored|t-2nd"},  // three share second place
+        {reno, "30|Runs scored|5th"},      // after the three: fifth, no tie
+    };
+    for (const CASE& c : cases) {
+        TEAM_PAGE* page = open_home(c.shown);
+        const std::vector<WM_GRID*> grids = grids_of(page);
+        ASSERT_GE(grids.size(), 4u);
+        const std::vector<std::string> rows = rows_of(grids[3]);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0], "AMERICAN LEAGUE RANKINGS");
+        EXPECT_EQ(rows[1], c.row);
+    }
+}
+
+// ---- Roster blocks ------------------------------------------------------------------
+
+TEST_F(TeamHomeView, InjuryTextsJoinTheInjuryAndTheDisabledList)
+{
+    struct CASE {
+        uint8_t injured, day_to_day, career_ending;
+        int16_t days;
+        uint8_t on_dl, on_dl60, dl_left;
+        std::string text;
+    };
+    const CASE cases[] = {
+        {1, 1, 0, 3, 1, 1, 45, std::string("DtD, ") + duration_text(3) + "; 60-Day DL, 45 Days left."},
+        {1, 0, 0, 20, 0, 0, 0, std::string("Out, ") + duration_text(20)},
+        {1, 0, 1, 200, 1, 1, 60, "Career Over!; 60-Day DL, 60 Days left."},
+        {1, 1, 0, DIAGNOSIS_PENDING, 0, 0, 0, "Diagnosis pending"},
+        {0, 0, 0, 0, 1, 0, 9, "DL, 9 Days left."},
+        {0, 0, 0, 0, 0, 0, 5, ""},  // days left but on no list: an empty status
+    };
+    for (const CASE& c : cases) {
+        PLAYER player;
+        player.injury_is_injured = c.injured;
+        player.injury_dtd_injury = c.day_to_day;
+        player.injury_career_ending = c.career_ending;
+        player.injury_left = c.days;
+        player.is_on_dl = c.on_dl;
+        player.is_on_dl60 = c.on_dl60;
+        player.injury_dl_left = c.dl_left;
+        EXPECT_EQ(injury_status_text(player), c.text);
+    }
+}
+
+TEST_F(TeamHomeView, BullpenRowsFollowTheBlocksHeight)
+{
+    struct CASE {
+        int32_t grid_height, rows;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {145, 6, "the standard 148-pixel block: (145 - 24) / 20"},
+        {164, 7, "one more row"},
+        {400, 9, "never more than the nine roles"},
+        {20, 0, "a heading only"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(bullpen_row_count(c.grid_height, 20), c.rows) << c.why;
+
+    open_home(montreal);
+    const std::vector<WM_GRID*> grids = grids_of(static_cast<TEAM_PAGE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_GE(grids.size(), 9u);
+    EXPECT_EQ(rows_of(grids[8]), (std::vector<std::string>{"BULLPEN|REC|ERA", "CL||||", "SU||||", "SU||||", "MR||||", "MR||||", "MR||||"}));
+}
+
+TEST_F(TeamHomeView, TheCloserRowTakesTheStopperAndTheSeventhRowTheFourthMiddleReliever)
+{
+    reliever("Stopper", STAFF_ROLE_STOPPER, 0);
+    for (const char* name : {"Ames", "Baird", "Cole", "Dunn"})
+        reliever(name, STAFF_ROLE_MIDDLE, 0);
+    // A bullpen reaching the panel's bottom, tall enough for eight rows.
+    short_content_area(500);
+    TEAM_PAGE* page = open_home(montreal);
+    const std::vector<WM_GRID*> grids = grids_of(page);
+    ASSERT_GE(grids.size(), 9u);
+    const std::vector<std::string> rows = rows_of(grids[8]);
+    ASSERT_GE(rows.size(), 8u);
+    EXPECT_EQ(rows[1], "CL|R|B. Stopper|0 SV|0.00");
+    EXPECT_EQ(rows[4].substr(0, 3), "MR|");
+    EXPECT_EQ(rows[7], "MR|R|B. Dunn|0-0|0.00") << "the fourth, not the first again";
+}
+
+TEST_F(TeamHomeView, HotListsLeaveTheLastLineToTheCold)
+{
+    struct CASE {
+        int32_t limit, hot, cold, shown_hot, shown_cold;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {5, 6, 3, 4, 1, "four hot reach L - 1, one cold reaches L"},
+        {5, 0, 0, 0, 0, "two Nobody lines"},
+        {5, 0, 9, 0, 4, "Nobody counts as a line"},
+        {5, 2, 9, 2, 3, "the cold fill what the hot left"},
+        {1, 3, 3, 0, 1, "the one line goes to the cold; no Nobody for the hot"},
+        {2, 3, 3, 1, 1, "room for one line each way"},
+    };
+    for (const CASE& c : cases) {
+        const HOT_COLD_LINES lines = hot_cold_lines(c.limit, c.hot, c.cold);
+        EXPECT_EQ(lines.hot, c.shown_hot) << c.why;
+        EXPECT_EQ(lines.cold, c.shown_cold) << c.why;
+    }
 }
 
 // ---- Pictures ------------------------------------------------------------------------

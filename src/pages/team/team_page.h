@@ -209,6 +209,8 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_SCOUTING_AMATEUR = 444,
     TEAM_CODE_DIRECTOR_OPPONENT_REPORTS = 445,
     TEAM_CODE_DEVELOPMENT_BUDGET = 446,
+    TEAM_CODE_DEPTH_CHART_RANKING = 448,    // value: 0 prospect rank, 1 potential, 2 current
+    TEAM_CODE_DEPTH_CHART_SELECTION = 449,  // value: 0 prospects only, 1 the organisation
     TEAM_CODE_SCOUT_TASK_LIST = 450,
     // The salary report's way to the team's player salaries report.
     TEAM_CODE_PLAYER_SALARY_REPORT = 197,

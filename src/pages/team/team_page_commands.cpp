@@ -261,6 +261,13 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         team_screen_selections.pitching_leaders_selection = value;
         request_refresh();
         return WM_RESULT_NONE;
+    case TEAM_CODE_DEPTH_CHART_RANKING:
+    case TEAM_CODE_DEPTH_CHART_SELECTION:
+        // Only the view's choices for every team page change: no model record.
+        if (code == TEAM_CODE_DEPTH_CHART_RANKING ? choose_depth_chart_ranking(value)
+                                                  : choose_depth_chart_selection(value))
+            request_refresh();
+        return WM_RESULT_NONE;
     case TEAM_CODE_DEVELOPER_EXPORT:
         if (!gs_developer_tools)
             return WM_RESULT_NONE;

@@ -14,6 +14,5 @@
 
 
 
-void TEAM_PAGE::create_minor_league_system_view() {}
 
 

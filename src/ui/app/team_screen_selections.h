@@ -26,3 +26,23 @@ struct TEAM_SCREEN_SELECTIONS {
     int32_t pitching_leaders_selection = 0;
 };
 extern TEAM_SCREEN_SELECTIONS team_screen_selections;
+
+// The player development view's depth chart of the organisation: whom it
+// shows and how it ranks them, shared by every team page and not saved.
+enum : int32_t {
+    DEPTH_CHART_PROSPECTS_ONLY = 0,
+    DEPTH_CHART_ENTIRE_ORGANISATION = 1,
+};
+enum : int32_t {
+    DEPTH_CHART_BY_PROSPECT_RANK = 0,
+    DEPTH_CHART_BY_POTENTIAL = 1,
+    DEPTH_CHART_BY_CURRENT = 2,
+};
+struct DEPTH_CHART_CHOICES {
+    int32_t selection = DEPTH_CHART_PROSPECTS_ONLY;
+    int32_t ranking = DEPTH_CHART_BY_PROSPECT_RANK;
+};
+extern DEPTH_CHART_CHOICES depth_chart_choices;
+// The menus' choices; false, and nothing changed, for a value no item has.
+bool choose_depth_chart_selection(int32_t value);
+bool choose_depth_chart_ranking(int32_t value);
