@@ -420,7 +420,7 @@ public:
     void set_strategy_player(int32_t player_id) override;
     int32_t drop_depth_chart_kind() override;
 
-    // The views, each built into the frame's holder (team_page_views.cpp).
+    // The views, each built into the frame's holder, each in a file of its own.
     void create_home_view();
     void create_team_editor_view();
     void create_roster_view();
