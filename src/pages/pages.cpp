@@ -5,6 +5,7 @@
 #include "pages/admin/draft_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/replay_page.h"
+#include "pages/game_setup/game_setup_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/league/league_standings_page.h"
@@ -28,6 +29,7 @@ void register_pages()
     register_start_pages();
     register_setup_dialogs();
     register_new_game_pages();
+    register_game_setup_page();
     register_game_pages();
     register_replay_pages();
     register_game_question_hooks();
