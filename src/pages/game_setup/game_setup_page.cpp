@@ -9,10 +9,12 @@
 #include "model/database/injury_tables.h"
 #include "model/league/league.h"
 #include "model/newgame/names_database.h"
+#include "model/newgame/running_game_leagues.h"
 #include "model/newgame/world_template.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_settings_editor.h"
+#include "pages/league_settings/league_structure_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
 #include "platform/data_device.h"
@@ -112,6 +114,21 @@ void add_header(PANEL_FRAME* frame, WM_SCREEN_OBJECT* object)
     frame->add_header_object(object);
     if (frame->header_objects.empty() || frame->header_objects.back() != object)
         delete object;
+}
+
+// "All Levels", the minor levels after a separator, then the college and
+// high-school feeders after another.
+WM_MENU* make_add_minor_league_menu()
+{
+    WM_MENU* menu = make_header_menu("Add Minor League");
+    if (!menu)
+        return nullptr;
+    SETTINGS_CHOICES entries;
+    add_minor_league_entries(&entries);
+    for (const SETTINGS_CHOICE& entry : entries)
+        add_menu_item(menu, GAME_SETUP_CODE_ADD_MINOR_LEAGUE, entry.value,
+                      entry.value == ADD_MINOR_TRIPLE_A || entry.value == ADD_MINOR_COLLEGE, entry.text.c_str());
+    return menu;
 }
 
 }  // namespace
@@ -259,6 +276,8 @@ void GAME_SETUP_PAGE::build_header(LEAGUE* league)
                               entry.text.c_str());
             add_header(frame, menu);
         }
+        if (league->parent_league_id == 0)
+            add_header(frame, make_add_minor_league_menu());
     }
     if (WM_MENU* templates = make_header_menu("Templates")) {
         add_menu_item(templates, GAME_SETUP_CODE_LOAD_TEMPLATE, 0, false, "Add Template to World");
@@ -326,6 +345,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return WM_RESULT_NONE;
     case GAME_SETUP_CODE_PICK_LEAGUE:
         return pick_league(value);
+    case GAME_SETUP_CODE_ADD_MINOR_LEAGUE:
+        return add_minor_leagues(value);
     case GAME_SETUP_CODE_REFRESH:
         request_refresh();
         return WM_RESULT_NONE;
@@ -390,6 +411,29 @@ int32_t GAME_SETUP_PAGE::pick_league(int32_t league_id)
         return WM_RESULT_NONE;
     if (const LEAGUE* league = selected_league())
         selected_year = league->historical_year;
+    return WM_RESULT_NONE;
+}
+
+// The model builds the leagues and tells the user; a single level's new
+// league becomes the selected one, "All Levels" keeps the parent.
+int32_t GAME_SETUP_PAGE::add_minor_leagues(int32_t entry)
+{
+    LEAGUE* parent = selected_league();
+    if (!parent)
+        return WM_RESULT_NONE;
+    bool made = false;
+    if (entry == ADD_MINOR_ALL_LEVELS) {
+        made = add_minor_leagues_to_running_game(parent) > 0;
+    } else if (const int32_t level = minor_league_entry_level(entry); level > 0) {
+        int32_t created_id = 0;
+        made = add_minor_league_to_running_game(parent, level, &created_id);
+        if (made)
+            selected_league_id = created_id;
+    }
+    if (made) {
+        mark_all_pages_for_update();
+        request_refresh();
+    }
     return WM_RESULT_NONE;
 }
 

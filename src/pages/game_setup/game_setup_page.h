@@ -56,6 +56,9 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     GAME_SETUP_CODE_TAB = 90100,
     // A league of the selector view; value: league id.
     GAME_SETUP_CODE_PICK_LEAGUE = 90101,
+    // An "Add Minor League" entry; value: the entry's code
+    // (ADD_MINOR_LEAGUE_CODE).
+    GAME_SETUP_CODE_ADD_MINOR_LEAGUE = 90102,
     // 100000 + a league id: that league is selected.
     GAME_SETUP_CODE_LEAGUE = 100000,
     GAME_SETUP_CODE_LEAGUE_LAST = 100099,
@@ -135,6 +138,7 @@ private:
     std::string tab_caption() const;
     int32_t change_tab();
     int32_t pick_league(int32_t league_id);
+    int32_t add_minor_leagues(int32_t entry);
     int32_t ask_template_name();
     int32_t save_template();
     // A "Question" box whose "OK" sends the follow-up code and whose

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_settings_editor.h"
+#include "pages/league_settings/league_structure_tab.h"
 #include "ui/framework/bar_page_opener.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
@@ -20,6 +23,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -70,6 +74,15 @@ protected:
         EXPECT_TRUE(link.create_page());
         GAME_SETUP_PAGE* page = pending_page();
         return page ? show(page) : nullptr;
+    }
+    // The captions of the frame's header menus.
+    static std::vector<std::string> header_menus(const GAME_SETUP_PAGE* page)
+    {
+        std::vector<std::string> out;
+        for (const WM_SCREEN_OBJECT* object : page->frame->header_objects)
+            if (const auto* menu = dynamic_cast<const WM_MENU*>(object))
+                out.emplace_back(menu->get_text());
+        return out;
     }
     static std::vector<std::string> captions(const GAME_SETUP_PAGE* page)
     {
@@ -224,6 +237,63 @@ TEST_F(GameSetupPage, TheFunctionsViewShowsTheLeagueMenuAndTemplates)
     WM_TEST_BENCH::frame();
     EXPECT_STREQ(page->get_main_title(), "Game Setup");
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_functions", 0, 160, 1023, 719));
+}
+
+// Only a league without a parent league offers minor leagues, and only on
+// its league tabs.
+TEST_F(GameSetupPage, TheMinorLeagueMenuIsOfferedForATopLeaguesTabs)
+{
+    minor->parent_league_id = 1;
+    struct CASE {
+        int32_t league, view;
+        bool offered;
+    };
+    for (const CASE& c : {CASE{1, LEAGUE_TAB_NAMES, true}, CASE{1, GAME_SETUP_VIEW_GLOBAL, false},
+                          CASE{2, LEAGUE_TAB_NAMES, false}}) {
+        SCOPED_TRACE(c.league * 100 + c.view);
+        GAME_SETUP_PAGE* page = open_from_link({1, c.league, c.view, 0});
+        ASSERT_NE(page, nullptr);
+        const std::vector<std::string> menus = header_menus(page);
+        EXPECT_EQ(std::count(menus.begin(), menus.end(), "Add Minor League"), c.offered ? 1 : 0);
+        EXPECT_EQ(std::count(menus.begin(), menus.end(), "Templates"), 1);
+    }
+}
+
+// A single level's new league becomes the selected one; "All Levels" makes
+// five and keeps the parent.
+TEST_F(GameSetupPage, AddingMinorLeaguesSelectsASingleNewLeague)
+{
+    auto* usa = new NATION;
+    usa->this_is_the_usa = 1;
+    ASSERT_TRUE(database->world->add_nation(usa));
+    database->world->current_date.set_date(1, 2013, 1);
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, LEAGUE_TAB_NAMES, 0});
+    ASSERT_NE(page, nullptr);
+    const int32_t leagues = database->world->leagues.count;
+
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_ADD_MINOR_LEAGUE, ADD_MINOR_DOUBLE_A), WM_RESULT_NONE);
+    ASSERT_EQ(database->world->leagues.count, leagues + 1);
+    const auto* created = static_cast<const LEAGUE*>(database->world->leagues.get(leagues));
+    EXPECT_EQ(page->selected_league_id, created->league_id);
+    EXPECT_EQ(created->league_level, 3);
+    EXPECT_EQ(created->parent_league_id, 1);
+
+    page->selected_league_id = 1;
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_ADD_MINOR_LEAGUE, ADD_MINOR_ALL_LEVELS), WM_RESULT_NONE);
+    EXPECT_EQ(database->world->leagues.count, leagues + 6);
+    EXPECT_EQ(page->selected_league_id, 1);
+}
+
+// While the day runs in real time only the frame and the title are built.
+TEST_F(GameSetupPage, DuringARealTimeDayOnlyTheFrameAndTitleAreBuilt)
+{
+    database->world->rts_running = 1;
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_SELECT_LEAGUE, 0});
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_STREQ(page->get_main_title(), "Game Setup Unavailable during real time sim");
+    EXPECT_EQ(page->selector_grid, nullptr);
+    EXPECT_TRUE(page->frame->header_objects.empty());
 }
 
 }  // namespace
