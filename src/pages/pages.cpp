@@ -9,6 +9,7 @@
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/league/league_standings_page.h"
+#include "pages/league_config/league_configuration_page.h"
 #include "pages/manager/manager_frame_pages.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_page.h"
@@ -30,6 +31,7 @@ void register_pages()
     register_setup_dialogs();
     register_new_game_pages();
     register_game_setup_page();
+    register_league_configuration_page();
     register_game_pages();
     register_replay_pages();
     register_game_question_hooks();
