@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/database/injury_tables.h"
 #include "model/league/league.h"
+#include "model/league/league_setup_commands.h"
 #include "model/newgame/names_database.h"
 #include "model/newgame/running_game_leagues.h"
 #include "model/newgame/world_template.h"
@@ -29,6 +30,7 @@
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -350,6 +352,24 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     case GAME_SETUP_CODE_REFRESH:
         request_refresh();
         return WM_RESULT_NONE;
+    case GAME_SETUP_CODE_FINANCIALS_YEAR:
+        import_league_financials_of_year(selected_league(), value);
+        show_message_box_with_help(0, area_index, "Information", "Operation complete!");
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_SETUP_CODE_EVOLUTION:
+    case GAME_SETUP_CODE_EVOLUTION_KIND: {
+        const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
+        if (!box)
+            return WM_RESULT_NONE;
+        if (code == GAME_SETUP_CODE_EVOLUTION_KIND) {
+            set_league_evolution_kind(selected_league(), value, box->is_checked());
+            return WM_RESULT_NONE;
+        }
+        set_league_evolution(selected_league(), box->is_checked());
+        request_refresh();
+        return WM_RESULT_NONE;
+    }
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::SETUP, settings_grid.get(), object);
         return WM_RESULT_NONE;

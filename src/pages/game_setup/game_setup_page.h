@@ -52,6 +52,9 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED = 5082,
     GAME_SETUP_CODE_UPDATE_CARDS = 5099,
     GAME_SETUP_CODE_REFRESH = 5101,
+    GAME_SETUP_CODE_FINANCIALS_YEAR = 5103,  // value: a year, 0 "Select Year"
+    GAME_SETUP_CODE_EVOLUTION = 2321,        // the league evolution box
+    GAME_SETUP_CODE_EVOLUTION_KIND = 2322,   // value: the kind's index
     // A tab of the frame; the frame names the view.
     GAME_SETUP_CODE_TAB = 90100,
     // A league of the selector view; value: league id.
