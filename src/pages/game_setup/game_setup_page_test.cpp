@@ -18,6 +18,7 @@
 #include "pages/league_settings/league_structure_tab.h"
 #include "ui/framework/bar_page_opener.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
@@ -294,6 +295,27 @@ TEST_F(GameSetupPage, DuringARealTimeDayOnlyTheFrameAndTitleAreBuilt)
     EXPECT_STREQ(page->get_main_title(), "Game Setup Unavailable during real time sim");
     EXPECT_EQ(page->selector_grid, nullptr);
     EXPECT_TRUE(page->frame->header_objects.empty());
+}
+
+// A re-import only asks: its box's "OK" sends the command that does the
+// work and "Cancel" dismisses; nothing is remembered between the two.
+TEST_F(GameSetupPage, AReImportAsksFirstAndItsOkSendsTheFollowUp)
+{
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
+    ASSERT_NE(page, nullptr);
+    struct CASE {
+        int32_t code, followup;
+    };
+    for (const CASE& c : {CASE{GAME_SETUP_CODE_REIMPORT_NAMES, GAME_SETUP_CODE_REIMPORT_NAMES_CONFIRMED},
+                          CASE{GAME_SETUP_CODE_REIMPORT_INJURIES, GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->find_button(c.followup), nullptr);
+        EXPECT_NE(box->find_button(PAGE_CODE_DISMISS), nullptr);
+        wm_remove_popup(wm_areas[page->area_index], box, true);
+    }
 }
 
 }  // namespace
