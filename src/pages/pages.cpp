@@ -5,9 +5,11 @@
 #include "pages/admin/draft_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/replay_page.h"
+#include "pages/game_setup/game_setup_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/league/league_standings_page.h"
+#include "pages/league_config/league_configuration_page.h"
 #include "pages/manager/manager_frame_pages.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_page.h"
@@ -28,6 +30,8 @@ void register_pages()
     register_start_pages();
     register_setup_dialogs();
     register_new_game_pages();
+    register_game_setup_page();
+    register_league_configuration_page();
     register_game_pages();
     register_replay_pages();
     register_game_question_hooks();

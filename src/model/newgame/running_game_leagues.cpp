@@ -6,6 +6,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_settings_changes.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/new_game_schedules.h"
@@ -34,14 +35,19 @@ ROUNDS grown_by_rounds(ROUNDS rounds, int32_t highest)
 }
 
 // One fictional league of the level below the selected league, with what
-// the setup page gives each new league. False when none was built.
-bool create_minor_league(DATABASE* database, LEAGUE* selected, int32_t level, bool set_team_levels)
+// the setup page gives each new league; its id, 0 when none was built.
+int32_t create_minor_league(DATABASE* database, LEAGUE* selected, int32_t level, bool set_team_levels)
 {
+    // The new league copies the selected league's sub-leagues, divisions
+    // and team counts, as on the new-game page; a league without a
+    // structure yet gives the usual one.
     NEW_GAME_COUNTS counts;
+    if (selected->sub_leagues.count > 0)
+        read_structure_plan(*selected, &counts);
     const int32_t league_id = create_fictional_league(database, &counts, selected->league_id, level, 0, nullptr);
     LEAGUE* created = league_id > 0 ? database->get_league(league_id) : nullptr;
     if (!created)
-        return false;
+        return 0;
     if (level <= HIGHEST_MINOR_LEVEL) {
         selected->rules_amateur_draft_rounds = grown_by_rounds(selected->rules_amateur_draft_rounds, 0xFFFF);
         selected->draft_generate_rounds = grown_by_rounds(selected->draft_generate_rounds, 0xFF);
@@ -57,7 +63,7 @@ bool create_minor_league(DATABASE* database, LEAGUE* selected, int32_t level, bo
         team->choose_colors_from_name();
         team->hire_generated_coach(false);
     }
-    return true;
+    return league_id;
 }
 
 // The box tells the user a league was created: without one it stays shut,
@@ -90,23 +96,28 @@ void set_wizard_minor_league_rules(LEAGUE* major, bool minor_league_created)
 int32_t add_minor_leagues_to_running_game(LEAGUE* selected)
 {
     DATABASE* database = current_database;
-    if (!selected || !database || !database->world)
+    // A minor league has no minor leagues of its own.
+    if (!selected || selected->parent_league_id != 0 || !database || !database->world)
         return 0;
     int32_t created = 0;
     for (int32_t level = LOWEST_MINOR_LEVEL; level <= HIGHEST_MINOR_LEVEL; ++level)
-        created += create_minor_league(database, selected, level, false) ? 1 : 0;
+        created += create_minor_league(database, selected, level, false) > 0 ? 1 : 0;
     finish_added_leagues(database, created > 0, MINOR_LEAGUES_CREATED);
     return created;
 }
 
-bool add_minor_league_to_running_game(LEAGUE* selected, int32_t level)
+bool add_minor_league_to_running_game(LEAGUE* selected, int32_t level, int32_t* created_id)
 {
     DATABASE* database = current_database;
-    if (!selected || !database || !database->world)
+    if (created_id)
+        *created_id = 0;
+    if (!selected || selected->parent_league_id != 0 || !database || !database->world)
         return false;
-    const bool created = create_minor_league(database, selected, level, true);
-    finish_added_leagues(database, created, MINOR_LEAGUE_CREATED);
-    return created;
+    const int32_t league_id = create_minor_league(database, selected, level, true);
+    if (created_id)
+        *created_id = league_id;
+    finish_added_leagues(database, league_id > 0, MINOR_LEAGUE_CREATED);
+    return league_id > 0;
 }
 
 void fill_league_added_to_running_game(LEAGUE* league)

@@ -33,5 +33,7 @@ int32_t add_minor_leagues_to_running_game(LEAGUE* selected);
 
 // The same for one league of the chosen level below the selected league
 // (the draft rounds grow only for the levels up to 6; every new club takes
-// the league's level). False when no league was created.
-bool add_minor_league_to_running_game(LEAGUE* selected, int32_t level);
+// the league's level); the new league's id into created_id (0 without).
+// False when no league was created. A league that has a parent league
+// gets none, here and above.
+bool add_minor_league_to_running_game(LEAGUE* selected, int32_t level, int32_t* created_id = nullptr);

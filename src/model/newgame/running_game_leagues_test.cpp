@@ -108,4 +108,34 @@ TEST_F(RunningGameLeagues, ANewLeagueBelowGrowsTheDraftAndTheBoxTellsOfIt)
     EXPECT_EQ(boxes[0].rfind("Information: The minor league has been created", 0), 0u);
 }
 
+// The new league takes the selected league's structure (one sub-league of
+// two divisions, three and two clubs); a minor league gets none below it.
+TEST_F(RunningGameLeagues, ANewLeagueCopiesItsParentsStructureAndAMinorLeagueGetsNone)
+{
+    auto* usa = new NATION;
+    usa->id = 206;
+    usa->this_is_the_usa = 1;
+    ASSERT_TRUE(database->world->add_nation(usa));
+    database->world->current_date.set_date(1, 2013, 1);
+    league->abbr.set("TL");
+    league->add_sub_league();
+    league->add_division(0);
+    league->add_division(0);
+    for (int32_t i = 0; i < 5; ++i)
+        league->get_sub_league(0)->get_division(i < 3 ? 0 : 1)->add_team_id(add_team()->team_id);
+    int32_t created_id = -1;
+    ASSERT_TRUE(add_minor_league_to_running_game(league, 4, &created_id));
+    LEAGUE* created = database->get_league(created_id);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->sub_leagues.count, 1);
+    EXPECT_EQ(created->count_teams(0), 5);
+
+    boxes.clear();
+    EXPECT_FALSE(add_minor_league_to_running_game(created, 5, &created_id));
+    EXPECT_EQ(created_id, 0);
+    EXPECT_EQ(add_minor_leagues_to_running_game(created), 0);
+    EXPECT_EQ(database->world->leagues.count, 2);
+    EXPECT_TRUE(boxes.empty());
+}
+
 }  // namespace

@@ -520,6 +520,12 @@ bool add_minor_leagues(LEAGUE_SETTINGS_HOST* host, int32_t code)
     return true;
 }
 
+int32_t minor_league_entry_level(int32_t code)
+{
+    const LEVEL_ENTRY_LEVELS levels = levels_of_entry(code);
+    return code != ADD_MINOR_ALL_LEVELS && levels.size() == 1 ? levels.front() : 0;
+}
+
 void add_minor_league_entries(SETTINGS_CHOICES* out)
 {
     if (!out)

@@ -32,6 +32,9 @@ enum ADD_MINOR_LEAGUE_CODE : int32_t {
 };
 // The menu's entries in order (text, code).
 void add_minor_league_entries(SETTINGS_CHOICES* out);
+// The league level a single-level entry creates; 0 for "All Levels" and for
+// a code that is no entry.
+int32_t minor_league_entry_level(int32_t code);
 
 const SETTINGS_TAB& league_structure_tab();
 

@@ -16,6 +16,12 @@ bool open_bar_page(int32_t page_id, int32_t tab, int32_t team_report)
         error_msgbox("open_bar_page - unable to create team page");
         return false;
     }
+    // The setup page takes the current league and its view, not the bars'
+    // manager link.
+    if (page_id == GAME_SETUP_PAGE_ID) {
+        const int32_t arguments[] = {current_league_id, tab};
+        return create_page_from_arguments(GAME_SETUP_PAGE_ID, arguments, 2) == PAGE_CREATED;
+    }
     if (page_id == LEAGUE_STANDINGS_PAGE_ID || page_id == LEAGUE_SCHEDULE_PAGE_ID)
         return create_page_from_arguments(page_id, &tab, 1) == PAGE_CREATED;
     const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;

@@ -1,0 +1,36 @@
+// The game setup page's league switches and the year's money settings.
+
+#include "model/league/league_setup_commands.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "model/league/league.h"
+
+void set_league_evolution(LEAGUE* league, bool on)
+{
+    if (!league)
+        return;
+    if (on)
+        league->enable_league_evolution();
+    else
+        league->evolution_enabled = 0;
+}
+
+bool set_league_evolution_kind(LEAGUE* league, int32_t kind, bool on)
+{
+    if (!league || kind < 0 || kind >= LEAGUE_EVOLUTION_KINDS)
+        return false;
+    league->evolution_kinds[kind] = on ? 1 : 0;
+    return true;
+}
+
+void import_league_financials_of_year(LEAGUE* league, int32_t year)
+{
+    if (!league || year <= 0 || year > std::numeric_limits<int16_t>::max())
+        return;
+    const int16_t kept = league->historical_year;
+    league->historical_year = int16_t(year);
+    league->import_financials(true);
+    league->historical_year = kept;
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The game setup page: the settings of a running game. Its tab menu holds
+// the world-wide views (global, player and picture, AI, almanac and online
+// options) and the selected league's tabs of the league settings editor;
+// view 7, which has no tab, picks the league. The page works on the current
+// database and builds nothing while an online league's commissioner
+// password is set and not entered.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/newgame/new_game.h"
+#include "pages/league_settings/league_settings_rows.h"
+#include "ui/framework/page_base.h"
+#include "ui/framework/panel_frame.h"
+
+class DATABASE;
+class DATA_DEVICE;
+class ENTER_TEXT_DIALOG;
+class GAME_SETUP_PAGE;
+class LEAGUE;
+class WM_GRID;
+class WM_SETTINGS_GRID;
+
+// The views of the page; the league tabs keep the editor's ids
+// (LEAGUE_TAB_ID: 2 to 6, 13 and 14).
+enum GAME_SETUP_VIEW : int32_t {
+    GAME_SETUP_VIEW_LEAGUE_FUNCTIONS = 6,
+    GAME_SETUP_VIEW_SELECT_LEAGUE = 7,
+    GAME_SETUP_VIEW_GLOBAL = 8,
+    GAME_SETUP_VIEW_PLAYERS_PICTURES = 9,
+    GAME_SETUP_VIEW_AI = 10,
+    GAME_SETUP_VIEW_ALMANAC = 11,
+    GAME_SETUP_VIEW_ONLINE = 12,
+};
+
+// The league selector's help topic (the other views use their own id).
+constexpr int32_t GAME_SETUP_SELECTOR_HELP_TOPIC = 107;
+
+// The page's commands (handle_page).
+enum GAME_SETUP_PAGE_CODE : int32_t {
+    GAME_SETUP_CODE_SELECT_LEAGUE = 516,  // the league menu; value: league id
+    GAME_SETUP_CODE_ALMANAC_BOX_SCORES = 547,
+    GAME_SETUP_CODE_ALMANAC_COMPLETE = 548,
+    GAME_SETUP_CODE_LOAD_TEMPLATE = 5024,
+    GAME_SETUP_CODE_SAVE_TEMPLATE = 5026,
+    GAME_SETUP_CODE_TEMPLATE_NAMED = 5027,
+    GAME_SETUP_CODE_REIMPORT_NAMES = 5079,
+    GAME_SETUP_CODE_REIMPORT_NAMES_CONFIRMED = 5080,
+    GAME_SETUP_CODE_REIMPORT_INJURIES = 5081,
+    GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED = 5082,
+    GAME_SETUP_CODE_UPDATE_CARDS = 5099,
+    GAME_SETUP_CODE_REFRESH = 5101,
+    GAME_SETUP_CODE_FINANCIALS_YEAR = 5103,  // value: a year, 0 "Select Year"
+    GAME_SETUP_CODE_EVOLUTION = 2321,        // the league evolution box
+    GAME_SETUP_CODE_EVOLUTION_KIND = 2322,   // value: the kind's index
+    // A tab of the frame; the frame names the view.
+    GAME_SETUP_CODE_TAB = 90100,
+    // A league of the selector view; value: league id.
+    GAME_SETUP_CODE_PICK_LEAGUE = 90101,
+    // An "Add Minor League" entry; value: the entry's code
+    // (ADD_MINOR_LEAGUE_CODE).
+    GAME_SETUP_CODE_ADD_MINOR_LEAGUE = 90102,
+    // 100000 + a league id: that league is selected.
+    GAME_SETUP_CODE_LEAGUE = 100000,
+    GAME_SETUP_CODE_LEAGUE_LAST = 100099,
+};
+
+// The page link's record, in its order.
+struct GAME_SETUP_PAGE_LINK_DATA {
+    int32_t link_user_id = -1;
+    int32_t selected_league_id = 0;
+    int32_t view_id = GAME_SETUP_VIEW_LEAGUE_FUNCTIONS;
+    int32_t selected_year = 0;
+};
+// Reads the record; false (the data as it stood) when the link holds no
+// parameters. A record cut after the user id keeps the defaults of what it
+// lacks.
+bool read_game_setup_page_link(DATA_DEVICE* device, GAME_SETUP_PAGE_LINK_DATA* data);
+
+// What the league settings editor sees of the page: the current database,
+// the page's league and view, a structure plan and its rebuild.
+class GAME_SETUP_SETTINGS_HOST final : public LEAGUE_SETTINGS_HOST {
+public:
+    explicit GAME_SETUP_SETTINGS_HOST(GAME_SETUP_PAGE* page) : page(page) {}
+    DATABASE* settings_database() override;
+    SETTINGS_PAGE settings_page() const override { return SETTINGS_PAGE::SETUP; }
+    int32_t selected_league_id() const override;
+    void select_league(int32_t league_id) override;
+    int32_t selected_tab() const override;
+    NEW_GAME_COUNTS* structure_plan() override;
+    void request_rebuild() override;
+    void show_error(const char* text) override;
+
+private:
+    GAME_SETUP_PAGE* page;
+};
+
+class GAME_SETUP_PAGE final : public PAGE_BASE {
+public:
+    // The callers' form: the league (0: the world's first) and the view.
+    GAME_SETUP_PAGE(int32_t league_id, int32_t view);
+    explicit GAME_SETUP_PAGE(const GAME_SETUP_PAGE_LINK_DATA& data);
+    ~GAME_SETUP_PAGE() override;
+
+    bool write_to_page_link(PAGE_LINK* link) override;
+    void create_page() override;
+    // The help key opens the view's help (the selector's topic 107).
+    int32_t monitor() override;
+    int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
+
+    // An online league whose commissioner password is set and was not
+    // entered in this game: nothing of the page is built or done.
+    static bool commissioner_locked();
+    // The selected league found again (the world's first when none is
+    // selected); null when it is gone or the world has none.
+    LEAGUE* selected_league();
+    // The tab menu's entries for the selected league: 12, or 13 with
+    // "Historical" for a historical league.
+    int32_t tab_count() const { return tab_entries; }
+    const PANEL_TAB* tabs() const { return tab_table; }
+
+    int32_t link_user_id = -1;
+    int32_t selected_league_id = 0;
+    int32_t view_id = GAME_SETUP_VIEW_LEAGUE_FUNCTIONS;
+    int32_t selected_year = 0;
+    PANEL_FRAME* frame = nullptr;
+    WM_GRID* selector_grid = nullptr;
+    NEW_GAME_COUNTS structure_plan;
+    GAME_SETUP_SETTINGS_HOST settings_host{this};
+    // The league tab's rows as widgets; made anew with every build.
+    std::unique_ptr<WM_SETTINGS_GRID> settings_grid;
+    // The template name dialog while it is open.
+    ENTER_TEXT_DIALOG* template_dialog = nullptr;
+
+private:
+    void build_tabs(const LEAGUE* league);
+    void build_header(LEAGUE* league);
+    void build_league_selector();
+    std::string tab_caption() const;
+    int32_t change_tab();
+    int32_t pick_league(int32_t league_id);
+    int32_t add_minor_leagues(int32_t entry);
+    int32_t ask_template_name();
+    int32_t save_template();
+    // A "Question" box whose "OK" sends the follow-up code and whose
+    // "Cancel" sends PAGE_CODE_DISMISS; help topic -1: no "Help".
+    void confirm(const char* text, int32_t help_topic, int32_t followup);
+    void write_typed_settings(const WM_SCREEN_OBJECT* sender);
+
+    PANEL_TAB tab_table[16] = {};
+    int32_t tab_entries = 0;
+};
+
+// The page's link builder and constructor (league id, view) for page 21.
+PAGE_BASE* game_setup_page_from_link(PAGE_LINK* link);
+PAGE_BASE* game_setup_page_from_arguments(const int32_t* arguments, int32_t count);
+
+// Gives the page factory the page's builders.
+void register_game_setup_page();
