@@ -103,7 +103,7 @@ std::vector<std::string> side_items(const TRADE& trade, int side)
         const TEAM* team = player->team_id > 0 ? current_database->get_team(player->team_id) : nullptr;
         const bool minor = team && team->level >= 2 && team->level <= 6;
         const int32_t position = player->position == 1 && player->role >= 11 ? player->role : player->position;
-        items.push_back(std::to_string(player->age) + "-year old " + (minor ? " minor league " : "") +
+        items.push_back(std::to_string(player->age) + "-year old " + (minor ? "minor league " : "") +
                         position_group_text(false, position, false) + " " + player->get_link_tag(true).c_str());
     }
     for (int32_t round : trade.draft_round[side])
@@ -172,6 +172,14 @@ std::string invalid_trade_text(const TRADE& trade, bool* search_off)
         }
     }
     return "Invalid trade! Injured players cannot be traded.";
+}
+
+// A row of one cell over the grid's width; the rows after it keep one
+// column until the next set_columns.
+WM_SCRIPT* full_row(WM_GRID* grid, int32_t* row, const char* text, const char* style = STYLE_GRID_ENTRY_LEFT)
+{
+    grid->set_columns(1, nullptr);
+    return text_cell(grid, 0, (*row)++, text, style);
 }
 
 // The rating of a result row: stars, or the 20-80 grade in its colour.
@@ -274,29 +282,32 @@ void LEAGUE_TRANSACTIONS_PAGE::create_initiate_trade_view()
         TEAM* team = side == 0 ? own : partner;
         int32_t row = 0;
         if (side == 0) {
-            text_cell(grid, 0, row++, capitals(team_name(own).c_str()).c_str(), STYLE_GRID_TITLE_SMALL_LEFT);
+            full_row(grid, &row, capitals(team_name(own).c_str()).c_str(), STYLE_GRID_TITLE_SMALL_LEFT);
         } else {
-            text_cell(grid, 0, row++, "SELECT THE SECOND TEAM", STYLE_GRID_TITLE_SMALL_LEFT);
+            full_row(grid, &row, "SELECT THE SECOND TEAM", STYLE_GRID_TITLE_SMALL_LEFT);
             add_partner_menus(grid, &row, *own, *own_league);
         }
         if (team) {
-            text_cell(grid, 0, row++, (std::string("Current Team Focus: ") + focus_text(team->team_focus)).c_str());
-            if (const LEAGUE* league = database->get_league(team->league_id); league && league->rules_financials)
+            full_row(grid, &row, (std::string("Current Team Focus: ") + focus_text(team->team_focus)).c_str());
+            if (const LEAGUE* league = database->get_league(team->league_id); league && league->rules_financials) {
+                grid->set_columns(2, nullptr);
                 caption_row(grid, row++, "Proj. Budget Room", money_text(team->compute_free_budget(nullptr, true)));
-            text_cell(grid, 0, row++, (team_name(team) + " Offered Players").c_str(), STYLE_GRID_TITLE_SMALL_LEFT);
+            }
+            full_row(grid, &row, (team_name(team) + " Offered Players").c_str(), STYLE_GRID_TITLE_SMALL_LEFT);
         } else {
-            text_cell(grid, 0, row++, "Please Select a Team!");
+            full_row(grid, &row, "Please Select a Team!");
         }
         if (!trade) {
             if (side == 0)
-                text_cell(grid, 0, row++, "Please Select a second Team");
+                full_row(grid, &row, "Please Select a second Team");
             fit_cells(grid);
             continue;
         }
         add_offered_rows(grid, &row, side);
         if (partner_league && own_league->rules_financials && partner_league->rules_financials) {
-            text_cell(grid, 0, row++, "Add Cash (Please hit 'Enter' when finished)");
-            cash_edits[side] = edit_cell(grid, 1, row++, money_text(trade->cash[side]).c_str(), CASH_TEXT_LENGTH,
+            full_row(grid, &row, "Add Cash (Please hit 'Enter' when finished)");
+            grid->set_columns(2, nullptr);
+            cash_edits[side] = edit_cell(grid, 0, row++, money_text(trade->cash[side]).c_str(), CASH_TEXT_LENGTH,
                                          side == 0 ? TRANSACTIONS_CODE_CASH_SIDE_0 : TRANSACTIONS_CODE_CASH_SIDE_1, 0);
         }
         const bool picks = partner_league == own_league && own_league->rules_draft_pick_trading &&
@@ -350,7 +361,8 @@ void LEAGUE_TRANSACTIONS_PAGE::add_partner_menus(WM_GRID* grid, int32_t* row, co
                         ")");
         items.push_back(WM_LIST_ITEM{texts.back().c_str(), league->league_id});
     }
-    list_cell(grid, 1, (*row)++, items, trade_partner_league_id, TRANSACTIONS_CODE_PARTNER_LEAGUE);
+    grid->set_columns(1, nullptr);
+    list_cell(grid, 0, (*row)++, items, trade_partner_league_id, TRANSACTIONS_CODE_PARTNER_LEAGUE);
 
     std::vector<const TEAM*> teams;
     if (LEAGUE* league = database->get_league(trade_partner_league_id)) {
@@ -373,12 +385,13 @@ void LEAGUE_TRANSACTIONS_PAGE::add_partner_menus(WM_GRID* grid, int32_t* row, co
                                                                         : ""));
         team_items.push_back(WM_LIST_ITEM{team_texts.back().c_str(), team->team_id});
     }
-    list_cell(grid, 1, (*row)++, team_items, second_team_id, TRANSACTIONS_CODE_PARTNER_TEAM);
+    list_cell(grid, 0, (*row)++, team_items, second_team_id, TRANSACTIONS_CODE_PARTNER_TEAM);
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::add_offered_rows(WM_GRID* grid, int32_t* row, int side)
 {
     int32_t shown = 0;
+    grid->set_columns(3, SIDE_WEIGHTS);
     for (int32_t slot = 0; slot < TRADE_PLAYERS_USED; ++slot) {
         const PLAYER* player = current_database->get_player(trade->player_id[side][slot]);
         if (!player)
@@ -390,11 +403,11 @@ void LEAGUE_TRANSACTIONS_PAGE::add_offered_rows(WM_GRID* grid, int32_t* row, int
         page_button_cell(grid, 2, (*row)++, "Remove", TRANSACTIONS_CODE_REMOVE_PLAYER, player->id);
     }
     if (shown == 0) {
-        text_cell(grid, 0, (*row)++, "Drag&Drop Players here!");
+        full_row(grid, row, "Drag&Drop Players here!");
         shown = 1;
     }
     for (; shown < LEAST_OFFER_ROWS; ++shown)
-        text_cell(grid, 0, (*row)++, "");
+        full_row(grid, row, "");
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::add_pick_menus(WM_GRID* grid, int32_t* row, int side)
@@ -404,7 +417,7 @@ void LEAGUE_TRANSACTIONS_PAGE::add_pick_menus(WM_GRID* grid, int32_t* row, int s
     const int32_t team_id = trade->team_id[side];
     if (!draft)
         return;
-    text_cell(grid, 0, (*row)++, "Add Draft Picks");
+    full_row(grid, row, "Add Draft Picks");
     std::vector<std::string> texts;
     texts.reserve(size_t(std::max<int16_t>(draft->rounds, 0)));
     for (int32_t round = 1; round <= draft->rounds; ++round)
@@ -416,7 +429,7 @@ void LEAGUE_TRANSACTIONS_PAGE::add_pick_menus(WM_GRID* grid, int32_t* row, int s
             if (held == round || draft->count_team_picks_after_transfers(team_id, round) > picks_named(*trade, side, round))
                 items.push_back(WM_LIST_ITEM{texts[size_t(round - 1)].c_str(), round});
         const int32_t code = (side == 0 ? TRANSACTIONS_CODE_PICK_SIDE_0_FIRST : TRANSACTIONS_CODE_PICK_SIDE_1_FIRST) + slot;
-        list_cell(grid, 1, (*row)++, items, held, code);
+        list_cell(grid, 0, (*row)++, items, held, code);
     }
 }
 
@@ -518,22 +531,24 @@ std::string LEAGUE_TRANSACTIONS_PAGE::valid_trade_text(TEAM* own, TEAM* partner)
 void LEAGUE_TRANSACTIONS_PAGE::build_trade_search_results(const WM_RECT& rect)
 {
     DATABASE* database = current_database;
-    WM_GRID* grid = background_grid(panel_frame, rect, 7, RESULT_WEIGHTS);
+    WM_GRID* grid = background_grid(panel_frame, rect, 1);
     if (!grid)
         return;
     const std::vector<PLAYER*> hits = find_deal_makers(*trade, &no_step, nullptr);
+    int32_t row = 0;
     if (hits.empty()) {
-        text_cell(grid, 0, 0, "You have no player who makes this deal work!");
+        full_row(grid, &row, "You have no player who makes this deal work!");
         return;
     }
     const int32_t mode = database->world->settings.overall_rating_display;
     const TEAM* own = database->get_team(trade->team_id[0]);
     const int32_t league_id = own ? own->league_id : 0;
-    text_cell(grid, 0, 0, "Any of these players makes the deal work now:", STYLE_GRID_TITLE_SMALL_LEFT);
+    full_row(grid, &row, "Any of these players makes the deal work now:", STYLE_GRID_TITLE_SMALL_LEFT);
+    grid->set_columns(7, RESULT_WEIGHTS);
     const char* headings[] = {"Player", "Pos", "Age", "", "Overall", "Potential"};
     for (int32_t column = 0; column < (mode <= 1 ? 6 : 4); ++column)
-        text_cell(grid, column, 1, headings[column], STYLE_GRID_TITLE_SMALL_LEFT);
-    int32_t row = 2;
+        text_cell(grid, column, row, headings[column], STYLE_GRID_TITLE_SMALL_LEFT);
+    ++row;
     for (PLAYER* player : hits) {
         link_cell(grid, 0, row, player->get_short_name(true).c_str(), LINK_PLAYER, player->id);
         text_cell(grid, 1, row, trade_position_text(*player));
