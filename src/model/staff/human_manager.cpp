@@ -257,6 +257,12 @@ bool MANAGER_NOTE::get_from_data_device(DATA_DEVICE* device)
         || !second_text.get_from_data_device(device) || !read_long(device, &values[0])
         || !read_long(device, &values[1]))
         return false;
+    // A damaged or foreign file may hold any length; the editor and the
+    // home page lay out no more than these.
+    if (text.length() > NOTE_SUBJECT_MOST)
+        text.set(std::string(text.c_str(), size_t(NOTE_SUBJECT_MOST)).c_str());
+    if (second_text.length() > NOTE_TEXT_MOST)
+        second_text.set(std::string(second_text.c_str(), size_t(NOTE_TEXT_MOST)).c_str());
     if (human_managers_file_version >= HUMAN_MANAGER_NOTE_VALUES_VERSION)
         return read_long(device, &values[2]) && read_long(device, &values[3]);
     values[2] = 0;

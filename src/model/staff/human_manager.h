@@ -134,6 +134,11 @@ enum MANAGER_NOTE_KIND : int32_t {
 // One reminder note. Its four values: the player it is about (0 none), one
 // kept as read, the league a league note is for, and its kind. The last two
 // came with file version 18: an older note reads as private.
+// The longest subject and text a note keeps, typed or read; longer ones
+// are cut.
+constexpr int32_t NOTE_SUBJECT_MOST = 50;
+constexpr int32_t NOTE_TEXT_MOST = 10000;
+
 class MANAGER_NOTE : public DATA_DEVICE_CLIENT {
 public:
     MANAGER_NOTE();
@@ -141,7 +146,8 @@ public:
     MANAGER_NOTE(const MANAGER_NOTE&) = delete;
     MANAGER_NOTE& operator=(const MANAGER_NOTE&) = delete;
 
-    // The last two values only from file version 18 on; 0 below.
+    // The last two values only from file version 18 on; 0 below. A subject
+    // or text beyond its bound is cut.
     bool get_from_data_device(DATA_DEVICE* device) override;
     bool put_to_data_device(DATA_DEVICE* device) override;
 

@@ -822,3 +822,24 @@ TEST_F(HumanManagerInDatabase, ReputationGradeFromHisSeasons)
         EXPECT_EQ(manager.compute_reputation(), c.grade) << c.name;
     }
 }
+
+// A note read from a file keeps no more than the editor allows, whatever
+// the file holds; texts within the bounds come back whole.
+TEST(ManagerNote, TextsBeyondTheirBoundsAreCutOnLoad)
+{
+    struct CASE {
+        size_t subject, text;
+    } cases[] = {{10, 200}, {size_t(NOTE_SUBJECT_MOST), size_t(NOTE_TEXT_MOST)}, {80, 12000}};
+    for (const CASE& c : cases) {
+        MANAGER_NOTE written;
+        written.text.set(std::string(c.subject, 's').c_str());
+        written.second_text.set(std::string(c.text, 't').c_str());
+        MEMORY_DEVICE out;
+        ASSERT_TRUE(written.put_to_data_device(&out));
+        MEMORY_DEVICE in(out.data(), int32_t(out.size()));
+        MANAGER_NOTE read;
+        ASSERT_TRUE(read.get_from_data_device(&in));
+        EXPECT_EQ(read.text.length(), int32_t(std::min<size_t>(c.subject, NOTE_SUBJECT_MOST))) << c.subject;
+        EXPECT_EQ(read.second_text.length(), int32_t(std::min<size_t>(c.text, NOTE_TEXT_MOST))) << c.text;
+    }
+}

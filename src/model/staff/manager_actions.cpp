@@ -1,5 +1,8 @@
 #include "model/staff/manager_actions.h"
 
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -56,6 +59,68 @@ MANAGER_NOTE* add_manager_note(HUMAN_MANAGER& manager, const CALENDAR_DATE& toda
         return nullptr;
     }
     return note;
+}
+
+namespace {
+
+MANAGER_NOTE* note_at(HUMAN_MANAGER& manager, int32_t index)
+{
+    return index >= 0 && index < manager.notes.count ? static_cast<MANAGER_NOTE*>(manager.notes.get(index)) : nullptr;
+}
+
+void set_bounded(KELM_STRING* field, const char* text, int32_t most)
+{
+    const std::string given = text ? text : "";
+    field->set(given.substr(0, size_t(most)).c_str());
+}
+
+}  // namespace
+
+bool set_note_subject(HUMAN_MANAGER& manager, int32_t index, const char* subject)
+{
+    MANAGER_NOTE* note = note_at(manager, index);
+    if (note)
+        set_bounded(&note->text, subject, NOTE_SUBJECT_MOST);
+    return note != nullptr;
+}
+
+bool set_note_text(HUMAN_MANAGER& manager, int32_t index, const char* text)
+{
+    MANAGER_NOTE* note = note_at(manager, index);
+    if (note)
+        set_bounded(&note->second_text, text, NOTE_TEXT_MOST);
+    return note != nullptr;
+}
+
+bool set_note_reminder(HUMAN_MANAGER& manager, int32_t index, bool on)
+{
+    MANAGER_NOTE* note = note_at(manager, index);
+    if (note)
+        note->active = on ? 1 : 0;
+    return note != nullptr;
+}
+
+bool set_note_recurring(HUMAN_MANAGER& manager, int32_t index, bool on)
+{
+    MANAGER_NOTE* note = note_at(manager, index);
+    if (!note)
+        return false;
+    note->repeat = on ? 1 : 0;
+    if (on)
+        note->countdown = note->interval;
+    return true;
+}
+
+bool set_note_remind_days(HUMAN_MANAGER& manager, int32_t index, const char* days)
+{
+    MANAGER_NOTE* note = note_at(manager, index);
+    if (!note)
+        return false;
+    char* end = nullptr;
+    const long read = days ? std::strtol(days, &end, 10) : 0;
+    const bool number = days && end != days && *end == '\0';
+    note->interval = number && read > 0 && read <= INT32_MAX ? int32_t(read) : 0;
+    return true;
 }
 
 NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HUMAN_MANAGER* acting)

@@ -31,6 +31,20 @@ MANAGER_NOTE* add_player_note(HUMAN_MANAGER& manager, int32_t player_id, const C
 MANAGER_NOTE* add_manager_note(HUMAN_MANAGER& manager, const CALENDAR_DATE& today,
                                int32_t kind = NOTE_PRIVATE, int32_t league_id = 0);
 
+// The note editor's changes to one of the manager's notes, by its index in
+// his notes; each false, and nothing changed, for an index that names no
+// note (a null text counts as empty). Subject and text are cut at
+// NOTE_SUBJECT_MOST and NOTE_TEXT_MOST.
+bool set_note_subject(HUMAN_MANAGER& manager, int32_t index, const char* subject);
+bool set_note_text(HUMAN_MANAGER& manager, int32_t index, const char* text);
+// The reminder alone leaves the days left as they are.
+bool set_note_reminder(HUMAN_MANAGER& manager, int32_t index, bool on);
+// Turned on, a recurring note starts its count again from its days.
+bool set_note_recurring(HUMAN_MANAGER& manager, int32_t index, bool on);
+// The reminder's days as typed: a text that is no number of days (or a
+// negative one) is 0.
+bool set_note_remind_days(HUMAN_MANAGER& manager, int32_t index, const char* days);
+
 // Deleting a note another manager may see (the "x" of a public note).
 enum NOTE_DELETION : int32_t {
     NOTE_DELETED = 0,

@@ -182,3 +182,55 @@ TEST_F(ManagerActions, ANewNoteIsNumberedDatedAndCarriesItsReaders)
         EXPECT_EQ(note->is_public(), c.kind != NOTE_PRIVATE);
     }
 }
+
+namespace {
+
+TEST_F(ManagerActions, TheNoteEditorChangesOnlyANoteThatExistsWithinItsBounds)
+{
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    CALENDAR_DATE today;
+    today.set_date(5, 2026, 3);
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_NE(add_manager_note(*manager, today), nullptr);
+    EXPECT_EQ(std::string(add_manager_note(*manager, today)->text.c_str()), "Note 4");
+    auto* note = static_cast<MANAGER_NOTE*>(manager->notes.get(1));
+
+    for (int32_t index : {-1, 4, 1000}) {
+        EXPECT_FALSE(set_note_subject(*manager, index, "x")) << index;
+        EXPECT_FALSE(set_note_text(*manager, index, "x")) << index;
+        EXPECT_FALSE(set_note_reminder(*manager, index, true)) << index;
+        EXPECT_FALSE(set_note_recurring(*manager, index, true)) << index;
+        EXPECT_FALSE(set_note_remind_days(*manager, index, "3")) << index;
+    }
+
+    EXPECT_TRUE(set_note_subject(*manager, 1, std::string(80, 's').c_str()));
+    EXPECT_EQ(note->text.length(), NOTE_SUBJECT_MOST);
+    EXPECT_TRUE(set_note_text(*manager, 1, std::string(12000, 't').c_str()));
+    EXPECT_EQ(note->second_text.length(), NOTE_TEXT_MOST);
+    EXPECT_TRUE(set_note_text(*manager, 1, nullptr));
+    EXPECT_EQ(note->second_text.length(), 0);
+
+    struct DAYS {
+        const char* typed;
+        int32_t kept;
+    } days[] = {{"12", 12}, {"", 0}, {"abc", 0}, {"7x", 0}, {"-4", 0}, {"99999999999", 0}};
+    for (const DAYS& d : days) {
+        EXPECT_TRUE(set_note_remind_days(*manager, 1, d.typed));
+        EXPECT_EQ(note->interval, d.kept) << d.typed;
+    }
+
+    // The reminder alone keeps the count; recurring on starts it again.
+    set_note_remind_days(*manager, 1, "10");
+    note->countdown = 3;
+    EXPECT_TRUE(set_note_reminder(*manager, 1, true));
+    EXPECT_EQ(note->countdown, 3);
+    EXPECT_TRUE(set_note_recurring(*manager, 1, true));
+    EXPECT_EQ(note->countdown, 10);
+    note->countdown = 2;
+    EXPECT_TRUE(set_note_recurring(*manager, 1, false));
+    EXPECT_EQ(note->countdown, 2);
+    EXPECT_EQ(note->active, 1);
+    EXPECT_EQ(note->repeat, 0);
+}
+
+}  // namespace

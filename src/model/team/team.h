@@ -1190,6 +1190,11 @@ public:
     bool add_not_interested(int32_t player_id);
     void remove_from_not_interested(int32_t player_id);
     void clear_not_interested();
+    // Whether the team would take the player on at that salary
+    // (contracts/trade_search.cpp): always in a league without finances,
+    // else when its free budget covers the salary or he fills a need of its
+    // roster.
+    bool would_take_player(const class PLAYER* player, int32_t salary);
     // ---- Staff appointments within the organisation
     // (transactions/team_staff_appointments.cpp). Jobs as the staff
     // position texts number them (1 general manager .. 12 trainer). Each

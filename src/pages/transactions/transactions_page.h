@@ -7,6 +7,7 @@
 // values of its link are all that history and bookmarks keep.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
@@ -22,7 +23,11 @@ class MESSAGE_LIST_PANEL;
 class PLAYER_LIST_PANEL;
 class RULE5_DRAFT;
 class TRADE;
+class TEAM;
+class WM_BUTTON;
 class WM_CHECK_BOX;
+class WM_TEXT_EDIT;
+struct WM_RECT;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
 
@@ -62,9 +67,13 @@ enum TRANSACTIONS_CODE : int32_t {
     TRANSACTIONS_CODE_TAB = 1,              // the frame: a tab was chosen
     // The trade screen.
     TRANSACTIONS_CODE_REMOVE_PLAYER = 10,   // value: the player id
+    TRANSACTIONS_CODE_PARTNER_LEAGUE = 11,  // value: the league id
+    TRANSACTIONS_CODE_PARTNER_TEAM = 12,    // value: the team id
     TRANSACTIONS_CODE_FORCE_TRADE = 13,
     TRANSACTIONS_CODE_COMPLETE_TRADE = 14,
     TRANSACTIONS_CODE_SUBMIT_OFFER = 15,
+    TRANSACTIONS_CODE_CASH_SIDE_0 = 16,     // the cash field's text is read
+    TRANSACTIONS_CODE_CASH_SIDE_1 = 17,
     TRANSACTIONS_CODE_CREATE_FICTIONAL_PLAYER = 18,
     TRANSACTIONS_CODE_CREATE_FICTIONAL_COACH = 19,  // value: the job (1..8, not 6)
     TRANSACTIONS_CODE_MAKE_THIS_WORK = 20,
@@ -87,6 +96,12 @@ enum TRANSACTIONS_CODE : int32_t {
     TRANSACTIONS_CODE_PASTE_ROUND = 108,
     TRANSACTIONS_CODE_PASTE_ALL_ROUNDS = 109,
     TRANSACTIONS_CODE_HIDE_UNAVAILABLE = 110,
+    // The trade screen's pick menus: the slot is the code less the first,
+    // the value the round (0 none).
+    TRANSACTIONS_CODE_PICK_SIDE_0_FIRST = 200,
+    TRANSACTIONS_CODE_PICK_SIDE_0_LAST = 204,
+    TRANSACTIONS_CODE_PICK_SIDE_1_FIRST = 400,
+    TRANSACTIONS_CODE_PICK_SIDE_1_LAST = 404,
     // Scouting: the answers and the source.
     TRANSACTIONS_CODE_LEAGUE_SCOUT_YES = 120,
     TRANSACTIONS_CODE_QUICK_SCOUT_YES = 121,
@@ -216,6 +231,11 @@ public:
     void create_minor_league_free_agents_view();
     void create_upcoming_free_agents_view();
     void create_offseason_center_view();
+    // The trade screen (transactions_trade_screen.cpp).
+    void create_initiate_trade_view();
+    // The trade screen's commands that edit the trade: the partner menus,
+    // the cash fields and the pick menus. A window manager result code.
+    int handle_trade_edit(int32_t code, int32_t value);
 
     // TRANSACTIONS_DROP_PAGE.
     bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override;
@@ -255,6 +275,12 @@ public:
     WM_SCREEN_OBJECT* side_area = nullptr;
     WM_SCREEN_OBJECT* side_roster_panel = nullptr;
     WM_GRID* offers_grid = nullptr;
+    // The trade screen's buttons its reaction opens, and the cash fields.
+    WM_BUTTON* submit_offer_button = nullptr;
+    WM_BUTTON* force_trade_button = nullptr;
+    WM_BUTTON* complete_trade_button = nullptr;
+    WM_BUTTON* make_work_button = nullptr;
+    WM_TEXT_EDIT* cash_edits[2] = {};
     int32_t offers_grid_position = -1;
     DRAFT* selected_draft = nullptr;
     RULE5_DRAFT* selected_rule5_draft = nullptr;
@@ -289,6 +315,15 @@ private:
     void build_title(const LEAGUE& league);
     // A player list of the kind over listed_players filling the content.
     void add_player_list(uint8_t kind);
+    // The trade screen's parts.
+    void build_scout_menu(const TEAM& own);
+    void add_partner_menus(WM_GRID* grid, int32_t* row, const TEAM& own, const LEAGUE& own_league);
+    void add_offered_rows(WM_GRID* grid, int32_t* row, int side);
+    void add_pick_menus(WM_GRID* grid, int32_t* row, int side);
+    void build_trade_summary(TEAM* own, TEAM* partner, const WM_RECT& rect);
+    std::string trade_summary_text(TEAM* own, TEAM* partner);
+    std::string valid_trade_text(TEAM* own, TEAM* partner);
+    void build_trade_search_results(const WM_RECT& rect);
 };
 
 // The registration of the transactions page with the page factory.

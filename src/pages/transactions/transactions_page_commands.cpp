@@ -26,6 +26,7 @@
 #include "model/world/world_settings.h"
 #include "pages/team/team_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "ui/panels/player_selections.h"
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
@@ -604,6 +605,17 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_command(int code, int value)
     case TRANSACTIONS_CODE_TEAM_REPORT:
     case TRANSACTIONS_CODE_DELETE_TRADE:
         return trade_command(*this, code, value);
+    case TRANSACTIONS_CODE_SCOUTING_SOURCE:
+        // The agency, or a coach who exists: the menu offers no other.
+        if (value == -1 || (value > 0 && current_database->get_coach(value)))
+            shown_scout = value;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case TRANSACTIONS_CODE_PARTNER_LEAGUE:
+    case TRANSACTIONS_CODE_PARTNER_TEAM:
+    case TRANSACTIONS_CODE_CASH_SIDE_0:
+    case TRANSACTIONS_CODE_CASH_SIDE_1:
+        return handle_trade_edit(code, value);
     case TRANSACTIONS_CODE_REVOKE_PLAYER_OFFER:
     case TRANSACTIONS_CODE_REVOKE_PLAYER_OFFER_YES:
     case TRANSACTIONS_CODE_REVOKE_STAFF_OFFER:
@@ -620,6 +632,9 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_command(int code, int value)
     case TRANSACTIONS_CODE_DELETE_PERSONNEL_YES:
         return commissioner_command(*this, code, value);
     default:
+        if ((code >= TRANSACTIONS_CODE_PICK_SIDE_0_FIRST && code <= TRANSACTIONS_CODE_PICK_SIDE_0_LAST) ||
+            (code >= TRANSACTIONS_CODE_PICK_SIDE_1_FIRST && code <= TRANSACTIONS_CODE_PICK_SIDE_1_LAST))
+            return handle_trade_edit(code, value);
         return PAGE_BASE::handle_page(nullptr, code, value);
     }
 }

@@ -220,6 +220,7 @@ bool transactions_view_built(int32_t tab_item_id)
     case TRANSACTIONS_TAB_COMPLETE_LOG:
     case TRANSACTIONS_TAB_OFFSEASON_CENTER:
     case TRANSACTIONS_TAB_MINOR_LEAGUE_FREE_AGENTS:
+    case TRANSACTIONS_TAB_INITIATE_TRADE:
         return true;
     default:
         return false;
