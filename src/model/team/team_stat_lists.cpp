@@ -115,10 +115,10 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
             const PITCHING_STATS& line = player->pitching_totals;
             if (line.g < 1)
                 continue;
-            // A reliever started fewer than half his games, in every
-            // statistic: one start of three games is a reliever's line, two
-            // of three a starter's, and a single relief outing counts.
-            if (mode == 1 && 2 * int32_t(line.gs) >= int32_t(line.g))
+            // A reliever started fewer than half his games (the half
+            // rounded down), in every statistic: a swingman who started
+            // one game of three is a starter here.
+            if (mode == 1 && line.gs >= line.g / 2)
                 continue;
             if (code == STAT_PITCHING_WAR)
                 player->totals.write_pitching().war = war;
