@@ -515,6 +515,47 @@ TEST_F(LeagueStatsPage, TheBattingLeadersRankTiesAndChooseWithTheMouse)
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_batting_leaders", 0, 160, 1023, 719));
 }
 
+TEST_F(LeagueStatsPage, AThirdSubLeagueIsChosenWithoutReachingCombined)
+{
+    add_batting_season();
+    auto* north = new SUB_LEAGUE();
+    north->name.set("Northern Conference");
+    league->sub_leagues.add(north);
+    LEAGUE_STATS_PAGE* page = open(STATS_VIEW_BATTING_LEADERS);
+    EXPECT_EQ(items_of(page->scope_menu), (std::vector<std::string>{"Combined", "Atlantic Conference",
+                                                                    "Pacific Conference", "Northern Conference"}));
+    ASSERT_TRUE(choose(page->scope_menu, "Northern Conference"));
+    EXPECT_EQ(local_user.leaders_scope, 2);
+    EXPECT_STREQ(shown_page()->scope_menu->get_text(), "League Scope: Northern Conference");
+    EXPECT_EQ(board_lines("Home Runs").size(), 0u) << "no club plays in it";
+    // A scope the league does not have shows every sub-league.
+    local_user.leaders_scope = 7;
+    page = open(STATS_VIEW_BATTING_LEADERS);
+    EXPECT_EQ(local_user.leaders_scope, -1);
+    EXPECT_STREQ(page->scope_menu->get_text(), "League Scope: Combined");
+}
+
+TEST_F(LeagueStatsPage, FewerThanTwoSubLeaguesShowNoScopeMenu)
+{
+    add_batting_season();
+    // The list owns its sub-leagues: it is shortened and restored in place.
+    const int32_t sub_leagues = league->sub_leagues.count;
+    league->sub_leagues.count = 1;
+    local_user.leaders_scope = -1;
+    LEAGUE_STATS_PAGE* page = open(STATS_VIEW_BATTING_LEADERS);
+    EXPECT_EQ(page->scope_menu, nullptr);
+    EXPECT_EQ(page->players_menu->x - page->panel_frame->content->x, 0);
+    EXPECT_EQ(local_user.leaders_scope, 0);
+    EXPECT_EQ(board_lines("Home Runs")[1], "A. Quill, HAL") << "the first sub-league's players";
+    // Without any sub-league the boards show their titles alone.
+    league->sub_leagues.count = 0;
+    page = open(STATS_VIEW_PITCHING_LEADERS);
+    EXPECT_EQ(page->scope_menu, nullptr);
+    ASSERT_NE(board("Earned Run Average"), nullptr);
+    EXPECT_EQ(board_lines("Earned Run Average").size(), 0u);
+    league->sub_leagues.count = sub_leagues;
+}
+
 TEST_F(LeagueStatsPage, ARowEqualToTheLeaderSharesHisRank)
 {
     add_hitter(701, "Kim", "Ash", club("Halifax"), 12, 6);
