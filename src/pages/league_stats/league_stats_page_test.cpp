@@ -349,7 +349,7 @@ protected:
         player->streaks.add(streak);
     }
     // Ten qualified hitters, a power hitter and his equals among them.
-    void add_batting_season()
+    std::vector<PLAYER*> add_batting_season()
     {
         const char* names[][2] = {{"Ada", "Quill"}, {"Ben", "Roe"},   {"Cy", "Stone"},  {"Dee", "Tarn"},
                                   {"Eli", "Urso"},  {"Fay", "Vance"}, {"Gus", "Wren"},  {"Hal", "Yates"},
@@ -357,8 +357,11 @@ protected:
         const int16_t home_runs[] = {10, 9, 9, 8, 7, 6, 5, 4, 3, 2};
         const char* cities[] = {"Halifax", "Tucson", "Quebec", "Boston", "Victoria", "Reno",
                                 "Norfolk", "Eugene", "Portland", "Boise"};
+        std::vector<PLAYER*> hitters;
         for (int32_t i = 0; i < 10; ++i)
-            add_hitter(600 + i, names[i][0], names[i][1], club(cities[i]), int16_t(9 + i), home_runs[i]);
+            hitters.push_back(
+                add_hitter(600 + i, names[i][0], names[i][1], club(cities[i]), int16_t(9 + i), home_runs[i]));
+        return hitters;
     }
 };
 
@@ -691,15 +694,41 @@ TEST_F(LeagueStatsPage, StreakBoardsMarkRunningStreaksAndGiveTheRecordsYear)
 
 TEST_F(LeagueStatsPage, TheFieldingViewHasNoPlayersMenuAndResetsTheKind)
 {
-    add_batting_season();
+    const std::vector<PLAYER*> hitters = add_batting_season();
+    // Shortstops' lines: innings, chances and errors.
+    for (int32_t i = 0; i < 10; ++i) {
+        PLAYER* player = hitters[size_t(i)];
+        auto* line = new BASIC_FIELDING_STATS();
+        line->year = SEASON;
+        line->league_id = LEAGUE_ID;
+        line->team_id = player->team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->position = 6;
+        line->g = 10;
+        line->ip = int16_t(i == 0 || i == 9 ? 150 : 80 + i);
+        line->ipf = int16_t(i == 9 ? 2 : 1);
+        line->po = int16_t(15 + i);
+        line->a = int16_t(25 + 2 * i);
+        line->e = int16_t(i % 3);
+        line->tc = int16_t(line->po + line->a + line->e);
+        line->dp = int16_t(i / 2);
+        player->fielding_lines.add(line);
+    }
+    local_user.leaders_scope = -1;
     local_user.leaders_players = 2;
     LEAGUE_STATS_PAGE* page = open(STATS_VIEW_FIELDING_LEADERS);
     EXPECT_EQ(page->players_menu, nullptr);
     ASSERT_NE(page->position_menu, nullptr);
     EXPECT_EQ(page->position_menu->x - page->panel_frame->content->x, 304);
     EXPECT_EQ(local_user.leaders_players, 0);
-    EXPECT_NE(board("Zone Rating"), nullptr);
+    const std::vector<std::string> innings = board_lines("Innings Played");
+    ASSERT_GE(innings.size(), 3u);
+    EXPECT_EQ(innings[0], "150.2 IP");
+    EXPECT_EQ(innings[1], "J. Abbot, BOI");
+    EXPECT_EQ(innings[2], "1.|A. Quill, HAL|150.1") << "whole innings share the rank";
     EXPECT_NE(board("Passed Balls"), nullptr);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_fielding_leaders", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStatsPage, SortableStatsApplyQualifierAndRookiesTogether)
@@ -723,6 +752,7 @@ TEST_F(LeagueStatsPage, SortableStatsApplyQualifierAndRookiesTogether)
     EXPECT_EQ(upper(page->rookies_menu->get_text()), "PLAYERS: ONLY ROOKIES");
     ASSERT_EQ(page->players.count, 1);
     EXPECT_EQ(page->players.get(0), rookie);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_sortable", 0, 160, 1023, 719));
 }
 
 }  // namespace
