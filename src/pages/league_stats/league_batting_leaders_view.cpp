@@ -47,7 +47,7 @@ void LEAGUE_STATS_PAGE::create_batting_leaders_view(bool projected)
     // The pitching view's fourth kind has no batting counterpart.
     if (local_user.leaders_players < 0 || local_user.leaders_players > 2)
         local_user.leaders_players = 0;
-    if (local_user.leaders_position < 0 || local_user.leaders_position > 9)
+    if (local_user.leaders_position < 0 || local_user.leaders_position > 10)
         local_user.leaders_position = 0;
     const int32_t scope = normalise_leaders_scope(*league, projected);
     int32_t x = 0;

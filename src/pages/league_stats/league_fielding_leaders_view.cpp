@@ -42,7 +42,7 @@ void LEAGUE_STATS_PAGE::create_fielding_leaders_view()
     // The boards rank qualified fielders; the batting and pitching views
     // shown afterwards start from that choice too.
     local_user.leaders_players = 0;
-    if (local_user.leaders_position < 0 || local_user.leaders_position > 9)
+    if (local_user.leaders_position < 0 || local_user.leaders_position > 10)
         local_user.leaders_position = 0;
     const int32_t scope = normalise_leaders_scope(*league, false);
     int32_t x = 0;

@@ -559,6 +559,25 @@ TEST_F(LeagueStatsPage, FewerThanTwoSubLeaguesShowNoScopeMenu)
     league->sub_leagues.count = sub_leagues;
 }
 
+TEST_F(LeagueStatsPage, APositionTheMenuLacksIsShownOrDropped)
+{
+    struct CASE {
+        int32_t position;
+        const char* caption;
+        int32_t kept;
+    };
+    // The designated hitter comes from other screens' choices.
+    const CASE cases[] = {{10, "Position: DH", 10}, {6, "Position: SS", 6}, {77, "Position: Combined", 0},
+                          {-3, "Position: Combined", 0}};
+    for (const CASE& c : cases) {
+        local_user.leaders_position = c.position;
+        LEAGUE_STATS_PAGE* page = open(STATS_VIEW_BATTING_LEADERS);
+        ASSERT_NE(page->position_menu, nullptr);
+        EXPECT_STREQ(page->position_menu->get_text(), c.caption);
+        EXPECT_EQ(local_user.leaders_position, c.kept);
+    }
+}
+
 TEST_F(LeagueStatsPage, ARowEqualToTheLeaderSharesHisRank)
 {
     add_hitter(701, "Kim", "Ash", club("Halifax"), 12, 6);
