@@ -172,10 +172,18 @@ protected:
         LEAGUE_PAGES_BENCH::SetUp();
         register_league_stats_page();
         reset_settings();
+        // The player lists share their filters: another test's must not
+        // narrow the sortable list.
+        saved_list_settings = player_list_state().list_settings;
+        player_list_state().list_settings = PLAYER_LIST_SETTINGS{};
+        saved_keep = player_list_state().keep_list_settings;
+        player_list_state().keep_list_settings = 0;
     }
     void TearDown() override
     {
         reset_settings();
+        player_list_state().list_settings = saved_list_settings;
+        player_list_state().keep_list_settings = saved_keep;
         register_page_class(LEAGUE_STATS_PAGE_ID, nullptr);
         register_page_constructor(LEAGUE_STATS_PAGE_ID, nullptr);
         LEAGUE_PAGES_BENCH::TearDown();
@@ -349,6 +357,9 @@ protected:
         player->streaks.add(streak);
     }
     // Ten qualified hitters, a power hitter and his equals among them.
+    PLAYER_LIST_SETTINGS saved_list_settings;
+    uint8_t saved_keep = 0;
+
     std::vector<PLAYER*> add_batting_season()
     {
         const char* names[][2] = {{"Ada", "Quill"}, {"Ben", "Roe"},   {"Cy", "Stone"},  {"Dee", "Tarn"},
