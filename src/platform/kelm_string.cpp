@@ -587,3 +587,10 @@ void append_growing_line(KELM_STRING& accumulator, const char* line, size_t leng
     accumulator.text[used + added] = '\n';
     accumulator.text[used + added + 1] = 0;
 }
+
+KELM_STRING make_int_string(int32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return KELM_STRING(text);
+}

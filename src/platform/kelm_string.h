@@ -85,6 +85,10 @@ public:
     int32_t minimum_size = 0;
 };
 
+// The number in decimal ("%d"), as a text of its own: the filling of a
+// "%n" token in a message.
+KELM_STRING make_int_string(int32_t value);
+
 KELM_STRING operator+(const KELM_STRING& a, const KELM_STRING& b);
 KELM_STRING operator+(const KELM_STRING& a, const char* b);
 KELM_STRING operator+(const char* a, const KELM_STRING& b);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -519,4 +520,14 @@ TEST(KelmString, DamagedStoredFormsFailWithoutAllocating)
         EXPECT_TRUE(s.is_empty());
         EXPECT_LT(s.capacity, 16);
     }
+}
+
+TEST(KelmString, IntStringsFillANumberToken)
+{
+    const struct {
+        int32_t value;
+        const char* text;
+    } cases[] = {{0, "0"}, {7, "7"}, {-42, "-42"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(make_int_string(c.value).c_str(), c.text);
 }

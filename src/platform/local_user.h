@@ -132,6 +132,20 @@ public:
     // they are equal). Both off at start.
     uint8_t bookmark_toolbar_flag = 0;
     uint8_t toolbar_setting = 0;
+    // The statistics screens' choices, kept while the program runs so that
+    // a rebuilt page or a visit elsewhere finds them again; never in a link
+    // or the profile. The league level the player lists' statistics show;
+    // the sortable list's qualifier (0 all, 1 batting, 2 pitching) and
+    // rookies flag; the leader boards' sub-league (-1 all), players kind
+    // and position (0 all); the team pitching view's staff (0 all, 1
+    // starters, 2 bullpen).
+    int32_t stats_level = 0;
+    int32_t stats_qualifier = 0;
+    uint8_t stats_rookies_only = 0;
+    int32_t leaders_scope = 0;
+    int32_t leaders_players = 0;
+    int32_t leaders_position = 0;
+    int32_t team_pitching_staff = 0;
 };
 
 extern LOCAL_USER local_user;

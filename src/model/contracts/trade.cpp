@@ -203,6 +203,16 @@ bool TRADE::has_content() const
     return false;
 }
 
+bool TRADE::second_side_has_items() const
+{
+    if (get_player_count(1) > 0 || cash[1] != 0)
+        return true;
+    for (int i = 0; i < TRADE_PICK_SLOTS; ++i)
+        if (draft_round[1][i] != 0)
+            return true;
+    return false;
+}
+
 bool TRADE_LOG::get_from_data_device(DATA_DEVICE* device)
 {
     const int32_t version = trades_file_version;

@@ -112,6 +112,8 @@ public:
     int get_player_count(int side) const;
     // Any player, pick or cash on either side.
     bool has_content() const;
+    // The second side gives anything: a player, a pick or cash.
+    bool second_side_has_items() const;
     // Players, picks and each side's cash above 0 (trade_rules.cpp).
     int32_t trade_item_count() const;
 

@@ -111,6 +111,32 @@ TEST_F(TradeTest, TruncatedRecordFailsWithErrorSet)
     }
 }
 
+// Whatever the first side offers, only the second side's players, picks
+// or cash count.
+TEST_F(TradeTest, SecondSideHasItems)
+{
+    TRADE first_only;
+    first_only.add_player(0, 4);
+    first_only.draft_round[0][0] = 1;
+    first_only.cash[0] = 500;
+    TRADE player;
+    player.player_id[1][4] = 8;  // the last used slot
+    TRADE pick;
+    pick.draft_round[1][4] = 3;
+    TRADE cash;
+    cash.cash[1] = -50;
+    const struct {
+        const TRADE* trade;
+        bool expected;
+        const char* why;
+    } cases[] = {{&first_only, false, "the first side alone"},
+                 {&player, true, "a player"},
+                 {&pick, true, "a pick"},
+                 {&cash, true, "cash"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.trade->second_side_has_items(), c.expected) << c.why;
+}
+
 TEST_F(TradeTest, PlayerSlotsAndClear)
 {
     TRADE t;

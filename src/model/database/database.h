@@ -257,6 +257,10 @@ public:
     // The strongest active top-level league (else the strongest active one);
     // on equal strength the later league in the world's list.
     static LEAGUE* get_main_league(DATABASE* database);
+    // The league the user's screens show: the current league, or, when it
+    // is gone (deleted since, or a stale id), the main league, which then
+    // becomes the current one. Null only without any league.
+    static LEAGUE* take_current_league(DATABASE* database);
     static const char* get_team_name(int32_t team_id, DATABASE* database, bool with_nickname);
     static const char* get_team_abbreviation(int32_t team_id, DATABASE* database);
     static const char* get_team_nickname(int32_t team_id);  // the name when it has none

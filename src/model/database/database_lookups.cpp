@@ -219,6 +219,19 @@ KEPT_MAIN_LEAGUE kept_main_league;
 
 }  // namespace
 
+LEAGUE* DATABASE::take_current_league(DATABASE* database)
+{
+    database = or_current(database);
+    if (!database || !database->world)
+        return nullptr;
+    if (LEAGUE* league = database->get_league(current_league_id))
+        return league;
+    LEAGUE* main = get_main_league(database);
+    if (main)
+        current_league_id = main->league_id;
+    return main;
+}
+
 LEAGUE* DATABASE::get_main_league(DATABASE* database)
 {
     database = or_current(database);

@@ -668,8 +668,10 @@ public:
                           int32_t year, bool projection, int32_t period);
     // The league's players of this year for the statistics screens: kind 1
     // batters and 2 pitchers with the playing time of a title, any other
-    // kind everyone; split -1 none.
-    void get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, int32_t split);
+    // kind everyone; sub_league_index -1 all sub-leagues, else the players
+    // whose club of the league is in it; split -1 none.
+    void get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, int32_t sub_league_index,
+                               int32_t split = -1);
     void get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, int32_t mode);
     // Appends an accomplishment (type 1..17: feats, seasons, triple crown,
     // career milestones, streaks) dated today; the player's morale and, for

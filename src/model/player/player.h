@@ -1256,6 +1256,8 @@ public:
     void add_award(int32_t award_league_id, int32_t sub_league_id, int32_t award_id, int32_t award_position);
     // His awards of the league and id up to the year (0: every year).
     int32_t count_awards(int32_t year, int32_t award_league_id, int32_t award_id) const;
+    // He won the award of the league in that year (0: in any year).
+    bool has_award(int32_t award_league_id, int32_t award_id, int32_t year) const;
     void add_league_leader(int32_t leader_league_id, int32_t sub_league_id, int32_t category, int32_t place,
                            double amount);
     // The year of his first (last) season line of the league (0: any) in

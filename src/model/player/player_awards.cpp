@@ -136,6 +136,17 @@ int32_t PLAYER::count_awards(int32_t year, int32_t award_league_id, int32_t awar
     return count;
 }
 
+bool PLAYER::has_award(int32_t award_league_id, int32_t award_id, int32_t year) const
+{
+    for (int32_t i = 0; i < awards.count; i++) {
+        const auto* award = static_cast<const PLAYER_AWARD*>(awards.get(i));
+        if (award && award->league_id == award_league_id && award->award_id == award_id &&
+            (year == 0 || award->year == year))
+            return true;
+    }
+    return false;
+}
+
 void PLAYER::add_league_leader(int32_t leader_league_id, int32_t sub_league_id, int32_t category, int32_t place,
                                double amount)
 {

@@ -202,6 +202,27 @@ TEST_F(PlayerAwards, CountsAwardsUpToAYear)
     EXPECT_EQ(player.count_awards(0, LEAGUE_ID, 4), 1);
 }
 
+// Year 0 finds the award of any season; a year only that season's, of
+// that league and award.
+TEST_F(PlayerAwards, HasAwardOfAYearOrAnyYear)
+{
+    database.world->current_date.year = 2011;
+    player.add_award(LEAGUE_ID, 0, 5, 0);
+    const struct {
+        int32_t league;
+        int32_t award;
+        int32_t year;
+        bool expected;
+    } cases[] = {
+        {LEAGUE_ID, 5, 0, true},  {LEAGUE_ID, 5, 2011, true},     {LEAGUE_ID, 5, 2012, false},
+        {LEAGUE_ID, 4, 0, false}, {LEAGUE_ID + 1, 5, 0, false}, {LEAGUE_ID, 5, 2010, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(player.has_award(c.league, c.award, c.year), c.expected)
+            << "league " << c.league << " award " << c.award << " year " << c.year;
+    EXPECT_FALSE(PLAYER().has_award(LEAGUE_ID, 5, 0)) << "no awards at all";
+}
+
 TEST_F(PlayerAwards, LeagueLeaderPlacingsTakeTheSeasonYear)
 {
     player.add_league_leader(LEAGUE_ID, 1, 4, 2, 0.345);

@@ -338,6 +338,59 @@ TEST_F(LeaderLists, QualifiedPlayersNeedTheTitlesPlayingTime)
     EXPECT_EQ(qualified(2), (std::vector<int32_t>{ace->id, short_ace->id, minor_ace->id}));
 }
 
+// At 100 team games a title needs 310 plate appearances and 100 whole
+// innings (270 and 80 below a parent league); thirds of an inning never
+// make up a missing one.
+TEST_F(LeaderLists, QualifiedPlayersAtAHundredGames)
+{
+    struct CASE {
+        int32_t parent;
+        int32_t kind;
+        int16_t pa;
+        int16_t ip;
+        uint8_t ipf;
+        bool listed;
+    };
+    const CASE cases[] = {
+        {0, 1, 310, 0, 0, true},  {0, 1, 309, 0, 0, false}, {7, 1, 270, 0, 0, true}, {7, 1, 269, 0, 0, false},
+        {0, 2, 0, 100, 0, true},  {0, 2, 0, 99, 2, false},  {7, 2, 0, 80, 0, true},  {7, 2, 0, 79, 2, false},
+    };
+    east->standing.g = 100;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "parent " << c.parent << " kind " << c.kind << " " << c.pa << " PA "
+                                        << c.ip << "." << int(c.ipf) << " IP");
+        league->parent_league_id = c.parent;
+        PLAYER* player = c.kind == 1 ? add_hitter(east, c.pa, 1) : add_pitcher(east, 20, 20, c.ip, 1);
+        if (c.kind == 2)
+            static_cast<BASIC_PITCHING_STATS*>(player->pitching_lines.get(0))->ipf = c.ipf;
+        PTRARRAY list;
+        league->get_qualified_players(&list, c.kind, false, -1);
+        bool listed = false;
+        for (int32_t i = 0; i < list.count; ++i)
+            listed = listed || list.get(i) == player;
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
+// A sub-league takes the players whose club of the league plays in it.
+TEST_F(LeaderLists, QualifiedPlayersOfOneSubLeague)
+{
+    PLAYER* in_east = add_hitter(east, 40, 10);
+    PLAYER* in_west = add_hitter(west, 40, 10);
+    const struct {
+        int32_t sub_league;
+        std::vector<int32_t> expected;
+    } cases[] = {{-1, {in_east->id, in_west->id}}, {0, {in_east->id}}, {1, {in_west->id}}, {5, {}}};
+    for (const auto& c : cases) {
+        PTRARRAY list;
+        league->get_qualified_players(&list, 0, false, c.sub_league);
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < list.count; ++i)
+            out.push_back(static_cast<PLAYER*>(list.get(i))->id);
+        EXPECT_EQ(out, c.expected) << "sub-league " << c.sub_league;
+    }
+}
+
 // Spring training leaders are measured against the spring games S of the
 // player's team (20 when it has played none): rate codes need 2 x S plate
 // appearances, S x 0.5 innings, S x 0.25 for the relievers.

@@ -498,7 +498,8 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
     sort_best_first(out, code);
 }
 
-void LEAGUE::get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, int32_t split)
+void LEAGUE::get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, int32_t sub_league_index,
+                                   int32_t split)
 {
     if (!out)
         return;
@@ -522,6 +523,8 @@ void LEAGUE::get_qualified_players(PTRARRAY* out, int32_t kind, bool rookies, in
                 continue;
         }
         TEAM* team = team_by_id(player->find_team_in_league(league_id, -1));
+        if (sub_league_index >= 0 && (!team || team->sub_league_id != sub_league_index))
+            continue;
         const double g = team ? team->standing.g : rules_schedule_games_per_team;
         // Without a split the playing time is that of the regular season.
         const int32_t line_split = split == -1 ? SPLIT_REGULAR_SEASON : split;

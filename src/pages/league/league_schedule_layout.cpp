@@ -181,13 +181,9 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
     if (!world)
         return;
     clock_seconds = world->rts_clock;
-    LEAGUE* league = world->get_league(current_league_id);
-    if (!league) {
-        league = DATABASE::get_main_league(database);
-        if (!league)
-            return;
-        current_league_id = league->league_id;
-    }
+    LEAGUE* league = DATABASE::take_current_league(database);
+    if (!league)
+        return;
     league_id = league->league_id;
     IMAGE* logo = league->get_logo_image(LOGO_SIZE, LOGO_SIZE);
     refresh_day_list();

@@ -164,17 +164,14 @@ int32_t LEAGUE_STANDINGS_PAGE::monitor()
 
 LEAGUE* LEAGUE_STANDINGS_PAGE::take_current_league()
 {
-    league_id = current_league_id;
-    if (LEAGUE* league = find_league(league_id))
-        return league;
+    const int32_t wanted = current_league_id;
     // A stale current league (a league deleted since) falls back to the
     // main league rather than ending the program.
-    LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
-    if (main) {
+    LEAGUE* league = DATABASE::take_current_league(current_database);
+    if (league && league->league_id != wanted)
         add_to_log_file("LEAGUE_STANDINGS_PAGE::create_page", "invalid league ID: the main league is shown", true);
-        current_league_id = league_id = main->league_id;
-    }
-    return main;
+    league_id = league ? league->league_id : wanted;
+    return league;
 }
 
 void LEAGUE_STANDINGS_PAGE::create_page()

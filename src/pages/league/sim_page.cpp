@@ -95,12 +95,7 @@ void SIM_PAGE::create_page()
     content = nullptr;
     stop_button = nullptr;
     DATABASE* database = current_database;
-    LEAGUE* league = database ? database->get_league(current_league_id) : nullptr;
-    if (!league && database) {
-        league = DATABASE::get_main_league(database);
-        if (league)
-            current_league_id = league->league_id;
-    }
+    LEAGUE* league = database ? DATABASE::take_current_league(database) : nullptr;
     league_id = league ? league->league_id : current_league_id;
     panel_frame = make_widget<PANEL_FRAME>(
         nullptr, PANEL_FRAME_LAYOUT{.rect = {0, 0, get_area_width(), get_area_height()}, .header_text = "Simulating"});

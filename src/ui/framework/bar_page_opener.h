@@ -6,9 +6,10 @@
 // Pages whose link record does not begin with the manager are built through
 // their own constructors, so that a manager id is never read as a team or a
 // league: a team page for the current team on the tab, with the report its
-// Reports view starts on (0 keeps the last one); the league standings and
-// schedule on the view (0 lets the page choose its first one); the game
-// setup page for the current league on the view. Any other
+// Reports view starts on (0 keeps the last one); the league standings,
+// schedule and statistics on the view (0 lets the standings and schedule
+// choose their first one); the game setup page for the current league on
+// the view. Any other
 // page gets a link of the active manager's id (-1 without one) and the tab,
 // which those pages read. False when the page could not be built (the
 // factory has reported why).
