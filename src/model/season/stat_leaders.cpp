@@ -480,7 +480,9 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
             if (mode != PITCHING_NO_MINIMUM && is_pitching_rate_code(code) &&
                 !meets(period_minimum(period, false, relievers, g, m_p, m_b, today), 0, innings_of(line), line.bf))
                 continue;
-            if (relievers && line.gs * 2 >= line.g)
+            // A reliever started fewer than half his games, the half
+            // counted in whole games (5 starts of 11 games is no reliever).
+            if (relievers && line.gs >= line.g / 2)
                 continue;
         } else {
             player->calc_fielding_stats_for_year(year, league_id, 0, position, sub_league_index);

@@ -675,8 +675,11 @@ TEST_F(LeagueStatsPage, RelieversStartFewerThanHalfTheirGames)
         uint8_t gs;
         bool reliever;
     };
-    const CASE cases[] = {{12, 5, true}, {10, 5, false}, {1, 0, true}, {20, 20, false}};
-    for (int32_t i = 0; i < 4; ++i)
+    // Half the games is counted in whole games: 5 starts of 11 are not below
+    // 11 / 2 = 5, and a single relief outing is not below 1 / 2 = 0.
+    const CASE cases[] = {{12, 5, true}, {11, 5, false}, {10, 5, false}, {1, 0, false}, {20, 20, false}};
+    constexpr int32_t COUNT = int32_t(std::size(cases));
+    for (int32_t i = 0; i < COUNT; ++i)
         add_pitcher(810 + i, "Rel", std::string(1, char('A' + i)).c_str(), halifax, cases[i].g, cases[i].gs, 20, 0, 5);
     local_user.leaders_scope = -1;
     local_user.leaders_players = 1;
@@ -687,7 +690,7 @@ TEST_F(LeagueStatsPage, RelieversStartFewerThanHalfTheirGames)
     std::string listed;
     for (const std::string& line : games)
         listed += line + ";";
-    for (int32_t i = 0; i < 4; ++i) {
+    for (int32_t i = 0; i < COUNT; ++i) {
         const std::string name = std::string("R. ") + char('A' + i) + ", HAL";
         EXPECT_EQ(listed.find(name) != std::string::npos, cases[i].reliever)
             << int(cases[i].g) << " G, " << int(cases[i].gs) << " GS";
