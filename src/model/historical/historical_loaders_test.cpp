@@ -114,6 +114,9 @@ protected:
     void SetUp() override
     {
         HistoricalTestWorld::SetUp();
+        // The program's one pending notice outlives a test: clear one another
+        // test left, so the loaders' own notices are the ones read here.
+        status_notice = STATUS_NOTICE{};
         ASSERT_TRUE(point_historical_import_folder(database, league));
         database->historical_import.hist_year = 1927;
         for (const char* name : TABLES)

@@ -296,15 +296,21 @@ TEST_F(LeaderLists, PeriodMinimumsFollowTheTable)
 
 // A reliever list outside the season halves the games first: at home, 10 /
 // 2 x 1.0 x 0.5 = 2.5 innings, rounded to 3; starters of half their games
-// are never relievers.
+// are never relievers, the half counted in whole games (so a reliever has
+// pitched at least twice: no start is below 1 / 2 = 0).
 TEST_F(LeaderLists, RelieverListsHalveTheGamesOfAPeriod)
 {
     set_today(6, 18);
     const SCHEDULED_GAME* game = add_game(6, 2);
-    PLAYER* three = add_pitcher(east, 1, 0, 3, 1);
-    pitch_in(three, game, 3, 1);
-    PLAYER* two = add_pitcher(east, 1, 0, 2, 1);
-    pitch_in(two, game, 2, 0);
+    const SCHEDULED_GAME* next = add_game(6, 3);
+    PLAYER* three = add_pitcher(east, 2, 0, 3, 1);
+    pitch_in(three, game, 2, 1);
+    pitch_in(three, next, 1, 0);
+    PLAYER* two = add_pitcher(east, 2, 0, 2, 1);
+    pitch_in(two, game, 1, 0);
+    pitch_in(two, next, 1, 0);
+    PLAYER* once = add_pitcher(east, 1, 0, 4, 0);
+    pitch_in(once, game, 4, 0);
     PLAYER* starter = add_pitcher(east, 1, 1, 6, 1);
     pitch_in(starter, game, 6, 0, 1);
     EXPECT_EQ(period_ids(634, 1, 25), (std::vector<int32_t>{three->id}));
