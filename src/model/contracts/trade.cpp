@@ -163,6 +163,22 @@ bool TRADE::add_player(int side, int32_t id)
     return false;
 }
 
+bool TRADE::set_cash(int side, int32_t amount)
+{
+    if (!valid_side(side))
+        return false;
+    cash[side] = amount > 0 ? amount : 0;
+    return true;
+}
+
+bool TRADE::set_draft_pick(int side, int slot, int32_t round)
+{
+    if (!valid_side(side) || slot < 0 || slot >= TRADE_PICK_SLOTS || round < 0)
+        return false;
+    draft_round[side][slot] = round;
+    return true;
+}
+
 bool TRADE::has_player(int32_t id) const
 {
     for (int side = 0; side < 2; ++side)

@@ -107,6 +107,12 @@ public:
     // (or the side is not 0 or 1).
     bool add_player(int side, int32_t player_id);
     bool has_player(int32_t player_id) const;
+    // The cash the side gives, a negative amount as none; false for a side
+    // that is not 0 or 1.
+    bool set_cash(int side, int32_t amount);
+    // The round a pick slot of the side names (0 empties it); false for a
+    // bad side, slot or a negative round.
+    bool set_draft_pick(int side, int slot, int32_t round);
     // Clears every used slot of both sides that holds the player.
     void remove_player(int32_t player_id);
     int get_player_count(int side) const;

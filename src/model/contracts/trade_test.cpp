@@ -137,6 +137,45 @@ TEST_F(TradeTest, SecondSideHasItems)
         EXPECT_EQ(c.trade->second_side_has_items(), c.expected) << c.why;
 }
 
+// The trade screen's cash fields and pick menus go through these: a
+// negative amount gives no cash, and a bad side, slot or round changes nothing.
+TEST_F(TradeTest, CashAndPicksAreSetOnlyInRange)
+{
+    TRADE t;
+    struct CASH_CASE {
+        int side;
+        int32_t amount;
+        bool taken;
+        int32_t stored;
+    };
+    for (const CASH_CASE& c : {CASH_CASE{0, 500000, true, 500000}, CASH_CASE{1, -20, true, 0},
+                               CASH_CASE{2, 100, false, 0}, CASH_CASE{-1, 100, false, 0}}) {
+        t.cash[0] = t.cash[1] = 0;
+        EXPECT_EQ(t.set_cash(c.side, c.amount), c.taken) << c.side << " " << c.amount;
+        if (c.taken) {
+            EXPECT_EQ(t.cash[c.side], c.stored);
+        }
+    }
+    struct PICK_CASE {
+        int side;
+        int slot;
+        int32_t round;
+        bool taken;
+    };
+    for (const PICK_CASE& c : {PICK_CASE{0, 0, 2, true}, PICK_CASE{1, TRADE_PICK_SLOTS - 1, 0, true},
+                               PICK_CASE{0, TRADE_PICK_SLOTS, 1, false}, PICK_CASE{0, -1, 1, false},
+                               PICK_CASE{2, 0, 1, false}, PICK_CASE{0, 1, -3, false}}) {
+        TRADE p;
+        p.draft_round[1][TRADE_PICK_SLOTS - 1] = 4;
+        EXPECT_EQ(p.set_draft_pick(c.side, c.slot, c.round), c.taken) << c.side << " " << c.slot << " " << c.round;
+        if (c.taken) {
+            EXPECT_EQ(p.draft_round[c.side][c.slot], c.round);
+        } else {
+            EXPECT_EQ(p.draft_round[0][1], 0);
+        }
+    }
+}
+
 TEST_F(TradeTest, PlayerSlotsAndClear)
 {
     TRADE t;

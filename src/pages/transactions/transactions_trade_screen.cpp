@@ -601,7 +601,7 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_trade_edit(int32_t code, int32_t value)
         const int side = code == TRANSACTIONS_CODE_CASH_SIDE_0 ? 0 : 1;
         const WM_TEXT_EDIT* edit = cash_edits[side];
         if (edit && !edit->read_only)
-            trade->cash[side] = std::max(parse_money_text(edit->get_text(), database), 0);
+            trade->set_cash(side, parse_money_text(edit->get_text(), database));
         return WM_RESULT_NONE;
     }
     const int side = code >= TRANSACTIONS_CODE_PICK_SIDE_1_FIRST ? 1 : 0;
@@ -614,6 +614,6 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_trade_edit(int32_t code, int32_t value)
     if (value > 0 && trade->draft_round[side][slot] != value &&
         draft->count_team_picks_after_transfers(trade->team_id[side], value) <= picks_named(*trade, side, value))
         return WM_RESULT_NONE;
-    trade->draft_round[side][slot] = value;
+    trade->set_draft_pick(side, slot, value);
     return WM_RESULT_NONE;
 }
