@@ -2,7 +2,7 @@
 // which the club's manager sets before and after the season within the
 // league's rules, and the club's minor league affiliates with their
 // records; below them the top prospects, and beside them the depth chart of
-// the organisation (team_development_prospects.cpp).
+// the organisation (team_development_rankings.cpp).
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
-#include "pages/team/team_development_prospects.h"
+#include "pages/team/team_development_rankings.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_texts.h"
 #include "pages/team/team_view_notice.h"

@@ -16,7 +16,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/player/stat_records.h"
 #include "model/world/world.h"
-#include "pages/team/team_development_prospects.h"
+#include "pages/team/team_development_rankings.h"
 #include "pages/team/team_farm_cells.h"
 #include "pages/team/team_home_view.h"
 #include "pages/team/team_page.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The player development view's top prospects list and the depth chart of
-// the whole organisation (team_development_prospects.cpp).
+// the whole organisation (team_development_rankings.cpp).
 
 #include <cstdint>
 #include <string>

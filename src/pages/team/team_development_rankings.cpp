@@ -3,7 +3,7 @@
 // chart, a field with a box for each position listing its best players at
 // every level.
 
-#include "pages/team/team_development_prospects.h"
+#include "pages/team/team_development_rankings.h"
 
 #include <algorithm>
 #include <initializer_list>
