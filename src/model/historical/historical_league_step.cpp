@@ -269,6 +269,7 @@ bool build_major_league(IMPORTER* importer, const LEAGUE_BUILD& wanted, const st
             add_historical_divisions(sub_league, slots[s], ids);
         }
     league->set_default_league_totals();
+    league->draw_random_values();
     if (!build.world->leagues.add(league)) {
         delete league;
         importer->league_id = 0;

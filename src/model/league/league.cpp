@@ -19,6 +19,7 @@
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/rule5_draft.h"
+#include "platform/game_random.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/image.h"
@@ -115,6 +116,27 @@ SUB_LEAGUE::~SUB_LEAGUE() = default;
 DIVISION* SUB_LEAGUE::get_division(int32_t index) const
 {
     return static_cast<DIVISION*>(divisions.get(index));
+}
+
+// The league's own draws come from neither of the game's sequences: a
+// newspaper layout must change no later result of the simulation, and no
+// value a test has scripted for the next game draw.
+void LEAGUE::draw_random_values()
+{
+    uint64_t state = (uint64_t(uint32_t(league_id)) << 32) ^ uint32_t(season_year);
+    state ^= duva_draw_count() * 0x9E3779B97F4A7C15ull;
+    // The last draw goes into the next, so a second draw in a quiet world
+    // still gives new numbers.
+    for (int32_t value : random_values)
+        state = state * 31 + uint32_t(value);
+    for (int32_t& value : random_values) {
+        state += 0x9E3779B97F4A7C15ull;
+        uint64_t z = state;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        value = int32_t(z % 10000000u) + 1;
+    }
 }
 
 LEAGUE::LEAGUE()

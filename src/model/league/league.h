@@ -406,6 +406,8 @@ public:
     // tie-breaker games were added (the start is tried again once they are
     // played), or when custom playoffs name no qualifier.
     bool start_playoffs();
+    // Draws random_values afresh.
+    void draw_random_values();
     // The daily playoff step: false while the round is still being played;
     // true when it acted (the next round, the champion, or the wait for the
     // association's playoffs).
@@ -1241,6 +1243,10 @@ public:
     FIELDING_STATS* season_fielding[LEAGUE_FIELDING_LINES] = {};
     int32_t outfield_assists_count = 0;
     int32_t season_totals_counter = 0;
+    // Four numbers from 1 to 10,000,000 that lay out the league's newspaper:
+    // drawn when the league is made and again when its playoffs start, so
+    // the same messages give the same pages all season.
+    int32_t random_values[4] = {1, 1, 1, 1};
     // The pitching line of the season the last reset closed, for the
     // new-season steps that judge it after the running line was emptied.
     // Not stored: those steps run in the same event as the reset.

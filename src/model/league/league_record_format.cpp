@@ -727,6 +727,7 @@ const LEAGUE_RECORD_ROW league_record_rows[LEAGUE_RECORD_ROW_COUNT] = {
     {173, 73, ROW_FIELDS(l.starters_in_relief),
      [](LEAGUE& l) { l.starters_in_relief = l.historical_league && l.historical_year <= 1930 ? 1 : 0; }},
     {174, 74, ROW_FIELDS(l.season_totals_counter), nullptr},
+    {175, 75, ROW_FIELDS(l.random_values), [](LEAGUE& l) { l.draw_random_values(); }},
 };
 
 #undef ROW_FIELDS

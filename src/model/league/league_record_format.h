@@ -56,7 +56,7 @@ public:
 };
 
 struct LEAGUE_RECORD_ROW {
-    int16_t number;  // 1 to 173, in file order
+    int16_t number;  // 1 to 175, in file order
     int16_t from;    // first league version that stores the row; 0: every version
     bool (*transfer)(LEAGUE& league, LEAGUE_RECORD_STREAM& stream);
     // What a reader of an older file does instead; null: the constructor's
@@ -64,7 +64,7 @@ struct LEAGUE_RECORD_ROW {
     void (*when_absent)(LEAGUE& league);
 };
 
-constexpr int32_t LEAGUE_RECORD_ROW_COUNT = 174;
+constexpr int32_t LEAGUE_RECORD_ROW_COUNT = 175;
 extern const LEAGUE_RECORD_ROW league_record_rows[LEAGUE_RECORD_ROW_COUNT];
 
 // After this row the historical database is checked and a partial read

@@ -371,6 +371,8 @@ void populate(LEAGUE& l)
     l.position_players_dh = 14;
     l.starters_in_relief = 1;
     l.season_totals_counter = 123;
+    for (int32_t i = 0; i < 4; ++i)
+        l.random_values[i] = 9999990 + i;
 
     // Members that are not stored.
     l.region_id = 9;
@@ -545,6 +547,8 @@ TEST_F(LeagueRecordFormat, APopulatedLeagueReadsBackEqual)
     EXPECT_EQ(read.position_players_dh, 14);
     EXPECT_EQ(read.starters_in_relief, 1);
     EXPECT_EQ(read.season_totals_counter, 123);
+    EXPECT_EQ(read.random_values[0], 9999990);
+    EXPECT_EQ(read.random_values[3], 9999993);
 
     // The ids every owned record carries are the league's.
     EXPECT_EQ(read.amateur_draft->league_id, 7);
@@ -600,11 +604,11 @@ TEST_F(LeagueRecordFormat, RowWidthsAndTheWriterSettings)
         {16, 8},  {22, 3},     {23, 8},          {27, 10},        {30, 8},   {46, 32}, {48, 24},
         {49, 48}, {50, 80},    {53, 28},         {54, 64},        {56, 36},  {57, 40}, {58, 28},
         {62, 92}, {65, 8},     {104, 2 * 51 * 50}, {105, 10240 * 7}, {113, 160}, {133, 29 * 5},
-        {149, 20}, {162, 16},  {163, 32},        {167, 36},       {170, 7},  {172, 8}, {173, 2}, {174, 4},
+        {149, 20}, {162, 16},  {163, 32},        {167, 36},       {170, 7},  {172, 8}, {173, 2}, {174, 4}, {175, 16},
     };
     for (const Width& w : widths)
         EXPECT_EQ(row_size(record, w.row), w.bytes) << "row " << w.row;
-    EXPECT_EQ(row_start(record, 174) + 4, record.bytes.size());
+    EXPECT_EQ(row_start(record, 175) + 16, record.bytes.size());
 
     // Field order inside rows where a swap would go unnoticed by a round trip.
     auto double_at = [&](int16_t row, int index) {
@@ -855,6 +859,13 @@ TEST_F(LeagueRecordFormat, AVersion41FileKeepsTheNewerDefaults)
         EXPECT_EQ(again.starters_in_relief, 0);
         EXPECT_EQ(again.position_players_dh, 14);  // stored from 71 on
         EXPECT_EQ(again.season_totals_counter, 0);  // stored from 74 on
+        // The newspaper's numbers came at 75: an older league draws its own,
+        // within the stored range, in place of the constructor's.
+        for (int32_t value : again.random_values) {
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, 10000000);
+        }
+        EXPECT_NE(again.random_values[0], again.random_values[1]);
     }
 }
 
@@ -1145,4 +1156,22 @@ TEST_F(HistoricalDatabaseCheck, AFictionalLeagueWithTheSwitchOnIsReadWithNoCheck
     EXPECT_FALSE(read.imports_historical_rookies());
     EXPECT_EQ(status_notice.mode, 0);
     EXPECT_STREQ(read.historical_import_path.c_str(), league.historical_import_path.c_str());
+}
+
+TEST(LeagueRandomValues, DrawingThemLeavesTheGamesDrawsAlone)
+{
+    LEAGUE league;
+    league.league_id = 3;
+    duva_srand(77);
+    const int32_t expected = duva_rand();
+    duva_srand(77);
+    const int32_t script[] = {5};
+    set_random_script(script, 1);
+    league.draw_random_values();
+    // Neither the scripted value nor the sequence was taken.
+    EXPECT_EQ(duva_rand(), 5);
+    EXPECT_EQ(duva_rand(), expected);
+    const int32_t first = league.random_values[2];
+    league.draw_random_values();
+    EXPECT_NE(league.random_values[2], first);
 }

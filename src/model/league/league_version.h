@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Every league-record writer produces this layout.
-constexpr int32_t LEAGUE_RECORD_VERSION = 74;
+constexpr int32_t LEAGUE_RECORD_VERSION = 75;
 
 // The version under which the league records are read. The reader of
 // world.dat's version table sets it before the leagues are read (and to the

@@ -609,6 +609,7 @@ int32_t create_fictional_league(DATABASE* database, const NEW_GAME_COUNTS* count
     if (template_league)
         database->delete_league(-1, true);
     const int32_t league_id = b.league->league_id;
+    b.league->draw_random_values();
     if (!world->leagues.add(b.league)) {
         delete b.league;
         return 0;

@@ -214,6 +214,7 @@ LEAGUE* build_preset_league(DATABASE* database, const PRESET_LEAGUE& preset)
     league->set_default_season_dates(static_cast<int16_t>(std::clamp<int32_t>(start_year, 0, INT16_MAX)));
     league->set_level_talent_modifiers(database);
     raise_equivalencies(league, preset.equivalency_raise);
+    league->draw_random_values();
     if (!world || !world->leagues.add(league)) {
         delete league;
         return nullptr;

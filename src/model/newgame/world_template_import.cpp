@@ -157,6 +157,7 @@ private:
                 move_date(date, year_shift);
             league->season_year = league->season_year == 0 ? target->current_date.year : league->season_year + year_shift;
             league->historical_year = int16_t(league->season_year);
+            league->draw_random_values();
             target->leagues.add(league);
             leagues.push_back(league);
         }

@@ -501,6 +501,7 @@ bool LEAGUE::start_playoffs()
         standard_start(this);
     }
     fill_human_playoff_rosters(this);
+    draw_random_values();
     return true;
 }
 

@@ -201,7 +201,12 @@ TEST_F(LeaguePlayoffFlow, DivisionWinnerMeetsTheWildCard)
     LEAGUE* league = add_league({{50, 50}, {70, 30}, {60, 40}});
     league->playoff_wildcards = 1;
     league->round_best_of[0] = 7;
+    // The start draws the newspaper's numbers anew.
+    const int32_t before = league->random_values[0];
     ASSERT_TRUE(league->start_playoffs());
+    EXPECT_NE(league->random_values[0], before);
+    EXPECT_GE(league->random_values[3], 1);
+    EXPECT_LE(league->random_values[3], 10000000);
     ASSERT_EQ(league->playoff_series.count, 1);
     auto* series = static_cast<const PLAYOFF_SERIES*>(league->playoff_series.get(0));
     EXPECT_EQ(series->team_id1, 2);  // the best record hosts

@@ -35,18 +35,6 @@ MAIL_MESSAGE* listed_message(int32_t id)
     return message && !message->deleted ? message : nullptr;
 }
 
-// Least version: the three layout numbers the league would draw when it is
-// made and again at its playoffs; until the league keeps them, they follow
-// its id and season, so they too change once a season.
-void newspaper_seeds(const LEAGUE& league, int32_t* seeds)
-{
-    uint32_t state = uint32_t(league.league_id) * 2654435761u ^ uint32_t(league.season_year) * 40503u;
-    for (int32_t k = 0; k < 3; ++k) {
-        state = state * 1103515245u + 12345u;
-        seeds[k] = int32_t((state >> 8) % 10000000u) + 1;
-    }
-}
-
 }  // namespace
 
 void LEAGUE_NEWS_PAGE::create_listing_view()
@@ -117,7 +105,8 @@ void LEAGUE_NEWS_PAGE::create_newspaper_view(const LEAGUE& league)
                               .height = frame->get_content_height(),
                               .first = newspaper_first,
                               .page = std::clamp(newspaper_page, 0, NEWSPAPER_PAGES - 1)};
-    newspaper_seeds(league, request.seeds);
+    for (int32_t k = 0; k < 3; ++k)
+        request.seeds[k] = league.random_values[k];
     // A single article is laid out to learn how much of its cell it fills;
     // the one that stays is made again below with the others.
     const auto measure = [this](const NEWSPAPER_ARTICLE& a) {
