@@ -80,6 +80,7 @@ bool stats_view_is_built(int32_t view)
     switch (view) {
     case STATS_VIEW_BATTING_LEADERS:
     case STATS_VIEW_PITCHING_LEADERS:
+    case STATS_VIEW_HOT_AND_COLD:
     case STATS_VIEW_STREAKS:
     case STATS_VIEW_PROJECTED_BATTING:
     case STATS_VIEW_PROJECTED_PITCHING:
@@ -262,7 +263,6 @@ void LEAGUE_STATS_PAGE::build_view()
 // The views of the hot and cold players, the team statistics and finances
 // and the simulation accuracy are not built yet: their tabs are not
 // offered, and a link that names one shows the frame alone.
-void LEAGUE_STATS_PAGE::create_hot_cold_view() {}
 void LEAGUE_STATS_PAGE::create_accuracy_view() {}
 
 void LEAGUE_STATS_PAGE::create_sortable_stats_view(LEAGUE* league)

@@ -76,7 +76,7 @@ TEST(LeagueStatsMenus, OnlyTheViewsThatCanBeShownAreOffered)
         for (int32_t i = 0; i < count; ++i)
             captions.push_back(std::string(tabs[size_t(i)].sub_tab ? "  " : "") + tabs[size_t(i)].caption);
         EXPECT_EQ(captions, (std::vector<std::string>{"Player Statistics", "  Batting Leaders", "  Pitching Leaders",
-                                                      "  Streaks", "  Projected Batting", "  Projected Pitching",
+                                                      "  Hot & Cold", "  Streaks", "  Projected Batting", "  Projected Pitching",
                                                       "  Fielding Leaders", "  Sortable Stats",
                                                       developer_tools ? "Team Statistics" : "Team Statistics & Info",
                                                       "  Team Batting Statistics", "  Team Pitching Statistics",
@@ -429,7 +429,7 @@ TEST_F(LeagueStatsPage, ADamagedLinkLeavesTheBattingLeadersAndTheCurrentLeague)
 
 TEST_F(LeagueStatsPage, AnAbsurdViewShowsTheFrameAlone)
 {
-    for (int32_t view : {0, int32_t(STATS_VIEW_HOT_AND_COLD), 99, -5}) {
+    for (int32_t view : {0, 99, -5}) {
         LEAGUE_STATS_PAGE* page = open(view);
         ASSERT_NE(page, nullptr);
         ASSERT_NE(page->panel_frame, nullptr) << view;
