@@ -89,7 +89,8 @@ bool stats_view_is_built(int32_t view)
     case STATS_VIEW_TEAM_BATTING:
     case STATS_VIEW_TEAM_PITCHING:
     case STATS_VIEW_TEAM_FIELDING:
-    case STATS_VIEW_TEAM_FINANCES: return true;
+    case STATS_VIEW_TEAM_FINANCES:
+    case STATS_VIEW_ACCURACY: return true;
     default: return false;
     }
 }
@@ -259,11 +260,6 @@ void LEAGUE_STATS_PAGE::build_view()
     default: break;  // an unknown view shows the frame alone
     }
 }
-
-// The views of the hot and cold players, the team statistics and finances
-// and the simulation accuracy are not built yet: their tabs are not
-// offered, and a link that names one shows the frame alone.
-void LEAGUE_STATS_PAGE::create_accuracy_view() {}
 
 void LEAGUE_STATS_PAGE::create_sortable_stats_view(LEAGUE* league)
 {

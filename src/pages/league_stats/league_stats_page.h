@@ -1,9 +1,12 @@
 #pragma once
 // The league's statistics page: a frame whose tabs choose the batting,
 // pitching and fielding leader boards (of the season or projected to a
-// full one), the streaks and a sortable list of the league's players. Its
-// link keeps the league and the view; the filter choices of the views are
-// program-wide settings of the local user, kept while the program runs.
+// full one), the hot and cold players, the streaks, a sortable list of the
+// league's players, the team batting, pitching, fielding and finance
+// tables and, for a historical league, the simulation's accuracy against
+// the real league totals. Its link keeps the league and the view; the
+// filter choices of the views are program-wide settings of the local user,
+// kept while the program runs.
 
 #include <cstdint>
 #include <string>
