@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
 #include "model/player/pitching_stats.h"
+#include "model/player/stat_records.h"
 #include "model/team/team.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league_stats/league_stats_page.h"
@@ -236,6 +238,38 @@ TEST_F(LeagueTeamTables, TheSubLeagueMenuChoosesWithTheMouse)
     EXPECT_EQ(shown_page()->view, STATS_VIEW_TEAM_BATTING);
 }
 
+TEST_F(LeagueTeamTables, AThirdSubLeagueIsChosenAndALeagueWithoutAnyShowsNoTeams)
+{
+    auto* third = new SUB_LEAGUE();
+    third->name.set("Northern Conference");
+    third->abbr.set("NTH");
+    auto* lakes = new DIVISION();
+    lakes->name.set("Lakes");
+    TEAM* duluth = add_team("Duluth", "Ice", 1);
+    duluth->league_id = league->league_id;
+    duluth->sub_league_id = 2;
+    lakes->add_team_id(duluth->team_id);
+    third->divisions.add(lakes);
+    league->sub_leagues.add(third);
+    open(STATS_VIEW_TEAM_FIELDING);
+    ASSERT_TRUE(choose(shown_page()->scope_menu, "Northern Conference"));
+    EXPECT_EQ(local_user.leaders_scope, 2);
+    EXPECT_EQ(headings(), std::vector<std::string>{"NTH Lakes"});
+    EXPECT_NE(values_of("Duluth").rfind("no row", 0), 0u);
+
+    // The bench's other league has no sub-league: every view is built, with
+    // an empty menu and no team.
+    current_league_id = 1;
+    for (int32_t view : {int32_t(STATS_VIEW_TEAM_BATTING), int32_t(STATS_VIEW_TEAM_PITCHING),
+                         int32_t(STATS_VIEW_TEAM_FIELDING), int32_t(STATS_VIEW_TEAM_FINANCES)}) {
+        LEAGUE_STATS_PAGE* page = open(view);
+        ASSERT_NE(page, nullptr) << view;
+        ASSERT_NE(page->scope_menu, nullptr) << view;
+        EXPECT_EQ(page->scope_menu->popup->item_count, 0) << view;
+        EXPECT_TRUE(headings().empty()) << view;
+    }
+}
+
 TEST_F(LeagueTeamTables, BattingRowsInStandingsOrderAndATotalOfTheSums)
 {
     open(STATS_VIEW_TEAM_BATTING);
@@ -306,6 +340,59 @@ TEST_F(LeagueTeamTables, DefensiveEfficiencyWithoutBallsInPlayIsZero)
     EXPECT_EQ(table_rows()[0], "|ATL North|G|IP|PO|A|DP|TP|E|PCT|RNG|DEF|ZR|SB Att.|CS|CS%|PB|")
         << "the last column stays empty";
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_team_fielding", 0, 160, 1023, 719));
+}
+
+TEST_F(LeagueTeamTables, ZoneRatingsAreTheTeamsPlayersSummedAndSigned)
+{
+    // Shortstops measured against the league's, who made 10095 plays on
+    // 10000 balls in their zones: Halifax's just above them, Quebec's well
+    // below, Portland without one.
+    FIELDING_STATS& shortstops = *league->season_fielding[6];
+    shortstops.plays = 10095;
+    shortstops.plays_base = 10000;
+    struct CASE {
+        const char* team;
+        int16_t plays;
+        const char* zone;
+    };
+    const CASE cases[] = {{"Halifax", 100, "+0.0"}, {"Quebec", 90, "-5.9"}, {"Portland", 0, "0.0"}};
+    int32_t id = 800;
+    for (const CASE& c : cases) {
+        if (c.plays == 0)
+            continue;
+        PLAYER* player = add_hitter(id++, "Sam", c.team, club(c.team), 10, 0);
+        auto* line = new BASIC_FIELDING_STATS();
+        line->year = league_pages_test::SEASON;
+        line->league_id = league->league_id;
+        line->team_id = player->team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->position = 6;
+        line->g = 10;
+        line->plays = c.plays;
+        line->plays_base = 99;
+        player->fielding_lines.add(line);
+    }
+    open(STATS_VIEW_TEAM_FIELDING);
+    double sum = 0.0;
+    for (TEAM* team : clubs)
+        if (team->sub_league_id == 0)
+            sum += team->sum_player_fielding_value();
+    for (const CASE& c : cases) {
+        const std::string row = values_of(c.team);
+        size_t at = 0;
+        for (int32_t k = 0; k < 10; ++k)
+            at = row.find('|', at) + 1;
+        EXPECT_EQ(row.substr(at, row.find('|', at) - at), c.zone) << c.team;
+    }
+    const std::string total = values_of("TOTAL");
+    size_t at = 0;
+    for (int32_t k = 0; k < 10; ++k)
+        at = total.find('|', at) + 1;
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.1f", sum);
+    EXPECT_EQ(total.substr(at, total.find('|', at) - at), expected) << "the total has no sign of its own";
+    EXPECT_LT(sum, 0.0);
 }
 
 // ---- The finances ---------------------------------------------------------
