@@ -250,11 +250,18 @@ TEST_F(LeagueTeamTables, AThirdSubLeagueIsChosenAndALeagueWithoutAnyShowsNoTeams
     duluth->sub_league_id = 2;
     lakes->add_team_id(duluth->team_id);
     third->divisions.add(lakes);
+    auto* plains = new DIVISION();  // a division without teams
+    plains->name.set("Plains");
+    third->divisions.add(plains);
     league->sub_leagues.add(third);
     open(STATS_VIEW_TEAM_FIELDING);
     ASSERT_TRUE(choose(shown_page()->scope_menu, "Northern Conference"));
     EXPECT_EQ(local_user.leaders_scope, 2);
-    EXPECT_EQ(headings(), std::vector<std::string>{"NTH Lakes"});
+    EXPECT_EQ(headings(), (std::vector<std::string>{"NTH Lakes", "NTH Plains"}));
+    const std::vector<std::string> rows = table_rows();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[2].substr(0, 12), "|NTH Plains|") << "its heading alone, then the blank row";
+    EXPECT_EQ(rows[3].find_first_not_of(" |"), std::string::npos);
     EXPECT_NE(values_of("Duluth").rfind("no row", 0), 0u);
 
     // The bench's other league has no sub-league: every view is built, with
