@@ -80,11 +80,17 @@ bool stats_view_is_built(int32_t view)
     switch (view) {
     case STATS_VIEW_BATTING_LEADERS:
     case STATS_VIEW_PITCHING_LEADERS:
+    case STATS_VIEW_HOT_AND_COLD:
     case STATS_VIEW_STREAKS:
     case STATS_VIEW_PROJECTED_BATTING:
     case STATS_VIEW_PROJECTED_PITCHING:
     case STATS_VIEW_FIELDING_LEADERS:
-    case STATS_VIEW_SORTABLE: return true;
+    case STATS_VIEW_SORTABLE:
+    case STATS_VIEW_TEAM_BATTING:
+    case STATS_VIEW_TEAM_PITCHING:
+    case STATS_VIEW_TEAM_FIELDING:
+    case STATS_VIEW_TEAM_FINANCES:
+    case STATS_VIEW_ACCURACY: return true;
     default: return false;
     }
 }
@@ -254,16 +260,6 @@ void LEAGUE_STATS_PAGE::build_view()
     default: break;  // an unknown view shows the frame alone
     }
 }
-
-// The views of the hot and cold players, the team statistics and finances
-// and the simulation accuracy are not built yet: their tabs are not
-// offered, and a link that names one shows the frame alone.
-void LEAGUE_STATS_PAGE::create_hot_cold_view() {}
-void LEAGUE_STATS_PAGE::create_team_batting_view() {}
-void LEAGUE_STATS_PAGE::create_team_pitching_view() {}
-void LEAGUE_STATS_PAGE::create_team_fielding_view() {}
-void LEAGUE_STATS_PAGE::create_team_finances_view() {}
-void LEAGUE_STATS_PAGE::create_accuracy_view() {}
 
 void LEAGUE_STATS_PAGE::create_sortable_stats_view(LEAGUE* league)
 {

@@ -1,11 +1,15 @@
 #pragma once
 // The league's statistics page: a frame whose tabs choose the batting,
 // pitching and fielding leader boards (of the season or projected to a
-// full one), the streaks and a sortable list of the league's players. Its
-// link keeps the league and the view; the filter choices of the views are
-// program-wide settings of the local user, kept while the program runs.
+// full one), the hot and cold players, the streaks, a sortable list of the
+// league's players, the team batting, pitching, fielding and finance
+// tables and, for a historical league, the simulation's accuracy against
+// the real league totals. Its link keeps the league and the view; the
+// filter choices of the views are program-wide settings of the local user,
+// kept while the program runs.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/ptrarray.h"
@@ -110,6 +114,14 @@ private:
 
     std::vector<PANEL_TAB> tabs;
 };
+
+// The style of a name in the hot and cold tables: the user's players (of
+// his team, when he has one) red in the hot tables and blue in the cold
+// ones, everyone else as a plain grid button.
+const char* hot_cold_name_style(bool hot, int32_t player_team, int32_t user_team);
+// The start of a hot or cold stretch: the date of that scheduled game,
+// month/day/year ("6/14/2013"); "" for a game the world does not know.
+std::string hot_cold_since_text(int32_t game_id);
 
 // Gives the page factory the statistics page (from links and from
 // arguments: the view).

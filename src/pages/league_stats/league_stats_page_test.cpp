@@ -75,10 +75,17 @@ TEST(LeagueStatsMenus, OnlyTheViewsThatCanBeShownAreOffered)
         std::vector<std::string> captions;
         for (int32_t i = 0; i < count; ++i)
             captions.push_back(std::string(tabs[size_t(i)].sub_tab ? "  " : "") + tabs[size_t(i)].caption);
-        EXPECT_EQ(captions, (std::vector<std::string>{"Player Statistics", "  Batting Leaders", "  Pitching Leaders",
-                                                      "  Streaks", "  Projected Batting", "  Projected Pitching",
-                                                      "  Fielding Leaders", "  Sortable Stats"}));
+        std::vector<std::string> expected = {"Player Statistics",  "  Batting Leaders",    "  Pitching Leaders",
+                                             "  Hot & Cold",       "  Streaks",            "  Projected Batting",
+                                             "  Projected Pitching", "  Fielding Leaders", "  Sortable Stats",
+                                             developer_tools ? "Team Statistics" : "Team Statistics & Info",
+                                             "  Team Batting Statistics", "  Team Pitching Statistics",
+                                             "  Team Fielding Statistics", "  Team Finances"};
+        if (developer_tools)
+            expected.push_back("Historical Simulation Accuracy");
+        EXPECT_EQ(captions, expected);
         EXPECT_EQ(tabs[0].id, STATS_VIEW_BATTING_LEADERS);
+        EXPECT_EQ(tabs.back().id, developer_tools ? STATS_VIEW_ACCURACY : STATS_VIEW_TEAM_FINANCES);
     }
 }
 
@@ -426,7 +433,7 @@ TEST_F(LeagueStatsPage, ADamagedLinkLeavesTheBattingLeadersAndTheCurrentLeague)
 
 TEST_F(LeagueStatsPage, AnAbsurdViewShowsTheFrameAlone)
 {
-    for (int32_t view : {0, int32_t(STATS_VIEW_HOT_AND_COLD), int32_t(STATS_VIEW_TEAM_FINANCES), 99, -5}) {
+    for (int32_t view : {0, 99, -5}) {
         LEAGUE_STATS_PAGE* page = open(view);
         ASSERT_NE(page, nullptr);
         ASSERT_NE(page->panel_frame, nullptr) << view;

@@ -275,13 +275,13 @@ void build_general(const FINANCE_VIEW& view)
     const int32_t fans = std::clamp(int32_t(team.finances.fan_interest) + team.finances.fan_modifier, 1, 100);
     cells.label(0, 4, "Market Size");
     add_rating(grid, 4, market * RATING_UNITS_PER_STEP);
-    grid->add_text_cell(2, 4, get_grid_entry_style_for_10_scale(market), market_size_text(market));
+    grid->add_text_cell(2, 4, get_grid_value_style(market), market_size_text(market));
     cells.label(0, 5, "Fan Loyalty");
     add_rating(grid, 5, loyalty * RATING_UNITS_PER_STEP);
-    grid->add_text_cell(2, 5, get_grid_entry_style_for_10_scale(loyalty), fan_loyalty_text(loyalty));
+    grid->add_text_cell(2, 5, get_grid_value_style(loyalty), fan_loyalty_text(loyalty));
     cells.label(0, 6, "Fan Interest");
     add_rating(grid, 6, 2 * fans);
-    grid->add_text_cell(2, 6, get_grid_entry_style_for_10_scale(int32_t(std::lround(fans / 10.0))),
+    grid->add_text_cell(2, 6, get_grid_value_style(int32_t(std::lround(fans / 10.0))),
                         std::to_string(fans).c_str());
 }
 

@@ -42,7 +42,7 @@ const char* ten_scale_style_name(int32_t value)
     return BAND_STYLES[band];
 }
 
-WM_STYLE_SET* get_grid_entry_style_for_10_scale(int32_t value)
+WM_STYLE_SET* get_grid_value_style(int32_t value)
 {
     return skin_style(ten_scale_style_name(value));
 }

@@ -23,6 +23,10 @@ const char* rating_grade_style_name(int32_t grade);
 const char* ten_scale_style_name(int32_t value);
 
 // The skin's style sets of those names (never null).
+// A value on the 0 to 10 scale (a market size, a fan loyalty, a fan
+// interest in tens), banded as ten_scale_style_name says; values beyond the
+// scale take its end bands.
+WM_STYLE_SET* get_grid_value_style(int32_t value);
 WM_STYLE_SET* get_band_grid_style(int16_t band);
 WM_STYLE_SET* get_rating_grid_style(int16_t grade);
 // A potential already on the potential display scale, banded under that
@@ -35,7 +39,6 @@ WM_STYLE_SET* get_scaled_value_grid_style(int32_t value, int32_t scale);
 // the other ratings' for get_rating_style_set.
 WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value);
 WM_STYLE_SET* get_rating_style_set(int32_t value);
-WM_STYLE_SET* get_grid_entry_style_for_10_scale(int32_t value);
 // A coach's or scout's rating, banded under the Coach/Scout Ratings Scale.
 WM_STYLE_SET* get_grid_entry_style_for_coach_rating(int32_t value);
 
