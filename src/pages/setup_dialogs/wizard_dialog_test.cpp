@@ -1,0 +1,434 @@
+// The league creation wizard on the skinned bench, over the game being
+// created: a world of two nations and the installed database tables, so
+// that the presets build their real leagues.
+
+#include "pages/setup_dialogs/wizard_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/newgame/new_game_composition.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "pages/new_game/new_game_page.h"
+#include "pages/new_game/new_game_page_test_support.h"
+#include "platform/game_random.h"
+#include "platform/local_user.h"
+#include "platform/startup_settings.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/display_settings.h"
+#include "ui/framework/message_box.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/text_edit.h"
+#include "ui/wm/wm_manager.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
+
+class WizardDialog : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        duva_srand(20270102);
+        // The presets read the installed league tables.
+        const fs::path installed = installed_data_path();
+        fs::copy(installed / "database", root / "custom" / "database", fs::copy_options::recursive);
+        fs::copy(installed / "default_data" / "database_files" / "database", root / "custom" / "database",
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
+        saved_wizard_setting = local_user.new_game_option;
+        saved_first = local_user.first_name.c_str();
+        saved_last = local_user.last_name.c_str();
+        saved_font = gs_font_size_modifier;
+        local_user.first_name.set("Jim");
+        local_user.last_name.set("Smith");
+        start_game_requested = false;
+        register_new_game_pages();
+        prepare_new_game_page();
+        ASSERT_NE(creation_database, nullptr);
+        compose_world();
+    }
+    void TearDown() override
+    {
+        close_popups();
+        local_user.new_game_option = saved_wizard_setting;
+        local_user.first_name.set(saved_first.c_str());
+        local_user.last_name.set(saved_last.c_str());
+        gs_font_size_modifier = saved_font;
+        gs_startup_settings.keep_it_real = true;
+        start_game_requested = false;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    static void compose_world()
+    {
+        WORLD* world = creation_database->world;
+        world->settings.starting_year = 2030;
+        world->current_date.set_date(1, 2030, 1);
+        for (auto [name, demonym, usa] : {std::tuple{"United States", "American", true},
+                                          std::tuple{"Canada", "Canadian", false}}) {
+            auto* nation = new NATION;
+            nation->name.set(name);
+            nation->short_name.set(name);
+            nation->demonym.set(demonym);
+            nation->abbreviation.set(usa ? "USA" : "CAN");
+            nation->this_is_the_usa = usa ? 1 : 0;
+            world->add_nation(nation);
+            auto* state = new STATE;
+            state->name.set(name);
+            world->add_state(state, nation);
+            int32_t population = 900000;
+            for (const char* city_name : {"Ashford", "Brookvale", "Cedar Falls", "Dunmore"}) {
+                auto* city = new CITY;
+                city->name.set(city_name);
+                city->population = population;
+                population -= 30000;
+                world->add_city(nation, city, state);
+            }
+        }
+    }
+    static void close_popups()
+    {
+        for (int32_t i = 0; i < 6 && wm_topmost_shown_popup(); ++i)
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    }
+    WIZARD_DIALOG* open(bool historical = false, DATABASE* on = creation_database)
+    {
+        auto* wizard = new WIZARD_DIALOG(on, historical);
+        wm_add_popup(wizard, wm_areas[WM_AREA_CONTENT], false);
+        wizard->show(true);
+        frames(3);
+        return wizard;
+    }
+    static WIZARD_DIALOG* shown_wizard() { return dynamic_cast<WIZARD_DIALOG*>(wm_topmost_shown_popup()); }
+    static MESSAGE_BOX* shown_box() { return dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()); }
+    static bool button_on(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        const WM_BUTTON* button = wizard->find_button(code);
+        return button && button->enabled;
+    }
+    static std::string next_caption(WIZARD_DIALOG* wizard)
+    {
+        const WM_BUTTON* button = wizard->find_button(WIZARD_CODE_NEXT);
+        return button ? button->get_text() : "";
+    }
+    // The content's control that reports the code.
+    template <class T>
+    static T* control(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        T* found = nullptr;
+        std::vector<WM_SCREEN_OBJECT*> open{wizard->content};
+        while (!open.empty() && !found) {
+            WM_SCREEN_OBJECT* object = open.back();
+            open.pop_back();
+            if (auto* typed = dynamic_cast<T*>(object); typed && object->callback_code == code &&
+                                                        object->user_data == wizard)
+                found = typed;
+            for (int32_t i = 0; i < object->children.count(); ++i)
+                open.push_back(object->children.at(i));
+            if (auto* grid = dynamic_cast<WM_GRID*>(object))
+                for (int32_t row = 0; row < grid->row_count; ++row)
+                    for (int32_t column = 0; column < grid->column_count; ++column)
+                        if (WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}))
+                            open.push_back(cell);
+        }
+        return found;
+    }
+    void click_code(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        WM_BUTTON* button = control<WM_BUTTON>(wizard, code);
+        ASSERT_NE(button, nullptr) << code;
+        click_centre(button);
+        frames(2);
+    }
+    void press_next(WIZARD_DIALOG* wizard)
+    {
+        click_centre(wizard->find_button(WIZARD_CODE_NEXT));
+        frames(2);
+    }
+    // The standard road's preset, then NEXT up to the last step.
+    WIZARD_DIALOG* walk_to_last_step(int32_t preset_code)
+    {
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+        click_code(wizard, preset_code);
+        while (wizard->step < 5 && shown_wizard() == wizard)
+            press_next(wizard);
+        return wizard;
+    }
+    int32_t leagues_in_world() const
+    {
+        int32_t count = 0;
+        const WORLD* world = creation_database->world;
+        for (int32_t i = 0; i < world->leagues.count; ++i) {
+            const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+            count += league && !league->deleted ? 1 : 0;
+        }
+        return count;
+    }
+    // Each team's nickname of the league, by team id.
+    static std::map<int32_t, std::string> nicknames(int32_t league_id)
+    {
+        std::map<int32_t, std::string> names;
+        const LEAGUE* league = creation_database->world->get_league(league_id);
+        PTRARRAY teams;
+        if (league)
+            league->get_teams_from_creation_database(&teams);
+        for (int32_t i = 0; i < teams.count; ++i)
+            if (const auto* team = static_cast<const TEAM*>(teams.get(i)))
+                names[team->team_id] = team->nickname.c_str();
+        return names;
+    }
+
+    new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
+    uint8_t saved_wizard_setting = 1;
+    std::string saved_first, saved_last;
+    int32_t saved_font = 0;
+};
+
+TEST_F(WizardDialog, TheWelcomePageOffersThreeRoadsAtEachTextSize)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_welcome"}, std::pair{2, "wizard_welcome_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        EXPECT_EQ(wizard->road, WIZARD_ROAD_WELCOME);
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_NEXT));
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_PREVIOUS));
+        EXPECT_TRUE(button_on(wizard, WIZARD_CODE_ADVANCED)) << "on the game being created";
+        EXPECT_EQ(wizard->column_width(), 640 + 80 * size);
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// The historical command starts on the historical road; Escape there asks,
+// and "Yes" before any league exists deletes nothing. On the welcome page
+// Escape closes at once.
+TEST_F(WizardDialog, EscapeClosesTheWelcomePageAndAsksOnARoad)
+{
+    WIZARD_DIALOG* historical = open(true);
+    EXPECT_EQ(historical->road, WIZARD_ROAD_HISTORICAL);
+    EXPECT_EQ(historical->step, 1);
+    EXPECT_STREQ(historical->get_title(), "HISTORICAL LEAGUE CREATION WIZARD - STEP 1 OUT OF 6");
+    EXPECT_FALSE(button_on(historical, WIZARD_CODE_PREVIOUS));
+    EXPECT_FALSE(button_on(historical, WIZARD_CODE_ADVANCED));
+    const int32_t before = leagues_in_world();
+    WM_TEST_BENCH::press(SDLK_ESCAPE);
+    frames(3);
+    MESSAGE_BOX* box = shown_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Question");
+    press_dialog_button(box, "Yes");
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << "the question and the wizard are gone";
+    EXPECT_EQ(leagues_in_world(), before);
+
+    open();
+    WM_TEST_BENCH::press(SDLK_ESCAPE);
+    frames(3);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+}
+
+TEST_F(WizardDialog, APresetBuildsItsLeagueAndMovesOn)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_presets"}, std::pair{2, "wizard_presets_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+        EXPECT_EQ(wizard->road, WIZARD_ROAD_STANDARD);
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_NEXT));
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+    gs_font_size_modifier = 0;
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);  // row 7, the Mexican winter league
+    EXPECT_EQ(wizard->league_id, 64);
+    EXPECT_EQ(wizard->step, 2);
+    const LEAGUE* league = creation_database->world->get_league(64);
+    ASSERT_NE(league, nullptr);
+    EXPECT_FALSE(league->deleted);
+    EXPECT_FALSE(button_on(wizard, WIZARD_CODE_PREVIOUS)) << "the preset cannot be taken back";
+    EXPECT_TRUE(button_on(wizard, WIZARD_CODE_NEXT));
+}
+
+// A league of the universe is not offered again; gone, it is.
+TEST_F(WizardDialog, APresetLeagueInTheWorldTurnsItsButtonOff)
+{
+    add_standard_league_set(creation_database, standard_league_sets()[0], true);
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    for (const WIZARD_PRESET& preset : WIZARD_PRESETS) {
+        const WM_BUTTON* button = control<WM_BUTTON>(wizard, preset.code);
+        ASSERT_NE(button, nullptr) << preset.code;
+        EXPECT_EQ(button->enabled, preset.league_id != 1) << preset.caption;
+    }
+    creation_database->world->get_league(1)->deleted = 1;
+    wizard->rebuild_requested = true;
+    frames(2);
+    EXPECT_TRUE(control<WM_BUTTON>(wizard, 6020)->enabled);
+}
+
+TEST_F(WizardDialog, CancellingAPresetRemovesItAndItsMinorLeagues)
+{
+    const int32_t before = leagues_in_world();
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6020);
+    ASSERT_EQ(leagues_in_world(), before + 17);
+    press_dialog_button(wizard, "CANCEL");
+    MESSAGE_BOX* box = shown_box();
+    ASSERT_NE(box, nullptr);
+    press_dialog_button(box, "No");
+    EXPECT_EQ(shown_wizard(), wizard) << "No keeps the league and the wizard";
+    EXPECT_EQ(leagues_in_world(), before + 17);
+    press_dialog_button(wizard, "CANCEL");
+    press_dialog_button(shown_box(), "Yes");
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_EQ(leagues_in_world(), before);
+}
+
+// With keep_it_real off every league of the preset gets other nicknames;
+// on, the builders' stay.
+TEST_F(WizardDialog, KeepItRealDecidesTheNicknamesOfEveryPresetLeague)
+{
+    constexpr int32_t IDS[] = {1, 10, 11, 20, 21, 22, 30, 31, 32, 33, 34, 40, 41, 50, 51, 52, 53};
+    gs_startup_settings.keep_it_real = true;
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6020);
+    std::map<int32_t, std::map<int32_t, std::string>> real;
+    for (int32_t id : IDS)
+        real[id] = nicknames(id);
+    press_dialog_button(wizard, "CANCEL");
+    press_dialog_button(shown_box(), "Yes");
+
+    gs_startup_settings.keep_it_real = false;
+    wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6020);
+    for (int32_t id : IDS) {
+        SCOPED_TRACE(id);
+        const std::map<int32_t, std::string> renamed = nicknames(id);
+        ASSERT_FALSE(renamed.empty());
+        ASSERT_EQ(renamed.size(), real[id].size());
+        int32_t same = 0;
+        auto left = real[id].begin();
+        for (auto right = renamed.begin(); right != renamed.end(); ++right, ++left)
+            same += left->second == right->second ? 1 : 0;
+        EXPECT_LT(same, int32_t(renamed.size())) << "every nickname stayed";
+    }
+}
+
+TEST_F(WizardDialog, TheLastStepStartsTheNewGame)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    ASSERT_EQ(shown_wizard(), wizard);
+    EXPECT_EQ(wizard->step, 5);
+    EXPECT_EQ(next_caption(wizard), "START GAME");
+    press_next(wizard);
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_TRUE(start_game_requested);
+    ASSERT_EQ(creation_database->human_managers.count, 1);
+}
+
+// Adding to a running game: the same step is a confirmation and its button
+// adds the league.
+TEST_F(WizardDialog, InARunningGameTheLastStepAddsTheLeague)
+{
+    DATABASE* running = creation_database;
+    creation_database = nullptr;
+    WIZARD_DIALOG* wizard = open(false, running);
+    EXPECT_FALSE(button_on(wizard, WIZARD_CODE_ADVANCED));
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);
+    while (wizard->step < 5)
+        press_next(wizard);
+    EXPECT_EQ(next_caption(wizard), "ADD LEAGUE");
+    EXPECT_EQ(running->human_managers.count, 0) << "no manager is made for a running game";
+    close_popups();
+    creation_database = running;
+}
+
+TEST_F(WizardDialog, TheManagerPageLooksAtEachTextSize)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_manager"}, std::pair{2, "wizard_manager_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = walk_to_last_step(size == 0 ? 6029 : 6026);
+        ASSERT_NE(wizard->manager, nullptr);
+        EXPECT_STREQ(wizard->first_name.c_str(), "Jim");
+        EXPECT_STREQ(wizard->last_name.c_str(), "Smith");
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// The year is held to 1800..3000 once it is given; the game's name takes
+// no character a folder name cannot hold.
+TEST_F(WizardDialog, TheStartYearAndTheGameNameRefuseWhatTheyCannotHold)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    ASSERT_NE(wizard->start_year_field, nullptr);
+    struct CASE {
+        const char* typed;
+        int32_t stored;
+    };
+    for (const CASE& c : {CASE{"1750", 1800}, CASE{"3500", 3000}, CASE{"2041", 2041}}) {
+        SCOPED_TRACE(c.typed);
+        type_into(wizard->start_year_field, c.typed);
+        WM_TEST_BENCH::press(SDLK_RETURN);
+        frames(2);
+        EXPECT_EQ(creation_database->world->settings.starting_year, c.stored);
+        EXPECT_STREQ(wizard->start_year_field->get_text(), std::to_string(c.stored).c_str());
+    }
+    auto* name = control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_GAME_NAME);
+    ASSERT_NE(name, nullptr);
+    type_into(name, "My/Game:One");
+    EXPECT_STREQ(name->get_text(), "MyGameOne");
+    EXPECT_STREQ(creation_database->league_name.c_str(), "MyGameOne");
+}
+
+// The names typed reach the manager when ADVANCED MODE closes the wizard;
+// a second run edits that manager, starting from his names.
+TEST_F(WizardDialog, NamesSurviveAdvancedModeAndASecondRunEditsTheManager)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    type_into(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_FIRST_NAME), "Dana");
+    type_into(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_LAST_NAME), "Quill");
+    press_dialog_button(wizard, "ADVANCED MODE");
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_FALSE(start_game_requested);
+    ASSERT_EQ(creation_database->human_managers.count, 1);
+    auto* manager = static_cast<HUMAN_MANAGER*>(creation_database->human_managers.get(0));
+    EXPECT_STREQ(manager->get_first_name().c_str(), "Dana");
+    EXPECT_STREQ(manager->get_last_name().c_str(), "Quill");
+    EXPECT_STREQ(local_user.last_name.c_str(), "Quill");
+
+    local_user.last_name.set("Smith");
+    WIZARD_DIALOG* again = walk_to_last_step(6026);
+    EXPECT_EQ(again->manager, manager);
+    EXPECT_EQ(creation_database->human_managers.count, 1);
+    EXPECT_STREQ(again->last_name.c_str(), "Quill") << "his own name, not the default";
+    press_next(again);
+    EXPECT_STREQ(manager->get_last_name().c_str(), "Quill");
+}
+
+}  // namespace
