@@ -51,6 +51,12 @@ bool set_world_picture_setting(WORLD* world, WORLD_PICTURE_SETTING setting, int3
     return true;
 }
 
+void start_world_in_current_year(WORLD* world)
+{
+    if (world)
+        world->settings.starting_year = world->current_date.year;
+}
+
 bool set_world_auto_save_frequency(WORLD* world, int32_t frequency)
 {
     if (!world || frequency < AUTO_SAVE_LOWEST || frequency > AUTO_SAVE_HIGHEST)

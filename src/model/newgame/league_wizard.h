@@ -25,6 +25,10 @@ int32_t world_picture_setting(const WORLD& world, WORLD_PICTURE_SETTING setting)
 // False for a value the setting has no entry for.
 bool set_world_picture_setting(WORLD* world, WORLD_PICTURE_SETTING setting, int32_t value);
 
+// A league added to a running game starts the world's history anew: the
+// start year becomes the year of the world's date.
+void start_world_in_current_year(WORLD* world);
+
 // 1 yearly, 2 monthly, 3 weekly, 4 daily; false for any other value.
 bool set_world_auto_save_frequency(WORLD* world, int32_t frequency);
 

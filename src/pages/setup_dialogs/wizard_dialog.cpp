@@ -144,8 +144,8 @@ WIZARD_DIALOG::WIZARD_DIALOG(DATABASE* wizard_database, bool historical)
     : FULLSCREEN_DIALOG_BASE(FRAME_TITLE), database(wizard_database)
 {
     template_added_flag = false;
-    if (database && database->world && !on_game_being_created())
-        database->world->settings.starting_year = database->world->current_date.year;
+    if (database && !on_game_being_created())
+        start_world_in_current_year(database->world);
     const int16_t fifth = clamp16(width / 5);
     add_button(nullptr, DIALOG_BUTTON_OTHER, "ADVANCED MODE", WIZARD_CODE_ADVANCED, WIZARD_CODE_ADVANCED,
                &handle_callback, nullptr, fifth);
@@ -204,6 +204,8 @@ void WIZARD_DIALOG::clear_content()
 
 bool WIZARD_DIALOG::setup()
 {
+    // A year typed but not yet given is not lost with its field.
+    commit_start_year();
     clear_content();
     track_dialog_usage(this, WIZARD_DIALOG_ID);
     enable_buttons_by_code(on_game_being_created(), WIZARD_CODE_ADVANCED);
@@ -483,7 +485,7 @@ void WIZARD_DIALOG::finish_added_league()
 {
     if (!database || !database->world)
         return;
-    database->world->settings.starting_year = database->world->current_date.year;
+    start_world_in_current_year(database->world);
     LEAGUE* league = league_id > 0 ? database->world->get_league(league_id) : nullptr;
     if (league && !league->deleted)
         fill_league_added_to_running_game(league);

@@ -343,9 +343,12 @@ TEST_F(WizardDialog, TheLastStepStartsTheNewGame)
     ASSERT_EQ(shown_wizard(), wizard);
     EXPECT_EQ(wizard->step, 5);
     EXPECT_EQ(next_caption(wizard), "START GAME");
+    // A year typed and never given with Return still counts.
+    type_into(wizard->start_year_field, "2035");
     press_next(wizard);
     EXPECT_EQ(shown_wizard(), nullptr);
     EXPECT_TRUE(start_game_requested);
+    EXPECT_EQ(creation_database->world->settings.starting_year, 2035);
     ASSERT_EQ(creation_database->human_managers.count, 1);
 }
 
@@ -399,6 +402,18 @@ TEST_F(WizardDialog, TheStartYearAndTheGameNameRefuseWhatTheyCannotHold)
         EXPECT_EQ(creation_database->world->settings.starting_year, c.stored);
         EXPECT_STREQ(wizard->start_year_field->get_text(), std::to_string(c.stored).c_str());
     }
+    // The year moves the world once it is given, not digit by digit on the
+    // way (through 1800, which has no 29 February).
+    LEAGUE* league = creation_database->world->get_league(64);
+    ASSERT_NE(league, nullptr);
+    league->allstar_date.set_date(2, 2040, 29);
+    type_into(wizard->start_year_field, "2032");
+    EXPECT_EQ(creation_database->world->settings.starting_year, 2041) << "not given yet";
+    WM_TEST_BENCH::press(SDLK_RETURN);
+    frames(2);
+    EXPECT_EQ(league->allstar_date.year, 2032);
+    EXPECT_EQ(league->allstar_date.day, 29);
+
     auto* name = control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_GAME_NAME);
     ASSERT_NE(name, nullptr);
     type_into(name, "My/Game:One");
