@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <string>
@@ -28,7 +30,9 @@
 #include "ui/framework/display_settings.h"
 #include "ui/framework/message_box.h"
 #include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_manager.h"
@@ -126,18 +130,17 @@ protected:
         const WM_BUTTON* button = wizard->find_button(WIZARD_CODE_NEXT);
         return button ? button->get_text() : "";
     }
-    // The content's control that reports the code.
+    // Every widget of the kind in the content, grids' cells too.
     template <class T>
-    static T* control(WIZARD_DIALOG* wizard, int32_t code)
+    static std::vector<T*> widgets(WIZARD_DIALOG* wizard)
     {
-        T* found = nullptr;
+        std::vector<T*> found;
         std::vector<WM_SCREEN_OBJECT*> open{wizard->content};
-        while (!open.empty() && !found) {
+        while (!open.empty()) {
             WM_SCREEN_OBJECT* object = open.back();
             open.pop_back();
-            if (auto* typed = dynamic_cast<T*>(object); typed && object->callback_code == code &&
-                                                        object->user_data == wizard)
-                found = typed;
+            if (auto* typed = dynamic_cast<T*>(object))
+                found.push_back(typed);
             for (int32_t i = 0; i < object->children.count(); ++i)
                 open.push_back(object->children.at(i));
             if (auto* grid = dynamic_cast<WM_GRID*>(object))
@@ -147,6 +150,23 @@ protected:
                             open.push_back(cell);
         }
         return found;
+    }
+    // The content's control that reports the code.
+    template <class T>
+    static T* control(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        for (T* each : widgets<T>(wizard))
+            if (each->callback_code == code && each->user_data == wizard)
+                return each;
+        return nullptr;
+    }
+    // The one drop-down that is no list box.
+    static WM_MENU* team_menu(WIZARD_DIALOG* wizard)
+    {
+        for (WM_MENU* each : widgets<WM_MENU>(wizard))
+            if (!dynamic_cast<WM_LIST_BOX*>(each))
+                return each;
+        return nullptr;
     }
     void click_code(WIZARD_DIALOG* wizard, int32_t code)
     {
@@ -419,6 +439,51 @@ TEST_F(WizardDialog, TheStartYearAndTheGameNameRefuseWhatTheyCannotHold)
     type_into(name, "My/Game:One");
     EXPECT_STREQ(name->get_text(), "MyGameOne");
     EXPECT_STREQ(creation_database->league_name.c_str(), "MyGameOne");
+}
+
+// The team menu offers every club of each league but those other humans
+// run; a club and then "Start Unemployed" leave the manager without one.
+TEST_F(WizardDialog, TheTeamMenuLeavesOutHeldClubsAndUnemployedClearsTheTeam)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    ASSERT_NE(wizard->manager, nullptr);
+    std::map<int32_t, std::string> clubs = nicknames(64);
+    ASSERT_GE(clubs.size(), 2u);
+    const int32_t held = clubs.begin()->first;
+    const int32_t free_club = std::next(clubs.begin())->first;
+    auto* other = new HUMAN_MANAGER();
+    other->team_id = held;
+    creation_database->add_human_manager(other);
+    wizard->rebuild_requested = true;
+    frames(2);
+    std::vector<int32_t> offered;
+    WM_MENU* menu = team_menu(wizard);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->popup, nullptr);
+    WM_BUTTON* club_item = nullptr;
+    for (int32_t i = 0; i < menu->popup->item_count; ++i) {
+        auto* sub = dynamic_cast<WM_MENU*>(menu->popup->get_item(i));
+        for (int32_t k = 0; sub && sub->popup && k < sub->popup->item_count; ++k)
+            if (WM_BUTTON* item = sub->popup->get_item(k)) {
+                offered.push_back(item->callback_code - WIZARD_CODE_TEAM);
+                if (item->callback_code == WIZARD_CODE_TEAM + free_club)
+                    club_item = item;
+            }
+    }
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), held), 0) << "another human's club";
+    EXPECT_FALSE(offered.empty());
+    ASSERT_NE(club_item, nullptr);
+    WIZARD_DIALOG::handle_callback(club_item, wizard, club_item->callback_code);
+    frames(2);
+    EXPECT_EQ(wizard->manager->team_id, free_club);
+    menu = team_menu(wizard);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_STRNE(menu->get_text(), "Start Unemployed") << "the button names his club";
+    WIZARD_DIALOG::handle_callback(menu->popup->get_item(0), wizard, WIZARD_CODE_UNEMPLOYED);
+    frames(2);
+    EXPECT_EQ(wizard->manager->team_id, 0);
+    ASSERT_NE(team_menu(wizard), nullptr);
+    EXPECT_STREQ(team_menu(wizard)->get_text(), "Start Unemployed");
 }
 
 // The names typed reach the manager when ADVANCED MODE closes the wizard;

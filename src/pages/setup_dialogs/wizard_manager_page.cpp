@@ -333,6 +333,7 @@ int32_t WIZARD_DIALOG::build_team_menu(int32_t top)
         WM_MENU* sub = menu->popup->add_submenu(title.c_str(), false);
         if (!sub || !sub->popup)
             continue;
+        sub->set_image(get_skin_image(IMAGE_MENU_ARROW_RIGHT, nullptr));
         for (const TEAM* team : teams)
             sub->popup->add_item(&handle_callback, this, WIZARD_CODE_TEAM + team->team_id, false,
                                  team_caption(*team).c_str());
