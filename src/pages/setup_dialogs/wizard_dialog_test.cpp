@@ -441,6 +441,41 @@ TEST_F(WizardDialog, TheStartYearAndTheGameNameRefuseWhatTheyCannotHold)
     EXPECT_STREQ(creation_database->league_name.c_str(), "MyGameOne");
 }
 
+// The pictures step shows the world's five picture rules; without the face
+// generator (as on the bench) its lists take no choice.
+TEST_F(WizardDialog, ThePicturesStepShowsTheWorldsRulesInertWithoutFaces)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);
+    press_next(wizard);
+    press_next(wizard);
+    ASSERT_EQ(wizard->step, 4);
+    WORLD* world = creation_database->world;
+    world->settings.player_pictures_for = 1;
+    wizard->rebuild_requested = true;
+    frames(2);
+    struct CASE {
+        int32_t code;
+        int32_t shown;
+    };
+    const CASE cases[] = {{WIZARD_CODE_PLAYER_PICTURES, 1},
+                          {WIZARD_CODE_COACH_PICTURES, world->settings.coach_pictures_for},
+                          {WIZARD_CODE_CREATE_PICTURES, world->settings.create_player_pictures},
+                          {WIZARD_CODE_UPDATE_PICTURES, world->settings.update_player_pictures},
+                          {WIZARD_CODE_COLOUR_MODE, world->settings.face_color_mode}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        WM_LIST_BOX* list = nullptr;
+        for (WM_LIST_BOX* each : widgets<WM_LIST_BOX>(wizard))
+            if (each->code == c.code && each->list_user_data == wizard)
+                list = each;
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->selected_value, c.shown);
+        EXPECT_FALSE(list->enabled);
+    }
+}
+
 // The team menu offers every club of each league but those other humans
 // run; a club and then "Start Unemployed" leave the manager without one.
 TEST_F(WizardDialog, TheTeamMenuLeavesOutHeldClubsAndUnemployedClearsTheTeam)
