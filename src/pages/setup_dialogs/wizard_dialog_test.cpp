@@ -16,6 +16,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/newgame/new_game_composition.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -373,21 +374,31 @@ TEST_F(WizardDialog, TheLastStepStartsTheNewGame)
 }
 
 // Adding to a running game: the same step is a confirmation and its button
-// adds the league.
+// fills the league, its clubs get owners and the world starts in its year.
 TEST_F(WizardDialog, InARunningGameTheLastStepAddsTheLeague)
 {
-    DATABASE* running = creation_database;
-    creation_database = nullptr;
+    DATABASE* running = current_database;
+    ASSERT_NE(running, nullptr);
+    running->world->current_date.set_date(1, 2031, 1);
+    running->world->settings.starting_year = 2025;
     WIZARD_DIALOG* wizard = open(false, running);
+    EXPECT_EQ(running->world->settings.starting_year, 2031);
     EXPECT_FALSE(button_on(wizard, WIZARD_CODE_ADVANCED));
     click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
     click_code(wizard, 6029);
     while (wizard->step < 5)
         press_next(wizard);
     EXPECT_EQ(next_caption(wizard), "ADD LEAGUE");
-    EXPECT_EQ(running->human_managers.count, 0) << "no manager is made for a running game";
-    close_popups();
-    creation_database = running;
+    const int32_t managers = running->human_managers.count;
+    press_next(wizard);
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_FALSE(start_game_requested);
+    EXPECT_EQ(running->human_managers.count, managers) << "no manager is made for a running game";
+    int32_t players = 0;
+    for (int32_t i = 0; i < running->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(running->players.get(i)); player && player->league_id == 64)
+            ++players;
+    EXPECT_GT(players, 0) << "the league is filled";
 }
 
 TEST_F(WizardDialog, TheManagerPageLooksAtEachTextSize)

@@ -250,10 +250,12 @@ int32_t WIZARD_DIALOG::build_manager_form(int32_t top)
         return top;
     add_caption(grid, 0, "First Name");
     auto* first = make_cell_widget<WM_TEXT_EDIT>(
-        grid, GRID_COLUMN{1}, GRID_ROW{0}, WM_TEXT_EDIT_LAYOUT{.text = first_name.c_str(), .maximum_length = NAME_LENGTH});
+        grid, GRID_COLUMN{1}, GRID_ROW{0},
+        WM_TEXT_EDIT_LAYOUT{.text = first_name.c_str(), .maximum_length = NAME_LENGTH});
     add_caption(grid, 1, "Last Name");
     auto* last = make_cell_widget<WM_TEXT_EDIT>(
-        grid, GRID_COLUMN{1}, GRID_ROW{1}, WM_TEXT_EDIT_LAYOUT{.text = last_name.c_str(), .maximum_length = NAME_LENGTH});
+        grid, GRID_COLUMN{1}, GRID_ROW{1},
+        WM_TEXT_EDIT_LAYOUT{.text = last_name.c_str(), .maximum_length = NAME_LENGTH});
     for (auto [field, code] : {std::pair{first, WIZARD_CODE_FIRST_NAME}, std::pair{last, WIZARD_CODE_LAST_NAME}}) {
         bind(field, code);
         if (field)
