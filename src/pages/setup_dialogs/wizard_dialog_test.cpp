@@ -30,6 +30,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/display_settings.h"
 #include "ui/framework/message_box.h"
+#include "ui/help/help_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -263,6 +264,19 @@ TEST_F(WizardDialog, EscapeClosesTheWelcomePageAndAsksOnARoad)
     WM_TEST_BENCH::press(SDLK_ESCAPE);
     frames(3);
     EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+}
+
+// F1 opens the wizard's own help; the question's "Help" its topic.
+TEST_F(WizardDialog, HelpOpensTheWizardsTopics)
+{
+    WIZARD_DIALOG* wizard = open();
+    const int32_t before = last_help_page_request.count;
+    WM_TEST_BENCH::press(SDLK_F1);
+    frames(2);
+    ASSERT_EQ(last_help_page_request.count, before + 1);
+    EXPECT_EQ(last_help_page_request.mode, 1);
+    EXPECT_EQ(last_help_page_request.topic, WIZARD_DIALOG_ID);
+    EXPECT_EQ(shown_wizard(), wizard) << "F1 does not close it";
 }
 
 TEST_F(WizardDialog, APresetBuildsItsLeagueAndMovesOn)
