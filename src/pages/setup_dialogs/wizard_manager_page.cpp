@@ -29,6 +29,7 @@
 #include "ui/framework/dialog_sizes.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
+#include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -270,11 +271,19 @@ int32_t WIZARD_DIALOG::build_manager_form(int32_t top)
     for (int32_t i = 0; i < world->nations.count; ++i)
         if (const NATION* nation = world->get_nation_at(i))
             nations.push_back({nation->demonym.c_str(), nation->id});
-    bind_list(make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{1}, GRID_ROW{2},
-                                            WM_LIST_BOX_LAYOUT{.items = nations.data(),
-                                                               .item_count = int32_t(nations.size()),
-                                                               .selected_value = manager->nation_id}),
-              WIZARD_CODE_NATION);
+    auto* nation_list = make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{1}, GRID_ROW{2},
+                                                      WM_LIST_BOX_LAYOUT{.items = nations.data(),
+                                                                         .item_count = int32_t(nations.size()),
+                                                                         .selected_value = manager->nation_id});
+    bind_list(nation_list, WIZARD_CODE_NATION);
+    // Each entry with its nation's flag, the shown one too.
+    if (nation_list && nation_list->popup) {
+        for (int32_t i = 0; i < int32_t(nations.size()); ++i)
+            if (const IMAGE* flag = world->get_nation_flag(nations[size_t(i)].value))
+                if (WM_BUTTON* item = nation_list->popup->get_item(i))
+                    item->set_image(flag);
+        nation_list->show_selected_item();
+    }
 
     add_caption(grid, 3, "Date of Birth");
     const int32_t start = world->settings.starting_year;
