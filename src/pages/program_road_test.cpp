@@ -47,6 +47,7 @@
 #include "pages/new_game/new_game_page.h"
 #include "pages/pages.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
+#include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/folder.h"
 #include "platform/folder_tree.h"
 #include "platform/game_random.h"
@@ -245,6 +246,7 @@ struct ROAD {
     bool sim_seen = false;
     int32_t stops = 0;
     bool home_seen = false;
+    bool wizard_met = false;
     int32_t game_id = 0;
     ADD_MANAGER_DIALOG* managers = nullptr;  // while it is open
     WM_MENU* menu = nullptr;                 // while its list is open
@@ -597,6 +599,21 @@ void step_custom_league()
             next_stage();
         return;
     case 1:  // The game's name; a fictional league of the page's structure.
+        // A new user's setting opens the league creation wizard over the
+        // page: its welcome page closes on "CANCEL", the page stays.
+        if (auto* wizard = dynamic_cast<WIZARD_DIALOG*>(wm_topmost_shown_popup())) {
+            if (road.waited < 10)
+                return;
+            road.wizard_met = true;
+            click_expecting(wizard->find_button(WIZARD_CODE_CANCEL), "the wizard closing",
+                            [] { return dynamic_cast<WIZARD_DIALOG*>(wm_topmost_shown_popup()) == nullptr; });
+            return;
+        }
+        if (!road.wizard_met) {
+            if (road.waited > CHANGE_FRAMES)
+                fail("the league creation wizard did not open for the new user");
+            return;
+        }
         if (!page || !page->name_field || !page->name_field->shown || road.waited < 10)
             return;
         inputs.type_into(page->name_field, GAME_NAME);

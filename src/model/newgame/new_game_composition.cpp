@@ -95,18 +95,21 @@ int32_t set_world_start_year(DATABASE* database, int32_t year)
         return year;
     const int32_t old_year = world->settings.starting_year;
     world->settings.starting_year = year;
-    for (int32_t i = 0; i < world->leagues.count; ++i) {
-        auto* league = static_cast<LEAGUE*>(world->leagues.get(i));
-        if (!league)
-            continue;
-        for (CALENDAR_DATE* date : {&league->roster_expand_date, &league->draft_date, &league->trade_deadline_date,
-                                    &league->intl_fa_reveal_date, &league->rule_5_draft_date, &league->allstar_date})
-            put_in_year(date, year);
-        if (!league->historical_league)
-            league->historical_year = int16_t(year);
+    if (year < LAST_WORLD_START_YEAR) {
+        for (int32_t i = 0; i < world->leagues.count; ++i) {
+            auto* league = static_cast<LEAGUE*>(world->leagues.get(i));
+            if (!league)
+                continue;
+            for (CALENDAR_DATE* date : {&league->roster_expand_date, &league->draft_date,
+                                        &league->trade_deadline_date, &league->intl_fa_reveal_date,
+                                        &league->rule_5_draft_date, &league->allstar_date})
+                put_in_year(date, year);
+            if (!league->historical_league)
+                league->historical_year = int16_t(year);
+        }
+        put_in_year(&world->current_date, year);
     }
     move_games_and_events(world, year, old_year);
-    put_in_year(&world->current_date, year);
     return year;
 }
 

@@ -16,10 +16,11 @@ constexpr int32_t LAST_WORLD_START_YEAR = 3000;
 
 // The start year, clamped into 1800..3000, and the world moved to it: the
 // six season dates of every league (roster expansion, amateur draft,
-// trading deadline, amateur free agent reveal, rule 5 draft, all-star game)
-// and a fictional league's historical year take it, every scheduled game
-// too; every league event moves by the change and the first old year in
-// its name becomes the new one; the world's date takes the year. A date on
+// trading deadline, amateur free agent reveal, rule 5 draft, all-star game),
+// a fictional league's historical year and the world's date take it, but
+// only for a year below 3000, the last year a season can be played in;
+// every scheduled game takes it, and every league event moves by the change
+// and the first old year in its name becomes the new one. A date on
 // 29 February that the new year lacks becomes the 28th. The year stored.
 int32_t set_world_start_year(DATABASE* database, int32_t year);
 

@@ -87,14 +87,20 @@ protected:
 
 // Every dated thing of the world follows the stored year: the six season
 // dates, a fictional league's historical year, the games, the events (with
-// the year in their names) and the world's date; the year is clamped.
+// the year in their names) and the world's date; the year is clamped. The
+// year 3000 moves only the games and events: the leagues and the world's
+// date keep their year.
 TEST_F(NewGameComposition, TheStartYearMovesTheWholeWorld)
 {
     struct CASE {
         int32_t typed;
         int32_t stored;
+        int32_t league_year;
     };
-    const CASE cases[] = {{1750, 1800}, {3500, 3000}, {2031, 2031}, {1800, 1800}, {3000, 3000}};
+    const CASE cases[] = {
+        {1750, 1800, 1800}, {3500, 3000, 2030}, {2031, 2031, 2031}, {1800, 1800, 1800},
+        {3000, 3000, 2030}, {2999, 2999, 2999},
+    };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.typed);
         WORLD* world = database->world;
@@ -103,6 +109,7 @@ TEST_F(NewGameComposition, TheStartYearMovesTheWholeWorld)
         LEAGUE* league = korean();
         ASSERT_NE(league, nullptr);
         league->historical_league = 0;
+        league->historical_year = 2030;
         for (CALENDAR_DATE* date : {&league->roster_expand_date, &league->draft_date, &league->trade_deadline_date,
                                     &league->intl_fa_reveal_date, &league->rule_5_draft_date, &league->allstar_date})
             *date = day(6, 2030, 10);
@@ -123,14 +130,14 @@ TEST_F(NewGameComposition, TheStartYearMovesTheWholeWorld)
         for (const CALENDAR_DATE* date :
              {&league->roster_expand_date, &league->draft_date, &league->trade_deadline_date,
               &league->intl_fa_reveal_date, &league->rule_5_draft_date, &league->allstar_date})
-            EXPECT_EQ(date->year, c.stored);
-        EXPECT_EQ(league->historical_year, c.stored);
+            EXPECT_EQ(date->year, c.league_year);
+        EXPECT_EQ(league->historical_year, c.league_year);
         EXPECT_EQ(static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(game_index))->year, c.stored);
         const auto* event = static_cast<LEAGUE_EVENT*>(world->league_events.get(event_index));
         ASSERT_NE(event, nullptr);
         EXPECT_EQ(event->start_date.year, c.stored);
         EXPECT_EQ(event->name.c_str(), std::to_string(c.stored) + " Amateur Draft");
-        EXPECT_EQ(world->current_date.year, c.stored);
+        EXPECT_EQ(world->current_date.year, c.league_year);
         EXPECT_EQ(world->current_date.month, 3);
         EXPECT_EQ(world->current_date.day, 15);
     }

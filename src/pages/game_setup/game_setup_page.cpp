@@ -18,6 +18,7 @@
 #include "pages/league_settings/league_structure_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
+#include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/data_device.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
@@ -266,8 +267,8 @@ std::string GAME_SETUP_PAGE::tab_caption() const
     return found ? found->caption : "";
 }
 
-// On a league tab the league menu; always the templates. "Add League" waits
-// for the league creation wizard's steps.
+// On a league tab the league menu; always the templates; on the world-wide
+// views "Add League".
 void GAME_SETUP_PAGE::build_header(LEAGUE* league)
 {
     if (league && !is_world_view(view_id)) {
@@ -286,6 +287,12 @@ void GAME_SETUP_PAGE::build_header(LEAGUE* league)
         add_menu_item(templates, GAME_SETUP_CODE_SAVE_TEMPLATE, 0, false, "Save this World as Template");
         add_header(frame, templates);
     }
+    // A league tab's header shares its row with the league's sub tabs and
+    // has no room left: the world-wide views offer "Add League".
+    if (!league || is_world_view(view_id))
+        add_header(frame, make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = STYLE_PANEL_BUTTON,
+                                                                         .caption = "Add League",
+                                                                         .code = GAME_SETUP_CODE_ADD_LEAGUE}));
 }
 
 // "Select League:" and a button per league not marked deleted, in the
@@ -316,6 +323,10 @@ void GAME_SETUP_PAGE::build_league_selector()
 
 int32_t GAME_SETUP_PAGE::monitor()
 {
+    if (add_league_requested) {
+        add_league_requested = false;
+        add_screen_object(false, new (std::nothrow) WIZARD_DIALOG(current_database, false));
+    }
     return monitor_with_help(view_id == GAME_SETUP_VIEW_SELECT_LEAGUE ? GAME_SETUP_SELECTOR_HELP_TOPIC : view_id);
 }
 
@@ -372,6 +383,9 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     }
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::SETUP, settings_grid.get(), object);
+        return WM_RESULT_NONE;
+    case GAME_SETUP_CODE_ADD_LEAGUE:
+        add_league_requested = true;
         return WM_RESULT_NONE;
     case GAME_SETUP_CODE_LOAD_TEMPLATE:
         add_screen_object(false, new (std::nothrow) LOAD_TEMPLATE_DIALOG(true));

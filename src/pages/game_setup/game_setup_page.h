@@ -62,6 +62,8 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     // An "Add Minor League" entry; value: the entry's code
     // (ADD_MINOR_LEAGUE_CODE).
     GAME_SETUP_CODE_ADD_MINOR_LEAGUE = 90102,
+    // "Add League": the league creation wizard opens on the next frame.
+    GAME_SETUP_CODE_ADD_LEAGUE = 90103,
     // 100000 + a league id: that league is selected.
     GAME_SETUP_CODE_LEAGUE = 100000,
     GAME_SETUP_CODE_LEAGUE_LAST = 100099,
@@ -106,7 +108,8 @@ public:
 
     bool write_to_page_link(PAGE_LINK* link) override;
     void create_page() override;
-    // The help key opens the view's help (the selector's topic 107).
+    // A wizard asked for opens first; the help key opens the view's help
+    // (the selector's topic 107).
     int32_t monitor() override;
     int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
 
@@ -133,6 +136,8 @@ public:
     std::unique_ptr<WM_SETTINGS_GRID> settings_grid;
     // The template name dialog while it is open.
     ENTER_TEXT_DIALOG* template_dialog = nullptr;
+    // Set by "Add League"; the next frame opens the wizard on the game.
+    bool add_league_requested = false;
 
 private:
     void build_tabs(const LEAGUE* league);

@@ -17,6 +17,7 @@
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "ui/framework/bar_page_opener.h"
+#include "pages/setup_dialogs/wizard_dialog.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
@@ -238,6 +239,29 @@ TEST_F(GameSetupPage, TheFunctionsViewShowsTheLeagueMenuAndTemplates)
     WM_TEST_BENCH::frame();
     EXPECT_STREQ(page->get_main_title(), "Game Setup");
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_functions", 0, 160, 1023, 719));
+}
+
+// "Add League" opens the league creation wizard on the running game on
+// the next frame, once.
+TEST_F(GameSetupPage, AddLeagueOpensTheWizardOnTheRunningGame)
+{
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* add = nullptr;
+    for (WM_SCREEN_OBJECT* object : page->frame->header_objects)
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object); button && std::string(button->get_text()) == "Add League")
+            add = button;
+    ASSERT_NE(add, nullptr);
+    click_centre(add);
+    WM_TEST_BENCH::frame();
+    auto* wizard = dynamic_cast<WIZARD_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->database, current_database);
+    EXPECT_EQ(wizard->road, WIZARD_ROAD_WELCOME);
+    EXPECT_FALSE(page->add_league_requested);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wizard, true);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << "opened once";
 }
 
 // Only a league without a parent league offers minor leagues, and only on

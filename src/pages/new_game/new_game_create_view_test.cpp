@@ -204,7 +204,8 @@ TEST_F(NewGameCreateView, TheGameNameTakesOnlyFolderNameCharacters)
 }
 
 // The year typed moves the world on Return, clamped; the field shows the
-// stored year after.
+// stored year after. The year 3000 leaves the world's date and the leagues'
+// dates where they were.
 TEST_F(NewGameCreateView, TheStartYearIsClampedAndMovesTheWorld)
 {
     const int32_t id = add_league();
@@ -212,14 +213,15 @@ TEST_F(NewGameCreateView, TheStartYearIsClampedAndMovesTheWorld)
     struct CASE {
         const char* typed;
         int32_t stored;
+        int32_t dated;
     };
-    for (const CASE& c : {CASE{"1750", 1800}, CASE{"3500", 3000}, CASE{"2031", 2031}}) {
+    for (const CASE& c : {CASE{"1750", 1800, 1800}, CASE{"3500", 3000, 1800}, CASE{"2031", 2031, 2031}}) {
         SCOPED_TRACE(c.typed);
         GAME_CREATE_NEW_GAME_PAGE* page = open_page();
         type_into(page->year_field, c.typed, true);
         EXPECT_EQ(creation_database->world->settings.starting_year, c.stored);
-        EXPECT_EQ(creation_database->world->current_date.year, c.stored);
-        EXPECT_EQ(creation_database->world->get_league(id)->draft_date.year, c.stored);
+        EXPECT_EQ(creation_database->world->current_date.year, c.dated);
+        EXPECT_EQ(creation_database->world->get_league(id)->draft_date.year, c.dated);
         ASSERT_NE(shown_page()->year_field, nullptr);
         EXPECT_EQ(shown_page()->year_field->get_text(), std::to_string(c.stored));
     }

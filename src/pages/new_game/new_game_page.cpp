@@ -164,9 +164,8 @@ GAME_CREATE_NEW_GAME_PAGE::GAME_CREATE_NEW_GAME_PAGE(const NEW_GAME_PAGE_ARGS& a
         wizard_mode = 1;
         open_wizard_pending = true;
     } else {
-        // The user's "Always open wizard when creating a new game", once
-        // there is a wizard to open.
-        open_wizard_pending = LEAGUE_WIZARD_BUILT && args.wizard_by_setting && local_user.new_game_option != 0;
+        // The user's "Always open wizard when creating a new game".
+        open_wizard_pending = args.wizard_by_setting && local_user.new_game_option != 0;
     }
     tab_id = league_tab;
 }
@@ -285,10 +284,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
     heading(upper_text("Enter Starting Year:").c_str());
     year_field = field(std::to_string(db->world->settings.starting_year).c_str(), YEAR_LENGTH,
                        NEW_GAME_CODE_START_YEAR, &is_year_char);
-    // The wizard is offered once it has its steps; its stand-in only says
-    // that it is not there.
-    if (LEAGUE_WIZARD_BUILT)
-        button(upper_text("Add League via Wizard").c_str(), STYLE_DIALOG_BUTTON, NEW_GAME_CODE_WIZARD);
+    button(upper_text("Add League via Wizard").c_str(), STYLE_DIALOG_BUTTON, NEW_GAME_CODE_WIZARD);
     button("Add Historical Major League", STYLE_DIALOG_BUTTON, NEW_GAME_CODE_ADD_HISTORICAL_LEAGUE);
     button("Add Fictional League", STYLE_DIALOG_BUTTON, NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE);
     heading("Add Standard Leagues");

@@ -20,6 +20,7 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/new_game/new_game_page_test_support.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
+#include "ui/framework/message_box.h"
 #include "pages/start/entry_page.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
@@ -264,9 +265,7 @@ TEST_F(NewGamePage, TheWizardOpensOnTheFirstFrameOnlyWhenAsked)
         bool historical_road;
     };
     const CASE cases[] = {
-        // The stand-in wizard is not opened by the setting: a new user (whose
-        // setting starts on) would meet its notice on every new game.
-        {"setting on, allowed", 1, {.wizard_by_setting = true}, LEAGUE_WIZARD_BUILT, false},
+        {"setting on, allowed", 1, {.wizard_by_setting = true}, true, false},
         {"setting off, allowed", 0, {.wizard_by_setting = true}, false, false},
         {"setting on, not allowed", 1, {}, false, false},
         {"at once", 0, {.wizard_now = true}, true, true},
@@ -281,12 +280,16 @@ TEST_F(NewGamePage, TheWizardOpensOnTheFirstFrameOnlyWhenAsked)
         EXPECT_FALSE(page->open_wizard_pending);
         if (wizard) {
             EXPECT_EQ(wizard->database, creation_database);
-            EXPECT_EQ(wizard->historical_road, c.historical_road);
-            // Its "CANCEL" (Escape) closes it again.
+            EXPECT_EQ(wizard->road == WIZARD_ROAD_HISTORICAL, c.historical_road);
+            // Its "CANCEL" (Escape) closes the welcome page at once; on a
+            // road's step it asks first.
             WM_TEST_BENCH::press(SDLK_ESCAPE);
             for (int32_t i = 0; i < 3; ++i)
                 WM_TEST_BENCH::frame();
-            EXPECT_EQ(shown_wizard(), nullptr);
+            if (c.historical_road)
+                EXPECT_NE(dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()), nullptr);
+            else
+                EXPECT_EQ(shown_wizard(), nullptr);
         }
         close_popups();
         GAME_CREATE_NEW_GAME_PAGE* next = click_tab(page, page->setup_frame, NEW_GAME_SETUP_GAME_OPTIONS);

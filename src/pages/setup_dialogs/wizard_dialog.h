@@ -1,31 +1,181 @@
 #pragma once
-// Least version: the league creation wizard opens as its full-screen dialog
-// over the database it was given, says that its steps are not available yet
-// and closes again with "CANCEL"; it builds no league and changes nothing.
+// WIZARD_DIALOG: the league creation wizard, a full-screen dialog that adds
+// one league to a baseball universe a step at a time. A road is a fixed
+// sequence of steps (a standard league from one of ten presets, a fictional
+// league, a historical league, and the short confirmation after a world
+// template was added); the step table gives each step its title, its page
+// and the state of the four bottom buttons. On the game being created the
+// last step makes the user's manager and names the game, and its button asks
+// the new-game page to start the game; in a running game it only confirms,
+// and its button fills the new league and its minor leagues.
+//
+// Every control of every page reports to the one handle_callback by its
+// code; a callback that changes what a page shows only asks for a rebuild,
+// which the next frame's monitor carries out.
 
 #include <cstdint>
 
+#include "platform/kelm_string.h"
 #include "ui/framework/dialog_base.h"
 
 class DATABASE;
+class DATE_SELECTOR;
+class HUMAN_MANAGER;
+class WM_LIST_BOX;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
 
-// Until the wizard has its steps, nothing opens it on its own: the user's
-// "Always open wizard" setting would only put the notice in the way of the
-// new-game page. Set true when the steps replace the notice.
-constexpr bool LEAGUE_WIZARD_BUILT = false;
+constexpr int32_t WIZARD_DIALOG_ID = 1023;
+
+enum WIZARD_CODE : int32_t {
+    WIZARD_CODE_NEXT = 1,
+    WIZARD_CODE_PREVIOUS = 2,
+    WIZARD_CODE_CANCEL = 3,
+    WIZARD_CODE_DISCARD = 4,  // "Yes" of the cancel question
+    WIZARD_CODE_ADVANCED = 5,
+    WIZARD_CODE_ALWAYS_OPEN = 6000,
+    WIZARD_CODE_KEEP_LEAGUE = 6001,  // "No" of the cancel question
+    WIZARD_CODE_FICTIONAL_ROAD = 6002,
+    WIZARD_CODE_HISTORICAL_ROAD = 6003,
+    WIZARD_CODE_STANDARD_ROAD = 6004,
+    WIZARD_CODE_LAST_NAME = 6006,
+    WIZARD_CODE_FIRST_NAME = 6007,
+    WIZARD_CODE_BIRTH_DATE = 6008,
+    WIZARD_CODE_NATION = 6009,
+    WIZARD_CODE_UNEMPLOYED = 6010,
+    WIZARD_CODE_COMMISSIONER = 6011,
+    WIZARD_CODE_START_YEAR = 6016,
+    WIZARD_CODE_GAME_NAME = 6017,
+    WIZARD_CODE_PRESET_FIRST = 6020,  // the ten preset buttons, 6020 to 6029
+    WIZARD_CODE_PRESET_LAST = 6029,
+    WIZARD_CODE_AUTO_SAVE = 6059,
+    WIZARD_CODE_PLAYER_PICTURES = 4080,
+    WIZARD_CODE_CREATE_PICTURES = 4081,
+    WIZARD_CODE_UPDATE_PICTURES = 4082,
+    WIZARD_CODE_COACH_PICTURES = 4083,
+    WIZARD_CODE_COLOUR_MODE = 4084,
+    // 80000 + a team id: the manager takes that team.
+    WIZARD_CODE_TEAM = 80000,
+    WIZARD_CODE_TEAM_LAST = 19999999,
+    WIZARD_CODE_FIRST_HELP_TOPIC = 20000000,
+    WIZARD_CODE_LAST_HELP_TOPIC = 30000103,
+};
+
+enum WIZARD_ROAD : int32_t {
+    WIZARD_ROAD_WELCOME = 0,
+    WIZARD_ROAD_FICTIONAL = 1,
+    WIZARD_ROAD_STANDARD = 2,
+    WIZARD_ROAD_HISTORICAL = 3,
+    WIZARD_ROAD_TEMPLATE = 4,
+};
+
+// What a step shows.
+enum class WIZARD_PAGE : uint8_t {
+    WELCOME,
+    PRESETS,
+    NAMES,
+    DRAFT_OPTIONS,
+    PICTURES,
+    FINAL,  // the manager page on the game being created, else the confirmation
+    STRUCTURE,
+    MINOR_LEAGUES,
+    SCHEDULE,
+    HISTORICAL_SETTINGS,
+    HISTORICAL_RULES,
+    HISTORICAL_SEASONS,
+};
+
+// A bottom button's state on a step: kept as the step before left it,
+// enabled or disabled.
+enum class WIZARD_BUTTON : int8_t { KEEP, ON, OFF };
+
+struct WIZARD_STEP {
+    int32_t road;
+    int32_t step;
+    const char* title;  // null: the frame's title only
+    WIZARD_PAGE page;
+    WIZARD_BUTTON cancel;
+    WIZARD_BUTTON previous;
+    WIZARD_BUTTON next;
+    const char* next_caption;  // null keeps it; the final step names its own
+};
+
+// The step of a road, or null when the road has no such step.
+const WIZARD_STEP* find_wizard_step(int32_t road, int32_t step);
+
+// One preset of the standard road: its button, its code and the id its
+// league takes in the world.
+struct WIZARD_PRESET {
+    const char* caption;
+    int32_t code;
+    int32_t league_id;
+};
+extern const WIZARD_PRESET WIZARD_PRESETS[10];
 
 class WIZARD_DIALOG : public FULLSCREEN_DIALOG_BASE {
 public:
-    // The database the wizard adds leagues to; the historical road starts
-    // the wizard on the historical league's steps.
+    // The database the wizard adds a league to; the historical road starts
+    // the wizard on the historical league's first step. In a running game
+    // the world starts in the year of its date.
     WIZARD_DIALOG(DATABASE* database, bool historical_road);
     ~WIZARD_DIALOG() override;
 
-    // The one callback of the wizard's controls: "CANCEL" closes it.
+    // The rebuild asked for, then a template added meanwhile, then F1.
+    int32_t monitor() override;
+    // Builds the page of the road and step afresh; always true.
+    bool setup();
     static int32_t handle_callback(WM_SCREEN_OBJECT* control, void* dialog, int32_t code);
 
-    enum : int32_t { CODE_CANCEL = 3 };
+    bool on_game_being_created() const;
+    const WIZARD_STEP* current_step() const { return find_wizard_step(road, step); }
+    // The column the pages are laid out in: 640 + 80 per font step, centred.
+    int32_t column_left() const;
+    int32_t column_width() const;
 
     DATABASE* database = nullptr;
-    bool historical_road = false;
+    WM_SCRIPT* content = nullptr;  // a child; every page is built inside it
+    bool rebuild_requested = false;
+    int32_t road = WIZARD_ROAD_WELCOME;
+    int32_t league_id = -1;  // the league being created; -1 while none exists
+    int32_t step = 0;
+    HUMAN_MANAGER* manager = nullptr;  // the database's
+    KELM_STRING first_name{"Jim"};
+    KELM_STRING last_name{"Unknown"};
+    DATE_SELECTOR* birth_date_selector = nullptr;  // in the content
+    WM_TEXT_EDIT* start_year_field = nullptr;      // in the content
+
+private:
+    int32_t handle(WM_SCREEN_OBJECT* control, int32_t code);
+    static int32_t list_callback(WM_LIST_BOX* list, void* dialog, int32_t code);
+
+    // ---- Building (wizard_dialog.cpp and the page files).
+    void clear_content();
+    void apply_step_buttons(const WIZARD_STEP& shown);
+    void build_page(WIZARD_PAGE page);
+    // A paragraph of the column from the top; the bottom it reaches.
+    int32_t add_paragraph(const char* text, int32_t top);
+    void bind(WM_SCREEN_OBJECT* control, int32_t code);
+    void bind_list(WM_LIST_BOX* list, int32_t code);
+    void build_welcome_page();
+    void build_confirmation_page();
+    void build_not_built_page();
+    void build_presets_page();                 // wizard_presets.cpp
+    void build_pictures_page();                // wizard_manager_page.cpp
+    void build_manager_page();                 // wizard_manager_page.cpp
+    int32_t build_manager_form(int32_t top);   // wizard_manager_page.cpp
+    int32_t build_team_menu(int32_t top);      // wizard_manager_page.cpp
+    int32_t build_universe_form(int32_t top);  // wizard_manager_page.cpp
+
+    // ---- Acting.
+    int32_t next();
+    int32_t ask_to_cancel();
+    void discard_league();
+    int32_t finish();
+    void finish_new_game();
+    void finish_added_league();
+    void store_typed_names();
+    int32_t choose_preset(int32_t code);                    // wizard_presets.cpp
+    bool handle_page_control(WM_SCREEN_OBJECT* control, int32_t code);  // wizard_manager_page.cpp
+    void commit_start_year();                                // wizard_manager_page.cpp
+    void find_or_make_manager();                             // wizard_manager_page.cpp
 };

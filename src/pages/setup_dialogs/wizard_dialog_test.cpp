@@ -1,0 +1,574 @@
+// The league creation wizard on the skinned bench, over the game being
+// created: a world of two nations and the installed database tables, so
+// that the presets build their real leagues.
+
+#include "pages/setup_dialogs/wizard_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/newgame/new_game_composition.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
+#include "pages/new_game/new_game_page.h"
+#include "pages/new_game/new_game_page_test_support.h"
+#include "platform/game_random.h"
+#include "platform/local_user.h"
+#include "platform/startup_settings.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/display_settings.h"
+#include "ui/framework/message_box.h"
+#include "ui/help/help_page.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/text_edit.h"
+#include "ui/wm/wm_manager.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
+
+class WizardDialog : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        duva_srand(20270102);
+        // The presets read the installed league tables.
+        const fs::path installed = installed_data_path();
+        fs::copy(installed / "database", root / "custom" / "database", fs::copy_options::recursive);
+        fs::copy(installed / "default_data" / "database_files" / "database", root / "custom" / "database",
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
+        saved_wizard_setting = local_user.new_game_option;
+        saved_first = local_user.first_name.c_str();
+        saved_last = local_user.last_name.c_str();
+        saved_font = gs_font_size_modifier;
+        local_user.first_name.set("Jim");
+        local_user.last_name.set("Smith");
+        start_game_requested = false;
+        register_new_game_pages();
+        prepare_new_game_page();
+        ASSERT_NE(creation_database, nullptr);
+        compose_world();
+    }
+    void TearDown() override
+    {
+        close_popups();
+        local_user.new_game_option = saved_wizard_setting;
+        local_user.first_name.set(saved_first.c_str());
+        local_user.last_name.set(saved_last.c_str());
+        gs_font_size_modifier = saved_font;
+        gs_startup_settings.keep_it_real = true;
+        start_game_requested = false;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    static void compose_world()
+    {
+        WORLD* world = creation_database->world;
+        world->settings.starting_year = 2030;
+        world->current_date.set_date(1, 2030, 1);
+        for (auto [name, demonym, usa] : {std::tuple{"United States", "American", true},
+                                          std::tuple{"Canada", "Canadian", false}}) {
+            auto* nation = new NATION;
+            nation->name.set(name);
+            nation->short_name.set(name);
+            nation->demonym.set(demonym);
+            nation->abbreviation.set(usa ? "USA" : "CAN");
+            nation->this_is_the_usa = usa ? 1 : 0;
+            world->add_nation(nation);
+            auto* state = new STATE;
+            state->name.set(name);
+            world->add_state(state, nation);
+            int32_t population = 900000;
+            for (const char* city_name : {"Ashford", "Brookvale", "Cedar Falls", "Dunmore"}) {
+                auto* city = new CITY;
+                city->name.set(city_name);
+                city->population = population;
+                population -= 30000;
+                world->add_city(nation, city, state);
+            }
+        }
+    }
+    static void close_popups()
+    {
+        for (int32_t i = 0; i < 6 && wm_topmost_shown_popup(); ++i)
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    }
+    WIZARD_DIALOG* open(bool historical = false, DATABASE* on = creation_database)
+    {
+        auto* wizard = new WIZARD_DIALOG(on, historical);
+        wm_add_popup(wizard, wm_areas[WM_AREA_CONTENT], false);
+        wizard->show(true);
+        frames(3);
+        return wizard;
+    }
+    static WIZARD_DIALOG* shown_wizard() { return dynamic_cast<WIZARD_DIALOG*>(wm_topmost_shown_popup()); }
+    static MESSAGE_BOX* shown_box() { return dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()); }
+    static bool button_on(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        const WM_BUTTON* button = wizard->find_button(code);
+        return button && button->enabled;
+    }
+    static std::string next_caption(WIZARD_DIALOG* wizard)
+    {
+        const WM_BUTTON* button = wizard->find_button(WIZARD_CODE_NEXT);
+        return button ? button->get_text() : "";
+    }
+    // Every widget of the kind in the content, grids' cells too.
+    template <class T>
+    static std::vector<T*> widgets(WIZARD_DIALOG* wizard)
+    {
+        std::vector<T*> found;
+        std::vector<WM_SCREEN_OBJECT*> open{wizard->content};
+        while (!open.empty()) {
+            WM_SCREEN_OBJECT* object = open.back();
+            open.pop_back();
+            if (auto* typed = dynamic_cast<T*>(object))
+                found.push_back(typed);
+            for (int32_t i = 0; i < object->children.count(); ++i)
+                open.push_back(object->children.at(i));
+            if (auto* grid = dynamic_cast<WM_GRID*>(object))
+                for (int32_t row = 0; row < grid->row_count; ++row)
+                    for (int32_t column = 0; column < grid->column_count; ++column)
+                        if (WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}))
+                            open.push_back(cell);
+        }
+        return found;
+    }
+    // The content's control that reports the code.
+    template <class T>
+    static T* control(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        for (T* each : widgets<T>(wizard))
+            if (each->callback_code == code && each->user_data == wizard)
+                return each;
+        return nullptr;
+    }
+    // The one drop-down that is no list box.
+    static WM_MENU* team_menu(WIZARD_DIALOG* wizard)
+    {
+        for (WM_MENU* each : widgets<WM_MENU>(wizard))
+            if (!dynamic_cast<WM_LIST_BOX*>(each))
+                return each;
+        return nullptr;
+    }
+    void click_code(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        WM_BUTTON* button = control<WM_BUTTON>(wizard, code);
+        ASSERT_NE(button, nullptr) << code;
+        click_centre(button);
+        frames(2);
+    }
+    void press_next(WIZARD_DIALOG* wizard)
+    {
+        click_centre(wizard->find_button(WIZARD_CODE_NEXT));
+        frames(2);
+    }
+    // The standard road's preset, then NEXT up to the last step.
+    WIZARD_DIALOG* walk_to_last_step(int32_t preset_code)
+    {
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+        click_code(wizard, preset_code);
+        while (wizard->step < 5 && shown_wizard() == wizard)
+            press_next(wizard);
+        return wizard;
+    }
+    int32_t leagues_in_world() const
+    {
+        int32_t count = 0;
+        const WORLD* world = creation_database->world;
+        for (int32_t i = 0; i < world->leagues.count; ++i) {
+            const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+            count += league && !league->deleted ? 1 : 0;
+        }
+        return count;
+    }
+    // Each team's nickname of the league, by team id.
+    static std::map<int32_t, std::string> nicknames(int32_t league_id)
+    {
+        std::map<int32_t, std::string> names;
+        const LEAGUE* league = creation_database->world->get_league(league_id);
+        PTRARRAY teams;
+        if (league)
+            league->get_teams_from_creation_database(&teams);
+        for (int32_t i = 0; i < teams.count; ++i)
+            if (const auto* team = static_cast<const TEAM*>(teams.get(i)))
+                names[team->team_id] = team->nickname.c_str();
+        return names;
+    }
+
+    new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
+    uint8_t saved_wizard_setting = 1;
+    std::string saved_first, saved_last;
+    int32_t saved_font = 0;
+};
+
+TEST_F(WizardDialog, TheWelcomePageOffersThreeRoadsAtEachTextSize)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_welcome"}, std::pair{2, "wizard_welcome_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        EXPECT_EQ(wizard->road, WIZARD_ROAD_WELCOME);
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_NEXT));
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_PREVIOUS));
+        EXPECT_TRUE(button_on(wizard, WIZARD_CODE_ADVANCED)) << "on the game being created";
+        EXPECT_EQ(wizard->column_width(), 640 + 80 * size);
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// The historical command starts on the historical road; Escape there asks,
+// and "Yes" before any league exists deletes nothing. On the welcome page
+// Escape closes at once.
+TEST_F(WizardDialog, EscapeClosesTheWelcomePageAndAsksOnARoad)
+{
+    WIZARD_DIALOG* historical = open(true);
+    EXPECT_EQ(historical->road, WIZARD_ROAD_HISTORICAL);
+    EXPECT_EQ(historical->step, 1);
+    EXPECT_STREQ(historical->get_title(), "HISTORICAL LEAGUE CREATION WIZARD - STEP 1 OUT OF 6");
+    EXPECT_FALSE(button_on(historical, WIZARD_CODE_PREVIOUS));
+    EXPECT_FALSE(button_on(historical, WIZARD_CODE_ADVANCED));
+    const int32_t before = leagues_in_world();
+    WM_TEST_BENCH::press(SDLK_ESCAPE);
+    frames(3);
+    MESSAGE_BOX* box = shown_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Question");
+    press_dialog_button(box, "Yes");
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << "the question and the wizard are gone";
+    EXPECT_EQ(leagues_in_world(), before);
+
+    open();
+    WM_TEST_BENCH::press(SDLK_ESCAPE);
+    frames(3);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+}
+
+// F1 opens the wizard's own help; the question's "Help" its topic.
+TEST_F(WizardDialog, HelpOpensTheWizardsTopics)
+{
+    WIZARD_DIALOG* wizard = open();
+    const int32_t before = last_help_page_request.count;
+    WM_TEST_BENCH::press(SDLK_F1);
+    frames(2);
+    ASSERT_EQ(last_help_page_request.count, before + 1);
+    EXPECT_EQ(last_help_page_request.mode, 1);
+    EXPECT_EQ(last_help_page_request.topic, WIZARD_DIALOG_ID);
+    EXPECT_EQ(shown_wizard(), wizard) << "F1 does not close it";
+}
+
+TEST_F(WizardDialog, APresetBuildsItsLeagueAndMovesOn)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_presets"}, std::pair{2, "wizard_presets_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+        EXPECT_EQ(wizard->road, WIZARD_ROAD_STANDARD);
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_NEXT));
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+    gs_font_size_modifier = 0;
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);  // row 7, the Mexican winter league
+    EXPECT_EQ(wizard->league_id, 64);
+    EXPECT_EQ(wizard->step, 2);
+    const LEAGUE* league = creation_database->world->get_league(64);
+    ASSERT_NE(league, nullptr);
+    EXPECT_FALSE(league->deleted);
+    EXPECT_FALSE(button_on(wizard, WIZARD_CODE_PREVIOUS)) << "the preset cannot be taken back";
+    EXPECT_TRUE(button_on(wizard, WIZARD_CODE_NEXT));
+}
+
+// A league of the universe is not offered again; gone, it is.
+TEST_F(WizardDialog, APresetLeagueInTheWorldTurnsItsButtonOff)
+{
+    add_standard_league_set(creation_database, standard_league_sets()[0], true);
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    for (const WIZARD_PRESET& preset : WIZARD_PRESETS) {
+        const WM_BUTTON* button = control<WM_BUTTON>(wizard, preset.code);
+        ASSERT_NE(button, nullptr) << preset.code;
+        EXPECT_EQ(button->enabled, preset.league_id != 1) << preset.caption;
+    }
+    creation_database->world->get_league(1)->deleted = 1;
+    wizard->rebuild_requested = true;
+    frames(2);
+    EXPECT_TRUE(control<WM_BUTTON>(wizard, 6020)->enabled);
+}
+
+TEST_F(WizardDialog, CancellingAPresetRemovesItAndItsMinorLeagues)
+{
+    const int32_t before = leagues_in_world();
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6020);
+    ASSERT_EQ(leagues_in_world(), before + 17);
+    press_dialog_button(wizard, "CANCEL");
+    MESSAGE_BOX* box = shown_box();
+    ASSERT_NE(box, nullptr);
+    press_dialog_button(box, "No");
+    EXPECT_EQ(shown_wizard(), wizard) << "No keeps the league and the wizard";
+    EXPECT_EQ(leagues_in_world(), before + 17);
+    press_dialog_button(wizard, "CANCEL");
+    press_dialog_button(shown_box(), "Yes");
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_EQ(leagues_in_world(), before);
+}
+
+// With keep_it_real off every league of the preset gets other nicknames;
+// on, the builders' stay.
+TEST_F(WizardDialog, KeepItRealDecidesTheNicknamesOfEveryPresetLeague)
+{
+    constexpr int32_t IDS[] = {1, 10, 11, 20, 21, 22, 30, 31, 32, 33, 34, 40, 41, 50, 51, 52, 53};
+    gs_startup_settings.keep_it_real = true;
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6020);
+    std::map<int32_t, std::map<int32_t, std::string>> real;
+    for (int32_t id : IDS)
+        real[id] = nicknames(id);
+    press_dialog_button(wizard, "CANCEL");
+    press_dialog_button(shown_box(), "Yes");
+
+    gs_startup_settings.keep_it_real = false;
+    wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6020);
+    for (int32_t id : IDS) {
+        SCOPED_TRACE(id);
+        const std::map<int32_t, std::string> renamed = nicknames(id);
+        ASSERT_FALSE(renamed.empty());
+        ASSERT_EQ(renamed.size(), real[id].size());
+        int32_t same = 0;
+        auto left = real[id].begin();
+        for (auto right = renamed.begin(); right != renamed.end(); ++right, ++left)
+            same += left->second == right->second ? 1 : 0;
+        EXPECT_LT(same, int32_t(renamed.size())) << "every nickname stayed";
+    }
+}
+
+TEST_F(WizardDialog, TheLastStepStartsTheNewGame)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    ASSERT_EQ(shown_wizard(), wizard);
+    EXPECT_EQ(wizard->step, 5);
+    EXPECT_EQ(next_caption(wizard), "START GAME");
+    // A year typed and never given with Return still counts.
+    type_into(wizard->start_year_field, "2035");
+    press_next(wizard);
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_TRUE(start_game_requested);
+    EXPECT_EQ(creation_database->world->settings.starting_year, 2035);
+    ASSERT_EQ(creation_database->human_managers.count, 1);
+}
+
+// Adding to a running game: the same step is a confirmation and its button
+// fills the league, its clubs get owners and the world starts in its year.
+TEST_F(WizardDialog, InARunningGameTheLastStepAddsTheLeague)
+{
+    DATABASE* running = current_database;
+    ASSERT_NE(running, nullptr);
+    running->world->current_date.set_date(1, 2031, 1);
+    running->world->settings.starting_year = 2025;
+    WIZARD_DIALOG* wizard = open(false, running);
+    EXPECT_EQ(running->world->settings.starting_year, 2031);
+    EXPECT_FALSE(button_on(wizard, WIZARD_CODE_ADVANCED));
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);
+    while (wizard->step < 5)
+        press_next(wizard);
+    EXPECT_EQ(next_caption(wizard), "ADD LEAGUE");
+    const int32_t managers = running->human_managers.count;
+    press_next(wizard);
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_FALSE(start_game_requested);
+    EXPECT_EQ(running->human_managers.count, managers) << "no manager is made for a running game";
+    int32_t players = 0;
+    for (int32_t i = 0; i < running->players.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(running->players.get(i)); player && player->league_id == 64)
+            ++players;
+    EXPECT_GT(players, 0) << "the league is filled";
+}
+
+TEST_F(WizardDialog, TheManagerPageLooksAtEachTextSize)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_manager"}, std::pair{2, "wizard_manager_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = walk_to_last_step(size == 0 ? 6029 : 6026);
+        ASSERT_NE(wizard->manager, nullptr);
+        EXPECT_STREQ(wizard->first_name.c_str(), "Jim");
+        EXPECT_STREQ(wizard->last_name.c_str(), "Smith");
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// The year is held to 1800..3000 once it is given; the game's name takes
+// no character a folder name cannot hold.
+TEST_F(WizardDialog, TheStartYearAndTheGameNameRefuseWhatTheyCannotHold)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    ASSERT_NE(wizard->start_year_field, nullptr);
+    struct CASE {
+        const char* typed;
+        int32_t stored;
+    };
+    for (const CASE& c : {CASE{"1750", 1800}, CASE{"3500", 3000}, CASE{"2041", 2041}}) {
+        SCOPED_TRACE(c.typed);
+        type_into(wizard->start_year_field, c.typed);
+        WM_TEST_BENCH::press(SDLK_RETURN);
+        frames(2);
+        EXPECT_EQ(creation_database->world->settings.starting_year, c.stored);
+        EXPECT_STREQ(wizard->start_year_field->get_text(), std::to_string(c.stored).c_str());
+    }
+    // The year moves the world once it is given, not digit by digit on the
+    // way (through 1800, which has no 29 February).
+    LEAGUE* league = creation_database->world->get_league(64);
+    ASSERT_NE(league, nullptr);
+    league->allstar_date.set_date(2, 2040, 29);
+    type_into(wizard->start_year_field, "2032");
+    EXPECT_EQ(creation_database->world->settings.starting_year, 2041) << "not given yet";
+    WM_TEST_BENCH::press(SDLK_RETURN);
+    frames(2);
+    EXPECT_EQ(league->allstar_date.year, 2032);
+    EXPECT_EQ(league->allstar_date.day, 29);
+
+    auto* name = control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_GAME_NAME);
+    ASSERT_NE(name, nullptr);
+    type_into(name, "My/Game:One");
+    EXPECT_STREQ(name->get_text(), "MyGameOne");
+    EXPECT_STREQ(creation_database->league_name.c_str(), "MyGameOne");
+}
+
+// The pictures step shows the world's five picture rules; without the face
+// generator (as on the bench) its lists take no choice.
+TEST_F(WizardDialog, ThePicturesStepShowsTheWorldsRulesInertWithoutFaces)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);
+    press_next(wizard);
+    press_next(wizard);
+    ASSERT_EQ(wizard->step, 4);
+    WORLD* world = creation_database->world;
+    world->settings.player_pictures_for = 1;
+    wizard->rebuild_requested = true;
+    frames(2);
+    struct CASE {
+        int32_t code;
+        int32_t shown;
+    };
+    const CASE cases[] = {{WIZARD_CODE_PLAYER_PICTURES, 1},
+                          {WIZARD_CODE_COACH_PICTURES, world->settings.coach_pictures_for},
+                          {WIZARD_CODE_CREATE_PICTURES, world->settings.create_player_pictures},
+                          {WIZARD_CODE_UPDATE_PICTURES, world->settings.update_player_pictures},
+                          {WIZARD_CODE_COLOUR_MODE, world->settings.face_color_mode}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        WM_LIST_BOX* list = nullptr;
+        for (WM_LIST_BOX* each : widgets<WM_LIST_BOX>(wizard))
+            if (each->code == c.code && each->list_user_data == wizard)
+                list = each;
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->selected_value, c.shown);
+        EXPECT_FALSE(list->enabled);
+    }
+}
+
+// The team menu offers every club of each league but those other humans
+// run; a club and then "Start Unemployed" leave the manager without one.
+TEST_F(WizardDialog, TheTeamMenuLeavesOutHeldClubsAndUnemployedClearsTheTeam)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    ASSERT_NE(wizard->manager, nullptr);
+    std::map<int32_t, std::string> clubs = nicknames(64);
+    ASSERT_GE(clubs.size(), 2u);
+    const int32_t held = clubs.begin()->first;
+    const int32_t free_club = std::next(clubs.begin())->first;
+    auto* other = new HUMAN_MANAGER();
+    other->team_id = held;
+    creation_database->add_human_manager(other);
+    wizard->rebuild_requested = true;
+    frames(2);
+    std::vector<int32_t> offered;
+    WM_MENU* menu = team_menu(wizard);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->popup, nullptr);
+    WM_BUTTON* club_item = nullptr;
+    for (int32_t i = 0; i < menu->popup->item_count; ++i) {
+        auto* sub = dynamic_cast<WM_MENU*>(menu->popup->get_item(i));
+        for (int32_t k = 0; sub && sub->popup && k < sub->popup->item_count; ++k)
+            if (WM_BUTTON* item = sub->popup->get_item(k)) {
+                offered.push_back(item->callback_code - WIZARD_CODE_TEAM);
+                if (item->callback_code == WIZARD_CODE_TEAM + free_club)
+                    club_item = item;
+            }
+    }
+    EXPECT_EQ(std::count(offered.begin(), offered.end(), held), 0) << "another human's club";
+    EXPECT_FALSE(offered.empty());
+    ASSERT_NE(club_item, nullptr);
+    WIZARD_DIALOG::handle_callback(club_item, wizard, club_item->callback_code);
+    frames(2);
+    EXPECT_EQ(wizard->manager->team_id, free_club);
+    menu = team_menu(wizard);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_STRNE(menu->get_text(), "Start Unemployed") << "the button names his club";
+    WIZARD_DIALOG::handle_callback(menu->popup->get_item(0), wizard, WIZARD_CODE_UNEMPLOYED);
+    frames(2);
+    EXPECT_EQ(wizard->manager->team_id, 0);
+    ASSERT_NE(team_menu(wizard), nullptr);
+    EXPECT_STREQ(team_menu(wizard)->get_text(), "Start Unemployed");
+}
+
+// The names typed reach the manager when ADVANCED MODE closes the wizard;
+// a second run edits that manager, starting from his names.
+TEST_F(WizardDialog, NamesSurviveAdvancedModeAndASecondRunEditsTheManager)
+{
+    WIZARD_DIALOG* wizard = walk_to_last_step(6029);
+    type_into(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_FIRST_NAME), "Dana");
+    type_into(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_LAST_NAME), "Quill");
+    press_dialog_button(wizard, "ADVANCED MODE");
+    EXPECT_EQ(shown_wizard(), nullptr);
+    EXPECT_FALSE(start_game_requested);
+    ASSERT_EQ(creation_database->human_managers.count, 1);
+    auto* manager = static_cast<HUMAN_MANAGER*>(creation_database->human_managers.get(0));
+    EXPECT_STREQ(manager->get_first_name().c_str(), "Dana");
+    EXPECT_STREQ(manager->get_last_name().c_str(), "Quill");
+    EXPECT_STREQ(local_user.last_name.c_str(), "Quill");
+
+    local_user.last_name.set("Smith");
+    WIZARD_DIALOG* again = walk_to_last_step(6026);
+    EXPECT_EQ(again->manager, manager);
+    EXPECT_EQ(creation_database->human_managers.count, 1);
+    EXPECT_STREQ(again->last_name.c_str(), "Quill") << "his own name, not the default";
+    press_next(again);
+    EXPECT_STREQ(manager->get_last_name().c_str(), "Quill");
+}
+
+}  // namespace
