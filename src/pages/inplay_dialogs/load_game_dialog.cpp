@@ -459,10 +459,19 @@ bool load_choice()
     return load_game_dialog && load_game_dialog->load_selected_game();
 }
 
+bool take_restore_request()
+{
+    if (!load_game_dialog || !load_game_dialog->restore_requested)
+        return false;
+    load_game_dialog->restore_requested = false;
+    return true;
+}
+
 }  // namespace
 
 void register_load_game_dialog()
 {
     register_screen_opener<LOAD_GAME_DIALOG_REQUEST>(LOAD_GAME_DIALOG_CLASS, &open_requested_load_game_dialog);
     load_game_dialog_port.load_choice = &load_choice;
+    load_game_dialog_port.take_restore_request = &take_restore_request;
 }
