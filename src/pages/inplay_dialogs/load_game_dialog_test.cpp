@@ -400,6 +400,17 @@ TEST_F(LoadGameDialog, AGameWithoutItsWorldFileIsNotLoaded)
     EXPECT_NE(boxes[0].find("world.dat"), std::string::npos) << boxes[0];
 }
 
+TEST_F(LoadGameDialog, WithoutAnyLeagueFolderTheUserIsToldOnce)
+{
+    open();
+    EXPECT_EQ(dialog->games_grid, nullptr);
+    EXPECT_FALSE(enabled(LOAD_GAME_CODE_OK));
+    EXPECT_TRUE(enabled(LOAD_GAME_CODE_RESTORE));
+    frames(3);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("There are no league folders in your Saved Games folder.", 0), 0u) << boxes[0];
+}
+
 TEST_F(LoadGameDialog, TheInvisibleFormChoosesByNameOrNothing)
 {
     make_league("Online");

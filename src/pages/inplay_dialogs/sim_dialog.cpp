@@ -11,6 +11,7 @@
 #include "ui/framework/date_selector.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
+#include "ui/framework/display_settings.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
@@ -30,12 +31,6 @@ constexpr int32_t BASE_HEIGHT = 210;
 constexpr int32_t FONT_STEP = 20;
 constexpr int32_t GRID_TOP = 16;
 constexpr int16_t GRID_WEIGHTS[] = {2, 3};
-
-// The standard line height: 20 pixels, 3 more for each font step from 0 to 2.
-int32_t line_height()
-{
-    return 20 + 3 * std::clamp(dialog_font_steps(), 0, 2);
-}
 
 WORLD* loaded_world()
 {
@@ -70,7 +65,8 @@ bool SIM_DIALOG::setup()
     if (!world)
         return false;
     const int32_t room_width = client ? client->width : width;
-    const int32_t line = line_height();
+    // The standard line height, which follows the font setting.
+    const int32_t line = std::max<int32_t>(gs_grid_row_height, 1);
     const int32_t grid_width = std::max(room_width - 2, 2);
     const int32_t grid_height = line + 18;
     auto* grid = new (std::nothrow)

@@ -54,6 +54,8 @@ protected:
         saved_current = current_database;
         saved_display = local_user.auto_play_display;
         saved_modifier = gs_font_size_modifier;
+        saved_row_height = gs_grid_row_height;
+        saved_small_row_height = gs_grid_small_row_height;
         database = new DATABASE("AutoPlay.lg");
         database->world = new WORLD(database);
         database->is_open = 1;
@@ -77,6 +79,8 @@ protected:
         last_key = -1;
         local_user.auto_play_display = saved_display;
         gs_font_size_modifier = saved_modifier;
+        gs_grid_row_height = saved_row_height;
+        gs_grid_small_row_height = saved_small_row_height;
         current_database = saved_current;
         database->is_open = 0;
         delete database;
@@ -116,6 +120,8 @@ protected:
     SIM_DIALOG* dialog = nullptr;
     uint8_t saved_display = 0;
     int32_t saved_modifier = 0;
+    int16_t saved_row_height = 0;
+    int16_t saved_small_row_height = 0;
 };
 
 TEST_F(SimDialog, GrowsTwentyPixelsAFontStepAndOffersTwoHundredYears)
@@ -123,6 +129,7 @@ TEST_F(SimDialog, GrowsTwentyPixelsAFontStepAndOffersTwoHundredYears)
     for (const int32_t modifier : {0, 2}) {
         SCOPED_TRACE(modifier);
         gs_font_size_modifier = modifier;
+        set_grid_row_heights(modifier);
         open();
         EXPECT_EQ(dialog->width, 540 + 20 * modifier);
         EXPECT_EQ(dialog->height, 210 + 20 * modifier);
