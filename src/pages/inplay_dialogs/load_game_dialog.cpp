@@ -209,14 +209,15 @@ WM_GRID* LOAD_GAME_DIALOG::make_grid(int32_t top, int32_t bottom, int32_t rows)
 
 void LOAD_GAME_DIALOG::remove_lists()
 {
-    for (WM_SCREEN_OBJECT** slot : {reinterpret_cast<WM_SCREEN_OBJECT**>(&favorites_label),
-                                    reinterpret_cast<WM_SCREEN_OBJECT**>(&favorites_grid),
-                                    reinterpret_cast<WM_SCREEN_OBJECT**>(&other_label),
-                                    reinterpret_cast<WM_SCREEN_OBJECT**>(&games_grid)}) {
-        if (*slot)
-            remove_child(*slot, true, true);
-        *slot = nullptr;
-    }
+    const auto remove = [this](auto*& widget) {
+        if (widget)
+            remove_child(widget, true, true);
+        widget = nullptr;
+    };
+    remove(favorites_label);
+    remove(favorites_grid);
+    remove(other_label);
+    remove(games_grid);
 }
 
 bool LOAD_GAME_DIALOG::setup()
