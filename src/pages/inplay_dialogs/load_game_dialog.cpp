@@ -294,6 +294,7 @@ void LOAD_GAME_DIALOG::add_rows(WM_GRID* grid, SAVED_GAME_FILE* game, int32_t ro
 void LOAD_GAME_DIALOG::show_selected(SAVED_GAME_FILE* game)
 {
     bool shown = false;
+    logo_loaded = false;
     if (logo && game->main_league_logo_file.length() > 0 && game->folder_name.length() > 0 &&
         is_plain_file_name(game->main_league_logo_file.c_str())) {
         FOLDER pictures(saved_games_folder);
@@ -301,11 +302,17 @@ void LOAD_GAME_DIALOG::show_selected(SAVED_GAME_FILE* game)
             pictures.enter_path("news/html/images"))
             shown = load_image(&logo->picture, &pictures, game->main_league_logo_file.c_str(), LOGO_SIDE, LOGO_SIDE);
     }
+    logo_loaded = shown;
     if (logo) {
-        if (shown)
+        // The dialog's own show shows every child: without a picture the
+        // view is cleared as well as hidden, so it never shows the last one.
+        if (shown) {
             logo->show(true);
-        else
+        } else {
+            if (logo->picture.has_pixels())
+                logo->picture.clear(0, true);
             logo->hide(false, true);
+        }
     }
     if (info_text) {
         const std::string text = std::string(game->summary.c_str()) + "\n\n" + saved_game_backup_text(*game);

@@ -88,6 +88,7 @@ public:
     WM_GRID* favorites_grid = nullptr;
     int32_t selection_grid = 0;  // 1 favourites, 2 the others, 0 none
     WM_IMAGE* logo = nullptr;
+    bool logo_loaded = false;  // the chosen game's logo is in the view
     HYPER_TEXT* info_text = nullptr;
     bool refresh_requested = false;
     bool rebuild_requested = false;

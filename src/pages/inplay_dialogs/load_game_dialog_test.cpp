@@ -15,6 +15,8 @@
 #include "model/database/database.h"
 #include "model/database/saved_games.h"
 #include "platform/folder.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
 #include "platform/sys/message_box.h"
@@ -26,6 +28,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/wm_manager.h"
@@ -398,6 +401,40 @@ TEST_F(LoadGameDialog, AGameWithoutItsWorldFileIsNotLoaded)
     EXPECT_TRUE(open_game->is_open);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("world.dat"), std::string::npos) << boxes[0];
+}
+
+// The logo comes from the league folder's picture folder only: a stored
+// name that leads elsewhere shows no picture.
+TEST_F(LoadGameDialog, TheChosenGamesLogoComesFromItsOwnPictureFolder)
+{
+    const struct {
+        const char* logo;
+        bool shown;
+    } cases[] = {{"emblem.png", true}, {"missing.png", false}, {"../../../outside.png", false}, {"", false}};
+    fs::create_directories(saves / "Logo.lg" / "news" / "html" / "images");
+    IMAGE picture(20, 20);
+    picture.clear(0xFF336699, true);
+    FOLDER images;
+    ASSERT_TRUE(images.set_path_if_exists((saves / "Logo.lg" / "news" / "html" / "images").c_str()));
+    ASSERT_TRUE(save_png_image_file(&picture, &images, "emblem.png"));
+    FOLDER top;
+    ASSERT_TRUE(top.set_path_if_exists(root.c_str()));
+    ASSERT_TRUE(save_png_image_file(&picture, &top, "outside.png"));
+    make_league("Logo");
+    for (const auto& c : cases) {
+        // The dialog reads the list file again as it opens.
+        static_cast<SAVED_GAME_FILE*>(saved_games_list->get(0))->main_league_logo_file.set(c.logo);
+        ASSERT_TRUE(save_saved_games_list(saved_games_list, &saves_folder));
+        open();
+        ASSERT_EQ(selected_name(), "Logo");
+        ASSERT_NE(dialog->logo, nullptr);
+        EXPECT_EQ(dialog->logo_loaded, c.shown) << c.logo;
+        const IMAGE& view = dialog->logo->picture;
+        if (view.has_pixels()) {
+            EXPECT_EQ(view.get_pixel(int16_t(view.width / 2), int16_t(view.height / 2)) != 0, c.shown) << c.logo;
+        }
+        close();
+    }
 }
 
 TEST_F(LoadGameDialog, WithoutAnyLeagueFolderTheUserIsToldOnce)
