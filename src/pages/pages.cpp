@@ -8,6 +8,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
 #include "pages/league_stats/league_stats_page.h"
@@ -51,6 +52,7 @@ void register_pages()
     register_player_pages();
     register_player_contract_page();
     register_broadcast_dialog();
+    register_sim_dialog();
     register_ftp_info_dialog();
     register_gm_request_dialog();
 }

@@ -119,6 +119,22 @@ public:
     {
         return pixels + (y - origin_y) * stride + (x - origin_x);
     }
+    // True when (x, y) lies inside the clip rectangle and the buffer. An
+    // empty clip holds nothing, though its bounds are all -1.
+    bool pixel_visible(int32_t x, int32_t y) const
+    {
+        return pixels != nullptr && !clip_empty() && x >= clip.x1 && x <= clip.x2 && y >= clip.y1 &&
+               y <= clip.y2 && x >= origin_x && x < origin_x + width && y >= origin_y && y < origin_y + height;
+    }
+    // The pixel at (x, y), 0 outside the clip rectangle or without pixels.
+    uint32_t get_pixel(int16_t x, int16_t y) const { return pixel_visible(x, y) ? *pixel_at(x, y) : 0; }
+    // Replaces all four channels of the pixel at (x, y); nothing outside the
+    // clip rectangle or without pixels.
+    void set_pixel(int16_t x, int16_t y, uint32_t pixel)
+    {
+        if (pixel_visible(x, y))
+            *pixel_at(x, y) = pixel;
+    }
 
     // ---- Fields (declared order matters to no file format) --------------------
     int16_t origin_x = 0, origin_y = 0;
@@ -145,6 +161,12 @@ extern IMAGE screen_image;
 extern IMAGE* screen_pointer;
 // The application's fast-picture setting: scale_to does not smooth.
 extern bool fast_picture_scaling;
+
+// One 0xAARRGGBB pixel from its four channels.
+constexpr uint32_t pack_argb(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue)
+{
+    return uint32_t(alpha) << 24 | uint32_t(red) << 16 | uint32_t(green) << 8 | blue;
+}
 
 // ---- Blending --------------------------------------------------------------
 // (source * alpha + destination * (255 - alpha)) >> 8 per colour channel on

@@ -479,6 +479,68 @@ TEST(ImagePixels, ColourOperationsKeepAlpha)
     EXPECT_EQ(*image.pixel_at(1, 0) >> 24, 0x80u);
 }
 
+TEST(ImagePixels, PackArgbPutsAlphaHighestAndBlueLowest)
+{
+    EXPECT_EQ(pack_argb(255, 1, 2, 3), 0xFF010203u);
+    EXPECT_EQ(pack_argb(0, 0, 0, 0xFF), 0x000000FFu);
+    EXPECT_EQ(pack_argb(0x80, 0xFF, 0, 0), 0x80FF0000u);
+}
+
+struct PIXEL_CASE {
+    int16_t x, y;
+    bool inside;
+    const char* why;
+};
+
+// The picture is 10 by 8, its clip 2..6 across and 1..5 down.
+constexpr PIXEL_CASE PIXEL_CASES[] = {
+    {2, 1, true, "the clip's top left corner"},
+    {6, 5, true, "the clip's bottom right corner"},
+    {7, 3, false, "right + 1, still inside the buffer"},
+    {1, 3, false, "left - 1"},
+    {4, 0, false, "top - 1"},
+    {4, 6, false, "bottom + 1"},
+    {-1, -1, false, "before the buffer"},
+    {100, 3, false, "far past the buffer"},
+};
+
+TEST(ImagePixels, GetAndSetPixelStayInsideTheClip)
+{
+    for (const PIXEL_CASE& c : PIXEL_CASES) {
+        SCOPED_TRACE(c.why);
+        IMAGE image(10, 8);
+        fill_pattern(&image, 0xAA000000u);
+        image.set_clip(2, 1, 6, 5);
+        const std::vector<uint32_t> before = snapshot(image);
+        const uint32_t stored = c.inside ? *image.pixel_at(c.x, c.y) : 0u;
+        EXPECT_EQ(image.get_pixel(c.x, c.y), stored);
+        image.set_pixel(c.x, c.y, 0x12345678u);
+        if (c.inside) {
+            EXPECT_EQ(image.get_pixel(c.x, c.y), 0x12345678u);
+            continue;
+        }
+        EXPECT_EQ(snapshot(image), before);
+    }
+}
+
+TEST(ImagePixels, NoBufferOrAnEmptyClipHoldsNoPixel)
+{
+    IMAGE empty;
+    EXPECT_EQ(empty.get_pixel(0, 0), 0u);
+    empty.set_pixel(0, 0, 1u);  // no buffer: nothing, not a crash
+    EXPECT_EQ(empty.pixels, nullptr);
+
+    IMAGE image(4, 4);
+    fill_pattern(&image, 0xFF000000u);
+    image.intersect_clip(10, 10, 20, 20);  // the clip becomes all -1
+    const std::vector<uint32_t> before = snapshot(image);
+    for (const int16_t at : {int16_t(-1), int16_t(0)}) {
+        EXPECT_EQ(image.get_pixel(at, at), 0u);
+        image.set_pixel(at, at, 7u);
+    }
+    EXPECT_EQ(snapshot(image), before);
+}
+
 TEST(ImagePixels, BuiltinLogo)
 {
     IMAGE logo;

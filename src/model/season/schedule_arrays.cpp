@@ -69,6 +69,26 @@ void INDEX_CHECKED_ARRAY<T>::fill(T value)
         std::fill(storage.get(), storage.get() + static_cast<int64_t>(size_x) * size_y * size_z, value);
 }
 
+template <class T>
+T* INDEX_CHECKED_ARRAY<T>::element(int32_t x, int32_t y, int32_t z)
+{
+    if (!is_index_ok(x, y, z))
+        return nullptr;
+    return &storage[x + size_x * (y + size_y * z)];
+}
+
+void ARRAY_2D_LONG::add_to_element(int32_t x, int32_t y, int32_t value)
+{
+    if (int32_t* target = element(x, y, 0))
+        *target = static_cast<int32_t>(static_cast<uint32_t>(*target) + static_cast<uint32_t>(value));
+}
+
+void ARRAY_2D_LONG::subtract_from_element(int32_t x, int32_t y, int32_t value)
+{
+    if (int32_t* target = element(x, y, 0))
+        *target = static_cast<int32_t>(static_cast<uint32_t>(*target) - static_cast<uint32_t>(value));
+}
+
 template class INDEX_CHECKED_ARRAY<uint8_t>;
 template class INDEX_CHECKED_ARRAY<int16_t>;
 template class INDEX_CHECKED_ARRAY<int32_t>;

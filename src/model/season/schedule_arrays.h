@@ -28,6 +28,10 @@ public:
     // Every element gets the value.
     void fill(T value);
 
+protected:
+    // The element's storage, or null (reported) for a bad index.
+    T* element(int32_t x, int32_t y, int32_t z);
+
 private:
     bool is_index_ok(int32_t x, int32_t y, int32_t z) const;
 
@@ -48,9 +52,15 @@ public:
     ARRAY_2D_SHORT(int32_t size_x, int32_t size_y) : INDEX_CHECKED_ARRAY("ARRAY_2D_SHORT", size_x, size_y, 1) {}
 };
 
+// The schedule generator's counters: sums wrap around as 32-bit integers,
+// so a runaway count is still defined behaviour rather than an overflow.
 class ARRAY_2D_LONG : public INDEX_CHECKED_ARRAY<int32_t> {
 public:
     ARRAY_2D_LONG(int32_t size_x, int32_t size_y) : INDEX_CHECKED_ARRAY("ARRAY_2D_LONG", size_x, size_y, 1) {}
+
+    int32_t get_element(int32_t x, int32_t y) const { return get(x, y); }
+    void add_to_element(int32_t x, int32_t y, int32_t value);
+    void subtract_from_element(int32_t x, int32_t y, int32_t value);
 };
 
 class ARRAY_3D_SHORT : public INDEX_CHECKED_ARRAY<int16_t> {

@@ -302,8 +302,8 @@ int32_t SCHEDULE_GENERATOR2::away_games(int32_t team_index) const
 
 void SCHEDULE_GENERATOR2::add_to_counts(int32_t team_index, int32_t home_change, int32_t away_change)
 {
-    team_table->set(team_index, TEAM_TABLE_HOME, home_games(team_index) + home_change);
-    team_table->set(team_index, TEAM_TABLE_AWAY, away_games(team_index) + away_change);
+    team_table->add_to_element(team_index, TEAM_TABLE_HOME, home_change);
+    team_table->add_to_element(team_index, TEAM_TABLE_AWAY, away_change);
 }
 
 void SCHEDULE_GENERATOR2::balance_series()

@@ -188,7 +188,7 @@ void SIM_PAGE::collect_games(WORLD* world, const CALENDAR_DATE& day)
 bool SIM_PAGE::end_reached(WORLD* world, const CALENDAR_DATE& day) const
 {
     if (mode == SIM_MODE_TO_DATE)
-        return !target_date.is_later_than(world->current_date);
+        return auto_play_date_reached(*world, target_date);
     // The week ends on a Monday other than the run's first day; the month
     // and the year on a change since the frame began.
     const CALENDAR_DATE& since = mode == LINK_PLAY_WEEK ? target_date : day;
@@ -204,7 +204,7 @@ int32_t SIM_PAGE::monitor()
     if (!world)
         done = 1;
     // A run to a date ends on that date or once past it.
-    if (!done && mode == SIM_MODE_TO_DATE && !target_date.is_later_than(world->current_date))
+    if (!done && mode == SIM_MODE_TO_DATE && auto_play_date_reached(*world, target_date))
         done = 1;
     if (!done) {
         if (world->rts_running)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/database/database_test_support.h"
@@ -437,13 +438,23 @@ TEST_F(EntryPage, QuickJoinWithoutACodeExplainsItself)
     wm_close_dialogs();
 }
 
-// The load-game dialog lists the saved games of the index, the last loaded
-// one chosen, and loads only a game that is there: a missing one leaves the
-// open game alone, a damaged one is reported by the start screen.
+// The load-game dialog lists the saved games of the index in name order,
+// the last loaded one chosen, and loads only a game that is there: a
+// missing one leaves the open game alone, a damaged one is reported by the
+// start screen.
 TEST_F(EntryPage, TheLoadGameDialogListsTheSavedGamesAndLoadsOnlyOneThatIsThere)
 {
     fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_load";
-    fs::create_directories(saved / "Two.lg");
+    // Each folder holds a world.dat of this version cut after its first
+    // bytes: a damaged game.
+    for (const char* folder : {"One.lg", "Two.lg", "Three.lg"}) {
+        fs::create_directories(saved / folder);
+        std::ofstream world(saved / folder / "world.dat", std::ios::binary);
+        world.write("DUVA", 4);
+        for (const int32_t word : {14, 7, 42, 58, 1})
+            world.write(reinterpret_cast<const char*>(&word), sizeof(word));
+        world.write("cut", 3);
+    }
     FOLDER folder;
     ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
     SAVED_MACRO saved_games("$SAVEDGAMES");
@@ -464,24 +475,32 @@ TEST_F(EntryPage, TheLoadGameDialogListsTheSavedGamesAndLoadsOnlyOneThatIsThere)
         game->last_loaded = entry.last_loaded;
         list.add(game);
     }
+    const auto listed = [&list] {
+        std::vector<std::string> folders;
+        for (int32_t i = 0; i < list.count; ++i)
+            if (const auto* game = static_cast<const SAVED_GAME_FILE*>(list.get(i)); game && !game->deleted)
+                folders.emplace_back(game->folder_name.c_str());
+        return folders;
+    };
 
     show_start_screen();
     EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD, 0), WM_RESULT_NONE);
     ASSERT_NE(load_game_dialog, nullptr);
-    EXPECT_EQ(load_game_dialog->folders, (std::vector<std::string>{"One.lg", "Two.lg", "Three.lg"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"One.lg", "Three.lg", "Two.lg"}));
     EXPECT_EQ(load_game_dialog->chosen_folder(), "Two.lg");
     // Its close asks for no restore.
     EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_DIALOG_CLOSED, 0), WM_RESULT_REMOVE_POPUP);
     wm_close_dialogs();
 
     // A game listed whose folder has gone: the open game stays as it was.
+    fs::remove_all(saved / "Three.lg");
     LOAD_GAME_DIALOG missing("Three");
     EXPECT_FALSE(missing.load_selected_game());
     EXPECT_EQ(last_load_result, LOAD_RESULT_NO_FOLDER_NAME);
     EXPECT_EQ(current_database, database);
     EXPECT_TRUE(database->is_open);
 
-    // A folder without a game: the game before (never loaded) gives way,
+    // A damaged game: the game before (never loaded) gives way,
     // the chosen one stays current, closed, and the start screen reports
     // it and stays up.
     auto* before = new DATABASE("Before.lg");

@@ -1030,6 +1030,27 @@ TEST_F(TopBarScreens, TheLoadDialogsGameOpensTheStartingPage)
     EXPECT_EQ(bar->shown_box, nullptr);
 }
 
+// The load dialog's Cancel closes it; when it came from "Restore from
+// backup" the restore dialog is asked for, once.
+TEST_F(TopBarScreens, TheLoadDialogsRestoreRequestOpensTheRestoreDialog)
+{
+    static bool requested = false;
+    load_game_dialog_port.take_restore_request = [] {
+        const bool was = requested;
+        requested = false;
+        return was;
+    };
+    screen_port_openings().clear();
+    requested = false;
+    EXPECT_EQ(bar->handle(nullptr, -10, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_TRUE(screen_port_openings().empty());
+    requested = true;
+    EXPECT_EQ(bar->handle(nullptr, -10, 0), WM_RESULT_REMOVE_POPUP);
+    ASSERT_EQ(screen_port_openings().size(), 1u);
+    EXPECT_EQ(screen_port_openings()[0].class_name, "RESTORE_DIALOG");
+    EXPECT_FALSE(requested);
+}
+
 // OK of the managers dialog: the selected manager's names, a team taken
 // over, a new password stored as a hash; retired managers stay as they are.
 TEST_F(TopBarScreens, ManagerEditsAreApplied)

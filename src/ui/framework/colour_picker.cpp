@@ -194,7 +194,7 @@ void SELECT_COLOUR::colour_from_hsl()
 
 uint32_t SELECT_COLOUR::get_colour() const
 {
-    return uint32_t(alpha) << 24 | uint32_t(red) << 16 | uint32_t(green) << 8 | blue;
+    return pack_argb(alpha, red, green, blue);
 }
 
 void SELECT_COLOUR::set_colour(uint32_t colour)

@@ -110,6 +110,8 @@ struct LOAD_GAME_DIALOG_REQUEST {
 };
 struct LOAD_GAME_DIALOG_PORT {
     bool (*load_choice)() = nullptr;
+    // True once, when the dialog's Cancel came from "Restore from backup".
+    bool (*take_restore_request)() = nullptr;
     bool game_loaded = false;
     bool load_selected_game();
 };

@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
+#include "model/database/status_notice.h"
 #include "model/league/league_event.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
@@ -348,6 +349,22 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
     }
     CALENDAR_DATE target = world->current_date;
     target.add_days(std::clamp<int32_t>(days, 0, 366 * 200));
+    const AUTO_PLAY_OUTCOME outcome = auto_play_to_date(target, days);
+    wm_close_dialogs();
+    return outcome == AUTO_PLAY_DAYS_PLAYED ? WM_RESULT_REBUILD_PAGES : 0;
+}
+
+bool auto_play_date_reached(const WORLD& world, const CALENDAR_DATE& target)
+{
+    return !target.is_later_than(world.current_date);
+}
+
+AUTO_PLAY_OUTCOME auto_play_to_date(const CALENDAR_DATE& target, int32_t sim_argument)
+{
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
+    if (!world || auto_play_date_reached(*world, target))
+        return AUTO_PLAY_NOTHING;
 
     // Least version: with the standings display the simulation page plays the days and the
     // bars stay locked until it is done. While that page is not built the
@@ -357,38 +374,36 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
         if (registered_page_constructor(SIM_PAGE_ID)) {
             if (lower_area_page)
                 lower_area_page->enable_buttons(false);
-            enable_buttons(false);
-            const int32_t arguments[] = {SIM_MODE_TO_DATE, days,
+            if (upper_area_page)
+                upper_area_page->enable_buttons(false);
+            const int32_t arguments[] = {SIM_MODE_TO_DATE, sim_argument,
                                          int32_t(target.year) * 10000 + target.month * 100 + target.day, 1};
             create_page_from_arguments(SIM_PAGE_ID, arguments, 4);
-            wm_close_dialogs();
-            return 0;
+            return AUTO_PLAY_HANDED_TO_SIM_PAGE;
         }
         app_open_screen_port("SIM_PAGE", SIM_MODE_TO_DATE);
     }
 
-    // The simple loop: a typed key or a quit request ends it between days.
-    // It runs no frames, so a remote viewer (web server mode) is answered
-    // between the days; a click it sends waits for the frames after the
-    // loop.
+    // The simple loop: a typed key, a quit request or a notice waiting for
+    // the user ends it between days. It runs no frames, so a remote viewer
+    // (web server mode) is answered between the days; a click it sends
+    // waits for the frames after the loop.
     open_key_queue();
     last_key = -1;
     gs_auto_play_running = 1;
-    for (bool first = true;; first = false) {
-        if (!first && !target.is_later_than(world->current_date))
-            break;
-        if (last_key != -1 || quit_requested || frame_requests.quit || frame_requests.force_quit)
+    while (!auto_play_date_reached(*world, target)) {
+        if (last_key != -1 || quit_requested || frame_requests.quit || frame_requests.force_quit ||
+            status_notice.mode != 0)
             break;
         const bool advanced = advance_world(world, false);
         web_server_handle_request();
-        if (!advanced || world->current_date.equals(target))
+        if (!advanced)
             break;
     }
     gs_auto_play_running = 0;
     last_key = -1;
-    wm_close_dialogs();
     close_key_queue();
-    return WM_RESULT_REBUILD_PAGES;
+    return AUTO_PLAY_DAYS_PLAYED;
 }
 
 void UPPER_AREA_PAGE::monitor_calendar_wheel()

@@ -70,6 +70,29 @@ int32_t live_clock_second(uint32_t now, uint32_t start_tick, int32_t speed_facto
 // brought into 0..23, in 12-hour form; without a manager no zone is named.
 std::string live_clock_text(int32_t second, bool has_manager, float zone_offset);
 
+class WORLD;
+
+// Whether a run to the target date is over: the world stands on the target
+// or past it, so the target's own games are never played by the run.
+bool auto_play_date_reached(const WORLD& world, const CALENDAR_DATE& target);
+
+// How a run to a date went: nothing played (the target is not ahead, or no
+// world), the simulation page took the run over, or the days were played.
+enum AUTO_PLAY_OUTCOME : int32_t {
+    AUTO_PLAY_NOTHING,
+    AUTO_PLAY_HANDED_TO_SIM_PAGE,
+    AUTO_PLAY_DAYS_PLAYED,
+};
+
+// Plays the world on to the morning of the target date: the one run of the
+// calendar's days and of the auto-play dialog. With the standings display
+// the simulation page takes the target (the sim argument its second value)
+// and the top and bottom bars stay locked until it is done; else, or while
+// that page is not built, the days are played here until the date, a typed
+// key, a quit request, a notice for the user or a day that cannot pass. The
+// open dialogs are left as they are.
+AUTO_PLAY_OUTCOME auto_play_to_date(const CALENDAR_DATE& target, int32_t sim_argument);
+
 class UPPER_AREA_PAGE : public WM_PAGE_BASE {
 public:
     // Registers in area 0 (kept, stamp 0) when register_page is set, then

@@ -550,6 +550,9 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case -11:
         return load_selected_game();
     case -10:
+        // "Restore from backup" closes the dialog through its Cancel.
+        if (load_game_dialog_port.take_restore_request && load_game_dialog_port.take_restore_request())
+            app_open_screen_port("RESTORE_DIALOG", PAGE_CODE_DISMISS, "help 30000077");
         return WM_RESULT_REMOVE_POPUP;
     case 43: {
         if (!database)
