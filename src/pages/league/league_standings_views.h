@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "pages/league/playoff_bracket.h"
+
 class LEAGUE;
 class LEAGUE_STANDINGS_PAGE;
 
@@ -36,9 +38,14 @@ void build_standings_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league);
 void build_by_subleague_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league);
 void build_expanded_standings_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league);
 void build_wild_card_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league);
-// Least version: the playoff views are built with their own work; for now
-// they show the frame alone.
+// Least version: the playoff coverage is built with its own work; for now
+// it shows the frame alone.
 void build_playoff_coverage_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league);
+
+// The tree's bracket over a content area of that size: rounds of equal
+// width, the first round's team rows 25 pixels high; no column width for a
+// league of no rounds or too many.
+PLAYOFF_BRACKET_SPEC playoff_tree_spec(int32_t width, int32_t height, int32_t rounds, int32_t title_row_height);
 void build_playoff_tree_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league);
 
 // The pixel width of n layout units of the content area.
