@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/player/stat_records.h"
 #include "model/season/playoff_series.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "ui/wm/button.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/league_standings_views.h"
@@ -72,6 +76,95 @@ protected:
         add_series(0, club("Victoria"), club("Tucson"), 1, 4);
     }
 
+    SCHEDULED_GAME* add_playoff_game(int32_t day, TEAM* away, TEAM* home, int32_t away_runs, int32_t home_runs,
+                                     bool played)
+    {
+        SCHEDULED_GAME* game = add_game(day, away, home, away_runs, home_runs);
+        game->game_type = GAME_TYPE_PLAYOFF;
+        game->played = played ? 1 : 0;
+        return game;
+    }
+    void add_pitching_line(PLAYER* pitcher, const SCHEDULED_GAME& game, bool won)
+    {
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = league_pages_test::SEASON;
+        line->league_id = league_pages_test::LEAGUE_ID;
+        line->team_id = pitcher->team_id;
+        line->game_id = game.game_id;
+        line->level_id = 1;
+        line->g = 1;
+        line->gs = 1;
+        line->ip = 7;
+        line->ipf = 1;
+        line->ha = 5;
+        line->er = 2;
+        line->bb = 2;
+        line->k = 6;
+        (won ? line->w : line->l) = 1;
+        pitcher->pitching_game_logs.add(line);
+    }
+    void add_batting_line(PLAYER* hitter, const SCHEDULED_GAME& game, int16_t at_bats, int16_t hits, uint8_t home_runs)
+    {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = league_pages_test::SEASON;
+        line->league_id = league_pages_test::LEAGUE_ID;
+        line->team_id = hitter->team_id;
+        line->game_id = game.game_id;
+        line->level_id = 1;
+        line->g = 1;
+        line->pa = at_bats;
+        line->ab = at_bats;
+        line->h = hits;
+        line->hr = home_runs;
+        line->rbi = home_runs;
+        hitter->batting_game_logs.add(line);
+    }
+    // Player ids are their slots.
+    int32_t next_id() const { return database->players.count + 1; }
+    static void put_on_roster(TEAM* team, const std::vector<PLAYER*>& players)
+    {
+        for (size_t i = 0; i < players.size(); ++i) {
+            team->rosters.set(ROSTER_ALL, int32_t(i), players[i]->id);
+            team->rosters.set(ROSTER_ACTIVE, int32_t(i), players[i]->id);
+            team->rosters.set(ROSTER_PLAYOFF, int32_t(i), players[i]->id);  // the playoffs use it
+        }
+    }
+
+    // The Halifax-Boston series as it stands on the bench's day: four games
+    // played, the fourth today, the fifth tomorrow and the sixth after it.
+    void play_series_games()
+    {
+        TEAM* halifax = club("Halifax");
+        TEAM* boston = club("Boston");
+        PLAYER* ace = add_player(next_id(), "Cal", "Tremblay", halifax, 1);
+        PLAYER* slugger = add_player(next_id(), "Remi", "Aucoin", halifax, 3);
+        PLAYER* starter = add_player(next_id(), "Walt", "Brennan", boston, 1);
+        PLAYER* catcher = add_player(next_id(), "Ned", "Sullivan", boston, 2);
+        for (PLAYER* player : {ace, slugger, starter, catcher})
+            database->active_players.add(player);
+        put_on_roster(halifax, {ace, slugger});
+        put_on_roster(boston, {starter, catcher});
+        const int32_t scores[4][2] = {{5, 2}, {1, 3}, {6, 4}, {4, 0}};
+        for (int32_t g = 0; g < 4; ++g) {
+            const bool at_boston = g % 2 == 0;
+            TEAM* away = at_boston ? halifax : boston;
+            TEAM* home = at_boston ? boston : halifax;
+            const int32_t halifax_runs = scores[g][0], boston_runs = scores[g][1];
+            SCHEDULED_GAME* game = add_playoff_game(7 + g + 1, away, home, at_boston ? halifax_runs : boston_runs,
+                                                    at_boston ? boston_runs : halifax_runs, true);
+            const bool halifax_won = halifax_runs > boston_runs;
+            game->winning_pitcher = halifax_won ? ace->id : starter->id;
+            game->losing_pitcher = halifax_won ? starter->id : ace->id;
+            add_pitching_line(ace, *game, halifax_won);
+            add_pitching_line(starter, *game, !halifax_won);
+            add_batting_line(slugger, *game, 4, 2, uint8_t(g == 0 ? 2 : g == 3 ? 1 : 0));
+            add_batting_line(catcher, *game, 3, 1, 0);
+            series_games.push_back(game);
+        }
+        series_games.push_back(add_playoff_game(12, boston, halifax, 0, 0, false));
+        series_games.push_back(add_playoff_game(13, halifax, boston, 0, 0, false));
+    }
+
     LEAGUE_STANDINGS_PAGE* open(int32_t view)
     {
         auto* page = show(new LEAGUE_STANDINGS_PAGE(view));
@@ -80,6 +173,8 @@ protected:
         wm_current_area = WM_AREA_CONTENT;
         return page;
     }
+    std::vector<SCHEDULED_GAME*> series_games;
+
     static bool bold(const WM_SCREEN_OBJECT* cell)
     {
         const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
@@ -203,6 +298,187 @@ TEST(PlayoffTreeSpec, TheBracketFitsTheContentArea)
     EXPECT_EQ(playoff_bracket_team_rows(8, 0), 256);
     EXPECT_EQ(playoff_bracket_team_rows(8, 7), 2);
     EXPECT_EQ(playoff_bracket_team_rows(8, 8), 0);
+}
+
+// ---- The playoff coverage ---------------------------------------------------
+
+TEST_F(LeagueStandingsPlayoffs, TheCoverageComparesTheSeriesTeamsBesideItsGames)
+{
+    start_playoffs();
+    play_series_games();
+    LEAGUE_STANDINGS_PAGE* page = open(STANDINGS_VIEW_PLAYOFF_COVERAGE);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(page->series_round, 0);
+    EXPECT_EQ(page->series_index, 0);
+    EXPECT_EQ(page->record_span, 1) << "a game has been won: the series' own games";
+    const std::vector<WM_GRID*> grids = grids_in(page->frame);
+    ASSERT_EQ(grids.size(), 5u) << "two grids per team and the middle";
+    const std::vector<std::string> middle = rows_of(grids[4]);
+    ASSERT_GE(middle.size(), 2u + 6u * 3u);
+    EXPECT_EQ(middle[0], "Halifax Harbourmen lead series, 3 to 1.");
+    EXPECT_EQ(middle[2], "Game 1, April 8th in Boston:|Box");
+    EXPECT_EQ(middle[11], "Game 4, today in Halifax:|Box");
+    EXPECT_EQ(middle[14], "Game 5, tomorrow in Halifax:");
+    EXPECT_EQ(middle[17], "Game 6, April 13th in Boston:");
+    const std::vector<std::string> halifax_info = rows_of(grids[0]);
+    ASSERT_EQ(halifax_info.size(), 6u);
+    EXPECT_EQ(halifax_info[3].substr(0, 14), "Versus Boston|");
+    const std::vector<std::string> halifax_stats = rows_of(grids[1]);
+    ASSERT_GE(halifax_stats.size(), 4u);
+    EXPECT_NE(halifax_stats[1].find("Remi Aucoin|"), std::string::npos);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_playoff_coverage", 0, 160, 1023, 719));
+}
+
+TEST_F(LeagueStandingsPlayoffs, TheCoverageSettlesItsChoices)
+{
+    start_playoffs();
+    auto* manager = add_manager("Ida", "Vale", club("Tucson"), 0, 0);
+    struct CASE {
+        const char* what;
+        int32_t round, index, manager_team;
+        int32_t round_after, index_after;
+    };
+    const CASE cases[] = {
+        {"nothing chosen: the round in progress, its first series", -1, -1, 0, 0, 0},
+        {"nothing chosen: the manager's series", -1, -1, club("Tucson")->team_id, 0, 1},
+        {"a chosen series stays", 0, 1, 0, 0, 1},
+        {"an index beyond the round: the first series", 0, 5, club("Tucson")->team_id, 0, 0},
+        {"a round without series: index 0", 1, -1, club("Tucson")->team_id, 1, 0},
+    };
+    // A page registers itself in its area: it lives on the heap.
+    LEAGUE_STANDINGS_PAGE& page = *open(STANDINGS_VIEW_PLAYOFF_COVERAGE);
+    for (const CASE& c : cases) {
+        page.series_round = c.round;
+        page.series_index = c.index;
+        page.record_span = -1;
+        const std::vector<PLAYOFF_SERIES*> series = choose_coverage_series(page, *league, c.manager_team);
+        EXPECT_EQ(page.series_round, c.round_after) << c.what;
+        EXPECT_EQ(page.series_index, c.index_after) << c.what;
+        EXPECT_EQ(series.size(), c.round_after == 0 ? 2u : 0u) << c.what;
+    }
+    // Choosing a round forgets the series, so the next build picks the
+    // manager's again.
+    database->active_human_manager = manager;
+    LEAGUE_STANDINGS_PAGE* shown = open(STANDINGS_VIEW_PLAYOFF_COVERAGE);
+    EXPECT_EQ(shown->series_index, 1);
+    shown->handle_page(nullptr, STANDINGS_CODE_SERIES_INDEX, 0);
+    EXPECT_EQ(shown->series_index, 0);
+    shown->handle_page(nullptr, STANDINGS_CODE_SERIES_ROUND, 0);
+    EXPECT_EQ(shown->series_index, -1);
+    std::vector<PLAYOFF_SERIES*> again = choose_coverage_series(*shown, *league, manager->team_id);
+    EXPECT_EQ(shown->series_index, 1);
+    database->active_human_manager = nullptr;
+}
+
+TEST_F(LeagueStandingsPlayoffs, TheSpanFollowsTheFirstWin)
+{
+    start_playoffs();
+    PLAYOFF_SERIES* fresh = static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(0));
+    fresh->result0 = fresh->result1 = 0;
+    fresh->played = 0;
+    LEAGUE_STANDINGS_PAGE& page = *open(STANDINGS_VIEW_PLAYOFF_COVERAGE);
+    page.record_span = -1;
+    choose_coverage_series(page, *league, 0);
+    EXPECT_EQ(page.record_span, 0) << "no game won: the season";
+    fresh->result1 = 1;
+    page.record_span = -1;
+    choose_coverage_series(page, *league, 0);
+    EXPECT_EQ(page.record_span, 1);
+    page.record_span = 0;
+    choose_coverage_series(page, *league, 0);
+    EXPECT_EQ(page.record_span, 0) << "a stored span stays";
+}
+
+TEST_F(LeagueStandingsPlayoffs, SeriesTabsNameTheTeamsByTheirWidth)
+{
+    start_playoffs();
+    const PLAYOFF_SERIES& series = *static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(0));
+    const struct {
+        int32_t width;
+        const char* caption;
+    } cases[] = {
+        {400, "Halifax Harbourmen (3) vs. Boston Beacons (1)"},
+        {399, "Halifax (3) vs. Boston (1)"},
+        {280, "Halifax (3) vs. Boston (1)"},
+        {279, "HAL (3) vs. BOS (1)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coverage_tab_caption(series, c.width), c.caption) << c.width;
+    PLAYOFF_SERIES unplayed = series;
+    unplayed.played = 0;
+    EXPECT_EQ(coverage_tab_caption(unplayed, 279), "HAL vs. BOS");
+}
+
+TEST_F(LeagueStandingsPlayoffs, RunRanksShareTiedPlaces)
+{
+    // The Atlantic clubs' runs: 1st, two tied for 2nd, then 4th.
+    const struct {
+        const char* city;
+        int32_t runs;
+        const char* text;
+    } cases[] = {
+        {"Halifax", 70, "70 - 1st in ATL"},     {"Quebec", 60, "60 - tied for 2nd in ATL"},
+        {"Boston", 60, "60 - tied for 2nd in ATL"}, {"Portland", 50, "50 - 4th in ATL"},
+        {"Norfolk", 40, "40 - 5th in ATL"},     {"Savannah", 30, "30 - 6th in ATL"},
+    };
+    for (const auto& c : cases)
+        club(c.city)->season_stats.batting.r = c.runs;
+    for (const auto& c : cases)
+        EXPECT_EQ(coverage_run_rank_text(*league, *club(c.city), 515), c.text) << c.city;
+    club("Halifax")->season_stats.pitching.r = 10;
+    EXPECT_EQ(coverage_run_rank_text(*league, *club("Halifax"), 622).substr(0, 9), "10 - 1st ")
+        << "fewest runs allowed first";
+}
+
+TEST_F(LeagueStandingsPlayoffs, GameTitlesSayTodayTomorrowOrTheDate)
+{
+    CALENDAR_DATE today;
+    today.set_date(12, 2027, 30);
+    const struct {
+        int32_t month, day, year;
+        const char* title;
+    } cases[] = {
+        {12, 30, 2027, "Game 2, today in Boston:"},
+        {12, 31, 2027, "Game 2, tomorrow in Boston:"},
+        {12, 28, 2027, "Game 2, December 28th in Boston:"},
+        {1, 1, 2028, "Game 2, January 1st, 2028 in Boston:"},
+    };
+    for (const auto& c : cases) {
+        SCHEDULED_GAME game;
+        game.home_team = club("Boston")->team_id;
+        game.month = uint8_t(c.month);
+        game.day = uint8_t(c.day);
+        game.year = int16_t(c.year);
+        EXPECT_EQ(coverage_game_title(game, 2, today), c.title) << c.month << "/" << c.day;
+    }
+    // The day after a year's last day belongs to the next year: its year
+    // goes.
+    today.set_date(12, 2027, 31);
+    SCHEDULED_GAME game;
+    game.home_team = club("Boston")->team_id;
+    game.month = 1;
+    game.day = 3;
+    game.year = 2028;
+    EXPECT_EQ(coverage_game_title(game, 3, today), "Game 3, January 3rd in Boston:");
+}
+
+TEST_F(LeagueStandingsPlayoffs, GameTextsWithAndWithoutStatistics)
+{
+    start_playoffs();
+    play_series_games();
+    const PLAYOFF_SERIES& series = *static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(0));
+    league->stats_detail = 1;
+    const std::string detailed = coverage_game_text(*series_games[0], *league, series);
+    EXPECT_EQ(detailed.substr(0, 48), "Halifax Harbourmen defeat Boston Beacons, 5 to 2");
+    EXPECT_NE(detailed.find(" (1-0) "), std::string::npos) << detailed;
+    EXPECT_NE(detailed.find("HR - HAL: "), std::string::npos) << detailed;
+    league->stats_detail = 0;
+    const std::string plain = coverage_game_text(*series_games[0], *league, series);
+    EXPECT_EQ(plain.find(" (1-0)"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("HR - None"), std::string::npos) << plain;
+    const std::string ahead = coverage_game_text(*series_games[5], *league, series);
+    EXPECT_EQ(ahead.substr(0, 5), "HAL: ") << ahead;
+    EXPECT_NE(ahead.find("\nBOS: "), std::string::npos) << ahead;
 }
 
 }  // namespace
