@@ -27,6 +27,7 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_score_cards.h"
 #include "pages/game/game_webcast.h"
+#include "pages/game/game_webcast_sections.h"
 #include "pages/league/league_schedule_page.h"
 #include "platform/image.h"
 #include "platform/kelm_string.h"
@@ -506,18 +507,25 @@ void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
             pitches->show(false);
             game_pitch_sequence(*game, pitches);
         }
-    // The middle column: the stadium board over the section list; the
-    // sections themselves and the right column (the other games) are not
-    // built yet.
+    // The middle column: the stadium board over the section list and the
+    // chosen section; the right column (the other games) is not built yet.
     const int32_t middle = std::min(width - 603, WEBCAST_MIDDLE_MOST);
     const int32_t middle_right = WEBCAST_LEFT_RIGHT - 1 + middle;
     if (middle > 0)
         build_webcast_scoreboard(holder, *game, middle_right);
     if (middle > 0)
         if (WM_SCRIPT* sections =
-                add_label(holder, STYLE_WIDGET_BACKGROUND, WEBCAST_LEFT_RIGHT, 130, middle_right, height - 1, ""))
-            create_webcast_section_list(sections, std::clamp(webcast_overlay_choice, 0, GAME_WEBCAST_OVERLAYS - 1),
-                                        SCHEDULE_CODE_WEBCAST_SECTION);
+                add_label(holder, STYLE_WIDGET_BACKGROUND, WEBCAST_LEFT_RIGHT, 130, middle_right, height - 1, "")) {
+            const int32_t section = std::clamp(webcast_overlay_choice, 0, GAME_WEBCAST_OVERLAYS - 1);
+            create_webcast_section_list(sections, section, SCHEDULE_CODE_WEBCAST_SECTION);
+            // The scoring plays are the game's league's news: the page
+            // follows that league from then on.
+            if (section == GAME_WEBCAST_SCORING_PLAYS && game->scheduled_game)
+                league_id = game->scheduled_game->league_id;
+            // The names open the player's page, as links do elsewhere.
+            build_webcast_section(sections, *game, section,
+                                  WEBCAST_PLAYER_LINK{.code = LINK_PLAYER, .callback = &app_global_event});
+        }
     if (middle_right < width)
         add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, middle_right, 0, width - 1, height - 1, "");
     holder->show(true);
