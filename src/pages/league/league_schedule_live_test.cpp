@@ -36,6 +36,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -695,6 +696,105 @@ TEST_F(ScheduleLive, TheSectionPickedIsTheOneBothWebcastsShow)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->selected_value, GAME_WEBCAST_BOX_SCORES) << "rebuilt on the section picked";
     webcast_overlay_choice = kept;
+}
+
+// Each section of the list is built under it from the webcast's game; the
+// sections' player names open the player's page through the link handler.
+TEST_F(ScheduleLive, EachSectionShowsUnderTheListAndItsNamesOpenThePlayer)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    const int32_t kept = webcast_overlay_choice;
+    PARK park;
+    park.name.set("Harbour Field");
+    park.avg_l = 1.012;
+    for (int32_t k = 0; k < 7; ++k) {
+        park.distances[k] = int16_t(330 + 10 * k);
+        park.wall_heights[k] = int16_t(8 + k);
+    }
+    atlantic_game->park = &park;
+    atlantic_game->attendance = 41233;
+    TEAM* halifax = clubs[0];
+    for (int32_t slot = 0; slot < TEAM_LINEUP_SPOTS; ++slot)
+        halifax->game_lineup[slot].player_id = 0;
+    // Player ids are slots here: the box scores look their players up.
+    PLAYER* cleanup = add_player(database->players.count + 1, "Ivo", "Marchetti", halifax, 3);
+    cleanup->bats = 2;
+    cleanup->game_block.game_position = 3;
+    halifax->game_lineup[3].player_id = cleanup->id;
+    atlantic_game->order_index[0] = 3;
+    atlantic_game->pitcher->throws = 2;
+    struct CASE {
+        const char* what;
+        int32_t section;
+        bool over;
+        std::vector<std::string> texts;
+        std::string name;  // a name button's caption; empty: none
+    };
+    const CASE cases[] = {
+        {"the matchup", GAME_WEBCAST_MATCHUP, false, {"Vs RHB", "Vs LHP", "OK (0 Pitches)"},
+         "PITCHING: LHP Odin Marsh"},
+        {"the matchup of a game over is empty", GAME_WEBCAST_MATCHUP, true, {}, ""},
+        {"the statistics, also after the game", GAME_WEBCAST_STATS, true, {"Career", "Last Season", "Today"},
+         "PITCHING: LHP ODIN MARSH"},
+        {"the box scores", GAME_WEBCAST_BOX_SCORES, false,
+         {"HALIFAX HARBOURMEN QUICK BOX-SCORES", "BOSTON BEACONS QUICK BOX-SCORES"}, "L I. Marchetti, 1B"},
+        {"the scoring plays", GAME_WEBCAST_SCORING_PLAYS, false, {"SCORING UPDATES"}, ""},
+        {"the team information", GAME_WEBCAST_TEAM_INFO, false, {"TEAM INFO", "Available PH"}, ""},
+        {"the ballpark", GAME_WEBCAST_BALLPARK_INFO, false, {"HARBOUR FIELD INFO", "41,233", "360 ft, 11 ft"}, ""},
+    };
+    for (const CASE& c : cases) {
+        webcast_overlay_choice = c.section;
+        atlantic_game->game_over = c.over ? 1 : 0;
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
+        const SHOWN shown = shown_in(page->view_holder);
+        for (const std::string& text : c.texts)
+            EXPECT_TRUE(has(shown.texts, text)) << c.what << ": " << text;
+        if (c.section == GAME_WEBCAST_MATCHUP && c.over) {
+            for (const std::string& text : shown.texts)
+                EXPECT_EQ(text.find("PITCHING:"), std::string::npos) << c.what;
+        }
+        if (c.name.empty())
+            continue;
+        const auto at = std::find_if(shown.objects.begin(), shown.objects.end(),
+                                     [&](WM_BUTTON* button) { return c.name == button->get_text(); });
+        ASSERT_NE(at, shown.objects.end()) << c.what << ": " << ::testing::PrintToString(shown.buttons);
+        EXPECT_EQ((*at)->event_callback, &app_global_event) << c.what;
+        EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>((*at)->user_data)), LINK_PLAYER) << c.what;
+        EXPECT_EQ((*at)->callback_code, c.section == GAME_WEBCAST_BOX_SCORES ? cleanup->id : atlantic_game->pitcher->id)
+            << c.what;
+    }
+    // The box scores keep an empty spot's row: the batter stands fourth.
+    webcast_overlay_choice = GAME_WEBCAST_BOX_SCORES;
+    atlantic_game->game_over = 0;
+    auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* box = nullptr;
+    std::function<void(WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object) {
+        if (auto* grid = dynamic_cast<WM_GRID*>(object); grid && grid->row_count > 10)
+            box = grid;
+        for (int32_t i = 0; i < object->children.count(); ++i)
+            find(object->children.at(i));
+    };
+    find(page->view_holder);
+    ASSERT_NE(box, nullptr);
+    const WM_SCREEN_OBJECT* spot = box->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2 + 3});
+    ASSERT_NE(dynamic_cast<const WM_SCRIPT*>(spot), nullptr);
+    EXPECT_STREQ(dynamic_cast<const WM_SCRIPT*>(spot)->get_text(), "4");
+    EXPECT_EQ(box->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2}), nullptr) << "spot 1 is empty";
+    // The batter due up is yellow in his club's box.
+    const auto* name = dynamic_cast<const WM_BUTTON*>(box->get_cell_object(GRID_COLUMN{1}, GRID_ROW{2 + 3}));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text_colour, skin_style(STYLE_VERDANA_YELLOW)->fg_colour);
+    // The scoring plays make the page follow the game's league.
+    webcast_overlay_choice = GAME_WEBCAST_SCORING_PLAYS;
+    page->league_id = 1;
+    page->create_webcast_view();
+    EXPECT_EQ(page->league_id, atlantic->league_id);
+    webcast_overlay_choice = kept;
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    atlantic_game->park = nullptr;
 }
 
 // The pitch table stands below the strike zone only in a panel taller
