@@ -797,6 +797,70 @@ TEST_F(ScheduleLive, EachSectionShowsUnderTheListAndItsNamesOpenThePlayer)
     atlantic_game->park = nullptr;
 }
 
+// The right column beside the board lists the league's latest updates and
+// its games' tiles, only when wider than 500 pixels: 3 updates in a view
+// of 700 pixels, 5 above; its scroll position outlives the rebuilds.
+TEST_F(ScheduleLive, TheRightColumnShowsTheOtherGamesWhenThereIsRoom)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    for (int16_t k = 0; k < 4; ++k)
+        update(*atlantic, "HAL: another run scores.", int16_t(3 + k), 0, int16_t(2 + k), true);
+    WM_SCREEN_OBJECT* content = wm_areas[WM_AREA_CONTENT];
+    const int16_t kept_width = content->width, kept_height = content->height;
+    const auto open_at = [&](int32_t width, int32_t height) {
+        WM_TEST_BENCH::set_screen_size(int16_t(width), int16_t(height + 200));
+        content->resize(int16_t(width), int16_t(height), false);
+        return live_page(SCHEDULE_VIEW_WEBCAST);
+    };
+    // The view's size from the area's: the frame takes the same every time.
+    LEAGUE_SCHEDULE_PAGE* page = open_at(1700, 900);
+    ASSERT_NE(page, nullptr);
+    const int32_t extra_width = 1700 - page->view_holder->width;
+    const int32_t extra_height = 900 - page->view_holder->height;
+    const int32_t board_right = 602 - 1 + 460;  // the column starts where the widest board ends
+    struct CASE {
+        const char* what;
+        int32_t column_width, view_height;
+        bool shown;
+        size_t updates;
+    };
+    const CASE cases[] = {
+        {"a column of 500 pixels stays empty", 500, 900, false, 0},
+        {"501 pixels show it", 501, 900, true, 5},
+        {"a view 700 pixels high shows 3 updates", 501, 700, true, 3},
+        {"701 pixels show 5", 501, 701, true, 5},
+    };
+    for (const CASE& c : cases) {
+        page = open_at(board_right + c.column_width + extra_width, c.view_height + extra_height);
+        ASSERT_NE(page, nullptr) << c.what;
+        ASSERT_EQ(page->view_holder->height, c.view_height) << c.what;
+        EXPECT_EQ(page->coverage_grid_1 != nullptr, c.shown) << c.what;
+        if (!page->coverage_grid_1)
+            continue;
+        const SHOWN shown = shown_in(page->coverage_grid_1);
+        // Newest first: the four runs, then the other game's end.
+        const size_t runs = size_t(std::count(shown.texts.begin(), shown.texts.end(), "HAL: another run scores."));
+        EXPECT_EQ(runs + (has(shown.texts, "Game over: Tucson wins.") ? 1 : 0), c.updates) << c.what;
+        EXPECT_EQ(runs, std::min<size_t>(c.updates, 4)) << c.what;
+        EXPECT_FALSE(has(shown.texts, "Elsewhere: another league's run.")) << c.what;
+        EXPECT_TRUE(has(shown.texts, "SCORING UPDATES")) << c.what;
+        EXPECT_TRUE(has(shown.texts, "SCORES")) << c.what;
+        EXPECT_TRUE(has(shown.texts, "[Box ]")) << c.what << ": the finished game's tile";
+    }
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_webcast_wide"));
+    ASSERT_NE(page->coverage_grid_1, nullptr);
+    page->coverage_grid_1->set_scroll_position(120);
+    const int32_t scrolled = page->coverage_grid_1->scroll_position();
+    page->coverage_scroll_1 = scrolled;
+    page->create_webcast_view();
+    ASSERT_NE(page->coverage_grid_1, nullptr);
+    EXPECT_EQ(page->coverage_grid_1->scroll_position(), scrolled);
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    content->resize(kept_width, kept_height, false);
+    WM_TEST_BENCH::set_screen_size(1024, 768);
+}
+
 // The pitch table stands below the strike zone only in a panel taller
 // than 226 pixels (the view's panel then taller than 666).
 TEST_F(ScheduleLive, ThePitchTableNeedsItsRoom)
