@@ -732,7 +732,7 @@ TEST_F(ScheduleLive, EachSectionShowsUnderTheListAndItsNamesOpenThePlayer)
         std::string name;  // a name button's caption; empty: none
     };
     const CASE cases[] = {
-        {"the matchup", GAME_WEBCAST_MATCHUP, false, {"Vs RHB", "Vs LHP", "OK (0 Pitches)"},
+        {"the matchup, its ratings of 0 as \"-\"", GAME_WEBCAST_MATCHUP, false, {"Vs RHB", "Vs LHP", "OK (0 Pitches)", "-"},
          "PITCHING: LHP Odin Marsh"},
         {"the matchup of a game over is empty", GAME_WEBCAST_MATCHUP, true, {}, ""},
         {"the statistics, also after the game", GAME_WEBCAST_STATS, true, {"Career", "Last Season", "Today"},
@@ -859,6 +859,55 @@ TEST_F(ScheduleLive, TheRightColumnShowsTheOtherGamesWhenThereIsRoom)
     show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
     content->resize(kept_width, kept_height, false);
     WM_TEST_BENCH::set_screen_size(1024, 768);
+}
+
+// The last play stands under the batter's and pitcher's lines while the
+// game goes on; after the final out the lines go and it moves up to y 72.
+// The narration's style marks do not reach the board.
+TEST_F(ScheduleLive, TheLastPlayMovesUpOnceTheGameIsOver)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    atlantic_game->narration_on = 1;
+    atlantic_game->add_text("<b>Quintero</b> flies out to center.");
+    atlantic_game->end_current_play();
+    struct CASE {
+        const char* what;
+        bool over;
+        int32_t top;
+        bool lines;
+    };
+    const CASE cases[] = {
+        {"under way", false, 108, true},
+        {"over", true, 72, false},
+    };
+    for (const CASE& c : cases) {
+        atlantic_game->game_over = c.over ? 1 : 0;
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
+        HYPER_TEXT* play = nullptr;
+        WM_SCREEN_OBJECT* board = nullptr;
+        std::function<void(WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object) {
+            for (int32_t i = 0; i < object->children.count(); ++i) {
+                WM_SCREEN_OBJECT* child = object->children.at(i);
+                if (auto* hyper = dynamic_cast<HYPER_TEXT*>(child);
+                    hyper && std::string(hyper->text).rfind("LAST PLAY ", 0) == 0) {
+                    play = hyper;
+                    board = object;
+                }
+                find(child);
+            }
+        };
+        find(page->view_holder);
+        ASSERT_NE(play, nullptr) << c.what;
+        EXPECT_EQ(play->y - board->y, c.top) << c.what;
+        EXPECT_STREQ(play->text, "LAST PLAY Quintero flies out to center.") << c.what;
+        const SHOWN shown = shown_in(page->view_holder);
+        const bool lines = std::any_of(shown.texts.begin(), shown.texts.end(),
+                                       [](const std::string& text) { return text.rfind("HAL BATTING:", 0) == 0; });
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+    atlantic_game->game_over = 0;
 }
 
 // The pitch table stands below the strike zone only in a panel taller
