@@ -732,8 +732,8 @@ TEST_F(ScheduleLive, EachSectionShowsUnderTheListAndItsNamesOpenThePlayer)
         std::string name;  // a name button's caption; empty: none
     };
     const CASE cases[] = {
-        {"the matchup, its ratings of 0 as \"-\"", GAME_WEBCAST_MATCHUP, false, {"Vs RHB", "Vs LHP", "OK (0 Pitches)", "-"},
-         "PITCHING: LHP Odin Marsh"},
+        {"the matchup, its ratings of 0 as \"-\"", GAME_WEBCAST_MATCHUP, false,
+         {"Vs RHB", "Vs LHP", "OK (0 Pitches)", "-"}, "PITCHING: LHP Odin Marsh"},
         {"the matchup of a game over is empty", GAME_WEBCAST_MATCHUP, true, {}, ""},
         {"the statistics, also after the game", GAME_WEBCAST_STATS, true, {"Career", "Last Season", "Today"},
          "PITCHING: LHP ODIN MARSH"},

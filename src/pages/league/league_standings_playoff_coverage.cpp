@@ -114,7 +114,8 @@ void build_series_tabs(PANEL_FRAME* frame, const std::vector<PLAYOFF_SERIES*>& s
         const std::string caption = coverage_tab_caption(one, width);
         auto* tab = make_widget<WM_BUTTON>(
             frame, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(k * width, top, (k + 1) * width - 1, bottom),
-                                    .style = k == chosen ? STYLE_PANEL_FRAME_TAB_MID_SELECTED : STYLE_PANEL_FRAME_TAB_MID,
+                                    .style = k == chosen ? STYLE_PANEL_FRAME_TAB_MID_SELECTED
+                                                         : STYLE_PANEL_FRAME_TAB_MID,
                                     .caption = caption.c_str(),
                                     .code = STANDINGS_CODE_SERIES_INDEX,
                                     .value = k});
@@ -139,7 +140,10 @@ struct TEAM_COLUMN {
     // small ones.
     bool small_figures = false;
     const char* figure_style() const { return small_figures ? STYLE_GRID_ENTRY_SMALL_RIGHT : STYLE_GRID_ENTRY_RIGHT; }
-    const char* header_style() const { return small_figures ? STYLE_VERDANA_BLACK_BOLD_SMALL : STYLE_VERDANA_BLACK_BOLD; }
+    const char* header_style() const
+    {
+        return small_figures ? STYLE_VERDANA_BLACK_BOLD_SMALL : STYLE_VERDANA_BLACK_BOLD;
+    }
 };
 
 constexpr int32_t USUAL_FIGURES_WIDTH = 400;

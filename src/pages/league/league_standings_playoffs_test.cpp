@@ -481,4 +481,51 @@ TEST_F(LeagueStandingsPlayoffs, GameTextsWithAndWithoutStatistics)
     EXPECT_NE(ahead.find("\nBOS: "), std::string::npos) << ahead;
 }
 
+TEST_F(LeagueStandingsPlayoffs, DamagedSeriesAndAbsurdChoicesShowWhatTheyCan)
+{
+    start_playoffs();
+    play_series_games();
+    PLAYOFF_SERIES* damaged = add_series(0, club("Quebec"), nullptr, 1, 0);
+    damaged->team_id1 = 9999;  // names no club
+    struct CASE {
+        const char* what;
+        int32_t round, index, span, compare;
+        size_t grids;  // two per team column, one in the middle
+        int32_t index_after;
+    };
+    const CASE cases[] = {
+        {"a round beyond the league's: tabs only", 1000, 0, 0, 0, 0, 0},
+        {"a negative index: the first series", 0, -7, 0, 0, 5, 0},
+        {"a span and a section no list holds", 0, 0, 7, 9, 5, 0},
+        {"a series whose second club is gone: the middle alone", 0, 2, 0, 0, 1, 2},
+    };
+    for (const CASE& c : cases) {
+        LEAGUE_STANDINGS_PAGE* page = open(STANDINGS_VIEW_PLAYOFF_COVERAGE);
+        page->series_round = c.round;
+        page->series_index = c.index;
+        page->record_span = c.span;
+        page->team_compare = c.compare;
+        page->request_refresh();
+        for (int32_t i = 0; i < 3; ++i)
+            WM_TEST_BENCH::frame();
+        ASSERT_NE(page->frame, nullptr) << c.what;
+        EXPECT_EQ(grids_in(page->frame).size(), c.grids) << c.what;
+        EXPECT_EQ(page->series_index, c.index_after) << c.what;
+    }
+}
+
+TEST_F(LeagueStandingsPlayoffs, APlayedGamesBoxButtonOpensItsBoxScore)
+{
+    start_playoffs();
+    play_series_games();
+    LEAGUE_STANDINGS_PAGE* page = open(STANDINGS_VIEW_PLAYOFF_COVERAGE);
+    const std::vector<WM_GRID*> grids = grids_in(page->frame);
+    ASSERT_EQ(grids.size(), 5u);
+    const auto* box = dynamic_cast<const WM_BUTTON*>(grids[4]->get_cell_object(GRID_COLUMN{1}, GRID_ROW{2}));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(box->user_data)), STANDINGS_CODE_BOX_SCORE);
+    EXPECT_EQ(box->callback_code, series_games[0]->game_id);
+    EXPECT_EQ(grids[4]->get_cell_object(GRID_COLUMN{1}, GRID_ROW{14}), nullptr) << "an unplayed game has no box";
+}
+
 }  // namespace
