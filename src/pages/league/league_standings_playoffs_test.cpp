@@ -6,19 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "model/game/game_to_date_stats.h"
 #include "model/player/stat_records.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
-#include "ui/wm/button.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/league_standings_views.h"
 #include "pages/league/playoff_bracket.h"
+#include "platform/kelm_string.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/skin_names.h"
+#include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -468,6 +470,15 @@ TEST_F(LeagueStandingsPlayoffs, GameTextsWithAndWithoutStatistics)
     play_series_games();
     const PLAYOFF_SERIES& series = *static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(0));
     league->stats_detail = 1;
+    // An earlier playoff win of Halifax's starter against another club
+    // counts in his record, but not in the record against Boston.
+    PLAYER* ace = database->get_player(series_games[0]->winning_pitcher);
+    ASSERT_NE(ace, nullptr);
+    SCHEDULED_GAME* other = add_playoff_game(7, club("Halifax"), club("Victoria"), 3, 1, true);
+    add_pitching_line(ace, *other, true);
+    KELM_STRING overall;
+    append_game_pitchers_of_record(*series_games[0], league->league_id, true, &overall);
+    EXPECT_NE(std::string(overall.c_str()).find(" (2-0) "), std::string::npos) << overall.c_str();
     const std::string detailed = coverage_game_text(*series_games[0], *league, series);
     EXPECT_EQ(detailed.substr(0, 48), "Halifax Harbourmen defeat Boston Beacons, 5 to 2");
     EXPECT_NE(detailed.find(" (1-0) "), std::string::npos) << detailed;
