@@ -14,6 +14,7 @@ class LEAGUE_STANDINGS_PAGE;
 class PLAYOFF_SERIES;
 class SCHEDULED_GAME;
 class TEAM;
+class WM_SCRIPT;
 
 // How the division standings are laid out, from what the page knows.
 struct STANDINGS_VIEW_INPUT {
@@ -64,6 +65,10 @@ std::string coverage_tab_caption(const PLAYOFF_SERIES& series, int32_t tab_width
 // "683 - tied for 2nd in ATL": the team's runs scored (515) or allowed (622)
 // and its rank in its sub-league. Leaves the listed teams' sort values set.
 std::string coverage_run_rank_text(const LEAGUE& league, TEAM& team, int32_t code);
+// The coverage's middle column, a third of the box's width c: the series'
+// state, then its games.
+void build_coverage_series_games(WM_SCRIPT* box, const LEAGUE& league, const PLAYOFF_SERIES& series, int32_t c,
+                                 int32_t h);
 // "Game 2, today in Halifax:"; a date of this year shows without its year.
 std::string coverage_game_title(const SCHEDULED_GAME& game, int32_t number, const CALENDAR_DATE& today);
 // The block under a game's title: result, pitchers of record and home runs
