@@ -19,7 +19,7 @@ PLAYER* find_player(int32_t id)
 }
 
 void append_pitcher(KELM_STRING* out, const char* heading, int32_t id, const SCHEDULED_GAME& game, int32_t league_id,
-                    bool with_records, bool saves)
+                    bool with_records, bool saves, int32_t opponent_id)
 {
     PLAYER* pitcher = find_player(id);
     if (!pitcher)
@@ -27,7 +27,7 @@ void append_pitcher(KELM_STRING* out, const char* heading, int32_t id, const SCH
     out->append(heading);
     out->append(pitcher->get_link_tag(false).c_str());
     if (with_records) {
-        pitcher->calc_pitching_stats_to_game(game.game_id, league_id, 0);
+        pitcher->calc_pitching_stats_to_game(game.game_id, league_id, opponent_id);
         out->append(" (");
         if (saves) {
             out->append_int(pitcher->pitching_totals.s);
@@ -45,17 +45,24 @@ void append_pitcher(KELM_STRING* out, const char* heading, int32_t id, const SCH
 }  // namespace
 
 void append_game_pitchers_of_record(const SCHEDULED_GAME& game, int32_t league_id, bool with_records,
-                                    KELM_STRING* out)
+                                    KELM_STRING* out, bool against_opponent)
 {
     if (!out)
         return;
-    append_pitcher(out, "W: ", game.winning_pitcher, game, league_id, with_records, false);
-    append_pitcher(out, "L: ", game.losing_pitcher, game, league_id, with_records, false);
-    append_pitcher(out, "S: ", game.save_pitcher, game, league_id, with_records, true);
+    // The winner's pitchers faced the loser, the loser's the winner.
+    const bool visitors_won = game.runs[0] > game.runs[1];
+    const int32_t winner = visitors_won ? game.away_team : game.home_team;
+    const int32_t loser = visitors_won ? game.home_team : game.away_team;
+    append_pitcher(out, "W: ", game.winning_pitcher, game, league_id, with_records, false,
+                   against_opponent ? loser : 0);
+    append_pitcher(out, "L: ", game.losing_pitcher, game, league_id, with_records, false,
+                   against_opponent ? winner : 0);
+    append_pitcher(out, "S: ", game.save_pitcher, game, league_id, with_records, true,
+                   against_opponent ? loser : 0);
 }
 
 void append_game_home_runs(const SCHEDULED_GAME& game, int32_t league_id, bool with_stats, const PTRARRAY& players,
-                           KELM_STRING* out)
+                           KELM_STRING* out, bool against_opponent)
 {
     if (!out)
         return;
@@ -77,7 +84,8 @@ void append_game_home_runs(const SCHEDULED_GAME& game, int32_t league_id, bool w
             } else {
                 list.append(", ");
             }
-            player->calc_batting_stats_to_game(game.game_id, league_id, 0);
+            player->calc_batting_stats_to_game(game.game_id, league_id,
+                                               against_opponent ? teams[1 - side] : 0);
             list.append(player->get_link_tag(false).c_str());
             list.append(" ");
             if (line->hr > 1) {
@@ -122,10 +130,12 @@ PLAYOFF_SERIES* find_game_playoff_series(const SCHEDULED_GAME& game, const LEAGU
     return series;
 }
 
-void append_playoff_series_state(const PLAYOFF_SERIES& series, bool say_won, KELM_STRING* out)
+namespace {
+
+// The leading side's text comes from the caller's form: a link mark on the
+// scoreboards, the plain name on the coverage.
+void append_series_lead(const PLAYOFF_SERIES& series, bool say_won, bool plain_name, KELM_STRING* out)
 {
-    if (!out)
-        return;
     const int32_t wins[2] = {series.result0, series.result1};
     if (wins[0] == wins[1]) {
         out->append("Series is tied at ");
@@ -137,10 +147,33 @@ void append_playoff_series_state(const PLAYOFF_SERIES& series, bool say_won, KEL
     const TEAM* leader = current_database ? current_database->get_team(lead == 0 ? series.team_id0 : series.team_id1)
                                           : nullptr;
     if (leader)
-        out->append(leader->get_link_text(false, false));
-    out->append(say_won && wins[lead] >= series.best_of / 2 + 1 ? " wins series, " : " leads series, ");
+        out->append(plain_name ? leader->get_team_name_alt(true) : leader->get_link_text(false, false));
+    const bool won = say_won && wins[lead] >= series.best_of / 2 + 1;
+    if (plain_name)
+        out->append(won ? " win series, " : " lead series, ");
+    else
+        out->append(won ? " wins series, " : " leads series, ");
     out->append_int(wins[lead]);
     out->append(" to ");
     out->append_int(wins[1 - lead]);
     out->append(".");
+}
+
+}  // namespace
+
+void append_playoff_series_state(const PLAYOFF_SERIES& series, bool say_won, KELM_STRING* out)
+{
+    if (out)
+        append_series_lead(series, say_won, false, out);
+}
+
+void append_playoff_series_standing(const PLAYOFF_SERIES& series, KELM_STRING* out)
+{
+    if (!out)
+        return;
+    if (series.result0 == 0 && series.result1 == 0) {
+        out->append("Series starts soon!");
+        return;
+    }
+    append_series_lead(series, true, true, out);
 }

@@ -206,4 +206,32 @@ TEST_F(GameToDate, TheSeriesStateSaysWhoLeadsOrHasWon)
     }
 }
 
+TEST_F(GameToDate, TheCoverageSaysTheSeriesStateInPlainNames)
+{
+    const std::string first = database.get_team(1)->get_team_name_alt(true);
+    const std::string second = database.get_team(2)->get_team_name_alt(true);
+    const struct {
+        uint8_t best_of, wins0, wins1;
+        std::string text;
+    } cases[] = {
+        {7, 0, 0, "Series starts soon!"},
+        {7, 1, 1, "Series is tied at 1."},
+        {7, 3, 1, first + " lead series, 3 to 1."},
+        {7, 4, 1, first + " win series, 4 to 1."},
+        {7, 1, 3, second + " lead series, 3 to 1."},
+        {5, 2, 3, second + " win series, 3 to 2."},
+    };
+    for (const auto& c : cases) {
+        PLAYOFF_SERIES series;
+        series.team_id0 = 1;
+        series.team_id1 = 2;
+        series.best_of = c.best_of;
+        series.result0 = c.wins0;
+        series.result1 = c.wins1;
+        KELM_STRING text;
+        append_playoff_series_standing(series, &text);
+        EXPECT_EQ(std::string(text.c_str()), c.text) << int(c.wins0) << "-" << int(c.wins1);
+    }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "pages/game/game_other_games.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_webcast.h"
+#include "pages/game/game_webcast_sections.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
@@ -45,6 +46,10 @@ namespace {
 constexpr int16_t PHOTO_WIDTH = 90;
 constexpr int16_t PHOTO_HEIGHT = 135;
 constexpr int16_t CARD_LEFT = 98;
+
+// The ratings grids hold a header and two rows: in two row heights the
+// rows are too low for the letters' tails ("Ratings" lost its "g").
+constexpr int16_t RATINGS_EXTRA = 6;
 
 constexpr int16_t UPDATE_ROW = 36;
 constexpr int16_t SPACER_ROW = 4;
@@ -70,13 +75,15 @@ void cell_text(WM_GRID* grid, int32_t column, int32_t row, const char* style, co
             label->label_flags = flags;
 }
 
-WM_BUTTON* name_button(WM_SCREEN_OBJECT* panel, int16_t y, const char* text, int32_t player_id)
+WM_BUTTON* name_button(WM_SCREEN_OBJECT* panel, int16_t y, const char* text, int32_t player_id,
+                       const WEBCAST_PLAYER_LINK& link)
 {
     return make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(4, y, int16_t(panel->width - 4), int16_t(y + 19)),
                                                         .style = "WIDGET_TITLE",
                                                         .caption = text,
-                                                        .code = GAME_CODE_OPEN_PLAYER,
-                                                        .value = player_id});
+                                                        .code = link.code,
+                                                        .value = player_id,
+                                                        .callback = link.callback});
 }
 
 void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool away)
@@ -203,44 +210,29 @@ void game_park_fence_text(int32_t distance, int32_t wall_height, char* out, size
         std::snprintf(out, size, "%d ft, %d ft", distance, wall_height);
 }
 
-void GAME_PAGE::create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay)
+void build_webcast_section(WM_SCREEN_OBJECT* panel, GAME& game, int32_t section, const WEBCAST_PLAYER_LINK& link)
 {
-    if (!panel || !game || overlay < 0 || overlay >= GAME_WEBCAST_OVERLAYS)
+    if (!panel)
         return;
-    switch (overlay) {
-    case GAME_WEBCAST_MATCHUP:
-        create_matchup_overlay(panel);
-        return;
-    case GAME_WEBCAST_STATS:
-        create_statistics_overlay(panel);
-        return;
-    case GAME_WEBCAST_BOX_SCORES:
-        create_box_scores_overlay(panel);
-        return;
-    case GAME_WEBCAST_SCORING_PLAYS:
-        create_scoring_plays_overlay(panel);
-        return;
-    case GAME_WEBCAST_BALLPARK_INFO:
-        create_ballpark_overlay(panel);
-        return;
-    case GAME_WEBCAST_TEAM_INFO:
-        create_team_info_overlay(panel);
-        return;
-    default:
-        return;
+    switch (section) {
+    case GAME_WEBCAST_MATCHUP: build_webcast_matchup(panel, game, link); return;
+    case GAME_WEBCAST_STATS: build_webcast_statistics(panel, game, link); return;
+    case GAME_WEBCAST_BOX_SCORES: build_webcast_box_scores(panel, game, link); return;
+    case GAME_WEBCAST_SCORING_PLAYS: build_webcast_scoring_plays(panel, game); return;
+    case GAME_WEBCAST_BALLPARK_INFO: build_webcast_ballpark(panel, game); return;
+    case GAME_WEBCAST_TEAM_INFO: build_webcast_team_info(panel, game, link); return;
+    default: return;
     }
 }
 
-WM_GRID* GAME_PAGE::create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel)
+WM_GRID* build_webcast_scoring_plays(WM_SCREEN_OBJECT* panel, GAME& webcast_game)
 {
+    GAME* const game = &webcast_game;
     const int16_t* columns = game_scoring_plays_columns(panel->width);
     const int16_t one[1] = {1};
     WM_GRID* grid = overlay_grid(panel, 1, one, gs_grid_row_height > 0 ? gs_grid_row_height : standard_row_height());
     if (!grid)
         return nullptr;
-    const SCHEDULED_GAME* scheduled = game->scheduled_game;
-    if (scheduled)
-        game_league_id = scheduled->league_id;
     cell_text(grid, 0, 0, "WIDGET_TITLE", upper_text("Scoring Updates").c_str(), 0);
     grid->apply_row_height(UPDATE_ROW);
     grid->set_columns(4, columns);
@@ -261,8 +253,9 @@ WM_GRID* GAME_PAGE::create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel)
     return grid;
 }
 
-WM_GRID* GAME_PAGE::create_ballpark_overlay(WM_SCREEN_OBJECT* panel)
+WM_GRID* build_webcast_ballpark(WM_SCREEN_OBJECT* panel, GAME& webcast_game)
 {
+    GAME* const game = &webcast_game;
     const PARK* park = game->park;
     // Without a park there is nothing to tell but the selector.
     if (!park)
@@ -303,8 +296,9 @@ WM_GRID* GAME_PAGE::create_ballpark_overlay(WM_SCREEN_OBJECT* panel)
     return grid;
 }
 
-WM_GRID* GAME_PAGE::create_box_scores_overlay(WM_SCREEN_OBJECT* panel)
+WM_GRID* build_webcast_box_scores(WM_SCREEN_OBJECT* panel, GAME& webcast_game, const WEBCAST_PLAYER_LINK& link)
 {
+    GAME* const game = &webcast_game;
     const int16_t one[1] = {1};
     const int16_t row_height = int16_t((gs_grid_row_height > 0 ? gs_grid_row_height : standard_row_height()) - 4);
     WM_GRID* grid = overlay_grid(panel, 1, one, row_height);
@@ -343,8 +337,9 @@ WM_GRID* GAME_PAGE::create_box_scores_overlay(WM_SCREEN_OBJECT* panel)
             if (auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = slot == current ? "VERDANA_YELLOW"
                                                                                                      : "VERDANA_WHITE_BOLD",
                                                                               .caption = name.c_str(),
-                                                                              .code = GAME_CODE_OPEN_PLAYER,
-                                                                              .value = player->id})) {
+                                                                              .code = link.code,
+                                                                              .value = player->id,
+                                                                              .callback = link.callback})) {
                 if (!place_in_grid(grid, 1, row, button))
                     continue;
             }
@@ -364,8 +359,9 @@ WM_GRID* GAME_PAGE::create_box_scores_overlay(WM_SCREEN_OBJECT* panel)
     return grid;
 }
 
-void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
+void build_webcast_matchup(WM_SCREEN_OBJECT* panel, GAME& webcast_game, const WEBCAST_PLAYER_LINK& link)
 {
+    GAME* const game = &webcast_game;
     // After the game the panel holds the selector alone.
     if (game->game_over || !game->pitcher || !game->batter)
         return;
@@ -381,7 +377,7 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
     // Pitcher card.
     std::string title = std::string("PITCHING: ") + handedness_abbreviation(pitcher.throws == 1, true) + " " +
                         pitcher.get_full_name(false).c_str();
-    name_button(panel, 24, title.c_str(), pitcher.id);
+    name_button(panel, 24, title.c_str(), pitcher.id, link);
     photo(panel, 4, 44, pitcher, game_player_box_away_picture(g, g.teams[g.fielding_side == 1 ? 1 : 0]));
     fill_pitching(pitcher, league, period);
     const PITCHING_STATS& p = pitcher.pitching_totals;
@@ -399,7 +395,7 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
     // Ratings for this batter's side.
     const int16_t ratings_weights[5] = {2, 1, 1, 1, 2};
     const auto ratings_top = int16_t(stats_bottom + 4);
-    const auto ratings_bottom = int16_t(ratings_top + 2 * r);
+    const auto ratings_bottom = int16_t(ratings_top + 2 * r + RATINGS_EXTRA);
     const PITCHING_RATINGS& overall = pitcher.pitching_ratings_overall;
     const PITCHING_RATINGS& hand = left_batter ? pitcher.pitching_ratings_vsl : pitcher.pitching_ratings_vsr;
     const uint8_t band = pitcher.pitching_ratings_misc.velocity;
@@ -435,7 +431,7 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
     const uint8_t position = batter.game_block.game_position;
     title = std::string("AT BAT: ") + handedness_abbreviation(!left_batter, false) + " " +
             batter.get_full_name(false).c_str() + ", " + (position > 10 ? "PH" : position_text(position, false));
-    name_button(panel, y, title.c_str(), batter.id);
+    name_button(panel, y, title.c_str(), batter.id, link);
     photo(panel, 4, int16_t(y + 20), batter, game_player_box_away_picture(g, g.teams[g.batting_side == 1 ? 1 : 0]));
     fill_batting(batter, league, period);
     const BATTING_STATS& b = batter.batting_totals;
@@ -451,7 +447,7 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
     text_grid(panel, WM_RECT::from_corners(CARD_LEFT, int16_t(y + 24), right, batting_bottom), batting_weights, 8, rows);
     const bool lefty = pitcher.throws == 2;
     const int16_t batter_weights[6] = {2, 1, 1, 1, 1, 1};
-    const auto batter_ratings_bottom = int16_t(batting_bottom + 4 + 2 * r);
+    const auto batter_ratings_bottom = int16_t(batting_bottom + 4 + 2 * r + RATINGS_EXTRA);
     if (WM_GRID* ratings = text_grid(panel, WM_RECT::from_corners(CARD_LEFT, int16_t(batting_bottom + 4), right,
                                                                   batter_ratings_bottom),
                                      batter_weights, 6,
@@ -478,8 +474,9 @@ void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
     }
 }
 
-WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
+WM_GRID* build_webcast_team_info(WM_SCREEN_OBJECT* panel, GAME& webcast_game, const WEBCAST_PLAYER_LINK& link)
 {
+    GAME* const game = &webcast_game;
     TEAM* teams[2] = {game->teams[0], game->teams[1]};
     // A missing club hides the comparison rather than reading through null.
     if (!teams[0] || !teams[1])
@@ -569,8 +566,9 @@ WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
             place_in_grid(grid, side, row++,
                           make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = "STAT_LINE",
                                                                          .caption = text.c_str(),
-                                                                         .code = GAME_CODE_OPEN_PLAYER,
-                                                                         .value = player->id}));
+                                                                         .code = link.code,
+                                                                         .value = player->id,
+                                                                         .callback = link.callback}));
         }
         cell_text(grid, side, row++, "STAT_HEADER", "Rested Relievers:", WM_SCRIPT_LEFT_JUSTIFY);
         for (PLAYER* player : relievers[side]) {
@@ -580,9 +578,68 @@ WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
             place_in_grid(grid, side, row++,
                           make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = "STAT_LINE",
                                                                          .caption = text.c_str(),
-                                                                         .code = GAME_CODE_OPEN_PLAYER,
-                                                                         .value = player->id}));
+                                                                         .code = link.code,
+                                                                         .value = player->id,
+                                                                         .callback = link.callback}));
         }
     }
     return grid;
+}
+
+// The game screen's overlays: its name buttons go to its own handler, and
+// the scoring plays make its league the game's.
+namespace {
+
+WEBCAST_PLAYER_LINK game_page_player_link()
+{
+    return WEBCAST_PLAYER_LINK{.code = GAME_CODE_OPEN_PLAYER, .callback = &page_event_callback};
+}
+
+}  // namespace
+
+void GAME_PAGE::create_webcast_overlay(WM_SCREEN_OBJECT* panel, int32_t overlay)
+{
+    if (!panel || !game || overlay < 0 || overlay >= GAME_WEBCAST_OVERLAYS)
+        return;
+    if (overlay == GAME_WEBCAST_SCORING_PLAYS) {
+        create_scoring_plays_overlay(panel);
+        return;
+    }
+    build_webcast_section(panel, *game, overlay, game_page_player_link());
+}
+
+void GAME_PAGE::create_matchup_overlay(WM_SCREEN_OBJECT* panel)
+{
+    if (panel && game)
+        build_webcast_matchup(panel, *game, game_page_player_link());
+}
+
+void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
+{
+    if (panel && game)
+        build_webcast_statistics(panel, *game, game_page_player_link());
+}
+
+WM_GRID* GAME_PAGE::create_box_scores_overlay(WM_SCREEN_OBJECT* panel)
+{
+    return panel && game ? build_webcast_box_scores(panel, *game, game_page_player_link()) : nullptr;
+}
+
+WM_GRID* GAME_PAGE::create_scoring_plays_overlay(WM_SCREEN_OBJECT* panel)
+{
+    if (!panel || !game)
+        return nullptr;
+    if (const SCHEDULED_GAME* scheduled = game->scheduled_game)
+        game_league_id = scheduled->league_id;
+    return build_webcast_scoring_plays(panel, *game);
+}
+
+WM_GRID* GAME_PAGE::create_ballpark_overlay(WM_SCREEN_OBJECT* panel)
+{
+    return panel && game ? build_webcast_ballpark(panel, *game) : nullptr;
+}
+
+WM_GRID* GAME_PAGE::create_team_info_overlay(WM_SCREEN_OBJECT* panel)
+{
+    return panel && game ? build_webcast_team_info(panel, *game, game_page_player_link()) : nullptr;
 }

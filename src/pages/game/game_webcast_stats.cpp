@@ -18,6 +18,7 @@
 #include "model/team/team.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_webcast.h"
+#include "pages/game/game_webcast_sections.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
@@ -169,9 +170,8 @@ GAME_VERSUS_LINE game_versus_line(const PTRARRAY& lines, int32_t pitcher_id)
     return out;
 }
 
-void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
+void build_webcast_statistics(WM_SCREEN_OBJECT* panel, GAME& g, const WEBCAST_PLAYER_LINK& link)
 {
-    GAME& g = *game;
     if (!g.pitcher || !g.batter)
         return;
     PLAYER& pitcher = *g.pitcher;
@@ -194,8 +194,9 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
     make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(54, 24, right, 44),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = title.c_str(),
-                                                 .code = GAME_CODE_OPEN_PLAYER,
-                                                 .value = pitcher.id});
+                                                 .code = link.code,
+                                                 .value = pitcher.id,
+                                                 .callback = link.callback});
     const int16_t first_weights[10] = {3, 1, 1, 1, 2, 1, 1, 1, 1, 1};
     const int16_t rest_weights[10] = {3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     WM_GRID* pitching = table(panel, WM_RECT::from_corners(54, 46, right, int16_t(panel->height / 2 + 16)), first_weights);
@@ -272,8 +273,9 @@ void GAME_PAGE::create_statistics_overlay(WM_SCREEN_OBJECT* panel)
     make_widget<WM_BUTTON>(panel, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(54, int16_t(t + 48), right, int16_t(t + 68)),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = title.c_str(),
-                                                 .code = GAME_CODE_OPEN_PLAYER,
-                                                 .value = batter.id});
+                                                 .code = link.code,
+                                                 .value = batter.id,
+                                                 .callback = link.callback});
     WM_GRID* batting = table(panel, WM_RECT::from_corners(54, int16_t(t + 70), right, int16_t(panel->height - 1)), rest_weights);
     if (!batting)
         return;

@@ -27,6 +27,7 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_score_cards.h"
 #include "pages/game/game_webcast.h"
+#include "pages/game/game_webcast_sections.h"
 #include "pages/league/league_schedule_page.h"
 #include "platform/image.h"
 #include "platform/kelm_string.h"
@@ -73,6 +74,11 @@ constexpr int32_t WEBCAST_COUNT_BOTTOM = 140;
 constexpr int32_t WEBCAST_PITCHES_TOP = 440;
 constexpr int32_t WEBCAST_PITCHES_RIGHT = 179;
 constexpr int32_t WEBCAST_BOARD_BOTTOM = 130;
+// The right column shows the other games only when wider than this.
+constexpr int32_t WEBCAST_OTHERS_NARROWEST = 501;
+constexpr int16_t WEBCAST_UPDATE_TEXT = 444;
+// Live tiles stop once the column's grid holds more rows than this.
+constexpr int32_t WEBCAST_LIVE_TILE_ROWS = 70;
 
 WORLD* open_world()
 {
@@ -402,6 +408,92 @@ void build_webcast_field(WM_SCREEN_OBJECT* holder, const GAME& game)
     game_webcast_fence_distances(game, field, nullptr);
 }
 
+// A row of the other games' grid: a 4-pixel spacer after each update and
+// tile.
+void add_spacer_row(WM_GRID* grid, int32_t column, int32_t* row, int16_t next_height)
+{
+    grid->set_row_height(SPACER_ROW);
+    label_in_grid(grid, column, (*row)++, STYLE_BLANK, "");
+    grid->set_row_height(next_height);
+}
+
+// The league's latest scoring updates, newest first: 3, or 5 in a view
+// taller than 700 pixels.
+void add_webcast_updates(WM_GRID* grid, WORLD& world, int32_t league_id, int32_t view_height, int32_t* row)
+{
+    grid->set_row_height(HEADER_ROW);
+    label_in_grid(grid, 0, (*row)++, STYLE_VERDANA_WHITE_BIG_BOLD, upper_text("Scoring Updates").c_str());
+    const int16_t columns[4] = {1, -UPDATE_ROW, -WEBCAST_UPDATE_TEXT, 1};
+    grid->set_columns(4, columns);
+    grid->set_row_height(UPDATE_ROW);
+    const int32_t most = score_updates_shown(view_height);
+    int32_t shown = 0;
+    for (int32_t i = world.score_updates.count - 1; i >= 0 && shown < most; --i) {
+        const auto* update = static_cast<const SCORE_UPDATE*>(world.score_updates.get(i));
+        if (!update || !score_update_belongs_to_league(*update, league_id))
+            continue;
+        add_score_update_row(grid, 1, (*row)++, *update, WEBCAST_UPDATE_TEXT);
+        add_spacer_row(grid, 1, row, UPDATE_ROW);
+        ++shown;
+    }
+}
+
+// Every game of the league under way, then the day's finished ones.
+void add_webcast_scores(LEAGUE_SCHEDULE_PAGE& page, WM_GRID* grid, WORLD& world, int32_t* row)
+{
+    const int16_t columns[3] = {1, -SCORE_CARD_WIDTH, 1};
+    grid->set_columns(3, columns);
+    grid->set_row_height(HEADER_ROW);
+    label_in_grid(grid, 1, (*row)++, STYLE_VERDANA_WHITE_BIG_BOLD, upper_text("Scores").c_str());
+    grid->set_row_height(TILE_ROW);
+    for (int32_t i = 0; i < world.games_in_progress.count && grid->row_count <= WEBCAST_LIVE_TILE_ROWS; ++i) {
+        auto* live = static_cast<GAME*>(world.games_in_progress.get(i));
+        if (!live || !live->scheduled_game || !game_belongs_to_league(*live, page.league_id))
+            continue;
+        if (place_fixed_in_grid(grid, 1, *row, page.create_live_game_tile(live)))
+            ++*row;
+        add_spacer_row(grid, 1, row, TILE_ROW);
+    }
+    PTRARRAY today;
+    world.get_games_on_date(&today, page.league_id, world.current_date);
+    std::vector<SCHEDULED_GAME*> day;
+    for (int32_t i = 0; i < today.count; ++i)
+        if (auto* game = static_cast<SCHEDULED_GAME*>(today.get(i)))
+            day.push_back(game);
+    sort_schedule_games(&day);
+    for (SCHEDULED_GAME* finished : day) {
+        if (!game_finished_for_card(*finished))
+            continue;
+        if (!place_fixed_in_grid(grid, 1, *row, page.create_final_game_tile(finished)))
+            break;  // the grid is full
+        ++*row;
+        add_spacer_row(grid, 1, row, TILE_ROW);
+    }
+}
+
+// The right column beside the board: the league's latest scoring updates
+// and a tile for each of its games of the day. Its grid is the page's
+// first coverage grid, scrolled where the page's monitor last saw it.
+void build_webcast_other_games(LEAGUE_SCHEDULE_PAGE& page, WM_SCRIPT* column, WORLD& world, const GAME& game,
+                               int32_t view_height)
+{
+    if (!column || column->width < WEBCAST_OTHERS_NARROWEST)
+        return;
+    if (game.scheduled_game)
+        page.league_id = game.scheduled_game->league_id;
+    WM_GRID* grid = add_grid(column, 2, 22, column->width - 2, column->height - 4, STYLE_GRID_BLANK, 1, nullptr,
+                             HEADER_ROW);
+    if (!grid)
+        return;
+    tighten_card_grid(grid, HEADER_ROW);
+    int32_t row = 0;
+    add_webcast_updates(grid, world, page.league_id, view_height, &row);
+    add_webcast_scores(page, grid, world, &row);
+    page.coverage_grid_1 = grid;
+    if (page.coverage_scroll_1 != -1)
+        grid->set_scroll_position(page.coverage_scroll_1);
+}
+
 // The half inning as the board shows it: TOP 3RD, MID 4TH, END 8TH,
 // DELAYED, and FINAL once the last out is made.
 std::string webcast_inning_text(const GAME& game)
@@ -506,20 +598,30 @@ void LEAGUE_SCHEDULE_PAGE::create_webcast_view()
             pitches->show(false);
             game_pitch_sequence(*game, pitches);
         }
-    // The middle column: the stadium board over the section list; the
-    // sections themselves and the right column (the other games) are not
-    // built yet.
+    // The middle column: the stadium board over the section list and the
+    // chosen section; beside it, when there is room, the other games.
     const int32_t middle = std::min(width - 603, WEBCAST_MIDDLE_MOST);
     const int32_t middle_right = WEBCAST_LEFT_RIGHT - 1 + middle;
     if (middle > 0)
         build_webcast_scoreboard(holder, *game, middle_right);
     if (middle > 0)
         if (WM_SCRIPT* sections =
-                add_label(holder, STYLE_WIDGET_BACKGROUND, WEBCAST_LEFT_RIGHT, 130, middle_right, height - 1, ""))
-            create_webcast_section_list(sections, std::clamp(webcast_overlay_choice, 0, GAME_WEBCAST_OVERLAYS - 1),
-                                        SCHEDULE_CODE_WEBCAST_SECTION);
+                add_label(holder, STYLE_WIDGET_BACKGROUND, WEBCAST_LEFT_RIGHT, 130, middle_right, height - 1, "")) {
+            const int32_t section = std::clamp(webcast_overlay_choice, 0, GAME_WEBCAST_OVERLAYS - 1);
+            create_webcast_section_list(sections, section, SCHEDULE_CODE_WEBCAST_SECTION);
+            // The scoring plays are the game's league's news: the page
+            // follows that league from then on.
+            if (section == GAME_WEBCAST_SCORING_PLAYS && game->scheduled_game)
+                league_id = game->scheduled_game->league_id;
+            // The names open the player's page, as links do elsewhere.
+            build_webcast_section(sections, *game, section,
+                                  WEBCAST_PLAYER_LINK{.code = LINK_PLAYER, .callback = &app_global_event});
+        }
     if (middle_right < width)
-        add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, middle_right, 0, width - 1, height - 1, "");
+        build_webcast_other_games(*this,
+                                  add_label(holder, STYLE_BLACK_TRANSPARENT_BACKGROUND, middle_right, 0, width - 1,
+                                            height - 1, ""),
+                                  *world, *game, height);
     holder->show(true);
 }
 

@@ -36,6 +36,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -695,6 +696,218 @@ TEST_F(ScheduleLive, TheSectionPickedIsTheOneBothWebcastsShow)
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->selected_value, GAME_WEBCAST_BOX_SCORES) << "rebuilt on the section picked";
     webcast_overlay_choice = kept;
+}
+
+// Each section of the list is built under it from the webcast's game; the
+// sections' player names open the player's page through the link handler.
+TEST_F(ScheduleLive, EachSectionShowsUnderTheListAndItsNamesOpenThePlayer)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    const int32_t kept = webcast_overlay_choice;
+    PARK park;
+    park.name.set("Harbour Field");
+    park.avg_l = 1.012;
+    for (int32_t k = 0; k < 7; ++k) {
+        park.distances[k] = int16_t(330 + 10 * k);
+        park.wall_heights[k] = int16_t(8 + k);
+    }
+    atlantic_game->park = &park;
+    atlantic_game->attendance = 41233;
+    TEAM* halifax = clubs[0];
+    for (int32_t slot = 0; slot < TEAM_LINEUP_SPOTS; ++slot)
+        halifax->game_lineup[slot].player_id = 0;
+    // Player ids are slots here: the box scores look their players up.
+    PLAYER* cleanup = add_player(database->players.count + 1, "Ivo", "Marchetti", halifax, 3);
+    cleanup->bats = 2;
+    cleanup->game_block.game_position = 3;
+    halifax->game_lineup[3].player_id = cleanup->id;
+    atlantic_game->order_index[0] = 3;
+    atlantic_game->pitcher->throws = 2;
+    struct CASE {
+        const char* what;
+        int32_t section;
+        bool over;
+        std::vector<std::string> texts;
+        std::string name;  // a name button's caption; empty: none
+    };
+    const CASE cases[] = {
+        {"the matchup, its ratings of 0 as \"-\"", GAME_WEBCAST_MATCHUP, false,
+         {"Vs RHB", "Vs LHP", "OK (0 Pitches)", "-"}, "PITCHING: LHP Odin Marsh"},
+        {"the matchup of a game over is empty", GAME_WEBCAST_MATCHUP, true, {}, ""},
+        {"the statistics, also after the game", GAME_WEBCAST_STATS, true, {"Career", "Last Season", "Today"},
+         "PITCHING: LHP ODIN MARSH"},
+        {"the box scores", GAME_WEBCAST_BOX_SCORES, false,
+         {"HALIFAX HARBOURMEN QUICK BOX-SCORES", "BOSTON BEACONS QUICK BOX-SCORES"}, "L I. Marchetti, 1B"},
+        {"the scoring plays", GAME_WEBCAST_SCORING_PLAYS, false, {"SCORING UPDATES"}, ""},
+        {"the team information", GAME_WEBCAST_TEAM_INFO, false, {"TEAM INFO", "Available PH"}, ""},
+        {"the ballpark", GAME_WEBCAST_BALLPARK_INFO, false, {"HARBOUR FIELD INFO", "41,233", "360 ft, 11 ft"}, ""},
+    };
+    for (const CASE& c : cases) {
+        webcast_overlay_choice = c.section;
+        atlantic_game->game_over = c.over ? 1 : 0;
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
+        const SHOWN shown = shown_in(page->view_holder);
+        for (const std::string& text : c.texts)
+            EXPECT_TRUE(has(shown.texts, text)) << c.what << ": " << text;
+        if (c.section == GAME_WEBCAST_MATCHUP && c.over) {
+            for (const std::string& text : shown.texts)
+                EXPECT_EQ(text.find("PITCHING:"), std::string::npos) << c.what;
+        }
+        if (c.name.empty())
+            continue;
+        const auto at = std::find_if(shown.objects.begin(), shown.objects.end(),
+                                     [&](WM_BUTTON* button) { return c.name == button->get_text(); });
+        ASSERT_NE(at, shown.objects.end()) << c.what << ": " << ::testing::PrintToString(shown.buttons);
+        EXPECT_EQ((*at)->event_callback, &app_global_event) << c.what;
+        EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>((*at)->user_data)), LINK_PLAYER) << c.what;
+        EXPECT_EQ((*at)->callback_code, c.section == GAME_WEBCAST_BOX_SCORES ? cleanup->id : atlantic_game->pitcher->id)
+            << c.what;
+    }
+    // The box scores keep an empty spot's row: the batter stands fourth.
+    webcast_overlay_choice = GAME_WEBCAST_BOX_SCORES;
+    atlantic_game->game_over = 0;
+    auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+    ASSERT_NE(page, nullptr);
+    WM_GRID* box = nullptr;
+    std::function<void(WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object) {
+        if (auto* grid = dynamic_cast<WM_GRID*>(object); grid && grid->row_count > 10)
+            box = grid;
+        for (int32_t i = 0; i < object->children.count(); ++i)
+            find(object->children.at(i));
+    };
+    find(page->view_holder);
+    ASSERT_NE(box, nullptr);
+    const WM_SCREEN_OBJECT* spot = box->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2 + 3});
+    ASSERT_NE(dynamic_cast<const WM_SCRIPT*>(spot), nullptr);
+    EXPECT_STREQ(dynamic_cast<const WM_SCRIPT*>(spot)->get_text(), "4");
+    EXPECT_EQ(box->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2}), nullptr) << "spot 1 is empty";
+    // The batter due up is yellow in his club's box.
+    const auto* name = dynamic_cast<const WM_BUTTON*>(box->get_cell_object(GRID_COLUMN{1}, GRID_ROW{2 + 3}));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text_colour, skin_style(STYLE_VERDANA_YELLOW)->fg_colour);
+    // The scoring plays make the page follow the game's league.
+    webcast_overlay_choice = GAME_WEBCAST_SCORING_PLAYS;
+    page->league_id = 1;
+    page->create_webcast_view();
+    EXPECT_EQ(page->league_id, atlantic->league_id);
+    webcast_overlay_choice = kept;
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    atlantic_game->park = nullptr;
+}
+
+// The right column beside the board lists the league's latest updates and
+// its games' tiles, only when wider than 500 pixels: 3 updates in a view
+// of 700 pixels, 5 above; its scroll position outlives the rebuilds.
+TEST_F(ScheduleLive, TheRightColumnShowsTheOtherGamesWhenThereIsRoom)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    for (int16_t k = 0; k < 4; ++k)
+        update(*atlantic, "HAL: another run scores.", int16_t(3 + k), 0, int16_t(2 + k), true);
+    WM_SCREEN_OBJECT* content = wm_areas[WM_AREA_CONTENT];
+    const int16_t kept_width = content->width, kept_height = content->height;
+    const auto open_at = [&](int32_t width, int32_t height) {
+        WM_TEST_BENCH::set_screen_size(int16_t(width), int16_t(height + 200));
+        content->resize(int16_t(width), int16_t(height), false);
+        return live_page(SCHEDULE_VIEW_WEBCAST);
+    };
+    // The view's size from the area's: the frame takes the same every time.
+    LEAGUE_SCHEDULE_PAGE* page = open_at(1700, 900);
+    ASSERT_NE(page, nullptr);
+    const int32_t extra_width = 1700 - page->view_holder->width;
+    const int32_t extra_height = 900 - page->view_holder->height;
+    const int32_t board_right = 602 - 1 + 460;  // the column starts where the widest board ends
+    struct CASE {
+        const char* what;
+        int32_t column_width, view_height;
+        bool shown;
+        size_t updates;
+    };
+    const CASE cases[] = {
+        {"a column of 500 pixels stays empty", 500, 900, false, 0},
+        {"501 pixels show it", 501, 900, true, 5},
+        {"a view 700 pixels high shows 3 updates", 501, 700, true, 3},
+        {"701 pixels show 5", 501, 701, true, 5},
+    };
+    for (const CASE& c : cases) {
+        page = open_at(board_right + c.column_width + extra_width, c.view_height + extra_height);
+        ASSERT_NE(page, nullptr) << c.what;
+        ASSERT_EQ(page->view_holder->height, c.view_height) << c.what;
+        EXPECT_EQ(page->coverage_grid_1 != nullptr, c.shown) << c.what;
+        if (!page->coverage_grid_1)
+            continue;
+        const SHOWN shown = shown_in(page->coverage_grid_1);
+        // Newest first: the four runs, then the other game's end.
+        const size_t runs = size_t(std::count(shown.texts.begin(), shown.texts.end(), "HAL: another run scores."));
+        EXPECT_EQ(runs + (has(shown.texts, "Game over: Tucson wins.") ? 1 : 0), c.updates) << c.what;
+        EXPECT_EQ(runs, std::min<size_t>(c.updates, 4)) << c.what;
+        EXPECT_FALSE(has(shown.texts, "Elsewhere: another league's run.")) << c.what;
+        EXPECT_TRUE(has(shown.texts, "SCORING UPDATES")) << c.what;
+        EXPECT_TRUE(has(shown.texts, "SCORES")) << c.what;
+        EXPECT_TRUE(has(shown.texts, "[Box ]")) << c.what << ": the finished game's tile";
+    }
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_webcast_wide"));
+    ASSERT_NE(page->coverage_grid_1, nullptr);
+    page->coverage_grid_1->set_scroll_position(120);
+    const int32_t scrolled = page->coverage_grid_1->scroll_position();
+    page->coverage_scroll_1 = scrolled;
+    page->create_webcast_view();
+    ASSERT_NE(page->coverage_grid_1, nullptr);
+    EXPECT_EQ(page->coverage_grid_1->scroll_position(), scrolled);
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    content->resize(kept_width, kept_height, false);
+    WM_TEST_BENCH::set_screen_size(1024, 768);
+}
+
+// The last play stands under the batter's and pitcher's lines while the
+// game goes on; after the final out the lines go and it moves up to y 72.
+// The narration's style marks do not reach the board.
+TEST_F(ScheduleLive, TheLastPlayMovesUpOnceTheGameIsOver)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    atlantic_game->narration_on = 1;
+    atlantic_game->add_text("<b>Quintero</b> flies out to center.");
+    atlantic_game->end_current_play();
+    struct CASE {
+        const char* what;
+        bool over;
+        int32_t top;
+        bool lines;
+    };
+    const CASE cases[] = {
+        {"under way", false, 108, true},
+        {"over", true, 72, false},
+    };
+    for (const CASE& c : cases) {
+        atlantic_game->game_over = c.over ? 1 : 0;
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        ASSERT_NE(page, nullptr) << c.what;
+        HYPER_TEXT* play = nullptr;
+        WM_SCREEN_OBJECT* board = nullptr;
+        std::function<void(WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object) {
+            for (int32_t i = 0; i < object->children.count(); ++i) {
+                WM_SCREEN_OBJECT* child = object->children.at(i);
+                if (auto* hyper = dynamic_cast<HYPER_TEXT*>(child);
+                    hyper && std::string(hyper->text).rfind("LAST PLAY ", 0) == 0) {
+                    play = hyper;
+                    board = object;
+                }
+                find(child);
+            }
+        };
+        find(page->view_holder);
+        ASSERT_NE(play, nullptr) << c.what;
+        EXPECT_EQ(play->y - board->y, c.top) << c.what;
+        EXPECT_STREQ(play->text, "LAST PLAY Quintero flies out to center.") << c.what;
+        const SHOWN shown = shown_in(page->view_holder);
+        const bool lines = std::any_of(shown.texts.begin(), shown.texts.end(),
+                                       [](const std::string& text) { return text.rfind("HAL BATTING:", 0) == 0; });
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+    atlantic_game->game_over = 0;
 }
 
 // The pitch table stands below the strike zone only in a panel taller

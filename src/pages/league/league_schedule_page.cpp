@@ -1,4 +1,3 @@
-// Least version: see the header for what the page does not build yet.
 // The page's layout is in league_schedule_layout.cpp, its commands in
 // league_schedule_commands.cpp, its day views in league_schedule_views.cpp.
 

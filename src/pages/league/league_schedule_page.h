@@ -1,14 +1,14 @@
 #pragma once
-// Least version: the league's schedule page (the day's scores, the coming
-// week, the live coverage and the webcast of the real-time simulation),
-// with its link (the league, the view, the live grids' scroll positions and
-// the day shown), its monitor, its commands, the real-time clock, its
-// tabs, controls and auto-play menus, the scores view's game boxes with the
+// The league's schedule page (the day's scores, the coming week, the live
+// coverage and the webcast of the real-time simulation), with its link
+// (the league, the view, the live grids' scroll positions and the day
+// shown), its monitor, its commands, the real-time clock, its tabs,
+// controls and auto-play menus, the scores view's game boxes with the
 // day's best performances, the coming week, the live coverage of the
-// league's games and the webcast's frame (the clubs, their chances and
-// the weather), field with the players on it, count, pitches, stadium
-// board and section list. Not built yet: the webcast's sections below the
-// list and the other games of its right column (both stay empty).
+// league's games and the webcast: the clubs, their chances and the
+// weather, the field with the players on it, count, pitches, stadium
+// board, the section list with the chosen section, and the other games of
+// the league beside it when there is room.
 
 #include <cstdint>
 #include <string>

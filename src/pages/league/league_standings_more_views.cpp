@@ -177,7 +177,3 @@ void build_expanded_standings_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league)
     table.finish();
     calculate_standings(&league);
 }
-
-void build_playoff_coverage_view(LEAGUE_STANDINGS_PAGE&, LEAGUE&) {}
-
-void build_playoff_tree_view(LEAGUE_STANDINGS_PAGE&, LEAGUE&) {}

@@ -7,23 +7,21 @@
 #include "model/league/league.h"
 #include "model/league/standings.h"
 #include "model/mail/mail_message.h"
-#include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "pages/league/leaders_box.h"
 #include "pages/league/league_page_texts.h"
 #include "pages/league/league_standings_tables.h"
+#include "pages/league/playoff_bracket.h"
 #include "platform/date_texts.h"
 #include "platform/image.h"
 #include "platform/ptrarray.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/screen_areas.h"
-#include "ui/framework/app_hooks.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
-#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
@@ -196,45 +194,17 @@ void add_bracket(WM_SCREEN_OBJECT* content, LEAGUE* league, const SIM_BRACKET_PL
 {
     const int32_t rh = gs_grid_row_height;
     const int32_t font_setting = std::clamp((rh - 20) / 3, 0, 2);
-    const std::vector<int16_t> columns = {int16_t(-rh), 4, int16_t(-(38 + 5 * font_setting))};
-    for (int32_t r = 0; r < plan.rounds; ++r) {
-        const int32_t left = middle_left + r * (plan.column_width + 4);
-        WM_GRID* grid = add_grid(content, left, 0, left + plan.column_width - 1, plan.height - 1, columns,
-                                 STYLE_GRID_DEFAULT_NO_LINES, STYLE_BLANK);
-        if (!grid)
-            continue;
-        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE), league->round_names[r].c_str());
-        grid->set_row_height(int16_t(rh << r));
-        std::vector<PLAYOFF_SERIES*> series;
-        for (int32_t i = 0; i < league->playoff_series.count; ++i)
-            if (auto* one = static_cast<PLAYOFF_SERIES*>(league->playoff_series.get(i)); one && one->round == r)
-                series.push_back(one);
-        int32_t row = 1;
-        for (int32_t slot = 0; slot < plan.slots[size_t(r)]; ++slot) {
-            PLAYOFF_SERIES* one = size_t(slot) < series.size() ? series[size_t(slot)] : nullptr;
-            for (int32_t side = 0; side < 2; ++side, ++row) {
-                if (!one) {
-                    for (int32_t c = 0; c < 3; ++c)
-                        grid->add_text_cell(c, row, skin_style(STYLE_GRID_ENTRY), "");
-                    continue;
-                }
-                const int32_t team_id = side == 0 ? one->team_id0 : one->team_id1;
-                TEAM* team = team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
-                if (!team)
-                    continue;
-                const bool winner = one->winner == team_id;
-                const char* style = slot % 2 == 0 ? (winner ? STYLE_PLAYOFF_ENTRY_1_BOLD : STYLE_PLAYOFF_ENTRY_1)
-                                                  : (winner ? STYLE_PLAYOFF_ENTRY_2_BOLD : STYLE_PLAYOFF_ENTRY_2);
-                add_logo(grid, 0, row, team);
-                grid->add_button_cell(1, row, team->get_team_name(!plan.short_names), skin_style(style),
-                                      &app_global_event, reinterpret_cast<void*>(intptr_t(LINK_TEAM)), team_id,
-                                      WM_BUTTON_EVENT_CLICK);
-                const int32_t other = side == 0 ? one->team_id1 : one->team_id0;
-                const int32_t wins = side == 0 ? one->result0 : one->result1;
-                grid->add_text_cell(2, row, skin_style(style), other > 0 ? std::to_string(wins).c_str() : "Bye");
-            }
-        }
-    }
+    build_playoff_bracket(content, *league,
+                          PLAYOFF_BRACKET_SPEC{.left = middle_left,
+                                               .column_width = plan.column_width,
+                                               .height = plan.height,
+                                               .rounds = plan.rounds,
+                                               .title_row_height = rh,
+                                               .row_unit = rh,
+                                               .logo_column = int16_t(-rh),
+                                               .wins_column = int16_t(-(38 + 5 * font_setting)),
+                                               .title_style = STYLE_GRID_TITLE,
+                                               .nicknames = !plan.short_names});
 }
 
 void add_news(WM_SCREEN_OBJECT* content, LEAGUE* league, const SIM_PANEL_LAYOUT& layout)

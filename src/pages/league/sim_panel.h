@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pages/league/playoff_bracket.h"
+
 class LEAGUE;
 class MAIL_MESSAGE;
 class WM_SCREEN_OBJECT;
@@ -46,7 +48,7 @@ struct SIM_BRACKET_PLAN {
     bool short_names = false;
     std::vector<int32_t> slots;  // per round
 };
-constexpr int32_t SIM_BRACKET_MOST_ROUNDS = 8;
+constexpr int32_t SIM_BRACKET_MOST_ROUNDS = PLAYOFF_BRACKET_MOST_ROUNDS;
 SIM_BRACKET_PLAN plan_sim_bracket(int32_t width, int32_t height, int32_t news_height, int32_t middle_left,
                                   int32_t rounds, int32_t row_height);
 
