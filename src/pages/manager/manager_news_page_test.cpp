@@ -118,7 +118,8 @@ TEST_F(ManagerNewsPage, ASkinWithoutOneFramePictureStillOpensThePage)
 
 // A trade proposal's notice asks for the mailbox the way every caller does,
 // (tab, note, 0): the registered page opens on the mail tab, not a
-// stand-in, with the box's first message selected and shown beside the list.
+// stand-in, with the oldest unread message selected and shown beside the
+// list.
 TEST_F(ManagerNewsPage, TheTradeProposalNoticeOpensTheMailboxWithAMessageShown)
 {
     auto* notes_page = show(new MANAGER_NEWS_PAGE(MANAGER_NEWS_TAB_NOTES));
@@ -132,7 +133,8 @@ TEST_F(ManagerNewsPage, TheTradeProposalNoticeOpensTheMailboxWithAMessageShown)
     EXPECT_EQ(page->box_code, 2010);
     ASSERT_NE(page->list_panel, nullptr);
     ASSERT_GT(page->messages.count, 0);
-    const int32_t first = static_cast<const MAIL_MESSAGE*>(page->messages.get(0))->message_id;
+    // All unread: the last of the list, newest first, is the oldest.
+    const int32_t first = static_cast<const MAIL_MESSAGE*>(page->messages.get(page->messages.count - 1))->message_id;
     EXPECT_EQ(page->selected_message_id, first);
     EXPECT_EQ(page->list_panel->selected_message_id, first);
     ASSERT_NE(page->message_panel, nullptr);
