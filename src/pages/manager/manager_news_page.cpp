@@ -281,17 +281,22 @@ void MANAGER_NEWS_PAGE::build_respond_menu(MAIL_MESSAGE* message)
 void MANAGER_NEWS_PAGE::build_subscription_grid(int16_t width, int16_t top, int16_t bottom)
 {
     const HUMAN_MANAGER* manager = current_manager();
-    const int16_t weights[2] = {1, 1};
+    // The right column holds the longest caption, the shortlist's.
+    const int16_t weights[2] = {2, 3};
     WM_GRID* grid = create_grid_with_background(frame, 0, top, int16_t(width - 1), bottom, SETTINGS_ROW_HEIGHT, 2,
                                                 weights, skin_style(STYLE_GRID_BEIGE_ONLY_USED),
                                                 skin_style(STYLE_TABLE_SCROLLBAR));
     if (!grid)
         return;
+    frame->add_child(grid, true);
     auto label = [grid](int32_t row, int32_t column, const char* text, const char* style) {
         make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{column}, GRID_ROW{row},
                                     WM_LABEL_LAYOUT{.style = style, .text = text});
     };
+    // The heading row runs across both columns.
+    grid->set_columns(1, nullptr);
     label(0, 0, "News Subscription Settings", STYLE_GRID_TITLE_BEIGE_LEFT);
+    grid->set_columns(2, weights);
     label(1, 0, "Subscribe to:", STYLE_GRID_ENTRY_LEFT);
     const int32_t level = std::clamp<int32_t>(manager->news_subscription, 0, 5);
     make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{1}, GRID_ROW{1},
@@ -344,14 +349,18 @@ void MANAGER_NEWS_PAGE::show_selected_message()
     build_respond_menu(message);
     const int16_t width = frame->get_content_width();
     const int16_t half = int16_t(width / 2);
-    message_panel =
-        new (std::nothrow) MESSAGE_PANEL(half, 0, int16_t(width - 1), int16_t(frame->get_content_height() - 1),
-                                         message, manager_recipient(*manager, message->message_id));
+    // The panel's own rectangle reaches from its left edge to its box: it
+    // is made at the left and moved to the right half, so that it lies over
+    // neither the list nor the settings.
+    message_panel = new (std::nothrow)
+        MESSAGE_PANEL(0, 0, int16_t(width - half - 1), int16_t(frame->get_content_height() - 1), message,
+                      manager_recipient(*manager, message->message_id));
     if (message_panel == nullptr) {
         log_failed_widget("MESSAGE_PANEL", "it could not be made");
         return;
     }
     frame->add_child(message_panel, true);
+    message_panel->move_to(int16_t(message_panel->x + half), message_panel->y);
 }
 
 namespace {

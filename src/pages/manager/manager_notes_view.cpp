@@ -83,7 +83,8 @@ void MANAGER_NEWS_PAGE::create_notes_view()
                                                 3, LIST_WEIGHTS, skin_style(STYLE_GRID_BEIGE_FIXED_TOP),
                                                 skin_style(STYLE_TABLE_SCROLLBAR));
     if (list) {
-        label(list, 0, 0, "All Manager Notes:", STYLE_GRID_TITLE_BEIGE_LEFT);
+        frame->add_child(list, true);
+        label(list, 1, 0, "All Manager Notes:", STYLE_GRID_TITLE_BEIGE_LEFT);
         label(list, 0, 1, "", STYLE_TABLE_HEADING_FIRST);
         label(list, 1, 1, "Subject", STYLE_TABLE_HEADING_MIDDLE);
         label(list, 2, 1, "Date", STYLE_TABLE_HEADING_LAST);
@@ -118,11 +119,18 @@ void MANAGER_NEWS_PAGE::create_notes_view()
         frame->add_toolbar_button(create);
 
     const MANAGER_NOTE* note = note_at(*manager, selected_note_index);
-    WM_GRID* editor = create_grid_with_background(frame, half, 0, int16_t(width - 1), int16_t(height - 1), ROW_HEIGHT,
+    const WORLD* world = current_database->world;
+    const bool online = world && world->settings.online_league_mode;
+    // The editor's rows end above the note's text box, which fills the rest.
+    const int32_t rows = online ? 10 : 8;
+    const int16_t editor_bottom =
+        note ? int16_t(std::min<int32_t>(rows * ROW_HEIGHT + HALF_GAP, height - 1)) : int16_t(height - 1);
+    WM_GRID* editor = create_grid_with_background(frame, half, 0, int16_t(width - 1), editor_bottom, ROW_HEIGHT,
                                                   2, EDITOR_WEIGHTS, skin_style(STYLE_GRID_BEIGE_ONLY_USED),
                                                   skin_style(STYLE_TABLE_SCROLLBAR));
     if (!editor)
         return;
+    frame->add_child(editor, true);
     if (!note) {
         label(editor, 0, 0, "Please select a note from the list on the left...", STYLE_GRID_ENTRY_LEFT);
         return;
@@ -178,8 +186,7 @@ void MANAGER_NEWS_PAGE::create_notes_view()
                                                                              .code = MANAGER_NEWS_CODE_NOTE_RECURRING,
                                                                              .checked = note->repeat != 0}))
         recurring->set_enabled(note->active != 0);
-    const WORLD* world = current_database->world;
-    if (world && world->settings.online_league_mode) {
+    if (online) {
         label(editor, 0, row++, "Recipients:", STYLE_GRID_TITLE_BEIGE_LEFT);
         label(editor, 0, row, "Recipients:", STYLE_GRID_ENTRY_LEFT);
         std::vector<WM_LIST_ITEM> items = {{"Me", -1}, {"All human managers", 0}};
@@ -199,8 +206,7 @@ void MANAGER_NEWS_PAGE::create_notes_view()
                                                          .code = MANAGER_NEWS_CODE_NOTE_RECIPIENTS});
     }
     label(editor, 0, row++, "Note Text:", STYLE_GRID_TITLE_BEIGE_LEFT);
-    // The text box fills the editor below the last row.
-    const int16_t top = int16_t(row * ROW_HEIGHT + HALF_GAP);
+    const int16_t top = int16_t(editor_bottom + HALF_GAP);
     if (top + ROW_HEIGHT < height)
         if (auto* text = new (std::nothrow) TEXT_BOX_BASE(
                 &wm_skin, int16_t(half + HALF_GAP), top, int16_t(width - 1 - HALF_GAP), int16_t(height - 1 - HALF_GAP),
