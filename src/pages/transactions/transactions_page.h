@@ -233,6 +233,10 @@ public:
     void create_offseason_center_view();
     // The trade screen (transactions_trade_screen.cpp).
     void create_initiate_trade_view();
+    // The open proposals and the league's trade log
+    // (transactions_trade_lists.cpp).
+    void create_pending_trades_view();
+    void create_trade_log_view();
     // The trade screen's commands that edit the trade: the partner menus,
     // the cash fields and the pick menus. A window manager result code.
     int handle_trade_edit(int32_t code, int32_t value);
