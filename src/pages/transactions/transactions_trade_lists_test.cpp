@@ -178,3 +178,87 @@ TEST_F(TradeLists, TheTradeLogOpensOneEntryAtATime)
     EXPECT_TRUE(holds(shown, "$250,000 in cash"));
     EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("transactions_trade_log", 0, 160, 1023, 719));
 }
+
+// Shop a Player: its gates in their order, the day's shops, and offers
+// fielded once per shopped player.
+TEST_F(TradeLists, ShopAPlayerTellsItsGatesAndKeepsItsOffers)
+{
+    LEAGUE* league = database->get_league(1);
+    league->rules_trading = 1;
+    struct GATE {
+        const char* why;
+        bool team, trading, deadline_passed, online, commissioner;
+        const char* text;
+    } gates[] = {
+        {"no team", false, true, false, false, false,
+         "You do not manage a team or your league does not allow trading!"},
+        {"online without a team, the commissioner's hint first", false, true, false, true, false,
+         "You do not manage a team or your league does not allow trading! If you're the online league commish, "
+         "please select a team with the Act-As-function!"},
+        {"past the deadline", true, true, true, false, false, "The trading deadline has passed!"},
+        {"online without the rights", true, true, false, true, false, "You are not the commish!"},
+    };
+    for (const GATE& g : gates) {
+        SCOPED_TRACE(g.why);
+        // The club's record binds him too: without a team it names nobody.
+        manager->team_id = g.team ? montreal->team_id : 0;
+        montreal->human_team = g.team ? 1 : 0;
+        montreal->human_id = g.team ? manager->id : 0;
+        league->rules_trading = g.trading ? 1 : 0;
+        league->trading_deadline = g.deadline_passed ? 1 : 0;
+        league->rules_waiver_period_length = 0;
+        database->world->settings.online_league_mode = g.online ? 1 : 0;
+        manager->set_commissioner_mode(g.commissioner);
+        EXPECT_EQ(rows(open(TRANSACTIONS_TAB_SHOP_PLAYER)).empty(), true);
+        const std::vector<std::string> texts = [&] {
+            std::vector<std::string> all;
+            auto* page = static_cast<LEAGUE_TRANSACTIONS_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+            const WM_SCREEN_OBJECT* content = page->panel_frame->content;
+            for (int32_t i = 0; i < content->children.count(); ++i)
+                for (const std::string& row : rows_of(dynamic_cast<const WM_GRID*>(content->children.at(i))))
+                    all.push_back(row);
+            return all;
+        }();
+        ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
+        EXPECT_EQ(texts[0], g.text);
+    }
+
+    manager->team_id = montreal->team_id;
+    montreal->human_team = 1;
+    montreal->human_id = manager->id;
+    league->trading_deadline = 0;
+    database->world->settings.online_league_mode = 0;
+    manager->shop_allowance = 0;
+    LEAGUE_TRANSACTIONS_PAGE* page = open(TRANSACTIONS_TAB_SHOP_PLAYER);
+    ASSERT_NE(page->offers_grid, nullptr);
+    const auto all_rows = [&] {
+        std::vector<std::string> all;
+        const WM_SCREEN_OBJECT* content = page->panel_frame->content;
+        for (int32_t i = 0; i < content->children.count(); ++i)
+            for (const std::string& row : rows_of(dynamic_cast<const WM_GRID*>(content->children.at(i))))
+                all.push_back(row);
+        return all;
+    };
+    EXPECT_EQ(all_rows(), (std::vector<std::string>{"Selected Player", "You may not shop any more players today!",
+                                                     "Offers by other Teams"}));
+    // A new day gives three shops again.
+    manager->reset_daily_values();
+    EXPECT_EQ(manager->shop_allowance, 3);
+
+    // His own player, shopped: no club offers (nobody fits in this small
+    // world); a player of another club is dropped from the view.
+    PLAYER* own = database->get_player(1);
+    own->organization_id = montreal->team_id;
+    own->age = 27;
+    page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_SHOP_PLAYER, 0, own->id));
+    std::vector<std::string> shown = all_rows();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[1].substr(shown[1].size() - 11), "Jos\xE9 Ortega");
+    EXPECT_EQ(shown[2], "You may shop 3 more player(s) today.");
+    EXPECT_EQ(shown[4], "No team offers a one-for-one trade!");
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("transactions_shop_player", 0, 160, 1023, 719));
+    page = show(new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_SHOP_PLAYER, 0, reliever->id));
+    EXPECT_EQ(page->shopped_player_id, 0);
+    database->world->settings.online_league_mode = 0;
+    manager->set_commissioner_mode(false);
+}
