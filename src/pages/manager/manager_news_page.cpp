@@ -130,6 +130,11 @@ MANAGER_NEWS_PAGE::MANAGER_NEWS_PAGE(DATA_DEVICE* link) : PAGE_BASE(MANAGER_NEWS
         error_msgbox("MANAGER_NEWS_PAGE::MANAGER_NEWS_PAGE - unable to read the mailbox from page link");
 }
 
+int32_t MANAGER_NEWS_PAGE::monitor()
+{
+    return monitor_with_help(tab_item_id);
+}
+
 bool MANAGER_NEWS_PAGE::write_to_page_link(PAGE_LINK* link)
 {
     return link && write_long(link, user_id) && write_long(link, selected_message_id) && write_long(link, box_code) &&

@@ -5,8 +5,8 @@
 // messages that ask for an answer (trade offers, contract options, job
 // offers) and holds his news subscription; the notes tab is his notebook.
 // The link keeps the user id, the selected message, the box, the tab and
-// the selected note. Still left: the answers to story questions and the
-// help key.
+// the selected note. Still left: the answers to story questions (the
+// storyline engine offers no replies yet).
 
 #include <cstdint>
 
@@ -70,6 +70,8 @@ public:
     // it.
     static constexpr bool has_notes_view = true;
 
+    // F1 opens the help of the page's tab.
+    int32_t monitor() override;
     bool write_to_page_link(PAGE_LINK* link) override;
     // Nothing without a database and its current manager; else the frame,
     // and on the mail tab the box's list and the selected message.

@@ -28,6 +28,8 @@
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/ui_codes.h"
+#include "ui/help/help_page.h"
+#include "platform/sys/input.h"
 #include "model/world/world_settings.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
@@ -477,4 +479,19 @@ TEST_F(MailboxPage, TheNotebookNamesNewNotesByTheirCount)
     frames();
     EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_notes_online", 0, 160, 1023, 719));
     database->world->settings.online_league_mode = 0;
+}
+
+// F1 opens the help of the mailbox's tab.
+TEST_F(MailboxPage, F1OpensTheHelpOfTheTab)
+{
+    for (int32_t tab : {MANAGER_NEWS_TAB_MAIL, MANAGER_NEWS_TAB_NOTES}) {
+        show(new MANAGER_NEWS_PAGE(tab));
+        frames();
+        const int32_t before = last_help_page_request.count;
+        wm_test::WM_TEST_BENCH::press(SDLK_F1);
+        wm_test::WM_TEST_BENCH::frame();
+        ASSERT_EQ(last_help_page_request.count, before + 1);
+        EXPECT_EQ(last_help_page_request.topic, MANAGER_NEWS_PAGE_ID);
+        EXPECT_EQ(last_help_page_request.value, tab);
+    }
 }
