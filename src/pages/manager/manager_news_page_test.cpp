@@ -14,6 +14,10 @@
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "pages/pages.h"
+#include "pages/transactions/transactions_page.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
+#include "ui/wm/page_manager.h"
 #include "ui/app/link_dispatcher.h"
 #include "platform/data_device.h"
 #include "ui/framework/content_page_test_support.h"
@@ -494,4 +498,63 @@ TEST_F(MailboxPage, F1OpensTheHelpOfTheTab)
         EXPECT_EQ(last_help_page_request.topic, MANAGER_NEWS_PAGE_ID);
         EXPECT_EQ(last_help_page_request.value, tab);
     }
+}
+
+// "Discuss Trade" turns the offer to his side and opens the trade screen
+// on that proposal; a job offer read the day it came is taken, and his
+// home opens.
+TEST_F(MailboxPage, TheAnswersOpenTheTradeScreenAndTheNewJob)
+{
+    manager->team_id = manager->organization_id = montreal->team_id;
+    montreal->human_team = 1;
+    montreal->human_id = manager->id;
+    auto* trade = new TRADE();
+    trade->team_id[0] = denver->team_id;
+    trade->team_id[1] = montreal->team_id;
+    trade->proposed = 1;
+    database->add_trade(trade);
+    MAIL_MESSAGE* offer = new_personal_message(1, 0, denver->team_id, manager->id);
+    offer->trade_id = trade->trade_id;
+    const int32_t id = database->add_mail_message(offer, 1);
+    status_notice = STATUS_NOTICE();
+
+    MANAGER_NEWS_PAGE* page = open_mail(id);
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_DISCUSS_TRADE_AGAIN, 0), WM_RESULT_NONE)
+        << "his club did not make the offer";
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_DISCUSS_TRADE, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    frames();
+    auto* screen = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->tab_item_id, TRANSACTIONS_TAB_INITIATE_TRADE);
+    const TRADE* proposal = database->get_trade(screen->shown_trade_id);
+    ASSERT_NE(proposal, nullptr);
+    EXPECT_EQ(proposal->team_id[0], montreal->team_id);
+    EXPECT_EQ(proposal->team_id[1], denver->team_id);
+
+    // Without a club, the day's offer of Denver.
+    manager->team_id = manager->organization_id = 0;
+    montreal->human_team = 0;
+    montreal->human_id = 0;
+    manager->set_commissioner_mode(true);  // every club would hire him
+    manager->record_job_offer(denver->team_id);
+    MAIL_MESSAGE* job = new_personal_message(0, 0, denver->team_id, manager->id);
+    job->trade_id = MAIL_ANSWER_JOB_OFFER;
+    const int32_t job_id = database->add_mail_message(job, 1);
+    status_notice = STATUS_NOTICE();
+    page = open_mail(job_id);
+    ASSERT_NE(page->respond_menu, nullptr);
+    EXPECT_EQ(menu_items(page->respond_menu), std::vector<std::string>{"Accept Job Offer"});
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_ACCEPT_JOB, 0), WM_RESULT_CROSSFADE);
+    EXPECT_EQ(manager->team_id, denver->team_id);
+    EXPECT_EQ(denver->human_id, manager->id);
+    bool told = false;
+    for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+        if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+            told = told || (box->text_box && std::string(box->text_box->get_text()) ==
+                                                 "You are now managing the Denver Peaks!");
+    EXPECT_TRUE(told);
+    while (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()))
+        wm_remove_popup(nullptr, box, true);
+    manager->set_commissioner_mode(false);
 }
