@@ -21,6 +21,7 @@
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/widget_choice.h"
+#include "ui/panels/message_list_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -36,7 +37,7 @@ HUMAN_MANAGER* current_manager()
 
 bool known_box(int32_t box)
 {
-    return box >= 2010 && box <= 2020;
+    return box >= MESSAGE_LIST_ALL_MESSAGES && box <= MESSAGE_LIST_BOX_LAST;
 }
 
 void inform(int32_t help_topic, const std::string& text)
