@@ -7,9 +7,11 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "platform/calendar_date.h"
 
 bool use_shop_allowance(HUMAN_MANAGER& manager)
@@ -106,8 +108,7 @@ bool set_note_recurring(HUMAN_MANAGER& manager, int32_t index, bool on)
     if (!note)
         return false;
     note->repeat = on ? 1 : 0;
-    if (on)
-        note->countdown = note->interval;
+    note->countdown = note->interval;
     return true;
 }
 
@@ -120,6 +121,7 @@ bool set_note_remind_days(HUMAN_MANAGER& manager, int32_t index, const char* day
     const long read = days ? std::strtol(days, &end, 10) : 0;
     const bool number = days && end != days && *end == '\0';
     note->interval = number && read > 0 && read <= INT32_MAX ? int32_t(read) : 0;
+    note->countdown = note->interval;
     return true;
 }
 
@@ -171,4 +173,63 @@ void delete_coach(COACH& coach)
 {
     coach.deleted = 1;
     coach.release_picture();
+}
+
+bool set_note_date(HUMAN_MANAGER& manager, int32_t index, const CALENDAR_DATE& date)
+{
+    MANAGER_NOTE* note = note_at(manager, index);
+    if (!note || !date.is_set())
+        return false;
+    note->date = date;
+    return true;
+}
+
+bool set_note_recipients(HUMAN_MANAGER& manager, int32_t index, int32_t value)
+{
+    MANAGER_NOTE* note = note_at(manager, index);
+    if (!note)
+        return false;
+    const LEAGUE* league = value > 0 && current_database ? current_database->get_league(value) : nullptr;
+    const bool to_league = league && !league->deleted;
+    note->values[3] = value == 0 ? NOTE_TO_EVERYBODY : to_league ? NOTE_TO_LEAGUE : NOTE_PRIVATE;
+    note->values[2] = to_league ? value : 0;
+    return true;
+}
+
+bool set_news_level(HUMAN_MANAGER& manager, int32_t level)
+{
+    if (level < 0 || level > NEWS_LEVEL_MOST)
+        return false;
+    manager.news_subscription = level;
+    manager.is_changed = 1;
+    return true;
+}
+
+bool set_news_kind(HUMAN_MANAGER& manager, int32_t category, bool on)
+{
+    if (category < 0 || category >= HUMAN_MANAGER_NEWS_KINDS)
+        return false;
+    manager.news_kinds[category] = on ? 1 : 0;
+    manager.is_changed = 1;
+    return true;
+}
+
+void set_shortlist_news(HUMAN_MANAGER& manager, bool on)
+{
+    manager.shortlist_news = on ? 1 : 0;
+    manager.is_changed = 1;
+}
+
+bool take_manager_job(HUMAN_MANAGER& manager, TEAM& team)
+{
+    if (team.deleted || (team.human_team && team.human_id != manager.id) || !team.is_job_available_to_manager(&manager))
+        return false;
+    DATABASE* database = current_database;
+    TEAM* old_team = manager.team_id != 0 && database ? database->get_team(manager.team_id) : nullptr;
+    if (old_team && old_team != &team && old_team->human_id == manager.id)
+        release_team_to_computer(*old_team);
+    if (manager.team_id != 0)
+        manager.make_free_agent();
+    team.set_human_manager(&manager);
+    return true;
 }

@@ -39,11 +39,18 @@ bool set_note_subject(HUMAN_MANAGER& manager, int32_t index, const char* subject
 bool set_note_text(HUMAN_MANAGER& manager, int32_t index, const char* text);
 // The reminder alone leaves the days left as they are.
 bool set_note_reminder(HUMAN_MANAGER& manager, int32_t index, bool on);
-// Turned on, a recurring note starts its count again from its days.
+// Turned on or off, recurring starts the count again from its days.
 bool set_note_recurring(HUMAN_MANAGER& manager, int32_t index, bool on);
-// The reminder's days as typed: a text that is no number of days (or a
-// negative one) is 0.
+// The reminder's days as typed, the count starting again from them: a text
+// that is no number of days (or a negative one) is 0, and the reminder
+// then does not count down.
 bool set_note_remind_days(HUMAN_MANAGER& manager, int32_t index, const char* days);
+// The note's date; false for an unset date too.
+bool set_note_date(HUMAN_MANAGER& manager, int32_t index, const CALENDAR_DATE& date);
+// Who the note is for, by the recipients list's value: 0 every human
+// manager, a league id that league's managers, anything else (the "Me"
+// entry, -1, or a league that is gone) the manager alone.
+bool set_note_recipients(HUMAN_MANAGER& manager, int32_t index, int32_t value);
 
 // Deleting a note another manager may see (the "x" of a public note).
 enum NOTE_DELETION : int32_t {
@@ -55,6 +62,21 @@ enum NOTE_DELETION : int32_t {
 // manager is its author, or holds commissioner rights and the note is
 // public (another manager's private note is never his to see).
 NOTE_DELETION delete_manager_note(HUMAN_MANAGER& author, int32_t index, const HUMAN_MANAGER* acting);
+
+// The news he subscribes to: the level 0 (personal messages only) to 5
+// (the whole world), each news category's flag (0 to 8), and news naming
+// his shortlisted players. False, nothing changed, for a level or category
+// outside those.
+constexpr int32_t NEWS_LEVEL_MOST = 5;
+bool set_news_level(HUMAN_MANAGER& manager, int32_t level);
+bool set_news_kind(HUMAN_MANAGER& manager, int32_t category, bool on);
+void set_shortlist_news(HUMAN_MANAGER& manager, bool on);
+
+// The manager takes the club's job: he leaves his own club first (handed
+// back to the computer, his post there vacant), then runs the new one,
+// whose reports and scouting follow him. False, and nothing changed, for a
+// deleted club, one another human runs, or one that would not hire him.
+bool take_manager_job(HUMAN_MANAGER& manager, TEAM& team);
 
 // Whether his first award of an achievement kind shows its notice.
 void set_achievement_notices(HUMAN_MANAGER& manager, bool shown);

@@ -217,9 +217,11 @@ TEST_F(ManagerActions, TheNoteEditorChangesOnlyANoteThatExistsWithinItsBounds)
     for (const DAYS& d : days) {
         EXPECT_TRUE(set_note_remind_days(*manager, 1, d.typed));
         EXPECT_EQ(note->interval, d.kept) << d.typed;
+        EXPECT_EQ(note->countdown, d.kept) << d.typed << ": the count starts from the days typed";
     }
 
-    // The reminder alone keeps the count; recurring on starts it again.
+    // The reminder alone keeps the count; recurring ticked or unticked
+    // starts it again.
     set_note_remind_days(*manager, 1, "10");
     note->countdown = 3;
     EXPECT_TRUE(set_note_reminder(*manager, 1, true));
@@ -228,7 +230,7 @@ TEST_F(ManagerActions, TheNoteEditorChangesOnlyANoteThatExistsWithinItsBounds)
     EXPECT_EQ(note->countdown, 10);
     note->countdown = 2;
     EXPECT_TRUE(set_note_recurring(*manager, 1, false));
-    EXPECT_EQ(note->countdown, 2);
+    EXPECT_EQ(note->countdown, 10);
     EXPECT_EQ(note->active, 1);
     EXPECT_EQ(note->repeat, 0);
 }

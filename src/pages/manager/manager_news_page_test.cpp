@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
+#include "model/contracts/trade.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/mailbox_answers.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "pages/pages.h"
+#include "pages/transactions/transactions_page.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
+#include "ui/wm/page_manager.h"
 #include "ui/app/link_dispatcher.h"
 #include "platform/data_device.h"
 #include "ui/framework/content_page_test_support.h"
@@ -19,6 +26,15 @@
 #include "ui/panels/message_list_panel.h"
 #include "ui/tables/table.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/script.h"
+#include "ui/ui_codes.h"
+#include "ui/help/help_page.h"
+#include "platform/sys/input.h"
+#include "model/world/world_settings.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
@@ -118,7 +134,8 @@ TEST_F(ManagerNewsPage, ASkinWithoutOneFramePictureStillOpensThePage)
 
 // A trade proposal's notice asks for the mailbox the way every caller does,
 // (tab, note, 0): the registered page opens on the mail tab, not a
-// stand-in, with the box's first message selected and shown beside the list.
+// stand-in, with the oldest unread message selected and shown beside the
+// list.
 TEST_F(ManagerNewsPage, TheTradeProposalNoticeOpensTheMailboxWithAMessageShown)
 {
     auto* notes_page = show(new MANAGER_NEWS_PAGE(MANAGER_NEWS_TAB_NOTES));
@@ -132,7 +149,8 @@ TEST_F(ManagerNewsPage, TheTradeProposalNoticeOpensTheMailboxWithAMessageShown)
     EXPECT_EQ(page->box_code, 2010);
     ASSERT_NE(page->list_panel, nullptr);
     ASSERT_GT(page->messages.count, 0);
-    const int32_t first = static_cast<const MAIL_MESSAGE*>(page->messages.get(0))->message_id;
+    // All unread: the last of the list, newest first, is the oldest.
+    const int32_t first = static_cast<const MAIL_MESSAGE*>(page->messages.get(page->messages.count - 1))->message_id;
     EXPECT_EQ(page->selected_message_id, first);
     EXPECT_EQ(page->list_panel->selected_message_id, first);
     ASSERT_NE(page->message_panel, nullptr);
@@ -195,4 +213,348 @@ TEST_F(ManagerNewsPage, TheLinkKeepsItsFiveFieldsAndADamagedOneOpensTheDefaults)
             back.push_back(value);
         EXPECT_EQ(back, c.read);
     }
+}
+
+namespace {
+
+// The grids under the object, however deep (a grid on a background lies
+// inside it).
+void collect_grids(const WM_SCREEN_OBJECT* object, std::vector<const WM_GRID*>* grids)
+{
+    for (int32_t i = 0; object && i < object->children.count(); ++i) {
+        const WM_SCREEN_OBJECT* child = object->children.at(i);
+        if (const auto* grid = dynamic_cast<const WM_GRID*>(child))
+            grids->push_back(grid);
+        collect_grids(child, grids);
+    }
+}
+
+std::vector<const WM_GRID*> grids_of(const MANAGER_NEWS_PAGE* page)
+{
+    std::vector<const WM_GRID*> grids;
+    collect_grids(page->frame->content, &grids);
+    return grids;
+}
+
+// Every check box of the frame's grids.
+std::vector<const WM_CHECK_BOX*> check_boxes_of(const MANAGER_NEWS_PAGE* page)
+{
+    std::vector<const WM_CHECK_BOX*> found;
+    for (const WM_GRID* grid : grids_of(page))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c)
+                if (const auto* box =
+                        dynamic_cast<const WM_CHECK_BOX*>(grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r})))
+                    found.push_back(box);
+    return found;
+}
+
+std::vector<std::string> menu_items(const WM_MENU* menu)
+{
+    std::vector<std::string> texts;
+    for (int32_t i = 0; menu && menu->popup && i < 20; ++i)
+        if (WM_BUTTON* item = menu->popup->get_item(i))
+            texts.push_back(item->get_text());
+    return texts;
+}
+
+class MailboxPage : public ManagerNewsPage {
+protected:
+    void SetUp() override
+    {
+        ManagerNewsPage::SetUp();
+        manager = database->active_human_manager;
+        name(manager, "Ann", "Baxter");
+    }
+    MESSAGE_RECIPIENT* record(int32_t message_id) { return manager_recipient(*manager, message_id); }
+    MANAGER_NEWS_PAGE* open_mail(int32_t selected = 0)
+    {
+        auto* page = new MANAGER_NEWS_PAGE();
+        page->selected_message_id = selected;
+        show(page);
+        frames();
+        return page;
+    }
+    std::vector<std::string> grid_texts(const MANAGER_NEWS_PAGE* page)
+    {
+        std::vector<std::string> texts;
+        for (const WM_GRID* grid : grids_of(page))
+            for (const std::string& row : rows_of(grid))
+                texts.push_back(row);
+        return texts;
+    }
+    // A row that holds the text.
+    static bool has(const std::vector<std::string>& texts, const std::string& wanted)
+    {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&wanted](const std::string& row) { return row.find(wanted) != std::string::npos; });
+    }
+    HUMAN_MANAGER* manager = nullptr;
+};
+
+}  // namespace
+
+// Newest first (all of one day: the higher id first); a new page shows the
+// oldest unread message, or the newest when all are read, and reads it.
+TEST_F(MailboxPage, ANewPageShowsTheOldestUnreadOrElseTheNewest)
+{
+    struct CASE {
+        const char* why;
+        bool read[3];  // messages 1, 2, 3
+        int32_t shown;
+    };
+    const CASE cases[] = {
+        {"all unread", {false, false, false}, 1},
+        {"the oldest read", {true, false, false}, 2},
+        {"only the newest unread", {true, true, false}, 3},
+        {"all read", {true, true, true}, 3},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (int32_t id = 1; id <= 3; ++id)
+            record(id)->read = c.read[id - 1];
+        MANAGER_NEWS_PAGE* page = open_mail();
+        ASSERT_EQ(page->messages.count, 3);
+        EXPECT_EQ(static_cast<const MAIL_MESSAGE*>(page->messages.get(0))->message_id, 3);
+        EXPECT_EQ(page->selected_message_id, c.shown);
+        ASSERT_NE(page->message_panel, nullptr);
+        EXPECT_EQ(page->message_panel->message->message_id, c.shown);
+        EXPECT_TRUE(record(c.shown)->read);
+    }
+}
+
+// An empty box selects nothing and keeps it so when mail comes in, until
+// a row or a box is chosen; its toolbar is off.
+TEST_F(MailboxPage, AnEmptyBoxKeepsItsEmptySelection)
+{
+    MANAGER_NEWS_PAGE* page = open_mail();
+    EXPECT_EQ(page->handle_page(nullptr, 2020, 0), 0);
+    frames();
+    EXPECT_EQ(page->selected_message_id, -1);
+    for (const WM_BUTTON* button : page->toolbar_buttons) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->enabled);
+    }
+    EXPECT_EQ(page->message_panel, nullptr);
+    EXPECT_EQ(std::string(page->list_panel->filter_menu->get_text()), "Filter: Injury News");
+
+    auto* injury = new MAIL_MESSAGE();
+    injury->message_type = 8;
+    injury->recipient_id = manager->id;
+    injury->date = database->world->current_date;
+    database->add_mail_message(injury, 0);
+    status_notice = STATUS_NOTICE();
+    page->request_refresh();
+    frames();
+    EXPECT_EQ(page->messages.count, 1);
+    EXPECT_EQ(page->selected_message_id, -1);
+    EXPECT_EQ(page->message_panel, nullptr);
+    EXPECT_TRUE(page->toolbar_buttons[0]->enabled);
+}
+
+// Deleting the first message leaves the choice to the next build; deleting
+// a later one shows the one before it.
+TEST_F(MailboxPage, DeletingAMessageShowsTheOneBeforeIt)
+{
+    MANAGER_NEWS_PAGE* page = open_mail(2);  // the list: 3, 2, 1
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_DELETE, 0), 0);
+    EXPECT_EQ(page->selected_message_id, 3);
+    EXPECT_EQ(record(2), nullptr);
+    frames();
+    EXPECT_EQ(page->messages.count, 2);
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_DELETE, 0), 0);
+    EXPECT_EQ(page->selected_message_id, 0);
+    frames();
+    EXPECT_EQ(page->selected_message_id, 1) << "the default: the one left";
+}
+
+// No news at all (personal messages only) leaves the kind boxes off; the
+// shortlisted players' news still reaches him. The boxes change his
+// settings.
+TEST_F(MailboxPage, TheSubscriptionBoxesFollowTheLevel)
+{
+    for (int32_t level : {0, 3}) {
+        SCOPED_TRACE(level);
+        manager->news_subscription = level;
+        MANAGER_NEWS_PAGE* page = open_mail();
+        const std::vector<const WM_CHECK_BOX*> boxes = check_boxes_of(page);
+        ASSERT_EQ(boxes.size(), 10u);
+        for (const WM_CHECK_BOX* box : boxes) {
+            const bool shortlist = std::string(box->label->get_text()) == "News involving shortlisted players";
+            EXPECT_EQ(box->is_enabled(), shortlist || level != 0) << box->label->get_text();
+        }
+    }
+    MANAGER_NEWS_PAGE* page = open_mail();
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_NEWS_KIND_FIRST + 8, 0);
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_SHORTLIST_NEWS, 0);
+    EXPECT_EQ(manager->news_kinds[8], 0);
+    EXPECT_EQ(manager->shortlist_news, 0);
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_NEWS_LEVEL, 9);
+    EXPECT_EQ(manager->news_subscription, 3) << "no such level";
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_NEWS_LEVEL, 5);
+    EXPECT_EQ(manager->news_subscription, 5);
+}
+
+// A trade offer to his club: the answers of the side offered it; once the
+// trade is closed elsewhere the menu is off and the body says it expired.
+TEST_F(MailboxPage, ATradeOfferIsAnsweredUntilItIsClosed)
+{
+    manager->team_id = manager->organization_id = montreal->team_id;
+    montreal->human_team = 1;
+    montreal->human_id = manager->id;
+    auto* trade = new TRADE();
+    trade->team_id[0] = denver->team_id;
+    trade->team_id[1] = montreal->team_id;
+    trade->player_id[0][0] = 123;
+    trade->player_id[1][0] = 1;
+    trade->proposed = 1;
+    database->add_trade(trade);
+    MAIL_MESSAGE* offer = new_personal_message(1, 0, denver->team_id, manager->id);
+    offer->trade_id = trade->trade_id;
+    offer->set_subject("Trade proposal from Denver");
+    offer->set_body("The Denver Peaks offer Mike Lee for Jos\xE9 Ortega.");
+    const int32_t id = database->add_mail_message(offer, 1);
+    status_notice = STATUS_NOTICE();
+
+    MANAGER_NEWS_PAGE* page = open_mail(id);
+    ASSERT_NE(page->respond_menu, nullptr);
+    EXPECT_TRUE(page->respond_menu->enabled);
+    EXPECT_EQ(menu_items(page->respond_menu),
+              (std::vector<std::string>{"Complete Trade", "Reject Trade", "Discuss Trade"}));
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_news_trade_offer", 0, 160, 1023, 719));
+
+    // The answer needs his record: another manager's page takes none.
+    trade->closed = 1;
+    page->request_refresh();
+    frames();
+    EXPECT_FALSE(page->respond_menu->enabled);
+    EXPECT_STREQ(offer->body_text()->c_str(), "This trade offer has expired!");
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_REJECT_TRADE_YES, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_FALSE(record(id)->responded) << "an expired offer takes no answer";
+}
+
+// The notebook: new notes count on from the notebook's size, deleting the
+// first keeps the first selected, and the recipients rows are there only
+// online.
+TEST_F(MailboxPage, TheNotebookNamesNewNotesByTheirCount)
+{
+    auto* page = show(new MANAGER_NEWS_PAGE(MANAGER_NEWS_TAB_NOTES));
+    frames();
+    EXPECT_TRUE(has(grid_texts(page), "No notes found..."));
+    EXPECT_TRUE(has(grid_texts(page), "Please select a note from the list on the left..."));
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_CREATE_NOTE, 0), WM_RESULT_REBUILD_PAGE);
+    ASSERT_EQ(manager->notes.count, 1);
+    EXPECT_STREQ(static_cast<MANAGER_NOTE*>(manager->notes.get(0))->text.c_str(), "Note 1");
+    static_cast<MANAGER_NOTE*>(manager->notes.get(0))->text.set("Scout the lefties");
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_CREATE_NOTE, 0);
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_CREATE_NOTE, 0);
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_CREATE_NOTE, 0);
+    ASSERT_EQ(manager->notes.count, 4);
+    EXPECT_STREQ(static_cast<MANAGER_NOTE*>(manager->notes.get(3))->text.c_str(), "Note 4");
+    EXPECT_EQ(page->selected_note_index, 3);
+
+    page->selected_note_index = 0;
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_DELETE_NOTE, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(manager->notes.count, 3);
+    EXPECT_EQ(page->selected_note_index, 0);
+    EXPECT_STREQ(static_cast<MANAGER_NOTE*>(manager->notes.get(0))->text.c_str(), "Note 2");
+
+    // An edit without a note selected changes nothing.
+    page->selected_note_index = 7;
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_NOTE_RECURRING, 1), 0);
+    for (int32_t i = 0; i < manager->notes.count; ++i)
+        EXPECT_EQ(static_cast<MANAGER_NOTE*>(manager->notes.get(i))->repeat, 0);
+
+    page->selected_note_index = 1;
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online);
+        database->world->settings.online_league_mode = online ? 1 : 0;
+        page->request_refresh();
+        frames();
+        EXPECT_EQ(has(grid_texts(page), "Recipients:"), online);
+        EXPECT_TRUE(has(grid_texts(page), "Note Text:"));
+    }
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_NOTE_RECIPIENTS, 1);
+    const auto* note = static_cast<const MANAGER_NOTE*>(manager->notes.get(1));
+    EXPECT_EQ(note->recipient_kind(), NOTE_TO_LEAGUE);
+    EXPECT_EQ(note->recipient_league_id(), 1);
+    page->handle_page(nullptr, MANAGER_NEWS_CODE_NOTE_REMINDER, 1);
+    page->request_refresh();
+    frames();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_notes_online", 0, 160, 1023, 719));
+    database->world->settings.online_league_mode = 0;
+}
+
+// F1 opens the help of the mailbox's tab.
+TEST_F(MailboxPage, F1OpensTheHelpOfTheTab)
+{
+    for (int32_t tab : {MANAGER_NEWS_TAB_MAIL, MANAGER_NEWS_TAB_NOTES}) {
+        show(new MANAGER_NEWS_PAGE(tab));
+        frames();
+        const int32_t before = last_help_page_request.count;
+        wm_test::WM_TEST_BENCH::press(SDLK_F1);
+        wm_test::WM_TEST_BENCH::frame();
+        ASSERT_EQ(last_help_page_request.count, before + 1);
+        EXPECT_EQ(last_help_page_request.topic, MANAGER_NEWS_PAGE_ID);
+        EXPECT_EQ(last_help_page_request.value, tab);
+    }
+}
+
+// "Discuss Trade" turns the offer to his side and opens the trade screen
+// on that proposal; a job offer read the day it came is taken, and his
+// home opens.
+TEST_F(MailboxPage, TheAnswersOpenTheTradeScreenAndTheNewJob)
+{
+    manager->team_id = manager->organization_id = montreal->team_id;
+    montreal->human_team = 1;
+    montreal->human_id = manager->id;
+    auto* trade = new TRADE();
+    trade->team_id[0] = denver->team_id;
+    trade->team_id[1] = montreal->team_id;
+    trade->proposed = 1;
+    database->add_trade(trade);
+    MAIL_MESSAGE* offer = new_personal_message(1, 0, denver->team_id, manager->id);
+    offer->trade_id = trade->trade_id;
+    const int32_t id = database->add_mail_message(offer, 1);
+    status_notice = STATUS_NOTICE();
+
+    MANAGER_NEWS_PAGE* page = open_mail(id);
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_DISCUSS_TRADE_AGAIN, 0), WM_RESULT_NONE)
+        << "his club did not make the offer";
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_DISCUSS_TRADE, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    frames();
+    auto* screen = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->tab_item_id, TRANSACTIONS_TAB_INITIATE_TRADE);
+    const TRADE* proposal = database->get_trade(screen->shown_trade_id);
+    ASSERT_NE(proposal, nullptr);
+    EXPECT_EQ(proposal->team_id[0], montreal->team_id);
+    EXPECT_EQ(proposal->team_id[1], denver->team_id);
+
+    // Without a club, the day's offer of Denver.
+    manager->team_id = manager->organization_id = 0;
+    montreal->human_team = 0;
+    montreal->human_id = 0;
+    manager->set_commissioner_mode(true);  // every club would hire him
+    manager->record_job_offer(denver->team_id);
+    MAIL_MESSAGE* job = new_personal_message(0, 0, denver->team_id, manager->id);
+    job->trade_id = MAIL_ANSWER_JOB_OFFER;
+    const int32_t job_id = database->add_mail_message(job, 1);
+    status_notice = STATUS_NOTICE();
+    page = open_mail(job_id);
+    ASSERT_NE(page->respond_menu, nullptr);
+    EXPECT_EQ(menu_items(page->respond_menu), std::vector<std::string>{"Accept Job Offer"});
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_ACCEPT_JOB, 0), WM_RESULT_CROSSFADE);
+    EXPECT_EQ(manager->team_id, denver->team_id);
+    EXPECT_EQ(denver->human_id, manager->id);
+    bool told = false;
+    for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+        if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+            told = told || (box->text_box && std::string(box->text_box->get_text()) ==
+                                                 "You are now managing the Denver Peaks!");
+    EXPECT_TRUE(told);
+    while (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()))
+        wm_remove_popup(nullptr, box, true);
+    manager->set_commissioner_mode(false);
 }

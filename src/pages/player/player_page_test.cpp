@@ -25,6 +25,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/inplay_dialogs/bb_cards_dialog.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_tab_menus.h"
 #include "ui/app/screen_ports.h"
@@ -913,26 +914,26 @@ TEST_F(PlayerPageToolbar, PositionAndUniformChangeOnlyForWhoMayAct)
     EXPECT_EQ(teammate->uniform_number, 20);
 }
 
-// The note opens in a box with its text; Save keeps what was typed,
-// Cancel keeps the old text; without a note there is nothing to open.
-TEST_F(PlayerPageToolbar, TheNoteBoxSavesTheNote)
+// The note opens the manager's notebook on it; without a note there is
+// nothing to open.
+TEST_F(PlayerPageToolbar, TheNoteOpensTheManagersNotesOnIt)
 {
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
     EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NOTE, 0), WM_RESULT_NONE);
     EXPECT_EQ(page->note_box, nullptr) << "no note on him";
+    manager->notes.add(new MANAGER_NOTE);
     auto* note = new MANAGER_NOTE;
     note->values[0] = batter->id;
     note->text.set("Ask about his knee");
     manager->notes.add(note);
-    for (const bool save : {false, true}) {
-        page->handle_page(nullptr, PLAYER_CODE_NOTE, 0);
-        ASSERT_NE(page->note_box, nullptr);
-        EXPECT_STREQ(page->note_box->get_text(), "Ask about his knee");
-        page->note_box->input->set_text("Trade him in July");
-        page->handle_page(nullptr, save ? PLAYER_CODE_NOTE_SAVE : PLAYER_CODE_NOTE_CANCEL, 0);
-        EXPECT_EQ(page->note_box, nullptr);
-        EXPECT_STREQ(note->text.c_str(), save ? "Trade him in July" : "Ask about his knee");
-    }
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NOTE, 0), WM_RESULT_SWITCH);
+    EXPECT_EQ(page->note_box, nullptr);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    wm_test::WM_TEST_BENCH::frame();
+    auto* notes = dynamic_cast<MANAGER_NEWS_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->tab_item_id, MANAGER_NEWS_TAB_NOTES);
+    EXPECT_EQ(notes->selected_note_index, 1);
 }
 
 // The comparison names this player and the one looked at before him, in

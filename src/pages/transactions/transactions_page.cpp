@@ -187,10 +187,13 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t 
     return handle_command(code, value);
 }
 
-bool LEAGUE_TRANSACTIONS_PAGE::drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*)
+bool LEAGUE_TRANSACTIONS_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
 {
-    // The trade screen, Shop a Player and the draft lists hold the page's
-    // drop cells; the views built here have none.
+    // Shop a Player's "Selected Player" takes the player dropped on it.
+    if (cell && object && tab_item_id == TRANSACTIONS_TAB_SHOP_PLAYER && object == shop_drop_area) {
+        cell->kind = DROP_CELL_SHOP;
+        return true;
+    }
     return false;
 }
 

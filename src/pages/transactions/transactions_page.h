@@ -233,6 +233,12 @@ public:
     void create_offseason_center_view();
     // The trade screen (transactions_trade_screen.cpp).
     void create_initiate_trade_view();
+    // The open proposals and the league's trade log
+    // (transactions_trade_lists.cpp).
+    void create_pending_trades_view();
+    void create_trade_log_view();
+    // Shop a Player (transactions_shop_player.cpp).
+    void create_shop_player_view();
     // The trade screen's commands that edit the trade: the partner menus,
     // the cash fields and the pick menus. A window manager result code.
     int handle_trade_edit(int32_t code, int32_t value);
@@ -275,6 +281,7 @@ public:
     WM_SCREEN_OBJECT* side_area = nullptr;
     WM_SCREEN_OBJECT* side_roster_panel = nullptr;
     WM_GRID* offers_grid = nullptr;
+    WM_SCREEN_OBJECT* shop_drop_area = nullptr;  // Shop a Player's "Selected Player"
     // The trade screen's buttons its reaction opens, and the cash fields.
     WM_BUTTON* submit_offer_button = nullptr;
     WM_BUTTON* force_trade_button = nullptr;

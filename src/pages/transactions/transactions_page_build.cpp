@@ -122,6 +122,7 @@ void LEAGUE_TRANSACTIONS_PAGE::clear_build_state()
     side_area = nullptr;
     side_roster_panel = nullptr;
     offers_grid = nullptr;
+    shop_drop_area = nullptr;
     current_grid = nullptr;
     selected_draft = nullptr;
     selected_rule5_draft = nullptr;
@@ -213,6 +214,9 @@ bool LEAGUE_TRANSACTIONS_PAGE::dispatch_view()
     case TRANSACTIONS_TAB_WAIVER_WIRE: create_waiver_wire_view(); break;
     case TRANSACTIONS_TAB_DRAFT_POOL: create_draft_pool_view(); break;
     case TRANSACTIONS_TAB_INITIATE_TRADE: create_initiate_trade_view(); break;
+    case TRANSACTIONS_TAB_PENDING_TRADES: create_pending_trades_view(); break;
+    case TRANSACTIONS_TAB_TRADE_LOG: create_trade_log_view(); break;
+    case TRANSACTIONS_TAB_SHOP_PLAYER: create_shop_player_view(); break;
     case TRANSACTIONS_TAB_COMPLETE_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_COMPLETE);
     case TRANSACTIONS_TAB_MAJOR_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_MAJOR);
     default: break;
