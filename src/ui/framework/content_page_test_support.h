@@ -28,6 +28,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
+#include "ui/html/browser.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
@@ -77,6 +78,9 @@ protected:
         current_team_id = 0;
         // The next test's bench names its pages itself.
         set_screen_check_page_namer(nullptr);
+        // A style sheet a test's report pages read is kept for the process;
+        // the next test's pages must not be drawn with it.
+        clear_browser_cache();
         dialog_test::SKINNED_BENCH::TearDown();
     }
 
