@@ -219,6 +219,7 @@ public:
     void create_available_personnel_view();
     void create_waiver_wire_view();
     void create_draft_pool_view();
+    void create_draft_order_view();
     // Kind 5 the complete log (tab 18), kind 4 the major transactions (17);
     // false when the view ended the build (it set no title of its own).
     bool create_transaction_log_view(int32_t kind);

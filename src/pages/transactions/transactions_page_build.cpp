@@ -212,6 +212,7 @@ bool LEAGUE_TRANSACTIONS_PAGE::dispatch_view()
     case TRANSACTIONS_TAB_UPCOMING_FREE_AGENTS: create_upcoming_free_agents_view(); break;
     case TRANSACTIONS_TAB_WAIVER_WIRE: create_waiver_wire_view(); break;
     case TRANSACTIONS_TAB_DRAFT_POOL: create_draft_pool_view(); break;
+    case TRANSACTIONS_TAB_DRAFT_ORDER: create_draft_order_view(); break;
     case TRANSACTIONS_TAB_INITIATE_TRADE: create_initiate_trade_view(); break;
     case TRANSACTIONS_TAB_COMPLETE_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_COMPLETE);
     case TRANSACTIONS_TAB_MAJOR_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_MAJOR);

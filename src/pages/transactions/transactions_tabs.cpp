@@ -221,6 +221,7 @@ bool transactions_view_built(int32_t tab_item_id)
     case TRANSACTIONS_TAB_OFFSEASON_CENTER:
     case TRANSACTIONS_TAB_MINOR_LEAGUE_FREE_AGENTS:
     case TRANSACTIONS_TAB_INITIATE_TRADE:
+    case TRANSACTIONS_TAB_DRAFT_ORDER:
         return true;
     default:
         return false;
