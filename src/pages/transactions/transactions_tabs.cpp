@@ -222,6 +222,8 @@ bool transactions_view_built(int32_t tab_item_id)
     case TRANSACTIONS_TAB_MINOR_LEAGUE_FREE_AGENTS:
     case TRANSACTIONS_TAB_INITIATE_TRADE:
     case TRANSACTIONS_TAB_DRAFT_ORDER:
+    case TRANSACTIONS_TAB_PLAYER_OFFERS:
+    case TRANSACTIONS_TAB_STAFF_OFFERS:
         return true;
     default:
         return false;
