@@ -224,6 +224,7 @@ bool transactions_view_built(int32_t tab_item_id)
     case TRANSACTIONS_TAB_DRAFT_ORDER:
     case TRANSACTIONS_TAB_PLAYER_OFFERS:
     case TRANSACTIONS_TAB_STAFF_OFFERS:
+    case TRANSACTIONS_TAB_OFFSEASON_SUMMARY:
         return true;
     default:
         return false;
