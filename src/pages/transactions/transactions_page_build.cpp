@@ -34,6 +34,7 @@ bool tab_takes_header_bar(int32_t tab_item_id)
     case TRANSACTIONS_TAB_PLAYER_OFFERS:
     case TRANSACTIONS_TAB_STAFF_OFFERS:
     case TRANSACTIONS_TAB_OFFSEASON_SUMMARY:
+    case TRANSACTIONS_TAB_HISTORICAL:
     case TRANSACTIONS_TAB_SHOP_PLAYER:
     case TRANSACTIONS_TAB_STRENGTH_OVERVIEW:
     case TRANSACTIONS_TAB_PENDING_TRADES:
@@ -219,6 +220,7 @@ bool LEAGUE_TRANSACTIONS_PAGE::dispatch_view()
     case TRANSACTIONS_TAB_PLAYER_OFFERS: create_player_offers_view(); break;
     case TRANSACTIONS_TAB_STAFF_OFFERS: create_staff_offers_view(); break;
     case TRANSACTIONS_TAB_OFFSEASON_SUMMARY: create_offseason_summary_view(); break;
+    case TRANSACTIONS_TAB_HISTORICAL: create_historical_transactions_view(); break;
     case TRANSACTIONS_TAB_INITIATE_TRADE: create_initiate_trade_view(); break;
     case TRANSACTIONS_TAB_COMPLETE_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_COMPLETE);
     case TRANSACTIONS_TAB_MAJOR_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_MAJOR);

@@ -225,6 +225,7 @@ bool transactions_view_built(int32_t tab_item_id)
     case TRANSACTIONS_TAB_PLAYER_OFFERS:
     case TRANSACTIONS_TAB_STAFF_OFFERS:
     case TRANSACTIONS_TAB_OFFSEASON_SUMMARY:
+    case TRANSACTIONS_TAB_HISTORICAL:
         return true;
     default:
         return false;
