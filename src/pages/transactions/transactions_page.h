@@ -225,6 +225,7 @@ public:
     void create_staff_offers_view();
     void create_offseason_summary_view();
     void create_historical_transactions_view();
+    void create_international_amateur_view();
     // Kind 5 the complete log (tab 18), kind 4 the major transactions (17);
     // false when the view ended the build (it set no title of its own).
     bool create_transaction_log_view(int32_t kind);

@@ -226,6 +226,7 @@ bool transactions_view_built(int32_t tab_item_id)
     case TRANSACTIONS_TAB_STAFF_OFFERS:
     case TRANSACTIONS_TAB_OFFSEASON_SUMMARY:
     case TRANSACTIONS_TAB_HISTORICAL:
+    case TRANSACTIONS_TAB_INTERNATIONAL_AMATEURS:
         return true;
     default:
         return false;
