@@ -187,11 +187,11 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t 
     return handle_command(code, value);
 }
 
-bool LEAGUE_TRANSACTIONS_PAGE::drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*)
+bool LEAGUE_TRANSACTIONS_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
 {
     // The trade screen, Shop a Player and the draft lists hold the page's
     // drop cells; the views built here have none.
-    return false;
+    return draft_list_drop_cell(object, cell);
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::refresh_after_drop()

@@ -226,6 +226,10 @@ public:
     void create_offseason_summary_view();
     void create_historical_transactions_view();
     void create_international_amateur_view();
+    // The Draft List tab (transactions_draft_lists_view.cpp) and the pick
+    // a drop lands on.
+    void create_draft_lists_view();
+    bool draft_list_drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) const;
     // Kind 5 the complete log (tab 18), kind 4 the major transactions (17);
     // false when the view ended the build (it set no title of its own).
     bool create_transaction_log_view(int32_t kind);
@@ -330,6 +334,10 @@ private:
     void build_trade_summary(TEAM* own, TEAM* partner, const WM_RECT& rect);
     std::string trade_summary_text(TEAM* own, TEAM* partner);
     std::string valid_trade_text(TEAM* own, TEAM* partner);
+    // The Draft List's parts.
+    void build_draft_list_pool(bool first_year);
+    void build_draft_list_grid(TEAM& team, const std::string& title);
+    void build_draft_list_menus(const TEAM& team, int32_t rounds);
     void build_trade_search_results(const WM_RECT& rect);
 };
 

@@ -222,6 +222,7 @@ bool LEAGUE_TRANSACTIONS_PAGE::dispatch_view()
     case TRANSACTIONS_TAB_OFFSEASON_SUMMARY: create_offseason_summary_view(); break;
     case TRANSACTIONS_TAB_HISTORICAL: create_historical_transactions_view(); break;
     case TRANSACTIONS_TAB_INTERNATIONAL_AMATEURS: create_international_amateur_view(); break;
+    case TRANSACTIONS_TAB_DRAFT_LIST: create_draft_lists_view(); break;
     case TRANSACTIONS_TAB_INITIATE_TRADE: create_initiate_trade_view(); break;
     case TRANSACTIONS_TAB_COMPLETE_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_COMPLETE);
     case TRANSACTIONS_TAB_MAJOR_LOG: return create_transaction_log_view(TRANSACTIONS_LOG_MAJOR);

@@ -32,3 +32,11 @@ LEAGUE* transactions_draft_league(LEAGUE* league);
 // The label of a pick in the draft order: " 3)" on the left and "9" on the
 // right of a regular round, "3) " on both sides of the supplemental round.
 std::string draft_order_pick_label(bool supplemental, bool left, int32_t position);
+// The picks the Draft List shows at most: a hundred rows of four; entries
+// beyond stay on the list.
+constexpr int32_t TRANSACTIONS_DRAFT_LIST_PICKS = 400;
+class PTRARRAY;
+// The rows of four picks the Draft List shows for the round: ten, and two
+// more for each even row from the tenth that an entry at its last pick or
+// later reaches, at most a hundred.
+int32_t draft_list_row_count(const PTRARRAY& board, int32_t round);

@@ -227,6 +227,7 @@ bool transactions_view_built(int32_t tab_item_id)
     case TRANSACTIONS_TAB_OFFSEASON_SUMMARY:
     case TRANSACTIONS_TAB_HISTORICAL:
     case TRANSACTIONS_TAB_INTERNATIONAL_AMATEURS:
+    case TRANSACTIONS_TAB_DRAFT_LIST:
         return true;
     default:
         return false;
