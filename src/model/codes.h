@@ -129,6 +129,8 @@ constexpr int32_t DIAGNOSIS_PENDING = 1000;
 constexpr int32_t EVENT_OPENING_DAY = 12;
 // A player's answer to an offer: not interested.
 constexpr int32_t RESPONSE_NOT_INTERESTED = 8;
+// The same answer on an offer the club took back (or he broke off).
+constexpr int32_t RESPONSE_WITHDRAWN = RESPONSE_NOT_INTERESTED;
 
 // The crowd sounds the narration asks for.
 constexpr int32_t SOUND_MOOD = 0;

@@ -190,7 +190,8 @@ public:
     // scouting set of its scout.
     void add_scouting_report(SCOUTING_REPORT* report);
     SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id) const;
-    // Finders skip deleted players; null when nothing matches.
+    // Finders skip deleted players; null when nothing matches (and for an
+    // empty historical id).
     PLAYER* find_player_by_hist_id(const char* hist_id) const;
     PLAYER* find_player_by_full_name(const char* full_name) const;  // the last match
     PLAYER* find_player_by_projection_id(int32_t projection_id) const;  // the first match

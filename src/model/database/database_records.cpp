@@ -280,7 +280,10 @@ PLAYER* DATABASE::clone_player(PLAYER* source)
 
 PLAYER* DATABASE::find_player_by_hist_id(const char* hist_id) const
 {
-    const char* text = hist_id ? hist_id : "";
+    // An empty id would match every player who has none.
+    if (!hist_id || !hist_id[0])
+        return nullptr;
+    const char* text = hist_id;
     for (int32_t i = 0; i < players.count; i++) {
         PLAYER* player = static_cast<PLAYER*>(players.data[i]);
         if (player && !player->deleted && player->historical_id.equals(text))

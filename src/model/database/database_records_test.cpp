@@ -379,6 +379,10 @@ TEST_F(DatabaseRecords, FindersSkipDeletedPlayers)
     player(1)->deleted = 1;
     EXPECT_EQ(database->find_player_by_hist_id("ruthba01"), player(2));
     EXPECT_EQ(database->find_player_by_hist_id("nobody"), nullptr);
+    // A record without an id names nobody, not the first player without one
+    // (a replayed transaction would move him).
+    EXPECT_EQ(database->find_player_by_hist_id(""), nullptr);
+    EXPECT_EQ(database->find_player_by_hist_id(nullptr), nullptr);
 
     PERSON_NAME first;
     first.text.set("Babe");

@@ -262,3 +262,12 @@ bool fill_draft_list_round(TEAM& team, int32_t round, const PTRARRAY& ordered_pl
     }
     return true;
 }
+
+bool set_draft_list_or(TEAM& team, int32_t round, int32_t slot, bool or_with_next)
+{
+    DRAFT_LIST* entry = TEAM::find_draft_list_entry(&team.draft_list, round, slot);
+    if (!entry)
+        return false;
+    entry->flag = or_with_next ? 1 : 0;
+    return true;
+}

@@ -103,3 +103,7 @@ constexpr int32_t DRAFT_LIST_LAST_SLOT = 999;
 // (pitchers: the same role). Players beyond the last slot are left out.
 // False, nothing changed, for a round outside 1..DRAFT_LIST_LAST_SLOT.
 bool fill_draft_list_round(TEAM& team, int32_t round, const PTRARRAY& ordered_players);
+// The entry at the slot of the round's list is linked "or" with the next
+// one (or_with_next) or "and". False, nothing changed, when the list holds
+// no entry there.
+bool set_draft_list_or(TEAM& team, int32_t round, int32_t slot, bool or_with_next);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "model/team/team_actions.h"
@@ -353,4 +354,16 @@ TEST_F(TeamActions, ADirectorsBoardFillsTheRoundLinkingPlayersOfOnePosition)
     for (const int32_t round : {0, -1, DRAFT_LIST_LAST_SLOT + 1})
         EXPECT_FALSE(fill_draft_list_round(*club, round, board)) << round;
     EXPECT_EQ(club->draft_list.count, entries);
+}
+
+TEST_F(TeamActions, AnOrLinkIsSetOnlyOnAnEntryOfTheList)
+{
+    TEAM::set_draft_list_entry(&club->draft_list, pitchers[0]->id, 2, 3, 0);
+    ASSERT_TRUE(set_draft_list_or(*club, 2, 3, true));
+    EXPECT_EQ(TEAM::find_draft_list_entry(&club->draft_list, 2, 3)->flag, 1);
+    ASSERT_TRUE(set_draft_list_or(*club, 2, 3, false));
+    EXPECT_EQ(TEAM::find_draft_list_entry(&club->draft_list, 2, 3)->flag, 0);
+    for (const auto& [round, slot] : {std::pair{2, 4}, std::pair{1, 3}, std::pair{0, 0}})
+        EXPECT_FALSE(set_draft_list_or(*club, round, slot, true)) << round << "/" << slot;
+    EXPECT_EQ(club->draft_list.count, 1);
 }

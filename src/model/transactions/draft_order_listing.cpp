@@ -55,11 +55,13 @@ int32_t draft_order_pick_number(const DRAFT& draft, int32_t round, int32_t posit
     return position;
 }
 
-std::vector<DRAFT_ORDER_ROUND> list_draft_order(const DRAFT& draft)
+std::vector<DRAFT_ORDER_ROUND> list_draft_order(const DRAFT& draft, const DRAFT_ORDER_LIMITS& limits)
 {
     std::vector<DRAFT_ORDER_ROUND> rounds;
     const int32_t team_count = draft.count_order_teams();
-    const int32_t last = std::min<int32_t>(draft.rounds, DRAFT_ORDER_LISTED_ROUNDS);
+    const int32_t last = std::min<int32_t>(draft.rounds, limits.rounds);
+    const bool supplemental_shown =
+        draft.compensation_picks.count > 0 && (!limits.supplemental_needs_round_two || last > 1);
     for (int32_t round = 1; round <= last; ++round) {
         DRAFT_ORDER_ROUND shown;
         shown.round = round;
@@ -69,7 +71,7 @@ std::vector<DRAFT_ORDER_ROUND> list_draft_order(const DRAFT& draft)
             return pick ? team_of(pick->team_id) : nullptr;
         });
         rounds.push_back(std::move(shown));
-        if (round == 1 && draft.compensation_picks.count > 0) {
+        if (round == 1 && supplemental_shown) {
             DRAFT_ORDER_ROUND supplemental;
             supplemental.round = 1;
             supplemental.supplemental = true;

@@ -12,6 +12,16 @@ class TEAM;
 
 // A draft may hold up to 999 rounds; the order lists no more than this.
 constexpr int32_t DRAFT_ORDER_LISTED_ROUNDS = 24;
+// The transactions page's order view lists one round more.
+constexpr int32_t TRANSACTIONS_DRAFT_ORDER_ROUNDS = 25;
+
+// What a screen lists of the order: how many rounds, and whether the
+// supplemental round stands only between rounds 1 and 2 (none in a
+// one-round draft) or after round 1 in any draft.
+struct DRAFT_ORDER_LIMITS {
+    int32_t rounds = DRAFT_ORDER_LISTED_ROUNDS;
+    bool supplemental_needs_round_two = false;
+};
 
 struct DRAFT_ORDER_SLOT {
     int32_t position = 0;   // 1-based place within the round
@@ -37,7 +47,7 @@ bool project_draft_order(DRAFT& draft);
 
 // The rounds as the order view shows them. A row whose left pick names no
 // existing team is left out; a missing right pick leaves its half empty.
-std::vector<DRAFT_ORDER_ROUND> list_draft_order(const DRAFT& draft);
+std::vector<DRAFT_ORDER_ROUND> list_draft_order(const DRAFT& draft, const DRAFT_ORDER_LIMITS& limits = {});
 
 // The pick of a shown position in a round: in the even rounds of a
 // serpentine draft the positions run backwards from team_count.

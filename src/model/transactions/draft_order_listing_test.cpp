@@ -140,6 +140,38 @@ TEST_F(DraftOrderListing, TheSupplementalRoundFollowsRoundOneNumberedOne)
     EXPECT_EQ(rounds[2].round, 2);
 }
 
+TEST_F(DraftOrderListing, TheTransactionsLimitsListTwentyFiveRoundsAndNoLoneSupplemental)
+{
+    const DRAFT_ORDER_LIMITS transactions{.rounds = TRANSACTIONS_DRAFT_ORDER_ROUNDS,
+                                          .supplemental_needs_round_two = true};
+    struct CASE {
+        const char* why;
+        int16_t rounds;
+        bool compensation;
+        DRAFT_ORDER_LIMITS limits;
+        const char* listed;  // each round's number, "S" the supplemental
+    } cases[] = {
+        {"thirty rounds: the first 25", 30, false, transactions,
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25"},
+        {"one round: no supplemental round after it", 1, true, transactions, "1"},
+        {"two rounds: the supplemental between them", 2, true, transactions, "1 S 2"},
+        {"the draft screen shows it after a lone round", 1, true, DRAFT_ORDER_LIMITS{}, "1 S"},
+        {"no rounds: nothing", 0, true, transactions, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetUp();
+        order_of(2, c.rounds);
+        if (c.compensation)
+            draft->compensation_picks.add(new COMPENSATION_PICK{teams[0]->team_id, 5});
+        std::string listed;
+        for (const DRAFT_ORDER_ROUND& round : list_draft_order(*draft, c.limits))
+            listed += (listed.empty() ? "" : " ") +
+                      (round.supplemental ? std::string("S") : std::to_string(round.round));
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
 TEST_F(DraftOrderListing, ARowWhoseLeftPickIsMissingIsLeftOut)
 {
     order_of(4, 1);

@@ -189,12 +189,13 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t 
 
 bool LEAGUE_TRANSACTIONS_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
 {
-    // Shop a Player's "Selected Player" takes the player dropped on it.
+    // Shop a Player's "Selected Player" takes the player dropped on it; the
+    // draft lists hold the other drop cells of the views built here.
     if (cell && object && tab_item_id == TRANSACTIONS_TAB_SHOP_PLAYER && object == shop_drop_area) {
         cell->kind = DROP_CELL_SHOP;
         return true;
     }
-    return false;
+    return draft_list_drop_cell(object, cell);
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::refresh_after_drop()

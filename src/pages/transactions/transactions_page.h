@@ -219,6 +219,17 @@ public:
     void create_available_personnel_view();
     void create_waiver_wire_view();
     void create_draft_pool_view();
+    void create_draft_order_view();
+    // The Pending Offers tabs (transactions_offers_view.cpp).
+    void create_player_offers_view();
+    void create_staff_offers_view();
+    void create_offseason_summary_view();
+    void create_historical_transactions_view();
+    void create_international_amateur_view();
+    // The Draft List tab (transactions_draft_lists_view.cpp) and the pick
+    // a drop lands on.
+    void create_draft_lists_view();
+    bool draft_list_drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) const;
     // Kind 5 the complete log (tab 18), kind 4 the major transactions (17);
     // false when the view ended the build (it set no title of its own).
     bool create_transaction_log_view(int32_t kind);
@@ -330,6 +341,10 @@ private:
     void build_trade_summary(TEAM* own, TEAM* partner, const WM_RECT& rect);
     std::string trade_summary_text(TEAM* own, TEAM* partner);
     std::string valid_trade_text(TEAM* own, TEAM* partner);
+    // The Draft List's parts.
+    void build_draft_list_pool(bool first_year);
+    void build_draft_list_grid(TEAM& team, const std::string& title);
+    void build_draft_list_menus(const TEAM& team, int32_t rounds);
     void build_trade_search_results(const WM_RECT& rect);
 };
 

@@ -31,6 +31,10 @@ bool tab_takes_header_bar(int32_t tab_item_id)
 {
     switch (tab_item_id) {
     case TRANSACTIONS_TAB_DRAFT_ORDER:
+    case TRANSACTIONS_TAB_PLAYER_OFFERS:
+    case TRANSACTIONS_TAB_STAFF_OFFERS:
+    case TRANSACTIONS_TAB_OFFSEASON_SUMMARY:
+    case TRANSACTIONS_TAB_HISTORICAL:
     case TRANSACTIONS_TAB_SHOP_PLAYER:
     case TRANSACTIONS_TAB_STRENGTH_OVERVIEW:
     case TRANSACTIONS_TAB_PENDING_TRADES:
@@ -213,6 +217,13 @@ bool LEAGUE_TRANSACTIONS_PAGE::dispatch_view()
     case TRANSACTIONS_TAB_UPCOMING_FREE_AGENTS: create_upcoming_free_agents_view(); break;
     case TRANSACTIONS_TAB_WAIVER_WIRE: create_waiver_wire_view(); break;
     case TRANSACTIONS_TAB_DRAFT_POOL: create_draft_pool_view(); break;
+    case TRANSACTIONS_TAB_DRAFT_ORDER: create_draft_order_view(); break;
+    case TRANSACTIONS_TAB_PLAYER_OFFERS: create_player_offers_view(); break;
+    case TRANSACTIONS_TAB_STAFF_OFFERS: create_staff_offers_view(); break;
+    case TRANSACTIONS_TAB_OFFSEASON_SUMMARY: create_offseason_summary_view(); break;
+    case TRANSACTIONS_TAB_HISTORICAL: create_historical_transactions_view(); break;
+    case TRANSACTIONS_TAB_INTERNATIONAL_AMATEURS: create_international_amateur_view(); break;
+    case TRANSACTIONS_TAB_DRAFT_LIST: create_draft_lists_view(); break;
     case TRANSACTIONS_TAB_INITIATE_TRADE: create_initiate_trade_view(); break;
     case TRANSACTIONS_TAB_PENDING_TRADES: create_pending_trades_view(); break;
     case TRANSACTIONS_TAB_TRADE_LOG: create_trade_log_view(); break;

@@ -320,6 +320,11 @@ int draft_list_command(LEAGUE_TRANSACTIONS_PAGE& page, int32_t code, int32_t val
         if (value >= 1 && value <= DRAFT_LIST_LAST_SLOT)
             page.draft_list_round = value;
         break;
+    case TRANSACTIONS_CODE_OR_WITH_NEXT:
+        // The choice names its pick: twice the pick, one more for "Or".
+        if (round_valid && value >= 2)
+            set_draft_list_or(*team, page.draft_list_round, value / 2, value % 2 == 1);
+        break;
     case TRANSACTIONS_CODE_CLEAR_ROUND:
         if (round_valid)
             team->clear_draft_list_round(page.draft_list_round);
@@ -579,6 +584,7 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_command(int code, int value)
         request_refresh();
         return WM_RESULT_NONE;
     case TRANSACTIONS_CODE_DRAFT_LIST_ROUND:
+    case TRANSACTIONS_CODE_OR_WITH_NEXT:
     case TRANSACTIONS_CODE_CLEAR_ROUND:
     case TRANSACTIONS_CODE_CLEAR_ALL_ROUNDS:
     case TRANSACTIONS_CODE_FILL_ROUND:

@@ -633,10 +633,10 @@ TEST_F(TransactionsPage, TheWindowsLinksOpenThePageOnTheirTab)
     struct CASE {
         int32_t item, tab;
     };
-    // The free agents, the draft pool, the trading block; a view not built
-    // yet (the pending offers) opens the free agents.
+    // The free agents, the draft pool, the trading block and the pending
+    // offers.
     for (const CASE c : {CASE{11, TRANSACTIONS_TAB_FREE_AGENTS}, CASE{3, TRANSACTIONS_TAB_DRAFT_POOL},
-                         CASE{14, TRANSACTIONS_TAB_TRADING_BLOCK}, CASE{12, TRANSACTIONS_TAB_FREE_AGENTS}}) {
+                         CASE{14, TRANSACTIONS_TAB_TRADING_BLOCK}, CASE{12, TRANSACTIONS_TAB_PLAYER_OFFERS}}) {
         SCOPED_TRACE(c.item);
         EXPECT_EQ(open_page_item(c.item), WM_RESULT_SWITCH);
         wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);

@@ -61,9 +61,9 @@ void drop_hidden_players(PTRARRAY* players)
     }
 }
 
-// The draft whose pool the page shows: a shared draft belongs to the
-// association's first league (an expansion draft never is shared).
-LEAGUE* draft_league_of(LEAGUE* league)
+}  // namespace
+
+LEAGUE* transactions_draft_league(LEAGUE* league)
 {
     WORLD* world = current_database ? current_database->world : nullptr;
     if (!world || league->association_id == 0 || league->next_draft_type == NEXT_DRAFT_EXPANSION)
@@ -74,8 +74,6 @@ LEAGUE* draft_league_of(LEAGUE* league)
     LEAGUE* first = association->get_first_league();
     return first ? first : league;
 }
-
-}  // namespace
 
 void LEAGUE_TRANSACTIONS_PAGE::add_player_list(uint8_t kind)
 {
@@ -192,7 +190,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_pool_view()
     WORLD* world = current_database ? current_database->world : nullptr;
     if (!league || !world)
         return;
-    LEAGUE* draft_league = draft_league_of(league);
+    LEAGUE* draft_league = transactions_draft_league(league);
     // On the day of its Rule 5 draft the pool is that draft's.
     if (world->is_event_today(false, user_id, LEAGUE_EVENT_RULE_5_DRAFT) && league->rule5_draft) {
         selected_rule5_draft = league->rule5_draft;
