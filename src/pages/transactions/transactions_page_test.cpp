@@ -185,7 +185,7 @@ TEST_F(TransactionsPage, ATabTheLeagueCannotShowFallsBackToTheFreeAgents)
          TRANSACTIONS_TAB_FREE_AGENTS},
         {"a minor league's link to its waiver wire stays there", 0, 3, 5, TRANSACTIONS_TAB_WAIVER_WIRE,
          TRANSACTIONS_TAB_WAIVER_WIRE},
-        {"a view not built yet", 1, 3, 0, TRANSACTIONS_TAB_HISTORICAL, TRANSACTIONS_TAB_FREE_AGENTS},
+        {"a tab the page does not have", 1, 3, 0, 99, TRANSACTIONS_TAB_FREE_AGENTS},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.why);
