@@ -10,6 +10,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "platform/calendar_date.h"
 
 bool use_shop_allowance(HUMAN_MANAGER& manager)
@@ -171,4 +172,37 @@ void delete_coach(COACH& coach)
 {
     coach.deleted = 1;
     coach.release_picture();
+}
+
+MANAGER_JOB_RESULT take_manager_job(DATABASE& database, HUMAN_MANAGER& manager, int32_t team_id)
+{
+    TEAM* team = team_id > 0 ? database.get_team(team_id) : nullptr;
+    if (!team || team->deleted || team->allstar_team)
+        return JOB_NO_TEAM;
+    const WORLD* world = database.world;
+    if (world && world->settings.online_league_mode && !manager.has_commissioner_rights())
+        return JOB_NOT_ALLOWED;
+    if (!team->is_job_available_to_manager(&manager))
+        return JOB_NOT_OFFERED;
+    TEAM* old = manager.team_id != 0 ? database.get_team(manager.team_id) : nullptr;
+    manager.make_free_agent();
+    if (old && old->human_team && old->human_id == manager.id) {
+        // Cleared first, so that the owner's firing below only hands the
+        // club's strategy back and announces no firing of a man who left.
+        old->human_team = 0;
+        old->human_id = 0;
+        old->clear_scouting_reports();
+        old->fire_general_manager();
+        if (old->parent_team_id != 0) {
+            old->manager = 0;
+            old->staff_change_flags[0] = 1;
+        } else {
+            old->general_manager = 0;
+            old->staff_change_flags[1] = 1;
+        }
+    }
+    team->set_human_manager(&manager);
+    if (database.active_human_manager == &manager)
+        database.init_current_league_and_team();
+    return JOB_TAKEN;
 }
