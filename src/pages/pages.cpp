@@ -14,7 +14,9 @@
 #include "pages/manager/manager_frame_pages.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/manager_jobs_page.h"
 #include "pages/manager/manager_news_page.h"
+#include "pages/manager/manager_staff_search_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/online/broadcast_dialog.h"
 #include "pages/online/ftp_info_dialog.h"
@@ -47,6 +49,8 @@ void register_pages()
     register_manager_frame_pages();
     register_manager_history_page();
     register_manager_news_page();
+    register_manager_staff_search_page();
+    register_manager_jobs_page();
     register_transactions_page();
     register_player_pages();
     register_player_contract_page();
