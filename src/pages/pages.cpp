@@ -16,6 +16,7 @@
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/manager_jobs_page.h"
 #include "pages/manager/manager_news_page.h"
+#include "pages/manager/manager_player_search_page.h"
 #include "pages/manager/manager_staff_search_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/online/broadcast_dialog.h"
@@ -51,6 +52,7 @@ void register_pages()
     register_manager_news_page();
     register_manager_staff_search_page();
     register_manager_jobs_page();
+    register_manager_player_search_page();
     register_transactions_page();
     register_player_pages();
     register_player_contract_page();
