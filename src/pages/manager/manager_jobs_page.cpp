@@ -38,7 +38,8 @@
 namespace {
 
 constexpr int32_t COLUMNS = 6;
-// The logos sit in a column of their own; a row is as tall as its logo.
+// The logos sit in a column of their own; a club's row is as tall as its
+// logo, the others as the grid's.
 constexpr int32_t LOGO_SIZE = 60;
 constexpr int32_t ROW_HEIGHT = LOGO_SIZE + 4;
 constexpr const char* REFUSAL = "Cannot apply for a new job in an online league when not in commish mode!";
@@ -149,11 +150,10 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page()
             grid->add_text_cell(0, 0, skin_style(STYLE_GRID_ENTRY), REFUSAL);
         return;
     }
-    const int16_t weights[COLUMNS] = {int16_t(-LOGO_SIZE), 34, 26, 14, 10, 16};
+    const int16_t weights[COLUMNS] = {int16_t(-LOGO_SIZE), 30, 24, 14, 14, 16};
     grid = make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = area,
                                                       .columns = COLUMNS,
                                                       .column_weights = weights,
-                                                      .row_height = ROW_HEIGHT,
                                                       .background = true});
     if (!grid)
         return;
@@ -193,6 +193,8 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page()
             WM_BUTTON_EVENT_CLICK));
         if (apply && general_manager_job && service_hosted())
             apply->set_enabled(false);
+        if (grid->row_count > row)
+            grid->rows[row]->set_height(ROW_HEIGHT + grid->style.y_spacing, grid->style);
     }
     if (offered.count == 0)
         grid->add_text_cell(1, row++, skin_style(STYLE_GRID_ENTRY), "No teams are offering you a job.");

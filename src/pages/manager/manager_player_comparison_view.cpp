@@ -419,16 +419,17 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
 
     const int32_t width = panel_frame->get_content_width();
     const int32_t height = panel_frame->get_content_height();
-    const int32_t side_width = width * 3 / 10;
+    const int32_t side_width = width * 31 / 100;
     const int32_t middle_left = side_width + COLUMN_GAP;
     const int32_t middle_width = width - 2 * (side_width + COLUMN_GAP);
     for (int32_t k = 0; k < 2; ++k) {
         PLAYER* player = sides[k];
         const int32_t left = k == 0 ? 0 : width - side_width;
         const std::string title = "Player #" + std::to_string(k + 1);
+        // The picker and the action button stand in a strip above the profile.
         auto* profile = new (std::nothrow) DUVA_PROFILE_PANEL_GRID(
-            clamp16(left), 0, clamp16(left + side_width - 1), clamp16(PROFILE_HEIGHT - 1), PROFILE_ROWS, title.c_str(),
-            PROFILE_LABEL_WIDTH);
+            clamp16(left), clamp16(MENU_HEIGHT + 2), clamp16(left + side_width - 1), clamp16(PROFILE_HEIGHT - 1),
+            PROFILE_ROWS, title.c_str(), PROFILE_LABEL_WIDTH);
         if (profile) {
             panel_frame->add_child(profile, true);
             if (player) {
@@ -443,12 +444,12 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
                                                                   .style = STYLE_PANEL_ACTION_BUTTON,
                                                                   .caption = "Select Player",
                                                                   .direction = WM_MENU_BELOW});
-        int32_t right = left + side_width - 4;
+        int32_t right = left + side_width;
         if (picker && picker->popup) {
             picker->set_text("Select Player", true);
             fill_picker(*picker, code, *manager);
             right -= picker->width;
-            picker->move_to(clamp16(right), 2);
+            picker->move_to(clamp16(right), 0);
             panel_frame->add_child(picker, true);
         }
         if (player)
@@ -459,7 +460,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
                                               .code = LINK_PLAYER_MENU,
                                               .value = player->id,
                                               .callback = &app_global_event})) {
-                action->move_to(clamp16(right - action->get_width() - 4), 2);
+                action->move_to(clamp16(right - action->get_width() - 4), 0);
                 panel_frame->add_child(action, true);
             }
 
@@ -471,7 +472,8 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
                                         .column_weights = weights});
         if (!list)
             continue;
-        list->set_columns(2, nullptr);
+        const int16_t heading[2] = {1, -72};
+        list->set_columns(2, heading);
         list->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), "Comparable Players (Career)");
         if (auto* box = make_widget<WM_CHECK_BOX>(
                 nullptr, WM_CHECK_BOX_LAYOUT{.caption = "By Age",
