@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
@@ -97,6 +98,17 @@ TEST_F(ManagerDeskPlayed, EveryDeskPageLooksAsItsGolden)
         }
     }
 
+    // By age: his one season gives one age, matched with a player of his
+    // kind in the first season of that player's own career.
+    for (PLAYER* reference : {first, pitcher}) {
+        const std::vector<COMPARABLE_PLAYER> lines = comparable_players_by_age(*played, *reference, current_league_id);
+        ASSERT_EQ(lines.size(), 1u);
+        const int32_t age = reference->get_age_in_season(reference->get_first_season_year_in_league(current_league_id));
+        EXPECT_EQ(lines[0].rank, std::to_string(age) + ":");
+        EXPECT_EQ(lines[0].player->position == 1, reference->position == 1);
+        EXPECT_EQ(lines[0].years, year);
+    }
+
     // The new game left its first screen waiting for the content area: it
     // takes the first page offered, which is then left for the pages.
     new MANAGER_PLAYER_SEARCH_PAGE(MANAGER_PLAYER_SEARCH_TAB_SHORTLIST, 0, 0);
@@ -108,6 +120,22 @@ TEST_F(ManagerDeskPlayed, EveryDeskPageLooksAsItsGolden)
     new MANAGER_PLAYER_SEARCH_PAGE(MANAGER_PLAYER_SEARCH_TAB_COMPARISON, first->id, second->id);
     settle();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_player_comparison_played", 0, 160, 1023, 719));
+
+    // In a league of one season a batter's season is his career: both
+    // blocks of the statistics hold the same games, and he has played.
+    auto* stats = new MANAGER_PLAYER_SEARCH_PAGE(MANAGER_PLAYER_SEARCH_TAB_COMPARISON, first->id, second->id);
+    stats->compare_category = COMPARE_BATTING_STATS;
+    settle();
+    std::vector<std::string> games;
+    for (const std::string& row : rows_of(stats->comparison_grid))
+        if (row.find("|Games|") != std::string::npos)
+            games.push_back(row);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0], games[1]);
+    EXPECT_NE(games[0].substr(0, 2), "0|") << games[0];
+    const std::vector<std::string> rows = rows_of(stats->comparison_grid);
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_NE(rows[1].find("Season Stats"), std::string::npos) << rows[1];
 
     new MANAGER_STAFF_SEARCH_PAGE(MANAGER_STAFF_SEARCH_TAB_SEARCH);
     settle();

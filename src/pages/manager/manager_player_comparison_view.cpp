@@ -1,11 +1,11 @@
 // Least version: the comparison tab of the player desk: both players'
 // profiles with their pickers and action buttons, the scouting source, the
-// career comparable-players lists and the table of the three ratings
-// categories. Still left: the by-age comparable list (its box and heading
-// are shown, its rows are not), the rows of the two statistics categories
-// (their heading alone), and the nation's flag beside the nationality.
+// comparable-players lists and the table of the five categories. Still
+// left: the nation's flag beside the nationality.
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <new>
 #include <string>
 #include <vector>
@@ -344,6 +344,94 @@ void defensive_rows(TABLE_BUILDER& t, const PLAYER& a, const PLAYER& b)
     }
 }
 
+// A block of statistics rows: each label with both players' values.
+using STAT_LINES = std::vector<std::pair<const char*, std::string>>;
+
+std::string whole(double value)
+{
+    return std::to_string(int64_t(std::llround(value)));
+}
+
+STAT_LINES batting_lines(const BATTING_STATS& s)
+{
+    return {{"Games", std::to_string(s.g)},
+            {"Plate Appearances", std::to_string(s.pa)},
+            {"At Bats", std::to_string(s.ab)},
+            {"Hits", std::to_string(s.h)},
+            {"Doubles", std::to_string(s.d)},
+            {"Triples", std::to_string(s.t)},
+            {"Home Runs", std::to_string(s.hr)},
+            {"RBI", std::to_string(s.rbi)},
+            {"Runs", std::to_string(s.r)},
+            {"Bases on Balls", std::to_string(s.bb)},
+            {"Strikeouts", std::to_string(s.k)},
+            {"Stolen Bases", std::to_string(s.sb)},
+            {"Batting AVG", decimal_to_text(3, s.avg)},
+            {"On-Base PCT", decimal_to_text(3, s.obp)},
+            {"Slugging PCT", decimal_to_text(3, s.slg)},
+            {"On-Base + Slugging", decimal_to_text(3, s.ops)},
+            {"OPS+", whole(s.ops_plus)},
+            {"wOBA", decimal_to_text(3, s.woba)},
+            {"VORP", decimal_to_text(1, s.vorp)}};
+}
+
+STAT_LINES pitching_lines(const PITCHING_STATS& s)
+{
+    return {{"Games", std::to_string(s.g)},
+            {"Games Started", std::to_string(s.gs)},
+            {"Wins", std::to_string(s.w)},
+            {"Losses", std::to_string(s.l)},
+            {"Saves", std::to_string(s.s)},
+            {"Innings Pitched", std::to_string(s.ip) + "." + std::to_string(s.ipf)},
+            {"Hits Against", std::to_string(s.ha)},
+            {"Runs", std::to_string(s.r)},
+            {"Earned Runs", std::to_string(s.er)},
+            {"Home Runs Against", std::to_string(s.hra)},
+            {"Bases on Balls", std::to_string(s.bb)},
+            {"Strikeouts", std::to_string(s.k)},
+            {"ERA", decimal_to_text(2, s.era)},
+            {"Opponents AVG", decimal_to_text(3, s.avg)},
+            {"BABIP", decimal_to_text(3, s.babip)},
+            {"WHIP", decimal_to_text(2, s.whip)},
+            {"VORP", decimal_to_text(1, s.vorp)},
+            {"ERA+", whole(s.era_plus)},
+            {"BB/9", decimal_to_text(1, s.bb9)},
+            {"K/9", decimal_to_text(1, s.k9)},
+            {"K/BB", decimal_to_text(1, s.kbb)},
+            {"HR/9", decimal_to_text(1, s.hr9)}};
+}
+
+// The season block, then the career block, of the current league.
+void stats_rows(TABLE_BUILDER& t, PLAYER& a, PLAYER& b, bool pitching)
+{
+    const int32_t league_id = current_league_id;
+    const std::string abbreviation = DATABASE::get_league_abbreviation(current_database, league_id);
+    for (int32_t block = 0; block < 2; ++block) {
+        STAT_LINES sides[2];
+        PLAYER* players[2] = {&a, &b};
+        for (int32_t k = 0; k < 2; ++k) {
+            PLAYER& player = *players[k];
+            if (pitching) {
+                if (block == 0)
+                    player.calc_season_pitching_line(league_id);
+                else
+                    player.calc_career_pitching_stats(league_id, 1, 0, 0);
+                sides[k] = pitching_lines(player.pitching_totals);
+            } else {
+                if (block == 0)
+                    player.calc_season_batting_line(league_id);
+                else
+                    player.calc_career_batting_stats(league_id, 1, 0, 0, 0);
+                sides[k] = batting_lines(player.batting_totals);
+            }
+        }
+        const std::string heading = abbreviation + (block == 0 ? " Season Stats" : " Career Stats");
+        t.grid->add_text_cell(1, t.row++, skin_style(STYLE_GRID_TITLE), heading.c_str());
+        for (size_t i = 0; i < sides[0].size(); ++i)
+            t.text(sides[0][i].first, sides[0][i].second, sides[1][i].second);
+    }
+}
+
 }  // namespace
 
 std::vector<PLAYER*> recently_visited_players(const DATABASE& database, const HUMAN_MANAGER& manager)
@@ -373,16 +461,59 @@ std::vector<COMPARABLE_PLAYER> comparable_players(const DATABASE& database, PLAY
             is_pitcher(*candidate) != is_pitcher(reference) || !candidate->has_stats_in_league(league_id))
             continue;
         candidate->calc_similarity_score(reference, league_id, 0);
-        found.push_back({candidate, candidate->similarity_score, {}});
+        found.push_back({{}, candidate, candidate->similarity_score, {}});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const COMPARABLE_PLAYER& a, const COMPARABLE_PLAYER& b) { return a.score > b.score; });
     if (found.size() > size_t(MOST_COMPARABLE))
         found.resize(MOST_COMPARABLE);
+    int32_t rank = 0;
     for (COMPARABLE_PLAYER& line : found) {
+        line.rank = "#" + std::to_string(++rank);
         const int32_t first = line.player->get_first_season_year_in_league(league_id);
         const int32_t last = line.player->get_last_season_year_in_league(league_id);
         line.years = "(" + std::to_string(first) + (last != first ? "-" + std::to_string(last) : "") + ")";
+    }
+    return found;
+}
+
+std::vector<COMPARABLE_PLAYER> comparable_players_by_age(const DATABASE& database, PLAYER& reference,
+                                                         int32_t league_id)
+{
+    std::vector<COMPARABLE_PLAYER> found;
+    const int32_t first_season = reference.get_first_season_year_in_league(league_id);
+    if (first_season == 0)
+        return found;
+    const int32_t first_age = reference.get_age_in_season(first_season);
+    const int32_t last_age = reference.get_age_in_season(reference.get_last_season_year_in_league(league_id));
+    for (int32_t age = first_age; age <= last_age; ++age) {
+        const int32_t step = age - first_age;
+        reference.calc_career_pitching_stats(league_id, 1, 0, age);
+        reference.calc_career_batting_stats(league_id, 1, 0, 0, age);
+        reference.comparison_position = reference.find_main_position_in_league(league_id, age);
+        COMPARABLE_PLAYER best;
+        int32_t best_first = 0;
+        for (int32_t i = 0; i < database.players.count; ++i) {
+            auto* candidate = static_cast<PLAYER*>(database.players.get(i));
+            if (!candidate || candidate == &reference || candidate->deleted ||
+                is_pitcher(*candidate) != is_pitcher(reference))
+                continue;
+            const int32_t own_first = candidate->get_first_season_year_in_league(league_id);
+            if (own_first == 0 || !candidate->has_batting_line(own_first + step, -1, league_id))
+                continue;
+            candidate->calc_similarity_score(reference, league_id, age);
+            if (!best.player || candidate->similarity_score > best.score) {
+                best.player = candidate;
+                best.score = candidate->similarity_score;
+                best_first = own_first;
+            }
+        }
+        if (!best.player)
+            continue;
+        best.rank = std::to_string(age) + ":";
+        best.years = "(" + std::to_string(best_first) +
+                     (step > 0 ? "-" + std::to_string(best_first + step) : std::string()) + ")";
+        found.push_back(best);
     }
     return found;
 }
@@ -482,11 +613,14 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
             if (!list->set_cell_object(1, 0, box))
                 delete box;
         list->set_columns(4, weights);
-        if (!player || compare_by_age)
+        if (!player)
             continue;
         int32_t row = 1;
-        for (const COMPARABLE_PLAYER& line : comparable_players(*current_database, *player, current_league_id)) {
-            list->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY), ("#" + std::to_string(row)).c_str());
+        const std::vector<COMPARABLE_PLAYER> lines =
+            compare_by_age ? comparable_players_by_age(*current_database, *player, current_league_id)
+                           : comparable_players(*current_database, *player, current_league_id);
+        for (const COMPARABLE_PLAYER& line : lines) {
+            list->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY), line.rank.c_str());
             const std::string name =
                 std::string(line.player->get_full_name(false).c_str()) + (line.player->hall_of_fame ? "*" : "");
             list->add_button_cell(1, row, name.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON), &app_global_event,
@@ -536,6 +670,8 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
         pitching_rows(table, *sides[0], *sides[1]);
         break;
     case COMPARE_DEFENSIVE_RATINGS: defensive_rows(table, *sides[0], *sides[1]); break;
+    case COMPARE_BATTING_STATS: stats_rows(table, *sides[0], *sides[1], false); break;
+    case COMPARE_PITCHING_STATS: stats_rows(table, *sides[0], *sides[1], true); break;
     default: break;
     }
     comparison_grid->update_scroll_position();

@@ -59,6 +59,7 @@ std::string player_pick_text(const PLAYER& player);
 
 // One line of a comparable-players list.
 struct COMPARABLE_PLAYER {
+    std::string rank;  // "#3" in the career list, the age and ":" by age
     PLAYER* player = nullptr;
     int32_t score = 0;
     std::string years;  // "(2010-2014)", or "(2012)" for one season
@@ -67,6 +68,12 @@ struct COMPARABLE_PLAYER {
 // most, best first, at most nine: of his kind (pitchers with pitchers),
 // never deleted, with a line in the league.
 std::vector<COMPARABLE_PLAYER> comparable_players(const DATABASE& database, PLAYER& reference, int32_t league_id);
+// By age: for each of the reference's ages from his first to his last
+// season in the league, the one player of his kind most like him up to
+// that age in the same season of his own career; empty without a season
+// of the reference in the league.
+std::vector<COMPARABLE_PLAYER> comparable_players_by_age(const DATABASE& database, PLAYER& reference,
+                                                         int32_t league_id);
 
 class MANAGER_PLAYER_SEARCH_PAGE : public PAGE_BASE {
 public:
