@@ -1,7 +1,6 @@
-// Least version: the comparison tab of the player desk: both players'
-// profiles with their pickers and action buttons, the scouting source, the
-// comparable-players lists and the table of the five categories. Still
-// left: the nation's flag beside the nationality.
+// The comparison tab of the player desk: both players' profiles with their
+// pickers and action buttons, the scouting source, the comparable-players
+// lists and the table of the five categories.
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +114,9 @@ void fill_profile(DUVA_PROFILE_PANEL_GRID& profile, PLAYER& player)
     text("City of Birth", player.get_birth_place_text(true));
     WORLD* world = current_database->world;
     const char* demonym = world ? world->get_nation_demonym(player.nation_id).c_str() : "";
-    profile.set_row_button(row++, "Nationality", demonym, LINK_NATION, player.nation_id);
+    WM_BUTTON* nation = profile.set_row_button(row++, "Nationality", demonym, LINK_NATION, player.nation_id);
+    if (const IMAGE* flag = world && nation ? world->get_nation_flag(player.nation_id) : nullptr)
+        nation->set_image(flag);
     text("Bats", bats_text(player.bats, true));
     text("Throws", bats_text(player.throws, true));
     text("Position", position_line(player));
