@@ -11,6 +11,7 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
 #include "pages/league_stats/league_stats_page.h"
+#include "pages/league_stats/spring_page.h"
 #include "pages/manager/manager_frame_pages.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_page.h"
@@ -45,6 +46,7 @@ void register_pages()
     register_load_game_dialog();
     register_league_pages();
     register_league_stats_page();
+    register_spring_page();
     register_team_pages();
     register_manager_home_page();
     register_manager_frame_pages();
