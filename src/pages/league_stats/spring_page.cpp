@@ -19,6 +19,7 @@
 #include "platform/data_device.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "reports/league_preseason_prediction_page.h"
@@ -134,9 +135,18 @@ int32_t SPRING_PAGE::monitor()
 int32_t SPRING_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
     if (panel_frame && object == panel_frame) {
+        local_user.leaders_position = 0;
         if (!open_page<SPRING_PAGE>(panel_frame->selected_id))
             fatal_error_exit("SPRING_PAGE::handle_page - unable to create page");
         return WM_RESULT_SWITCH;
+    }
+    if (code >= SPRING_CODE_PLAYERS && code <= SPRING_CODE_PLAYERS + 3) {
+        local_user.leaders_players = code - SPRING_CODE_PLAYERS;
+        return WM_RESULT_REBUILD_PAGE;
+    }
+    if (code >= SPRING_CODE_POSITION && code <= SPRING_CODE_POSITION + 10) {
+        local_user.leaders_position = code - SPRING_CODE_POSITION;
+        return WM_RESULT_REBUILD_PAGE;
     }
     return PAGE_BASE::handle_page(object, code, value);
 }
@@ -145,6 +155,8 @@ void SPRING_PAGE::create_page()
 {
     panel_frame = nullptr;
     standings_grids[0] = standings_grids[1] = nullptr;
+    player_filter_menu = nullptr;
+    position_filter_menu = nullptr;
     if (!current_database)
         return;
     user_id = current_league_id;
@@ -184,6 +196,8 @@ void SPRING_PAGE::create_page()
                                    nullptr);
     switch (tab_item_id) {
     case SPRING_TAB_STANDINGS: create_standings_view(*league); break;
+    case SPRING_TAB_BATTING_LEADERS: create_leaders_view(*league, false); break;
+    case SPRING_TAB_PITCHING_LEADERS: create_leaders_view(*league, true); break;
     case SPRING_TAB_PREDICTIONS: create_predictions_view(*league); break;
     default: break;
     }

@@ -1,6 +1,7 @@
 // The spring page over a league made through the new-game road and played
-// for a few weeks: the standings look as their golden picture, and the
-// predictions tab writes its report only when it is missing.
+// for a few weeks, its days taken as spring games: the standings and the
+// leaders look as their golden pictures, and the predictions tab writes
+// its report only when it is missing.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
+#include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
+#include "model/world/world.h"
 #include "model/team/team.h"
 #include "pages/league_stats/spring_page.h"
 #include "platform/folder.h"
@@ -61,6 +64,13 @@ TEST_F(SpringPagePlayed, TheStandingsLookAsTheirGoldenAndThePredictionsAreWritte
     ASSERT_NE(club, nullptr);
     current_league_id = club->league_id;
     clear_frame_requests();
+    // The league's played days count as its spring: their results and game
+    // lines are those of spring games.
+    for (int32_t i = 0; i < played->world->scheduled_games.count; ++i) {
+        auto* game = static_cast<SCHEDULED_GAME*>(played->world->scheduled_games.get(i));
+        if (game && game->played && game->game_type == GAME_TYPE_REGULAR_SEASON && game->league_id == club->league_id)
+            game->game_type = GAME_TYPE_SPRING_TRAINING;
+    }
     // The new game's first screen takes the first page offered.
     new SPRING_PAGE(SPRING_TAB_STANDINGS);
     settle();
@@ -69,6 +79,12 @@ TEST_F(SpringPagePlayed, TheStandingsLookAsTheirGoldenAndThePredictionsAreWritte
     ASSERT_NE(page->standings_grids[0], nullptr);
     EXPECT_NE(page->standings_grids[1], nullptr) << "two sub-leagues, two tables";
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("spring_standings_played", 0, 160, 1023, 719));
+    new SPRING_PAGE(SPRING_TAB_BATTING_LEADERS);
+    settle();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("spring_batting_leaders_played", 0, 160, 1023, 719));
+    new SPRING_PAGE(SPRING_TAB_PITCHING_LEADERS);
+    settle();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("spring_pitching_leaders_played", 0, 160, 1023, 719));
 
     ASSERT_NE(played->html_leagues_folder, nullptr);
     const fs::path report = played->html_leagues_folder->get_file_path(

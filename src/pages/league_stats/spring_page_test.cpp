@@ -14,8 +14,14 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/data_device.h"
+#include "platform/local_user.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
+#include "ui/wm/button.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -45,6 +51,27 @@ protected:
         sub_league->divisions.add(west);
         solo->alternate_gb = 4.5;  // left by an earlier ranking
         current_league_id = 1;
+        saved_user = local_user;
+    }
+    void TearDown() override
+    {
+        local_user.leaders_players = saved_user.leaders_players;
+        local_user.leaders_position = saved_user.leaders_position;
+        local_user.leaders_scope = saved_user.leaders_scope;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    // The board of that title: the box whose first child reads it.
+    static const WM_SCREEN_OBJECT* board(const SPRING_PAGE& page, const std::string& title)
+    {
+        const WM_SCREEN_OBJECT* content = page.panel_frame->content;
+        for (int32_t i = 0; i < content->children.count(); ++i) {
+            const WM_SCREEN_OBJECT* box = content->children.at(i);
+            const auto* label = box->children.count() > 0 ? dynamic_cast<const WM_SCRIPT*>(box->children.at(0))
+                                                          : nullptr;
+            if (label && title == label->get_text())
+                return box;
+        }
+        return nullptr;
     }
     void spring_game(const TEAM* away, const TEAM* home, int away_runs, int home_runs)
     {
@@ -63,6 +90,7 @@ protected:
         auto* page = show(new SPRING_PAGE(SPRING_TAB_STANDINGS));
         return rows_of(page->standings_grids[0]);
     }
+    LOCAL_USER saved_user;
     LEAGUE* league = nullptr;
     TEAM* albany = nullptr;
     TEAM* solo = nullptr;
@@ -168,6 +196,56 @@ TEST_F(SpringPage, ATabOutsideTheFiveShowsTheFrameAndNoView)
         EXPECT_EQ(page->standings_grids[0], nullptr);
         EXPECT_STREQ(page->get_main_title(), "Northern League Spring Coverage");
     }
+}
+
+// The players menu reads the kind chosen on either leaders tab; a kind the
+// tab does not offer reads "Players: " alone. Before any spring game every
+// board shows its title alone.
+TEST_F(SpringPage, ThePlayersChoiceCarriesAcrossTheTabsAndNoSpringGameLeavesTitlesOnly)
+{
+    struct CASE {
+        int32_t tab;
+        int32_t kind;
+        const char* caption;
+        const char* fifth_board;
+    };
+    const CASE cases[] = {
+        {SPRING_TAB_BATTING_LEADERS, 0, "Players: Qualified Players", "Runs Created / 27 Outs"},
+        {SPRING_TAB_BATTING_LEADERS, 2, "Players: All Players", "Runs Created / 27 Outs"},
+        {SPRING_TAB_BATTING_LEADERS, 3, "Players: ", "Runs Created / 27 Outs"},
+        {SPRING_TAB_PITCHING_LEADERS, 0, "Players: Qualified Starting Pitchers", "Games Started"},
+        {SPRING_TAB_PITCHING_LEADERS, 1, "Players: Qualified Relievers", "Games Pitched"},
+        {SPRING_TAB_PITCHING_LEADERS, 3, "Players: All Players", "Games Started"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.caption);
+        local_user.leaders_players = c.kind;
+        auto* page = show(new SPRING_PAGE(c.tab));
+        ASSERT_NE(page->player_filter_menu, nullptr);
+        EXPECT_STREQ(page->player_filter_menu->get_text(), c.caption);
+        EXPECT_EQ(page->position_filter_menu != nullptr, c.tab == SPRING_TAB_BATTING_LEADERS);
+        const WM_SCREEN_OBJECT* fifth = board(*page, c.fifth_board);
+        ASSERT_NE(fifth, nullptr);
+        EXPECT_EQ(fifth->children.count(), 1) << "the title alone";
+    }
+}
+
+// The menus' codes set the filters and rebuild the page; a tab click shows
+// every position again but keeps the players' kind.
+TEST_F(SpringPage, TheMenusSetTheFiltersAndATabClickResetsThePositionOnly)
+{
+    auto* page = show(new SPRING_PAGE(SPRING_TAB_BATTING_LEADERS));
+    EXPECT_EQ(page->handle_page(nullptr, SPRING_CODE_PLAYERS + 1, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->handle_page(nullptr, SPRING_CODE_POSITION + 6, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(local_user.leaders_players, 1);
+    EXPECT_EQ(local_user.leaders_position, 6);
+    page = show(new SPRING_PAGE(SPRING_TAB_BATTING_LEADERS));
+    EXPECT_STREQ(page->position_filter_menu->get_text(), "Position: SS");
+    page->panel_frame->selected_id = SPRING_TAB_PITCHING_LEADERS;
+    EXPECT_EQ(page->handle_page(page->panel_frame, 0, 0), WM_RESULT_SWITCH);
+    EXPECT_EQ(local_user.leaders_position, 0);
+    EXPECT_EQ(local_user.leaders_players, 1);
+    EXPECT_EQ(page->handle_page(nullptr, 9, 0), WM_RESULT_NONE) << "not the page's";
 }
 
 }  // namespace
