@@ -594,7 +594,9 @@ void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, i
             if (mode != PITCHING_NO_MINIMUM && is_spring_pitching_rate_code(code) &&
                 innings_of(line) < round_to_int(s * f * 0.5))
                 continue;
-            if (mode == PITCHING_RELIEVERS && line.gs * 2 >= line.g)
+            // Half his games in whole games, as the season's relievers: 1
+            // start in 3 games is not below 3 / 2 = 1.
+            if (mode == PITCHING_RELIEVERS && line.gs >= line.g / 2)
                 continue;
         }
         out->add(player);
