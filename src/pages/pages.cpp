@@ -12,10 +12,14 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
 #include "pages/league_stats/league_stats_page.h"
+#include "pages/league_stats/spring_page.h"
 #include "pages/manager/manager_frame_pages.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/manager_jobs_page.h"
 #include "pages/manager/manager_news_page.h"
+#include "pages/manager/manager_player_search_page.h"
+#include "pages/manager/manager_staff_search_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/online/broadcast_dialog.h"
 #include "pages/online/ftp_info_dialog.h"
@@ -43,11 +47,15 @@ void register_pages()
     register_load_game_dialog();
     register_league_pages();
     register_league_stats_page();
+    register_spring_page();
     register_team_pages();
     register_manager_home_page();
     register_manager_frame_pages();
     register_manager_history_page();
     register_manager_news_page();
+    register_manager_staff_search_page();
+    register_manager_jobs_page();
+    register_manager_player_search_page();
     register_transactions_page();
     register_player_pages();
     register_player_contract_page();

@@ -291,7 +291,7 @@ MAIL_ANSWER_RESULT accept_job_offer(HUMAN_MANAGER& manager, MAIL_MESSAGE& messag
     if (checked != MAIL_ANSWER_DONE)
         return checked;
     TEAM* team = current_database->get_team(message.sender_id);
-    if (!take_manager_job(manager, *team))
+    if (take_manager_job(*current_database, manager, message.sender_id) != JOB_TAKEN)
         return MAIL_ANSWER_FAILED;
     record_answer(manager, message);
     if (new_team)

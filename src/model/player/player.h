@@ -1018,6 +1018,10 @@ public:
     // A line stored without a split (0) counts for any split.
     void calc_pitching_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t split_id,
                              int32_t sub_league_id);
+    // His regular-season line of the league's current season with its
+    // ops+ (era+), as the comparisons show it.
+    void calc_season_batting_line(int32_t league_id);
+    void calc_season_pitching_line(int32_t league_id);
     // Position 0 or above 10 takes all positions; lines of position 10 never count.
     void calc_fielding_stats(int32_t league_id, int32_t level_id, int32_t team_id, int32_t position,
                              int32_t sub_league_id);

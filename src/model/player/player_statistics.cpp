@@ -186,6 +186,18 @@ void PLAYER::calc_pitching_stats(int32_t for_league_id, int32_t level_id, int32_
     }
 }
 
+void PLAYER::calc_season_batting_line(int32_t for_league_id)
+{
+    calc_batting_stats(for_league_id, 0, 0, 1, -1);
+    totals.write_batting().calc_ops_plus();
+}
+
+void PLAYER::calc_season_pitching_line(int32_t for_league_id)
+{
+    calc_pitching_stats(for_league_id, 0, 0, 1, -1);
+    totals.write_pitching().calc_era_plus();
+}
+
 void PLAYER::calc_fielding_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t position,
                                  int32_t sub_league_id)
 {

@@ -433,13 +433,53 @@ TEST_F(LeaderLists, SpringLeadersMeasureTheSpringGames)
 
     PLAYER* starter = add_pitcher(east, 1, 1, 5, 1);
     pitch_in(starter, spring[2], 5, 1, 1);
+    // Two relief outings: a single one is not below half a game.
     PLAYER* reliever = add_pitcher(east, 1, 0, 3, 1);
-    pitch_in(reliever, spring[2], 3, 1);
+    pitch_in(reliever, spring[2], 2, 1);
+    pitch_in(reliever, spring[3], 1, 0);
     PLAYER* short_stint = add_pitcher(east, 1, 0, 2, 0);
     pitch_in(short_stint, spring[2], 2, 0);
     EXPECT_EQ(spring_ids(634, 0), (std::vector<int32_t>{starter->id}));
     EXPECT_EQ(spring_ids(634, 1), (std::vector<int32_t>{reliever->id}));
     EXPECT_EQ(spring_ids(634, 3), (std::vector<int32_t>{short_stint->id, starter->id, reliever->id}));
+}
+
+// Under "Qualified Relievers" a pitcher who started half his spring games
+// or more (integer half) is left out of every list, the counting ones too.
+TEST_F(LeaderLists, SpringRelieversStartFewerThanHalfTheirGames)
+{
+    std::vector<const SCHEDULED_GAME*> spring;
+    for (int day = 1; day <= 10; ++day)
+        spring.push_back(add_game(3, day, GAME_TYPE_SPRING_TRAINING));
+    struct CASE {
+        const char* why;
+        int32_t games;
+        int32_t starts;
+        bool listed;
+    };
+    const CASE cases[] = {
+        {"2 starts in 4 games", 4, 2, false},
+        {"1 start in 3 games", 3, 1, false},
+        {"1 start in 4 games", 4, 1, true},
+        {"no start", 3, 0, true},
+        {"a single relief outing", 1, 0, false},
+    };
+    std::vector<PLAYER*> pitchers;
+    for (const CASE& c : cases) {
+        PLAYER* pitcher = add_pitcher(east, 1, 0, 5, 1);
+        for (int32_t g = 0; g < c.games; ++g)
+            pitch_in(pitcher, spring[size_t(g)], 3, 1, uint8_t(g < c.starts ? 1 : 0));
+        pitchers.push_back(pitcher);
+    }
+    for (int32_t code : {634, 607}) {
+        PTRARRAY list;
+        league->get_spring_leaders(&list, code, 0, 1);
+        for (size_t k = 0; k < pitchers.size(); ++k) {
+            SCOPED_TRACE(std::string(cases[k].why) + " in code " + std::to_string(code));
+            EXPECT_EQ(std::find(list.data, list.data + list.count, pitchers[k]) != list.data + list.count,
+                      cases[k].listed);
+        }
+    }
 }
 
 // Codes 800 to 809 rank streaks of the kind: without a year every player of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "model/codes.h"
@@ -553,6 +554,9 @@ void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, i
         return;
     const bool batting = code <= STAT_BATTING_LAST;
     const PTRARRAY& players = current_database->players;
+    // A club's spring games are counted once for all its players: each
+    // count walks the whole schedule.
+    std::unordered_map<int32_t, double> team_games;
     for (int32_t i = 0; i < players.count; ++i) {
         auto* player = static_cast<PLAYER*>(players.get(i));
         if (!player || !player->played_spring_training_in_league(league_id))
@@ -563,11 +567,14 @@ void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, i
         TEAM* team = team_by_id(player->find_team_in_league(league_id, -1));
         double s = rules_schedule_games_per_team;
         if (team) {
-            WIN_LOSS_RECORD record;
-            team->calc_split_record(&record, GAME_TYPE_SPRING_TRAINING, SPLIT_ALL);
-            s = record.wins + record.losses;
-            if (s == 0)
-                s = 20;
+            auto counted = team_games.find(team->team_id);
+            if (counted == team_games.end()) {
+                WIN_LOSS_RECORD record;
+                team->calc_split_record(&record, GAME_TYPE_SPRING_TRAINING, SPLIT_ALL);
+                const double games = record.wins + record.losses;
+                counted = team_games.emplace(team->team_id, games == 0 ? 20.0 : games).first;
+            }
+            s = counted->second;
         }
         if (batting) {
             if (position != 0 && player->position != position)
@@ -587,7 +594,9 @@ void LEAGUE::get_spring_leaders(PTRARRAY* out, int32_t code, int32_t position, i
             if (mode != PITCHING_NO_MINIMUM && is_spring_pitching_rate_code(code) &&
                 innings_of(line) < round_to_int(s * f * 0.5))
                 continue;
-            if (mode == PITCHING_RELIEVERS && line.gs * 2 >= line.g)
+            // Half his games in whole games, as the season's relievers: 1
+            // start in 3 games is not below 3 / 2 = 1.
+            if (mode == PITCHING_RELIEVERS && line.gs >= line.g / 2)
                 continue;
         }
         out->add(player);

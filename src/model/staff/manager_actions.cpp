@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
+#include "model/world/world.h"
 #include "platform/calendar_date.h"
 
 bool use_shop_allowance(HUMAN_MANAGER& manager)
@@ -220,16 +221,32 @@ void set_shortlist_news(HUMAN_MANAGER& manager, bool on)
     manager.is_changed = 1;
 }
 
-bool take_manager_job(HUMAN_MANAGER& manager, TEAM& team)
+MANAGER_JOB_RESULT take_manager_job(DATABASE& database, HUMAN_MANAGER& manager, int32_t team_id)
 {
-    if (team.deleted || (team.human_team && team.human_id != manager.id) || !team.is_job_available_to_manager(&manager))
-        return false;
-    DATABASE* database = current_database;
-    TEAM* old_team = manager.team_id != 0 && database ? database->get_team(manager.team_id) : nullptr;
-    if (old_team && old_team != &team && old_team->human_id == manager.id)
-        release_team_to_computer(*old_team);
-    if (manager.team_id != 0)
-        manager.make_free_agent();
-    team.set_human_manager(&manager);
-    return true;
+    TEAM* team = team_id > 0 ? database.get_team(team_id) : nullptr;
+    if (!team || team->deleted || team->allstar_team)
+        return JOB_NO_TEAM;
+    const WORLD* world = database.world;
+    if (world && world->settings.online_league_mode && !manager.has_commissioner_rights())
+        return JOB_NOT_ALLOWED;
+    if ((team->human_team && team->human_id != manager.id) || !team->is_job_available_to_manager(&manager))
+        return JOB_NOT_OFFERED;
+    TEAM* old = manager.team_id != 0 ? database.get_team(manager.team_id) : nullptr;
+    manager.make_free_agent();
+    if (old && old->human_team && old->human_id == manager.id) {
+        // Handed back first, so that the owner's firing only hands the
+        // club's strategy back and announces no firing of a man who left.
+        release_team_to_computer(*old);
+        if (old->parent_team_id != 0) {
+            old->manager = 0;
+            old->staff_change_flags[0] = 1;
+        } else {
+            old->general_manager = 0;
+            old->staff_change_flags[1] = 1;
+        }
+    }
+    team->set_human_manager(&manager);
+    if (database.active_human_manager == &manager)
+        database.init_current_league_and_team();
+    return JOB_TAKEN;
 }

@@ -72,12 +72,6 @@ bool set_news_level(HUMAN_MANAGER& manager, int32_t level);
 bool set_news_kind(HUMAN_MANAGER& manager, int32_t category, bool on);
 void set_shortlist_news(HUMAN_MANAGER& manager, bool on);
 
-// The manager takes the club's job: he leaves his own club first (handed
-// back to the computer, his post there vacant), then runs the new one,
-// whose reports and scouting follow him. False, and nothing changed, for a
-// deleted club, one another human runs, or one that would not hire him.
-bool take_manager_job(HUMAN_MANAGER& manager, TEAM& team);
-
 // Whether his first award of an achievement kind shows its notice.
 void set_achievement_notices(HUMAN_MANAGER& manager, bool shown);
 
@@ -92,3 +86,16 @@ bool set_active_manager(DATABASE& database, HUMAN_MANAGER* manager);
 
 // The coach is deleted and his picture let go.
 void delete_coach(COACH& coach);
+
+// Applying for a job (the available jobs and the answers to job offers).
+enum MANAGER_JOB_RESULT : int32_t {
+    JOB_TAKEN = 0,
+    JOB_NO_TEAM = 1,      // no such team, or a deleted or all-star one
+    JOB_NOT_OFFERED = 2,  // another human runs the team, or it would not hire him
+    JOB_NOT_ALLOWED = 3,  // an online league without commissioner rights
+};
+// The manager takes the team's job: he leaves his own team first (a team he
+// ran is handed back to the computer, his post left open), the team gets
+// him, and the current league and team follow him. Everything is checked
+// before he leaves: any other result changes nothing.
+MANAGER_JOB_RESULT take_manager_job(DATABASE& database, HUMAN_MANAGER& manager, int32_t team_id);

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "model/database/database.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/manager_actions.h"
+#include "model/team/team.h"
 #include "model/team/team_test_world.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -236,3 +241,96 @@ TEST_F(ManagerActions, TheNoteEditorChangesOnlyANoteThatExistsWithinItsBounds)
 }
 
 }  // namespace
+
+// Applying for a job is checked whole before the manager leaves his club: a
+// refusal leaves him, his club and the other club as they were.
+TEST_F(ManagerActions, AJobIsRefusedBeforeTheManagerLeavesHisClub)
+{
+    TEAM* own = add_team();
+    TEAM* other = add_team();
+    TEAM* gone = add_team();
+    gone->deleted = 1;
+    TEAM* allstars = add_team();
+    allstars->allstar_team = 1;
+    struct CASE {
+        const char* why;
+        int32_t team_id;
+        bool online;
+        bool commissioner;
+        MANAGER_JOB_RESULT result;
+    };
+    const CASE cases[] = {
+        {"no such club", 99, false, true, JOB_NO_TEAM},
+        {"no club at all", 0, false, true, JOB_NO_TEAM},
+        {"a deleted club", gone->team_id, false, true, JOB_NO_TEAM},
+        {"an all-star club", allstars->team_id, false, true, JOB_NO_TEAM},
+        {"an online league without commissioner rights", other->team_id, true, false, JOB_NOT_ALLOWED},
+        {"a club that does not want him", other->team_id, false, false, JOB_NOT_OFFERED},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        HUMAN_MANAGER* manager = add_manager(0, 0);
+        database->active_human_manager = manager;
+        own->set_human_manager(manager);
+        manager->set_commissioner_mode(c.commissioner);
+        manager->last_team_id = other->team_id;  // his old club never takes him back
+        database->world->settings.online_league_mode = c.online ? 1 : 0;
+        EXPECT_EQ(take_manager_job(*database, *manager, c.team_id), c.result);
+        EXPECT_EQ(manager->team_id, own->team_id);
+        EXPECT_EQ(manager->free_agent, 0);
+        EXPECT_EQ(own->human_id, manager->id);
+        EXPECT_EQ(own->human_team, 1);
+        EXPECT_EQ(other->human_team, 0);
+        database->world->settings.online_league_mode = 0;
+    }
+}
+
+// Taken, the job hands his club back to the computer with his post open,
+// binds him to the new club and moves the pages' league and club with him.
+TEST_F(ManagerActions, ATakenJobHandsTheOldClubBackAndMovesTheManager)
+{
+    add_league(2);
+    TEAM* parent = add_team();
+    TEAM* farm = add_team();
+    farm->parent_team_id = parent->team_id;
+    TEAM* target = add_team(2);
+    const int32_t saved_team = current_team_id;
+    const int32_t saved_league = current_league_id;
+    struct CASE {
+        const char* why;
+        TEAM* old;
+        bool manager_post;  // the field manager's post falls vacant, else the general manager's
+    };
+    const CASE cases[] = {
+        {"a top-level club", parent, false},
+        {"an affiliate", farm, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        HUMAN_MANAGER* manager = add_manager(0, 0);
+        database->active_human_manager = manager;
+        c.old->set_human_manager(manager);
+        manager->set_commissioner_mode(true);
+        c.old->general_manager = 0;
+        c.old->manager = 0;
+        std::fill(std::begin(c.old->staff_change_flags), std::end(c.old->staff_change_flags), uint8_t(0));
+        target->human_team = 0;
+        target->human_id = 0;
+        current_team_id = 0;
+
+        EXPECT_EQ(take_manager_job(*database, *manager, target->team_id), JOB_TAKEN);
+        EXPECT_EQ(c.old->human_team, 0);
+        EXPECT_EQ(c.old->human_id, 0);
+        EXPECT_EQ(c.old->staff_change_flags[c.manager_post ? 0 : 1], 1);
+        EXPECT_EQ(c.old->staff_change_flags[c.manager_post ? 1 : 0], 0);
+        EXPECT_EQ(manager->last_team_id, c.old->team_id);
+        EXPECT_EQ(manager->team_id, target->team_id);
+        EXPECT_EQ(manager->league_id, 2);
+        EXPECT_EQ(target->human_team, 1);
+        EXPECT_EQ(target->human_id, manager->id);
+        EXPECT_EQ(current_team_id, target->team_id);
+        EXPECT_EQ(current_league_id, 2);
+    }
+    current_team_id = saved_team;
+    current_league_id = saved_league;
+}

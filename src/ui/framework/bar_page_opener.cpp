@@ -22,7 +22,10 @@ bool open_bar_page(int32_t page_id, int32_t tab, int32_t team_report)
         const int32_t arguments[] = {current_league_id, tab};
         return create_page_from_arguments(GAME_SETUP_PAGE_ID, arguments, 2) == PAGE_CREATED;
     }
-    if (page_id == LEAGUE_STANDINGS_PAGE_ID || page_id == LEAGUE_SCHEDULE_PAGE_ID || page_id == LEAGUE_STATS_PAGE_ID)
+    // The spring page shows the current league: its link is (league, tab),
+    // not the manager's.
+    if (page_id == LEAGUE_STANDINGS_PAGE_ID || page_id == LEAGUE_SCHEDULE_PAGE_ID || page_id == LEAGUE_STATS_PAGE_ID ||
+        page_id == SPRING_PAGE_ID)
         return create_page_from_arguments(page_id, &tab, 1) == PAGE_CREATED;
     const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
     const int32_t parameters[2] = {manager ? manager->id : -1, tab};
