@@ -61,24 +61,17 @@ bool service_hosted()
     return world && world->settings.online_registered != 0;
 }
 
-// The value styles of the market and the fans; the statistics pages grade
-// their values through the same bands.
-const WM_STYLE_SET* grid_value_style(int32_t value)
-{
-    return get_grid_entry_style_for_10_scale(value);
-}
-
 }  // namespace
 
 JOB_CELL job_market_cell(const TEAM& team)
 {
-    return {market_size_text(team.finances.market), grid_value_style(team.finances.market)};
+    return {market_size_text(team.finances.market), get_grid_value_style(team.finances.market)};
 }
 
 JOB_CELL job_fan_interest_cell(const TEAM& team)
 {
     const int32_t fans = std::clamp<int32_t>(team.finances.fan_interest + team.finances.fan_modifier, 1, 100);
-    return {std::to_string(fans), grid_value_style(int32_t(std::lround(double(fans) / 10.0)))};
+    return {std::to_string(fans), get_grid_value_style(int32_t(std::lround(double(fans) / 10.0)))};
 }
 
 void collect_offered_jobs(const DATABASE& database, const HUMAN_MANAGER& manager, PTRARRAY* into)
