@@ -1,0 +1,326 @@
+// The field table of a league's roster and strategy rules, the ranges the
+// editor offers, and the rules that follow a change.
+
+#include "model/league/league_rules.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "model/codes.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/world/world.h"
+
+namespace {
+
+// Where a rule lives in the league: one of the member pointers is set.
+struct RULE_FIELD {
+    LEAGUE_RULE rule;
+    uint8_t LEAGUE::* byte = nullptr;
+    uint16_t LEAGUE::* word = nullptr;
+    int16_t LEAGUE::* signed_word = nullptr;
+    int32_t LEAGUE::* number = nullptr;
+    // A running game's rosters are managed again after the rule changes.
+    bool manages_rosters = false;
+};
+
+// In the order of LEAGUE_RULE; the designated hitters are the sub-leagues'.
+constexpr RULE_FIELD RULE_FIELDS[] = {
+    {.rule = LEAGUE_RULE_DESIGNATED_HITTER_1},
+    {.rule = LEAGUE_RULE_DESIGNATED_HITTER_2},
+    {.rule = LEAGUE_RULE_AGE_MINIMUM, .byte = &LEAGUE::roster_age_minimum},
+    {.rule = LEAGUE_RULE_AGE_MAXIMUM, .byte = &LEAGUE::roster_age_maximum},
+    {.rule = LEAGUE_RULE_ACTIVE_ROSTER, .word = &LEAGUE::rules_active_roster_limit, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_RESERVE_ROSTER, .word = &LEAGUE::reserve_roster_limit, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_INTERNATIONAL_COMPLEX, .number = &LEAGUE::intl_complex_limit},
+    {.rule = LEAGUE_RULE_FOREIGNER_LIMIT, .signed_word = &LEAGUE::rules_foreigner_limit, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_FOREIGNER_BY_TEAM_NATION, .byte = &LEAGUE::foreign_limit_by_team_nation, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_FOREIGN_PITCHERS, .word = &LEAGUE::rules_foreigner_pitcher_limit, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_FOREIGN_HITTERS, .word = &LEAGUE::rules_foreigner_hitter_limit, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_EXPANDED_ROSTER, .word = &LEAGUE::rules_expanded_roster_limit, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_POSTSEASON_ROSTER, .byte = &LEAGUE::postseason_roster_rules},
+    {.rule = LEAGUE_RULE_SECONDARY_ROSTER, .word = &LEAGUE::rules_secondary_roster_limit, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_MIN_SERVICE_DAYS, .word = &LEAGUE::rules_min_service_days},
+    {.rule = LEAGUE_RULE_WAIVER_DAYS, .word = &LEAGUE::rules_waiver_period_length, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_DFA_DAYS, .word = &LEAGUE::rules_dfa_period_length, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_OPTION_YEARS, .byte = &LEAGUE::rules_minor_league_options, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_NO_ASSIGNMENT_REFUSAL, .byte = &LEAGUE::refuse_assignment_disabled},
+    {.rule = LEAGUE_RULE_GHOST_PLAYERS, .byte = &LEAGUE::allow_ghost_players},
+    {.rule = LEAGUE_RULE_BLOCK_FICTIONAL, .byte = &LEAGUE::block_fictional_players},
+    {.rule = LEAGUE_RULE_DISABLED_LIST_DAYS, .byte = &LEAGUE::dl_minimum_days},
+    {.rule = LEAGUE_RULE_ROTATION_SIZE, .signed_word = &LEAGUE::rotation_size, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_ROTATION_MODE, .signed_word = &LEAGUE::rotation_mode, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_STARTERS_IN_RELIEF, .signed_word = &LEAGUE::starters_in_relief, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_RELIEVERS_NO_DH, .signed_word = &LEAGUE::relievers_non_dh, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_POSITION_PLAYERS_NO_DH, .signed_word = &LEAGUE::position_players_non_dh, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_RELIEVERS_DH, .signed_word = &LEAGUE::relievers_dh, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_POSITION_PLAYERS_DH, .signed_word = &LEAGUE::position_players_dh, .manages_rosters = true},
+    {.rule = LEAGUE_RULE_USE_OF_RELIEVERS, .signed_word = &LEAGUE::strategy_relievers},
+    {.rule = LEAGUE_RULE_USE_OF_CLOSERS, .signed_word = &LEAGUE::strategy_closers},
+    {.rule = LEAGUE_RULE_PITCHER_STAMINA, .signed_word = &LEAGUE::strategy_stamina},
+    {.rule = LEAGUE_RULE_PINCH_HIT_FOR_PITCHERS, .signed_word = &LEAGUE::strategy_ph_pitchers},
+    {.rule = LEAGUE_RULE_PINCH_HIT_FOR_POSITION_PLAYERS, .signed_word = &LEAGUE::strategy_ph_position},
+    {.rule = LEAGUE_RULE_DEFENSIVE_SUBSTITUTIONS, .signed_word = &LEAGUE::strategy_defensive_subs},
+    {.rule = LEAGUE_RULE_STEALING, .signed_word = &LEAGUE::strategy_stealing},
+    {.rule = LEAGUE_RULE_HIT_AND_RUN, .signed_word = &LEAGUE::strategy_hit_and_run},
+    {.rule = LEAGUE_RULE_BUNTING, .signed_word = &LEAGUE::strategy_bunting},
+};
+static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
+
+constexpr bool fields_in_rule_order()
+{
+    for (int32_t i = 0; i < LEAGUE_RULE_COUNT; ++i)
+        if (RULE_FIELDS[i].rule != i)
+            return false;
+    return true;
+}
+static_assert(fields_in_rule_order());
+
+const RULE_FIELD* field_of(LEAGUE_RULE rule)
+{
+    return rule >= 0 && rule < LEAGUE_RULE_COUNT ? &RULE_FIELDS[rule] : nullptr;
+}
+
+SUB_LEAGUE* designated_hitter_sub_league(const LEAGUE& league, LEAGUE_RULE rule)
+{
+    if (rule == LEAGUE_RULE_DESIGNATED_HITTER_1)
+        return league.get_sub_league(0);
+    if (rule == LEAGUE_RULE_DESIGNATED_HITTER_2)
+        return league.get_sub_league(1);
+    return nullptr;
+}
+
+void store(LEAGUE& league, const RULE_FIELD& field, int32_t value)
+{
+    if (SUB_LEAGUE* sub_league = designated_hitter_sub_league(league, field.rule))
+        sub_league->designated_hitter = uint8_t(value);
+    else if (field.byte)
+        league.*field.byte = uint8_t(value);
+    else if (field.word)
+        league.*field.word = uint16_t(value);
+    else if (field.signed_word)
+        league.*field.signed_word = int16_t(value);
+    else if (field.number)
+        league.*field.number = value;
+}
+
+// The active roster's rules that lose their meaning without a 40-man
+// roster.
+void end_secondary_roster_rules(LEAGUE& league)
+{
+    league.rules_waiver_period_length = 0;
+    league.rules_minor_league_options = 0;
+    league.rules_rule_5 = 0;
+}
+
+void end_active_roster_rules(LEAGUE& league)
+{
+    league.rules_secondary_roster_limit = 0;
+    league.rules_expanded_roster_limit = 0;
+    league.rules_foreigner_limit = 0;
+    league.rules_foreigner_pitcher_limit = 0;
+    league.rules_foreigner_hitter_limit = 0;
+    end_secondary_roster_rules(league);
+    league.rules_dfa_period_length = 1;
+    league.postseason_roster_rules = 0;
+}
+
+void renew_roster_expansion(DATABASE* database, LEAGUE& league)
+{
+    WORLD* world = database ? database->world : nullptr;
+    if (!world)
+        return;
+    world->mark_events_done(league.league_id, LEAGUE_EVENT_ROSTER_EXPANSION);
+    if (league.rules_expanded_roster_limit == 0)
+        return;
+    const std::string text = std::string(league.abbr.c_str()) + " Roster Expansion";
+    world->add_event(league.roster_expand_date, LEAGUE_EVENT_ROSTER_EXPANSION, league.league_id, text.c_str());
+}
+
+// A league that takes no foreigners draws every new player from its own
+// nations.
+void close_to_foreigners(LEAGUE& league, bool running_game)
+{
+    if (running_game) {
+        league.foreigner_percentage = 0;
+        return;
+    }
+    league.origin_default_random = 0.0;
+    league.origin_draft_pool_random = 0.0;
+    league.intl_amateur_fa_amount = 0;
+    league.intl_discoveries_amount = 0;
+    league.intl_established_fa_amount = 0;
+    league.independent_fa_amount = 0;
+    league.set_default_player_origins(false, false);
+}
+
+void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t value, bool running_game)
+{
+    switch (rule) {
+    case LEAGUE_RULE_ACTIVE_ROSTER:
+        if (value == 0)
+            end_active_roster_rules(league);
+        break;
+    case LEAGUE_RULE_SECONDARY_ROSTER:
+        if (value == 0) {
+            end_secondary_roster_rules(league);
+            if (!running_game)
+                league.rules_dfa_period_length = 1;
+        }
+        break;
+    case LEAGUE_RULE_EXPANDED_ROSTER:
+        if (value == 0)
+            league.postseason_roster_rules = 0;
+        if (running_game)
+            renew_roster_expansion(database, league);
+        break;
+    case LEAGUE_RULE_FOREIGNER_LIMIT:
+        if (value == -1)
+            close_to_foreigners(league, running_game);
+        break;
+    case LEAGUE_RULE_GHOST_PLAYERS:
+        if (value != 0)
+            league.block_fictional_players = 0;
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+int32_t league_rule(const LEAGUE& league, LEAGUE_RULE rule)
+{
+    const RULE_FIELD* field = field_of(rule);
+    if (!field)
+        return 0;
+    if (rule == LEAGUE_RULE_DESIGNATED_HITTER_1 || rule == LEAGUE_RULE_DESIGNATED_HITTER_2) {
+        const SUB_LEAGUE* sub_league = designated_hitter_sub_league(league, rule);
+        return sub_league ? sub_league->designated_hitter : 0;
+    }
+    if (field->byte)
+        return league.*field->byte;
+    if (field->word)
+        return league.*field->word;
+    if (field->signed_word)
+        return league.*field->signed_word;
+    return field->number ? league.*field->number : 0;
+}
+
+int32_t strategy_roster_bound(const LEAGUE& league, bool relievers)
+{
+    const int32_t limit = league.rules_active_roster_limit ? league.rules_active_roster_limit : DEFAULT_ROSTER;
+    return limit - league.rotation_size - (relievers ? 9 : 0);
+}
+
+LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool running_game)
+{
+    const int32_t active = league.rules_active_roster_limit;
+    switch (rule) {
+    case LEAGUE_RULE_AGE_MINIMUM:
+    case LEAGUE_RULE_AGE_MAXIMUM: return {0, 255};
+    case LEAGUE_RULE_ACTIVE_ROSTER:
+    case LEAGUE_RULE_RESERVE_ROSTER: return {15, 50, true};
+    case LEAGUE_RULE_INTERNATIONAL_COMPLEX: return {15, 200};
+    case LEAGUE_RULE_FOREIGNER_LIMIT:
+        // A running league's list runs to one short of a large active roster.
+        return {-1, running_game ? std::max(25, active - 1) : 25};
+    case LEAGUE_RULE_FOREIGN_PITCHERS:
+    case LEAGUE_RULE_FOREIGN_HITTERS: return {0, std::max<int32_t>(0, league.rules_foreigner_limit)};
+    case LEAGUE_RULE_EXPANDED_ROSTER: return {std::max(active, 1), 70, true};
+    case LEAGUE_RULE_SECONDARY_ROSTER: return {std::max(active, 15), 70, true};
+    case LEAGUE_RULE_MIN_SERVICE_DAYS: return {0, 65535};
+    case LEAGUE_RULE_WAIVER_DAYS: return {0, 50};
+    case LEAGUE_RULE_DFA_DAYS: return {2, 50};
+    case LEAGUE_RULE_DISABLED_LIST_DAYS: return {1, 30};
+    case LEAGUE_RULE_ROTATION_SIZE: return {1, 6};
+    case LEAGUE_RULE_ROTATION_MODE: return {0, 3};
+    case LEAGUE_RULE_RELIEVERS_NO_DH:
+    case LEAGUE_RULE_RELIEVERS_DH: return {0, strategy_roster_bound(league, true)};
+    case LEAGUE_RULE_POSITION_PLAYERS_NO_DH:
+    case LEAGUE_RULE_POSITION_PLAYERS_DH: return {0, strategy_roster_bound(league, false)};
+    case LEAGUE_RULE_USE_OF_RELIEVERS:
+    case LEAGUE_RULE_USE_OF_CLOSERS:
+    case LEAGUE_RULE_PITCHER_STAMINA:
+    case LEAGUE_RULE_PINCH_HIT_FOR_PITCHERS:
+    case LEAGUE_RULE_PINCH_HIT_FOR_POSITION_PLAYERS:
+    case LEAGUE_RULE_DEFENSIVE_SUBSTITUTIONS:
+    case LEAGUE_RULE_STEALING:
+    case LEAGUE_RULE_HIT_AND_RUN:
+    case LEAGUE_RULE_BUNTING: return {-2, 2};
+    default: return {0, 1};  // the switches
+    }
+}
+
+bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value, bool running_game,
+                     const char** why)
+{
+    auto refuse = [why](const char* reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const RULE_FIELD* field = field_of(rule);
+    if (!league || !field)
+        return refuse("There is no such league rule.");
+    if ((rule == LEAGUE_RULE_DESIGNATED_HITTER_1 || rule == LEAGUE_RULE_DESIGNATED_HITTER_2) &&
+        !designated_hitter_sub_league(*league, rule))
+        return refuse("The league has no such sub league.");
+    const LEAGUE_RULE_RANGE range = league_rule_range(*league, rule, running_game);
+    const bool in_range = (value >= range.minimum && value <= range.maximum) || (range.zero && value == 0);
+    if (!in_range)
+        return refuse("That value is outside what the rule allows; nothing was changed.");
+    if (rule == LEAGUE_RULE_BLOCK_FICTIONAL && value != 0 && league->allow_ghost_players)
+        return refuse("Fictional players cannot be blocked while ghost players are allowed.");
+    store(*league, *field, int32_t(value));
+    follow_change(database, *league, rule, int32_t(value), running_game);
+    if (running_game && field->manages_rosters && database && database->world)
+        database->world->auto_manage_all_rosters(1);
+    return true;
+}
+
+bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value,
+                             bool running_game, const char** why)
+{
+    if (league && field_of(rule)) {
+        const LEAGUE_RULE_RANGE range = league_rule_range(*league, rule, running_game);
+        if (!(range.zero && value == 0))
+            value = std::clamp<int64_t>(value, range.minimum, std::max(range.minimum, range.maximum));
+    }
+    return set_league_rule(database, league, rule, value, running_game, why);
+}
+
+bool league_has_minor_leagues(const DATABASE* database, const LEAGUE& league)
+{
+    const WORLD* world = database ? database->world : nullptr;
+    if (!world)
+        return false;
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (other && other != &league && !other->deleted && other->parent_league_id == league.league_id &&
+            other->feeding_league_id == 0)
+            return true;
+    }
+    return false;
+}
+
+void settle_league_roster_rules(DATABASE* database, LEAGUE* league, bool running_game)
+{
+    if (!league)
+        return;
+    if (league->rules_expanded_roster_limit != 0 &&
+        league->rules_expanded_roster_limit < league->rules_active_roster_limit)
+        league->rules_expanded_roster_limit = league->rules_active_roster_limit;
+    if (league->allow_ghost_players)
+        league->block_fictional_players = 0;
+    // A running league's 40-man roster is the line between its majors and
+    // its farm: without minor leagues there is none.
+    if (running_game && league->parent_league_id == 0 && !league_has_minor_leagues(database, *league)) {
+        league->rules_secondary_roster_limit = 0;
+        end_secondary_roster_rules(*league);
+        league->rules_dfa_period_length = 0;
+        if (database && database->world)
+            database->world->mark_events_done(league->league_id, LEAGUE_EVENT_RULE_5_DRAFT);
+    }
+}

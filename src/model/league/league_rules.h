@@ -1,0 +1,111 @@
+#pragma once
+// A league's roster rules and its computer managers' strategy as the league
+// settings editor changes them. Every rule is one entry of a field table
+// (its range, whether a running game's rosters are managed again after it
+// changes); set_league_rule checks the value against the range, stores it
+// and carries out the rules that hang on it, so a page never writes one of
+// these fields itself.
+
+#include <cstdint>
+
+class DATABASE;
+class LEAGUE;
+
+enum LEAGUE_RULE : int32_t {
+    // Rosters.
+    LEAGUE_RULE_DESIGNATED_HITTER_1,  // of the first sub-league
+    LEAGUE_RULE_DESIGNATED_HITTER_2,  // of the second
+    LEAGUE_RULE_AGE_MINIMUM,          // 0: none
+    LEAGUE_RULE_AGE_MAXIMUM,          // 0: none
+    LEAGUE_RULE_ACTIVE_ROSTER,        // 0: no limit, else 15 to 50
+    LEAGUE_RULE_RESERVE_ROSTER,       // 0: no limit, else 15 to 50
+    LEAGUE_RULE_INTERNATIONAL_COMPLEX,
+    LEAGUE_RULE_FOREIGNER_LIMIT,  // 0 no limit, -1 none allowed, N at most N
+    LEAGUE_RULE_FOREIGNER_BY_TEAM_NATION,
+    LEAGUE_RULE_FOREIGN_PITCHERS,  // 0: no limit; at most the foreigner limit
+    LEAGUE_RULE_FOREIGN_HITTERS,
+    LEAGUE_RULE_EXPANDED_ROSTER,  // 0: none, else the active size to 70
+    LEAGUE_RULE_POSTSEASON_ROSTER,
+    LEAGUE_RULE_SECONDARY_ROSTER,  // 0: none, else the active size (at least 15) to 70
+    LEAGUE_RULE_MIN_SERVICE_DAYS,
+    LEAGUE_RULE_WAIVER_DAYS,  // 0: no waivers
+    LEAGUE_RULE_DFA_DAYS,
+    LEAGUE_RULE_OPTION_YEARS,
+    LEAGUE_RULE_NO_ASSIGNMENT_REFUSAL,
+    LEAGUE_RULE_GHOST_PLAYERS,
+    LEAGUE_RULE_BLOCK_FICTIONAL,  // refused while ghost players are allowed
+    LEAGUE_RULE_DISABLED_LIST_DAYS,
+    // The computer managers' rosters and tendencies.
+    LEAGUE_RULE_ROTATION_SIZE,
+    LEAGUE_RULE_ROTATION_MODE,
+    LEAGUE_RULE_STARTERS_IN_RELIEF,
+    LEAGUE_RULE_RELIEVERS_NO_DH,         // 0 to strategy_roster_bound(.., true)
+    LEAGUE_RULE_POSITION_PLAYERS_NO_DH,  // 0 to strategy_roster_bound(.., false)
+    LEAGUE_RULE_RELIEVERS_DH,
+    LEAGUE_RULE_POSITION_PLAYERS_DH,
+    LEAGUE_RULE_USE_OF_RELIEVERS,  // the tendencies: -2 very rarely to 2 very often
+    LEAGUE_RULE_USE_OF_CLOSERS,
+    LEAGUE_RULE_PITCHER_STAMINA,
+    LEAGUE_RULE_PINCH_HIT_FOR_PITCHERS,
+    LEAGUE_RULE_PINCH_HIT_FOR_POSITION_PLAYERS,
+    LEAGUE_RULE_DEFENSIVE_SUBSTITUTIONS,
+    LEAGUE_RULE_STEALING,
+    LEAGUE_RULE_HIT_AND_RUN,
+    LEAGUE_RULE_BUNTING,
+    LEAGUE_RULE_COUNT
+};
+
+// The rule's stored value; 0 for a rule the league has not (a second
+// sub-league's designated hitter in a league of one).
+int32_t league_rule(const LEAGUE& league, LEAGUE_RULE rule);
+
+// The lowest and highest value the rule takes now (the bounds of a roster
+// size follow the active size, a foreign pitcher limit the foreigner limit,
+// the composition counts the rotation). A rule whose "none" is 0 below a
+// higher minimum takes 0 too (rule_takes_zero).
+struct LEAGUE_RULE_RANGE {
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    bool zero = false;  // 0 ("no limit", "disabled") is taken besides the range
+};
+LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool running_game);
+
+// The rule takes the value, and what hangs on it follows:
+//  - an active roster of 0 clears the secondary, expanded and foreigner
+//    limits and waivers, sets the DFA period to 1 day and turns options,
+//    post-season rosters and the Rule 5 draft off;
+//  - a secondary roster of 0 ends waivers, options and the Rule 5 draft
+//    (a league being composed also sets the DFA period to 1 day);
+//  - an expanded roster of 0 ends the post-season roster rules; in a running
+//    game the league's pending roster expansion is replaced by one on the
+//    expansion date ("<abbr> Roster Expansion"), or by none;
+//  - no foreigners allowed: a running league's foreigner share becomes 0; a
+//    league being composed draws no foreign or random-origin players and
+//    its origins are rebuilt from its own nations;
+//  - in a running game, the rosters of every team are managed again after a
+//    rule of the rosters' size or make-up.
+// False, nothing changed, without a league, for a rule the league has not,
+// or for a value outside the rule's range (why says so).
+bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value, bool running_game,
+                     const char** why = nullptr);
+
+// The same for a number typed into a field: clamped into the rule's range
+// rather than refused (an age of 300 is stored as 255).
+bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value,
+                             bool running_game, const char** why = nullptr);
+
+// The roster rules made consistent before they are shown: a stored expanded
+// size below the active size rises to it; ghost players allowed clear the
+// block on fictional players; and, in a running game, a top league without
+// minor leagues keeps no 40-man roster (its waivers, DFA period, options and
+// Rule 5 draft go, and its pending Rule 5 drafts are marked done).
+void settle_league_roster_rules(DATABASE* database, LEAGUE* league, bool running_game);
+
+// Some league of the database's world (not marked deleted, not a draft
+// feeder) names the league as its parent.
+bool league_has_minor_leagues(const DATABASE* database, const LEAGUE& league);
+
+// The roster the computer composes: L is the active limit (25 when there
+// is none), R the rotation; relievers run to L - R - 9, position players to
+// L - R (negative: no count fits).
+int32_t strategy_roster_bound(const LEAGUE& league, bool relievers);
