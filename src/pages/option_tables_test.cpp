@@ -217,7 +217,7 @@ protected:
         host.league_id = league_id;
         // The game setup page shows the league's own rows in the overview
         // of its names tab.
-        host.tab = page == SETTINGS_PAGE::SETUP ? LEAGUE_TAB_NAMES : tab.tab_id;
+        host.tab = page == SETTINGS_PAGE::SETUP && tab.tab_id == LEAGUE_TAB_STRUCTURE ? LEAGUE_TAB_NAMES : tab.tab_id;
         return TABLE<SETTINGS_CONTEXT>{
             .name = page == SETTINGS_PAGE::NEW_GAME ? "league tab, new game" : "league tab, game setup",
             .rows = tab.rows,
@@ -277,6 +277,20 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
             written.insert(codes.begin(), codes.end());
         }
     }
+    // The rules a league with a farm hides: a top league of its own, closed
+    // to all but three foreigners, with a history and no ghost players.
+    const int32_t lone = invented(0, 1);
+    ASSERT_GT(lone, 0);
+    LEAGUE* league = database->get_league(lone);
+    league->rules_foreigner_limit = 3;
+    league->historical_league = 1;
+    league->allow_ghost_players = 0;
+    for (const SETTINGS_TAB& tab : league_settings_tabs())
+        if (tab.tab_id == LEAGUE_TAB_RULES) {
+            const std::set<int32_t> codes =
+                walk(league_table(tab, SETTINGS_PAGE::NEW_GAME, lone, OPTION_USER{.creating_game = true}));
+            written.insert(codes.begin(), codes.end());
+        }
     EXPECT_EQ(written, writable);
 
     // One code names one row across the tabs: the editor finds a row by it.

@@ -66,6 +66,7 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_STEALING, .signed_word = &LEAGUE::strategy_stealing},
     {.rule = LEAGUE_RULE_HIT_AND_RUN, .signed_word = &LEAGUE::strategy_hit_and_run},
     {.rule = LEAGUE_RULE_BUNTING, .signed_word = &LEAGUE::strategy_bunting},
+    {.rule = LEAGUE_RULE_HISTORICAL_YEAR, .signed_word = &LEAGUE::historical_year},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -249,6 +250,7 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_STEALING:
     case LEAGUE_RULE_HIT_AND_RUN:
     case LEAGUE_RULE_BUNTING: return {-2, 2};
+    case LEAGUE_RULE_HISTORICAL_YEAR: return {1870, 32767};
     default: return {0, 1};  // the switches
     }
 }

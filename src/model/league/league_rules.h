@@ -52,6 +52,8 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_STEALING,
     LEAGUE_RULE_HIT_AND_RUN,
     LEAGUE_RULE_BUNTING,
+    // The year the era imports read (1870 and later).
+    LEAGUE_RULE_HISTORICAL_YEAR,
     LEAGUE_RULE_COUNT
 };
 

@@ -14,6 +14,8 @@
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_names_tab.h"
+#include "pages/league_settings/league_rules_tab.h"
+#include "pages/league_settings/league_strategy_tab.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
@@ -24,6 +26,8 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
     static const std::vector<SETTINGS_TAB> tabs = {
         league_structure_tab(),
         league_names_tab(),
+        league_rules_tab(),
+        league_strategy_tab(),
     };
     return tabs;
 }

@@ -1,0 +1,309 @@
+// A league's roster and strategy rules through their one operation: what
+// each takes and refuses, what follows a change on either page, and the
+// rules made consistent before they are shown. A top league of two
+// sub-leagues in a world of its own, with a minor league where a case asks.
+
+#include "model/league/league_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/world/world.h"
+
+namespace {
+
+class LeagueRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database->world = new WORLD(database);
+        league = add_league(100, 0);
+        league->abbr.set("NBL");
+        league->sub_leagues.add(new SUB_LEAGUE);
+        league->sub_leagues.add(new SUB_LEAGUE);
+        league->roster_expand_date.set_date(9, 2021, 1);
+    }
+    void TearDown() override { delete database; }
+
+    LEAGUE* add_league(int32_t id, int32_t parent)
+    {
+        auto* made = new LEAGUE;
+        made->league_id = id;
+        made->parent_league_id = parent;
+        database->world->leagues.add(made);
+        return made;
+    }
+    // The league's events of the type not marked done, by their text.
+    std::vector<std::string> pending_events(int32_t type) const
+    {
+        std::vector<std::string> texts;
+        const PTRARRAY& events = database->world->league_events;
+        for (int32_t i = 0; i < events.count; ++i)
+            if (const auto* event = static_cast<const LEAGUE_EVENT*>(events.get(i));
+                event && !event->deleted && event->type == type && event->league_id == league->league_id)
+                texts.emplace_back(event->name.c_str());
+        return texts;
+    }
+    void add_rule_5_draft()
+    {
+        CALENDAR_DATE date;
+        date.set_date(12, 2021, 1);
+        database->world->add_event(date, LEAGUE_EVENT_RULE_5_DRAFT, league->league_id, "NBL Rule 5 Draft");
+    }
+
+    DATABASE* database = new DATABASE("Rules.lg");
+    LEAGUE* league = nullptr;
+};
+
+TEST_F(LeagueRules, EachRuleTakesItsRangeAndRefusesTheRest)
+{
+    league->rules_active_roster_limit = 26;
+    league->rules_foreigner_limit = 3;
+    struct CASE {
+        LEAGUE_RULE rule;
+        int64_t value;
+        bool running;
+        bool taken;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {LEAGUE_RULE_AGE_MINIMUM, 255, false, true, "the byte's top"},
+        {LEAGUE_RULE_AGE_MINIMUM, 256, false, false, "beyond a byte"},
+        {LEAGUE_RULE_ACTIVE_ROSTER, 14, false, false, "below the smallest roster"},
+        {LEAGUE_RULE_ACTIVE_ROSTER, 51, false, false, "beyond the largest roster"},
+        {LEAGUE_RULE_RESERVE_ROSTER, 0, false, true, "no limit"},
+        {LEAGUE_RULE_INTERNATIONAL_COMPLEX, 0, false, false, "a complex always has room"},
+        {LEAGUE_RULE_FOREIGN_PITCHERS, 3, false, true, "up to the foreigner limit"},
+        {LEAGUE_RULE_FOREIGN_PITCHERS, 4, false, false, "beyond the foreigner limit"},
+        {LEAGUE_RULE_FOREIGNER_LIMIT, -2, false, false, "below none allowed"},
+        {LEAGUE_RULE_FOREIGNER_LIMIT, 25, false, true, "the list's end"},
+        {LEAGUE_RULE_FOREIGNER_LIMIT, 26, false, false, "beyond the new game's list"},
+        {LEAGUE_RULE_EXPANDED_ROSTER, 25, false, false, "below the active roster"},
+        {LEAGUE_RULE_EXPANDED_ROSTER, 71, false, false, "beyond 70"},
+        {LEAGUE_RULE_SECONDARY_ROSTER, 26, false, true, "the active roster"},
+        {LEAGUE_RULE_MIN_SERVICE_DAYS, 65536, false, false, "beyond 16 bits"},
+        {LEAGUE_RULE_MIN_SERVICE_DAYS, -1, false, false, "negative days"},
+        {LEAGUE_RULE_DFA_DAYS, 1, false, false, "the list starts at 2 days"},
+        {LEAGUE_RULE_DISABLED_LIST_DAYS, 0, false, false, "the list starts at 1 day"},
+        {LEAGUE_RULE_DISABLED_LIST_DAYS, 30, false, true, "the list's end"},
+        {LEAGUE_RULE_GHOST_PLAYERS, 2, false, false, "a switch is 0 or 1"},
+        {LEAGUE_RULE_ROTATION_SIZE, 7, false, false, "at most a six-man rotation"},
+        {LEAGUE_RULE_BUNTING, -3, false, false, "below very rarely"},
+        {LEAGUE_RULE_COUNT, 0, false, false, "no such rule"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int32_t before = league_rule(*league, c.rule);
+        const char* why = nullptr;
+        EXPECT_EQ(set_league_rule(database, league, c.rule, c.value, c.running, &why), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(league_rule(*league, c.rule), c.value);
+        } else {
+            EXPECT_EQ(league_rule(*league, c.rule), before);
+            EXPECT_NE(why, nullptr);
+        }
+    }
+}
+
+// The foreigner list of a running league reaches one short of a large
+// active roster; a league being composed stops at 25.
+TEST_F(LeagueRules, ARunningLeaguesForeignerLimitFollowsALargeActiveRoster)
+{
+    struct CASE {
+        int32_t active;
+        bool running;
+        int32_t maximum;
+    };
+    for (const CASE& c : {CASE{30, true, 29}, CASE{30, false, 25}, CASE{20, true, 25}, CASE{0, true, 25}}) {
+        SCOPED_TRACE(std::to_string(c.active) + (c.running ? " running" : " composed"));
+        league->rules_active_roster_limit = uint16_t(c.active);
+        EXPECT_EQ(league_rule_range(*league, LEAGUE_RULE_FOREIGNER_LIMIT, c.running).maximum, c.maximum);
+    }
+}
+
+TEST_F(LeagueRules, NoActiveLimitClearsEveryRuleThatHangsOnIt)
+{
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "running" : "composed");
+        league->rules_active_roster_limit = 25;
+        league->rules_secondary_roster_limit = 40;
+        league->rules_expanded_roster_limit = 40;
+        league->rules_foreigner_limit = 5;
+        league->rules_foreigner_pitcher_limit = 2;
+        league->rules_foreigner_hitter_limit = 3;
+        league->rules_waiver_period_length = 3;
+        league->rules_dfa_period_length = 10;
+        league->rules_minor_league_options = league->postseason_roster_rules = league->rules_rule_5 = 1;
+        ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_ACTIVE_ROSTER, 0, running));
+        EXPECT_EQ(league->rules_active_roster_limit, 0);
+        for (const int32_t cleared :
+             {int32_t(league->rules_secondary_roster_limit), int32_t(league->rules_expanded_roster_limit),
+              int32_t(league->rules_foreigner_limit), int32_t(league->rules_foreigner_pitcher_limit),
+              int32_t(league->rules_foreigner_hitter_limit), int32_t(league->rules_waiver_period_length),
+              int32_t(league->rules_minor_league_options), int32_t(league->postseason_roster_rules),
+              int32_t(league->rules_rule_5)})
+            EXPECT_EQ(cleared, 0);
+        EXPECT_EQ(league->rules_dfa_period_length, 1);
+    }
+}
+
+// Only the league being composed puts the DFA period at one day.
+TEST_F(LeagueRules, NoSecondaryRosterEndsWaiversOptionsAndTheRule5Draft)
+{
+    struct CASE {
+        bool running;
+        int32_t dfa_days;
+    };
+    for (const CASE& c : {CASE{false, 1}, CASE{true, 10}}) {
+        SCOPED_TRACE(c.running ? "running" : "composed");
+        league->rules_secondary_roster_limit = 40;
+        league->rules_waiver_period_length = 3;
+        league->rules_dfa_period_length = 10;
+        league->rules_minor_league_options = league->rules_rule_5 = 1;
+        ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_SECONDARY_ROSTER, 0, c.running));
+        EXPECT_EQ(league->rules_waiver_period_length, 0);
+        EXPECT_EQ(league->rules_minor_league_options, 0);
+        EXPECT_EQ(league->rules_rule_5, 0);
+        EXPECT_EQ(league->rules_dfa_period_length, c.dfa_days);
+    }
+}
+
+// A running league's roster expansion is one pending event on the
+// expansion date; a league being composed gets its events with the world.
+TEST_F(LeagueRules, TheExpandedRosterRenewsARunningLeaguesExpansionEvent)
+{
+    league->rules_active_roster_limit = 25;
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_EXPANDED_ROSTER, 40, false));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_ROSTER_EXPANSION).empty());
+
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_EXPANDED_ROSTER, 30, true));
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_EXPANDED_ROSTER, 35, true));
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_ROSTER_EXPANSION), std::vector<std::string>{"NBL Roster Expansion"});
+    const auto* event = database->world->find_event(league->league_id, LEAGUE_EVENT_ROSTER_EXPANSION);
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(event->start_date.equals(league->roster_expand_date));
+
+    league->postseason_roster_rules = 1;
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_EXPANDED_ROSTER, 0, true));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_ROSTER_EXPANSION).empty());
+    EXPECT_EQ(league->postseason_roster_rules, 0);
+}
+
+TEST_F(LeagueRules, NoForeignersClosesTheLeagueAsEachPageDoes)
+{
+    league->foreigner_percentage = 12;
+    league->intl_amateur_fa_amount = league->intl_discoveries_amount = 2;
+    league->origin_default_random = 10.0;
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FOREIGNER_LIMIT, -1, true));
+    EXPECT_EQ(league->foreigner_percentage, 0);
+    EXPECT_EQ(league->intl_amateur_fa_amount, 2) << "a running league keeps its international levels";
+
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FOREIGNER_LIMIT, 0, false));
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FOREIGNER_LIMIT, -1, false));
+    EXPECT_EQ(league->intl_amateur_fa_amount, 0);
+    EXPECT_EQ(league->intl_discoveries_amount, 0);
+    EXPECT_EQ(league->intl_established_fa_amount, 0);
+    EXPECT_EQ(league->independent_fa_amount, 0);
+    EXPECT_EQ(league->origin_default_random, 0.0);
+    EXPECT_EQ(league->origin_draft_pool_random, 0.0);
+}
+
+TEST_F(LeagueRules, GhostPlayersAndTheBlockOnFictionalPlayersExcludeEachOther)
+{
+    league->block_fictional_players = 1;
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_GHOST_PLAYERS, 1, false));
+    EXPECT_EQ(league->block_fictional_players, 0);
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_BLOCK_FICTIONAL, 1, false));
+    EXPECT_EQ(league->block_fictional_players, 0);
+}
+
+TEST_F(LeagueRules, TheSecondDesignatedHitterNeedsASecondSubLeague)
+{
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_DESIGNATED_HITTER_2, 1, false));
+    EXPECT_EQ(league->get_sub_league(1)->designated_hitter, 1);
+    EXPECT_EQ(league->get_sub_league(0)->designated_hitter, 0);
+    LEAGUE* single = add_league(101, 0);
+    single->sub_leagues.add(new SUB_LEAGUE);
+    EXPECT_FALSE(set_league_rule(database, single, LEAGUE_RULE_DESIGNATED_HITTER_2, 1, false));
+    EXPECT_EQ(league_rule(*single, LEAGUE_RULE_DESIGNATED_HITTER_2), 0);
+}
+
+// A typed number is clamped into its field; a listed one is refused.
+TEST_F(LeagueRules, ATypedNumberIsClampedIntoTheRulesRange)
+{
+    struct CASE {
+        LEAGUE_RULE rule;
+        int64_t typed;
+        int32_t stored;
+    };
+    const CASE cases[] = {
+        {LEAGUE_RULE_AGE_MAXIMUM, 300, 255},
+        {LEAGUE_RULE_AGE_MAXIMUM, -4, 0},
+        {LEAGUE_RULE_MIN_SERVICE_DAYS, 70000, 65535},
+        {LEAGUE_RULE_MIN_SERVICE_DAYS, 4000000000LL, 65535},
+        {LEAGUE_RULE_MIN_SERVICE_DAYS, 120, 120},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(set_league_rule_clamped(database, league, c.rule, c.typed, false));
+        EXPECT_EQ(league_rule(*league, c.rule), c.stored);
+    }
+}
+
+TEST_F(LeagueRules, SettlingMakesTheShownRulesConsistent)
+{
+    league->rules_active_roster_limit = 26;
+    league->rules_expanded_roster_limit = 25;
+    league->allow_ghost_players = league->block_fictional_players = 1;
+    league->rules_secondary_roster_limit = 40;
+    add_rule_5_draft();
+    settle_league_roster_rules(database, league, false);
+    EXPECT_EQ(league->rules_expanded_roster_limit, 26);
+    EXPECT_EQ(league->block_fictional_players, 0);
+    EXPECT_EQ(league->rules_secondary_roster_limit, 40) << "a league being composed keeps its 40-man roster";
+
+    // A running league with a minor league keeps it too.
+    LEAGUE* minor = add_league(101, league->league_id);
+    settle_league_roster_rules(database, league, true);
+    EXPECT_EQ(league->rules_secondary_roster_limit, 40);
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_RULE_5_DRAFT).size(), 1u);
+
+    // Without one: no 40-man roster, and no Rule 5 draft is pending.
+    minor->deleted = 1;
+    settle_league_roster_rules(database, league, true);
+    EXPECT_EQ(league->rules_secondary_roster_limit, 0);
+    EXPECT_EQ(league->rules_rule_5, 0);
+    EXPECT_EQ(league->rules_minor_league_options, 0);
+    EXPECT_EQ(league->rules_waiver_period_length, 0);
+    EXPECT_EQ(league->rules_dfa_period_length, 0);
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_RULE_5_DRAFT).empty());
+}
+
+// The composition counts run from 0 to L - R - 9 relievers and L - R
+// position players, L the active limit or 25 without one.
+TEST_F(LeagueRules, TheCompositionCountsFollowTheLimitAndTheRotation)
+{
+    struct CASE {
+        int32_t limit;
+        int16_t rotation;
+        int32_t relievers;
+        int32_t position_players;
+    };
+    for (const CASE& c : {CASE{25, 6, 10, 19}, CASE{0, 5, 11, 20}, CASE{15, 6, 0, 9}, CASE{15, 7, -1, 8}}) {
+        SCOPED_TRACE(std::to_string(c.limit) + "/" + std::to_string(c.rotation));
+        league->rules_active_roster_limit = uint16_t(c.limit);
+        league->rotation_size = c.rotation;
+        EXPECT_EQ(strategy_roster_bound(*league, true), c.relievers);
+        EXPECT_EQ(strategy_roster_bound(*league, false), c.position_players);
+    }
+    league->rules_active_roster_limit = 15;
+    league->rotation_size = 7;
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_RELIEVERS_DH, 0, false)) << "no count fits";
+}
+
+}  // namespace
