@@ -249,7 +249,8 @@ constexpr SETTINGS_ROW check_row(int32_t code, const char* label, LEAGUE_RULE ru
 // rules). Here a row whose change hides or narrows others stands after
 // them, so that a walk that changes each row in turn reaches every one. A
 // row's caption on the game setup page may differ (SETUP_CAPTIONS). The
-// designated hitter's check box reads "Enabled" beside its caption.
+// designated hitter's check box reads "Enabled" beside its caption
+// (check_caption).
 const SETTINGS_ROW RULES_ROWS[] = {
     {.code = ROW_RULES_DESIGNATED_HITTER_1,
      .label = "Sub League 1 Designated Hitter Rule",
@@ -342,6 +343,21 @@ const char* caption_of(const SETTINGS_ROW& row, const SETTINGS_CONTEXT& context)
     return row.label;
 }
 
+// The check boxes that stand beside a caption of their own, and their
+// texts; every other check box is captioned by its row.
+const char* check_caption(int32_t code)
+{
+    static constexpr SETUP_CAPTION CHECKS[] = {
+        {ROW_RULES_DESIGNATED_HITTER_1, "Enabled"},
+        {ROW_RULES_DESIGNATED_HITTER_2, "Enabled"},
+        {ROW_RULES_OPTION_YEARS, "Enable Option Years"},
+    };
+    for (const SETUP_CAPTION& check : CHECKS)
+        if (check.code == code)
+            return check.caption;
+    return nullptr;
+}
+
 void add_row(SETTINGS_BUILD& build, int32_t code)
 {
     const SETTINGS_ROW& row = row_of(code);
@@ -349,8 +365,8 @@ void add_row(SETTINGS_BUILD& build, int32_t code)
     if (cells.empty())
         return;
     const char* caption = caption_of(row, build.context);
-    if (code == ROW_RULES_DESIGNATED_HITTER_1 || code == ROW_RULES_DESIGNATED_HITTER_2) {
-        cells.front().text = "Enabled";
+    if (const char* check = check_caption(code)) {
+        cells.front().text = check;
         cells.insert(cells.begin(), option_label_cell(caption));
     } else {
         cells.front().text = caption;
