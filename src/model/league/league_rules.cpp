@@ -4,6 +4,8 @@
 #include "model/league/league_rules.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -22,6 +24,7 @@ struct RULE_FIELD {
     uint16_t LEAGUE::* word = nullptr;
     int16_t LEAGUE::* signed_word = nullptr;
     int32_t LEAGUE::* number = nullptr;
+    uint32_t LEAGUE::* amount = nullptr;
     // A running game's rosters are managed again after the rule changes.
     bool manages_rosters = false;
 };
@@ -67,6 +70,41 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_HIT_AND_RUN, .signed_word = &LEAGUE::strategy_hit_and_run},
     {.rule = LEAGUE_RULE_BUNTING, .signed_word = &LEAGUE::strategy_bunting},
     {.rule = LEAGUE_RULE_HISTORICAL_YEAR, .signed_word = &LEAGUE::historical_year},
+    {.rule = LEAGUE_RULE_AVERAGE_ATTENDANCE, .amount = &LEAGUE::rules_average_attendance},
+    {.rule = LEAGUE_RULE_VISITING_GATE_SHARE, .byte = &LEAGUE::visiting_gate_share},
+    {.rule = LEAGUE_RULE_FINANCIALS, .byte = &LEAGUE::rules_financials},
+    {.rule = LEAGUE_RULE_RESERVE_CLAUSE, .byte = &LEAGUE::reserve_clause_era},
+    {.rule = LEAGUE_RULE_CUT_SALARY_OWED, .byte = &LEAGUE::cut_salary_owed},
+    {.rule = LEAGUE_RULE_MULTI_YEAR_CONTRACTS, .byte = &LEAGUE::multi_year_contracts},
+    {.rule = LEAGUE_RULE_GUARANTEED_CONTRACTS, .byte = &LEAGUE::guaranteed_contracts},
+    {.rule = LEAGUE_RULE_FREE_AGENCY_YEARS, .word = &LEAGUE::rules_fa_minimum_years},
+    {.rule = LEAGUE_RULE_ARBITRATION_YEARS, .word = &LEAGUE::rules_salary_arbitration_minimum_years},
+    {.rule = LEAGUE_RULE_MINOR_LEAGUE_FREE_AGENCY_YEARS, .word = &LEAGUE::rules_minor_league_fa_minimum_years},
+    {.rule = LEAGUE_RULE_FREE_AGENTS_FROM_OTHER_LEAGUES, .byte = &LEAGUE::rules_free_agents_from_other_leagues},
+    {.rule = LEAGUE_RULE_FREE_AGENTS_LEAVE_LEAGUE, .byte = &LEAGUE::rules_free_agents_leave_other_leagues},
+    {.rule = LEAGUE_RULE_FREE_AGENT_COMPENSATION, .byte = &LEAGUE::rules_fa_compensation},
+    {.rule = LEAGUE_RULE_NATIONAL_MEDIA_CONTRACT, .amount = &LEAGUE::rules_average_national_media_contract},
+    {.rule = LEAGUE_RULE_NATIONAL_MEDIA_FIXED, .byte = &LEAGUE::rules_national_media_contract_fixed},
+    {.rule = LEAGUE_RULE_LOCAL_MEDIA_CONTRACT, .amount = &LEAGUE::average_local_media_contract},
+    {.rule = LEAGUE_RULE_MERCHANDISING_REVENUE, .amount = &LEAGUE::average_merchandising_revenue},
+    {.rule = LEAGUE_RULE_OWNER_DECIDES_BUDGET, .byte = &LEAGUE::rules_owner_decides_budget},
+    {.rule = LEAGUE_RULE_REVENUE_SHARING, .byte = &LEAGUE::rules_revenue_sharing},
+    {.rule = LEAGUE_RULE_SOFT_CAP_PERCENT, .byte = &LEAGUE::soft_cap_percent},
+    {.rule = LEAGUE_RULE_REVENUE_SHARE_PERCENT, .byte = &LEAGUE::tax_percent},
+    {.rule = LEAGUE_RULE_CASH_MAXIMUM, .amount = &LEAGUE::rules_cash_maximum},
+    {.rule = LEAGUE_RULE_DEVELOPMENT_BUDGET, .amount = &LEAGUE::average_development_budget},
+    {.rule = LEAGUE_RULE_SCOUTING_BUDGET, .amount = &LEAGUE::average_scouting_budget},
+    {.rule = LEAGUE_RULE_COACH_SALARY, .amount = &LEAGUE::rules_average_coach_salary},
+    {.rule = LEAGUE_RULE_SALARY_CAP, .amount = &LEAGUE::rules_salary_cap},
+    {.rule = LEAGUE_RULE_MINIMUM_SALARY, .amount = &LEAGUE::rules_minimum_salary},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 0)},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 1)},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 2)},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 3)},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 4)},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 5)},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 6)},
+    {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 7)},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -82,6 +120,16 @@ static_assert(fields_in_rule_order());
 const RULE_FIELD* field_of(LEAGUE_RULE rule)
 {
     return rule >= 0 && rule < LEAGUE_RULE_COUNT ? &RULE_FIELDS[rule] : nullptr;
+}
+
+bool is_player_salary(LEAGUE_RULE rule)
+{
+    return rule >= LEAGUE_RULE_PLAYER_SALARY_FIRST && rule <= LEAGUE_RULE_PLAYER_SALARY_LAST;
+}
+
+bool is_amount(const RULE_FIELD& field)
+{
+    return field.amount || is_player_salary(field.rule);
 }
 
 SUB_LEAGUE* designated_hitter_sub_league(const LEAGUE& league, LEAGUE_RULE rule)
@@ -105,6 +153,10 @@ void store(LEAGUE& league, const RULE_FIELD& field, int32_t value)
         league.*field.signed_word = int16_t(value);
     else if (field.number)
         league.*field.number = value;
+    else if (field.amount)
+        league.*field.amount = uint32_t(value);
+    else if (is_player_salary(field.rule))
+        league.rules_player_salary[field.rule - LEAGUE_RULE_PLAYER_SALARY_FIRST] = uint32_t(value);
 }
 
 // The active roster's rules that lose their meaning without a 40-man
@@ -185,6 +237,23 @@ void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t
         if (value != 0)
             league.block_fictional_players = 0;
         break;
+    case LEAGUE_RULE_RESERVE_CLAUSE:
+        league.rules_fa_minimum_years = value ? 0 : 6;
+        league.rules_salary_arbitration_minimum_years = value ? 0 : 3;
+        break;
+    case LEAGUE_RULE_FREE_AGENCY_YEARS:
+        // Arbitration comes before free agency.
+        if (league.rules_salary_arbitration_minimum_years >= value)
+            league.rules_salary_arbitration_minimum_years = uint16_t(std::max(0, value - 1));
+        break;
+    case LEAGUE_RULE_DEVELOPMENT_BUDGET:
+        if (running_game)
+            league.adjust_development_budgets();
+        break;
+    case LEAGUE_RULE_SCOUTING_BUDGET:
+        if (running_game)
+            league.adjust_scouting_budgets();
+        break;
     default: break;
     }
 }
@@ -206,7 +275,14 @@ int32_t league_rule(const LEAGUE& league, LEAGUE_RULE rule)
         return league.*field->word;
     if (field->signed_word)
         return league.*field->signed_word;
-    return field->number ? league.*field->number : 0;
+    if (field->number)
+        return league.*field->number;
+    // Amounts are kept within 31 bits (league_rule_range).
+    if (field->amount)
+        return int32_t(std::min<uint32_t>(league.*field->amount, INT32_MAX));
+    if (is_player_salary(rule))
+        return int32_t(std::min<uint32_t>(league.rules_player_salary[rule - LEAGUE_RULE_PLAYER_SALARY_FIRST], INT32_MAX));
+    return 0;
 }
 
 int32_t strategy_roster_bound(const LEAGUE& league, bool relievers)
@@ -251,7 +327,20 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_HIT_AND_RUN:
     case LEAGUE_RULE_BUNTING: return {-2, 2};
     case LEAGUE_RULE_HISTORICAL_YEAR: return {1870, 32767};
-    default: return {0, 1};  // the switches
+    case LEAGUE_RULE_VISITING_GATE_SHARE: return {0, 100};
+    case LEAGUE_RULE_CUT_SALARY_OWED: return {0, 4};
+    case LEAGUE_RULE_MULTI_YEAR_CONTRACTS:
+    case LEAGUE_RULE_GUARANTEED_CONTRACTS:
+    case LEAGUE_RULE_REVENUE_SHARING: return {0, 2};
+    case LEAGUE_RULE_FREE_AGENCY_YEARS: return {0, 25};
+    case LEAGUE_RULE_ARBITRATION_YEARS: return {0, std::max(0, league.rules_fa_minimum_years - 1)};
+    case LEAGUE_RULE_MINOR_LEAGUE_FREE_AGENCY_YEARS: return {0, 12};
+    case LEAGUE_RULE_SOFT_CAP_PERCENT:
+    case LEAGUE_RULE_REVENUE_SHARE_PERCENT: return {0, 255};
+    default:
+        if (const RULE_FIELD* field = field_of(rule); field && is_amount(*field))
+            return {0, INT32_MAX};
+        return {0, 1};  // the switches
     }
 }
 
@@ -291,6 +380,17 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
             value = std::clamp<int64_t>(value, range.minimum, std::max(range.minimum, range.maximum));
     }
     return set_league_rule(database, league, rule, value, running_game, why);
+}
+
+bool set_league_ticket_price(LEAGUE* league, double price, const char** why)
+{
+    if (!league || !std::isfinite(price) || price < 0.0 || price > 100000.0) {
+        if (why)
+            *why = "A ticket price is an amount from $0 to $100,000; nothing was changed.";
+        return false;
+    }
+    league->rules_average_ticket_price = price;
+    return true;
 }
 
 bool league_has_minor_leagues(const DATABASE* database, const LEAGUE& league)

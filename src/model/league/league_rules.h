@@ -54,6 +54,36 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_BUNTING,
     // The year the era imports read (1870 and later).
     LEAGUE_RULE_HISTORICAL_YEAR,
+    // Money and service time. Amounts are in the base money unit, 0 and up.
+    LEAGUE_RULE_AVERAGE_ATTENDANCE,
+    LEAGUE_RULE_VISITING_GATE_SHARE,  // percent, 0 to 100
+    LEAGUE_RULE_FINANCIALS,
+    LEAGUE_RULE_RESERVE_CLAUSE,   // on: no free agency, no arbitration
+    LEAGUE_RULE_CUT_SALARY_OWED,  // 0 none, 1 10%, 2 15%, 3 20%, 4 50%
+    LEAGUE_RULE_MULTI_YEAR_CONTRACTS,  // 0 none, 1 star players, 2 random
+    LEAGUE_RULE_GUARANTEED_CONTRACTS,  // the same
+    LEAGUE_RULE_FREE_AGENCY_YEARS,     // 0 (none) to 25
+    LEAGUE_RULE_ARBITRATION_YEARS,     // 0 (none) to one below the free agency's
+    LEAGUE_RULE_MINOR_LEAGUE_FREE_AGENCY_YEARS,  // 0 (none) to 12
+    LEAGUE_RULE_FREE_AGENTS_FROM_OTHER_LEAGUES,
+    LEAGUE_RULE_FREE_AGENTS_LEAVE_LEAGUE,
+    LEAGUE_RULE_FREE_AGENT_COMPENSATION,
+    LEAGUE_RULE_NATIONAL_MEDIA_CONTRACT,
+    LEAGUE_RULE_NATIONAL_MEDIA_FIXED,
+    LEAGUE_RULE_LOCAL_MEDIA_CONTRACT,
+    LEAGUE_RULE_MERCHANDISING_REVENUE,
+    LEAGUE_RULE_OWNER_DECIDES_BUDGET,
+    LEAGUE_RULE_REVENUE_SHARING,  // 0 none, 1 luxury tax, 2 a share of income
+    LEAGUE_RULE_SOFT_CAP_PERCENT,
+    LEAGUE_RULE_REVENUE_SHARE_PERCENT,  // the luxury tax's, or the income's share
+    LEAGUE_RULE_CASH_MAXIMUM,
+    LEAGUE_RULE_DEVELOPMENT_BUDGET,  // 0: no development budgets
+    LEAGUE_RULE_SCOUTING_BUDGET,
+    LEAGUE_RULE_COACH_SALARY,
+    LEAGUE_RULE_SALARY_CAP,  // 0: no cap
+    LEAGUE_RULE_MINIMUM_SALARY,
+    LEAGUE_RULE_PLAYER_SALARY_FIRST,  // the typical salary of quality 0 (poor) ..
+    LEAGUE_RULE_PLAYER_SALARY_LAST = LEAGUE_RULE_PLAYER_SALARY_FIRST + 7,  // .. 7 (super star)
     LEAGUE_RULE_COUNT
 };
 
@@ -84,6 +114,11 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //  - no foreigners allowed: a running league's foreigner share becomes 0; a
 //    league being composed draws no foreign or random-origin players and
 //    its origins are rebuilt from its own nations;
+//  - the reserve clause takes free agency and arbitration away (0 and 0),
+//    and lifting it gives them back at 6 and 3 years; free agency at F
+//    years keeps arbitration below F;
+//  - a running league's teams get new development or scouting budgets
+//    from a new average;
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
@@ -102,6 +137,10 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
 // minor leagues keeps no 40-man roster (its waivers, DFA period, options and
 // Rule 5 draft go, and its pending Rule 5 drafts are marked done).
 void settle_league_roster_rules(DATABASE* database, LEAGUE* league, bool running_game);
+
+// The average ticket price, in the base money unit with its cents. False,
+// nothing changed, for a price below 0, not finite or beyond 100,000.
+bool set_league_ticket_price(LEAGUE* league, double price, const char** why = nullptr);
 
 // Some league of the database's world (not marked deleted, not a draft
 // feeder) names the league as its parent.

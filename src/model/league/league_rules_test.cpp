@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -304,6 +306,84 @@ TEST_F(LeagueRules, TheCompositionCountsFollowTheLimitAndTheRotation)
     league->rules_active_roster_limit = 15;
     league->rotation_size = 7;
     EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_RELIEVERS_DH, 0, false)) << "no count fits";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueRules, TheReserveClauseTakesFreeAgencyAndArbitrationAwayAndBack)
+{
+    league->rules_fa_minimum_years = 5;
+    league->rules_salary_arbitration_minimum_years = 2;
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_RESERVE_CLAUSE, 1, false));
+    EXPECT_EQ(league->rules_fa_minimum_years, 0);
+    EXPECT_EQ(league->rules_salary_arbitration_minimum_years, 0);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_RESERVE_CLAUSE, 0, true));
+    EXPECT_EQ(league->rules_fa_minimum_years, 6);
+    EXPECT_EQ(league->rules_salary_arbitration_minimum_years, 3);
+}
+
+// Arbitration always needs fewer years than free agency.
+TEST_F(LeagueRules, FreeAgencyKeepsArbitrationBelowIt)
+{
+    struct CASE {
+        int32_t arbitration_before;
+        int32_t free_agency;
+        int32_t arbitration_after;
+    };
+    for (const CASE& c : {CASE{5, 4, 3}, CASE{2, 4, 2}, CASE{3, 0, 0}, CASE{1, 1, 0}, CASE{3, 25, 3}}) {
+        SCOPED_TRACE(std::to_string(c.arbitration_before) + " then " + std::to_string(c.free_agency));
+        league->rules_fa_minimum_years = 25;
+        league->rules_salary_arbitration_minimum_years = uint16_t(c.arbitration_before);
+        ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FREE_AGENCY_YEARS, c.free_agency, false));
+        EXPECT_EQ(league->rules_salary_arbitration_minimum_years, c.arbitration_after);
+    }
+    league->rules_fa_minimum_years = 4;
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_ARBITRATION_YEARS, 4, false));
+    EXPECT_TRUE(set_league_rule(database, league, LEAGUE_RULE_ARBITRATION_YEARS, 3, false));
+}
+
+// A typed amount lands within its field: a share of the gate within 100
+// percent, money within 0 and 31 bits, never wrapped into a huge unsigned
+// amount.
+TEST_F(LeagueRules, MoneyAndSharesAreClampedIntoTheirFields)
+{
+    struct CASE {
+        LEAGUE_RULE rule;
+        int64_t typed;
+        int32_t stored;
+    };
+    const CASE cases[] = {
+        {LEAGUE_RULE_VISITING_GATE_SHARE, 150, 100},
+        {LEAGUE_RULE_VISITING_GATE_SHARE, 40, 40},
+        {LEAGUE_RULE_SOFT_CAP_PERCENT, 300, 255},
+        {LEAGUE_RULE_CASH_MAXIMUM, -5, 0},
+        {LEAGUE_RULE_SALARY_CAP, 5000000000LL, INT32_MAX},
+        {LEAGUE_RULE_MINIMUM_SALARY, 500000, 500000},
+        {LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 7), 20000000, 20000000},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(set_league_rule_clamped(database, league, c.rule, c.typed, false));
+        EXPECT_EQ(league_rule(*league, c.rule), c.stored);
+    }
+    EXPECT_EQ(league->rules_player_salary[7], 20000000u);
+    EXPECT_EQ(league->rules_cash_maximum, 0u);
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_VISITING_GATE_SHARE, 101, false))
+        << "a listed value beyond the range is refused, not clamped";
+}
+
+TEST_F(LeagueRules, ATicketPriceKeepsItsCentsAndRefusesNonsense)
+{
+    ASSERT_TRUE(set_league_ticket_price(league, 12.5));
+    EXPECT_EQ(league->rules_average_ticket_price, 12.5);
+    for (const double bad : {-1.0, 1e9, std::nan("")}) {
+        const char* why = nullptr;
+        EXPECT_FALSE(set_league_ticket_price(league, bad, &why));
+        EXPECT_NE(why, nullptr);
+        EXPECT_EQ(league->rules_average_ticket_price, 12.5);
+    }
 }
 
 }  // namespace
