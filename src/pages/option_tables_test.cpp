@@ -79,9 +79,19 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
     switch (row.kind) {
     case OPTION_KIND::CHECK: *out = OPTION_VALUE{now.number ? 0 : 1}; return true;
     case OPTION_KIND::NUMBER: *out = OPTION_VALUE{now.number + 1}; return true;
-    case OPTION_KIND::TEXT:
-        *out = OPTION_VALUE{0, now.text && std::string(now.text) == "Changed" ? "Altered" : "Changed"};
+    case OPTION_KIND::TEXT: {
+        // An amount of money is typed as one: with cents where it shows
+        // them, else whole.
+        const std::string shown = now.text ? now.text : "";
+        if (!shown.empty() && shown[0] == '$') {
+            const bool cents = shown.size() > 3 && shown[shown.size() - 3] == '.';
+            const char* first = cents ? "$12.50" : "$1,234";
+            *out = OPTION_VALUE{0, shown == first ? (cents ? "$7.25" : "$4,321") : first};
+            return true;
+        }
+        *out = OPTION_VALUE{0, shown == "Changed" ? "Altered" : "Changed"};
         return true;
+    }
     case OPTION_KIND::LIST: {
         OPTION_CHOICES choices;
         if (row.choices)
@@ -278,19 +288,23 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         }
     }
     // The rules a league with a farm hides: a top league of its own, closed
-    // to all but three foreigners, with a history and no ghost players.
-    const int32_t lone = invented(0, 1);
-    ASSERT_GT(lone, 0);
-    LEAGUE* league = database->get_league(lone);
-    league->rules_foreigner_limit = 3;
-    league->historical_league = 1;
-    league->allow_ghost_players = 0;
-    for (const SETTINGS_TAB& tab : league_settings_tabs())
-        if (tab.tab_id == LEAGUE_TAB_RULES) {
-            const std::set<int32_t> codes =
-                walk(league_table(tab, SETTINGS_PAGE::NEW_GAME, lone, OPTION_USER{.creating_game = true}));
-            written.insert(codes.begin(), codes.end());
-        }
+    // to all but three foreigners, with a history and no ghost players,
+    // sharing its revenue by a luxury tax or by a share of its income.
+    for (const uint8_t sharing : {1, 2}) {
+        const int32_t lone = invented(0, 1);
+        ASSERT_GT(lone, 0);
+        LEAGUE* league = database->get_league(lone);
+        league->rules_foreigner_limit = 3;
+        league->historical_league = 1;
+        league->allow_ghost_players = 0;
+        league->rules_revenue_sharing = sharing;
+        for (const SETTINGS_TAB& tab : league_settings_tabs())
+            if (tab.tab_id == LEAGUE_TAB_RULES || tab.tab_id == LEAGUE_TAB_FINANCIALS) {
+                const std::set<int32_t> codes =
+                    walk(league_table(tab, SETTINGS_PAGE::NEW_GAME, lone, OPTION_USER{.creating_game = true}));
+                written.insert(codes.begin(), codes.end());
+            }
+    }
     EXPECT_EQ(written, writable);
 
     // One code names one row across the tabs: the editor finds a row by it.

@@ -1,4 +1,4 @@
-// The rules and strategy tabs on the game setup page of the bench's small
+// The rules, financials and strategy tabs on the game setup page of the bench's small
 // game, as the user sees them, and a change made through a real list that
 // reaches the league.
 
@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/league_settings/league_financials_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_strategy_tab.h"
@@ -99,7 +100,8 @@ TEST_F(LeagueRuleTabsPage, GalleryLooks)
         const char* name;
         int32_t tab;
     };
-    for (const CASE& c : {CASE{"league_rules", LEAGUE_TAB_RULES}, CASE{"league_strategy", LEAGUE_TAB_STRATEGY}}) {
+    for (const CASE& c : {CASE{"league_rules", LEAGUE_TAB_RULES}, CASE{"league_financials", LEAGUE_TAB_FINANCIALS},
+                          CASE{"league_strategy", LEAGUE_TAB_STRATEGY}}) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(open_tab(c.tab), nullptr);
         WM_TEST_BENCH::frame();

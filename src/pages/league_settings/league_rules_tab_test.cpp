@@ -240,7 +240,8 @@ TEST_F(LeagueRulesTab, AChangeWritesTheRuleOrIsRefused)
         {"a typed age", NEW_GAME, ROW_RULES_AGE_MINIMUM, 0, "21", true, 21, false},
         {"an age beyond a byte is clamped", NEW_GAME, ROW_RULES_AGE_MAXIMUM, 0, "300", true, 255, false},
         {"an emptied field stores nothing", NEW_GAME, ROW_RULES_AGE_MINIMUM, 0, "", true, 21, false},
-        {"a text without a number stores 0", NEW_GAME, ROW_RULES_AGE_MINIMUM, 0, "abc", true, 0, false},
+        {"a text without a number is refused", NEW_GAME, ROW_RULES_AGE_MINIMUM, 0, "abc", false, 21, false},
+        {"a negative age is clamped to none", NEW_GAME, ROW_RULES_AGE_MINIMUM, 0, "-3", true, 0, false},
         {"service days beyond 16 bits", SETUP, ROW_RULES_SERVICE_DAYS, 0, "99999", true, 65535, false},
         {"an active size the list has not", NEW_GAME, ROW_RULES_ACTIVE_ROSTER, 14, nullptr, false, 25, false},
         {"an active size", NEW_GAME, ROW_RULES_ACTIVE_ROSTER, 26, nullptr, true, 26, true},
@@ -261,6 +262,7 @@ TEST_F(LeagueRulesTab, AChangeWritesTheRuleOrIsRefused)
         EXPECT_EQ(write(c.page, c.code, c.number, c.text), c.stored);
         EXPECT_EQ(field(c.code), c.expected);
         EXPECT_EQ(host.rebuilds > rebuilds, c.rebuilt);
+        // A row no longer shown refuses silently: its control is gone.
         EXPECT_EQ(host.errors.empty(), c.stored || c.code == ROW_RULES_POSTSEASON_ROSTER);
     }
 }

@@ -13,6 +13,7 @@
 #include "model/league/league_settings_changes.h"
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
+#include "pages/league_settings/league_financials_tab.h"
 #include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_strategy_tab.h"
@@ -28,6 +29,7 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
         league_names_tab(),
         league_rules_tab(),
         league_strategy_tab(),
+        league_financials_tab(),
     };
     return tabs;
 }

@@ -609,7 +609,8 @@ TEST_F(NewGamePage, GalleryLooks)
         int32_t tab;
     };
     for (const CASE& c : {CASE{"new_game_structure", LEAGUE_TAB_STRUCTURE}, CASE{"new_game_names", LEAGUE_TAB_NAMES},
-                          CASE{"new_game_rules", LEAGUE_TAB_RULES}, CASE{"new_game_strategy", LEAGUE_TAB_STRATEGY}}) {
+                          CASE{"new_game_rules", LEAGUE_TAB_RULES}, CASE{"new_game_financials", LEAGUE_TAB_FINANCIALS},
+                          CASE{"new_game_strategy", LEAGUE_TAB_STRATEGY}}) {
         SCOPED_TRACE(c.name);
         open({.selected_league_id = ids[0], .league_tab = c.tab});
         WM_TEST_BENCH::frame();
