@@ -13,6 +13,9 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/team/team.h"
+#include "model/transactions/draft.h"
+#include "model/transactions/draft_settings.h"
 #include "model/world/world.h"
 
 namespace {
@@ -105,6 +108,22 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 5)},
     {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 6)},
     {.rule = LEAGUE_RULE(LEAGUE_RULE_PLAYER_SALARY_FIRST + 7)},
+    {.rule = LEAGUE_RULE_RULE_5_DRAFT, .byte = &LEAGUE::rules_rule_5},
+    {.rule = LEAGUE_RULE_TRADING, .byte = &LEAGUE::rules_trading},
+    {.rule = LEAGUE_RULE_TRADES_WITH_OTHER_LEAGUES, .byte = &LEAGUE::rules_trades_other_leagues},
+    {.rule = LEAGUE_RULE_TRADE_RECENT_DRAFTEES, .byte = &LEAGUE::trade_recently_drafted},
+    {.rule = LEAGUE_RULE_VETERAN_TRADE_VETO, .byte = &LEAGUE::veteran_trade_veto},
+    {.rule = LEAGUE_RULE_DRAFT_PICK_TRADING, .byte = &LEAGUE::rules_draft_pick_trading},
+    {.rule = LEAGUE_RULE_AMATEUR_DRAFT, .byte = &LEAGUE::rules_amateur_draft},
+    {.rule = LEAGUE_RULE_PREDEFINED_DRAFT_VALUES, .byte = &LEAGUE::predefined_draft_value},
+    {.rule = LEAGUE_RULE_DRAFT_ROUNDS, .word = &LEAGUE::rules_amateur_draft_rounds},
+    {.rule = LEAGUE_RULE_GENERATED_ROUNDS, .byte = &LEAGUE::draft_generate_rounds},
+    {.rule = LEAGUE_RULE_POOL_REVEAL_DAYS, .byte = &LEAGUE::draft_pool_reveal_days},
+    {.rule = LEAGUE_RULE_FEEDING_ADDS_PLAYERS, .byte = &LEAGUE::draft_additional_players},
+    {.rule = LEAGUE_RULE_DRAFTEE_SIGNING, .byte = &LEAGUE::advanced_draftee_signing},
+    {.rule = LEAGUE_RULE_SLOT_BONUS_BASELINE, .number = &LEAGUE::slot_bonus_baseline},
+    {.rule = LEAGUE_RULE_CBA_2012, .byte = &LEAGUE::cba_2012_rules},
+    {.rule = LEAGUE_RULE_FED_LEAGUE, .signed_word = &LEAGUE::feeding_into_league_id},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -192,6 +211,73 @@ void renew_roster_expansion(DATABASE* database, LEAGUE& league)
     world->add_event(league.roster_expand_date, LEAGUE_EVENT_ROSTER_EXPANSION, league.league_id, text.c_str());
 }
 
+// The event of the type, renewed: the pending ones marked done, a new one on
+// the date when the rule is on.
+void renew_event(WORLD* world, const LEAGUE& league, int32_t type, bool on, const CALENDAR_DATE& date,
+                 const std::string& text)
+{
+    if (!world)
+        return;
+    world->mark_events_done(league.league_id, type);
+    if (on)
+        world->add_event(date, type, league.league_id, text.c_str());
+}
+
+std::string with_abbreviation(const LEAGUE& league, const char* text)
+{
+    return std::string(league.abbr.c_str()) + text;
+}
+
+// The first-year draft and the publication of its pool, 30 days before it
+// or, when that day has passed, on the draft's day.
+void renew_amateur_draft_events(WORLD* world, const LEAGUE& league)
+{
+    if (!world)
+        return;
+    const bool on = league.rules_amateur_draft != 0;
+    renew_event(world, league, LEAGUE_EVENT_FIRST_YEAR_DRAFT, on, league.draft_date,
+                std::to_string(league.season_year) + " " + with_abbreviation(league, " First Year Player Draft"));
+    CALENDAR_DATE published = league.draft_date;
+    published.subtract_days(30);
+    if (world->current_date.is_later_than(published))
+        published = league.draft_date;
+    renew_event(world, league, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED, on, published,
+                with_abbreviation(league, " First Year Player Draft Pool is published"));
+}
+
+void follow_draft_rule(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t value, bool running_game)
+{
+    WORLD* world = database ? database->world : nullptr;
+    if (rule == LEAGUE_RULE_DRAFT_ROUNDS) {
+        // The draft record carries the rounds the league holds.
+        if (DRAFT* draft = draft_of_kind(league, DRAFT_TYPE_FIRST_YEAR))
+            draft->rounds = int16_t(value);
+        return;
+    }
+    if (!running_game || !world)
+        return;
+    switch (rule) {
+    case LEAGUE_RULE_RULE_5_DRAFT:
+        if (value)
+            league.rule_5_draft_date.set_year(world->current_date.year);
+        renew_event(world, league, LEAGUE_EVENT_RULE_5_DRAFT, value != 0, league.rule_5_draft_date, "Rule 5 Draft");
+        break;
+    case LEAGUE_RULE_TRADING:
+        renew_event(world, league, LEAGUE_EVENT_TRADING_DEADLINE, value != 0, league.trade_deadline_date,
+                    "Trading Deadline");
+        break;
+    case LEAGUE_RULE_AMATEUR_DRAFT: renew_amateur_draft_events(world, league); break;
+    case LEAGUE_RULE_POOL_REVEAL_DAYS: {
+        CALENDAR_DATE published = league.draft_date;
+        published.subtract_days(value);
+        renew_event(world, league, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED, true, published,
+                    with_abbreviation(league, " First Year Player Draft Pool Is Published"));
+        break;
+    }
+    default: break;
+    }
+}
+
 // A league that takes no foreigners draws every new player from its own
 // nations.
 void close_to_foreigners(LEAGUE& league, bool running_game)
@@ -254,8 +340,18 @@ void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t
         if (running_game)
             league.adjust_scouting_budgets();
         break;
-    default: break;
+    default: follow_draft_rule(database, league, rule, value, running_game); break;
     }
+}
+
+// The league a league's players may feed: another top league, not marked
+// deleted, that feeds no draft itself.
+bool may_be_fed(const DATABASE* database, const LEAGUE& league, int32_t fed_id)
+{
+    if (fed_id == 0)
+        return true;
+    const LEAGUE* fed = database ? database->get_league(fed_id) : nullptr;
+    return fed && fed != &league && !fed->deleted && fed->parent_league_id == 0 && fed->feeding_league_id == 0;
 }
 
 }  // namespace
@@ -337,6 +433,11 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_MINOR_LEAGUE_FREE_AGENCY_YEARS: return {0, 12};
     case LEAGUE_RULE_SOFT_CAP_PERCENT:
     case LEAGUE_RULE_REVENUE_SHARE_PERCENT: return {0, 255};
+    case LEAGUE_RULE_DRAFT_ROUNDS: return {1, running_game ? 100 : 50};
+    case LEAGUE_RULE_GENERATED_ROUNDS: return {0, 150};
+    case LEAGUE_RULE_POOL_REVEAL_DAYS: return {5, 75};
+    case LEAGUE_RULE_SLOT_BONUS_BASELINE: return {0, INT32_MAX};
+    case LEAGUE_RULE_FED_LEAGUE: return {0, INT16_MAX};
     default:
         if (const RULE_FIELD* field = field_of(rule); field && is_amount(*field))
             return {0, INT32_MAX};
@@ -364,6 +465,10 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
         return refuse("That value is outside what the rule allows; nothing was changed.");
     if (rule == LEAGUE_RULE_BLOCK_FICTIONAL && value != 0 && league->allow_ghost_players)
         return refuse("Fictional players cannot be blocked while ghost players are allowed.");
+    if (rule == LEAGUE_RULE_POOL_REVEAL_DAYS && value % 5 != 0)
+        return refuse("The draft pool is published in steps of 5 days; nothing was changed.");
+    if (rule == LEAGUE_RULE_FED_LEAGUE && !may_be_fed(database, *league, int32_t(value)))
+        return refuse("That league cannot take this league's players into its draft pool.");
     store(*league, *field, int32_t(value));
     follow_change(database, *league, rule, int32_t(value), running_game);
     if (running_game && field->manages_rosters && database && database->world)
@@ -380,6 +485,45 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
             value = std::clamp<int64_t>(value, range.minimum, std::max(range.minimum, range.maximum));
     }
     return set_league_rule(database, league, rule, value, running_game, why);
+}
+
+int32_t suggested_generated_rounds(const DATABASE* database, const LEAGUE& league, bool running_game)
+{
+    if (!database)
+        return 0;
+    // The league's clubs in the page's own database: a league being
+    // composed is not in the current one.
+    int32_t clubs = 0;
+    for (int32_t s = 0; const SUB_LEAGUE* sub_league = league.get_sub_league(s); ++s)
+        for (int32_t d = 0; const DIVISION* division = sub_league->get_division(d); ++d)
+            for (int32_t t = 0; t < division->team_ids.count; ++t)
+                if (const TEAM* team = database->get_team(division->get_team_id(t)); team && !team->deleted)
+                    ++clubs;
+    if (clubs == 0)
+        return 0;
+    int32_t affiliates = 0;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(database->teams.get(i));
+        if (!team || team->parent_team_id == 0 || (running_game && team->deleted))
+            continue;
+        const TEAM* parent = database->get_team(team->parent_team_id);
+        if (parent && parent->league_id == league.league_id)
+            ++affiliates;
+    }
+    if (affiliates == 0)
+        return 5;
+    return int32_t(std::lround(double(affiliates) / clubs)) * 5;
+}
+
+bool league_draft_is_fed(const DATABASE* database, const LEAGUE& league)
+{
+    const WORLD* world = database ? database->world : nullptr;
+    for (int32_t i = 0; world && i < world->leagues.count; ++i)
+        if (const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i));
+            other && other != &league &&
+            (other->feeding_league_id == league.league_id || other->feeding_into_league_id == league.league_id))
+            return true;
+    return false;
 }
 
 bool set_league_ticket_price(LEAGUE* league, double price, const char** why)

@@ -84,6 +84,23 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_MINIMUM_SALARY,
     LEAGUE_RULE_PLAYER_SALARY_FIRST,  // the typical salary of quality 0 (poor) ..
     LEAGUE_RULE_PLAYER_SALARY_LAST = LEAGUE_RULE_PLAYER_SALARY_FIRST + 7,  // .. 7 (super star)
+    // Trades and drafts.
+    LEAGUE_RULE_RULE_5_DRAFT,
+    LEAGUE_RULE_TRADING,
+    LEAGUE_RULE_TRADES_WITH_OTHER_LEAGUES,
+    LEAGUE_RULE_TRADE_RECENT_DRAFTEES,
+    LEAGUE_RULE_VETERAN_TRADE_VETO,  // the 10/5 rule
+    LEAGUE_RULE_DRAFT_PICK_TRADING,
+    LEAGUE_RULE_AMATEUR_DRAFT,
+    LEAGUE_RULE_PREDEFINED_DRAFT_VALUES,
+    LEAGUE_RULE_DRAFT_ROUNDS,     // 1 to 50 (a running league: 100), the first-year draft's too
+    LEAGUE_RULE_GENERATED_ROUNDS,  // 0 to 150
+    LEAGUE_RULE_POOL_REVEAL_DAYS,  // 5 to 75, in steps of 5
+    LEAGUE_RULE_FEEDING_ADDS_PLAYERS,
+    LEAGUE_RULE_DRAFTEE_SIGNING,
+    LEAGUE_RULE_SLOT_BONUS_BASELINE,
+    LEAGUE_RULE_CBA_2012,
+    LEAGUE_RULE_FED_LEAGUE,  // 0, or another top league that feeds no draft
     LEAGUE_RULE_COUNT
 };
 
@@ -119,6 +136,10 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    years keeps arbitration below F;
 //  - a running league's teams get new development or scouting budgets
 //    from a new average;
+//  - a running league's calendar follows its draft and trade switches: the
+//    Rule 5 draft (on this year's date), the trading deadline, the first-year
+//    draft and the publication of its pool (30 days before the draft, or
+//    on it when that day has passed), and the pool's reveal days;
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
@@ -137,6 +158,15 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
 // minor leagues keeps no 40-man roster (its waivers, DFA period, options and
 // Rule 5 draft go, and its pending Rule 5 drafts are marked done).
 void settle_league_roster_rules(DATABASE* database, LEAGUE* league, bool running_game);
+
+// The draft rounds the league's own and affiliated teams need for a pool
+// that does not run dry: the affiliates per team, rounded, times 5 (5
+// without affiliates); 0 for a league without teams (no advice).
+int32_t suggested_generated_rounds(const DATABASE* database, const LEAGUE& league, bool running_game);
+
+// Another league feeds the league's draft (as a draft feeder, or by
+// feeding its pool).
+bool league_draft_is_fed(const DATABASE* database, const LEAGUE& league);
 
 // The average ticket price, in the base money unit with its cents. False,
 // nothing changed, for a price below 0, not finite or beyond 100,000.

@@ -15,6 +15,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 
 namespace {
@@ -384,6 +385,95 @@ TEST_F(LeagueRules, ATicketPriceKeepsItsCentsAndRefusesNonsense)
         EXPECT_NE(why, nullptr);
         EXPECT_EQ(league->rules_average_ticket_price, 12.5);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first-year draft's events follow the switch in a running league: the
+// draft on its date, its pool published 30 days before (or on the draft's
+// day once that has passed), and moved by the reveal days.
+TEST_F(LeagueRules, TheAmateurDraftsEventsFollowItsSwitchesInARunningLeague)
+{
+    league->season_year = 2021;
+    league->draft_date.set_date(6, 2021, 1);
+    league->rules_amateur_draft = 0;
+    auto pool_date = [this] {
+        const PTRARRAY& events = database->world->league_events;
+        for (int32_t i = 0; i < events.count; ++i)
+            if (const auto* event = static_cast<const LEAGUE_EVENT*>(events.get(i));
+                event && !event->deleted && event->type == LEAGUE_EVENT_DRAFT_POOL_PUBLISHED)
+                return std::to_string(event->start_date.month) + "/" + std::to_string(event->start_date.day);
+        return std::string("none");
+    };
+    struct CASE {
+        const char* why;
+        int32_t today_month, today_day;
+        LEAGUE_RULE rule;
+        int32_t value;
+        const char* published;
+    };
+    const CASE cases[] = {
+        {"enabled in March", 3, 1, LEAGUE_RULE_AMATEUR_DRAFT, 1, "5/2"},
+        {"20 reveal days", 3, 1, LEAGUE_RULE_POOL_REVEAL_DAYS, 20, "5/12"},
+        {"disabled", 3, 1, LEAGUE_RULE_AMATEUR_DRAFT, 0, "none"},
+        {"enabled after the publication's day", 5, 20, LEAGUE_RULE_AMATEUR_DRAFT, 1, "6/1"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->current_date.set_date(c.today_month, 2021, c.today_day);
+        ASSERT_TRUE(set_league_rule(database, league, c.rule, c.value, true));
+        EXPECT_EQ(pool_date(), c.published);
+    }
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_FIRST_YEAR_DRAFT),
+              std::vector<std::string>{"2021 NBL First Year Player Draft"});
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED),
+              std::vector<std::string>{"NBL First Year Player Draft Pool is published"});
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_POOL_REVEAL_DAYS, 12, true)) << "steps of 5 days";
+}
+
+TEST_F(LeagueRules, TheSuggestedRoundsFollowTheAffiliatesPerTeam)
+{
+    auto* division = new DIVISION;
+    league->get_sub_league(0)->divisions.add(division);
+    std::vector<TEAM*> clubs;
+    for (int32_t i = 0; i < 30; ++i) {
+        auto* team = new TEAM("Club", "CLB", "Clubs");
+        database->add_team(team);
+        team->league_id = league->league_id;
+        division->add_team_id(team->team_id);
+        clubs.push_back(team);
+    }
+    EXPECT_EQ(suggested_generated_rounds(database, *league, true), 5) << "no affiliates";
+    for (int32_t i = 0; i < 150; ++i) {
+        auto* farm = new TEAM("Farm", "FRM", "Farmers");
+        database->add_team(farm);
+        farm->league_id = 999;
+        farm->parent_team_id = clubs[i % 30]->team_id;
+    }
+    EXPECT_EQ(suggested_generated_rounds(database, *league, true), 25);
+    LEAGUE* empty = add_league(102, 0);
+    EXPECT_EQ(suggested_generated_rounds(database, *empty, true), 0) << "no teams, no advice";
+}
+
+TEST_F(LeagueRules, OnlyAnotherTopLeagueThatFeedsNoDraftCanBeFed)
+{
+    LEAGUE* other = add_league(102, 0);
+    LEAGUE* minor = add_league(103, 100);
+    LEAGUE* feeder = add_league(104, 0);
+    feeder->feeding_league_id = 102;
+    LEAGUE* gone = add_league(105, 0);
+    gone->deleted = 1;
+    for (const LEAGUE* refused : {minor, feeder, gone, league}) {
+        SCOPED_TRACE(refused->league_id);
+        EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_FED_LEAGUE, refused->league_id, false));
+    }
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_FED_LEAGUE, 777, false)) << "no such league";
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FED_LEAGUE, other->league_id, false));
+    EXPECT_EQ(league->feeding_into_league_id, other->league_id);
+    EXPECT_TRUE(league_draft_is_fed(database, *other));
+    EXPECT_FALSE(league_draft_is_fed(database, *league));
 }
 
 }  // namespace
