@@ -289,7 +289,8 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
     }
     // The rules a league with a farm hides: a top league of its own, closed
     // to all but three foreigners, with a history and no ghost players,
-    // sharing its revenue by a luxury tax or by a share of its income.
+    // sharing its revenue by a luxury tax or by a share of its income,
+    // generating its rookies, its draft fed by the first league's players.
     for (const uint8_t sharing : {1, 2}) {
         const int32_t lone = invented(0, 1);
         ASSERT_GT(lone, 0);
@@ -298,6 +299,8 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         league->historical_league = 1;
         league->allow_ghost_players = 0;
         league->rules_revenue_sharing = sharing;
+        league->rules_historical_import_rookies = 0;
+        database->get_league(top)->feeding_into_league_id = int16_t(lone);
         for (const SETTINGS_TAB& tab : league_settings_tabs())
             if (tab.tab_id == LEAGUE_TAB_RULES || tab.tab_id == LEAGUE_TAB_FINANCIALS) {
                 const std::set<int32_t> codes =

@@ -560,6 +560,9 @@ void settle_league_roster_rules(DATABASE* database, LEAGUE* league, bool running
         league->rules_expanded_roster_limit = league->rules_active_roster_limit;
     if (league->allow_ghost_players)
         league->block_fictional_players = 0;
+    // Without an amateur draft there are no picks to trade.
+    if (league->rules_trading && !league->rules_amateur_draft)
+        league->rules_draft_pick_trading = 0;
     // A running league's 40-man roster is the line between its majors and
     // its farm: without minor leagues there is none.
     if (running_game && league->parent_league_id == 0 && !league_has_minor_leagues(database, *league)) {

@@ -154,7 +154,8 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
 
 // The roster rules made consistent before they are shown: a stored expanded
 // size below the active size rises to it; ghost players allowed clear the
-// block on fictional players; and, in a running game, a top league without
+// block on fictional players; a league without an amateur draft trades no
+// picks; and, in a running game, a top league without
 // minor leagues keeps no 40-man roster (its waivers, DFA period, options and
 // Rule 5 draft go, and its pending Rule 5 drafts are marked done).
 void settle_league_roster_rules(DATABASE* database, LEAGUE* league, bool running_game);

@@ -5,10 +5,14 @@
 #include "pages/league_settings/league_rules_tab.h"
 
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/database/database.h"
 #include "model/league/league_rules.h"
+#include "model/world/world.h"
+#include "platform/message_boxes.h"
 #include "pages/league_settings/league_rule_rows.h"
 
 namespace {
@@ -107,6 +111,70 @@ bool block_enabled(const SETTINGS_CONTEXT& context)
     return !context.league->allow_ghost_players;
 }
 
+bool in_preseason(const SETTINGS_CONTEXT& context)
+{
+    return context.league->league_state == LEAGUE_STATE_PRESEASON;
+}
+
+// A running league changes its drafts only between seasons.
+bool draft_switch_enabled(const SETTINGS_CONTEXT& context)
+{
+    return !settings_running_game(context) || in_preseason(context);
+}
+
+bool rule_5_shown(const SETTINGS_CONTEXT& context)
+{
+    return secondary_roster_set(context);
+}
+
+bool trading_on(const SETTINGS_CONTEXT& context)
+{
+    return top_league(context) && context.league->rules_trading != 0;
+}
+
+bool pick_trading_shown(const SETTINGS_CONTEXT& context)
+{
+    return trading_on(context) && context.league->rules_amateur_draft != 0;
+}
+
+bool draft_on(const SETTINGS_CONTEXT& context)
+{
+    return top_league(context) && context.league->rules_amateur_draft != 0;
+}
+
+bool predefined_values_shown(const SETTINGS_CONTEXT& context)
+{
+    return draft_on(context) && context.league->historical_league;
+}
+
+// A league whose rookies come from the historical files generates none.
+bool generated_rounds_shown(const SETTINGS_CONTEXT& context)
+{
+    return draft_on(context) && !context.league->rules_historical_import_rookies;
+}
+
+bool feeding_mode_shown(const SETTINGS_CONTEXT& context)
+{
+    return draft_on(context) && league_draft_is_fed(context.database, *context.league);
+}
+
+bool slot_bonus_shown(const SETTINGS_CONTEXT& context)
+{
+    return draft_on(context) && context.league->advanced_draftee_signing != 0;
+}
+
+// The 2012 rules concern free agents and draft picks alike.
+bool cba_shown(const SETTINGS_CONTEXT& context)
+{
+    return draft_on(context) && context.league->rules_fa_minimum_years > 0;
+}
+
+// A feeder is bound to the league it feeds.
+bool fed_league_enabled(const SETTINGS_CONTEXT& context)
+{
+    return context.league->feeding_league_id == 0;
+}
+
 // ---- Choices -------------------------------------------------------------------
 
 // The lowest minor league stocks the farm; its clubs need no limit.
@@ -187,6 +255,43 @@ void disabled_list_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
     add_count_choices(out, 1, 30, " Days");
 }
 
+void draft_round_choices(const SETTINGS_CONTEXT& context, SETTINGS_CHOICES* out)
+{
+    add_count_choices(out, 1,
+                      league_rule_range(*context.league, LEAGUE_RULE_DRAFT_ROUNDS, settings_running_game(context)).maximum,
+                      "");
+}
+
+void generated_round_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
+{
+    add_count_choices(out, 0, 150, "");
+}
+
+void reveal_day_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
+{
+    for (int32_t days = 5; days <= 75; days += 5)
+        out->push_back({std::to_string(days) + " days prior to draft", days});
+}
+
+void feeding_mode_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
+{
+    *out = {{"Feeder League + Additional Players", 1}, {"Feeder League Players only", 0}};
+}
+
+// "None", then every other top league that feeds no draft, in the world's
+// order.
+void fed_league_choices(const SETTINGS_CONTEXT& context, SETTINGS_CHOICES* out)
+{
+    out->push_back({"None", 0});
+    const WORLD* world = context.database ? context.database->world : nullptr;
+    for (int32_t i = 0; world && i < world->leagues.count; ++i) {
+        const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (other && other != context.league && !other->deleted && other->parent_league_id == 0 &&
+            other->feeding_league_id == 0)
+            out->push_back({other->name.c_str(), other->league_id});
+    }
+}
+
 // ---- Operations ------------------------------------------------------------------
 
 // The game setup page shows what follows these switches at once.
@@ -196,6 +301,30 @@ OPTION_REPORT put_rule_rebuilt_on_setup(const SETTINGS_CONTEXT& context, int32_t
     if (report.result == OPTION_RESULT::STORED && settings_running_game(context))
         report.result = OPTION_RESULT::REBUILD;
     return report;
+}
+
+// A pool too small for the league's farms is taken, and said so.
+OPTION_REPORT put_generated_rounds(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value)
+{
+    OPTION_REPORT report = put_league_rule_value(context, rule, value);
+    if (!report.stored())
+        return report;
+    const int32_t suggested =
+        suggested_generated_rounds(context.database, *context.league, settings_running_game(context));
+    if (context.league->draft_generate_rounds < suggested) {
+        const std::string text = "The size of the player draft pool is very low. This may result in the league "
+                                 "running out of players in the long term. The suggested number of rounds is " +
+                                 std::to_string(suggested) + "!";
+        msgbox("Warning!", text.c_str());
+    }
+    return report;
+}
+
+// A feeder shows the league it feeds.
+OPTION_VALUE get_fed_league(const SETTINGS_CONTEXT& context, int32_t)
+{
+    const LEAGUE& league = *context.league;
+    return settings_number(league.feeding_league_id ? league.feeding_league_id : league.feeding_into_league_id);
 }
 
 // ---- The rows --------------------------------------------------------------------
@@ -300,6 +429,16 @@ const SETTINGS_ROW RULES_ROWS[] = {
               block_shown, false, block_enabled),
     check_row(ROW_RULES_GHOST_PLAYERS, "Allow incomplete minor league rosters (ghost players)",
               LEAGUE_RULE_GHOST_PLAYERS, ghosts_shown, true),
+    {.code = ROW_RULES_RULE_5_DRAFT,
+     .label = "Rule 5 Draft",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_RULE_5_DRAFT,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = rule_5_shown,
+     .enabled = draft_switch_enabled,
+     .rebuild = true},
     {.code = ROW_RULES_SECONDARY_ROSTER,
      .label = "Secondary (40-Man) Roster Size",
      .kind = OPTION_KIND::LIST,
@@ -311,6 +450,108 @@ const SETTINGS_ROW RULES_ROWS[] = {
      .shown = active_limit_set,
      .enabled = secondary_enabled,
      .rebuild = true},
+    check_row(ROW_RULES_TRADES_WITH_OTHER_LEAGUES, "Trades with other Major Leagues",
+              LEAGUE_RULE_TRADES_WITH_OTHER_LEAGUES, trading_on, true),
+    {.code = ROW_RULES_TRADE_RECENT_DRAFTEES,
+     .label = "Allow trading of recently drafted players",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_TRADE_RECENT_DRAFTEES,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = trading_on,
+     .rebuild = true},
+    {.code = ROW_RULES_VETERAN_TRADE_VETO,
+     .label = "10/5 rule (veterans have right to veto trades)",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_VETERAN_TRADE_VETO,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = trading_on,
+     .rebuild = true},
+    check_row(ROW_RULES_DRAFT_PICK_TRADING, "Allow draft pick trading", LEAGUE_RULE_DRAFT_PICK_TRADING,
+              pick_trading_shown, true),
+    {.code = ROW_RULES_TRADING,
+     .label = "Player Trades",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_TRADING,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = top_league,
+     .rebuild = true},
+    {.code = ROW_RULES_PREDEFINED_DRAFT_VALUES,
+     .label = "Use pre-defined draft value for AI",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_PREDEFINED_DRAFT_VALUES,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = predefined_values_shown,
+     .rebuild = true},
+    list_row(ROW_RULES_DRAFT_ROUNDS, "Amateur Draft Number of Rounds", LEAGUE_RULE_DRAFT_ROUNDS, draft_round_choices,
+             draft_on, true),
+    {.code = ROW_RULES_GENERATED_ROUNDS,
+     .label = "Generate Players for X Rounds",
+     .kind = OPTION_KIND::LIST,
+     .option = LEAGUE_RULE_GENERATED_ROUNDS,
+     .get = get_league_rule_value,
+     .set = put_generated_rounds,
+     .may = SETTINGS_MAY,
+     .choices = generated_round_choices,
+     .shown = generated_rounds_shown,
+     .rebuild = true},
+    list_row(ROW_RULES_POOL_REVEAL_DAYS, "Amateur Draft Pool Reveal Date", LEAGUE_RULE_POOL_REVEAL_DAYS,
+             reveal_day_choices, draft_on, false),
+    list_row(ROW_RULES_FEEDING_MODE, "Draft Feeding Mode", LEAGUE_RULE_FEEDING_ADDS_PLAYERS, feeding_mode_choices,
+             feeding_mode_shown, false),
+    {.code = ROW_RULES_SLOT_BONUS_BASELINE,
+     .label = "Slot Bonus Baseline",
+     .kind = OPTION_KIND::TEXT,
+     .option = LEAGUE_RULE_SLOT_BONUS_BASELINE,
+     .get = get_league_rule_money,
+     .set = put_league_rule_money,
+     .may = SETTINGS_MAY,
+     .shown = slot_bonus_shown,
+     .maximum_length = 20},
+    {.code = ROW_RULES_DRAFTEE_SIGNING,
+     .label = "Enable Advanced Draftee Signing (Signing Bonus Negotiations)",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_DRAFTEE_SIGNING,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = draft_on,
+     .rebuild = true},
+    {.code = ROW_RULES_CBA_2012,
+     .label = "Enable 2012 CBA rule changes",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_CBA_2012,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = cba_shown},
+    {.code = ROW_RULES_AMATEUR_DRAFT,
+     .label = "Amateur Draft",
+     .kind = OPTION_KIND::CHECK,
+     .option = LEAGUE_RULE_AMATEUR_DRAFT,
+     .get = get_league_rule_value,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .shown = top_league,
+     .enabled = draft_switch_enabled,
+     .rebuild = true},
+    {.code = ROW_RULES_FED_LEAGUE,
+     .label = "Select fed League:",
+     .kind = OPTION_KIND::LIST,
+     .option = LEAGUE_RULE_FED_LEAGUE,
+     .get = get_fed_league,
+     .set = put_league_rule_value,
+     .may = SETTINGS_MAY,
+     .choices = fed_league_choices,
+     .shown = top_league,
+     .enabled = fed_league_enabled},
     list_row(ROW_RULES_DISABLED_LIST, "Disabled List Length", LEAGUE_RULE_DISABLED_LIST_DAYS, disabled_list_choices,
              nullptr, false),
     list_row(ROW_RULES_ACTIVE_ROSTER, "Active Roster Size", LEAGUE_RULE_ACTIVE_ROSTER, active_choices, nullptr, true),
@@ -351,6 +592,10 @@ const char* check_caption(int32_t code)
         {ROW_RULES_DESIGNATED_HITTER_1, "Enabled"},
         {ROW_RULES_DESIGNATED_HITTER_2, "Enabled"},
         {ROW_RULES_OPTION_YEARS, "Enable Option Years"},
+        {ROW_RULES_RULE_5_DRAFT, "Enable Rule 5 Draft"},
+        {ROW_RULES_TRADING, "Enable Trading"},
+        {ROW_RULES_TRADES_WITH_OTHER_LEAGUES, "Enabled"},
+        {ROW_RULES_AMATEUR_DRAFT, "Enable Amateur Draft"},
     };
     for (const SETUP_CAPTION& check : CHECKS)
         if (check.code == code)
@@ -367,6 +612,8 @@ void add_row(SETTINGS_BUILD& build, int32_t code)
     const char* caption = caption_of(row, build.context);
     if (const char* check = check_caption(code)) {
         cells.front().text = check;
+        if (code == ROW_RULES_AMATEUR_DRAFT && !draft_switch_enabled(build.context))
+            cells.front().text += " (Can only be changed during preseason)";
         cells.insert(cells.begin(), option_label_cell(caption));
     } else {
         cells.front().text = caption;
@@ -380,6 +627,31 @@ void add_rows(SETTINGS_BUILD& build, std::initializer_list<int32_t> codes)
         add_row(build, code);
 }
 
+constexpr const char* CBA_2012_NOTE[] = {
+    "Enabling the 2012 CBA rules will result in following changes:",
+    "- Type A/B free agents are eliminated",
+    "- Only players who spent the entire season with one team are eligible for compensation",
+    "- A team that signs a compensation-eligible player forfeits its first round draft selection, unless it "
+    "selects in the top 10, in which case it forfeits its second-highest selection",
+    "- The player's former team receives a selection in the supplemental draft round",
+    "- Drafted players may only sign minor league contracts",
+    "- The top 22% of players with two years of service will be eligible for salary arbitration (super 2), up "
+    "from 17%",
+};
+
+void build_feeding(SETTINGS_BUILD& build)
+{
+    build.grid->add_row({option_heading_cell("Feeding into Draft Pool of another League")});
+    const std::string note = std::string("Here you can select a non-affiliated league whose draft pool will be fed "
+                                         "with players from the ") +
+                             build.context.league->name.c_str() +
+                             ". Set the age-maximum in the roster rules above to control who is draft-eligible, "
+                             "players at or exceeding the maximum age are eligible. If you set no age maximum then "
+                             "every player is draft eligible.";
+    add_note_rows(build.grid, note.c_str());
+    add_row(build, ROW_RULES_FED_LEAGUE);
+}
+
 void build_top_league_rules(SETTINGS_BUILD& build)
 {
     build.grid->add_row({option_heading_cell("League Rules")});
@@ -391,7 +663,21 @@ void build_top_league_rules(SETTINGS_BUILD& build)
                      ROW_RULES_POSTSEASON_ROSTER, ROW_RULES_SECONDARY_ROSTER, ROW_RULES_SERVICE_DAYS,
                      ROW_RULES_WAIVER_DAYS, ROW_RULES_DFA_DAYS, ROW_RULES_OPTION_YEARS,
                      ROW_RULES_NO_ASSIGNMENT_REFUSAL, ROW_RULES_GHOST_PLAYERS, ROW_RULES_BLOCK_FICTIONAL,
-                     ROW_RULES_DISABLED_LIST});
+                     ROW_RULES_RULE_5_DRAFT, ROW_RULES_DISABLED_LIST});
+    build.grid->add_row({option_heading_cell("Trade Rules")});
+    add_rows(build, {ROW_RULES_TRADING, ROW_RULES_TRADES_WITH_OTHER_LEAGUES, ROW_RULES_TRADE_RECENT_DRAFTEES,
+                     ROW_RULES_VETERAN_TRADE_VETO, ROW_RULES_DRAFT_PICK_TRADING});
+    build.grid->add_row({option_heading_cell("Amateur Draft Rules")});
+    add_rows(build, {ROW_RULES_AMATEUR_DRAFT, ROW_RULES_PREDEFINED_DRAFT_VALUES, ROW_RULES_DRAFT_ROUNDS,
+                     ROW_RULES_GENERATED_ROUNDS, ROW_RULES_POOL_REVEAL_DAYS, ROW_RULES_FEEDING_MODE,
+                     ROW_RULES_DRAFTEE_SIGNING, ROW_RULES_SLOT_BONUS_BASELINE});
+    if (cba_shown(build.context)) {
+        build.grid->add_row({option_heading_cell("2012 Collective Bargaining Agreement Rules")});
+        add_row(build, ROW_RULES_CBA_2012);
+        for (const char* line : CBA_2012_NOTE)
+            add_note_rows(build.grid, line);
+    }
+    build_feeding(build);
 }
 
 void build_minor_league_rules(SETTINGS_BUILD& build)

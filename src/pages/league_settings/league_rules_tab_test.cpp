@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/league/league_event.h"
+#include "model/team/team.h"
 #include "pages/league_settings/settings_tab_test_support.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(LeagueRulesTab, EachFormShowsItsRowsInOrder)
           "Secondary (40-Man) Roster Size", "Min. Days of Service for 1 Service Year", "Waiver Period Length",
           "DFA Period Length", "Minor League Option Years", "Disable right to refuse minor league assignment",
           "Allow incomplete minor league rosters (ghost players)", "Block fictional players from reaching majors",
-          "Disabled List Length"}},
+          "Rule 5 Draft", "Disabled List Length"}},
         {"the same league running", 100, SETUP,
          {"LEAGUE RULES", "Sub League 1 Designated Hitter", "Sub League 2 Designated Hitter", "ROSTER RULES",
           "Age Minimum (0 = None)", "Age Maximum (0 = None)", "Active Roster Size", "International Complex Size",
@@ -76,7 +77,7 @@ TEST_F(LeagueRulesTab, EachFormShowsItsRowsInOrder)
           "Secondary (40-Man) Roster Size", "Min. Days of Service for 1 Service Yr", "Waiver Period Length",
           "DFA Period Length", "Minor League Option Years", "Disable right to refuse minor league assignment",
           "Allow incomplete minor league rosters (ghost players)", "Block fictional player from reaching majors",
-          "Disabled List Length"}},
+          "Rule 5 Draft", "Disabled List Length"}},
         {"a minor league, composed", 101, NEW_GAME,
          {"DESIGNATED HITTER RULE", "Sub League 1 Designated Hitter Rule", "ROSTER RULES", "Roster Size",
           "NOTE: Do not set the roster limit of the lowest minor league level below 35.", "Disabled List Length",
@@ -93,7 +94,11 @@ TEST_F(LeagueRulesTab, EachFormShowsItsRowsInOrder)
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(build(database->get_league(c.league), c.page).captions(), c.captions);
+        std::vector<std::string> captions = build(database->get_league(c.league), c.page).captions();
+        // A top league's trade and draft rules follow (TheTradeAndDraftRows...).
+        if (c.league == 100)
+            captions.resize(c.captions.size());
+        EXPECT_EQ(captions, c.captions);
     }
 }
 
@@ -291,6 +296,114 @@ TEST_F(LeagueRulesTab, AMinorLeagueTakesOnlyItsOwnRows)
     EXPECT_EQ(minor->rules_expanded_roster_limit, 40);
     EXPECT_TRUE(write(NEW_GAME, ROW_RULES_ACTIVE_ROSTER, 0)) << "a minor league may go without a limit";
     EXPECT_EQ(minor->rules_active_roster_limit, 0);
+}
+
+// The trade and draft blocks: each row where its rule asks for it.
+TEST_F(LeagueRulesTab, TheTradeAndDraftRowsFollowTheirSwitches)
+{
+    struct CASE {
+        const char* why;
+        void (*set)(LEAGUE&);
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    };
+    const CASE cases[] = {
+        {"no 40-man roster, no Rule 5 draft", [](LEAGUE& l) { l.rules_secondary_roster_limit = 0; }, {},
+         {"Rule 5 Draft"}},
+        {"trading off leaves only its switch", [](LEAGUE& l) { l.rules_trading = 0; }, {"Player Trades"},
+         {"Trades with other Major Leagues", "Allow trading of recently drafted players",
+          "10/5 rule (veterans have right to veto trades)", "Allow draft pick trading"}},
+        {"no draft, no picks to trade", [](LEAGUE& l) { l.rules_amateur_draft = 0; },
+         {"Trades with other Major Leagues", "Amateur Draft"},
+         {"Allow draft pick trading", "Amateur Draft Number of Rounds", "Slot Bonus Baseline",
+          "2012 COLLECTIVE BARGAINING AGREEMENT RULES"}},
+        {"no free agency, no 2012 rules", [](LEAGUE& l) { l.rules_fa_minimum_years = 0; },
+         {"Amateur Draft Number of Rounds"}, {"2012 COLLECTIVE BARGAINING AGREEMENT RULES"}},
+        {"generated rookies", [](LEAGUE& l) { l.rules_historical_import_rookies = 0; },
+         {"Generate Players for X Rounds", "Enable 2012 CBA rule changes", "Select fed League:"},
+         {"Draft Feeding Mode", "Use pre-defined draft value for AI"}},
+        {"no bonus negotiations", [](LEAGUE& l) { l.advanced_draftee_signing = 0; },
+         {"Enable Advanced Draftee Signing (Signing Bonus Negotiations)"}, {"Slot Bonus Baseline"}},
+    };
+    int32_t id = 200;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        LEAGUE* league = add_league(id++);
+        league->rules_active_roster_limit = 25;
+        league->rules_draft_pick_trading = 1;
+        c.set(*league);
+        const RECORDING_GRID grid = build(league, NEW_GAME);
+        for (const char* caption : c.shown)
+            EXPECT_TRUE(grid.shows(caption)) << caption;
+        for (const char* caption : c.hidden)
+            EXPECT_FALSE(grid.shows(caption)) << caption;
+        if (league->rules_trading && !league->rules_amateur_draft) {
+            EXPECT_EQ(league->rules_draft_pick_trading, 0) << "cleared as the block is built";
+        }
+    }
+}
+
+TEST_F(LeagueRulesTab, TheDraftRowsDifferBetweenThePages)
+{
+    EXPECT_EQ(choice_texts(build(top, NEW_GAME).cell_of(ROW_RULES_DRAFT_ROUNDS)).back(), "50");
+    EXPECT_EQ(choice_texts(build(top, SETUP).cell_of(ROW_RULES_DRAFT_ROUNDS)).back(), "100");
+    EXPECT_FALSE(write(NEW_GAME, ROW_RULES_DRAFT_ROUNDS, 60));
+    EXPECT_TRUE(write(SETUP, ROW_RULES_DRAFT_ROUNDS, 60));
+    EXPECT_EQ(top->rules_amateur_draft_rounds, 60);
+
+    // Outside the preseason a running league keeps its drafts as they are.
+    top->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    const RECORDING_GRID grid = build(top, SETUP);
+    const OPTION_CELL* draft = grid.cell_of(ROW_RULES_AMATEUR_DRAFT);
+    ASSERT_NE(draft, nullptr);
+    EXPECT_FALSE(draft->enabled);
+    EXPECT_EQ(draft->text, "Enable Amateur Draft (Can only be changed during preseason)");
+    EXPECT_FALSE(write(SETUP, ROW_RULES_AMATEUR_DRAFT, 0));
+    EXPECT_EQ(top->rules_amateur_draft, 1);
+    EXPECT_TRUE(build(top, NEW_GAME).cell_of(ROW_RULES_AMATEUR_DRAFT)->enabled);
+}
+
+// The fed league is another top league that feeds no draft.
+TEST_F(LeagueRulesTab, TheFedLeagueListOffersOnlyOtherTopLeagues)
+{
+    LEAGUE* other = add_league(103);
+    other->name.set("Other League");
+    add_league(104)->deleted = 1;
+    add_league(105, 0, 103);
+    const std::vector<std::string> items = choice_texts(build(top, NEW_GAME).cell_of(ROW_RULES_FED_LEAGUE));
+    EXPECT_EQ(items, (std::vector<std::string>{"None", "Other League"}));
+    ASSERT_TRUE(write(NEW_GAME, ROW_RULES_FED_LEAGUE, 103));
+    EXPECT_EQ(top->feeding_into_league_id, 103);
+    EXPECT_FALSE(write(NEW_GAME, ROW_RULES_FED_LEAGUE, 101)) << "a minor league";
+    EXPECT_EQ(top->feeding_into_league_id, 103);
+}
+
+std::vector<std::string> boxes_seen;
+int record_box(const char* title, const char* text)
+{
+    boxes_seen.push_back(std::string(title ? title : "") + ": " + (text ? text : ""));
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+// Too few generated rounds for the league's farms are taken, and warned of.
+TEST_F(LeagueRulesTab, TooFewGeneratedRoundsAreTakenWithAWarning)
+{
+    set_message_box_answer_provider(record_box);
+    boxes_seen.clear();
+    top->rules_historical_import_rookies = 0;
+    auto* division = new DIVISION;
+    top->get_sub_league(0)->divisions.add(division);
+    auto* club = new TEAM("Club", "CLB", "Clubs");
+    database->add_team(club);
+    club->league_id = top->league_id;
+    division->add_team_id(club->team_id);
+    ASSERT_TRUE(write(NEW_GAME, ROW_RULES_GENERATED_ROUNDS, 4));
+    EXPECT_EQ(top->draft_generate_rounds, 4);
+    ASSERT_EQ(boxes_seen.size(), 1u);
+    EXPECT_EQ(boxes_seen[0], "Warning!: The size of the player draft pool is very low. This may result in the league "
+                             "running out of players in the long term. The suggested number of rounds is 5!");
+    ASSERT_TRUE(write(NEW_GAME, ROW_RULES_GENERATED_ROUNDS, 5));
+    EXPECT_EQ(boxes_seen.size(), 1u);
 }
 
 }  // namespace
