@@ -124,6 +124,17 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_SLOT_BONUS_BASELINE, .number = &LEAGUE::slot_bonus_baseline},
     {.rule = LEAGUE_RULE_CBA_2012, .byte = &LEAGUE::cba_2012_rules},
     {.rule = LEAGUE_RULE_FED_LEAGUE, .signed_word = &LEAGUE::feeding_into_league_id},
+    {.rule = LEAGUE_RULE_TOTAL_AT_BATS, .number = &LEAGUE::league_totals_ab},
+    {.rule = LEAGUE_RULE_TOTAL_HITS, .number = &LEAGUE::league_totals_h},
+    {.rule = LEAGUE_RULE_TOTAL_DOUBLES, .number = &LEAGUE::league_totals_d},
+    {.rule = LEAGUE_RULE_TOTAL_TRIPLES, .number = &LEAGUE::league_totals_t},
+    {.rule = LEAGUE_RULE_TOTAL_HOME_RUNS, .number = &LEAGUE::league_totals_hr},
+    {.rule = LEAGUE_RULE_TOTAL_WALKS, .number = &LEAGUE::league_totals_bb},
+    {.rule = LEAGUE_RULE_TOTAL_HIT_BY_PITCHES, .number = &LEAGUE::league_totals_hp},
+    {.rule = LEAGUE_RULE_TOTAL_STRIKEOUTS, .number = &LEAGUE::league_totals_k},
+    {.rule = LEAGUE_RULE_AUTO_ADJUST_TOTALS, .byte = &LEAGUE::auto_adjust_totals_modifiers},
+    {.rule = LEAGUE_RULE_AUTO_IMPORT_CREATION_MODIFIERS, .byte = &LEAGUE::auto_import_creation_modifiers},
+    {.rule = LEAGUE_RULE_ENGINE_CONTROL, .byte = &LEAGUE::control_engine},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -340,6 +351,18 @@ void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t
         if (running_game)
             league.adjust_scouting_budgets();
         break;
+    case LEAGUE_RULE_TOTAL_AT_BATS:
+    case LEAGUE_RULE_TOTAL_WALKS:
+    case LEAGUE_RULE_TOTAL_HIT_BY_PITCHES: {
+        const int64_t plate_appearances =
+            int64_t(league.league_totals_ab) + league.league_totals_bb + league.league_totals_hp;
+        league.league_totals_pa = int32_t(std::min<int64_t>(plate_appearances, INT32_MAX));
+        break;
+    }
+    case LEAGUE_RULE_AUTO_IMPORT_CREATION_MODIFIERS:
+        if (value)
+            league.import_historical_creation_modifiers(0);
+        break;
     default: follow_draft_rule(database, league, rule, value, running_game); break;
     }
 }
@@ -438,6 +461,14 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_POOL_REVEAL_DAYS: return {5, 75};
     case LEAGUE_RULE_SLOT_BONUS_BASELINE: return {0, INT32_MAX};
     case LEAGUE_RULE_FED_LEAGUE: return {0, INT16_MAX};
+    case LEAGUE_RULE_TOTAL_AT_BATS:
+    case LEAGUE_RULE_TOTAL_HITS:
+    case LEAGUE_RULE_TOTAL_DOUBLES:
+    case LEAGUE_RULE_TOTAL_TRIPLES:
+    case LEAGUE_RULE_TOTAL_HOME_RUNS:
+    case LEAGUE_RULE_TOTAL_WALKS:
+    case LEAGUE_RULE_TOTAL_HIT_BY_PITCHES:
+    case LEAGUE_RULE_TOTAL_STRIKEOUTS: return {0, INT32_MAX};
     default:
         if (const RULE_FIELD* field = field_of(rule); field && is_amount(*field))
             return {0, INT32_MAX};
@@ -534,6 +565,85 @@ bool set_league_ticket_price(LEAGUE* league, double price, const char** why)
         return false;
     }
     league->rules_average_ticket_price = price;
+    return true;
+}
+
+namespace {
+
+// Each modifier's place, in the order of LEAGUE_MODIFIER up to the BABIP
+// total; the positions' follow from their arrays.
+constexpr double LEAGUE::* MODIFIER_FIELDS[] = {
+    &LEAGUE::player_creation_modifier_contact,
+    &LEAGUE::player_creation_modifier_gap,
+    &LEAGUE::player_creation_modifier_power,
+    &LEAGUE::player_creation_modifier_eye,
+    &LEAGUE::player_creation_modifier_strikeouts,
+    &LEAGUE::player_creation_modifier_stuff,
+    &LEAGUE::player_creation_modifier_movement,
+    &LEAGUE::player_creation_modifier_control,
+    &LEAGUE::player_creation_modifier_stamina,
+    &LEAGUE::player_creation_modifier_speed,
+    &LEAGUE::player_creation_modifier_fielding,
+    &LEAGUE::ml_equivalencies_avg,
+    &LEAGUE::ml_equivalencies_eb,
+    &LEAGUE::ml_equivalencies_hr,
+    &LEAGUE::ml_equivalencies_bb,
+    &LEAGUE::ml_equivalencies_k,
+    &LEAGUE::league_totals_mod_h,
+    &LEAGUE::league_totals_mod_d,
+    &LEAGUE::league_totals_mod_t,
+    &LEAGUE::league_totals_mod_hr,
+    &LEAGUE::league_totals_mod_bb,
+    &LEAGUE::league_totals_mod_hp,
+    &LEAGUE::league_totals_mod_k,
+    &LEAGUE::mod_sp_stamina,
+    &LEAGUE::mod_rp_stamina,
+    &LEAGUE::mod_groundball,
+    &LEAGUE::mod_wild_pitch,
+    &LEAGUE::mod_balk,
+    &LEAGUE::mod_passed_ball,
+    &LEAGUE::mod_sac_fly,
+    &LEAGUE::mod_sac_bunt,
+    &LEAGUE::mod_sb_attempt,
+    &LEAGUE::mod_sb_success,
+    &LEAGUE::mod_grounder_dp,
+    &LEAGUE::mod_line_drive_dp,
+    &LEAGUE::mod_of_assist,
+    &LEAGUE::league_totals_babip,
+};
+static_assert(std::size(MODIFIER_FIELDS) == LEAGUE_MODIFIER_POSITION_RANGE_FIRST);
+
+// The modifier's place; null for one the league has not.
+double* modifier_of(LEAGUE& league, int32_t which)
+{
+    if (which >= 0 && which < LEAGUE_MODIFIER_POSITION_RANGE_FIRST)
+        return &(league.*MODIFIER_FIELDS[which]);
+    const int32_t range = which - LEAGUE_MODIFIER_POSITION_RANGE_FIRST;
+    if (range >= 1 && range <= 9)
+        return &league.mod_position_range[range];
+    const int32_t errors = which - LEAGUE_MODIFIER_POSITION_ERRORS_FIRST;
+    if (errors >= 1 && errors <= 9)
+        return &league.mod_position_error[errors];
+    return nullptr;
+}
+
+}  // namespace
+
+double league_modifier(const LEAGUE& league, int32_t which)
+{
+    const double* value = modifier_of(const_cast<LEAGUE&>(league), which);
+    return value ? *value : 0.0;
+}
+
+bool set_league_modifier(LEAGUE* league, int32_t which, double value, const char** why)
+{
+    double* field = league ? modifier_of(*league, which) : nullptr;
+    if (!field || !std::isfinite(value)) {
+        if (why)
+            *why = "That is not a modifier this league can take; nothing was changed.";
+        return false;
+    }
+    *field = value;
     return true;
 }
 

@@ -101,6 +101,19 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_SLOT_BONUS_BASELINE,
     LEAGUE_RULE_CBA_2012,
     LEAGUE_RULE_FED_LEAGUE,  // 0, or another top league that feeds no draft
+    // The season totals the league is calibrated to; at-bats, walks and hit
+    // by pitches also make the plate appearances.
+    LEAGUE_RULE_TOTAL_AT_BATS,
+    LEAGUE_RULE_TOTAL_HITS,
+    LEAGUE_RULE_TOTAL_DOUBLES,
+    LEAGUE_RULE_TOTAL_TRIPLES,
+    LEAGUE_RULE_TOTAL_HOME_RUNS,
+    LEAGUE_RULE_TOTAL_WALKS,
+    LEAGUE_RULE_TOTAL_HIT_BY_PITCHES,
+    LEAGUE_RULE_TOTAL_STRIKEOUTS,
+    LEAGUE_RULE_AUTO_ADJUST_TOTALS,
+    LEAGUE_RULE_AUTO_IMPORT_CREATION_MODIFIERS,  // on: this era's modifiers imported
+    LEAGUE_RULE_ENGINE_CONTROL,
     LEAGUE_RULE_COUNT
 };
 
@@ -151,6 +164,56 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
 // rather than refused (an age of 300 is stored as 255).
 bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value,
                              bool running_game, const char** why = nullptr);
+
+// The league's modifiers (1.0 changes nothing) and its BABIP total.
+enum LEAGUE_MODIFIER : int32_t {
+    LEAGUE_MODIFIER_CREATION_CONTACT,  // the traditional creation modifiers
+    LEAGUE_MODIFIER_CREATION_GAP,
+    LEAGUE_MODIFIER_CREATION_POWER,
+    LEAGUE_MODIFIER_CREATION_EYE,
+    LEAGUE_MODIFIER_CREATION_AVOID_K,
+    LEAGUE_MODIFIER_CREATION_STUFF,
+    LEAGUE_MODIFIER_CREATION_MOVEMENT,
+    LEAGUE_MODIFIER_CREATION_CONTROL,
+    LEAGUE_MODIFIER_CREATION_STAMINA,
+    LEAGUE_MODIFIER_CREATION_SPEED,
+    LEAGUE_MODIFIER_CREATION_FIELDING,
+    LEAGUE_MODIFIER_EQUIVALENT_AVERAGE,  // the sabermetric ones
+    LEAGUE_MODIFIER_EQUIVALENT_EXTRA_BASES,
+    LEAGUE_MODIFIER_EQUIVALENT_HOME_RUNS,
+    LEAGUE_MODIFIER_EQUIVALENT_WALKS,
+    LEAGUE_MODIFIER_EQUIVALENT_STRIKEOUTS,
+    LEAGUE_MODIFIER_TOTAL_HITS,  // the engine's scale of each total
+    LEAGUE_MODIFIER_TOTAL_DOUBLES,
+    LEAGUE_MODIFIER_TOTAL_TRIPLES,
+    LEAGUE_MODIFIER_TOTAL_HOME_RUNS,
+    LEAGUE_MODIFIER_TOTAL_WALKS,
+    LEAGUE_MODIFIER_TOTAL_HIT_BY_PITCHES,
+    LEAGUE_MODIFIER_TOTAL_STRIKEOUTS,
+    LEAGUE_MODIFIER_STARTER_STAMINA,  // the engine's other events
+    LEAGUE_MODIFIER_RELIEVER_STAMINA,
+    LEAGUE_MODIFIER_GROUNDBALLS,
+    LEAGUE_MODIFIER_WILD_PITCHES,
+    LEAGUE_MODIFIER_BALKS,
+    LEAGUE_MODIFIER_PASSED_BALLS,
+    LEAGUE_MODIFIER_SAC_FLIES,
+    LEAGUE_MODIFIER_SAC_BUNTS,
+    LEAGUE_MODIFIER_STEAL_ATTEMPTS,
+    LEAGUE_MODIFIER_STEAL_SUCCESS,
+    LEAGUE_MODIFIER_GROUNDER_DOUBLE_PLAYS,
+    LEAGUE_MODIFIER_LINE_DRIVE_DOUBLE_PLAYS,
+    LEAGUE_MODIFIER_OUTFIELD_ASSISTS,
+    LEAGUE_MODIFIER_TOTAL_BABIP,  // the total itself, not a scale
+    LEAGUE_MODIFIER_POSITION_RANGE_FIRST,  // + the position, 1 pitcher to 9 right field
+    LEAGUE_MODIFIER_POSITION_ERRORS_FIRST = LEAGUE_MODIFIER_POSITION_RANGE_FIRST + 10,
+    LEAGUE_MODIFIER_COUNT = LEAGUE_MODIFIER_POSITION_ERRORS_FIRST + 10
+};
+// The value; 0 for a modifier the league has not (a position's outside 1
+// to 9).
+double league_modifier(const LEAGUE& league, int32_t which);
+// False, nothing changed, for a value that is not finite, and for a
+// modifier the league has not.
+bool set_league_modifier(LEAGUE* league, int32_t which, double value, const char** why = nullptr);
 
 // The roster rules made consistent before they are shown: a stored expanded
 // size below the active size rises to it; ghost players allowed clear the

@@ -477,3 +477,48 @@ TEST_F(LeagueRules, OnlyAnotherTopLeagueThatFeedsNoDraftCanBeFed)
 }
 
 }  // namespace
+
+namespace {
+
+// Plate appearances are at-bats, walks and hit by pitches: only those three
+// totals make them again.
+TEST_F(LeagueRules, PlateAppearancesFollowTheirThreeTotalsOnly)
+{
+    league->league_totals_ab = 5000;
+    league->league_totals_bb = 400;
+    league->league_totals_hp = 50;
+    league->league_totals_pa = 1;
+    struct CASE {
+        LEAGUE_RULE rule;
+        int32_t value;
+        int32_t plate_appearances;
+    };
+    for (const CASE& c : {CASE{LEAGUE_RULE_TOTAL_HITS, 1300, 1}, CASE{LEAGUE_RULE_TOTAL_WALKS, 500, 5550},
+                          CASE{LEAGUE_RULE_TOTAL_STRIKEOUTS, 900, 5550}, CASE{LEAGUE_RULE_TOTAL_AT_BATS, 6000, 6550},
+                          CASE{LEAGUE_RULE_TOTAL_HIT_BY_PITCHES, 60, 6560},
+                          CASE{LEAGUE_RULE_TOTAL_AT_BATS, INT32_MAX, INT32_MAX}}) {
+        SCOPED_TRACE(c.rule);
+        ASSERT_TRUE(set_league_rule(database, league, c.rule, c.value, false));
+        EXPECT_EQ(league->league_totals_pa, c.plate_appearances);
+    }
+}
+
+TEST_F(LeagueRules, AModifierTakesAnyFiniteNumberAtItsPlace)
+{
+    ASSERT_TRUE(set_league_modifier(league, LEAGUE_MODIFIER_CREATION_POWER, 1.2));
+    EXPECT_EQ(league->player_creation_modifier_power, 1.2);
+    ASSERT_TRUE(set_league_modifier(league, LEAGUE_MODIFIER_POSITION_ERRORS_FIRST + 9, 0.8));
+    EXPECT_EQ(league->mod_position_error[9], 0.8);
+    ASSERT_TRUE(set_league_modifier(league, LEAGUE_MODIFIER_TOTAL_BABIP, 0.295));
+    EXPECT_EQ(league->league_totals_babip, 0.295);
+    for (const int32_t outside :
+         {int32_t(LEAGUE_MODIFIER_POSITION_RANGE_FIRST), int32_t(LEAGUE_MODIFIER_POSITION_ERRORS_FIRST + 10), -1}) {
+        SCOPED_TRACE(outside);
+        EXPECT_FALSE(set_league_modifier(league, outside, 1.0));
+    }
+    EXPECT_FALSE(set_league_modifier(league, LEAGUE_MODIFIER_CREATION_POWER, std::nan("")));
+    EXPECT_FALSE(set_league_modifier(league, LEAGUE_MODIFIER_CREATION_POWER, HUGE_VAL));
+    EXPECT_EQ(league->player_creation_modifier_power, 1.2);
+}
+
+}  // namespace
