@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -33,9 +34,10 @@ public:
     bool begin(int32_t) override { return true; }
     void add_row(const std::vector<OPTION_CELL>& cells) override
     {
+        // A disabled control takes nothing: it is no place to write.
         for (const OPTION_CELL& cell : cells)
-            if (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
-                cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER)
+            if (cell.enabled && (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
+                                 cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER))
                 if (std::none_of(places.begin(), places.end(),
                                  [&](const OPTION_ADDRESS& a) { return a.code == cell.control.code; }))
                     places.push_back(cell.control);
@@ -87,6 +89,13 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
             const bool cents = shown.size() > 3 && shown[shown.size() - 3] == '.';
             const char* first = cents ? "$12.50" : "$1,234";
             *out = OPTION_VALUE{0, shown == first ? (cents ? "$7.25" : "$4,321") : first};
+            return true;
+        }
+        // A decimal number (a modifier) is typed as one.
+        char* end = nullptr;
+        std::strtod(shown.c_str(), &end);
+        if (!shown.empty() && end && *end == '\0') {
+            *out = OPTION_VALUE{0, shown == "1.250" ? ".750" : "1.250"};
             return true;
         }
         *out = OPTION_VALUE{0, shown == "Changed" ? "Altered" : "Changed"};

@@ -8,6 +8,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
+#include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_rule_rows.h"
 
 std::string strategy_total_text(const LEAGUE& league, bool designated_hitter)
@@ -185,7 +186,8 @@ void add_rows(SETTINGS_BUILD& build, int32_t first, int32_t last)
 
 void build_strategy_tab(SETTINGS_BUILD& build)
 {
-    if (!build.grid->begin(2))
+    // The totals below carry a modifier beside them.
+    if (!build.grid->begin(3))
         return;
     const bool setup = on_setup(build.context);
     build.grid->add_row({option_heading_cell(setup ? "League Strategy, AI and Modifiers"
@@ -200,6 +202,7 @@ void build_strategy_tab(SETTINGS_BUILD& build)
     add_rows(build, ROW_STRATEGY_ROTATION_SIZE, ROW_STRATEGY_TOTAL_DH);
     build.grid->add_row({option_heading_cell("General Strategic Tendencies")});
     add_rows(build, ROW_STRATEGY_USE_OF_RELIEVERS, ROW_STRATEGY_BUNTING);
+    build_league_modifier_rows(build);
 }
 
 }  // namespace

@@ -59,8 +59,14 @@ TEST_F(LeagueStrategyTab, EachPageShowsItsRowsInOrder)
         "LEAGUE STRATEGY, AI AND MODIFIERS", "Historical Year",
         "Historical Year is used for routines like auto-import of strategy, modifiers or financials."};
     setup.insert(setup.end(), roster_and_tendencies.begin(), roster_and_tendencies.end());
-    EXPECT_EQ(build(league, NEW_GAME).captions(), new_game);
-    EXPECT_EQ(build(league, SETUP).captions(), setup);
+    // The modifier rows follow (league_modifier_rows_test.cpp).
+    auto strategy_rows = [this](SETTINGS_PAGE page, size_t count) {
+        std::vector<std::string> captions = build(league, page).captions();
+        captions.resize(count);
+        return captions;
+    };
+    EXPECT_EQ(strategy_rows(NEW_GAME, new_game.size()), new_game);
+    EXPECT_EQ(strategy_rows(SETUP, setup.size()), setup);
 }
 
 // Relievers run to L - R - 9 and position players to L - R, L the active
