@@ -17,6 +17,7 @@
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_settings.h"
 #include "model/world/world.h"
+#include "model/world/world_settings.h"
 
 namespace {
 
@@ -135,6 +136,28 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_AUTO_ADJUST_TOTALS, .byte = &LEAGUE::auto_adjust_totals_modifiers},
     {.rule = LEAGUE_RULE_AUTO_IMPORT_CREATION_MODIFIERS, .byte = &LEAGUE::auto_import_creation_modifiers},
     {.rule = LEAGUE_RULE_ENGINE_CONTROL, .byte = &LEAGUE::control_engine},
+    {.rule = LEAGUE_RULE_HISTORICAL_TRANSACTIONS, .byte = &LEAGUE::use_historical_transactions},
+    {.rule = LEAGUE_RULE_HISTORICAL_LINEUPS, .byte = &LEAGUE::use_historical_lineups},
+    {.rule = LEAGUE_RULE_AUTO_EXPAND, .byte = &LEAGUE::auto_expand},
+    {.rule = LEAGUE_RULE_EXPANSION_DRAFT, .byte = &LEAGUE::expansion_mode},
+    {.rule = LEAGUE_RULE_EXPANSION_PROTECTED_PLAYERS, .byte = &LEAGUE::expansion_protected_players},
+    {.rule = LEAGUE_RULE_EXPANSION_AUTO_PROTECT_YEARS, .byte = &LEAGUE::expansion_auto_protect_years},
+    {.rule = LEAGUE_RULE_EXPANSION_PICK_LIMIT, .byte = &LEAGUE::expansion_pick_limit},
+    {.rule = LEAGUE_RULE_ROLES_FROM_REAL_STATS, .byte = &LEAGUE::roles_on_real_stats},
+    {.rule = LEAGUE_RULE_AUTO_ADJUST_STRATEGY, .byte = &LEAGUE::auto_adjust_strategy},
+    {.rule = LEAGUE_RULE_AUTO_IMPORT_FINANCIALS, .byte = &LEAGUE::import_financial_settings},
+    {.rule = LEAGUE_RULE_RETIRE_BY_HISTORY, .byte = &LEAGUE::retire_by_history},
+    {.rule = LEAGUE_RULE_MISS_SEASONS_BY_HISTORY, .byte = &LEAGUE::miss_seasons_by_history},
+    {.rule = LEAGUE_RULE_IMPORT_HISTORICAL_ROOKIES, .byte = &LEAGUE::rules_historical_import_rookies},
+    {.rule = LEAGUE_RULE_RANDOM_ROOKIES_ALL_ERAS, .byte = &LEAGUE::random_rookies_all_eras},
+    {.rule = LEAGUE_RULE_ROOKIES_AS_FREE_AGENTS, .byte = &LEAGUE::rookies_as_free_agents},
+    {.rule = LEAGUE_RULE_RECALC_RATINGS, .byte = &LEAGUE::recalc_ratings},
+    {.rule = LEAGUE_RULE_RECALC_PERIOD, .byte = &LEAGUE::ratings_recalc_base},
+    {.rule = LEAGUE_RULE_DOUBLE_CURRENT_YEAR, .byte = &LEAGUE::double_weight_current_year},
+    {.rule = LEAGUE_RULE_RATINGS_NEUTRALIZED, .byte = &LEAGUE::ratings_base_neutralized},
+    {.rule = LEAGUE_RULE_POTENTIAL_BASE, .byte = &LEAGUE::potential_base},
+    {.rule = LEAGUE_RULE_ROOKIE_FIELDING_BASE, .byte = &LEAGUE::rookie_fielding_base},
+    {.rule = LEAGUE_RULE_PITCHER_STAMINA_BASE, .byte = &LEAGUE::pitcher_stamina_base},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -256,8 +279,91 @@ void renew_amateur_draft_events(WORLD* world, const LEAGUE& league)
                 with_abbreviation(league, " First Year Player Draft Pool is published"));
 }
 
+// The real lineups set the rosters; the engine takes nobody out.
+void replay_lineups(WORLD* world, LEAGUE& league, bool running_game)
+{
+    if (!running_game) {
+        league.rules_active_roster_limit = 0;
+        league.rules_secondary_roster_limit = 0;
+        league.reserve_roster_limit = 0;
+        league.postseason_roster_rules = 0;
+    }
+    if (world) {
+        world->settings.suspensions_enabled = 0;
+        world->settings.injuries_enabled = 0;
+        world->settings.position_player_fatigue = 0;
+    }
+    if (running_game)
+        league.load_historical_lineups();
+}
+
+void follow_historical_rule(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t value, bool running_game)
+{
+    WORLD* world = database ? database->world : nullptr;
+    switch (rule) {
+    case LEAGUE_RULE_HISTORICAL_TRANSACTIONS:
+        if (!value) {
+            league.use_historical_lineups = 0;
+            return;
+        }
+        league.rules_trading = league.rules_financials = league.rules_amateur_draft = 0;
+        league.rules_fa_minimum_years = league.rules_salary_arbitration_minimum_years = 0;
+        league.rules_minor_league_fa_minimum_years = 0;
+        league.expansion_mode = 0;
+        league.retire_by_history = league.miss_seasons_by_history = 1;
+        if (!running_game)
+            return;
+        league.load_historical_transactions(false);
+        if (world) {
+            world->mark_events_done(league.league_id, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
+            world->mark_events_done(league.league_id, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED);
+        }
+        if (league.use_historical_lineups) {
+            if (world) {
+                world->mark_events_done(league.league_id, LEAGUE_EVENT_ROSTER_EXPANSION);
+                world->settings.drug_suspensions_enabled = 0;
+            }
+            league.rules_active_roster_limit = league.rules_secondary_roster_limit = 0;
+            league.reserve_roster_limit = 0;
+            league.postseason_roster_rules = 0;
+            replay_lineups(world, league, true);
+        }
+        return;
+    case LEAGUE_RULE_HISTORICAL_LINEUPS:
+        if (value) {
+            replay_lineups(world, league, running_game);
+        } else if (!running_game && world) {
+            world->settings.suspensions_enabled = 1;
+            world->settings.injuries_enabled = 1;
+            world->settings.position_player_fatigue = 2;
+        }
+        return;
+    case LEAGUE_RULE_ROLES_FROM_REAL_STATS:
+        if (running_game)
+            league.auto_manage_rosters(1);
+        return;
+    case LEAGUE_RULE_RECALC_PERIOD:
+    case LEAGUE_RULE_POTENTIAL_BASE:
+    case LEAGUE_RULE_ROOKIE_FIELDING_BASE:
+    case LEAGUE_RULE_PITCHER_STAMINA_BASE:
+        // The ratings read last season's totals.
+        if (running_game) {
+            --league.season_year;
+            league.calculate_league_totals();
+            ++league.season_year;
+            league.calculate_league_values();
+        }
+        return;
+    default: return;
+    }
+}
+
 void follow_draft_rule(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t value, bool running_game)
 {
+    if (rule >= LEAGUE_RULE_HISTORICAL_TRANSACTIONS) {
+        follow_historical_rule(database, league, rule, value, running_game);
+        return;
+    }
     WORLD* world = database ? database->world : nullptr;
     if (rule == LEAGUE_RULE_DRAFT_ROUNDS) {
         // The draft record carries the rounds the league holds.
@@ -469,6 +575,13 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_TOTAL_WALKS:
     case LEAGUE_RULE_TOTAL_HIT_BY_PITCHES:
     case LEAGUE_RULE_TOTAL_STRIKEOUTS: return {0, INT32_MAX};
+    case LEAGUE_RULE_EXPANSION_PROTECTED_PLAYERS: return {0, 60};
+    case LEAGUE_RULE_EXPANSION_AUTO_PROTECT_YEARS: return {0, 6};
+    case LEAGUE_RULE_EXPANSION_PICK_LIMIT: return {0, 25};
+    case LEAGUE_RULE_RECALC_PERIOD:
+    case LEAGUE_RULE_ROOKIE_FIELDING_BASE:
+    case LEAGUE_RULE_PITCHER_STAMINA_BASE: return {0, 2};
+    case LEAGUE_RULE_POTENTIAL_BASE: return {0, 3};
     default:
         if (const RULE_FIELD* field = field_of(rule); field && is_amount(*field))
             return {0, INT32_MAX};
@@ -496,6 +609,8 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
         return refuse("That value is outside what the rule allows; nothing was changed.");
     if (rule == LEAGUE_RULE_BLOCK_FICTIONAL && value != 0 && league->allow_ghost_players)
         return refuse("Fictional players cannot be blocked while ghost players are allowed.");
+    if (rule == LEAGUE_RULE_HISTORICAL_LINEUPS && value != 0 && !league->use_historical_transactions)
+        return refuse("The real lineups need the real transactions.");
     if (rule == LEAGUE_RULE_POOL_REVEAL_DAYS && value % 5 != 0)
         return refuse("The draft pool is published in steps of 5 days; nothing was changed.");
     if (rule == LEAGUE_RULE_FED_LEAGUE && !may_be_fed(database, *league, int32_t(value)))
@@ -555,6 +670,28 @@ bool league_draft_is_fed(const DATABASE* database, const LEAGUE& league)
             (other->feeding_league_id == league.league_id || other->feeding_into_league_id == league.league_id))
             return true;
     return false;
+}
+
+void settle_league_historical_rules(LEAGUE* league)
+{
+    if (!league)
+        return;
+    if (league->use_historical_transactions)
+        league->expansion_mode = 0;
+    if (!league->rules_financials)
+        league->import_financial_settings = 0;
+}
+
+int32_t expansion_pick_maximum(const DATABASE* database, const LEAGUE& league)
+{
+    int64_t clubs = 0;
+    for (int32_t s = 0; const SUB_LEAGUE* sub_league = league.get_sub_league(s); ++s)
+        for (int32_t d = 0; const DIVISION* division = sub_league->get_division(d); ++d)
+            for (int32_t t = 0; t < division->team_ids.count; ++t)
+                if (const TEAM* team = database ? database->get_team(division->get_team_id(t)) : nullptr;
+                    team && !team->deleted)
+                    ++clubs;
+    return int32_t(clubs * league.expansion_pick_limit / 2);
 }
 
 bool set_league_ticket_price(LEAGUE* league, double price, const char** why)

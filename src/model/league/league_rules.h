@@ -114,6 +114,29 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_AUTO_ADJUST_TOTALS,
     LEAGUE_RULE_AUTO_IMPORT_CREATION_MODIFIERS,  // on: this era's modifiers imported
     LEAGUE_RULE_ENGINE_CONTROL,
+    // A historical league's replay of its real seasons.
+    LEAGUE_RULE_HISTORICAL_TRANSACTIONS,  // on: no trades, money or draft of its own
+    LEAGUE_RULE_HISTORICAL_LINEUPS,       // only with the real transactions
+    LEAGUE_RULE_AUTO_EXPAND,
+    LEAGUE_RULE_EXPANSION_DRAFT,
+    LEAGUE_RULE_EXPANSION_PROTECTED_PLAYERS,  // 0 to 60
+    LEAGUE_RULE_EXPANSION_AUTO_PROTECT_YEARS,  // 0 to 6
+    LEAGUE_RULE_EXPANSION_PICK_LIMIT,          // 0 to 25
+    LEAGUE_RULE_ROLES_FROM_REAL_STATS,
+    LEAGUE_RULE_AUTO_ADJUST_STRATEGY,
+    LEAGUE_RULE_AUTO_IMPORT_FINANCIALS,
+    LEAGUE_RULE_RETIRE_BY_HISTORY,
+    LEAGUE_RULE_MISS_SEASONS_BY_HISTORY,
+    LEAGUE_RULE_IMPORT_HISTORICAL_ROOKIES,
+    LEAGUE_RULE_RANDOM_ROOKIES_ALL_ERAS,
+    LEAGUE_RULE_ROOKIES_AS_FREE_AGENTS,
+    LEAGUE_RULE_RECALC_RATINGS,
+    LEAGUE_RULE_RECALC_PERIOD,          // 0 one year, 1 three, 2 five
+    LEAGUE_RULE_DOUBLE_CURRENT_YEAR,
+    LEAGUE_RULE_RATINGS_NEUTRALIZED,
+    LEAGUE_RULE_POTENTIAL_BASE,         // 0 to 3
+    LEAGUE_RULE_ROOKIE_FIELDING_BASE,   // 0 season, 1 three years, 2 career
+    LEAGUE_RULE_PITCHER_STAMINA_BASE,   // the same
     LEAGUE_RULE_COUNT
 };
 
@@ -153,6 +176,13 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    Rule 5 draft (on this year's date), the trading deadline, the first-year
 //    draft and the publication of its pool (30 days before the draft, or
 //    on it when that day has passed), and the pool's reveal days;
+//  - the real transactions take the league's trades, money, draft and free
+//    agency away and retire and rest players as history did (a running
+//    league loads them, its draft events end); without them there are no
+//    real lineups; the real lineups set no roster limits and turn
+//    suspensions, injuries and fatigue off (a running league loads them);
+//  - a running league's ratings bases have its totals and values worked
+//    out again;
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
@@ -235,6 +265,15 @@ bool league_draft_is_fed(const DATABASE* database, const LEAGUE& league);
 // The average ticket price, in the base money unit with its cents. False,
 // nothing changed, for a price below 0, not finite or beyond 100,000.
 bool set_league_ticket_price(LEAGUE* league, double price, const char** why = nullptr);
+
+// A historical league's rules made consistent before they are shown: no
+// expansion draft beside the real transactions, no yearly financial import
+// without a financial system.
+void settle_league_historical_rules(LEAGUE* league);
+
+// The most picks an expansion team takes: the league's clubs times the
+// limit per team, halved.
+int32_t expansion_pick_maximum(const DATABASE* database, const LEAGUE& league);
 
 // Some league of the database's world (not marked deleted, not a draft
 // feeder) names the league as its parent.

@@ -17,6 +17,7 @@
 #include "model/league/league_event.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "model/world/world_settings.h"
 
 namespace {
 
@@ -519,6 +520,76 @@ TEST_F(LeagueRules, AModifierTakesAnyFiniteNumberAtItsPlace)
     EXPECT_FALSE(set_league_modifier(league, LEAGUE_MODIFIER_CREATION_POWER, std::nan("")));
     EXPECT_FALSE(set_league_modifier(league, LEAGUE_MODIFIER_CREATION_POWER, HUGE_VAL));
     EXPECT_EQ(league->player_creation_modifier_power, 1.2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueRules, TheRealTransactionsTakeTheLeaguesOwnMovesAway)
+{
+    league->rules_trading = league->rules_financials = league->rules_amateur_draft = 1;
+    league->expansion_mode = 1;
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_HISTORICAL_LINEUPS, 1, false))
+        << "lineups need the transactions";
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_HISTORICAL_TRANSACTIONS, 1, false));
+    for (const int32_t cleared :
+         {int32_t(league->rules_trading), int32_t(league->rules_financials), int32_t(league->rules_amateur_draft),
+          int32_t(league->rules_fa_minimum_years), int32_t(league->rules_salary_arbitration_minimum_years),
+          int32_t(league->rules_minor_league_fa_minimum_years), int32_t(league->expansion_mode)})
+        EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(league->retire_by_history, 1);
+    EXPECT_EQ(league->miss_seasons_by_history, 1);
+
+    // The lineups of a league being composed set its rosters and its world's
+    // engine; off again, the engine takes its injuries back.
+    WORLD_SETTINGS& settings = database->world->settings;
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_HISTORICAL_LINEUPS, 1, false));
+    EXPECT_EQ(league->rules_active_roster_limit, 0);
+    EXPECT_EQ(settings.injuries_enabled, 0);
+    EXPECT_EQ(settings.suspensions_enabled, 0);
+    EXPECT_EQ(settings.position_player_fatigue, 0);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_HISTORICAL_LINEUPS, 0, false));
+    EXPECT_EQ(settings.injuries_enabled, 1);
+    EXPECT_EQ(settings.position_player_fatigue, 2);
+
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_HISTORICAL_LINEUPS, 1, false));
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_HISTORICAL_TRANSACTIONS, 0, false));
+    EXPECT_EQ(league->use_historical_lineups, 0);
+}
+
+TEST_F(LeagueRules, AnExpansionTeamsPicksAreHalfTheClubsTimesTheLimit)
+{
+    auto* division = new DIVISION;
+    league->get_sub_league(0)->divisions.add(division);
+    struct CASE {
+        int32_t clubs;
+        uint8_t limit;
+        int32_t picks;
+    };
+    for (const CASE& c : {CASE{16, 3, 24}, CASE{15, 1, 7}, CASE{15, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.clubs) + "x" + std::to_string(c.limit));
+        while (division->team_ids.count < c.clubs) {
+            auto* team = new TEAM("Club", "CLB", "Clubs");
+            database->add_team(team);
+            division->add_team_id(team->team_id);
+        }
+        if (division->team_ids.count > c.clubs)
+            database->get_team(division->get_team_id(division->team_ids.count - 1))->deleted = 1;
+        league->expansion_pick_limit = c.limit;
+        EXPECT_EQ(expansion_pick_maximum(database, *league), c.picks);
+    }
+}
+
+TEST_F(LeagueRules, SettlingKeepsTheHistoricalRulesConsistent)
+{
+    league->use_historical_transactions = 1;
+    league->expansion_mode = 1;
+    league->rules_financials = 0;
+    league->import_financial_settings = 1;
+    settle_league_historical_rules(league);
+    EXPECT_EQ(league->expansion_mode, 0);
+    EXPECT_EQ(league->import_financial_settings, 0);
 }
 
 }  // namespace
