@@ -299,7 +299,8 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
     // The rules a league with a farm hides: a top league of its own, closed
     // to all but three foreigners, with a history and no ghost players,
     // sharing its revenue by a luxury tax or by a share of its income,
-    // generating its rookies, its draft fed by the first league's players.
+    // generating its rookies, its draft fed by the first league's players,
+    // recalculating its ratings.
     for (const uint8_t sharing : {1, 2}) {
         const int32_t lone = invented(0, 1);
         ASSERT_GT(lone, 0);
@@ -310,14 +311,30 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         league->rules_revenue_sharing = sharing;
         league->rules_historical_import_rookies = 0;
         database->get_league(top)->feeding_into_league_id = int16_t(lone);
+        // Replaying its real seasons, or expanding by a draft of its own.
+        league->recalc_ratings = 1;
+        if (sharing == 1) {
+            league->use_historical_transactions = 1;
+            league->rules_amateur_draft = 0;
+        } else {
+            // Before the real transactions begin: they would end its draft.
+            league->historical_year = 1890;
+            league->auto_expand = 1;
+            league->expansion_mode = 1;
+        }
         for (const SETTINGS_TAB& tab : league_settings_tabs())
-            if (tab.tab_id == LEAGUE_TAB_RULES || tab.tab_id == LEAGUE_TAB_FINANCIALS) {
+            if (tab.tab_id == LEAGUE_TAB_RULES || tab.tab_id == LEAGUE_TAB_FINANCIALS ||
+                tab.tab_id == LEAGUE_TAB_HISTORICAL) {
                 const std::set<int32_t> codes =
                     walk(league_table(tab, SETTINGS_PAGE::NEW_GAME, lone, OPTION_USER{.creating_game = true}));
                 written.insert(codes.begin(), codes.end());
             }
     }
-    EXPECT_EQ(written, writable);
+    std::string never_written;
+    for (const int32_t code : writable)
+        if (!written.count(code))
+            never_written += " " + std::to_string(code);
+    EXPECT_EQ(written, writable) << "never written:" << never_written;
 
     // One code names one row across the tabs: the editor finds a row by it.
     std::set<int32_t> codes;

@@ -14,6 +14,7 @@
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_financials_tab.h"
+#include "pages/league_settings/league_historical_tab.h"
 #include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
@@ -30,6 +31,7 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
         league_names_tab(),
         league_rules_tab(),
         league_strategy_tab(),
+        league_historical_tab(),
         league_financials_tab(),
         // Laid out by the strategy tab, found by the editor with its rows.
         league_modifier_rows(),
