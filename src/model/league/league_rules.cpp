@@ -360,10 +360,6 @@ void follow_historical_rule(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule
 
 void follow_draft_rule(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t value, bool running_game)
 {
-    if (rule >= LEAGUE_RULE_HISTORICAL_TRANSACTIONS) {
-        follow_historical_rule(database, league, rule, value, running_game);
-        return;
-    }
     WORLD* world = database ? database->world : nullptr;
     if (rule == LEAGUE_RULE_DRAFT_ROUNDS) {
         // The draft record carries the rounds the league holds.
@@ -469,7 +465,10 @@ void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t
         if (value)
             league.import_historical_creation_modifiers(0);
         break;
-    default: follow_draft_rule(database, league, rule, value, running_game); break;
+    default:
+        follow_draft_rule(database, league, rule, value, running_game);
+        follow_historical_rule(database, league, rule, value, running_game);
+        break;
     }
 }
 
