@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -33,9 +34,10 @@ public:
     bool begin(int32_t) override { return true; }
     void add_row(const std::vector<OPTION_CELL>& cells) override
     {
+        // A disabled control takes nothing: it is no place to write.
         for (const OPTION_CELL& cell : cells)
-            if (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
-                cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER)
+            if (cell.enabled && (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
+                                 cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER))
                 if (std::none_of(places.begin(), places.end(),
                                  [&](const OPTION_ADDRESS& a) { return a.code == cell.control.code; }))
                     places.push_back(cell.control);
@@ -79,9 +81,26 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
     switch (row.kind) {
     case OPTION_KIND::CHECK: *out = OPTION_VALUE{now.number ? 0 : 1}; return true;
     case OPTION_KIND::NUMBER: *out = OPTION_VALUE{now.number + 1}; return true;
-    case OPTION_KIND::TEXT:
-        *out = OPTION_VALUE{0, now.text && std::string(now.text) == "Changed" ? "Altered" : "Changed"};
+    case OPTION_KIND::TEXT: {
+        // An amount of money is typed as one: with cents where it shows
+        // them, else whole.
+        const std::string shown = now.text ? now.text : "";
+        if (!shown.empty() && shown[0] == '$') {
+            const bool cents = shown.size() > 3 && shown[shown.size() - 3] == '.';
+            const char* first = cents ? "$12.50" : "$1,234";
+            *out = OPTION_VALUE{0, shown == first ? (cents ? "$7.25" : "$4,321") : first};
+            return true;
+        }
+        // A decimal number (a modifier) is typed as one.
+        char* end = nullptr;
+        std::strtod(shown.c_str(), &end);
+        if (!shown.empty() && end && *end == '\0') {
+            *out = OPTION_VALUE{0, shown == "1.250" ? ".750" : "1.250"};
+            return true;
+        }
+        *out = OPTION_VALUE{0, shown == "Changed" ? "Altered" : "Changed"};
         return true;
+    }
     case OPTION_KIND::LIST: {
         OPTION_CHOICES choices;
         if (row.choices)
@@ -217,7 +236,7 @@ protected:
         host.league_id = league_id;
         // The game setup page shows the league's own rows in the overview
         // of its names tab.
-        host.tab = page == SETTINGS_PAGE::SETUP ? LEAGUE_TAB_NAMES : tab.tab_id;
+        host.tab = page == SETTINGS_PAGE::SETUP && tab.tab_id == LEAGUE_TAB_STRUCTURE ? LEAGUE_TAB_NAMES : tab.tab_id;
         return TABLE<SETTINGS_CONTEXT>{
             .name = page == SETTINGS_PAGE::NEW_GAME ? "league tab, new game" : "league tab, game setup",
             .rows = tab.rows,
@@ -277,7 +296,45 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
             written.insert(codes.begin(), codes.end());
         }
     }
-    EXPECT_EQ(written, writable);
+    // The rules a league with a farm hides: a top league of its own, closed
+    // to all but three foreigners, with a history and no ghost players,
+    // sharing its revenue by a luxury tax or by a share of its income,
+    // generating its rookies, its draft fed by the first league's players,
+    // recalculating its ratings.
+    for (const uint8_t sharing : {1, 2}) {
+        const int32_t lone = invented(0, 1);
+        ASSERT_GT(lone, 0);
+        LEAGUE* league = database->get_league(lone);
+        league->rules_foreigner_limit = 3;
+        league->historical_league = 1;
+        league->allow_ghost_players = 0;
+        league->rules_revenue_sharing = sharing;
+        league->rules_historical_import_rookies = 0;
+        database->get_league(top)->feeding_into_league_id = int16_t(lone);
+        // Replaying its real seasons, or expanding by a draft of its own.
+        league->recalc_ratings = 1;
+        if (sharing == 1) {
+            league->use_historical_transactions = 1;
+            league->rules_amateur_draft = 0;
+        } else {
+            // Before the real transactions begin: they would end its draft.
+            league->historical_year = 1890;
+            league->auto_expand = 1;
+            league->expansion_mode = 1;
+        }
+        for (const SETTINGS_TAB& tab : league_settings_tabs())
+            if (tab.tab_id == LEAGUE_TAB_RULES || tab.tab_id == LEAGUE_TAB_FINANCIALS ||
+                tab.tab_id == LEAGUE_TAB_HISTORICAL) {
+                const std::set<int32_t> codes =
+                    walk(league_table(tab, SETTINGS_PAGE::NEW_GAME, lone, OPTION_USER{.creating_game = true}));
+                written.insert(codes.begin(), codes.end());
+            }
+    }
+    std::string never_written;
+    for (const int32_t code : writable)
+        if (!written.count(code))
+            never_written += " " + std::to_string(code);
+    EXPECT_EQ(written, writable) << "never written:" << never_written;
 
     // One code names one row across the tabs: the editor finds a row by it.
     std::set<int32_t> codes;

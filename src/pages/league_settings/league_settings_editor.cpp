@@ -13,7 +13,12 @@
 #include "model/league/league_settings_changes.h"
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
+#include "pages/league_settings/league_financials_tab.h"
+#include "pages/league_settings/league_historical_tab.h"
+#include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_names_tab.h"
+#include "pages/league_settings/league_rules_tab.h"
+#include "pages/league_settings/league_strategy_tab.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
@@ -24,6 +29,12 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
     static const std::vector<SETTINGS_TAB> tabs = {
         league_structure_tab(),
         league_names_tab(),
+        league_rules_tab(),
+        league_strategy_tab(),
+        league_historical_tab(),
+        league_financials_tab(),
+        // Laid out by the strategy tab, found by the editor with its rows.
+        league_modifier_rows(),
     };
     return tabs;
 }

@@ -583,6 +583,11 @@ TEST_F(NewGamePage, TheLeagueTabsShowEveryTextWhole)
          {"Number of Sub Leagues", "Number of Teams in Division 2", "Major League Level", "United States",
           "No Region specified", "Not Affiliated"}},
         {LEAGUE_TAB_NAMES, {"League Abbreviation", "Sub League 1 Abbreviation", "Team Nickname", "USA"}},
+        {LEAGUE_TAB_RULES,
+         {"Secondary (40-Man) Roster Size", "Min. Days of Service for 1 Service Year", "International Complex Size",
+          "40 Players"}},
+        {LEAGUE_TAB_STRATEGY,
+         {"Number of Position Players (no-DH League)", "Very Often", "25, Limit is 25", "5 Man Rotation"}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -598,7 +603,7 @@ TEST_F(NewGamePage, TheLeagueTabsShowEveryTextWhole)
     }
 }
 
-// The structure and names tabs of the first league as the user sees them.
+// The league tabs of the first league as the user sees them.
 TEST_F(NewGamePage, GalleryLooks)
 {
     const std::vector<int32_t> ids = compose_two_leagues();
@@ -606,7 +611,9 @@ TEST_F(NewGamePage, GalleryLooks)
         const char* name;
         int32_t tab;
     };
-    for (const CASE& c : {CASE{"new_game_structure", LEAGUE_TAB_STRUCTURE}, CASE{"new_game_names", LEAGUE_TAB_NAMES}}) {
+    for (const CASE& c : {CASE{"new_game_structure", LEAGUE_TAB_STRUCTURE}, CASE{"new_game_names", LEAGUE_TAB_NAMES},
+                          CASE{"new_game_rules", LEAGUE_TAB_RULES}, CASE{"new_game_financials", LEAGUE_TAB_FINANCIALS},
+                          CASE{"new_game_strategy", LEAGUE_TAB_STRATEGY}}) {
         SCOPED_TRACE(c.name);
         open({.selected_league_id = ids[0], .league_tab = c.tab});
         WM_TEST_BENCH::frame();

@@ -1,0 +1,138 @@
+// The rules, financials and strategy tabs on the game setup page of the bench's small
+// game, as the user sees them, and a change made through a real list that
+// reaches the league.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
+#include "pages/game_setup/game_setup_page.h"
+#include "pages/league_settings/league_financials_tab.h"
+#include "pages/league_settings/league_rules_tab.h"
+#include "pages/league_settings/league_settings_editor.h"
+#include "pages/league_settings/league_strategy_tab.h"
+#include "pages/league_settings/wm_settings_grid.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/page_link.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
+
+class LeagueRuleTabsPage : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        register_game_setup_page();
+        league = database->get_league(1);
+        league->season_year = 2021;
+        for (const char* name : {"Eastern", "Western"}) {
+            auto* sub_league = new SUB_LEAGUE;
+            sub_league->name.set(name);
+            league->sub_leagues.add(sub_league);
+        }
+        league->get_sub_league(1)->designated_hitter = 1;
+        // A farm below it keeps its 40-man roster on this page.
+        auto* farm = new LEAGUE();
+        farm->league_id = 2;
+        farm->parent_league_id = 1;
+        farm->name.set("Valley League");
+        farm->abbr.set("VL");
+        farm->league_level = 3;
+        database->world->leagues.add(farm);
+    }
+    // The page answers the active manager: make it the commissioner.
+    void sign_in_commissioner()
+    {
+        HUMAN_MANAGER* commissioner = add_manager("Ruth", "Banks", nullptr, 0, 0);
+        commissioner->set_commissioner_mode(true);
+        database->active_human_manager = commissioner;
+    }
+    void TearDown() override
+    {
+        database->active_human_manager = nullptr;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+
+    GAME_SETUP_PAGE* open_tab(int32_t tab)
+    {
+        PAGE_LINK link;
+        link.page_id = GAME_SETUP_PAGE_ID;
+        for (const int32_t value : {1, 1, tab, 0})
+            write_long(&link, value);
+        link.seek(0, false);
+        EXPECT_TRUE(link.create_page());
+        auto* pending = static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
+        auto* page = dynamic_cast<GAME_SETUP_PAGE*>(pending);
+        return page ? show(page) : nullptr;
+    }
+    // The control widget of the row; null when the view shows none.
+    static WM_SCREEN_OBJECT* control(const GAME_SETUP_PAGE* page, int32_t code)
+    {
+        const WM_GRID* table = page->settings_grid ? page->settings_grid->grid() : nullptr;
+        for (int32_t r = 0; table && r < table->row_count; ++r)
+            for (int32_t c = 0; c < table->column_count; ++c) {
+                WM_SCREEN_OBJECT* object = table->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
+                if (const SETTINGS_CONTROL_ID* made = page->settings_grid->control_of(object);
+                    made && made->code == code)
+                    return object;
+            }
+        return nullptr;
+    }
+
+    LEAGUE* league = nullptr;
+};
+
+TEST_F(LeagueRuleTabsPage, GalleryLooks)
+{
+    struct CASE {
+        const char* name;
+        int32_t tab;
+    };
+    for (const CASE& c : {CASE{"league_rules", LEAGUE_TAB_RULES}, CASE{"league_financials", LEAGUE_TAB_FINANCIALS},
+                          CASE{"league_strategy", LEAGUE_TAB_STRATEGY}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open_tab(c.tab), nullptr);
+        WM_TEST_BENCH::frame();
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.name, 0, 160, 1023, 719));
+    }
+}
+
+// The list's choice reaches the league through the page's callback; a
+// rule that changes the view has it built again.
+TEST_F(LeagueRuleTabsPage, AListsChoiceReachesTheLeague)
+{
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    auto* active = dynamic_cast<WM_LIST_BOX*>(control(page, ROW_RULES_ACTIVE_ROSTER));
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->selected_value, 25);
+    active->select_by_value(30, true);
+    page->handle(active, LEAGUE_SETTINGS_CODE_CHANGE, 0);
+    EXPECT_EQ(league->rules_active_roster_limit, 30);
+    WM_TEST_BENCH::frame();
+    // The running league's foreigner list now reaches one short of 30.
+    page = static_cast<GAME_SETUP_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    ASSERT_NE(page, nullptr);
+    auto* foreigners = dynamic_cast<WM_LIST_BOX*>(control(page, ROW_RULES_FOREIGNER_LIMIT));
+    ASSERT_NE(foreigners, nullptr);
+    foreigners->select_by_value(29, true);
+    page->handle(foreigners, LEAGUE_SETTINGS_CODE_CHANGE, 0);
+    EXPECT_EQ(league->rules_foreigner_limit, 29);
+    EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].text);
+}
+
+}  // namespace
