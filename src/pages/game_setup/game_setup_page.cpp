@@ -237,6 +237,11 @@ void GAME_SETUP_PAGE::create_page()
         settings_grid = std::make_unique<WM_SETTINGS_GRID>(
             frame, WM_RECT{0, 0, frame->get_content_width(), frame->get_content_height()});
         build_league_settings_tab(&settings_host, settings_grid.get());
+    } else if (is_world_view(view_id)) {
+        settings_grid = std::make_unique<WM_SETTINGS_GRID>(
+            frame, WM_RECT{0, 0, frame->get_content_width(), frame->get_content_height()});
+        if (!build_world_settings_tab(&settings_host, view_id, settings_grid.get()))
+            settings_grid.reset();
     }
     build_header(league);
 }
