@@ -687,13 +687,13 @@ void add_option_rows_side_by_side(SETTINGS_GRID* grid, OPTION_TABLE<SETTINGS_CON
     add_lines(&left_lines, left, context);
     add_lines(&right_lines, right, context);
     const size_t count = std::max(left_lines.size(), right_lines.size());
+    // A side that has ended holds blank labels, so that a heading of the
+    // other side stays over its own columns.
+    const std::vector<OPTION_CELL> blank = {option_label_cell(""), option_label_cell("")};
     for (size_t i = 0; i < count; ++i) {
-        std::vector<OPTION_CELL> cells =
-            i < left_lines.size() ? left_lines[i] : std::vector<OPTION_CELL>(2);
-        if (i < right_lines.size())
-            cells.insert(cells.end(), right_lines[i].begin(), right_lines[i].end());
-        else
-            cells.resize(4);
+        std::vector<OPTION_CELL> cells = i < left_lines.size() ? left_lines[i] : blank;
+        const std::vector<OPTION_CELL>& right_cells = i < right_lines.size() ? right_lines[i] : blank;
+        cells.insert(cells.end(), right_cells.begin(), right_cells.end());
         grid->add_row(cells);
     }
 }

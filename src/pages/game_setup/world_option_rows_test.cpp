@@ -17,12 +17,15 @@
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/new_game/new_game_page_test_support.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/wm_test_bench.h"
+#include "platform/local_user.h"
 
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
 
 class RECORDING_GRID final : public SETTINGS_GRID {
 public:
@@ -311,6 +314,51 @@ TEST_F(WorldOptionRows, RowsOfAnotherViewOrValuesOutsideTheCodesAreRefused)
         EXPECT_EQ(settings().scouting_accuracy, before.scouting_accuracy);
         EXPECT_EQ(database->storylines_enabled, 1);
     }
+}
+
+// The views as the user sees them on the bench's game.
+class WorldOptionViews : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        commissioner.set_commissioner_mode(true);
+        database->active_human_manager = &commissioner;
+    }
+    void TearDown() override
+    {
+        database->active_human_manager = nullptr;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    // The new-game page looks for a free game name in the saved games.
+    new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
+    HUMAN_MANAGER commissioner;
+};
+
+TEST_F(WorldOptionViews, TheGameSetupPageShowsTheGlobalOptions)
+{
+    register_game_setup_page();
+    database->world->settings.financial_coefficient = 1.5;
+    GAME_SETUP_PAGE* page = show(new GAME_SETUP_PAGE(1, GAME_SETUP_VIEW_GLOBAL));
+    ASSERT_NE(page->settings_grid, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_global_options", 0, 160, 1023, 719));
+}
+
+TEST_F(WorldOptionViews, TheNewGamePageShowsTheNewWorldsOptions)
+{
+    const uint8_t saved_wizard = local_user.new_game_option;
+    local_user.new_game_option = 0;
+    register_new_game_pages();
+    prepare_new_game_page();
+    ASSERT_NE(creation_database, nullptr);
+    NEW_GAME_PAGE_ARGS args;
+    args.setup_tab = NEW_GAME_SETUP_GAME_OPTIONS;
+    GAME_CREATE_NEW_GAME_PAGE* page = show(new GAME_CREATE_NEW_GAME_PAGE(args));
+    ASSERT_NE(page->world_grid, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_options", 0, 160, 1023, 719));
+    local_user.new_game_option = saved_wizard;
 }
 
 }  // namespace
