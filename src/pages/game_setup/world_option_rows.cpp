@@ -11,10 +11,13 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/newgame/new_game_options.h"
 #include "model/pictures/person_photos.h"
 #include "model/world/world.h"
 #include "model/world/world_options.h"
 #include "model/world/world_settings.h"
+#include "platform/folder.h"
 
 WORLD* world_of(const SETTINGS_CONTEXT& context)
 {
@@ -324,6 +327,41 @@ OPTION_REPORT set_picture_switch_row(const SETTINGS_CONTEXT& context, int32_t op
     return option_report(true);
 }
 
+// The world's geography and names come with its first league: until then
+// the complexity and the database folder may change.
+bool world_has_no_league(const SETTINGS_CONTEXT& context)
+{
+    const WORLD* world = world_of(context);
+    if (!world)
+        return false;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i)); league && !league->deleted)
+            return false;
+    return true;
+}
+
+OPTION_VALUE get_complexity(const SETTINGS_CONTEXT&, int32_t)
+{
+    return settings_number(world_database_complexity);
+}
+
+OPTION_REPORT set_complexity(const SETTINGS_CONTEXT&, int32_t, const OPTION_VALUE& value)
+{
+    set_world_database_complexity(value.number);
+    return option_report(true);
+}
+
+// A custom folder's path, or the note that the default one is used.
+OPTION_VALUE get_custom_folder_path(const SETTINGS_CONTEXT& context, int32_t index)
+{
+    const FOLDER* folder = context.database && index >= 0 && index < DATABASE_CUSTOM_FOLDERS
+                               ? context.database->custom_folders[index]
+                               : nullptr;
+    if (!folder || !*folder->path)
+        return OPTION_VALUE{0, "(Default - only change if needed)"};
+    return OPTION_VALUE{0, folder->path};
+}
+
 // ---- The rows. A row's label is the game setup page's; where the new-game
 // page words it otherwise, the row is there a second time under the same
 // code.
@@ -614,6 +652,30 @@ constexpr ROW NEW_GAME_ROWS[] = {
     list_row<NEW_GAME_KEEP_LOG_CODES>(ROW_TRANSACTION_LOGS, "Keep transaction logs...", WORLD_OPTION_KEEP_TRANSACTION_LOGS),
 };
 
+constexpr CODE_TEXT COMPLEXITY_CODES[] = {{"Complete - all cities will be loaded for all nations", 0},
+                                          {"Medium - all cities will be loaded for baseball nations", 1},
+                                          {"Compact - less cities will be loaded", 2}};
+
+constexpr ROW folder_row(int32_t code, const char* label, int32_t index)
+{
+    return ROW{.code = code, .label = label, .kind = OPTION_KIND::LABEL, .option = index,
+               .get = get_custom_folder_path};
+}
+
+// The custom folders in the database's slots: the database folder,
+// jerseys and ballcaps where the picture code reads them, then logos and
+// photos.
+constexpr ROW SOURCE_ROWS[] = {
+    ROW{.code = ROW_DATABASE_COMPLEXITY, .label = "World database complexity:", .kind = OPTION_KIND::LIST,
+        .get = get_complexity, .set = set_complexity, .may = MAY, .choices = choices_of<COMPLEXITY_CODES>,
+        .enabled = world_has_no_league, .section = "Source Database Settings"},
+    folder_row(ROW_DATABASE_FOLDER, "Database folder (i.e. name files, world XML file):", 0),
+    folder_row(ROW_LOGOS_FOLDER, "Team logos folder:", 3),
+    folder_row(ROW_JERSEYS_FOLDER, "Team jerseys folder:", DATABASE_CUSTOM_JERSEYS_FOLDER),
+    folder_row(ROW_BALLCAPS_FOLDER, "Team ballcaps folder:", DATABASE_CUSTOM_BALLCAPS_FOLDER),
+    folder_row(ROW_PHOTOS_FOLDER, "Player photos folder:", 4),
+};
+
 // A row's cells as this view lays them: a note is its text alone.
 void add_lines(std::vector<std::vector<OPTION_CELL>>* lines, OPTION_TABLE<SETTINGS_CONTEXT> rows,
                const SETTINGS_CONTEXT& context)
@@ -671,6 +733,11 @@ void build_ai(SETTINGS_BUILD& build)
     build_one_column(build.grid, AI_ROWS, build.context);
 }
 
+void build_source_databases(SETTINGS_BUILD& build)
+{
+    build_one_column(build.grid, SOURCE_ROWS, build.context);
+}
+
 void build_new_game_options(SETTINGS_BUILD& build)
 {
     build_one_column(build.grid, NEW_GAME_ROWS, build.context);
@@ -713,6 +780,16 @@ const SETTINGS_TAB& setup_player_options_tab()
 const SETTINGS_TAB& setup_ai_options_tab()
 {
     static const SETTINGS_TAB tab{.tab_id = 10, .build = build_ai, .rows = AI_ROWS, .world = true};
+    return tab;
+}
+
+const SETTINGS_TAB& new_game_source_databases_tab()
+{
+    static const SETTINGS_TAB tab{.tab_id = 15,
+                                  .build = build_source_databases,
+                                  .rows = SOURCE_ROWS,
+                                  .world = true,
+                                  .world_page = SETTINGS_PAGE::NEW_GAME};
     return tab;
 }
 

@@ -85,6 +85,14 @@ enum WORLD_OPTION_ROW : int32_t {
     ROW_TRADING_FREQUENCY,
     ROW_TRADING_DIFFICULTY,
     ROW_TRADING_PREFERENCE,
+
+    // The new-game page's "Source Databases" view.
+    ROW_DATABASE_COMPLEXITY = 15001,
+    ROW_DATABASE_FOLDER,
+    ROW_LOGOS_FOLDER,
+    ROW_JERSEYS_FOLDER,
+    ROW_BALLCAPS_FOLDER,
+    ROW_PHOTOS_FOLDER,
 };
 
 // The world the row's context names; null without a database or world.
@@ -96,6 +104,8 @@ const SETTINGS_TAB& setup_player_options_tab();
 const SETTINGS_TAB& setup_ai_options_tab();
 // The new-game page's "Game Options" view (its setup tab 7).
 const SETTINGS_TAB& new_game_options_tab();
+// Its "Source Databases" view (setup tab 15).
+const SETTINGS_TAB& new_game_source_databases_tab();
 
 // Lays two columns of rows side by side in one grid of four columns (label
 // and control each), headings in their own column; a side that ends first

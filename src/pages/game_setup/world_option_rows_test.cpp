@@ -13,6 +13,8 @@
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
+#include "model/newgame/new_game_options.h"
+#include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_page.h"
@@ -314,6 +316,39 @@ TEST_F(WorldOptionRows, RowsOfAnotherViewOrValuesOutsideTheCodesAreRefused)
         EXPECT_EQ(settings().scouting_accuracy, before.scouting_accuracy);
         EXPECT_EQ(database->storylines_enabled, 1);
     }
+}
+
+// The complexity is program-wide, any other value counting as 0; it and
+// the database folder lock once the world has a league.
+TEST_F(WorldOptionRows, TheComplexityLocksOnceTheWorldHasALeague)
+{
+    host.page = SETTINGS_PAGE::NEW_GAME;
+    WORLD* world = database->world;
+    std::vector<LEAGUE*> leagues;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        leagues.push_back(static_cast<LEAGUE*>(world->leagues.get(i)));
+    for (LEAGUE* league : leagues)
+        league->deleted = 1;
+    struct CASE {
+        int32_t chosen, stored;
+    };
+    for (const CASE& c : {CASE{2, 2}, CASE{1, 1}, CASE{7, 0}, CASE{-1, 0}}) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_TRUE(write(ROW_DATABASE_COMPLEXITY, c.chosen));
+        EXPECT_EQ(world_database_complexity, c.stored);
+    }
+    RECORDING_GRID open = built(NEW_GAME_SETUP_SOURCE_DATABASES);
+    ASSERT_NE(open.cell_of(ROW_DATABASE_COMPLEXITY), nullptr);
+    EXPECT_TRUE(open.cell_of(ROW_DATABASE_COMPLEXITY)->enabled);
+    EXPECT_TRUE(open.has_text("(Default - only change if needed)"));
+
+    leagues.front()->deleted = 0;  // the first league is in
+    RECORDING_GRID locked = built(NEW_GAME_SETUP_SOURCE_DATABASES);
+    EXPECT_FALSE(locked.cell_of(ROW_DATABASE_COMPLEXITY)->enabled);
+    EXPECT_FALSE(write(ROW_DATABASE_COMPLEXITY, 2));
+    EXPECT_EQ(world_database_complexity, 0);
+    for (LEAGUE* league : leagues)
+        league->deleted = 0;
 }
 
 // The views as the user sees them on the bench's game.

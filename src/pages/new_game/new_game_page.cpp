@@ -245,16 +245,17 @@ void GAME_CREATE_NEW_GAME_PAGE::build_setup_frame()
     build_setup_header();
     if (setup_tab == NEW_GAME_SETUP_CREATE_GAME)
         build_create_game_view();
-    else if (setup_tab == NEW_GAME_SETUP_GAME_OPTIONS)
+    else if (setup_tab == NEW_GAME_SETUP_GAME_OPTIONS || setup_tab == NEW_GAME_SETUP_SOURCE_DATABASES)
         build_game_options_view();
 }
 
-// The new world's options, rows of the settings editor's world scope.
+// The new world's options or its source databases, rows of the settings
+// editor's world scope.
 void GAME_CREATE_NEW_GAME_PAGE::build_game_options_view()
 {
     world_grid = std::make_unique<WM_SETTINGS_GRID>(
         setup_frame, WM_RECT{0, 0, setup_frame->get_content_width(), setup_frame->get_content_height()});
-    if (!build_world_settings_tab(&settings_host, NEW_GAME_SETUP_GAME_OPTIONS, world_grid.get()))
+    if (!build_world_settings_tab(&settings_host, setup_tab, world_grid.get()))
         world_grid.reset();
 }
 
