@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -21,6 +25,7 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "model/pictures/person_photos.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/team/team_player_strategy_form.h"
 #include "ui/forms/option_grid.h"
@@ -33,9 +38,10 @@ public:
     bool begin(int32_t) override { return true; }
     void add_row(const std::vector<OPTION_CELL>& cells) override
     {
+        // A disabled control is shown, not offered.
         for (const OPTION_CELL& cell : cells)
-            if (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
-                cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER)
+            if (cell.enabled && (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
+                cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER))
                 if (std::none_of(places.begin(), places.end(),
                                  [&](const OPTION_ADDRESS& a) { return a.code == cell.control.code; }))
                     places.push_back(cell.control);
@@ -79,9 +85,22 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
     switch (row.kind) {
     case OPTION_KIND::CHECK: *out = OPTION_VALUE{now.number ? 0 : 1}; return true;
     case OPTION_KIND::NUMBER: *out = OPTION_VALUE{now.number + 1}; return true;
-    case OPTION_KIND::TEXT:
+    case OPTION_KIND::TEXT: {
+        // A field that shows a number takes the next one, in its own
+        // number of decimals.
+        static char number_text[32];
+        char* end = nullptr;
+        const double number = now.text && *now.text ? std::strtod(now.text, &end) : 0.0;
+        if (end && *end == '\0') {
+            const char* point = std::strchr(now.text, '.');
+            const int decimals = point ? int(std::strlen(point + 1)) : 0;
+            std::snprintf(number_text, sizeof number_text, "%.*f", decimals, number + 1);
+            *out = OPTION_VALUE{0, number_text};
+            return true;
+        }
         *out = OPTION_VALUE{0, now.text && std::string(now.text) == "Changed" ? "Altered" : "Changed"};
         return true;
+    }
     case OPTION_KIND::LIST: {
         OPTION_CHOICES choices;
         if (row.choices)
@@ -103,7 +122,8 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
         *out = OPTION_VALUE{now.number != choices.front().value ? choices.front().value : choices.back().value};
         return out->number != now.number;
     }
-    case OPTION_KIND::LABEL: return false;
+    case OPTION_KIND::LABEL:
+    case OPTION_KIND::COMMAND: return false;
     }
     return false;
 }
@@ -242,6 +262,38 @@ protected:
             .refused = OPTION_USER{.manager = &plain_manager}};
     }
 
+    // A world-wide view on its page, with the database and no league.
+    TABLE<SETTINGS_CONTEXT> world_table(const SETTINGS_TAB& tab, OPTION_USER allowed)
+    {
+        host.database = database;
+        host.page = tab.world_page;
+        host.league_id = 0;
+        host.tab = 0;
+        const SETTINGS_PAGE page = tab.world_page;
+        const int32_t view = tab.tab_id;
+        return TABLE<SETTINGS_CONTEXT>{
+            .name = page == SETTINGS_PAGE::NEW_GAME ? "world view, new game" : "world view, game setup",
+            .rows = tab.rows,
+            .form =
+                [this, page](const OPTION_USER& user) {
+                    SETTINGS_CONTEXT context;
+                    context.user = user;
+                    context.host = &host;
+                    context.database = database;
+                    context.page = page;
+                    context.plan = &host.plan;
+                    return context;
+                },
+            .places =
+                [this, view] {
+                    PLACES layout;
+                    build_world_settings_tab(&host, view, &layout);
+                    return layout.places;
+                },
+            .allowed = allowed,
+            .refused = OPTION_USER{.manager = &plain_manager}};
+    }
+
     NATION* usa = nullptr;
     NATION* other = nullptr;
     HOST host;
@@ -261,6 +313,28 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         for (const SETTINGS_ROW& row : tab.rows)
             if (row.set && row.kind != OPTION_KIND::LABEL)
                 writable.insert(row.code);
+        if (tab.world) {
+            const OPTION_USER allowed = tab.world_page == SETTINGS_PAGE::NEW_GAME
+                                            ? OPTION_USER{.creating_game = true}
+                                            : OPTION_USER{.manager = &commissioner};
+            // The running game's picture options wait for a face generator;
+            // the new world's complexity, for a world without leagues.
+            FACE_GENERATOR_HOOKS generator;
+            generator.is_active = [] { return true; };
+            set_face_generator_hooks(generator);
+            std::vector<LEAGUE*> hidden;
+            for (int32_t i = 0; i < database->world->leagues.count; ++i)
+                if (auto* league = static_cast<LEAGUE*>(database->world->leagues.get(i)); league && !league->deleted)
+                    hidden.push_back(league);
+            for (LEAGUE* league : hidden)
+                league->deleted = 1;
+            const std::set<int32_t> codes = walk(world_table(tab, allowed));
+            for (LEAGUE* league : hidden)
+                league->deleted = 0;
+            set_face_generator_hooks({});
+            written.insert(codes.begin(), codes.end());
+            continue;
+        }
         // The new game's maker on the top league, then the commissioner of
         // a running game on a minor league of its own (with affiliations:
         // the walk may detach it from its parent).
@@ -279,11 +353,17 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
     }
     EXPECT_EQ(written, writable);
 
-    // One code names one row across the tabs: the editor finds a row by it.
-    std::set<int32_t> codes;
-    for (const SETTINGS_TAB& tab : league_settings_tabs())
-        for (const SETTINGS_ROW& row : tab.rows)
-            EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+    // One code names one row across the tabs a page shows: the editor finds
+    // a row by it (a world-wide option may share its code between the two
+    // pages' views).
+    for (const SETTINGS_PAGE page : {SETTINGS_PAGE::NEW_GAME, SETTINGS_PAGE::SETUP}) {
+        std::set<int32_t> codes;
+        for (const SETTINGS_TAB& tab : league_settings_tabs())
+            if (!tab.world || tab.world_page == page) {
+                for (const SETTINGS_ROW& row : tab.rows)
+                    EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+            }
+    }
 }
 
 TEST_F(OptionTables, EveryPlayerStrategyRowIsGuardedAndReadsBackWhatItWrote)

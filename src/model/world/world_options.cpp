@@ -95,6 +95,13 @@ OPTION_FIELD field_of(WORLD_OPTION option)
     case WORLD_OPTION_AI_TRADING_FREQUENCY: return word_field(&S::ai_trading_frequency, -2, 2);
     case WORLD_OPTION_TRADING_DIFFICULTY: return word_field(&S::trading_difficulty, -2, 2);
     case WORLD_OPTION_TRADING_PREFERENCE: return word_field(&S::trading_preference, -2, 2);
+    case WORLD_OPTION_ARCHIVE_HTML_ANNUALLY: return byte_field(&S::archive_html_annually);
+    case WORLD_OPTION_MONTHLY_DUMP_CSV: return byte_field(&S::monthly_dump_csv);
+    case WORLD_OPTION_MONTHLY_DUMP_ACCESS: return byte_field(&S::monthly_dump_access);
+    case WORLD_OPTION_MONTHLY_DUMP_MYSQL: return byte_field(&S::monthly_dump_mysql);
+    case WORLD_OPTION_YEARLY_DUMP_CSV: return byte_field(&S::yearly_dump_csv);
+    case WORLD_OPTION_YEARLY_DUMP_ACCESS: return byte_field(&S::yearly_dump_access);
+    case WORLD_OPTION_YEARLY_DUMP_MYSQL: return byte_field(&S::yearly_dump_mysql);
     case WORLD_OPTION_COUNT: break;
     }
     return {};
@@ -228,8 +235,10 @@ bool switch_storylines(DATABASE* database, bool on)
     if (!database)
         return false;
     database->set_storylines_enabled(on);
-    bool written = database->settings_file && database->settings_file->set_int("storylines_enabled", on ? 1 : 0) &&
-                   database->settings_file->save_cache();
+    // A database without a settings file (not saved yet) has none to keep.
+    const bool written = !database->settings_file ||
+                         (database->settings_file->set_int("storylines_enabled", on ? 1 : 0) &&
+                          database->settings_file->save_cache());
     if (on && database->storyline_engine && database->storyline_engine->storylines.count == 0)
         load_storylines(database);
     return written;
@@ -273,6 +282,6 @@ bool set_picture_switch(DATABASE* database, PICTURE_SWITCH which, bool on)
     if (!field || !database)
         return false;
     *field = on ? 1 : 0;
-    return database->settings_file && database->settings_file->set_int(picture_switch_key(which), *field) &&
-           database->settings_file->save_cache();
+    return !database->settings_file || (database->settings_file->set_int(picture_switch_key(which), *field) &&
+                                        database->settings_file->save_cache());
 }

@@ -70,6 +70,13 @@ enum WORLD_OPTION : int32_t {
     WORLD_OPTION_AI_TRADING_FREQUENCY,
     WORLD_OPTION_TRADING_DIFFICULTY,
     WORLD_OPTION_TRADING_PREFERENCE,
+    WORLD_OPTION_ARCHIVE_HTML_ANNUALLY,
+    WORLD_OPTION_MONTHLY_DUMP_CSV,
+    WORLD_OPTION_MONTHLY_DUMP_ACCESS,
+    WORLD_OPTION_MONTHLY_DUMP_MYSQL,
+    WORLD_OPTION_YEARLY_DUMP_CSV,
+    WORLD_OPTION_YEARLY_DUMP_ACCESS,
+    WORLD_OPTION_YEARLY_DUMP_MYSQL,
     WORLD_OPTION_COUNT
 };
 
@@ -119,7 +126,7 @@ void apply_evaluation_weights(WORLD* world);
 // The database's storylines switch: its flag and the engine's, the key
 // "storylines_enabled" of db.cfg, and the storylines loaded when switched
 // on over an empty list. False when db.cfg could not be written (the
-// switch itself is made).
+// switch itself is made); a database without one has nothing to write.
 bool switch_storylines(DATABASE* database, bool on);
 
 // The picture switches kept in db.cfg under their own names.
@@ -131,5 +138,6 @@ enum PICTURE_SWITCH : int32_t {
 };
 bool picture_switch(const DATABASE* database, PICTURE_SWITCH which);
 // The switch made and written to db.cfg; false when db.cfg could not be
-// written (the switch itself is made) or for a switch that is not one.
+// written (the switch itself is made) or for a switch that is not one. A
+// database without db.cfg has nothing to write.
 bool set_picture_switch(DATABASE* database, PICTURE_SWITCH which, bool on);

@@ -3,6 +3,8 @@
 
 #include "pages/game_setup/world_option_rows.h"
 
+#include "pages/game_setup/game_setup_page.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -302,16 +304,6 @@ bool pictures_editable(const SETTINGS_CONTEXT& context)
     return context.page == SETTINGS_PAGE::NEW_GAME || facegen_is_active();
 }
 
-bool generator_present(const SETTINGS_CONTEXT&)
-{
-    return face_generator_exists();
-}
-
-bool generator_missing(const SETTINGS_CONTEXT&)
-{
-    return !face_generator_exists();
-}
-
 OPTION_VALUE get_picture_switch(const SETTINGS_CONTEXT& context, int32_t option)
 {
     return settings_number(picture_switch(context.database, PICTURE_SWITCH(option)) ? 1 : 0);
@@ -402,6 +394,12 @@ constexpr ROW weight_row(int32_t code, const char* label, WORLD_OPTION option, c
 {
     return ROW{.code = code, .label = label, .kind = OPTION_KIND::TEXT, .option = option, .get = get_number_text,
                .set = set_weight, .may = MAY, .maximum_length = 50, .section = section, .live = true};
+}
+
+// A button of the view that sends the page its command.
+constexpr ROW command_row(int32_t code, const char* caption, int32_t command, const char* section = nullptr)
+{
+    return ROW{.code = code, .label = caption, .kind = OPTION_KIND::COMMAND, .option = command, .section = section};
 }
 
 constexpr ROW note_row(int32_t code, const char* text)
@@ -531,22 +529,11 @@ constexpr ROW PLAYERS_LEFT[] = {
               false, "Retiring Players Options"),
 };
 
-// Both forms of the first row carry the heading: with a face generator, or
-// saying there is none (its rows then stay disabled, so the code's first
-// form is the one ever written through).
-constexpr ROW with_heading_shown(ROW row, bool (*shown)(const SETTINGS_CONTEXT&), const char* heading)
-{
-    row.shown = shown;
-    row.section = heading;
-    return row;
-}
 constexpr ROW PLAYER_PICTURES_FOR = picture_row(list_row<PLAYER_PICTURE_CODES>(
     ROW_PLAYER_PICTURES_FOR, "Player Pictures for", WORLD_OPTION_PLAYER_PICTURES_FOR));
 
 constexpr ROW PLAYERS_RIGHT[] = {
-    with_heading_shown(PLAYER_PICTURES_FOR, generator_present, "Fictional Picture Options"),
-    with_heading_shown(PLAYER_PICTURES_FOR, generator_missing,
-                       "Fictional Picture Options disabled - face generator not initialized"),
+    PLAYER_PICTURES_FOR,
     picture_row(list_row<CREATE_PICTURE_CODES>(ROW_CREATE_PLAYER_PICTURES, "Create Player Pictures",
                                                WORLD_OPTION_CREATE_PLAYER_PICTURES)),
     picture_row(list_row<UPDATE_PICTURE_CODES>(ROW_UPDATE_PLAYER_PICTURES, "Update / Generate Player Pictures",
@@ -560,6 +547,7 @@ constexpr ROW PLAYERS_RIGHT[] = {
     switch_row(ROW_LOAD_PHOTOFIT_FILES, "Load face generator files automatically", PICTURE_SWITCH_LOAD_PHOTOFIT_FILES),
     switch_row(ROW_BB_CARDS, "Enable baseball cards", PICTURE_SWITCH_BB_CARDS),
     switch_row(ROW_AWAY_UNIFORMS, "Enable away uniforms", PICTURE_SWITCH_AWAY_UNIFORMS),
+    command_row(ROW_UPDATE_CARDS, "Update Baseball Cards", GAME_SETUP_CODE_UPDATE_CARDS, "Other Picture Functions"),
 };
 
 constexpr ROW GLOBAL_LEFT[] = {
@@ -569,9 +557,13 @@ constexpr ROW GLOBAL_LEFT[] = {
     CUT_OFF,      BELOW_ACTUAL,     OVERALL_DISPLAY,  OVERALL_AI,      OVERALL_NOTE,      OVERALL_ALL,
     STAFF_SCALE,
 };
+constexpr ROW REIMPORT_NAMES = command_row(ROW_REIMPORT_NAMES, "Re-Import Name & Ethnicity Database",
+                                           GAME_SETUP_CODE_REIMPORT_NAMES, "Global Database Functions");
+constexpr ROW REIMPORT_INJURIES =
+    command_row(ROW_REIMPORT_INJURIES, "Re-Import Injury Database", GAME_SETUP_CODE_REIMPORT_INJURIES);
 constexpr ROW GLOBAL_RIGHT[] = {
     TOP_PROSPECTS, PREDICTIONS, STORYLINES, AUTO_SAVE, BOX_SCORES, GAME_LOGS, REPLAYS, NEWS_LOGS, INJURY_LOGS,
-    TRANSACTION_LOGS,
+    TRANSACTION_LOGS, REIMPORT_NAMES, REIMPORT_INJURIES,
 };
 constexpr ROW GLOBAL_ROWS[] = {
     USE_SCOUTS,   SCOUTING_UPDATES, SCOUTING_HISTORY, RETIRED_REPORTS, SCOUTING_ACCURACY, USE_COACHES,
@@ -580,6 +572,25 @@ constexpr ROW GLOBAL_ROWS[] = {
     CUT_OFF,      BELOW_ACTUAL,     OVERALL_DISPLAY,  OVERALL_AI,      OVERALL_NOTE,      OVERALL_ALL,
     STAFF_SCALE,  TOP_PROSPECTS,    PREDICTIONS,      STORYLINES,      AUTO_SAVE,         BOX_SCORES,
     GAME_LOGS,    REPLAYS,          NEWS_LOGS,        INJURY_LOGS,     TRANSACTION_LOGS,
+    REIMPORT_NAMES, REIMPORT_INJURIES,
+};
+
+constexpr ROW ALMANAC_ROWS[] = {
+    check_row(ROW_ARCHIVE_HTML, "Archive HTML reports annually", WORLD_OPTION_ARCHIVE_HTML_ANNUALLY, false,
+              "Almanac Options"),
+    note_row(ROW_ALMANAC_NOTE_1, "The almanac will be generated on December 31st."),
+    note_row(ROW_ALMANAC_NOTE_2, "Alternately, you can start the almanac manually from the Game Menu."),
+    command_row(ROW_LOAD_COMPLETE_ALMANAC, "Load Profile: Standard profile 'complete almanac'",
+                GAME_SETUP_CODE_ALMANAC_COMPLETE),
+    command_row(ROW_LOAD_BOX_SCORE_ALMANAC, "Load Profile: Standard profile 'box scores & game logs only'",
+                GAME_SETUP_CODE_ALMANAC_BOX_SCORES),
+    check_row(ROW_MONTHLY_DUMP_CSV, "Monthly data dump to CSV file", WORLD_OPTION_MONTHLY_DUMP_CSV, false,
+              "Automatic Data Dump Options"),
+    check_row(ROW_MONTHLY_DUMP_ACCESS, "Monthly data dump to Access file", WORLD_OPTION_MONTHLY_DUMP_ACCESS),
+    check_row(ROW_MONTHLY_DUMP_MYSQL, "Monthly data dump to MySQL file", WORLD_OPTION_MONTHLY_DUMP_MYSQL),
+    check_row(ROW_YEARLY_DUMP_CSV, "Yearly data dump to CSV file", WORLD_OPTION_YEARLY_DUMP_CSV),
+    check_row(ROW_YEARLY_DUMP_ACCESS, "Yearly data dump to Access file", WORLD_OPTION_YEARLY_DUMP_ACCESS),
+    check_row(ROW_YEARLY_DUMP_MYSQL, "Yearly data dump to MySQL file", WORLD_OPTION_YEARLY_DUMP_MYSQL),
 };
 
 constexpr ROW AI_ROWS[] = {
@@ -723,9 +734,18 @@ constexpr auto players_rows()
 }
 constexpr auto PLAYERS_ROWS = players_rows();
 
+// The picture heading says when there is no face generator at all.
 void build_players(SETTINGS_BUILD& build)
 {
-    add_option_rows_side_by_side(build.grid, PLAYERS_LEFT, PLAYERS_RIGHT, build.context);
+    add_option_rows_side_by_side(build.grid, PLAYERS_LEFT, PLAYERS_RIGHT, build.context,
+                                 face_generator_exists()
+                                     ? "Fictional Picture Options"
+                                     : "Fictional Picture Options disabled - face generator not initialized");
+}
+
+void build_almanac(SETTINGS_BUILD& build)
+{
+    build_one_column(build.grid, ALMANAC_ROWS, build.context);
 }
 
 void build_ai(SETTINGS_BUILD& build)
@@ -746,11 +766,14 @@ void build_new_game_options(SETTINGS_BUILD& build)
 }  // namespace
 
 void add_option_rows_side_by_side(SETTINGS_GRID* grid, OPTION_TABLE<SETTINGS_CONTEXT> left,
-                                  OPTION_TABLE<SETTINGS_CONTEXT> right, const SETTINGS_CONTEXT& context)
+                                  OPTION_TABLE<SETTINGS_CONTEXT> right, const SETTINGS_CONTEXT& context,
+                                  const char* right_heading)
 {
     if (!grid || !grid->begin(4))
         return;
     std::vector<std::vector<OPTION_CELL>> left_lines, right_lines;
+    if (right_heading)
+        right_lines.push_back({option_heading_cell(right_heading), OPTION_CELL{}});
     add_lines(&left_lines, left, context);
     add_lines(&right_lines, right, context);
     const size_t count = std::max(left_lines.size(), right_lines.size());
@@ -780,6 +803,12 @@ const SETTINGS_TAB& setup_player_options_tab()
 const SETTINGS_TAB& setup_ai_options_tab()
 {
     static const SETTINGS_TAB tab{.tab_id = 10, .build = build_ai, .rows = AI_ROWS, .world = true};
+    return tab;
+}
+
+const SETTINGS_TAB& setup_almanac_options_tab()
+{
+    static const SETTINGS_TAB tab{.tab_id = 11, .build = build_almanac, .rows = ALMANAC_ROWS, .world = true};
     return tab;
 }
 

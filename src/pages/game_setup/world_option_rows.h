@@ -86,6 +86,21 @@ enum WORLD_OPTION_ROW : int32_t {
     ROW_TRADING_DIFFICULTY,
     ROW_TRADING_PREFERENCE,
 
+    ROW_ARCHIVE_HTML = 11001,
+    ROW_ALMANAC_NOTE_1,
+    ROW_ALMANAC_NOTE_2,
+    ROW_LOAD_COMPLETE_ALMANAC,
+    ROW_LOAD_BOX_SCORE_ALMANAC,
+    ROW_MONTHLY_DUMP_CSV,
+    ROW_MONTHLY_DUMP_ACCESS,
+    ROW_MONTHLY_DUMP_MYSQL,
+    ROW_YEARLY_DUMP_CSV,
+    ROW_YEARLY_DUMP_ACCESS,
+    ROW_YEARLY_DUMP_MYSQL,
+    ROW_REIMPORT_NAMES = 8101,
+    ROW_REIMPORT_INJURIES,
+    ROW_UPDATE_CARDS = 9101,
+
     // The new-game page's "Source Databases" view.
     ROW_DATABASE_COMPLEXITY = 15001,
     ROW_DATABASE_FOLDER,
@@ -102,6 +117,7 @@ WORLD* world_of(const SETTINGS_CONTEXT& context);
 const SETTINGS_TAB& setup_global_options_tab();
 const SETTINGS_TAB& setup_player_options_tab();
 const SETTINGS_TAB& setup_ai_options_tab();
+const SETTINGS_TAB& setup_almanac_options_tab();
 // The new-game page's "Game Options" view (its setup tab 7).
 const SETTINGS_TAB& new_game_options_tab();
 // Its "Source Databases" view (setup tab 15).
@@ -109,6 +125,7 @@ const SETTINGS_TAB& new_game_source_databases_tab();
 
 // Lays two columns of rows side by side in one grid of four columns (label
 // and control each), headings in their own column; a side that ends first
-// leaves its cells empty.
+// leaves its cells blank. A right heading stands above the right rows.
 void add_option_rows_side_by_side(SETTINGS_GRID* grid, OPTION_TABLE<SETTINGS_CONTEXT> left,
-                                  OPTION_TABLE<SETTINGS_CONTEXT> right, const SETTINGS_CONTEXT& context);
+                                  OPTION_TABLE<SETTINGS_CONTEXT> right, const SETTINGS_CONTEXT& context,
+                                  const char* right_heading = nullptr);

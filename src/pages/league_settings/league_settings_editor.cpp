@@ -28,6 +28,7 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
         setup_global_options_tab(),
         setup_player_options_tab(),
         setup_ai_options_tab(),
+        setup_almanac_options_tab(),
         new_game_options_tab(),
         new_game_source_databases_tab(),
     };
