@@ -1,5 +1,7 @@
 #include "pages/game_setup/game_setup_page.h"
 
+#include "pages/setup_dialogs/edit_profile_dialog.h"
+
 #include <algorithm>
 #include <iterator>
 #include <new>
@@ -198,6 +200,7 @@ void GAME_SETUP_PAGE::create_page()
     selector_grid = nullptr;
     settings_grid.reset();
     template_dialog = nullptr;
+    dump_editor = nullptr;
     tab_entries = 0;
     if (commissioner_locked())
         return;
@@ -342,6 +345,10 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     write_typed_settings(object);
     if (object && object == frame)
         return change_tab();
+    if (code >= GAME_SETUP_CODE_EDIT_DUMP_PROFILE && code <= GAME_SETUP_CODE_EDIT_DUMP_PROFILE_LAST)
+        return edit_dump_profile(code - GAME_SETUP_CODE_EDIT_DUMP_PROFILE);
+    if (code == EDIT_PROFILE_CODE_SAVE || code == EDIT_PROFILE_CODE_CANCEL)
+        return close_dump_editor(code == EDIT_PROFILE_CODE_SAVE);
     if (code >= GAME_SETUP_CODE_LEAGUE && code <= GAME_SETUP_CODE_LEAGUE_LAST) {
         selected_league_id = code - GAME_SETUP_CODE_LEAGUE;
         return WM_RESULT_REBUILD_PAGE;

@@ -586,11 +586,17 @@ constexpr ROW ALMANAC_ROWS[] = {
                 GAME_SETUP_CODE_ALMANAC_BOX_SCORES),
     check_row(ROW_MONTHLY_DUMP_CSV, "Monthly data dump to CSV file", WORLD_OPTION_MONTHLY_DUMP_CSV, false,
               "Automatic Data Dump Options"),
+    command_row(ROW_EDIT_MONTHLY_CSV, "Edit Profile: monthly CSV dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 0),
     check_row(ROW_MONTHLY_DUMP_ACCESS, "Monthly data dump to Access file", WORLD_OPTION_MONTHLY_DUMP_ACCESS),
+    command_row(ROW_EDIT_MONTHLY_ACCESS, "Edit Profile: monthly Access dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 1),
     check_row(ROW_MONTHLY_DUMP_MYSQL, "Monthly data dump to MySQL file", WORLD_OPTION_MONTHLY_DUMP_MYSQL),
+    command_row(ROW_EDIT_MONTHLY_MYSQL, "Edit Profile: monthly MySQL dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2),
     check_row(ROW_YEARLY_DUMP_CSV, "Yearly data dump to CSV file", WORLD_OPTION_YEARLY_DUMP_CSV),
+    command_row(ROW_EDIT_YEARLY_CSV, "Edit Profile: yearly CSV dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 3),
     check_row(ROW_YEARLY_DUMP_ACCESS, "Yearly data dump to Access file", WORLD_OPTION_YEARLY_DUMP_ACCESS),
+    command_row(ROW_EDIT_YEARLY_ACCESS, "Edit Profile: yearly Access dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 4),
     check_row(ROW_YEARLY_DUMP_MYSQL, "Yearly data dump to MySQL file", WORLD_OPTION_YEARLY_DUMP_MYSQL),
+    command_row(ROW_EDIT_YEARLY_MYSQL, "Edit Profile: yearly MySQL dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 5),
 };
 
 constexpr ROW AI_ROWS[] = {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,9 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_test_support.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
+#include "platform/folder.h"
+#include "ui/ui_codes.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/wm_test_bench.h"
 #include "platform/local_user.h"
@@ -394,6 +400,48 @@ TEST_F(WorldOptionViews, TheNewGamePageShowsTheNewWorldsOptions)
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_options", 0, 160, 1023, 719));
     local_user.new_game_option = saved_wizard;
+}
+
+// A dump's "Edit Profile" writes the profile with the dump's defaults when
+// there is none, and opens the same file unchanged the next time.
+TEST_F(WorldOptionViews, EditingADumpProfileWritesItsDefaultsFirst)
+{
+    register_game_setup_page();
+    const std::filesystem::path settings = make_scratch_test_folder("dump_profiles");
+    auto* folder = new FOLDER;
+    ASSERT_TRUE(folder->set_path_if_exists(settings.c_str()));
+    FOLDER* saved_folder = database->settings_folder;
+    database->settings_folder = folder;
+    current_database = database;
+    GAME_SETUP_PAGE* page = show(new GAME_SETUP_PAGE(1, GAME_SETUP_VIEW_ALMANAC));
+    const std::filesystem::path file = settings / "db_monthly_dump_mysql.cfg";
+    auto contents = [&] {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    ASSERT_FALSE(std::filesystem::exists(file));
+    page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2, 0);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    ASSERT_NE(page->dump_editor, nullptr);
+    EXPECT_EQ(page->dump_editor->format, EDIT_PROFILE_FORMAT_MYSQL);
+    const std::string first = contents();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->dump_editor, nullptr);
+
+    page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2, 0);
+    ASSERT_NE(page->dump_editor, nullptr);
+    EXPECT_EQ(contents(), first);
+    EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_SAVE, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->dump_editor, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(settings / "db_monthly_dump_csv.cfg"));
+
+    database->settings_folder = saved_folder;
+    delete folder;
+    std::error_code ignored;
+    std::filesystem::remove_all(settings, ignored);
 }
 
 }  // namespace
