@@ -25,6 +25,7 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "model/pictures/face_styles.h"
 #include "model/pictures/person_photos.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/team/team_player_strategy_form.h"
@@ -328,7 +329,18 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
                     hidden.push_back(league);
             for (LEAGUE* league : hidden)
                 league->deleted = 1;
+            // A beard style, so that its weight row is laid out.
+            const bool styles_were_empty = beard_lists[0].count == 0;
+            if (styles_were_empty)
+                for (BEARD_LIST& list : beard_lists) {
+                    auto* style = new BEARD_STYLE;
+                    style->id = 1;
+                    style->name.set("Goatee");
+                    list.add(style);
+                }
             const std::set<int32_t> codes = walk(world_table(tab, allowed));
+            if (styles_were_empty)
+                clear_beard_lists();
             for (LEAGUE* league : hidden)
                 league->deleted = 0;
             set_face_generator_hooks({});

@@ -8,6 +8,7 @@
 #include "model/database/database_load.h"
 #include "model/database/database_records.h"
 #include "model/player/player.h"
+#include "model/pictures/face_styles.h"
 #include "model/player/rating_scale.h"
 #include "model/team/team.h"
 #include "model/text/storyline_engine.h"
@@ -284,4 +285,39 @@ bool set_picture_switch(DATABASE* database, PICTURE_SWITCH which, bool on)
     *field = on ? 1 : 0;
     return !database->settings_file || (database->settings_file->set_int(picture_switch_key(which), *field) &&
                                         database->settings_file->save_cache());
+}
+
+namespace {
+
+int16_t beard_weight(int64_t weight)
+{
+    return static_cast<int16_t>(weight < 0 ? 0 : weight > 32767 ? 32767 : weight);
+}
+
+void derive_beards_enabled(WORLD_SETTINGS& settings)
+{
+    int64_t total = 0;
+    for (int32_t i = 0; i < beard_lists[0].count; ++i)
+        if (const BEARD_STYLE* style = beard_lists[0].style(i))
+            total += style->weight;
+    settings.beards_enabled = total > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void set_no_beard_weight(WORLD_SETTINGS& settings, int64_t weight)
+{
+    settings.beard_frequency = beard_weight(weight);
+    derive_beards_enabled(settings);
+}
+
+bool set_beard_style_weight(WORLD_SETTINGS& settings, int32_t index, int64_t weight)
+{
+    if (index < 0 || index >= beard_lists[0].count)
+        return false;
+    for (BEARD_LIST& list : beard_lists)
+        if (BEARD_STYLE* style = index < list.count ? list.style(index) : nullptr)
+            style->weight = beard_weight(weight);
+    derive_beards_enabled(settings);
+    return true;
 }

@@ -141,3 +141,11 @@ bool picture_switch(const DATABASE* database, PICTURE_SWITCH which);
 // written (the switch itself is made) or for a switch that is not one. A
 // database without db.cfg has nothing to write.
 bool set_picture_switch(DATABASE* database, PICTURE_SWITCH which, bool on);
+
+// The beard weights of the face pictures, as typed (held to 0..32767): the
+// weight of "No beard" (beard_frequency), or of the style at the index in
+// every hair colour's list. Beards are enabled while the styles' weights
+// add up to more than 0. False, nothing changed, for an index outside the
+// styles.
+void set_no_beard_weight(WORLD_SETTINGS& settings, int64_t weight);
+bool set_beard_style_weight(WORLD_SETTINGS& settings, int32_t index, int64_t weight);

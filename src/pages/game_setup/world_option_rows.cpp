@@ -15,6 +15,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/newgame/new_game_options.h"
+#include "model/pictures/face_styles.h"
 #include "model/pictures/person_photos.h"
 #include "model/world/world.h"
 #include "model/world/world_options.h"
@@ -354,6 +355,50 @@ OPTION_VALUE get_custom_folder_path(const SETTINGS_CONTEXT& context, int32_t ind
     return OPTION_VALUE{0, folder->path};
 }
 
+OPTION_VALUE get_no_beard(const SETTINGS_CONTEXT& context, int32_t)
+{
+    static char text[16];
+    const WORLD* world = world_of(context);
+    std::snprintf(text, sizeof text, "%d", world ? int(world->settings.beard_frequency) : 0);
+    return OPTION_VALUE{0, text};
+}
+
+OPTION_REPORT set_no_beard(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
+{
+    WORLD* world = world_of(context);
+    if (!world)
+        return refused("No game is loaded.");
+    set_no_beard_weight(world->settings, option_value_number(value));
+    return option_report(true);
+}
+
+OPTION_VALUE get_beard_style(const SETTINGS_CONTEXT& context, int32_t)
+{
+    static char text[16];
+    const BEARD_STYLE* style = context.index >= 0 && context.index < beard_lists[0].count
+                                   ? beard_lists[0].style(context.index)
+                                   : nullptr;
+    std::snprintf(text, sizeof text, "%d", style ? int(style->weight) : 0);
+    return OPTION_VALUE{0, text};
+}
+
+// A style no longer in the list takes nothing; the rebuild shows the list
+// as it is.
+OPTION_REPORT set_beard_style(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
+{
+    WORLD* world = world_of(context);
+    if (!world)
+        return refused("No game is loaded.");
+    if (!set_beard_style_weight(world->settings, context.index, option_value_number(value)))
+        return refused(nullptr);
+    return option_report(true);
+}
+
+bool face_generator_runs(const SETTINGS_CONTEXT&)
+{
+    return facegen_is_active();
+}
+
 // ---- The rows. A row's label is the game setup page's; where the new-game
 // page words it otherwise, the row is there a second time under the same
 // code.
@@ -548,6 +593,14 @@ constexpr ROW PLAYERS_RIGHT[] = {
     switch_row(ROW_BB_CARDS, "Enable baseball cards", PICTURE_SWITCH_BB_CARDS),
     switch_row(ROW_AWAY_UNIFORMS, "Enable away uniforms", PICTURE_SWITCH_AWAY_UNIFORMS),
     command_row(ROW_UPDATE_CARDS, "Update Baseball Cards", GAME_SETUP_CODE_UPDATE_CARDS, "Other Picture Functions"),
+    note_row(ROW_BEARD_NOTE, "Beard 'frequency' - Press ENTER after editing"),
+    ROW{.code = ROW_NO_BEARD, .label = "No beard", .kind = OPTION_KIND::TEXT, .get = get_no_beard,
+        .set = set_no_beard, .may = MAY, .enabled = face_generator_runs, .maximum_length = 5, .rebuild = true,
+        .enter_only = true},
+    // One row per beard style, its name the label (laid out by add_lines).
+    ROW{.code = ROW_BEARD_STYLE, .label = "", .kind = OPTION_KIND::TEXT, .get = get_beard_style,
+        .set = set_beard_style, .may = MAY, .enabled = face_generator_runs, .maximum_length = 5, .rebuild = true,
+        .enter_only = true},
 };
 
 constexpr ROW GLOBAL_LEFT[] = {
@@ -704,6 +757,17 @@ void add_lines(std::vector<std::vector<OPTION_CELL>>* lines, OPTION_TABLE<SETTIN
             lines->push_back({option_heading_cell(row.section), OPTION_CELL{}});
         if (row.kind == OPTION_KIND::LABEL && !row.get) {
             lines->push_back({option_label_cell(row.label), OPTION_CELL{}});
+            continue;
+        }
+        if (row.code == ROW_BEARD_STYLE) {
+            for (int32_t i = 0; i < beard_lists[0].count; ++i) {
+                SETTINGS_CONTEXT at = context;
+                at.index = i;
+                std::vector<OPTION_CELL> cells = option_row_cells(row, at);
+                const BEARD_STYLE* style = beard_lists[0].style(i);
+                cells[0].text = style ? style->name.c_str() : "";
+                lines->push_back(std::move(cells));
+            }
             continue;
         }
         std::vector<OPTION_CELL> cells = option_row_cells(row, context);

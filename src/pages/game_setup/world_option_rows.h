@@ -106,6 +106,9 @@ enum WORLD_OPTION_ROW : int32_t {
     ROW_REIMPORT_NAMES = 8101,
     ROW_REIMPORT_INJURIES,
     ROW_UPDATE_CARDS = 9101,
+    ROW_BEARD_NOTE,
+    ROW_NO_BEARD,
+    ROW_BEARD_STYLE,  // index: the style's place in the style list
 
     // The new-game page's "Source Databases" view.
     ROW_DATABASE_COMPLEXITY = 15001,

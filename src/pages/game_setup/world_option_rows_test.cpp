@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/pictures/face_styles.h"
+#include "model/pictures/person_photos.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/newgame/new_game_options.h"
@@ -27,6 +29,9 @@
 #include "platform/folder.h"
 #include "ui/ui_codes.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/wm/text_edit.h"
+#include "ui/wm/grid.h"
+#include "pages/league_settings/wm_settings_grid.h"
 #include "ui/wm/wm_test_bench.h"
 #include "platform/local_user.h"
 
@@ -442,6 +447,74 @@ TEST_F(WorldOptionViews, EditingADumpProfileWritesItsDefaultsFirst)
     delete folder;
     std::error_code ignored;
     std::filesystem::remove_all(settings, ignored);
+}
+
+// Beard weights are written on Return only (a field left keeps its typed
+// text unwritten), into every hair colour's list; beards are off while the
+// styles weigh nothing.
+TEST_F(WorldOptionViews, BeardWeightsAreWrittenOnReturnIntoEveryColour)
+{
+    register_game_setup_page();
+    FACE_GENERATOR_HOOKS generator;
+    generator.is_active = [] { return true; };
+    set_face_generator_hooks(generator);
+    for (BEARD_LIST& list : beard_lists)
+        for (const char* name : {"Goatee", "Full Beard"}) {
+            auto* style = new BEARD_STYLE;
+            style->id = list.count + 1;
+            style->weight = 0;
+            style->name.set(name);
+            list.add(style);
+        }
+    WORLD_SETTINGS& settings = database->world->settings;
+    GAME_SETUP_PAGE* page = show(new GAME_SETUP_PAGE(1, GAME_SETUP_VIEW_PLAYERS_PICTURES));
+    // The view's field of the control, found among the grid's cells.
+    auto field_of = [&](const SETTINGS_CONTROL_ID& control) -> WM_TEXT_EDIT* {
+        WM_GRID* grid = page->settings_grid ? page->settings_grid->grid() : nullptr;
+        for (int32_t row = 0; grid && row < grid->row_count; ++row)
+            for (int32_t column = 0; column < 4; ++column) {
+                WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+                const SETTINGS_CONTROL_ID* id = cell ? page->settings_grid->control_of(cell) : nullptr;
+                if (id && *id == control)
+                    return dynamic_cast<WM_TEXT_EDIT*>(cell);
+            }
+        return nullptr;
+    };
+    struct STEP {
+        SETTINGS_CONTROL_ID control;
+        const char* typed;
+        bool returned;
+        int16_t goatee, full;
+        uint8_t enabled;
+    };
+    const STEP steps[] = {
+        {{ROW_BEARD_STYLE, 0, 1}, "5", false, 0, 0, 1},  // left: nothing written
+        {{ROW_BEARD_STYLE, 0, 1}, "5", true, 0, 5, 1},
+        {{ROW_BEARD_STYLE, 0, 0}, "40000", true, 32767, 5, 1},
+        {{ROW_BEARD_STYLE, 0, 0}, "0", true, 0, 5, 1},
+        {{ROW_BEARD_STYLE, 0, 1}, "0", true, 0, 0, 0},
+        {{ROW_NO_BEARD, 0, 0}, "60", true, 0, 0, 0},
+    };
+    settings.beards_enabled = 1;
+    for (const STEP& step : steps) {
+        SCOPED_TRACE(std::string(step.typed) + (step.returned ? " with Return" : " left"));
+        WM_TEXT_EDIT* field = field_of(step.control);
+        ASSERT_NE(field, nullptr);
+        field->set_text(step.typed);
+        if (step.returned)
+            page->handle_page(field, LEAGUE_SETTINGS_CODE_CHANGE, 0);
+        else
+            page->handle_page(nullptr, GAME_SETUP_CODE_REFRESH, 0);
+        for (const BEARD_LIST& list : beard_lists) {
+            EXPECT_EQ(list.style(0)->weight, step.goatee);
+            EXPECT_EQ(list.style(1)->weight, step.full);
+        }
+        EXPECT_EQ(settings.beards_enabled, step.enabled);
+        WM_TEST_BENCH::frame();
+    }
+    EXPECT_EQ(settings.beard_frequency, 60);
+    clear_beard_lists();
+    set_face_generator_hooks({});
 }
 
 }  // namespace

@@ -365,7 +365,7 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
         }
         if (made_object)
             made.push_back(MADE{made_object, cell.control, cell.kind,
-                                cell.kind == OPTION_CELL_KIND::TEXT ? cell.text : std::string()});
+                                cell.kind == OPTION_CELL_KIND::TEXT ? cell.text : std::string(), cell.enter_only});
     }
 }
 
@@ -435,7 +435,8 @@ std::vector<const WM_SCREEN_OBJECT*> OPTION_GRID::unreported_fields() const
 {
     std::vector<const WM_SCREEN_OBJECT*> typed;
     for (const MADE& entry : made)
-        if (entry.kind == OPTION_CELL_KIND::TEXT && entry.reported != static_cast<const WM_TEXT_EDIT*>(entry.object)->get_text())
+        if (entry.kind == OPTION_CELL_KIND::TEXT && !entry.enter_only &&
+            entry.reported != static_cast<const WM_TEXT_EDIT*>(entry.object)->get_text())
             typed.push_back(entry.object);
     return typed;
 }

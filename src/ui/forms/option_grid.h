@@ -130,6 +130,7 @@ struct OPTION_ROW {
     const char* section = nullptr;                // a heading laid out above the row
     bool rebuild = false;                         // a stored change has the view built again
     bool live = false;                            // a field reports every change, not only Return
+    bool enter_only = false;                      // a field written on Return alone, never when left
 };
 
 // ---- The cells a grid row holds, and where rows are laid out.
@@ -146,6 +147,7 @@ struct OPTION_CELL {
     int32_t maximum_length = 0;
     bool live = false;  // a field that reports every change
     int32_t command = 0;  // a button's page command
+    bool enter_only = false;  // a field written on Return alone, never when left
 };
 OPTION_CELL option_heading_cell(const char* text);  // upper-cased
 OPTION_CELL option_label_cell(const char* text);
@@ -217,6 +219,7 @@ std::vector<OPTION_CELL> option_row_cells(const OPTION_ROW<FORM>& row, const FOR
                                               std::move(choices), !row.enabled || row.enabled(form),
                                               row.maximum_length);
     control.live = row.live;
+    control.enter_only = row.enter_only;
     // A check box carries its label as its own caption.
     if (row.kind == OPTION_KIND::CHECK)
         control.text = row.label;
@@ -310,7 +313,8 @@ public:
     OPTION_VALUE value_of(const WM_SCREEN_OBJECT* object);
     // The text fields whose text was typed but never reported (the user
     // clicked elsewhere instead of pressing Return): a page writes them
-    // before it leaves the view or acts on what the view set.
+    // before it leaves the view or acts on what the view set. A field
+    // written on Return alone is never among them.
     std::vector<const WM_SCREEN_OBJECT*> unreported_fields() const;
 
     // The object's row answered with the value it shows; NOT_OFFERED for an
@@ -337,6 +341,7 @@ private:
         OPTION_ADDRESS control;
         OPTION_CELL_KIND kind;
         std::string reported;  // a field's text as built or last read
+        bool enter_only = false;
     };
     WM_SCREEN_OBJECT* parent = nullptr;
     OPTION_GRID_SETTINGS settings;
