@@ -1,5 +1,6 @@
 #include "pages/game_setup/game_setup_page.h"
 
+#include "model/world/world_options.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
 
 #include <algorithm>
@@ -361,6 +362,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return pick_league(value);
     case GAME_SETUP_CODE_ADD_MINOR_LEAGUE:
         return add_minor_leagues(value);
+    case GAME_SETUP_CODE_APPLY_WEIGHTS:
+        apply_evaluation_weights(setup_world());
+        show_message_box_with_help(0, area_index, "Information",
+                                   "Operation complete. Player ratings have been updated and adjusted.");
+        return WM_RESULT_NONE;
     case GAME_SETUP_CODE_REFRESH:
         request_refresh();
         return WM_RESULT_NONE;

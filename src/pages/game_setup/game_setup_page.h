@@ -67,6 +67,8 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     // AUTOMATIC_DUMP_PROFILES.
     GAME_SETUP_CODE_EDIT_DUMP_PROFILE = 90110,
     GAME_SETUP_CODE_EDIT_DUMP_PROFILE_LAST = 90115,
+    // "Apply Changes Now" of the AI view: the evaluation weights at once.
+    GAME_SETUP_CODE_APPLY_WEIGHTS = 90116,
     // 100000 + a league id: that league is selected.
     GAME_SETUP_CODE_LEAGUE = 100000,
     GAME_SETUP_CODE_LEAGUE_LAST = 100099,

@@ -29,6 +29,7 @@
 #include "platform/folder.h"
 #include "ui/ui_codes.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/wm/screen_object.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/grid.h"
 #include "pages/league_settings/wm_settings_grid.h"
@@ -515,6 +516,17 @@ TEST_F(WorldOptionViews, BeardWeightsAreWrittenOnReturnIntoEveryColour)
     EXPECT_EQ(settings.beard_frequency, 60);
     clear_beard_lists();
     set_face_generator_hooks({});
+}
+
+// "Apply Changes Now" ends with its message also when nothing changed.
+TEST_F(WorldOptionViews, ApplyingTheWeightsAlwaysEndsWithItsMessage)
+{
+    register_game_setup_page();
+    GAME_SETUP_PAGE* page = show(new GAME_SETUP_PAGE(1, GAME_SETUP_VIEW_AI));
+    const int32_t before = wm_count_shown_popups();
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_APPLY_WEIGHTS, 0), WM_RESULT_NONE);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(wm_count_shown_popups(), before + 1);
 }
 
 }  // namespace
