@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -22,6 +25,8 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "model/pictures/face_styles.h"
+#include "model/pictures/person_photos.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/team/team_player_strategy_form.h"
 #include "ui/forms/option_grid.h"
@@ -91,11 +96,21 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
             *out = OPTION_VALUE{0, shown == first ? (cents ? "$7.25" : "$4,321") : first};
             return true;
         }
-        // A decimal number (a modifier) is typed as one.
         char* end = nullptr;
-        std::strtod(shown.c_str(), &end);
+        const double number = !shown.empty() ? std::strtod(shown.c_str(), &end) : 0.0;
         if (!shown.empty() && end && *end == '\0') {
-            *out = OPTION_VALUE{0, shown == "1.250" ? ".750" : "1.250"};
+            const char* point = std::strchr(shown.c_str(), '.');
+            const int decimals = point ? int(std::strlen(point + 1)) : 0;
+            // A modifier (three decimals) is typed as one, inside its range.
+            if (decimals == 3) {
+                *out = OPTION_VALUE{0, shown == "1.250" ? ".750" : "1.250"};
+                return true;
+            }
+            // Another number takes the next one, in its own number of
+            // decimals.
+            static char number_text[32];
+            std::snprintf(number_text, sizeof number_text, "%.*f", decimals, number + 1);
+            *out = OPTION_VALUE{0, number_text};
             return true;
         }
         *out = OPTION_VALUE{0, shown == "Changed" ? "Altered" : "Changed"};
@@ -122,7 +137,8 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
         *out = OPTION_VALUE{now.number != choices.front().value ? choices.front().value : choices.back().value};
         return out->number != now.number;
     }
-    case OPTION_KIND::LABEL: return false;
+    case OPTION_KIND::LABEL:
+    case OPTION_KIND::COMMAND: return false;
     }
     return false;
 }
@@ -261,6 +277,38 @@ protected:
             .refused = OPTION_USER{.manager = &plain_manager}};
     }
 
+    // A world-wide view on its page, with the database and no league.
+    TABLE<SETTINGS_CONTEXT> world_table(const SETTINGS_TAB& tab, OPTION_USER allowed)
+    {
+        host.database = database;
+        host.page = tab.world_page;
+        host.league_id = 0;
+        host.tab = 0;
+        const SETTINGS_PAGE page = tab.world_page;
+        const int32_t view = tab.tab_id;
+        return TABLE<SETTINGS_CONTEXT>{
+            .name = page == SETTINGS_PAGE::NEW_GAME ? "world view, new game" : "world view, game setup",
+            .rows = tab.rows,
+            .form =
+                [this, page](const OPTION_USER& user) {
+                    SETTINGS_CONTEXT context;
+                    context.user = user;
+                    context.host = &host;
+                    context.database = database;
+                    context.page = page;
+                    context.plan = &host.plan;
+                    return context;
+                },
+            .places =
+                [this, view] {
+                    PLACES layout;
+                    build_world_settings_tab(&host, view, &layout);
+                    return layout.places;
+                },
+            .allowed = allowed,
+            .refused = OPTION_USER{.manager = &plain_manager}};
+    }
+
     NATION* usa = nullptr;
     NATION* other = nullptr;
     HOST host;
@@ -280,6 +328,39 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         for (const SETTINGS_ROW& row : tab.rows)
             if (row.set && row.kind != OPTION_KIND::LABEL)
                 writable.insert(row.code);
+        if (tab.world) {
+            const OPTION_USER allowed = tab.world_page == SETTINGS_PAGE::NEW_GAME
+                                            ? OPTION_USER{.creating_game = true}
+                                            : OPTION_USER{.manager = &commissioner};
+            // The running game's picture options wait for a face generator;
+            // the new world's complexity, for a world without leagues.
+            FACE_GENERATOR_HOOKS generator;
+            generator.is_active = [] { return true; };
+            set_face_generator_hooks(generator);
+            std::vector<LEAGUE*> hidden;
+            for (int32_t i = 0; i < database->world->leagues.count; ++i)
+                if (auto* league = static_cast<LEAGUE*>(database->world->leagues.get(i)); league && !league->deleted)
+                    hidden.push_back(league);
+            for (LEAGUE* league : hidden)
+                league->deleted = 1;
+            // A beard style, so that its weight row is laid out.
+            const bool styles_were_empty = beard_lists[0].count == 0;
+            if (styles_were_empty)
+                for (BEARD_LIST& list : beard_lists) {
+                    auto* style = new BEARD_STYLE;
+                    style->id = 1;
+                    style->name.set("Goatee");
+                    list.add(style);
+                }
+            const std::set<int32_t> codes = walk(world_table(tab, allowed));
+            if (styles_were_empty)
+                clear_beard_lists();
+            for (LEAGUE* league : hidden)
+                league->deleted = 0;
+            set_face_generator_hooks({});
+            written.insert(codes.begin(), codes.end());
+            continue;
+        }
         // The new game's maker on the top league, then the commissioner of
         // a running game on a minor league of its own (with affiliations:
         // the walk may detach it from its parent).
@@ -336,11 +417,17 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
             never_written += " " + std::to_string(code);
     EXPECT_EQ(written, writable) << "never written:" << never_written;
 
-    // One code names one row across the tabs: the editor finds a row by it.
-    std::set<int32_t> codes;
-    for (const SETTINGS_TAB& tab : league_settings_tabs())
-        for (const SETTINGS_ROW& row : tab.rows)
-            EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+    // One code names one row across the tabs a page shows: the editor finds
+    // a row by it (a world-wide option may share its code between the two
+    // pages' views).
+    for (const SETTINGS_PAGE page : {SETTINGS_PAGE::NEW_GAME, SETTINGS_PAGE::SETUP}) {
+        std::set<int32_t> codes;
+        for (const SETTINGS_TAB& tab : league_settings_tabs())
+            if (!tab.world || tab.world_page == page) {
+                for (const SETTINGS_ROW& row : tab.rows)
+                    EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+            }
+    }
 }
 
 TEST_F(OptionTables, EveryPlayerStrategyRowIsGuardedAndReadsBackWhatItWrote)

@@ -1,5 +1,8 @@
 #include "pages/game_setup/game_setup_page.h"
 
+#include "model/world/world_options.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
+
 #include <algorithm>
 #include <iterator>
 #include <new>
@@ -199,6 +202,7 @@ void GAME_SETUP_PAGE::create_page()
     selector_grid = nullptr;
     settings_grid.reset();
     template_dialog = nullptr;
+    dump_editor = nullptr;
     tab_entries = 0;
     if (commissioner_locked())
         return;
@@ -238,6 +242,11 @@ void GAME_SETUP_PAGE::create_page()
         settings_grid = std::make_unique<WM_SETTINGS_GRID>(
             frame, WM_RECT{0, 0, frame->get_content_width(), frame->get_content_height()});
         build_league_settings_tab(&settings_host, settings_grid.get());
+    } else if (is_world_view(view_id)) {
+        settings_grid = std::make_unique<WM_SETTINGS_GRID>(
+            frame, WM_RECT{0, 0, frame->get_content_width(), frame->get_content_height()});
+        if (!build_world_settings_tab(&settings_host, view_id, settings_grid.get()))
+            settings_grid.reset();
     }
     build_header(league);
 }
@@ -348,6 +357,10 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     write_typed_settings(object);
     if (object && object == frame)
         return change_tab();
+    if (code >= GAME_SETUP_CODE_EDIT_DUMP_PROFILE && code <= GAME_SETUP_CODE_EDIT_DUMP_PROFILE_LAST)
+        return edit_dump_profile(code - GAME_SETUP_CODE_EDIT_DUMP_PROFILE);
+    if (code == EDIT_PROFILE_CODE_SAVE || code == EDIT_PROFILE_CODE_CANCEL)
+        return close_dump_editor(code == EDIT_PROFILE_CODE_SAVE);
     if (code >= GAME_SETUP_CODE_LEAGUE && code <= GAME_SETUP_CODE_LEAGUE_LAST) {
         selected_league_id = code - GAME_SETUP_CODE_LEAGUE;
         return WM_RESULT_REBUILD_PAGE;
@@ -360,6 +373,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return pick_league(value);
     case GAME_SETUP_CODE_ADD_MINOR_LEAGUE:
         return add_minor_leagues(value);
+    case GAME_SETUP_CODE_APPLY_WEIGHTS:
+        apply_evaluation_weights(setup_world());
+        show_message_box_with_help(0, area_index, "Information",
+                                   "Operation complete. Player ratings have been updated and adjusted.");
+        return WM_RESULT_NONE;
     case GAME_SETUP_CODE_REFRESH:
         request_refresh();
         return WM_RESULT_NONE;

@@ -17,6 +17,7 @@
 
 class DATABASE;
 class DATA_DEVICE;
+class EDIT_PROFILE_DIALOG;
 class ENTER_TEXT_DIALOG;
 class GAME_SETUP_PAGE;
 class LEAGUE;
@@ -64,6 +65,12 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     GAME_SETUP_CODE_ADD_MINOR_LEAGUE = 90102,
     // "Add League": the league creation wizard opens on the next frame.
     GAME_SETUP_CODE_ADD_LEAGUE = 90103,
+    // "Edit Profile" of an automatic dump: the first of six, in the order of
+    // AUTOMATIC_DUMP_PROFILES.
+    GAME_SETUP_CODE_EDIT_DUMP_PROFILE = 90110,
+    GAME_SETUP_CODE_EDIT_DUMP_PROFILE_LAST = 90115,
+    // "Apply Changes Now" of the AI view: the evaluation weights at once.
+    GAME_SETUP_CODE_APPLY_WEIGHTS = 90116,
     // 100000 + a league id: that league is selected.
     GAME_SETUP_CODE_LEAGUE = 100000,
     GAME_SETUP_CODE_LEAGUE_LAST = 100099,
@@ -138,6 +145,12 @@ public:
     ENTER_TEXT_DIALOG* template_dialog = nullptr;
     // Set by "Add League"; the next frame opens the wizard on the game.
     bool add_league_requested = false;
+    // An automatic dump's profile editor while it is open.
+    EDIT_PROFILE_DIALOG* dump_editor = nullptr;
+    // Opens the editor on the dump's profile, writing the profile with the
+    // dump's defaults first when it does not exist.
+    int32_t edit_dump_profile(int32_t index);
+    int32_t close_dump_editor(bool save);
 
 private:
     void build_tabs(const LEAGUE* league);
@@ -157,6 +170,14 @@ private:
     PANEL_TAB tab_table[16] = {};
     int32_t tab_entries = 0;
 };
+
+// The automatic dumps' profiles in the almanac view's order: monthly CSV,
+// Access, MySQL, then yearly; each with its dump format (DUMP_KIND_*).
+struct AUTOMATIC_DUMP_PROFILE {
+    const char* name;
+    int32_t format;
+};
+extern const AUTOMATIC_DUMP_PROFILE AUTOMATIC_DUMP_PROFILES[6];
 
 // The page's link builder and constructor (league id, view) for page 21.
 PAGE_BASE* game_setup_page_from_link(PAGE_LINK* link);

@@ -16,6 +16,7 @@
 #include "pages/league_settings/league_financials_tab.h"
 #include "pages/league_settings/league_historical_tab.h"
 #include "pages/league_settings/league_modifier_rows.h"
+#include "pages/game_setup/world_option_rows.h"
 #include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_strategy_tab.h"
@@ -35,6 +36,12 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
         league_financials_tab(),
         // Laid out by the strategy tab, found by the editor with its rows.
         league_modifier_rows(),
+        setup_global_options_tab(),
+        setup_player_options_tab(),
+        setup_ai_options_tab(),
+        setup_almanac_options_tab(),
+        new_game_options_tab(),
+        new_game_source_databases_tab(),
     };
     return tabs;
 }
@@ -99,10 +106,28 @@ SETTINGS_CONTEXT context_of(LEAGUE_SETTINGS_HOST* host, SETTINGS_PAGE page, LEAG
     return context;
 }
 
-const SETTINGS_TAB* find_tab(int32_t tab_id)
+const SETTINGS_TAB* find_league_tab(int32_t tab_id)
 {
     for (const SETTINGS_TAB& tab : league_settings_tabs())
-        if (tab.tab_id == tab_id)
+        if (!tab.world && tab.tab_id == tab_id)
+            return &tab;
+    return nullptr;
+}
+
+const SETTINGS_TAB* find_world_tab(SETTINGS_PAGE page, int32_t view)
+{
+    for (const SETTINGS_TAB& tab : league_settings_tabs())
+        if (tab.world && tab.world_page == page && tab.tab_id == view)
+            return &tab;
+    return nullptr;
+}
+
+// The tab of the page whose table holds the row of that code: a world-wide
+// row may sit in both pages' views under one code.
+const SETTINGS_TAB* tab_of_row(SETTINGS_PAGE page, int32_t code)
+{
+    for (const SETTINGS_TAB& tab : league_settings_tabs())
+        if ((!tab.world || tab.world_page == page) && find_option_row<SETTINGS_CONTEXT>(tab.rows, code))
             return &tab;
     return nullptr;
 }
@@ -114,13 +139,29 @@ bool build_league_settings_tab(LEAGUE_SETTINGS_HOST* host, SETTINGS_GRID* grid)
     if (!host || !grid)
         return false;
     LEAGUE* league = find_selected_league(host);
-    const SETTINGS_TAB* tab = find_tab(host->selected_tab());
+    const SETTINGS_TAB* tab = find_league_tab(host->selected_tab());
     if (!league || !tab || !tab->build)
         return true;  // nothing to show yet
     SETTINGS_BUILD build;
     build.host = host;
     build.grid = grid;
     build.context = context_of(host, host->settings_page(), league);
+    tab->build(build);
+    grid->end();
+    return true;
+}
+
+bool build_world_settings_tab(LEAGUE_SETTINGS_HOST* host, int32_t view, SETTINGS_GRID* grid)
+{
+    if (!host || !grid)
+        return false;
+    const SETTINGS_TAB* tab = find_world_tab(host->settings_page(), view);
+    if (!tab || !tab->build || !host->settings_database())
+        return false;
+    SETTINGS_BUILD build;
+    build.host = host;
+    build.grid = grid;
+    build.context = context_of(host, host->settings_page(), nullptr);
     tab->build(build);
     grid->end();
     return true;
@@ -135,15 +176,17 @@ const char* settings_invalid_object_text(SETTINGS_PAGE page)
 bool write_league_setting(LEAGUE_SETTINGS_HOST* host, SETTINGS_PAGE page, const SETTINGS_CONTROL_ID* control,
                           const SETTINGS_VALUE& value)
 {
-    const SETTINGS_ROW* row = control ? find_settings_row(control->code) : nullptr;
+    const SETTINGS_TAB* tab = control ? tab_of_row(page, control->code) : nullptr;
+    const SETTINGS_ROW* row = tab ? find_option_row<SETTINGS_CONTEXT>(tab->rows, control->code) : nullptr;
     if (!host || !row) {
         error_msgbox(settings_invalid_object_text(page));
         return false;
     }
     // Found again by id: a league deleted since the view was built takes
-    // nothing.
-    LEAGUE* league = find_selected_league(host);
-    if (!league)
+    // nothing. A world-wide row is written without one.
+    const bool world = tab->world;
+    LEAGUE* league = world ? nullptr : find_selected_league(host);
+    if (!league && (!world || !host->settings_database()))
         return false;
     SETTINGS_CONTEXT context = context_of(host, page, league);
     context.sub = control->sub;

@@ -51,6 +51,10 @@ struct SETTINGS_TAB {
     int32_t tab_id = 0;
     void (*build)(SETTINGS_BUILD& build) = nullptr;
     OPTION_TABLE<SETTINGS_CONTEXT> rows;
+    // A world-wide view of one page (its tab id the page's view id): built
+    // and written with the database and no league.
+    bool world = false;
+    SETTINGS_PAGE world_page = SETTINGS_PAGE::SETUP;
 };
 // The tabs that have rows, in no particular order.
 const std::vector<SETTINGS_TAB>& league_settings_tabs();
@@ -76,9 +80,14 @@ std::string selected_league_header(LEAGUE_SETTINGS_HOST* host);
 // Selected"). False when the grid could not be begun.
 bool build_league_settings_tab(LEAGUE_SETTINGS_HOST* host, SETTINGS_GRID* grid);
 
+// Builds the page's world-wide view of that id into the grid; the
+// context names the database and no league. False when the page has no
+// such view (nothing built) or the grid could not be begun.
+bool build_world_settings_tab(LEAGUE_SETTINGS_HOST* host, int32_t view, SETTINGS_GRID* grid);
+
 // Writes a control's change back through its row's model operation. A
 // missing host or control gives the page's "invalid object" error box; a
-// league that is gone stores nothing; a row not offered on the page (or
+// league that is gone stores nothing (a world-wide row needs none); a row not offered on the page (or
 // disabled there) takes nothing. A user without the right, and a value the
 // operation refuses, get an error box saying why. The page is rebuilt
 // where the row asks for it. False when nothing was stored.

@@ -212,6 +212,7 @@ void GAME_CREATE_NEW_GAME_PAGE::create_page()
     standard_boxes.clear();
     league_buttons.clear();
     settings_grid.reset();
+    world_grid.reset();
     tab_id = league_tab;
     build_setup_frame();
     build_league_frame();
@@ -243,6 +244,18 @@ void GAME_CREATE_NEW_GAME_PAGE::build_setup_frame()
     build_setup_header();
     if (setup_tab == NEW_GAME_SETUP_CREATE_GAME)
         build_create_game_view();
+    else if (setup_tab == NEW_GAME_SETUP_GAME_OPTIONS || setup_tab == NEW_GAME_SETUP_SOURCE_DATABASES)
+        build_game_options_view();
+}
+
+// The new world's options or its source databases, rows of the settings
+// editor's world scope.
+void GAME_CREATE_NEW_GAME_PAGE::build_game_options_view()
+{
+    world_grid = std::make_unique<WM_SETTINGS_GRID>(
+        setup_frame, WM_RECT{0, 0, setup_frame->get_content_width(), setup_frame->get_content_height()});
+    if (!build_world_settings_tab(&settings_host, setup_tab, world_grid.get()))
+        world_grid.reset();
 }
 
 // The name and first year of the game, the ways to add leagues, the
@@ -437,11 +450,13 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::open_help()
 
 void GAME_CREATE_NEW_GAME_PAGE::write_typed_settings(const WM_SCREEN_OBJECT* sender)
 {
-    if (!settings_grid)
-        return;
-    for (const WM_SCREEN_OBJECT* field : settings_grid->unreported_fields())
-        if (field != sender)
-            route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME, settings_grid.get(), field);
+    for (WM_SETTINGS_GRID* grid : {settings_grid.get(), world_grid.get()}) {
+        if (!grid)
+            continue;
+        for (const WM_SCREEN_OBJECT* field : grid->unreported_fields())
+            if (field != sender)
+                route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME, grid, field);
+    }
 }
 
 int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
@@ -474,7 +489,10 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
     case NEW_GAME_CODE_TEMPLATE_NAMED:
         return save_template();
     case LEAGUE_SETTINGS_CODE_CHANGE:
-        route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME, settings_grid.get(), object);
+        // The league tab's grid or the "Game Options" view's.
+        route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME,
+                             world_grid && world_grid->control_of(object) ? world_grid.get() : settings_grid.get(),
+                             object);
         return WM_RESULT_NONE;
     case NEW_GAME_CODE_ADD_MINOR_LEAGUE:
         add_minor_leagues(&settings_host, value);

@@ -167,11 +167,14 @@ public:
     NEW_GAME_SETTINGS_HOST settings_host{this};
     // The league tab's rows as widgets; made anew with every build.
     std::unique_ptr<WM_SETTINGS_GRID> settings_grid;
+    // The "Game Options" view's rows as widgets.
+    std::unique_ptr<WM_SETTINGS_GRID> world_grid;
 
 private:
     void build_setup_frame();
     void build_setup_header();
     void build_create_game_view();
+    void build_game_options_view();
     int32_t handle_create_game(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     void change_start_year(const char* text);
     void change_standard_leagues(int32_t row, bool ticked);

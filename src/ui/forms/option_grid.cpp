@@ -107,6 +107,10 @@ OPTION_CELL option_control_cell(OPTION_KIND kind, const OPTION_ADDRESS& address,
         cell.selected_value = value.number;
         cell.choices = std::move(choices);
         break;
+    case OPTION_KIND::COMMAND:
+        // Made by option_row_cells itself; never a control of the form.
+        cell.kind = OPTION_CELL_KIND::COMMAND;
+        break;
     case OPTION_KIND::LABEL: {
         // A label reads its value's choice text when it has choices (the
         // first for a value none has), else the value itself.
@@ -336,6 +340,14 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
                 made_object = slider;
             break;
         }
+        case OPTION_CELL_KIND::COMMAND: {
+            // Reports its command to the page, not a control of the form.
+            auto* button = make_cell_widget<WM_BUTTON>(
+                table, grid_column, grid_row, WM_BUTTON_LAYOUT{.caption = cell.text.c_str(), .code = cell.command});
+            if (button && !cell.enabled)
+                button->set_enabled(false);
+            break;
+        }
         case OPTION_CELL_KIND::CHECK: {
             const WM_CHECK_BOX_LAYOUT check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
             WM_CHECK_BOX* box = nullptr;
@@ -353,7 +365,7 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
         }
         if (made_object)
             made.push_back(MADE{made_object, cell.control, cell.kind,
-                                cell.kind == OPTION_CELL_KIND::TEXT ? cell.text : std::string()});
+                                cell.kind == OPTION_CELL_KIND::TEXT ? cell.text : std::string(), cell.enter_only});
     }
 }
 
@@ -423,7 +435,8 @@ std::vector<const WM_SCREEN_OBJECT*> OPTION_GRID::unreported_fields() const
 {
     std::vector<const WM_SCREEN_OBJECT*> typed;
     for (const MADE& entry : made)
-        if (entry.kind == OPTION_CELL_KIND::TEXT && entry.reported != static_cast<const WM_TEXT_EDIT*>(entry.object)->get_text())
+        if (entry.kind == OPTION_CELL_KIND::TEXT && !entry.enter_only &&
+            entry.reported != static_cast<const WM_TEXT_EDIT*>(entry.object)->get_text())
             typed.push_back(entry.object);
     return typed;
 }
@@ -455,6 +468,7 @@ OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
             value.number = int32_t(option_value_number(value));
             break;
         case OPTION_CELL_KIND::EMPTY:
+        case OPTION_CELL_KIND::COMMAND:
         case OPTION_CELL_KIND::HEADING:
         case OPTION_CELL_KIND::LABEL:
             break;

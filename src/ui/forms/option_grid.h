@@ -46,8 +46,10 @@ class WM_STYLE_SET;
 // What a row shows: a check box, a number or a text typed into a field, a
 // list to choose from, its value as a plain label (not changed here), or a
 // slider over the range of its choices (the first choice's value and text
-// the lowest end, the last's the highest).
-enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL, SLIDER };
+// the lowest end, the last's the highest), or a button that sends the page
+// the command in the row's option (the label its caption; nothing is
+// written through the row).
+enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL, SLIDER, COMMAND };
 
 // Who may change a row. NOBODY, the default, keeps a row a table forgot to
 // guard from ever being written.
@@ -128,11 +130,12 @@ struct OPTION_ROW {
     const char* section = nullptr;                // a heading laid out above the row
     bool rebuild = false;                         // a stored change has the view built again
     bool live = false;                            // a field reports every change, not only Return
+    bool enter_only = false;                      // a field written on Return alone, never when left
 };
 
 // ---- The cells a grid row holds, and where rows are laid out.
 
-enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK, SLIDER };
+enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK, SLIDER, COMMAND };
 struct OPTION_CELL {
     OPTION_CELL_KIND kind = OPTION_CELL_KIND::EMPTY;
     std::string text;  // a heading's or label's text; a field's text; a check box's caption
@@ -143,6 +146,8 @@ struct OPTION_CELL {
     bool enabled = true;
     int32_t maximum_length = 0;
     bool live = false;  // a field that reports every change
+    int32_t command = 0;  // a button's page command
+    bool enter_only = false;  // a field written on Return alone, never when left
 };
 OPTION_CELL option_heading_cell(const char* text);  // upper-cased
 OPTION_CELL option_label_cell(const char* text);
@@ -197,6 +202,15 @@ std::vector<OPTION_CELL> option_row_cells(const OPTION_ROW<FORM>& row, const FOR
     std::vector<OPTION_CELL> cells;
     if (!option_row_is_shown(row, form))
         return cells;
+    if (row.kind == OPTION_KIND::COMMAND) {
+        OPTION_CELL button;
+        button.kind = OPTION_CELL_KIND::COMMAND;
+        button.text = row.label;
+        button.command = row.option;
+        button.enabled = !row.enabled || row.enabled(form);
+        cells.push_back(std::move(button));
+        return cells;
+    }
     OPTION_CHOICES choices;
     if (row.choices)
         row.choices(form, &choices);
@@ -205,6 +219,7 @@ std::vector<OPTION_CELL> option_row_cells(const OPTION_ROW<FORM>& row, const FOR
                                               std::move(choices), !row.enabled || row.enabled(form),
                                               row.maximum_length);
     control.live = row.live;
+    control.enter_only = row.enter_only;
     // A check box carries its label as its own caption.
     if (row.kind == OPTION_KIND::CHECK)
         control.text = row.label;
@@ -241,7 +256,8 @@ void add_option_rows(OPTION_LAYOUT* layout, OPTION_TABLE<FORM> rows, const FORM&
 template <class FORM>
 OPTION_REPORT answer_option(const OPTION_ROW<FORM>& row, const FORM& form, const OPTION_VALUE& value)
 {
-    if (!row.set || row.kind == OPTION_KIND::LABEL || !option_row_is_shown(row, form) ||
+    if (!row.set || row.kind == OPTION_KIND::LABEL || row.kind == OPTION_KIND::COMMAND ||
+        !option_row_is_shown(row, form) ||
         (row.enabled && !row.enabled(form)))
         return {};
     if (!option_user_may(form.user, row.may, form.team_id))
@@ -297,7 +313,8 @@ public:
     OPTION_VALUE value_of(const WM_SCREEN_OBJECT* object);
     // The text fields whose text was typed but never reported (the user
     // clicked elsewhere instead of pressing Return): a page writes them
-    // before it leaves the view or acts on what the view set.
+    // before it leaves the view or acts on what the view set. A field
+    // written on Return alone is never among them.
     std::vector<const WM_SCREEN_OBJECT*> unreported_fields() const;
 
     // The object's row answered with the value it shows; NOT_OFFERED for an
@@ -324,6 +341,7 @@ private:
         OPTION_ADDRESS control;
         OPTION_CELL_KIND kind;
         std::string reported;  // a field's text as built or last read
+        bool enter_only = false;
     };
     WM_SCREEN_OBJECT* parent = nullptr;
     OPTION_GRID_SETTINGS settings;

@@ -1,0 +1,69 @@
+// The almanac view's "Edit Profile" of an automatic dump: the profile is
+// written with the dump's defaults when missing, then edited in the profile
+// editor, whose "Save" reaches the file only through its save().
+
+#include <new>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/database/database_records.h"
+#include "model/exchange/db_dump_engine.h"
+#include "model/exchange/sqldb_table.h"
+#include "pages/game_setup/game_setup_page.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
+#include "platform/folder.h"
+#include "platform/message_boxes.h"
+#include "ui/framework/page_base.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/screen_areas.h"
+
+const AUTOMATIC_DUMP_PROFILE AUTOMATIC_DUMP_PROFILES[6] = {
+    {"db_monthly_dump_csv", DUMP_KIND_CSV},   {"db_monthly_dump_access", DUMP_KIND_ACCESS},
+    {"db_monthly_dump_mysql", DUMP_KIND_MYSQL}, {"db_yearly_dump_csv", DUMP_KIND_CSV},
+    {"db_yearly_dump_access", DUMP_KIND_ACCESS}, {"db_yearly_dump_mysql", DUMP_KIND_MYSQL},
+};
+
+int32_t GAME_SETUP_PAGE::edit_dump_profile(int32_t index)
+{
+    if (dump_editor || index < 0 || index >= 6)
+        return WM_RESULT_NONE;
+    const AUTOMATIC_DUMP_PROFILE& profile = AUTOMATIC_DUMP_PROFILES[index];
+    const FOLDER* settings = current_database ? current_database->settings_folder : nullptr;
+    if (!settings) {
+        error_msgbox("No game is loaded: the dump profile cannot be edited.");
+        return WM_RESULT_NONE;
+    }
+    const std::string file = std::string(profile.name) + ".cfg";
+    if (!settings->file_exists(file.c_str()) && !DB_DUMP_ENGINE::write_default_profile(profile.format, profile.name)) {
+        error_msgbox("DUVA could not create the dump profile!",
+                     "The file could not be written in the league settings folder.");
+        return WM_RESULT_NONE;
+    }
+    auto* editor = new (std::nothrow) EDIT_PROFILE_DIALOG(profile.name, &page_event_callback, EDIT_PROFILE_DUMP_OPTIONS,
+                                                          EDIT_PROFILE_CODE_SAVE, 0, EDIT_PROFILE_CODE_CANCEL, 0,
+                                                          profile.format);
+    if (!editor) {
+        error_msgbox("GAME_SETUP_PAGE::handle_page - unable to create edit profile dialog");
+        return WM_RESULT_NONE;
+    }
+    dump_editor = editor;
+    wm_add_popup(editor, wm_areas[WM_AREA_CONTENT], false);
+    editor->show(true);
+    return WM_RESULT_NONE;
+}
+
+int32_t GAME_SETUP_PAGE::close_dump_editor(bool save)
+{
+    if (!dump_editor)
+        return WM_RESULT_REMOVE_POPUP;
+    // A profile that did not reach the disk is not taken as saved: the
+    // editor stays open with the choices made.
+    if (save && !dump_editor->save()) {
+        if (!dump_editor->file_unreadable)
+            error_msgbox("DUVA could not save the dump profile!",
+                         "The file could not be written in the league settings folder.");
+        return WM_RESULT_NONE;
+    }
+    dump_editor = nullptr;
+    return WM_RESULT_REMOVE_POPUP;
+}
