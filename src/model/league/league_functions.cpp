@@ -1,0 +1,96 @@
+#include "model/league/league_functions.h"
+
+#include <algorithm>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int32_t DEFAULT_ROSTER_LIMIT = 25;
+constexpr int32_t EXTRA_ROUNDS = 20;
+constexpr uint8_t ROLE_STARTER = 11;
+constexpr uint8_t ROLE_RELIEVER = 12;
+constexpr uint8_t ROLE_CLOSER = 13;
+constexpr int32_t STARTER_GRADE = 3;
+
+LEAGUE* live_league(const WORLD* world, int32_t index)
+{
+    auto* league = static_cast<LEAGUE*>(world->leagues.get(index));
+    return league && !league->deleted ? league : nullptr;
+}
+
+int32_t live_league_count(const WORLD* world)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        count += live_league(world, i) ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+LEAGUE_DELETE_RESULT delete_league_of_game(DATABASE* database, int32_t league_id, int32_t* selected)
+{
+    WORLD* world = database ? database->world : nullptr;
+    const LEAGUE* league = world ? world->get_league(league_id) : nullptr;
+    if (!league || league->deleted)
+        return LEAGUE_DELETE_RESULT::NO_LEAGUE;
+    if (live_league_count(world) < 2)
+        return LEAGUE_DELETE_RESULT::ONLY_LEAGUE;
+    database->delete_league(league_id, false);
+    int32_t last = 0;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (const LEAGUE* remaining = live_league(world, i))
+            last = remaining->league_id;
+    current_league_id = last;
+    if (selected)
+        *selected = last;
+    return LEAGUE_DELETE_RESULT::DELETED;
+}
+
+int32_t inaugural_draft_rounds(const LEAGUE& league)
+{
+    const int32_t limit = league.rules_active_roster_limit ? league.rules_active_roster_limit : DEFAULT_ROSTER_LIMIT;
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    int32_t largest = 0;
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(teams.get(i)))
+            largest = std::max(largest, 1 + team->count_affiliates());
+    const int32_t rounds = largest * limit;
+    return rounds == league.rules_active_roster_limit ? rounds + EXTRA_ROUNDS : rounds;
+}
+
+uint8_t draft_pool_pitcher_role(uint8_t role, int32_t grade)
+{
+    if (role == ROLE_STARTER || (role == ROLE_CLOSER && grade < STARTER_GRADE))
+        return role;
+    return grade >= STARTER_GRADE ? ROLE_STARTER : ROLE_RELIEVER;
+}
+
+void forbid_ai_roster_moves(const LEAGUE& league)
+{
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(teams.get(i)))
+            team->prevent_any_moves = 1;
+}
+
+void allow_ai_roster_moves(DATABASE* database, const LEAGUE& league)
+{
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(teams.get(i));
+        if (!team)
+            continue;
+        team->prevent_any_moves = 0;
+        for (const int32_t affiliate_id : team->affiliates)
+            if (TEAM* affiliate = affiliate_id > 0 && database ? database->get_team(affiliate_id) : nullptr)
+                affiliate->prevent_any_moves = 0;
+    }
+}

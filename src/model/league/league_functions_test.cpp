@@ -1,0 +1,143 @@
+// The commissioner's league operations: the refused deletion of the last
+// league, the inaugural draft's rounds, the pool pitchers' roles and the
+// AI's roster rights over a league and its affiliates.
+
+#include "model/league/league_functions.h"
+
+#include <gtest/gtest.h>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/team/team_test_world.h"
+#include "model/world/world.h"
+
+namespace {
+
+class LeagueFunctions : public TeamTestWorld {
+protected:
+    // The teams become the league's single division.
+    static void seat(LEAGUE* target, std::initializer_list<TEAM*> teams)
+    {
+        auto* sub_league = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        for (TEAM* team : teams) {
+            division->add_team_id(team->team_id);
+            team->league_id = target->league_id;
+        }
+        sub_league->divisions.add(division);
+        target->sub_leagues.add(sub_league);
+    }
+};
+
+TEST_F(LeagueFunctions, TheOnlyLeagueIsNotDeleted)
+{
+    add_league(2)->deleted = 1;
+    int32_t selected = -1;
+    EXPECT_EQ(delete_league_of_game(database, 1, &selected), LEAGUE_DELETE_RESULT::ONLY_LEAGUE);
+    EXPECT_EQ(league->deleted, 0);
+    EXPECT_EQ(selected, -1);
+    EXPECT_EQ(delete_league_of_game(database, 2, &selected), LEAGUE_DELETE_RESULT::NO_LEAGUE);
+    EXPECT_EQ(delete_league_of_game(database, 9, &selected), LEAGUE_DELETE_RESULT::NO_LEAGUE);
+}
+
+// The second of two leagues goes with its teams; the first, the last one
+// left, becomes the game's league.
+TEST_F(LeagueFunctions, DeletingALeagueTakesItsTeamsAndSelectsTheLastLeft)
+{
+    LEAGUE* second = add_league(2);
+    LEAGUE* third = add_league(3);
+    TEAM* kept = add_team(1);
+    TEAM* gone = add_team(2);
+    seat(league, {kept});
+    seat(second, {gone});
+    current_league_id = 2;
+    int32_t selected = 0;
+    ASSERT_EQ(delete_league_of_game(database, 2, &selected), LEAGUE_DELETE_RESULT::DELETED);
+    EXPECT_NE(second->deleted, 0);
+    EXPECT_NE(gone->deleted, 0);
+    EXPECT_EQ(kept->deleted, 0);
+    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(current_league_id, 3);
+
+    // Two left: the third goes, the first is the last one left.
+    ASSERT_EQ(delete_league_of_game(database, 3, &selected), LEAGUE_DELETE_RESULT::DELETED);
+    EXPECT_NE(third->deleted, 0);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(delete_league_of_game(database, 1, &selected), LEAGUE_DELETE_RESULT::ONLY_LEAGUE);
+}
+
+TEST_F(LeagueFunctions, InauguralDraftRoundsFollowTheLargestOrganisationAndTheLimit)
+{
+    struct CASE {
+        const char* what;
+        uint16_t limit;
+        int32_t most_affiliates;
+        int32_t rounds;
+    };
+    const CASE cases[] = {
+        {"no affiliates, limit 28: the limit and 20", 28, 0, 48},
+        {"no affiliates, limit unset: 25", 0, 0, 25},
+        {"three affiliates at most, limit 26", 26, 3, 104},
+        {"one affiliate, limit unset", 0, 1, 50},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        league->rules_active_roster_limit = c.limit;
+        TEAM* small = add_team(1);
+        TEAM* large = add_team(1);
+        // A smaller organisation beside the largest counts for nothing.
+        if (c.most_affiliates > 0)
+            small->affiliates[5] = 90;
+        for (int32_t slot = 0; slot < c.most_affiliates; ++slot)
+            large->affiliates[slot * 6] = 100 + slot;
+        seat(league, {small, large});
+        EXPECT_EQ(inaugural_draft_rounds(*league), c.rounds);
+    }
+}
+
+TEST_F(LeagueFunctions, APoolPitchersRoleFollowsHisStarterGrade)
+{
+    struct CASE {
+        const char* what;
+        uint8_t role;
+        int32_t grade;
+        uint8_t becomes;
+    };
+    const CASE cases[] = {
+        {"a reliever graded 3 starts", 12, 3, 11}, {"a reliever graded 2 relieves", 12, 2, 12},
+        {"a closer graded 2 stays a closer", 13, 2, 13}, {"a closer graded 4 starts", 13, 4, 11},
+        {"a starter graded 0 stays a starter", 11, 0, 11}, {"no role, graded 1: reliever", 0, 1, 12},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(draft_pool_pitcher_role(c.role, c.grade), c.becomes);
+    }
+}
+
+// Forbidding touches the league's own teams only; allowing frees them and
+// their affiliates, human-run or not.
+TEST_F(LeagueFunctions, AiRosterRightsReachAffiliatesOnlyWhenGranted)
+{
+    add_league(2);
+    TEAM* club = add_team(1);
+    TEAM* human = add_team(1);
+    human->human_team = 1;
+    TEAM* farm = add_team(2);
+    club->affiliates[2] = farm->team_id;
+    club->affiliates[4] = 77;  // names no team
+    seat(league, {club, human});
+
+    forbid_ai_roster_moves(*league);
+    EXPECT_EQ(club->prevent_any_moves, 1);
+    EXPECT_EQ(human->prevent_any_moves, 1);
+    EXPECT_EQ(farm->prevent_any_moves, 0);
+
+    farm->prevent_any_moves = 1;
+    allow_ai_roster_moves(database, *league);
+    EXPECT_EQ(club->prevent_any_moves, 0);
+    EXPECT_EQ(human->prevent_any_moves, 0);
+    EXPECT_EQ(farm->prevent_any_moves, 0);
+}
+
+}  // namespace
