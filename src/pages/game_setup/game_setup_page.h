@@ -21,6 +21,7 @@ class ENTER_TEXT_DIALOG;
 class GAME_SETUP_PAGE;
 class LEAGUE;
 class WM_GRID;
+class WM_MENU;
 class WM_SETTINGS_GRID;
 
 // The views of the page; the league tabs keep the editor's ids
@@ -138,6 +139,8 @@ public:
     ENTER_TEXT_DIALOG* template_dialog = nullptr;
     // Set by "Add League"; the next frame opens the wizard on the game.
     bool add_league_requested = false;
+    // The league functions view's columns (left, middle, right).
+    WM_GRID* function_grids[3] = {};
 
 private:
     void build_tabs(const LEAGUE* league);
@@ -153,6 +156,11 @@ private:
     // "Cancel" sends PAGE_CODE_DISMISS; help topic -1: no "Help".
     void confirm(const char* text, int32_t help_topic, int32_t followup);
     void write_typed_settings(const WM_SCREEN_OBJECT* sender);
+    // The league functions: the header's menu, the view and the commands
+    // (game_setup_functions_view.cpp); false for a code that is not one.
+    WM_MENU* make_functions_menu(const LEAGUE& league);
+    void build_functions_view(const LEAGUE& league);
+    bool run_league_function(int32_t code, int32_t* result);
 
     PANEL_TAB tab_table[16] = {};
     int32_t tab_entries = 0;

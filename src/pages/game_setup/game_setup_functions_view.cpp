@@ -1,0 +1,298 @@
+// The game setup page's league functions: the view's three columns of
+// buttons with what each does, and the commands that the view and the
+// header's "Functions" menu send.
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_functions.h"
+#include "model/newgame/names_database.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "pages/game_setup/game_setup_league_functions.h"
+#include "pages/game_setup/game_setup_page.h"
+#include "pages/league_config/league_configuration_page.h"
+#include "platform/message_boxes.h"
+#include "ui/app/picture_preview_pages.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/widget_layouts.h"
+#include "ui/skin_names.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/style_set.h"
+
+namespace {
+
+constexpr int32_t COLUMNS = 3;
+// The cell's padding and the scroll bar a long column shows.
+constexpr int32_t TEXT_MARGIN = 32;
+constexpr int32_t NO_HELP = -1;
+constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
+constexpr int32_t EVENT_FREE_AGENT_DRAFT = 28;
+
+// The words of the text in lines that fit the width in the style's font.
+std::vector<std::string> wrap_words(const char* text, const WM_STYLE_SET* style, int32_t width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::string rest = text;
+    while (!rest.empty()) {
+        const size_t space = rest.find(' ');
+        const std::string word = rest.substr(0, space);
+        rest = space == std::string::npos ? "" : rest.substr(space + 1);
+        const std::string candidate = line.empty() ? word : line + " " + word;
+        int32_t w = 0, h = 0;
+        if (style)
+            style->measure_text(candidate.c_str(), &w, &h);
+        if (!line.empty() && w > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+std::string upper(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return out;
+}
+
+void for_each_team(const LEAGUE& league, void (*work)(TEAM*))
+{
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(teams.get(i)))
+            work(team);
+}
+
+int32_t live_leagues(const WORLD* world)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; world && i < world->leagues.count; ++i)
+        if (const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i)); league && !league->deleted)
+            ++count;
+    return count;
+}
+
+// A confirmed command: the first code asks, the follow-up does the work.
+struct CONFIRMED {
+    int32_t code;
+    const char* question;
+    int32_t help_topic;
+    int32_t followup;
+};
+constexpr CONFIRMED CONFIRMED_COMMANDS[] = {
+    {SETUP_FUNCTION_DELETE_LEAGUE,
+     "ARE YOU SURE?\nThis will delete the league, its teams and release all their players.", NO_HELP,
+     SETUP_FUNCTION_DELETE_LEAGUE_CONFIRMED},
+    {SETUP_FUNCTION_TEAM_FINANCES,
+     "ARE YOU SURE?\nThis will reset all team financials and set them to calculated fictional values, based on "
+     "payroll!",
+     20000050, SETUP_FUNCTION_TEAM_FINANCES_CONFIRMED},
+    {SETUP_FUNCTION_PLAYER_CONTRACTS,
+     "ARE YOU SURE?\nThis will turn all player contracts into fictional calculated contracts based on player "
+     "ratings/value.",
+     20000051, SETUP_FUNCTION_PLAYER_CONTRACTS_CONFIRMED},
+    {SETUP_FUNCTION_STAFF_CONTRACTS,
+     "ARE YOU SURE?\nThis will turn all personnel contracts into fictional calculated contracts based on "
+     "ratings/value.",
+     20000049, SETUP_FUNCTION_STAFF_CONTRACTS_CONFIRMED},
+    {SETUP_FUNCTION_ERASE_LEAGUE_STATS, "ARE YOU SURE?\nThis will erase this league's career stats of every player!",
+     20000046, SETUP_FUNCTION_ERASE_LEAGUE_STATS_CONFIRMED},
+    {SETUP_FUNCTION_ERASE_ALL_STATS, "ARE YOU SURE?\nThis will erase the entire career stats of every player!",
+     20000044, SETUP_FUNCTION_ERASE_ALL_STATS_CONFIRMED},
+    {SETUP_FUNCTION_RELEASE_PLAYERS, "ARE YOU SURE?\nThis will reset all rosters and turn all players to free agents!",
+     20000053, SETUP_FUNCTION_RELEASE_PLAYERS_CONFIRMED},
+    {SETUP_FUNCTION_FILL_ROSTERS, "ARE YOU SURE?\nThis will fill up all teams of this league with fictional players.",
+     20000052, SETUP_FUNCTION_FILL_ROSTERS_CONFIRMED},
+    {SETUP_FUNCTION_RELEASE_STAFF,
+     "ARE YOU SURE?\nThis will release all coaches / scouts / managers (including minors)!", 20000053,
+     SETUP_FUNCTION_RELEASE_STAFF_CONFIRMED},
+    {SETUP_FUNCTION_FILL_STAFF,
+     "ARE YOU SURE?\nThis will fill up all teams of this league with fictional coaches / scouts.", 20000052,
+     SETUP_FUNCTION_FILL_STAFF_CONFIRMED},
+};
+
+}  // namespace
+
+// Three grids side by side, each a third of the width; the explanations
+// wrap over as many rows as they need.
+void GAME_SETUP_PAGE::build_functions_view(const LEAGUE& league)
+{
+    const LEAGUE_FUNCTIONS_CONTEXT context = league_functions_context(league);
+    const int32_t width = frame->get_content_width() / COLUMNS;
+    const WM_STYLE_SET* text_style = skin_style(STYLE_GRID_ENTRY_LEFT_LIGHT);
+    for (int32_t column = 0; column < COLUMNS; ++column) {
+        WM_GRID* grid = make_widget<WM_GRID>(
+            frame, WM_GRID_LAYOUT{.rect = {column * width, 0, width, frame->get_content_height()},
+                                  .style = STYLE_GRID_DEFAULT_NO_LINES,
+                                  .columns = 1,
+                                  .background = true});
+        function_grids[column] = grid;
+        if (!grid)
+            continue;
+        int32_t row = 0;
+        for (const LEAGUE_FUNCTION_ENTRY& entry : league_functions_column(context, column)) {
+            switch (entry.kind) {
+            case LEAGUE_FUNCTION_ENTRY::HEADING:
+                grid->add_text_cell(0, row++, skin_style(STYLE_GRID_TITLE_LEFT), upper(entry.text).c_str());
+                break;
+            case LEAGUE_FUNCTION_ENTRY::BUTTON:
+                if (WM_BUTTON* button = make_cell_widget<WM_BUTTON>(
+                        grid, GRID_COLUMN{0}, GRID_ROW{row++},
+                        WM_BUTTON_LAYOUT{
+                            .style = STYLE_GRID_ENTRY_BUTTON, .caption = entry.text.c_str(), .code = entry.code}))
+                    button->set_enabled(entry.enabled);
+                break;
+            case LEAGUE_FUNCTION_ENTRY::TEXT:
+                for (const std::string& line : wrap_words(entry.text.c_str(), text_style, width - TEXT_MARGIN))
+                    grid->add_text_cell(0, row++, text_style, line.c_str());
+                break;
+            case LEAGUE_FUNCTION_ENTRY::EMPTY:
+                grid->add_text_cell(0, row++, text_style, "");
+                break;
+            }
+        }
+    }
+}
+
+// Each command calls one model operation on the league selected when it
+// arrives; confirmed ones do so only on their follow-up.
+bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
+{
+    for (const CONFIRMED& command : CONFIRMED_COMMANDS) {
+        if (command.code != code)
+            continue;
+        // The world keeps its last league: refused before the question.
+        const WORLD* world = current_database ? current_database->world : nullptr;
+        if (code == SETUP_FUNCTION_DELETE_LEAGUE && live_leagues(world) < 2) {
+            show_message_box_with_help(0, area_index, "Error!", "Cannot delete the only league!");
+        } else {
+            confirm(command.question, command.help_topic, command.followup);
+        }
+        *result = WM_RESULT_NONE;
+        return true;
+    }
+    WORLD* world = current_database ? current_database->world : nullptr;
+    LEAGUE* league = selected_league();
+    if (!world || !league)
+        return false;
+    const auto complete = [&](const char* text) { show_message_box_with_help(0, area_index, "Information", text); };
+    switch (code) {
+    case SETUP_FUNCTION_DELETE_LEAGUE_CONFIRMED: {
+        int32_t selected = 0;
+        const LEAGUE_DELETE_RESULT deleted = delete_league_of_game(current_database, league->league_id, &selected);
+        if (deleted == LEAGUE_DELETE_RESULT::ONLY_LEAGUE) {
+            show_message_box_with_help(0, area_index, "Error!", "Cannot delete the only league!");
+        } else {
+            selected_league_id = selected;
+            mark_all_pages_for_update();
+        }
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    }
+    case SETUP_FUNCTION_TEAM_FINANCES_CONFIRMED:
+        league->set_initial_team_finances(nullptr, false, false);
+        break;
+    case SETUP_FUNCTION_PLAYER_CONTRACTS_CONFIRMED:
+        league->create_initial_contracts(nullptr, false);
+        break;
+    case SETUP_FUNCTION_STAFF_CONTRACTS_CONFIRMED:
+        league->create_initial_staff_contracts();
+        break;
+    case SETUP_FUNCTION_ERASE_LEAGUE_STATS_CONFIRMED:
+    case SETUP_FUNCTION_ERASE_ALL_STATS_CONFIRMED: {
+        const int32_t stats_league = code == SETUP_FUNCTION_ERASE_LEAGUE_STATS_CONFIRMED ? league->league_id : 0;
+        for (int32_t i = 0; i < current_database->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(current_database->players.get(i)))
+                player->reset_stats_for_league(stats_league);
+        if (!current_database->save_database(false)) {
+            show_message_box_with_help(0, area_index, "Error!",
+                                       "The stats were erased, but the game could not be saved!");
+            *result = WM_RESULT_REMOVE_POPUP;
+            return true;
+        }
+        break;
+    }
+    case SETUP_FUNCTION_RELEASE_PLAYERS_CONFIRMED:
+        league->release_all_players(false);
+        break;
+    case SETUP_FUNCTION_FILL_ROSTERS_CONFIRMED:
+        for_each_team(*league, [](TEAM* team) { team->fill_roster_holes(0); });
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    case SETUP_FUNCTION_RELEASE_STAFF_CONFIRMED:
+        league->release_all_staff();
+        break;
+    case SETUP_FUNCTION_FILL_STAFF_CONFIRMED:
+        for_each_team(*league, [](TEAM* team) { team->hire_generated_coach(true); });
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    case SETUP_FUNCTION_RANDOMIZE_NICKNAMES:
+        current_database->assign_team_nick_names(league->league_id);
+        *result = WM_RESULT_REBUILD_PAGE;
+        return true;
+    case SETUP_FUNCTION_RANDOMIZE_PLAYER_NAMES:
+        randomize_player_names();
+        *result = WM_RESULT_REBUILD_PAGE;
+        return true;
+    case SETUP_FUNCTION_RESCOUT:
+        world->update_scouting_reports(0, 1);
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_EDIT_STRUCTURE:
+        if (!open_page<LEAGUE_CONFIGURATION_PAGE>(league->league_id))
+            fatal_error_exit("PAGE_LINK::create_page - unable to create page");
+        *result = WM_RESULT_SWITCH;
+        return true;
+    case SETUP_FUNCTION_EXPAND_LEAGUE:
+        if (world->is_event_upcoming(EVENT_INAUGURAL_DRAFT, league->league_id, 0) ||
+            world->is_event_upcoming(EVENT_FREE_AGENT_DRAFT, league->league_id, 0))
+            complete("Cannot expand the league before the inaugural / FA draft is held!");
+        else
+            complete("The league expansion wizard is not available yet.");
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_AI_MANAGE_ROSTERS:
+        for_each_team(*league, [](TEAM* team) { team->ai_manage_roster(0, false, false); });
+        complete("Operation complete!");
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_FORBID_AI_MOVES:
+        forbid_ai_roster_moves(*league);
+        complete("Operation complete! No teams in this league allow any AI roster moves.");
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_ALLOW_AI_MOVES:
+        allow_ai_roster_moves(current_database, *league);
+        complete("Operation complete! All computer controlled teams are allowed to make roster changes.");
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_PICTURE_PREVIEW:
+    case SETUP_FUNCTION_FULL_PICTURE_PREVIEW:
+        create_picture_preview_pages(league, code == SETUP_FUNCTION_FULL_PICTURE_PREVIEW);
+        *result = WM_RESULT_NONE;
+        return true;
+    default:
+        return false;
+    }
+    // The confirmed work done: its box goes and the user is told.
+    complete("Operation complete!");
+    *result = WM_RESULT_REMOVE_POPUP;
+    return true;
+}
