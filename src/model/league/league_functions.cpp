@@ -1,11 +1,15 @@
 #include "model/league/league_functions.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "model/transactions/draft.h"
+#include "model/world/association.h"
 #include "model/world/world.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -28,6 +32,17 @@ int32_t live_league_count(const WORLD* world)
     for (int32_t i = 0; i < world->leagues.count; ++i)
         count += live_league(world, i) ? 1 : 0;
     return count;
+}
+
+constexpr int32_t FREE_AGENT_DRAFT_ROUNDS = 20;
+constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
+constexpr int32_t EVENT_FREE_AGENT_DRAFT = 28;
+
+const ASSOCIATION* association_of(const WORLD* world, const LEAGUE& league)
+{
+    if (league.association_id <= 0 || league.association_id > world->associations.count)
+        return nullptr;
+    return static_cast<const ASSOCIATION*>(world->associations.get(league.association_id - 1));
 }
 
 }  // namespace
@@ -93,4 +108,50 @@ void allow_ai_roster_moves(DATABASE* database, const LEAGUE& league)
             if (TEAM* affiliate = affiliate_id > 0 && database ? database->get_team(affiliate_id) : nullptr)
                 affiliate->prevent_any_moves = 0;
     }
+}
+
+int32_t schedule_free_agent_draft(DATABASE* database, LEAGUE* league)
+{
+    WORLD* world = database ? database->world : nullptr;
+    if (!world || !league)
+        return 0;
+    // A shared draft runs in every league of the association.
+    const ASSOCIATION* association = association_of(world, *league);
+    PTRARRAY leagues;
+    if (association)
+        association->get_leagues(&leagues);
+    else
+        leagues.add(league);
+    const std::string prefix = association ? association->abbreviation.c_str() : league->abbr.c_str();
+    const std::string event = prefix + " Free Agent Draft";
+    int32_t scheduled = 0;
+    for (int32_t i = 0; i < leagues.count; ++i) {
+        auto* drafting = static_cast<LEAGUE*>(leagues.get(i));
+        DRAFT* draft = drafting ? drafting->free_agent_draft : nullptr;
+        if (!draft)
+            continue;
+        draft->draft_type = DRAFT_TYPE_FREE_AGENT;
+        draft->rounds = FREE_AGENT_DRAFT_ROUNDS;
+        draft->league_id = drafting->league_id;
+        draft->started = 0;
+        draft->finished = 0;
+        drafting->next_draft_type = DRAFT_TYPE_FREE_AGENT;
+        draft->create_random_draft_order();
+        drafting->show_draft_pool = 1;
+        world->mark_events_done(drafting->league_id, EVENT_FREE_AGENT_DRAFT);
+        world->add_event(world->current_date, EVENT_FREE_AGENT_DRAFT, drafting->league_id, event.c_str());
+        delete_txt_file(TXT_LEAGUE_DRAFT_LOG, drafting->league_id, 0);
+        ++scheduled;
+    }
+    return scheduled;
+}
+
+bool league_draft_pending(WORLD* world, int32_t league_id)
+{
+    if (!world)
+        return false;
+    for (const int32_t type : {EVENT_INAUGURAL_DRAFT, EVENT_FREE_AGENT_DRAFT})
+        if (world->is_event_today(false, league_id, type) || world->is_event_upcoming(type, league_id, 0))
+            return true;
+    return false;
 }

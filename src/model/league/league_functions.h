@@ -7,6 +7,7 @@
 
 class DATABASE;
 class LEAGUE;
+class WORLD;
 
 enum class LEAGUE_DELETE_RESULT : uint8_t {
     DELETED,
@@ -30,6 +31,17 @@ int32_t inaugural_draft_rounds(const LEAGUE& league);
 // grade (0-4): a starter stays one, so does a closer graded below 3; any
 // other pitcher starts with a grade of 3 or more and relieves below.
 uint8_t draft_pool_pitcher_role(uint8_t role, int32_t grade);
+
+// Schedules a free-agent draft of 20 rounds for today in the league and,
+// when it belongs to an association, in every league of it: a random pick
+// order, the pool shown, the earlier free-agent draft events done, a new
+// event named after the association (or league) and the old draft log
+// deleted. No player is released. The number of leagues scheduled.
+int32_t schedule_free_agent_draft(DATABASE* database, LEAGUE* league);
+
+// An inaugural or free-agent draft of the league is scheduled and not yet
+// held: today's counts as well as a later one.
+bool league_draft_pending(WORLD* world, int32_t league_id);
 
 // The computer may make no roster move for any of the league's own teams
 // (their affiliates in other leagues keep theirs).

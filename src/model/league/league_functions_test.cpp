@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_event.h"
 #include "model/team/team_test_world.h"
+#include "model/transactions/draft.h"
+#include "model/world/association.h"
 #include "model/world/world.h"
 
 namespace {
@@ -138,6 +144,82 @@ TEST_F(LeagueFunctions, AiRosterRightsReachAffiliatesOnlyWhenGranted)
     EXPECT_EQ(club->prevent_any_moves, 0);
     EXPECT_EQ(human->prevent_any_moves, 0);
     EXPECT_EQ(farm->prevent_any_moves, 0);
+}
+
+// The events of the type in the league, by name, and how many are open.
+static std::vector<std::string> open_events(const WORLD* world, int32_t league_id, int32_t type)
+{
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < world->league_events.count; ++i)
+        if (const auto* event = static_cast<const LEAGUE_EVENT*>(world->league_events.get(i));
+            event && event->league_id == league_id && event->type == type && !event->event_over && !event->deleted)
+            names.emplace_back(event->name.c_str());
+    return names;
+}
+
+// Alone, a league schedules its own draft under its abbreviation; in an
+// association every league of it does, under the association's, and an
+// earlier free-agent draft event is done.
+TEST_F(LeagueFunctions, AFreeAgentDraftIsScheduledTodayInEveryLeagueOfTheAssociation)
+{
+    constexpr int32_t FREE_AGENT_DRAFT_EVENT = 28;
+    league->abbr.set("NL");
+    seat(league, {add_team(1), add_team(1)});
+    league->free_agent_draft->started = 1;
+    database->world->current_date.set_date(3, 2021, 10);
+    ASSERT_EQ(schedule_free_agent_draft(database, league), 1);
+    EXPECT_EQ(open_events(database->world, 1, FREE_AGENT_DRAFT_EVENT), std::vector<std::string>{"NL Free Agent Draft"});
+    const DRAFT* draft = league->free_agent_draft;
+    EXPECT_EQ((std::vector<int32_t>{draft->draft_type, draft->rounds, draft->league_id, draft->started}),
+              (std::vector<int32_t>{DRAFT_TYPE_FREE_AGENT, 20, 1, 0}));
+    EXPECT_EQ(league->next_draft_type, DRAFT_TYPE_FREE_AGENT);
+    EXPECT_EQ(league->show_draft_pool, 1);
+
+    LEAGUE* partner = add_league(2);
+    seat(partner, {add_team(2), add_team(2)});
+    auto* association = new ASSOCIATION;
+    database->world->associations.add(association);
+    association->association_id = database->world->associations.count;
+    association->abbreviation.set("PBA");
+    association->add_league(1);
+    association->add_league(2);
+    ASSERT_EQ(schedule_free_agent_draft(database, league), 2);
+    EXPECT_EQ(open_events(database->world, 1, FREE_AGENT_DRAFT_EVENT),
+              std::vector<std::string>{"PBA Free Agent Draft"});
+    EXPECT_EQ(open_events(database->world, 2, FREE_AGENT_DRAFT_EVENT),
+              std::vector<std::string>{"PBA Free Agent Draft"});
+    EXPECT_EQ(partner->free_agent_draft->rounds, 20);
+    EXPECT_EQ(partner->show_draft_pool, 1);
+}
+
+// Expansion waits for an inaugural or free-agent draft not yet held,
+// today's included.
+TEST_F(LeagueFunctions, ADraftIsPendingFromTodayUntilItIsHeld)
+{
+    struct CASE {
+        const char* what;
+        int32_t type, league_id, day;
+        bool over, pending;
+    };
+    const CASE cases[] = {
+        {"a free-agent draft today", 28, 1, 10, false, true},
+        {"an inaugural draft next week", 1, 1, 17, false, true},
+        {"a draft held today", 28, 1, 10, true, false},
+        {"a draft of yesterday", 1, 1, 9, false, false},
+        {"another league's draft", 28, 2, 10, false, false},
+        {"an amateur draft", 5, 1, 12, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        database->world->current_date.set_date(3, 2021, 10);
+        CALENDAR_DATE date;
+        date.set_date(3, 2021, c.day);
+        database->world->add_event(date, c.type, c.league_id, "draft");
+        if (c.over)
+            database->world->mark_events_done(c.league_id, c.type);
+        EXPECT_EQ(league_draft_pending(database->world, 1), c.pending);
+    }
 }
 
 }  // namespace

@@ -33,8 +33,6 @@ constexpr int32_t COLUMNS = 3;
 // The cell's padding and the scroll bar a long column shows.
 constexpr int32_t TEXT_MARGIN = 32;
 constexpr int32_t NO_HELP = -1;
-constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
-constexpr int32_t EVENT_FREE_AGENT_DRAFT = 28;
 
 // The words of the text in lines that fit the width in the style's font.
 std::vector<std::string> wrap_words(const char* text, const WM_STYLE_SET* style, int32_t width)
@@ -123,6 +121,8 @@ constexpr CONFIRMED CONFIRMED_COMMANDS[] = {
     {SETUP_FUNCTION_RELEASE_STAFF,
      "ARE YOU SURE?\nThis will release all coaches / scouts / managers (including minors)!", 20000053,
      SETUP_FUNCTION_RELEASE_STAFF_CONFIRMED},
+    {SETUP_FUNCTION_FREE_AGENT_DRAFT, "ARE YOU SURE?\nThis will schedule the free agent draft for today.", 20000055,
+     SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED},
     {SETUP_FUNCTION_FILL_STAFF,
      "ARE YOU SURE?\nThis will fill up all teams of this league with fictional coaches / scouts.", 20000052,
      SETUP_FUNCTION_FILL_STAFF_CONFIRMED},
@@ -243,6 +243,12 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         for_each_team(*league, [](TEAM* team) { team->hire_generated_coach(true); });
         *result = WM_RESULT_REMOVE_POPUP;
         return true;
+    case SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED:
+        schedule_free_agent_draft(current_database, league);
+        complete("Operation complete! The draft takes place today and is available now in the league menu!");
+        mark_all_pages_for_update();
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
     case SETUP_FUNCTION_RANDOMIZE_NICKNAMES:
         current_database->assign_team_nick_names(league->league_id);
         *result = WM_RESULT_REBUILD_PAGE;
@@ -261,8 +267,7 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         *result = WM_RESULT_SWITCH;
         return true;
     case SETUP_FUNCTION_EXPAND_LEAGUE:
-        if (world->is_event_upcoming(EVENT_INAUGURAL_DRAFT, league->league_id, 0) ||
-            world->is_event_upcoming(EVENT_FREE_AGENT_DRAFT, league->league_id, 0))
+        if (league_draft_pending(world, league->league_id))
             complete("Cannot expand the league before the inaugural / FA draft is held!");
         else
             complete("The league expansion wizard is not available yet.");

@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_functions.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
@@ -271,6 +272,26 @@ TEST_F(GameSetupFunctions, TheAiRosterSwitchesReportWhatTheyDid)
     EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_ALLOW_AI_MOVES, 0), WM_RESULT_NONE);
     EXPECT_EQ(take_box(), "Operation complete! All computer controlled teams are allowed to make roster changes.");
     EXPECT_EQ(team->prevent_any_moves, 0);
+}
+
+// The free-agent draft is only asked for; its follow-up schedules it for
+// today and says so.
+TEST_F(GameSetupFunctions, AFreeAgentDraftIsAskedForThenScheduledForToday)
+{
+    GAME_SETUP_PAGE* page = open(1);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_FREE_AGENT_DRAFT, 0), WM_RESULT_NONE);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find_button(SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED), nullptr);
+    take_box();
+    EXPECT_FALSE(league_draft_pending(database->world, 1));
+
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "Operation complete! The draft takes place today and is available now in the league menu!");
+    EXPECT_TRUE(league_draft_pending(database->world, 1));
+    // Expansion waits for today's draft.
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPAND_LEAGUE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Cannot expand the league before the inaugural / FA draft is held!");
 }
 
 // A regular-season minor league with the developer tools: its own set of
