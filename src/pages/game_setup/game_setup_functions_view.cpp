@@ -2,13 +2,16 @@
 // buttons with what each does, and the commands that the view and the
 // header's "Functions" menu send.
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_functions.h"
+#include "model/league/roster_text_files.h"
 #include "model/newgame/names_database.h"
+#include "model/newgame/new_game.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -18,6 +21,7 @@
 #include "platform/message_boxes.h"
 #include "ui/app/picture_preview_pages.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -33,6 +37,7 @@ constexpr int32_t COLUMNS = 3;
 // The cell's padding and the scroll bar a long column shows.
 constexpr int32_t TEXT_MARGIN = 32;
 constexpr int32_t NO_HELP = -1;
+constexpr int32_t ROSTER_FILE_NAME_LENGTH = 50;
 
 // The words of the text in lines that fit the width in the style's font.
 std::vector<std::string> wrap_words(const char* text, const WM_STYLE_SET* style, int32_t width)
@@ -249,6 +254,14 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         mark_all_pages_for_update();
         *result = WM_RESULT_REMOVE_POPUP;
         return true;
+    case SETUP_FUNCTION_EXPORT_ROSTERS:
+        ask_roster_file_name(*league);
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_EXPORT_ROSTERS_NAMED:
+        export_rosters(league);
+        *result = WM_RESULT_NONE;
+        return true;
     case SETUP_FUNCTION_RANDOMIZE_NICKNAMES:
         current_database->assign_team_nick_names(league->league_id);
         *result = WM_RESULT_REBUILD_PAGE;
@@ -300,4 +313,51 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
     complete("Operation complete!");
     *result = WM_RESULT_REMOVE_POPUP;
     return true;
+}
+
+// The name typed last is offered again; at first the league's
+// abbreviation, lower-cased, before "_rosters.txt".
+void GAME_SETUP_PAGE::ask_roster_file_name(const LEAGUE& league)
+{
+    if (roster_file_name.empty()) {
+        roster_file_name = league.abbr.c_str();
+        for (char& c : roster_file_name)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        roster_file_name += "_rosters.txt";
+    }
+    const DIALOG_BUTTON_LAYOUT ok{"OK", SETUP_FUNCTION_EXPORT_ROSTERS_NAMED, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT cancel{"Cancel", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
+    auto* dialog = new (std::nothrow)
+        ENTER_TEXT_DIALOG(&wm_skin, "Enter Text File Name", nullptr, "File Name :", roster_file_name.c_str(),
+                          ROSTER_FILE_NAME_LENGTH, ENTER_TEXT_NEEDED, ok, cancel, &page_event_callback, 0);
+    if (!dialog) {
+        log_failed_widget("ENTER_TEXT_DIALOG", "it could not be made");
+        return;
+    }
+    add_screen_object(false, dialog);
+    dialog->show(true);
+    roster_file_dialog = dialog;
+}
+
+// The typed name becomes a file of the league's import_export folder: a
+// name that could reach outside it (a path, "..") is refused and nothing
+// is written.
+void GAME_SETUP_PAGE::export_rosters(LEAGUE* league)
+{
+    ENTER_TEXT_DIALOG* dialog = roster_file_dialog;
+    roster_file_dialog = nullptr;
+    if (!dialog || wm_topmost_shown_popup() != dialog)
+        return;
+    const std::string name = dialog->get_text();
+    wm_remove_popup(wm_areas[area_index], dialog, true);
+    if (!new_game_name_is_safe(name.c_str())) {
+        const std::string text = "Could not export the rosters: \"" + name +
+                                 "\" is not a plain file name (at most 28 characters, no folder).";
+        show_message_box_with_help(0, area_index, "Error!", text.c_str());
+        return;
+    }
+    roster_file_name = name;
+    const KELM_STRING report = export_roster_text_file(league, name.c_str());
+    show_message_box_with_help(0, area_index, "Information", report.c_str());
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,9 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
+#include "platform/folder.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -292,6 +296,54 @@ TEST_F(GameSetupFunctions, AFreeAgentDraftIsAskedForThenScheduledForToday)
     // Expansion waits for today's draft.
     EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPAND_LEAGUE, 0), WM_RESULT_NONE);
     EXPECT_EQ(take_box(), "Cannot expand the league before the inaugural / FA draft is held!");
+}
+
+// The first roster export proposes the league's lower-cased file name; a
+// typed name that could leave the export folder is refused, and the name
+// typed last is offered next time.
+TEST_F(GameSetupFunctions, TheRosterExportProposesItsNameAndRefusesAPath)
+{
+    // The league's folder and its export folder, which the database owns.
+    const char* home = std::getenv("DUVA_HOME");
+    const std::string root = std::string(home && *home ? home : "/tmp") + "/setup_roster_export";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/import_export");
+    ASSERT_EQ(database->league_folder, nullptr);
+    ASSERT_EQ(database->import_export_folder, nullptr);
+    database->league_folder = new FOLDER;
+    database->import_export_folder = new FOLDER;
+    ASSERT_TRUE(database->league_folder->set_path_if_exists(root.c_str()));
+    ASSERT_TRUE(database->import_export_folder->set_path_if_exists((root + "/import_export").c_str()));
+
+    northern->abbr.set("MIL");
+    GAME_SETUP_PAGE* page = open(1);
+    const auto ask = [&]() {
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_ROSTERS, 0), WM_RESULT_NONE);
+        return dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    };
+    ENTER_TEXT_DIALOG* dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_text(), "mil_rosters.txt");
+
+    dialog->input->set_text("../x");
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_ROSTERS_NAMED, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Could not export the rosters: \"../x\" is not a plain file name (at most 28 characters, "
+                          "no folder).");
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(root + "/x"));
+
+    dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_text(), "mil_rosters.txt") << "a refused name is not remembered";
+    dialog->input->set_text("spring.txt");
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_ROSTERS_NAMED, 0), WM_RESULT_NONE);
+    take_box();
+    EXPECT_TRUE(std::filesystem::exists(root + "/import_export/spring.txt"));
+    dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_text(), "spring.txt");
+    wm_remove_popup(nullptr, dialog, true);
+    std::filesystem::remove_all(root);
 }
 
 // A regular-season minor league with the developer tools: its own set of

@@ -213,6 +213,7 @@ void GAME_SETUP_PAGE::create_page()
     frame = nullptr;
     selector_grid = nullptr;
     std::fill(std::begin(function_grids), std::end(function_grids), nullptr);
+    roster_file_dialog = nullptr;
     settings_grid.reset();
     template_dialog = nullptr;
     tab_entries = 0;

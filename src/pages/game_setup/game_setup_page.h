@@ -141,6 +141,10 @@ public:
     bool add_league_requested = false;
     // The league functions view's columns (left, middle, right).
     WM_GRID* function_grids[3] = {};
+    // The roster export's file name dialog while it is open, and the name
+    // last typed (the league's "<abbr>_rosters.txt" at first).
+    ENTER_TEXT_DIALOG* roster_file_dialog = nullptr;
+    std::string roster_file_name;
 
 private:
     void build_tabs(const LEAGUE* league);
@@ -161,6 +165,8 @@ private:
     WM_MENU* make_functions_menu(const LEAGUE& league);
     void build_functions_view(const LEAGUE& league);
     bool run_league_function(int32_t code, int32_t* result);
+    void ask_roster_file_name(const LEAGUE& league);
+    void export_rosters(LEAGUE* league);
 
     PANEL_TAB tab_table[16] = {};
     int32_t tab_entries = 0;
