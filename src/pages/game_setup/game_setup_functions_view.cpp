@@ -9,9 +9,12 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_functions.h"
+#include "model/exchange/league_structure_xml.h"
+#include "model/exchange/stats_text_files.h"
 #include "model/league/roster_text_files.h"
 #include "model/newgame/names_database.h"
 #include "model/newgame/new_game.h"
+#include "model/pictures/picture_runs.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -128,10 +131,122 @@ constexpr CONFIRMED CONFIRMED_COMMANDS[] = {
      SETUP_FUNCTION_RELEASE_STAFF_CONFIRMED},
     {SETUP_FUNCTION_FREE_AGENT_DRAFT, "ARE YOU SURE?\nThis will schedule the free agent draft for today.", 20000055,
      SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED},
+    {SETUP_FUNCTION_IMPORT_STATS,
+     "ARE YOU SURE?\nThis will import & overwrite all career batting & pitching & fielding stats of all players!",
+     20000053, SETUP_FUNCTION_IMPORT_STATS_CONFIRMED},
+    {SETUP_FUNCTION_EXPORT_STATS,
+     "ARE YOU SURE?\nThis will export all career batting & pitching & fielding stats of all players, and overwrite "
+     "existing stats export files!",
+     20000053, SETUP_FUNCTION_EXPORT_STATS_CONFIRMED},
     {SETUP_FUNCTION_FILL_STAFF,
      "ARE YOU SURE?\nThis will fill up all teams of this league with fictional coaches / scouts.", 20000052,
      SETUP_FUNCTION_FILL_STAFF_CONFIRMED},
 };
+
+// The picture runs: the question's code, its text and help topic, the
+// follow-up, the kind of people, whether it makes new pictures, forces the
+// update, and whether it is for every league.
+enum class PEOPLE : uint8_t { PLAYERS, COACHES, MANAGERS };
+struct PICTURE_RUN {
+    int32_t code;
+    const char* question;
+    int32_t help_topic;
+    int32_t followup;
+    PEOPLE people;
+    bool fresh, forced, every_league;
+};
+constexpr PICTURE_RUN PICTURE_RUNS[] = {
+    {SETUP_PICTURES_NEW_PLAYERS,
+     "ARE YOU SURE?\nThis will overwrite all the fictional pictures of all players in this league!", 20000042, 5071,
+     PEOPLE::PLAYERS, true, false, false},
+    {SETUP_PICTURES_UPDATE_PLAYERS,
+     "ARE YOU SURE?\nThis will update pictures for all players in this league where necessary and will create all "
+     "missing pictures!",
+     20000043, 5072, PEOPLE::PLAYERS, false, false, false},
+    {SETUP_PICTURES_FORCE_PLAYERS,
+     "ARE YOU SURE?\nThis will force an update for all player pictures in this league and will create all missing "
+     "pictures!",
+     20000043, 5074, PEOPLE::PLAYERS, false, true, false},
+    {SETUP_PICTURES_NEW_COACHES,
+     "ARE YOU SURE?\nThis will overwrite all the fictional pictures of all coaches, scouts and managers in this "
+     "league!",
+     20000038, 5067, PEOPLE::COACHES, true, false, false},
+    {SETUP_PICTURES_UPDATE_COACHES,
+     "ARE YOU SURE?\nThis will update fictional pictures for all coaches, scouts and managers in this league where "
+     "necessary and will create all missing pictures!",
+     20000039, 5068, PEOPLE::COACHES, false, false, false},
+    {SETUP_PICTURES_FORCE_COACHES,
+     "ARE YOU SURE?\nThis will force an update of the fictional pictures for all coaches, scouts and managers in "
+     "this league and will create all missing pictures!",
+     20000039, 5076, PEOPLE::COACHES, false, true, false},
+    {SETUP_PICTURES_NEW_MANAGERS,
+     "ARE YOU SURE?\nThis will overwrite all the fictional pictures of all human managers in this league!", 20000040,
+     5069, PEOPLE::MANAGERS, true, false, false},
+    {SETUP_PICTURES_UPDATE_MANAGERS,
+     "ARE YOU SURE?\nThis will update fictional pictures for all human managers in this league where necessary and "
+     "will create all missing pictures!",
+     20000041, 5070, PEOPLE::MANAGERS, false, false, false},
+    {SETUP_PICTURES_FORCE_MANAGERS,
+     "ARE YOU SURE?\nThis will force an update of all fictional pictures for all human managers in this league and "
+     "will create all missing pictures!",
+     20000041, 5078, PEOPLE::MANAGERS, false, true, false},
+    {SETUP_PICTURES_ALL_NEW_PLAYERS, "ARE YOU SURE?\nThis will overwrite all the fictional pictures of all players!",
+     20000036, 5057, PEOPLE::PLAYERS, true, false, true},
+    {SETUP_PICTURES_ALL_UPDATE_PLAYERS,
+     "ARE YOU SURE?\nThis will update pictures for all players where necessary and will create all missing "
+     "pictures!",
+     20000037, 5058, PEOPLE::PLAYERS, false, false, true},
+    {SETUP_PICTURES_ALL_FORCE_PLAYERS,
+     "ARE YOU SURE?\nThis will force an update for all player pictures and will create all missing pictures!",
+     20000037, 5060, PEOPLE::PLAYERS, false, true, true},
+    {SETUP_PICTURES_ALL_NEW_COACHES,
+     "ARE YOU SURE?\nThis will overwrite all the fictional pictures of all coaches, scouts and managers!", 20000031,
+     5051, PEOPLE::COACHES, true, false, true},
+    {SETUP_PICTURES_ALL_UPDATE_COACHES,
+     "ARE YOU SURE?\nThis will update pictures for all coaches, scouts and managers where necessary and will create "
+     "all missing pictures!",
+     20000037, 5055, PEOPLE::COACHES, false, false, true},
+    {SETUP_PICTURES_ALL_FORCE_COACHES,
+     "ARE YOU SURE?\nThis will force an update of all fictional pictures for all coaches, scouts and managers and "
+     "will create all missing pictures!",
+     20000032, 5053, PEOPLE::COACHES, false, true, true},
+    {SETUP_PICTURES_ALL_NEW_MANAGERS, "ARE YOU SURE?\nThis will overwrite all the fictional pictures of all human "
+                                      "managers!",
+     20000033, 5054, PEOPLE::MANAGERS, true, false, true},
+    {SETUP_PICTURES_ALL_UPDATE_MANAGERS,
+     "ARE YOU SURE?\nThis will update fictional pictures for all human managers where necessary and will create all "
+     "missing pictures!",
+     20000035, 5056, PEOPLE::MANAGERS, false, false, true},
+    {SETUP_PICTURES_ALL_FORCE_MANAGERS,
+     "ARE YOU SURE?\nThis will force an update of all fictional pictures for all human managers and will create all "
+     "missing pictures!",
+     20000035, 5048, PEOPLE::MANAGERS, false, true, true},
+};
+
+void run_pictures(const PICTURE_RUN& run, int32_t league_id)
+{
+    const int32_t target = run.every_league ? -1 : league_id;
+    switch (run.people) {
+    case PEOPLE::PLAYERS:
+        if (run.fresh)
+            generate_faces(target);
+        else
+            generate_player_pictures(target, run.forced);
+        break;
+    case PEOPLE::COACHES:
+        if (run.fresh)
+            reset_coach_pictures(target);
+        else
+            generate_coach_pictures(target, run.forced);
+        break;
+    case PEOPLE::MANAGERS:
+        if (run.fresh)
+            reset_manager_pictures(target);
+        else
+            generate_manager_pictures(target, run.forced);
+        break;
+    }
+}
 
 }  // namespace
 
@@ -191,6 +306,20 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
             confirm(command.question, command.help_topic, command.followup);
         }
         *result = WM_RESULT_NONE;
+        return true;
+    }
+    for (const PICTURE_RUN& run : PICTURE_RUNS) {
+        if (run.code != code && run.followup != code)
+            continue;
+        if (code == run.code) {
+            confirm(run.question, run.help_topic, run.followup);
+            *result = WM_RESULT_NONE;
+            return true;
+        }
+        const LEAGUE* league = selected_league();
+        if (run.every_league || league)
+            run_pictures(run, league ? league->league_id : -1);
+        *result = WM_RESULT_REMOVE_POPUP;
         return true;
     }
     WORLD* world = current_database ? current_database->world : nullptr;
@@ -260,6 +389,29 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         return true;
     case SETUP_FUNCTION_EXPORT_ROSTERS_NAMED:
         export_rosters(league);
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_IMPORT_STATS_CONFIRMED:
+    case SETUP_FUNCTION_EXPORT_STATS_CONFIRMED: {
+        KELM_STRING report;
+        if (code == SETUP_FUNCTION_IMPORT_STATS_CONFIRMED)
+            import_stats_text_files(current_database, &report, STATS_FILES_TEXT);
+        else
+            export_stats_text_files(current_database, &report, STATS_FILES_BY_IDS, nullptr);
+        complete(report.c_str());
+        mark_all_pages_for_update();
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    }
+    case SETUP_FUNCTION_EXPORT_STRUCTURE:
+        // A failed write has shown its own error box.
+        if (export_league_structure()) {
+            const std::string text = std::string("The league structure has been written to the file '") +
+                                     current_database->folder_name.c_str() + "/import_export/league_structure.xml'";
+            complete(text.c_str());
+        } else {
+            show_message_box_with_help(0, area_index, "Error", "Could not write the league structure!");
+        }
         *result = WM_RESULT_NONE;
         return true;
     case SETUP_FUNCTION_RANDOMIZE_NICKNAMES:

@@ -346,6 +346,38 @@ TEST_F(GameSetupFunctions, TheRosterExportProposesItsNameAndRefusesAPath)
     std::filesystem::remove_all(root);
 }
 
+// Every picture run and stats exchange only asks; its box's "OK" sends
+// its own follow-up and "Cancel" dismisses.
+TEST_F(GameSetupFunctions, PictureRunsAndStatsExchangesAskAndNameTheirFollowUp)
+{
+    struct CASE {
+        int32_t code, followup;
+    };
+    const CASE cases[] = {
+        {SETUP_PICTURES_NEW_PLAYERS, 5071},       {SETUP_PICTURES_UPDATE_PLAYERS, 5072},
+        {SETUP_PICTURES_FORCE_PLAYERS, 5074},     {SETUP_PICTURES_NEW_COACHES, 5067},
+        {SETUP_PICTURES_UPDATE_COACHES, 5068},    {SETUP_PICTURES_FORCE_COACHES, 5076},
+        {SETUP_PICTURES_NEW_MANAGERS, 5069},      {SETUP_PICTURES_UPDATE_MANAGERS, 5070},
+        {SETUP_PICTURES_FORCE_MANAGERS, 5078},    {SETUP_PICTURES_ALL_NEW_PLAYERS, 5057},
+        {SETUP_PICTURES_ALL_UPDATE_PLAYERS, 5058}, {SETUP_PICTURES_ALL_FORCE_PLAYERS, 5060},
+        {SETUP_PICTURES_ALL_NEW_COACHES, 5051},   {SETUP_PICTURES_ALL_UPDATE_COACHES, 5055},
+        {SETUP_PICTURES_ALL_FORCE_COACHES, 5053}, {SETUP_PICTURES_ALL_NEW_MANAGERS, 5054},
+        {SETUP_PICTURES_ALL_UPDATE_MANAGERS, 5056}, {SETUP_PICTURES_ALL_FORCE_MANAGERS, 5048},
+        {SETUP_FUNCTION_IMPORT_STATS, SETUP_FUNCTION_IMPORT_STATS_CONFIRMED},
+        {SETUP_FUNCTION_EXPORT_STATS, SETUP_FUNCTION_EXPORT_STATS_CONFIRMED},
+    };
+    GAME_SETUP_PAGE* page = open(1);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->find_button(c.followup), nullptr);
+        EXPECT_NE(box->find_button(PAGE_CODE_DISMISS), nullptr);
+        EXPECT_TRUE(take_box().starts_with("ARE YOU SURE?"));
+    }
+}
+
 // A regular-season minor league with the developer tools: its own set of
 // rows, nothing cut or covered.
 TEST_F(GameSetupFunctions, AMinorLeagueInTheSeasonWithDeveloperTools)
