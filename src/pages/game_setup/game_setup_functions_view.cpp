@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_functions.h"
+#include "model/exchange/db_dump_engine.h"
 #include "model/exchange/league_structure_xml.h"
 #include "model/exchange/stats_text_files.h"
 #include "model/league/roster_text_files.h"
@@ -21,9 +22,11 @@
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league_config/league_configuration_page.h"
+#include "platform/folder.h"
 #include "platform/message_boxes.h"
 #include "ui/app/picture_preview_pages.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/skin_names.h"
@@ -41,6 +44,20 @@ constexpr int32_t COLUMNS = 3;
 constexpr int32_t TEXT_MARGIN = 32;
 constexpr int32_t NO_HELP = -1;
 constexpr int32_t ROSTER_FILE_NAME_LENGTH = 50;
+constexpr int32_t PASSWORD_LENGTH = 32;
+constexpr const char* DUMP_PROFILES[] = {"db_dump_standard_access", "db_dump_standard_mysql",
+                                         "db_dump_standard_csv"};
+
+// The manual dump of the kind into the game's import_export folder; false
+// when there is no folder or the dump did not complete.
+bool run_manual_dump(int32_t kind)
+{
+    const FOLDER* folder = current_database ? current_database->import_export_folder : nullptr;
+    if (!folder || kind < 0 || kind > 2)
+        return false;
+    DB_DUMP_ENGINE engine(kind, folder, false, DUMP_PROFILES[kind]);
+    return engine.dump();
+}
 
 // The words of the text in lines that fit the width in the style's font.
 std::vector<std::string> wrap_words(const char* text, const WM_STYLE_SET* style, int32_t width)
@@ -322,6 +339,27 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         *result = WM_RESULT_REMOVE_POPUP;
         return true;
     }
+    switch (code) {
+    case SETUP_FUNCTION_DUMP_ACCESS:
+    case SETUP_FUNCTION_DUMP_MYSQL:
+    case SETUP_FUNCTION_DUMP_CSV:
+        ask_dump(code - SETUP_FUNCTION_DUMP_ACCESS);
+        *result = WM_RESULT_NONE;
+        return true;
+    case SETUP_FUNCTION_DUMP_ACCESS_PASSWORD:
+    case SETUP_FUNCTION_DUMP_MYSQL_PASSWORD:
+    case SETUP_FUNCTION_DUMP_CSV_PASSWORD:
+        dump_after_password(code - SETUP_FUNCTION_DUMP_ACCESS_PASSWORD);
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    case SETUP_FUNCTION_PASSWORD_CANCELLED:
+        password_dialog = nullptr;
+        request_refresh();
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    default:
+        break;
+    }
     WORLD* world = current_database ? current_database->world : nullptr;
     LEAGUE* league = selected_league();
     if (!world || !league)
@@ -512,4 +550,51 @@ void GAME_SETUP_PAGE::export_rosters(LEAGUE* league)
     roster_file_name = name;
     const KELM_STRING report = export_roster_text_file(league, name.c_str());
     show_message_box_with_help(0, area_index, "Information", report.c_str());
+}
+
+void GAME_SETUP_PAGE::ask_dump(int32_t kind)
+{
+    if (!commissioner_locked()) {
+        if (!run_manual_dump(kind))
+            show_message_box_with_help(0, area_index, "Error!", "The database dump could not be written!");
+        return;
+    }
+    const DIALOG_BUTTON_LAYOUT ok{"OK", SETUP_FUNCTION_DUMP_ACCESS_PASSWORD + kind, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT cancel{"Cancel", SETUP_FUNCTION_PASSWORD_CANCELLED, 0, DIALOG_BUTTON_NEGATIVE};
+    auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(&wm_skin, "Main Commish Password", nullptr, "Password:", "",
+                                                        PASSWORD_LENGTH, ENTER_TEXT_EMPTY_OK, ok, cancel,
+                                                        &page_event_callback, 0);
+    if (!dialog) {
+        log_failed_widget("ENTER_TEXT_DIALOG", "it could not be made");
+        return;
+    }
+    // A password is never shown as typed.
+    if (dialog->input) {
+        dialog->input->flags |= TEXT_BOX_PASSWORD;
+        WM_SCREEN_OBJECT::invalidate(dialog->input);
+    }
+    add_screen_object(false, dialog);
+    dialog->show(true);
+    password_dialog = dialog;
+}
+
+// Only the dialog still shown on top is the one answered; a wrong password
+// dumps nothing and leaves the commissioner locked out.
+void GAME_SETUP_PAGE::dump_after_password(int32_t kind)
+{
+    ENTER_TEXT_DIALOG* dialog = password_dialog;
+    password_dialog = nullptr;
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (!dialog || !world || wm_topmost_shown_popup() != dialog)
+        return;
+    const std::string entered = dialog->get_text();
+    wm_remove_popup(wm_areas[area_index], dialog, true);
+    if (!world->check_commish_password(entered.c_str())) {
+        show_message_box_with_help(0, area_index, "Error!", "Wrong commish password entered!");
+        request_refresh();
+        return;
+    }
+    if (!run_manual_dump(kind))
+        show_message_box_with_help(0, area_index, "Error!", "The database dump could not be written!");
+    request_refresh();
 }

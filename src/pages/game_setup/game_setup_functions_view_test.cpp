@@ -378,6 +378,51 @@ TEST_F(GameSetupFunctions, PictureRunsAndStatsExchangesAskAndNameTheirFollowUp)
     }
 }
 
+// Locked out of an online league, a dump asks for the password first: a
+// wrong one dumps nothing, the right one writes the dump its command names
+// (MySQL, not Access).
+TEST_F(GameSetupFunctions, ADumpBehindThePasswordRunsOnlyAfterTheRightOne)
+{
+    const char* home = std::getenv("DUVA_HOME");
+    const std::string root = std::string(home && *home ? home : "/tmp") + "/setup_dump_gate";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/import_export");
+    std::filesystem::create_directories(root + "/settings");
+    ASSERT_EQ(database->import_export_folder, nullptr);
+    ASSERT_EQ(database->settings_folder, nullptr);
+    database->import_export_folder = new FOLDER;
+    database->settings_folder = new FOLDER;
+    ASSERT_TRUE(database->import_export_folder->set_path_if_exists((root + "/import_export").c_str()));
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists((root + "/settings").c_str()));
+
+    WORLD* world = database->world;
+    world->settings.online_league_mode = 1;
+    ASSERT_TRUE(world->set_commish_password("secret"));
+    world->check_commish_password("not yet");
+    GAME_SETUP_PAGE* page = open(1);
+    ASSERT_EQ(page->frame, nullptr) << "locked out";
+    const auto answer = [&](const char* password) {
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_DUMP_MYSQL, 0), WM_RESULT_NONE);
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->find_button(SETUP_FUNCTION_DUMP_MYSQL_PASSWORD), nullptr);
+        ASSERT_NE(dialog->find_button(SETUP_FUNCTION_PASSWORD_CANCELLED), nullptr);
+        dialog->input->set_text(password);
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_DUMP_MYSQL_PASSWORD, 0), WM_RESULT_REMOVE_POPUP);
+    };
+    answer("wrong");
+    EXPECT_EQ(take_box(), "Wrong commish password entered!");
+    EXPECT_FALSE(std::filesystem::exists(root + "/import_export/mysql"));
+    EXPECT_FALSE(world->commissioner_logged_in);
+
+    answer("secret");
+    EXPECT_TRUE(std::filesystem::exists(root + "/import_export/mysql"));
+    EXPECT_FALSE(std::filesystem::exists(root + "/import_export/ms_access"));
+    while (wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
+    std::filesystem::remove_all(root);
+}
+
 // A regular-season minor league with the developer tools: its own set of
 // rows, nothing cut or covered.
 TEST_F(GameSetupFunctions, AMinorLeagueInTheSeasonWithDeveloperTools)

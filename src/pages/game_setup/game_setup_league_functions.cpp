@@ -329,3 +329,9 @@ std::vector<LEAGUE_FUNCTION_ENTRY> league_functions_column(const LEAGUE_FUNCTION
         return {};
     }
 }
+
+bool is_password_gated_dump(int32_t code)
+{
+    return (code >= SETUP_FUNCTION_DUMP_ACCESS && code <= SETUP_FUNCTION_DUMP_CSV_PASSWORD) ||
+           code == SETUP_FUNCTION_PASSWORD_CANCELLED;
+}

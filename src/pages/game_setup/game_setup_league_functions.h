@@ -73,6 +73,11 @@ enum GAME_SETUP_FUNCTION_CODE : int32_t {
     SETUP_FUNCTION_DUMP_ACCESS = 572,
     SETUP_FUNCTION_DUMP_MYSQL = 573,
     SETUP_FUNCTION_DUMP_CSV = 574,
+    // The password dialog's "OK" for each dump, and its "Cancel".
+    SETUP_FUNCTION_DUMP_ACCESS_PASSWORD = 575,
+    SETUP_FUNCTION_DUMP_MYSQL_PASSWORD = 576,
+    SETUP_FUNCTION_DUMP_CSV_PASSWORD = 577,
+    SETUP_FUNCTION_PASSWORD_CANCELLED = 584,
     SETUP_FUNCTION_CONFIGURE_ACCESS = 578,
     SETUP_FUNCTION_CONFIGURE_MYSQL = 580,
     SETUP_FUNCTION_CONFIGURE_CSV = 582,
@@ -100,6 +105,10 @@ enum GAME_SETUP_PICTURE_CODE : int32_t {
     SETUP_PICTURES_ALL_UPDATE_MANAGERS = 5046,
     SETUP_PICTURES_ALL_FORCE_MANAGERS = 5047,
 };
+
+// The manual dumps pass the page's commissioner lock: they ask for the
+// password themselves.
+bool is_password_gated_dump(int32_t code);
 
 // What the menu and the view show of the selected league.
 struct LEAGUE_FUNCTIONS_CONTEXT {

@@ -214,6 +214,7 @@ void GAME_SETUP_PAGE::create_page()
     selector_grid = nullptr;
     std::fill(std::begin(function_grids), std::end(function_grids), nullptr);
     roster_file_dialog = nullptr;
+    password_dialog = nullptr;
     settings_grid.reset();
     template_dialog = nullptr;
     tab_entries = 0;
@@ -363,8 +364,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
 {
     // A page built before the lock came (or followed from a bookmark) does
     // nothing while the commissioner is locked out.
-    if (commissioner_locked())
+    if (commissioner_locked()) {
+        if (int32_t result = WM_RESULT_NONE; is_password_gated_dump(code) && run_league_function(code, &result))
+            return result;
         return code == PAGE_CODE_DISMISS ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
+    }
     write_typed_settings(object);
     if (object && object == frame)
         return change_tab();

@@ -145,6 +145,8 @@ public:
     // last typed (the league's "<abbr>_rosters.txt" at first).
     ENTER_TEXT_DIALOG* roster_file_dialog = nullptr;
     std::string roster_file_name;
+    // The commissioner password dialog of a dump while it is open.
+    ENTER_TEXT_DIALOG* password_dialog = nullptr;
 
 private:
     void build_tabs(const LEAGUE* league);
@@ -167,6 +169,10 @@ private:
     bool run_league_function(int32_t code, int32_t* result);
     void ask_roster_file_name(const LEAGUE& league);
     void export_rosters(LEAGUE* league);
+    // A manual dump of the kind (0 Access, 1 MySQL, 2 CSV), first asking
+    // for the commissioner's password while it is set and not entered.
+    void ask_dump(int32_t kind);
+    void dump_after_password(int32_t kind);
 
     PANEL_TAB tab_table[16] = {};
     int32_t tab_entries = 0;
