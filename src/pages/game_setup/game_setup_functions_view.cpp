@@ -505,10 +505,17 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
     return true;
 }
 
-// The name typed last is offered again; at first the league's
-// abbreviation, lower-cased, before "_rosters.txt".
+// The name typed last is offered again, whichever page or league asks; at
+// first the league's abbreviation, lower-cased, before "_rosters.txt".
+std::string& remembered_roster_file_name()
+{
+    static std::string name;
+    return name;
+}
+
 void GAME_SETUP_PAGE::ask_roster_file_name(const LEAGUE& league)
 {
+    std::string& roster_file_name = remembered_roster_file_name();
     if (roster_file_name.empty()) {
         roster_file_name = league.abbr.c_str();
         for (char& c : roster_file_name)
@@ -547,7 +554,7 @@ void GAME_SETUP_PAGE::export_rosters(LEAGUE* league)
         show_message_box_with_help(0, area_index, "Error!", text.c_str());
         return;
     }
-    roster_file_name = name;
+    remembered_roster_file_name() = name;
     const KELM_STRING report = export_roster_text_file(league, name.c_str());
     show_message_box_with_help(0, area_index, "Information", report.c_str());
 }

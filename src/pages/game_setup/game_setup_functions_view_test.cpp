@@ -315,6 +315,7 @@ TEST_F(GameSetupFunctions, TheRosterExportProposesItsNameAndRefusesAPath)
     ASSERT_TRUE(database->league_folder->set_path_if_exists(root.c_str()));
     ASSERT_TRUE(database->import_export_folder->set_path_if_exists((root + "/import_export").c_str()));
 
+    remembered_roster_file_name().clear();  // as after the program starts
     northern->abbr.set("MIL");
     GAME_SETUP_PAGE* page = open(1);
     const auto ask = [&]() {
@@ -339,10 +340,14 @@ TEST_F(GameSetupFunctions, TheRosterExportProposesItsNameAndRefusesAPath)
     EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_ROSTERS_NAMED, 0), WM_RESULT_NONE);
     take_box();
     EXPECT_TRUE(std::filesystem::exists(root + "/import_export/spring.txt"));
+    // Remembered also by a new page on another league.
+    add_league(2, "Southern League", "SL");
+    page = open(2);
     dialog = ask();
     ASSERT_NE(dialog, nullptr);
     EXPECT_STREQ(dialog->get_text(), "spring.txt");
     wm_remove_popup(nullptr, dialog, true);
+    remembered_roster_file_name().clear();
     std::filesystem::remove_all(root);
 }
 

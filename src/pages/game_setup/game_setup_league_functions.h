@@ -106,6 +106,10 @@ enum GAME_SETUP_PICTURE_CODE : int32_t {
     SETUP_PICTURES_ALL_FORCE_MANAGERS = 5047,
 };
 
+// The roster export's file name typed last while the program runs; empty
+// until the first export, which proposes "<abbr>_rosters.txt".
+std::string& remembered_roster_file_name();
+
 // The manual dumps pass the page's commissioner lock: they ask for the
 // password themselves.
 bool is_password_gated_dump(int32_t code);

@@ -141,10 +141,8 @@ public:
     bool add_league_requested = false;
     // The league functions view's columns (left, middle, right).
     WM_GRID* function_grids[3] = {};
-    // The roster export's file name dialog while it is open, and the name
-    // last typed (the league's "<abbr>_rosters.txt" at first).
+    // The roster export's file name dialog while it is open.
     ENTER_TEXT_DIALOG* roster_file_dialog = nullptr;
-    std::string roster_file_name;
     // The commissioner password dialog of a dump while it is open.
     ENTER_TEXT_DIALOG* password_dialog = nullptr;
 
