@@ -1,10 +1,12 @@
 #include "model/league/league_functions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
@@ -32,6 +34,51 @@ int32_t live_league_count(const WORLD* world)
     for (int32_t i = 0; i < world->leagues.count; ++i)
         count += live_league(world, i) ? 1 : 0;
     return count;
+}
+
+constexpr int16_t RESET_MORALE = 100;  // the morale of level 60
+
+void heal(PLAYER* player)
+{
+    player->injury_text.set("");
+    player->injury_is_injured = 0;
+    player->injury_dtd_injury = 0;
+    player->injury_career_ending = 0;
+    player->injury_dl_left = 0;
+    player->injury_left = 0;
+    player->injury_id = 0;
+    player->dtd_injury_effect = 0;
+    player->injury_pending_days = 0;
+    player->injury_pending_id = 0;
+    player->injury_pending_career_ending = 0;
+    player->injury_pending_dtd = 0;
+    player->injury_pending_dtd_effect = 0;
+    player->injury_length = 0;
+    player->injury_setbacks = 0;
+}
+
+void rest(PLAYER* player)
+{
+    std::fill(std::begin(player->fatigue_pitches), std::end(player->fatigue_pitches), uint16_t(0));
+    player->fatigue_spare = 0;
+    player->fatigue_points = 0;
+    player->fatigue_played_today = 0;
+}
+
+void erase_service_time(PLAYER* player)
+{
+    player->mlb_service_years = 0;
+    player->secondary_service_years = 0;
+    player->pro_service_years = 0;
+    player->mlb_service_days = 0;
+    player->secondary_service_days = 0;
+    player->pro_service_days = 0;
+    player->mlb_service_days_this_year = 0;
+    player->secondary_service_days_this_year = 0;
+    player->pro_service_days_this_year = 0;
+    player->options_used = 0;
+    player->option_used_this_year = 0;
+    player->experience = 0;
 }
 
 constexpr int32_t FREE_AGENT_DRAFT_ROUNDS = 20;
@@ -154,4 +201,35 @@ bool league_draft_pending(WORLD* world, int32_t league_id)
         if (world->is_event_today(false, league_id, type) || world->is_event_upcoming(type, league_id, 0))
             return true;
     return false;
+}
+
+void reset_all_players(DATABASE* database, PLAYER_RESET reset)
+{
+    for (int32_t i = 0; database && i < database->players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (!player)
+            continue;
+        switch (reset) {
+        case PLAYER_RESET::INJURIES:
+            heal(player);
+            break;
+        case PLAYER_RESET::FATIGUE:
+            rest(player);
+            break;
+        case PLAYER_RESET::MORALE:
+            player->morale = RESET_MORALE;
+            player->morale_player_performance = 0;
+            player->morale_team_performance = 0;
+            player->morale_team_transactions = 0;
+            player->morale_player_role = 0;
+            break;
+        case PLAYER_RESET::COMPENSATION:
+            if (player->free_agent)
+                player->free_agent_type = 0;
+            break;
+        case PLAYER_RESET::SERVICE_TIME:
+            erase_service_time(player);
+            break;
+        }
+    }
 }

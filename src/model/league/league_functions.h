@@ -43,6 +43,16 @@ int32_t schedule_free_agent_draft(DATABASE* database, LEAGUE* league);
 // held: today's counts as well as a later one.
 bool league_draft_pending(WORLD* world, int32_t league_id);
 
+// The commissioner's resets of every player of the game.
+enum class PLAYER_RESET : uint8_t {
+    INJURIES,           // healthy, off the disabled list, no pending diagnosis
+    FATIGUE,            // rested: no pitches counted, no fatigue points
+    MORALE,             // morale 100, its four components 0
+    COMPENSATION,       // free agents: no compensation type
+    SERVICE_TIME,       // no service years or days, options or experience
+};
+void reset_all_players(DATABASE* database, PLAYER_RESET reset);
+
 // The computer may make no roster move for any of the league's own teams
 // (their affiliates in other leagues keep theirs).
 void forbid_ai_roster_moves(const LEAGUE& league);

@@ -222,4 +222,58 @@ TEST_F(LeagueFunctions, ADraftIsPendingFromTodayUntilItIsHeld)
     }
 }
 
+// Each reset clears its own fields of every player and leaves the others.
+TEST_F(LeagueFunctions, EachPlayerResetClearsItsOwnFields)
+{
+    const auto worn = [&](PLAYER* player) {
+        player->injury_is_injured = 1;
+        player->injury_left = 30;
+        player->injury_dl_left = 15;
+        player->injury_id = 4;
+        player->injury_text.set("sore arm");
+        player->fatigue_pitches[5] = 90;
+        player->fatigue_points = 40;
+        player->fatigue_played_today = 1;
+        player->morale = 20;
+        player->morale_team_performance = -30;
+        player->free_agent_type = 3;
+        player->mlb_service_years = 4;
+        player->pro_service_days_this_year = 80;
+        player->options_used = 2;
+        player->experience = 7;
+    };
+    // injured, tired, unhappy, compensation, service
+    const auto state = [](const PLAYER* p) {
+        return std::vector<bool>{p->injury_is_injured || p->injury_left || p->injury_dl_left || p->injury_id ||
+                                     !p->injury_text.is_empty(),
+                                 p->fatigue_pitches[5] || p->fatigue_points || p->fatigue_played_today,
+                                 p->morale != 100 || p->morale_team_performance != 0, p->free_agent_type != 0,
+                                 p->mlb_service_years || p->pro_service_days_this_year || p->options_used ||
+                                     p->experience};
+    };
+    struct CASE {
+        PLAYER_RESET reset;
+        std::vector<bool> signed_player, free_agent;
+    };
+    const CASE cases[] = {
+        {PLAYER_RESET::INJURIES, {false, true, true, true, true}, {false, true, true, true, true}},
+        {PLAYER_RESET::FATIGUE, {true, false, true, true, true}, {true, false, true, true, true}},
+        {PLAYER_RESET::MORALE, {true, true, false, true, true}, {true, true, false, true, true}},
+        {PLAYER_RESET::COMPENSATION, {true, true, true, true, true}, {true, true, true, false, true}},
+        {PLAYER_RESET::SERVICE_TIME, {true, true, true, true, false}, {true, true, true, true, false}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(int(c.reset));
+        SetUp();
+        PLAYER* signed_player = add_player();
+        PLAYER* free_agent = add_player(1);
+        free_agent->free_agent = 1;
+        worn(signed_player);
+        worn(free_agent);
+        reset_all_players(database, c.reset);
+        EXPECT_EQ(state(signed_player), c.signed_player);
+        EXPECT_EQ(state(free_agent), c.free_agent);
+    }
+}
+
 }  // namespace

@@ -155,6 +155,8 @@ constexpr CONFIRMED CONFIRMED_COMMANDS[] = {
      "ARE YOU SURE?\nThis will export all career batting & pitching & fielding stats of all players, and overwrite "
      "existing stats export files!",
      20000053, SETUP_FUNCTION_EXPORT_STATS_CONFIRMED},
+    {SETUP_FUNCTION_ERASE_SERVICE_TIME, "ARE YOU SURE?\nThis will erase the service time of every player!", 20000048,
+     SETUP_FUNCTION_ERASE_SERVICE_TIME_CONFIRMED},
     {SETUP_FUNCTION_FILL_STAFF,
      "ARE YOU SURE?\nThis will fill up all teams of this league with fictional coaches / scouts.", 20000052,
      SETUP_FUNCTION_FILL_STAFF_CONFIRMED},
@@ -452,6 +454,20 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         }
         *result = WM_RESULT_NONE;
         return true;
+    case SETUP_FUNCTION_RESET_INJURIES:
+    case SETUP_FUNCTION_RESET_FATIGUE:
+    case SETUP_FUNCTION_RESET_MORALE:
+    case SETUP_FUNCTION_RESET_COMPENSATION: {
+        constexpr PLAYER_RESET RESETS[] = {PLAYER_RESET::INJURIES, PLAYER_RESET::FATIGUE, PLAYER_RESET::MORALE,
+                                           PLAYER_RESET::COMPENSATION};
+        reset_all_players(current_database, RESETS[code - SETUP_FUNCTION_RESET_INJURIES]);
+        complete("Operation complete!");
+        *result = WM_RESULT_NONE;
+        return true;
+    }
+    case SETUP_FUNCTION_ERASE_SERVICE_TIME_CONFIRMED:
+        reset_all_players(current_database, PLAYER_RESET::SERVICE_TIME);
+        break;
     case SETUP_FUNCTION_RANDOMIZE_NICKNAMES:
         current_database->assign_team_nick_names(league->league_id);
         *result = WM_RESULT_REBUILD_PAGE;

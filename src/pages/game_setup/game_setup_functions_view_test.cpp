@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_functions.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
@@ -266,6 +267,23 @@ TEST_F(GameSetupFunctions, DeletingTheOnlyLeagueIsRefusedAndASecondOneGoes)
     EXPECT_EQ(current_league_id, 2);
 }
 
+// The resets need no question: they run and say so.
+TEST_F(GameSetupFunctions, PlayerResetsRunAtOnceAndReport)
+{
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    player->injury_left = 20;
+    player->morale = 10;
+    GAME_SETUP_PAGE* page = open(1);
+    for (const int32_t code : {SETUP_FUNCTION_RESET_INJURIES, SETUP_FUNCTION_RESET_MORALE}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE);
+        EXPECT_EQ(take_box(), "Operation complete!");
+    }
+    EXPECT_EQ(player->injury_left, 0);
+    EXPECT_EQ(player->morale, 100);
+}
+
 TEST_F(GameSetupFunctions, TheAiRosterSwitchesReportWhatTheyDid)
 {
     GAME_SETUP_PAGE* page = open(1);
@@ -368,6 +386,7 @@ TEST_F(GameSetupFunctions, PictureRunsAndStatsExchangesAskAndNameTheirFollowUp)
         {SETUP_PICTURES_ALL_NEW_COACHES, 5051},   {SETUP_PICTURES_ALL_UPDATE_COACHES, 5055},
         {SETUP_PICTURES_ALL_FORCE_COACHES, 5053}, {SETUP_PICTURES_ALL_NEW_MANAGERS, 5054},
         {SETUP_PICTURES_ALL_UPDATE_MANAGERS, 5056}, {SETUP_PICTURES_ALL_FORCE_MANAGERS, 5048},
+        {SETUP_FUNCTION_ERASE_SERVICE_TIME, SETUP_FUNCTION_ERASE_SERVICE_TIME_CONFIRMED},
         {SETUP_FUNCTION_IMPORT_STATS, SETUP_FUNCTION_IMPORT_STATS_CONFIRMED},
         {SETUP_FUNCTION_EXPORT_STATS, SETUP_FUNCTION_EXPORT_STATS_CONFIRMED},
     };
