@@ -481,6 +481,13 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         *result = WM_RESULT_NONE;
         return true;
     case SETUP_FUNCTION_EDIT_STRUCTURE:
+        // Greyed out in the season; a command that comes anyway changes no
+        // structure under a running schedule.
+        if (const LEAGUE_FUNCTIONS_CONTEXT c = league_functions_context(*league);
+            !c.between_seasons && !c.developer_tools) {
+            *result = WM_RESULT_NONE;
+            return true;
+        }
         if (!open_page<LEAGUE_CONFIGURATION_PAGE>(league->league_id))
             fatal_error_exit("PAGE_LINK::create_page - unable to create page");
         *result = WM_RESULT_SWITCH;

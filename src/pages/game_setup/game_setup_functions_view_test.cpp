@@ -232,10 +232,14 @@ TEST_F(GameSetupFunctions, TheMenuTellsWhyTheStructureEditorIsGreyedOut)
     EXPECT_FALSE(menu_entry(menu, "Fire all human managers").second);
     EXPECT_EQ(menu_entry(menu, "Delete this League"), std::make_pair(std::string("Delete this League"), true));
 
+    // A command sent anyway opens nothing in the season.
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EDIT_STRUCTURE, 0), WM_RESULT_NONE);
+
     northern->league_state = 4;
     page = open(1);
     EXPECT_EQ(menu_entry(functions_menu(page), "Edit League Structure"),
               std::make_pair(std::string("Edit League Structure"), true));
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EDIT_STRUCTURE, 0), WM_RESULT_SWITCH);
 }
 
 // The world's last league is refused before any question; with two, the
