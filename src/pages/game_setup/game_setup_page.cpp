@@ -17,6 +17,7 @@
 #include "model/newgame/world_template.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/world/world.h"
+#include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
@@ -45,7 +46,7 @@
 namespace {
 
 constexpr int32_t HEADER_MENU_HEIGHT = 21;
-constexpr int32_t HEADER_MENU_MARGIN = 16;  // beside the caption
+constexpr int32_t HEADER_MENU_MARGIN = 0;  // beside the caption
 constexpr int32_t TEMPLATE_NAME_LENGTH = 32;
 constexpr int32_t HELP_TEMPLATE_EXISTS = 20000013;
 constexpr int32_t NO_HELP = -1;
@@ -139,6 +140,20 @@ WM_MENU* make_add_minor_league_menu()
 
 }  // namespace
 
+// The commissioner's functions on the league; entries whose condition
+// fails are greyed out.
+WM_MENU* GAME_SETUP_PAGE::make_functions_menu(const LEAGUE& league)
+{
+    WM_MENU* menu = make_header_menu("Functions");
+    if (!menu)
+        return nullptr;
+    for (const LEAGUE_FUNCTION_ENTRY& entry : league_functions_menu(league_functions_context(league)))
+        if (WM_BUTTON* item = menu->popup->add_item(&page_event_callback, widget_code(entry.code), 0,
+                                                    entry.separator_before, entry.text.c_str()))
+            item->set_enabled(entry.enabled);
+    return menu;
+}
+
 bool read_game_setup_page_link(DATA_DEVICE* device, GAME_SETUP_PAGE_LINK_DATA* data)
 {
     if (!device || !data)
@@ -200,6 +215,9 @@ void GAME_SETUP_PAGE::create_page()
 {
     frame = nullptr;
     selector_grid = nullptr;
+    std::fill(std::begin(function_grids), std::end(function_grids), nullptr);
+    roster_file_dialog = nullptr;
+    password_dialog = nullptr;
     settings_grid.reset();
     template_dialog = nullptr;
     dump_editor = nullptr;
@@ -238,6 +256,8 @@ void GAME_SETUP_PAGE::create_page()
     set_title("Game Setup", "", history.c_str());
     if (view_id == GAME_SETUP_VIEW_SELECT_LEAGUE) {
         build_league_selector();
+    } else if (view_id == GAME_SETUP_VIEW_LEAGUE_FUNCTIONS && league) {
+        build_functions_view(*league);
     } else if (!is_world_view(view_id) && league) {
         settings_grid = std::make_unique<WM_SETTINGS_GRID>(
             frame, WM_RECT{0, 0, frame->get_content_width(), frame->get_content_height()});
@@ -288,6 +308,7 @@ void GAME_SETUP_PAGE::build_header(LEAGUE* league)
                               entry.text.c_str());
             add_header(frame, menu);
         }
+        add_header(frame, make_functions_menu(*league));
         if (league->parent_league_id == 0)
             add_header(frame, make_add_minor_league_menu());
     }
@@ -352,8 +373,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
 {
     // A page built before the lock came (or followed from a bookmark) does
     // nothing while the commissioner is locked out.
-    if (commissioner_locked())
+    if (commissioner_locked()) {
+        if (int32_t result = WM_RESULT_NONE; is_password_gated_dump(code) && run_league_function(code, &result))
+            return result;
         return code == PAGE_CODE_DISMISS ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
+    }
     write_typed_settings(object);
     if (object && object == frame)
         return change_tab();
@@ -443,6 +467,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return WM_RESULT_NONE;
     }
     default:
+        if (int32_t result = WM_RESULT_NONE; run_league_function(code, &result))
+            return result;
         return PAGE_BASE::handle_page(object, code, value);
     }
 }

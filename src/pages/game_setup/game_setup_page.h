@@ -22,6 +22,7 @@ class ENTER_TEXT_DIALOG;
 class GAME_SETUP_PAGE;
 class LEAGUE;
 class WM_GRID;
+class WM_MENU;
 class WM_SETTINGS_GRID;
 
 // The views of the page; the league tabs keep the editor's ids
@@ -151,6 +152,12 @@ public:
     // dump's defaults first when it does not exist.
     int32_t edit_dump_profile(int32_t index);
     int32_t close_dump_editor(bool save);
+    // The league functions view's columns (left, middle, right).
+    WM_GRID* function_grids[3] = {};
+    // The roster export's file name dialog while it is open.
+    ENTER_TEXT_DIALOG* roster_file_dialog = nullptr;
+    // The commissioner password dialog of a dump while it is open.
+    ENTER_TEXT_DIALOG* password_dialog = nullptr;
 
 private:
     void build_tabs(const LEAGUE* league);
@@ -166,6 +173,17 @@ private:
     // "Cancel" sends PAGE_CODE_DISMISS; help topic -1: no "Help".
     void confirm(const char* text, int32_t help_topic, int32_t followup);
     void write_typed_settings(const WM_SCREEN_OBJECT* sender);
+    // The league functions: the header's menu, the view and the commands
+    // (game_setup_functions_view.cpp); false for a code that is not one.
+    WM_MENU* make_functions_menu(const LEAGUE& league);
+    void build_functions_view(const LEAGUE& league);
+    bool run_league_function(int32_t code, int32_t* result);
+    void ask_roster_file_name(const LEAGUE& league);
+    void export_rosters(LEAGUE* league);
+    // A manual dump of the kind (0 Access, 1 MySQL, 2 CSV), first asking
+    // for the commissioner's password while it is set and not entered.
+    void ask_dump(int32_t kind);
+    void dump_after_password(int32_t kind);
 
     PANEL_TAB tab_table[16] = {};
     int32_t tab_entries = 0;

@@ -1,0 +1,61 @@
+#pragma once
+// The commissioner's bulk operations on a league of the running game that
+// the game setup page offers: deleting a league, the inaugural draft's
+// rounds and the pitchers' roles in its pool, and the AI's roster rights.
+
+#include <cstdint>
+
+class DATABASE;
+class LEAGUE;
+class WORLD;
+
+enum class LEAGUE_DELETE_RESULT : uint8_t {
+    DELETED,
+    ONLY_LEAGUE,  // refused: the world keeps at least one league
+    NO_LEAGUE,    // no such league (or already deleted), nothing done
+};
+
+// Deletes the league with its teams and games; its players become free
+// agents. The world's last league not marked deleted is refused. Once
+// deleted, the last remaining league of the world's list becomes the game's
+// current league and is written to *selected (when given).
+LEAGUE_DELETE_RESULT delete_league_of_game(DATABASE* database, int32_t league_id, int32_t* selected);
+
+// The number of rounds of an inaugural draft: the largest organisation of
+// the league (a team and its filled affiliate slots) times the active
+// roster limit (25 when unset); 20 more when that product equals the
+// stored limit, so that a league without affiliates drafts past its limit.
+int32_t inaugural_draft_rounds(const LEAGUE& league);
+
+// A free-agent pitcher's role as he enters the draft pool, from his starter
+// grade (0-4): a starter stays one, so does a closer graded below 3; any
+// other pitcher starts with a grade of 3 or more and relieves below.
+uint8_t draft_pool_pitcher_role(uint8_t role, int32_t grade);
+
+// Schedules a free-agent draft of 20 rounds for today in the league and,
+// when it belongs to an association, in every league of it: a random pick
+// order, the pool shown, the earlier free-agent draft events done, a new
+// event named after the association (or league) and the old draft log
+// deleted. No player is released. The number of leagues scheduled.
+int32_t schedule_free_agent_draft(DATABASE* database, LEAGUE* league);
+
+// An inaugural or free-agent draft of the league is scheduled and not yet
+// held: today's counts as well as a later one.
+bool league_draft_pending(WORLD* world, int32_t league_id);
+
+// The commissioner's resets of every player of the game.
+enum class PLAYER_RESET : uint8_t {
+    INJURIES,           // healthy, off the disabled list, no pending diagnosis
+    FATIGUE,            // rested: no pitches counted, no fatigue points
+    MORALE,             // morale 100, its four components 0
+    COMPENSATION,       // free agents: no compensation type
+    SERVICE_TIME,       // no service years or days, options or experience
+};
+void reset_all_players(DATABASE* database, PLAYER_RESET reset);
+
+// The computer may make no roster move for any of the league's own teams
+// (their affiliates in other leagues keep theirs).
+void forbid_ai_roster_moves(const LEAGUE& league);
+// The computer may again make roster moves for every team of the league and
+// each of their affiliates, human-run or not.
+void allow_ai_roster_moves(DATABASE* database, const LEAGUE& league);

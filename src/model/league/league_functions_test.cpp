@@ -1,0 +1,279 @@
+// The commissioner's league operations: the refused deletion of the last
+// league, the inaugural draft's rounds, the pool pitchers' roles and the
+// AI's roster rights over a league and its affiliates.
+
+#include "model/league/league_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_event.h"
+#include "model/team/team_test_world.h"
+#include "model/transactions/draft.h"
+#include "model/world/association.h"
+#include "model/world/world.h"
+
+namespace {
+
+class LeagueFunctions : public TeamTestWorld {
+protected:
+    // The teams become the league's single division.
+    static void seat(LEAGUE* target, std::initializer_list<TEAM*> teams)
+    {
+        auto* sub_league = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        for (TEAM* team : teams) {
+            division->add_team_id(team->team_id);
+            team->league_id = target->league_id;
+        }
+        sub_league->divisions.add(division);
+        target->sub_leagues.add(sub_league);
+    }
+};
+
+TEST_F(LeagueFunctions, TheOnlyLeagueIsNotDeleted)
+{
+    add_league(2)->deleted = 1;
+    int32_t selected = -1;
+    EXPECT_EQ(delete_league_of_game(database, 1, &selected), LEAGUE_DELETE_RESULT::ONLY_LEAGUE);
+    EXPECT_EQ(league->deleted, 0);
+    EXPECT_EQ(selected, -1);
+    EXPECT_EQ(delete_league_of_game(database, 2, &selected), LEAGUE_DELETE_RESULT::NO_LEAGUE);
+    EXPECT_EQ(delete_league_of_game(database, 9, &selected), LEAGUE_DELETE_RESULT::NO_LEAGUE);
+}
+
+// The second of two leagues goes with its teams; the first, the last one
+// left, becomes the game's league.
+TEST_F(LeagueFunctions, DeletingALeagueTakesItsTeamsAndSelectsTheLastLeft)
+{
+    LEAGUE* second = add_league(2);
+    LEAGUE* third = add_league(3);
+    TEAM* kept = add_team(1);
+    TEAM* gone = add_team(2);
+    seat(league, {kept});
+    seat(second, {gone});
+    current_league_id = 2;
+    int32_t selected = 0;
+    ASSERT_EQ(delete_league_of_game(database, 2, &selected), LEAGUE_DELETE_RESULT::DELETED);
+    EXPECT_NE(second->deleted, 0);
+    EXPECT_NE(gone->deleted, 0);
+    EXPECT_EQ(kept->deleted, 0);
+    EXPECT_EQ(selected, 3);
+    EXPECT_EQ(current_league_id, 3);
+
+    // Two left: the third goes, the first is the last one left.
+    ASSERT_EQ(delete_league_of_game(database, 3, &selected), LEAGUE_DELETE_RESULT::DELETED);
+    EXPECT_NE(third->deleted, 0);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(delete_league_of_game(database, 1, &selected), LEAGUE_DELETE_RESULT::ONLY_LEAGUE);
+}
+
+TEST_F(LeagueFunctions, InauguralDraftRoundsFollowTheLargestOrganisationAndTheLimit)
+{
+    struct CASE {
+        const char* what;
+        uint16_t limit;
+        int32_t most_affiliates;
+        int32_t rounds;
+    };
+    const CASE cases[] = {
+        {"no affiliates, limit 28: the limit and 20", 28, 0, 48},
+        {"no affiliates, limit unset: 25", 0, 0, 25},
+        {"three affiliates at most, limit 26", 26, 3, 104},
+        {"one affiliate, limit unset", 0, 1, 50},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        league->rules_active_roster_limit = c.limit;
+        TEAM* small = add_team(1);
+        TEAM* large = add_team(1);
+        // A smaller organisation beside the largest counts for nothing.
+        if (c.most_affiliates > 0)
+            small->affiliates[5] = 90;
+        for (int32_t slot = 0; slot < c.most_affiliates; ++slot)
+            large->affiliates[slot * 6] = 100 + slot;
+        seat(league, {small, large});
+        EXPECT_EQ(inaugural_draft_rounds(*league), c.rounds);
+    }
+}
+
+TEST_F(LeagueFunctions, APoolPitchersRoleFollowsHisStarterGrade)
+{
+    struct CASE {
+        const char* what;
+        uint8_t role;
+        int32_t grade;
+        uint8_t becomes;
+    };
+    const CASE cases[] = {
+        {"a reliever graded 3 starts", 12, 3, 11}, {"a reliever graded 2 relieves", 12, 2, 12},
+        {"a closer graded 2 stays a closer", 13, 2, 13}, {"a closer graded 4 starts", 13, 4, 11},
+        {"a starter graded 0 stays a starter", 11, 0, 11}, {"no role, graded 1: reliever", 0, 1, 12},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(draft_pool_pitcher_role(c.role, c.grade), c.becomes);
+    }
+}
+
+// Forbidding touches the league's own teams only; allowing frees them and
+// their affiliates, human-run or not.
+TEST_F(LeagueFunctions, AiRosterRightsReachAffiliatesOnlyWhenGranted)
+{
+    add_league(2);
+    TEAM* club = add_team(1);
+    TEAM* human = add_team(1);
+    human->human_team = 1;
+    TEAM* farm = add_team(2);
+    club->affiliates[2] = farm->team_id;
+    club->affiliates[4] = 77;  // names no team
+    seat(league, {club, human});
+
+    forbid_ai_roster_moves(*league);
+    EXPECT_EQ(club->prevent_any_moves, 1);
+    EXPECT_EQ(human->prevent_any_moves, 1);
+    EXPECT_EQ(farm->prevent_any_moves, 0);
+
+    farm->prevent_any_moves = 1;
+    allow_ai_roster_moves(database, *league);
+    EXPECT_EQ(club->prevent_any_moves, 0);
+    EXPECT_EQ(human->prevent_any_moves, 0);
+    EXPECT_EQ(farm->prevent_any_moves, 0);
+}
+
+// The events of the type in the league, by name, and how many are open.
+static std::vector<std::string> open_events(const WORLD* world, int32_t league_id, int32_t type)
+{
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < world->league_events.count; ++i)
+        if (const auto* event = static_cast<const LEAGUE_EVENT*>(world->league_events.get(i));
+            event && event->league_id == league_id && event->type == type && !event->event_over && !event->deleted)
+            names.emplace_back(event->name.c_str());
+    return names;
+}
+
+// Alone, a league schedules its own draft under its abbreviation; in an
+// association every league of it does, under the association's, and an
+// earlier free-agent draft event is done.
+TEST_F(LeagueFunctions, AFreeAgentDraftIsScheduledTodayInEveryLeagueOfTheAssociation)
+{
+    constexpr int32_t FREE_AGENT_DRAFT_EVENT = 28;
+    league->abbr.set("NL");
+    seat(league, {add_team(1), add_team(1)});
+    league->free_agent_draft->started = 1;
+    database->world->current_date.set_date(3, 2021, 10);
+    ASSERT_EQ(schedule_free_agent_draft(database, league), 1);
+    EXPECT_EQ(open_events(database->world, 1, FREE_AGENT_DRAFT_EVENT), std::vector<std::string>{"NL Free Agent Draft"});
+    const DRAFT* draft = league->free_agent_draft;
+    EXPECT_EQ((std::vector<int32_t>{draft->draft_type, draft->rounds, draft->league_id, draft->started}),
+              (std::vector<int32_t>{DRAFT_TYPE_FREE_AGENT, 20, 1, 0}));
+    EXPECT_EQ(league->next_draft_type, DRAFT_TYPE_FREE_AGENT);
+    EXPECT_EQ(league->show_draft_pool, 1);
+
+    LEAGUE* partner = add_league(2);
+    seat(partner, {add_team(2), add_team(2)});
+    auto* association = new ASSOCIATION;
+    database->world->associations.add(association);
+    association->association_id = database->world->associations.count;
+    association->abbreviation.set("PBA");
+    association->add_league(1);
+    association->add_league(2);
+    ASSERT_EQ(schedule_free_agent_draft(database, league), 2);
+    EXPECT_EQ(open_events(database->world, 1, FREE_AGENT_DRAFT_EVENT),
+              std::vector<std::string>{"PBA Free Agent Draft"});
+    EXPECT_EQ(open_events(database->world, 2, FREE_AGENT_DRAFT_EVENT),
+              std::vector<std::string>{"PBA Free Agent Draft"});
+    EXPECT_EQ(partner->free_agent_draft->rounds, 20);
+    EXPECT_EQ(partner->show_draft_pool, 1);
+}
+
+// Expansion waits for an inaugural or free-agent draft not yet held,
+// today's included.
+TEST_F(LeagueFunctions, ADraftIsPendingFromTodayUntilItIsHeld)
+{
+    struct CASE {
+        const char* what;
+        int32_t type, league_id, day;
+        bool over, pending;
+    };
+    const CASE cases[] = {
+        {"a free-agent draft today", 28, 1, 10, false, true},
+        {"an inaugural draft next week", 1, 1, 17, false, true},
+        {"a draft held today", 28, 1, 10, true, false},
+        {"a draft of yesterday", 1, 1, 9, false, false},
+        {"another league's draft", 28, 2, 10, false, false},
+        {"an amateur draft", 5, 1, 12, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        database->world->current_date.set_date(3, 2021, 10);
+        CALENDAR_DATE date;
+        date.set_date(3, 2021, c.day);
+        database->world->add_event(date, c.type, c.league_id, "draft");
+        if (c.over)
+            database->world->mark_events_done(c.league_id, c.type);
+        EXPECT_EQ(league_draft_pending(database->world, 1), c.pending);
+    }
+}
+
+// Each reset clears its own fields of every player and leaves the others.
+TEST_F(LeagueFunctions, EachPlayerResetClearsItsOwnFields)
+{
+    const auto worn = [&](PLAYER* player) {
+        player->injury_is_injured = 1;
+        player->injury_left = 30;
+        player->injury_dl_left = 15;
+        player->injury_id = 4;
+        player->injury_text.set("sore arm");
+        player->fatigue_pitches[5] = 90;
+        player->fatigue_points = 40;
+        player->fatigue_played_today = 1;
+        player->morale = 20;
+        player->morale_team_performance = -30;
+        player->free_agent_type = 3;
+        player->mlb_service_years = 4;
+        player->pro_service_days_this_year = 80;
+        player->options_used = 2;
+        player->experience = 7;
+    };
+    // injured, tired, unhappy, compensation, service
+    const auto state = [](const PLAYER* p) {
+        return std::vector<bool>{p->injury_is_injured || p->injury_left || p->injury_dl_left || p->injury_id ||
+                                     !p->injury_text.is_empty(),
+                                 p->fatigue_pitches[5] || p->fatigue_points || p->fatigue_played_today,
+                                 p->morale != 100 || p->morale_team_performance != 0, p->free_agent_type != 0,
+                                 p->mlb_service_years || p->pro_service_days_this_year || p->options_used ||
+                                     p->experience};
+    };
+    struct CASE {
+        PLAYER_RESET reset;
+        std::vector<bool> signed_player, free_agent;
+    };
+    const CASE cases[] = {
+        {PLAYER_RESET::INJURIES, {false, true, true, true, true}, {false, true, true, true, true}},
+        {PLAYER_RESET::FATIGUE, {true, false, true, true, true}, {true, false, true, true, true}},
+        {PLAYER_RESET::MORALE, {true, true, false, true, true}, {true, true, false, true, true}},
+        {PLAYER_RESET::COMPENSATION, {true, true, true, true, true}, {true, true, true, false, true}},
+        {PLAYER_RESET::SERVICE_TIME, {true, true, true, true, false}, {true, true, true, true, false}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(int(c.reset));
+        SetUp();
+        PLAYER* signed_player = add_player();
+        PLAYER* free_agent = add_player(1);
+        free_agent->free_agent = 1;
+        worn(signed_player);
+        worn(free_agent);
+        reset_all_players(database, c.reset);
+        EXPECT_EQ(state(signed_player), c.signed_player);
+        EXPECT_EQ(state(free_agent), c.free_agent);
+    }
+}
+
+}  // namespace

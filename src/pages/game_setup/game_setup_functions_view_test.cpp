@@ -1,0 +1,469 @@
+// The game setup page's league functions on the bench's small game: which
+// rows the view and the "Functions" menu show and enable for a league and
+// its phase, deleting a league, and the commands that report.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_functions.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "pages/game_setup/game_setup_league_functions.h"
+#include "pages/game_setup/game_setup_page.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/panel_frame.h"
+#include "platform/folder.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
+
+class GameSetupFunctions : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        register_game_setup_page();
+        northern = database->get_league(1);
+        // The bench's club in the league's structure, where the league's
+        // functions find its teams.
+        auto* sub_league = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        division->add_team_id(montreal->team_id);
+        sub_league->divisions.add(division);
+        northern->sub_leagues.add(sub_league);
+    }
+    void TearDown() override
+    {
+        gs_developer_tools = false;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+
+    LEAGUE* add_league(int32_t id, const char* league_name, const char* abbreviation)
+    {
+        auto* league = new LEAGUE();
+        league->league_id = id;
+        league->name.set(league_name);
+        league->abbr.set(abbreviation);
+        database->world->leagues.add(league);
+        return league;
+    }
+
+    GAME_SETUP_PAGE* open(int32_t league_id)
+    {
+        return show(new GAME_SETUP_PAGE(league_id, GAME_SETUP_VIEW_LEAGUE_FUNCTIONS));
+    }
+
+    // The shown message box's text, the box removed; "" without one.
+    static std::string take_box()
+    {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        const std::string text = box && box->text_box ? box->text_box->get_text() : "";
+        while (auto* shown = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()))
+            wm_remove_popup(nullptr, shown, true);
+        return text;
+    }
+
+    // The buttons of a column of the view: caption and whether enabled.
+    static std::vector<std::pair<std::string, bool>> buttons_of(const WM_GRID* grid)
+    {
+        std::vector<std::pair<std::string, bool>> out;
+        for (int32_t r = 0; grid && r < grid->row_count; ++r)
+            if (const auto* button = dynamic_cast<const WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r})))
+                out.emplace_back(button->get_text(), button->enabled);
+        return out;
+    }
+
+    static WM_MENU* functions_menu(const GAME_SETUP_PAGE* page)
+    {
+        for (WM_SCREEN_OBJECT* object : page->frame->header_objects)
+            if (auto* menu = dynamic_cast<WM_MENU*>(object); menu && std::string(menu->get_text()) == "Functions")
+                return menu;
+        return nullptr;
+    }
+    // The menu entry's text and whether enabled; "" when absent.
+    static std::pair<std::string, bool> menu_entry(WM_MENU* menu, const std::string& starts_with)
+    {
+        for (int32_t i = 0; menu && i < menu->popup->item_count; ++i)
+            if (WM_BUTTON* item = menu->popup->get_item(i);
+                item && std::string(item->get_text()).starts_with(starts_with))
+                return {item->get_text(), item->enabled};
+        return {"", false};
+    }
+
+    LEAGUE* northern = nullptr;
+};
+
+// The view's columns for a league's phase and level: what is shown and
+// what is greyed out.
+TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
+{
+    struct CASE {
+        const char* what;
+        uint8_t state;
+        bool minor, historical_auto_expand, developer;
+        std::vector<std::pair<std::string, bool>> left_first;
+        bool structure_enabled;
+        const char* right_heading;
+    };
+    const CASE cases[] = {
+        {"preseason",
+         0,
+         false,
+         false,
+         false,
+         {{"Expand League & Expansion Draft", true},
+          {"Schedule Fantasy Draft", true},
+          {"Schedule Free Agent Draft", true}},
+         true,
+         "FINANCIAL FUNCTIONS"},
+        {"regular season",
+         2,
+         false,
+         false,
+         false,
+         {{"Expand League & Expansion Draft", false},
+          {"Schedule Fantasy Draft", false},
+          {"Schedule Free Agent Draft", true}},
+         false,
+         "FINANCIAL FUNCTIONS"},
+        {"regular season, developer tools",
+         2,
+         false,
+         false,
+         true,
+         {{"MLB Adj.", true},
+          {"Recalc all player ratings", true},
+          {"Expand League & Expansion Draft", false}},
+         true,
+         "FINANCIAL FUNCTIONS"},
+        {"offseason",
+         4,
+         false,
+         false,
+         false,
+         {{"Expand League & Expansion Draft", true},
+          {"Schedule Fantasy Draft", false},
+          {"Schedule Free Agent Draft", true}},
+         true,
+         "FINANCIAL FUNCTIONS"},
+        {"offseason, expanding by itself",
+         4,
+         false,
+         true,
+         false,
+         {{"Expand League & Expansion Draft", false},
+          {"Schedule Fantasy Draft", false},
+          {"Schedule Free Agent Draft", true}},
+         true,
+         "FINANCIAL FUNCTIONS"},
+        {"a minor league",
+         0,
+         true,
+         false,
+         false,
+         {{"Delete this League", true},
+          {"Reset all Injuries & DL status", true},
+          {"Reset Fatigue of all Players", true}},
+         true,
+         "IMPORT / EXPORT FUNCTIONS"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        northern->league_state = c.state;
+        northern->parent_league_id = c.minor ? 7 : 0;
+        northern->historical_league = c.historical_auto_expand;
+        northern->auto_expand = c.historical_auto_expand;
+        gs_developer_tools = c.developer;
+        GAME_SETUP_PAGE* page = open(1);
+        ASSERT_NE(page->function_grids[2], nullptr);
+        const auto left = buttons_of(page->function_grids[0]);
+        ASSERT_GE(left.size(), 3u);
+        EXPECT_EQ(std::vector(left.begin(), left.begin() + 3), c.left_first);
+        const auto middle = buttons_of(page->function_grids[1]);
+        ASSERT_FALSE(middle.empty());
+        EXPECT_EQ(middle[0], std::make_pair(std::string("Edit League Structure"), c.structure_enabled));
+        EXPECT_EQ(rows_of(page->function_grids[2]).at(0), c.right_heading);
+    }
+}
+
+// The third erase button names the selected league.
+TEST_F(GameSetupFunctions, TheLeagueStatsEraseNamesTheSelectedLeague)
+{
+    add_league(2, "Southern League", "SL");
+    for (const auto& [id, caption] : {std::pair{1, "Erase NL career stats of all players"},
+                                      std::pair{2, "Erase SL career stats of all players"}}) {
+        SCOPED_TRACE(id);
+        GAME_SETUP_PAGE* page = open(id);
+        const auto left = buttons_of(page->function_grids[0]);
+        EXPECT_NE(std::find(left.begin(), left.end(), std::make_pair(std::string(caption), true)), left.end());
+    }
+}
+
+// Outside the preseason and offseason the structure entry says why it is
+// grey; the control entries need commissioner rights.
+TEST_F(GameSetupFunctions, TheMenuTellsWhyTheStructureEditorIsGreyedOut)
+{
+    northern->league_state = 2;
+    GAME_SETUP_PAGE* page = open(1);
+    WM_MENU* menu = functions_menu(page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu_entry(menu, "Edit League Structure"),
+              std::make_pair(std::string("Edit League Structure (only available during preseason or offseason)"),
+                             false));
+    EXPECT_FALSE(menu_entry(menu, "Fire all human managers").second);
+    EXPECT_EQ(menu_entry(menu, "Delete this League"), std::make_pair(std::string("Delete this League"), true));
+
+    // A command sent anyway opens nothing in the season.
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EDIT_STRUCTURE, 0), WM_RESULT_NONE);
+
+    northern->league_state = 4;
+    page = open(1);
+    EXPECT_EQ(menu_entry(functions_menu(page), "Edit League Structure"),
+              std::make_pair(std::string("Edit League Structure"), true));
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EDIT_STRUCTURE, 0), WM_RESULT_SWITCH);
+}
+
+// The world's last league is refused before any question; with two, the
+// question's follow-up deletes the selected one and selects the other.
+TEST_F(GameSetupFunctions, DeletingTheOnlyLeagueIsRefusedAndASecondOneGoes)
+{
+    GAME_SETUP_PAGE* page = open(1);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_DELETE_LEAGUE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Cannot delete the only league!");
+    EXPECT_EQ(northern->deleted, 0);
+
+    LEAGUE* southern = add_league(2, "Southern League", "SL");
+    TEAM* team = database->get_team(montreal->team_id);
+    ASSERT_NE(team, nullptr);
+    page = open(1);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_DELETE_LEAGUE, 0), WM_RESULT_NONE);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find_button(SETUP_FUNCTION_DELETE_LEAGUE_CONFIRMED), nullptr);
+    EXPECT_NE(box->find_button(PAGE_CODE_DISMISS), nullptr);
+    take_box();
+    EXPECT_EQ(northern->deleted, 0) << "only asked";
+
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_DELETE_LEAGUE_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_NE(northern->deleted, 0);
+    EXPECT_NE(team->deleted, 0);
+    EXPECT_EQ(southern->deleted, 0);
+    EXPECT_EQ(page->selected_league_id, 2);
+    EXPECT_EQ(current_league_id, 2);
+}
+
+// The resets need no question: they run and say so.
+TEST_F(GameSetupFunctions, PlayerResetsRunAtOnceAndReport)
+{
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    player->injury_left = 20;
+    player->morale = 10;
+    GAME_SETUP_PAGE* page = open(1);
+    for (const int32_t code : {SETUP_FUNCTION_RESET_INJURIES, SETUP_FUNCTION_RESET_MORALE}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE);
+        EXPECT_EQ(take_box(), "Operation complete!");
+    }
+    EXPECT_EQ(player->injury_left, 0);
+    EXPECT_EQ(player->morale, 100);
+}
+
+TEST_F(GameSetupFunctions, TheAiRosterSwitchesReportWhatTheyDid)
+{
+    GAME_SETUP_PAGE* page = open(1);
+    TEAM* team = database->get_team(montreal->team_id);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_FORBID_AI_MOVES, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Operation complete! No teams in this league allow any AI roster moves.");
+    EXPECT_EQ(team->prevent_any_moves, 1);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_ALLOW_AI_MOVES, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Operation complete! All computer controlled teams are allowed to make roster changes.");
+    EXPECT_EQ(team->prevent_any_moves, 0);
+}
+
+// The free-agent draft is only asked for; its follow-up schedules it for
+// today and says so.
+TEST_F(GameSetupFunctions, AFreeAgentDraftIsAskedForThenScheduledForToday)
+{
+    GAME_SETUP_PAGE* page = open(1);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_FREE_AGENT_DRAFT, 0), WM_RESULT_NONE);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find_button(SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED), nullptr);
+    take_box();
+    EXPECT_FALSE(league_draft_pending(database->world, 1));
+
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "Operation complete! The draft takes place today and is available now in the league menu!");
+    EXPECT_TRUE(league_draft_pending(database->world, 1));
+    // Expansion waits for today's draft.
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPAND_LEAGUE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Cannot expand the league before the inaugural / FA draft is held!");
+}
+
+// The first roster export proposes the league's lower-cased file name; a
+// typed name that could leave the export folder is refused, and the name
+// typed last is offered next time.
+TEST_F(GameSetupFunctions, TheRosterExportProposesItsNameAndRefusesAPath)
+{
+    // The league's folder and its export folder, which the database owns.
+    const char* home = std::getenv("DUVA_HOME");
+    const std::string root = std::string(home && *home ? home : "/tmp") + "/setup_roster_export";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/import_export");
+    ASSERT_EQ(database->league_folder, nullptr);
+    ASSERT_EQ(database->import_export_folder, nullptr);
+    database->league_folder = new FOLDER;
+    database->import_export_folder = new FOLDER;
+    ASSERT_TRUE(database->league_folder->set_path_if_exists(root.c_str()));
+    ASSERT_TRUE(database->import_export_folder->set_path_if_exists((root + "/import_export").c_str()));
+
+    remembered_roster_file_name().clear();  // as after the program starts
+    northern->abbr.set("MIL");
+    GAME_SETUP_PAGE* page = open(1);
+    const auto ask = [&]() {
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_ROSTERS, 0), WM_RESULT_NONE);
+        return dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    };
+    ENTER_TEXT_DIALOG* dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_text(), "mil_rosters.txt");
+
+    dialog->input->set_text("../x");
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_ROSTERS_NAMED, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Could not export the rosters: \"../x\" is not a plain file name (at most 28 characters, "
+                          "no folder).");
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(root + "/x"));
+
+    dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_text(), "mil_rosters.txt") << "a refused name is not remembered";
+    dialog->input->set_text("spring.txt");
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_ROSTERS_NAMED, 0), WM_RESULT_NONE);
+    take_box();
+    EXPECT_TRUE(std::filesystem::exists(root + "/import_export/spring.txt"));
+    // Remembered also by a new page on another league.
+    add_league(2, "Southern League", "SL");
+    page = open(2);
+    dialog = ask();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_text(), "spring.txt");
+    wm_remove_popup(nullptr, dialog, true);
+    remembered_roster_file_name().clear();
+    std::filesystem::remove_all(root);
+}
+
+// Every picture run and stats exchange only asks; its box's "OK" sends
+// its own follow-up and "Cancel" dismisses.
+TEST_F(GameSetupFunctions, PictureRunsAndStatsExchangesAskAndNameTheirFollowUp)
+{
+    struct CASE {
+        int32_t code, followup;
+    };
+    const CASE cases[] = {
+        {SETUP_PICTURES_NEW_PLAYERS, 5071},       {SETUP_PICTURES_UPDATE_PLAYERS, 5072},
+        {SETUP_PICTURES_FORCE_PLAYERS, 5074},     {SETUP_PICTURES_NEW_COACHES, 5067},
+        {SETUP_PICTURES_UPDATE_COACHES, 5068},    {SETUP_PICTURES_FORCE_COACHES, 5076},
+        {SETUP_PICTURES_NEW_MANAGERS, 5069},      {SETUP_PICTURES_UPDATE_MANAGERS, 5070},
+        {SETUP_PICTURES_FORCE_MANAGERS, 5078},    {SETUP_PICTURES_ALL_NEW_PLAYERS, 5057},
+        {SETUP_PICTURES_ALL_UPDATE_PLAYERS, 5058}, {SETUP_PICTURES_ALL_FORCE_PLAYERS, 5060},
+        {SETUP_PICTURES_ALL_NEW_COACHES, 5051},   {SETUP_PICTURES_ALL_UPDATE_COACHES, 5055},
+        {SETUP_PICTURES_ALL_FORCE_COACHES, 5053}, {SETUP_PICTURES_ALL_NEW_MANAGERS, 5054},
+        {SETUP_PICTURES_ALL_UPDATE_MANAGERS, 5056}, {SETUP_PICTURES_ALL_FORCE_MANAGERS, 5048},
+        {SETUP_FUNCTION_ERASE_SERVICE_TIME, SETUP_FUNCTION_ERASE_SERVICE_TIME_CONFIRMED},
+        {SETUP_FUNCTION_IMPORT_STATS, SETUP_FUNCTION_IMPORT_STATS_CONFIRMED},
+        {SETUP_FUNCTION_EXPORT_STATS, SETUP_FUNCTION_EXPORT_STATS_CONFIRMED},
+    };
+    GAME_SETUP_PAGE* page = open(1);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->find_button(c.followup), nullptr);
+        EXPECT_NE(box->find_button(PAGE_CODE_DISMISS), nullptr);
+        EXPECT_TRUE(take_box().starts_with("ARE YOU SURE?"));
+    }
+}
+
+// Locked out of an online league, a dump asks for the password first: a
+// wrong one dumps nothing, the right one writes the dump its command names
+// (MySQL, not Access).
+TEST_F(GameSetupFunctions, ADumpBehindThePasswordRunsOnlyAfterTheRightOne)
+{
+    const char* home = std::getenv("DUVA_HOME");
+    const std::string root = std::string(home && *home ? home : "/tmp") + "/setup_dump_gate";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/import_export");
+    std::filesystem::create_directories(root + "/settings");
+    ASSERT_EQ(database->import_export_folder, nullptr);
+    ASSERT_EQ(database->settings_folder, nullptr);
+    database->import_export_folder = new FOLDER;
+    database->settings_folder = new FOLDER;
+    ASSERT_TRUE(database->import_export_folder->set_path_if_exists((root + "/import_export").c_str()));
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists((root + "/settings").c_str()));
+
+    WORLD* world = database->world;
+    world->settings.online_league_mode = 1;
+    ASSERT_TRUE(world->set_commish_password("secret"));
+    world->check_commish_password("not yet");
+    GAME_SETUP_PAGE* page = open(1);
+    ASSERT_EQ(page->frame, nullptr) << "locked out";
+    const auto answer = [&](const char* password) {
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_DUMP_MYSQL, 0), WM_RESULT_NONE);
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->find_button(SETUP_FUNCTION_DUMP_MYSQL_PASSWORD), nullptr);
+        ASSERT_NE(dialog->find_button(SETUP_FUNCTION_PASSWORD_CANCELLED), nullptr);
+        dialog->input->set_text(password);
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_DUMP_MYSQL_PASSWORD, 0), WM_RESULT_REMOVE_POPUP);
+    };
+    answer("wrong");
+    EXPECT_EQ(take_box(), "Wrong commish password entered!");
+    EXPECT_FALSE(std::filesystem::exists(root + "/import_export/mysql"));
+    EXPECT_FALSE(world->commissioner_logged_in);
+
+    answer("secret");
+    EXPECT_TRUE(std::filesystem::exists(root + "/import_export/mysql"));
+    EXPECT_FALSE(std::filesystem::exists(root + "/import_export/ms_access"));
+    while (wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
+    std::filesystem::remove_all(root);
+}
+
+// A regular-season minor league with the developer tools: its own set of
+// rows, nothing cut or covered.
+TEST_F(GameSetupFunctions, AMinorLeagueInTheSeasonWithDeveloperTools)
+{
+    LEAGUE* minor = add_league(2, "Valley League", "VL");
+    minor->parent_league_id = 1;
+    minor->league_level = 2;
+    minor->league_state = 2;
+    gs_developer_tools = true;
+    GAME_SETUP_PAGE* page = open(2);
+    ASSERT_NE(page->frame, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_league_functions", 0, 160, 1023, 719));
+}
+
+}  // namespace
