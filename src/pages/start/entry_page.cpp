@@ -60,13 +60,13 @@ namespace {
 // Least version: the commands whose dialogs and pages are not built yet
 // (the preset quick start, the quick-start games, the import, the
 // preferences, the web links whose hosts this build leaves empty, the
-// add-ons, the credits and the online account's Logout and Profile).
+// add-ons, the credits and the online account's Profile).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_PREFERENCES, ENTRY_CODE_FORUMS,
     ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS,     ENTRY_CODE_CREDITS,
-    ENTRY_CODE_LOGOUT,  ENTRY_CODE_PROFILE,
+    ENTRY_CODE_PROFILE,
 };
 
 
@@ -361,6 +361,11 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
         // A join request may have changed the user's leagues.
         league_list_pending = true;
         return WM_RESULT_REBUILD_PAGE_DROP_POPUPS;
+    case ENTRY_CODE_REFRESH_LEAGUES:
+        league_list_pending = true;
+        return WM_RESULT_REBUILD_PAGE;
+    case ENTRY_CODE_LOGOUT:
+        return log_out();
     case ENTRY_CODE_BROWSER_HELP:
         open_help_page(nullptr, 1, SKARVET_LEAGUE_BROWSER_ID, nullptr);
         return WM_RESULT_NONE;
@@ -399,6 +404,20 @@ void ENTRY_PAGE::quick_join()
     if (!quick_join_online_league(clipboard.data(), &error))
         show_error_box(this, "Quick Start League Failed", error.is_empty() ? QUICK_JOIN_HELP_TEXT : error.c_str(),
                        ENTRY_HELP_QUICK_JOIN);
+}
+
+// Code 49: the session ends and the next start no longer logs in; the
+// stored user name (and a kept password digest) stay.
+int32_t ENTRY_PAGE::log_out()
+{
+    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    if (!client)
+        return WM_RESULT_NONE;
+    client->logout();
+    client->reset_request();
+    if (!client->stop_login_on_startup())
+        show_error_box(this, "Logout", (std::string("Could not save login data: ") + client->error_text.c_str()).c_str());
+    return WM_RESULT_REBUILD_PAGES;
 }
 
 int32_t ENTRY_PAGE::continue_game()

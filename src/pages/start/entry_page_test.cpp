@@ -589,4 +589,54 @@ TEST_F(EntryPage, ClosingTheLeagueBrowserAsksForTheLeagueListAgain)
     EXPECT_TRUE(page->league_list_pending);
 }
 
+// Logout ends the session and the login at the next start; the stored user
+// name stays, and a password only when the user chose to keep it.
+TEST_F(EntryPage, LogoutEndsTheSessionAndTheNextAutomaticLoginOnly)
+{
+    const fs::path folder_path = fs::temp_directory_path() / ("entry_logout_" + std::to_string(::getpid()));
+    fs::create_directories(folder_path);
+    FOLDER settings;
+    ASSERT_TRUE(settings.set_path_if_exists(folder_path.c_str()));
+    ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
+    const struct {
+        bool keep_password;
+        const char* digest;
+    } rows[] = {{true, "A9993E364706816ABA3E25717850C26C9CD0D89D"}, {false, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keep_password ? "password kept" : "password not kept");
+        FAKE_ONLINE_SERVICE service;
+        service.script(ONLINE_ACT_LOGOUT, FAKE_ONLINE_SERVICE::declaration() + "<A><SUCCESS/></A>");
+        FAKE_ONLINE_LEAGUE_INTERFACE client;
+        client.service_url.set(service.url().c_str());
+        client.settings_folder = &settings;
+        ASSERT_TRUE(client.save_online_settings("abc", "casey", row.keep_password, true));
+        online_league_interface = &client;
+        show_start_screen();
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOGOUT, 0), WM_RESULT_REBUILD_PAGES);
+        EXPECT_FALSE(client.is_logged_in());
+        ONLINE_LEAGUE_INTERFACE reader;
+        reader.settings_folder = &settings;
+        ASSERT_TRUE(reader.load_online_settings());
+        EXPECT_STREQ(reader.stored_user_name.c_str(), "casey");
+        EXPECT_FALSE(reader.login_on_startup);
+        EXPECT_EQ(reader.save_password, row.keep_password);
+        EXPECT_STREQ(reader.stored_password.c_str(), row.digest);
+        online_league_interface = saved_client;
+        EXPECT_EQ(wm_state.popups.count(), 0) << "nothing to report";
+    }
+    fs::remove_all(folder_path);
+    // Without a client there is nothing to end.
+    online_league_interface = nullptr;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOGOUT, 0), WM_RESULT_NONE);
+    online_league_interface = saved_client;
+}
+
+TEST_F(EntryPage, RefreshingTheTableAsksForTheLeagueListAgain)
+{
+    show_start_screen();
+    page->league_list_pending = false;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_REFRESH_LEAGUES, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(page->league_list_pending);
+}
+
 }  // namespace
