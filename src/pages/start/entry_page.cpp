@@ -5,6 +5,7 @@
 #include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
 #include "pages/start/online_league_requests.h"
+#include "pages/start/profile_form.h"
 #include "pages/start/quick_join.h"
 #include "ui/help/help_page.h"
 
@@ -60,17 +61,17 @@ namespace {
 // Least version: the commands whose dialogs and pages are not built yet
 // (the preset quick start, the quick-start games, the import, the
 // preferences, the web links whose hosts this build leaves empty, the
-// add-ons, the credits and the online account's Profile).
+// add-ons and the credits).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_PREFERENCES, ENTRY_CODE_FORUMS,
     ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS,     ENTRY_CODE_CREDITS,
-    ENTRY_CODE_PROFILE,
 };
 
 
-// The league browser's "Help" and "Close" are the start screen's commands.
+// The league browser's "Help" and "Close" and the profile form's "OK" and
+// "Cancel" are the start screen's commands.
 int32_t league_browser_answer(WM_SCREEN_OBJECT* sender, void*, int32_t code)
 {
     return entry_page ? entry_page->handle(sender, code, 0) : WM_RESULT_REMOVE_POPUP;
@@ -366,6 +367,16 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
         return WM_RESULT_REBUILD_PAGE;
     case ENTRY_CODE_LOGOUT:
         return log_out();
+    case ENTRY_CODE_PROFILE:
+        if (online_league_interface &&
+            !open_profile_form(ENTRY_HELP_FIRST, ENTRY_CODE_PROFILE_OK, ENTRY_CODE_PROFILE_CANCEL, &league_browser_answer))
+            error_msgbox("ENTRY_PAGE::handle - unable to create ENTER_MULTI_TEXT_DIALOG");
+        return WM_RESULT_NONE;
+    case ENTRY_CODE_PROFILE_OK:
+        return send_profile_form() ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
+    case ENTRY_CODE_PROFILE_CANCEL:
+        profile_form_closed();
+        return WM_RESULT_REMOVE_POPUP;
     case ENTRY_CODE_BROWSER_HELP:
         open_help_page(nullptr, 1, SKARVET_LEAGUE_BROWSER_ID, nullptr);
         return WM_RESULT_NONE;
