@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS,     ENTRY_CODE_CREDITS,
 };
 
+
+// The user's league in that row of the start screen's list; null without a
+// client or such a row.
+const ONLINE_LEAGUE_ENTRY* online_league_row(int32_t row)
+{
+    const ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    if (!client || row < 0 || size_t(row) >= client->user_leagues.size())
+        return nullptr;
+    return &client->user_leagues[size_t(row)];
+}
 
 // The league browser's "Help" and "Close" and the profile form's "OK" and
 // "Cancel" are the start screen's commands.
@@ -318,7 +329,7 @@ void ENTRY_PAGE::open_game_screens()
     ask_for_manager_choice();
 }
 
-int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
+int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
 {
     if (code >= ENTRY_HELP_FIRST && code <= ENTRY_HELP_LAST) {
         app_open_help_for_current_screen(code);
@@ -367,6 +378,14 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
         return WM_RESULT_REBUILD_PAGE;
     case ENTRY_CODE_LOGOUT:
         return log_out();
+    case ENTRY_CODE_LOAD_LEAGUE:
+        return load_online_league(value);
+    case ENTRY_CODE_LEAGUE_WEBSITE:
+        // The address comes from the service: a web address only, opened
+        // without a shell.
+        if (const ONLINE_LEAGUE_ENTRY* league = online_league_row(value))
+            open_league_url_in_browser(league->website_url.c_str(), nullptr, 0);
+        return WM_RESULT_NONE;
     case ENTRY_CODE_PROFILE:
         if (online_league_interface &&
             !open_profile_form(ENTRY_HELP_FIRST, ENTRY_CODE_PROFILE_OK, ENTRY_CODE_PROFILE_CANCEL, &league_browser_answer))
@@ -415,6 +434,28 @@ void ENTRY_PAGE::quick_join()
     if (!quick_join_online_league(clipboard.data(), &error))
         show_error_box(this, "Quick Start League Failed", error.is_empty() ? QUICK_JOIN_HELP_TEXT : error.c_str(),
                        ENTRY_HELP_QUICK_JOIN);
+}
+
+// Code 77: the saved game of the user's league in that row. The folder name
+// comes from the service, so it must be one plain name.
+int32_t ENTRY_PAGE::load_online_league(int32_t row)
+{
+    const ONLINE_LEAGUE_ENTRY* league = online_league_row(row);
+    if (!league)
+        return WM_RESULT_NONE;
+    bool loaded = false;
+    if (new_game_name_is_safe(league->folder_name.c_str())) {
+        std::unique_ptr<LOAD_GAME_DIALOG> dialog(new (std::nothrow) LOAD_GAME_DIALOG(league->folder_name.c_str()));
+        loaded = dialog && dialog->load_selected_game();
+    }
+    if (!loaded) {
+        show_error_box(this, "Error!",
+                       "The loading of the database failed. Please click on 'Load Game' and try to load it from the "
+                       "list of saved games.");
+        return WM_RESULT_NONE;
+    }
+    open_game_screens();
+    return WM_RESULT_CROSSFADE;
 }
 
 // Code 49: the session ends and the next start no longer logs in; the

@@ -639,4 +639,60 @@ TEST_F(EntryPage, RefreshingTheTableAsksForTheLeagueListAgain)
     EXPECT_TRUE(page->league_list_pending);
 }
 
+// A league row's "Load game" loads only a saved game of a plain folder name
+// that is there; anything else is reported and the start screen stays.
+TEST_F(EntryPage, ALeagueRowLoadsOnlyItsOwnSavedGame)
+{
+    const fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_rows";
+    fs::create_directories(saved);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    FAKE_ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
+    PTRARRAY* saved_list = saved_games_list;
+    PTRARRAY list;
+    saved_games_list = &list;
+    for (const char* folder : {"Nowhere", "../Valley", "/tmp/Valley", ""}) {
+        ONLINE_LEAGUE_ENTRY league;
+        league.name.set("Valley");
+        league.folder_name.set(folder);
+        client.user_leagues.push_back(league);
+    }
+    online_league_interface = &client;
+    const struct {
+        const char* why;
+        int32_t row;
+        bool reported;
+    } cases[] = {
+        {"a game not saved here", 0, true},
+        {"a folder a step up", 1, true},
+        {"an absolute folder", 2, true},
+        {"no folder", 3, true},
+        {"no such row", 4, false},
+        {"a negative row", -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        show_start_screen();
+        const size_t boxes_before = box_titles().size();
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_LEAGUE, c.row), WM_RESULT_NONE);
+        EXPECT_EQ(current_database, database);
+        EXPECT_EQ(screen(), "4 | none");
+        EXPECT_EQ(box_titles().size() > boxes_before, c.reported) << box_titles();
+        if (c.reported) {
+            EXPECT_EQ(box_titles().rfind("Error!"), box_titles().size() - 6);
+        }
+    }
+    online_league_interface = nullptr;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_LEAGUE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LEAGUE_WEBSITE, 0), WM_RESULT_NONE);
+    online_league_interface = saved_client;
+    saved_games_list = saved_list;
+    for (const char* made : {"Nowhere.lg", "Valley.lg", "../Valley.lg"})
+        EXPECT_FALSE(fs::exists(saved / made)) << made;
+    fs::remove_all(saved);
+}
+
 }  // namespace
