@@ -40,6 +40,7 @@
 #include "ui/app/usage_tracker.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/app_requests.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/message_box.h"
@@ -60,14 +61,14 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start, the quick-start games, the import, the
-// preferences, the web links whose hosts this build leaves empty, the
+// (the preset quick start, the quick-start games, the import, the web
+// links whose hosts this build leaves empty, the
 // add-ons and the credits).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
-    ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_PREFERENCES, ENTRY_CODE_FORUMS,
-    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS,     ENTRY_CODE_CREDITS,
+    ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_FORUMS,
+    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS, ENTRY_CODE_CREDITS,
 };
 
 
@@ -188,10 +189,10 @@ void show_skin_picture(WM_IMAGE* image, const char* name, const WM_RECT& rect)
 
 // An "Error!" box with the start screen's load help (or another topic).
 void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text,
-                    int32_t help_topic = ENTRY_HELP_LOAD_FAILED)
+                    int32_t help_topic = ENTRY_HELP_LOAD_FAILED, int32_t ok_code = ENTRY_CODE_LOAD_DIALOG_CLOSED)
 {
     const DIALOG_BUTTON_LAYOUT help{"Help", help_topic, 0, DIALOG_BUTTON_HELP_KIND};
-    const DIALOG_BUTTON_LAYOUT ok{"OK", ENTRY_CODE_LOAD_DIALOG_CLOSED, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ok_code, 0, DIALOG_BUTTON_POSITIVE};
     auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, help, ok, &page_event_callback);
     if (!box) {
         log_failed_widget("MESSAGE_BOX", "it could not be made");
@@ -412,11 +413,17 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
     case PAGE_CODE_DISMISS_QUIT_JOB:
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:
-    // Least version: the preferences box holds no settings yet; its OK and
-    // Cancel close it.
-    case CODE_PREFERENCES_OK:
-    case CODE_PREFERENCES_CANCEL:
         return WM_RESULT_REMOVE_POPUP;
+    case ENTRY_CODE_PREFERENCES:
+        // The monitor opens the dialog on the next frame.
+        app_requests.open_preferences = true;
+        return WM_RESULT_NONE;
+    case CODE_PREFERENCES_OK:
+        return apply_preferences();
+    case CODE_PREFERENCES_CANCEL:
+        return preferences_cancelled();
+    case ENTRY_CODE_DATA_PATH_NOTED:
+        return WM_RESULT_DROP_POPUPS;
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
         return WM_RESULT_NONE;
@@ -434,6 +441,51 @@ void ENTRY_PAGE::quick_join()
     if (!quick_join_online_league(clipboard.data(), &error))
         show_error_box(this, "Quick Start League Failed", error.is_empty() ? QUICK_JOIN_HELP_TEXT : error.c_str(),
                        ENTRY_HELP_QUICK_JOIN);
+}
+
+// Code 8: the preferences' changes, then the data paths, whose change
+// takes effect at the next start.
+int32_t ENTRY_PAGE::apply_preferences()
+{
+    PREFERENCES_DIALOG_PORT& dialog = preferences_dialog_port;
+    if (!dialog.action_changes())
+        error_msgbox("ENTRY_PAGE::handle - unable to action changes");
+    const int32_t paths = dialog.apply_data_paths();
+    if (paths == 0) {
+        show_error_box(this, "User data path",
+                       "You have successfully changed the user data path. This change will take effect when you "
+                       "restart the game.\nPlease close DUVA, and move any folders and files from the original user "
+                       "data path to the new user data path, then restart DUVA.",
+                       ENTRY_HELP_DATA_PATH, ENTRY_CODE_DATA_PATH_NOTED);
+        return WM_RESULT_NONE;
+    }
+    if (paths == 2) {
+        show_error_box(this, "User data path",
+                       "You have entered an invalid user data path! Please correct it or use 'reset'.",
+                       ENTRY_HELP_DATA_PATH, ENTRY_CODE_BOX_DONE);
+        return WM_RESULT_NONE;
+    }
+    return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
+}
+
+// Code 9: the folder the dialog asked to see, or the restore it asked for.
+int32_t ENTRY_PAGE::preferences_cancelled()
+{
+    PREFERENCES_DIALOG_PORT& dialog = preferences_dialog_port;
+    if (dialog.open_settings_folder_request || dialog.open_data_path_folder_request) {
+        dialog.open_settings_folder_request = dialog.open_data_path_folder_request = false;
+        // app.cfg and paths.cfg both lie in the preferences folder.
+        FOLDER folder;
+        if (folder.set_path("$MYPREFDATA"))
+            open_url_in_browser(folder.get_file_path(""));
+        return WM_RESULT_NONE;
+    }
+    if (dialog.open_restore_request) {
+        dialog.open_restore_request = false;
+        app_open_screen_port("RESTORE_DIALOG", PAGE_CODE_DISMISS, "help 30000077");
+        return WM_RESULT_NONE;
+    }
+    return WM_RESULT_REMOVE_POPUP;
 }
 
 // Code 77: the saved game of the user's league in that row. The folder name

@@ -30,6 +30,7 @@
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/app_requests.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
@@ -693,6 +694,51 @@ TEST_F(EntryPage, ALeagueRowLoadsOnlyItsOwnSavedGame)
     for (const char* made : {"Nowhere.lg", "Valley.lg", "../Valley.lg"})
         EXPECT_FALSE(fs::exists(saved / made)) << made;
     fs::remove_all(saved);
+}
+
+// Preferences: the dialog opens on the next frame; its OK applies the
+// changes and tells of a changed or invalid data path.
+TEST_F(EntryPage, PreferencesApplyTheChangesAndTellOfTheDataPath)
+{
+    show_start_screen();
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_PREFERENCES, 0), WM_RESULT_NONE);
+    EXPECT_TRUE(app_requests.open_preferences);
+    const PREFERENCES_DIALOG_PORT saved_port = preferences_dialog_port;
+    const struct {
+        int32_t data_paths;
+        int32_t result;
+        const char* text;
+    } cases[] = {
+        {1, WM_RESULT_REBUILD_PAGES_DROP_POPUPS, nullptr},
+        {0, WM_RESULT_NONE,
+         "You have successfully changed the user data path. This change will take effect when you restart the "
+         "game.\nPlease close DUVA, and move any folders and files from the original user data path to the new "
+         "user data path, then restart DUVA."},
+        {2, WM_RESULT_NONE, "You have entered an invalid user data path! Please correct it or use 'reset'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data_paths);
+        preferences_dialog_port.data_paths_result = c.data_paths;
+        const size_t boxes_before = box_titles().size();
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_PREFERENCES_OK, 0), c.result);
+        if (!c.text) {
+            EXPECT_EQ(box_titles().size(), boxes_before);
+            continue;
+        }
+        MESSAGE_BOX* box = nullptr;
+        for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+            if (auto* found = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+                box = found;
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->get_title(), "User data path");
+        ASSERT_NE(box->text_box, nullptr);
+        EXPECT_EQ(std::string(box->text_box->get_text()), c.text);
+        wm_close_dialogs();
+    }
+    // The changed path's box closes with the popups dropped.
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_DATA_PATH_NOTED, 0), WM_RESULT_DROP_POPUPS);
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_PREFERENCES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    preferences_dialog_port = saved_port;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ enum ENTRY_CODE : int32_t {
     ENTRY_CODE_HISTORICAL = 17,
     ENTRY_CODE_MLB = 18,
     ENTRY_CODE_MANUAL = 28,
+    ENTRY_CODE_DATA_PATH_NOTED = 30,
     ENTRY_CODE_WEBSITE = 29,
     ENTRY_CODE_PARTNER = 31,
     ENTRY_CODE_LOGIN = 48,
@@ -55,6 +56,7 @@ enum ENTRY_CODE : int32_t {
 // The start screen's help topics.
 constexpr int32_t ENTRY_HELP_LOAD_FAILED = 20000000;
 constexpr int32_t ENTRY_HELP_QUICK_JOIN = 30000102;
+constexpr int32_t ENTRY_HELP_DATA_PATH = 20000028;
 constexpr int32_t ENTRY_HELP_FIRST = 20000000;
 constexpr int32_t ENTRY_HELP_LAST = 30000103;
 
