@@ -249,6 +249,25 @@ bool ONLINE_LEAGUE_INTERFACE::save_online_settings(const char* password, const c
     return true;
 }
 
+bool ONLINE_LEAGUE_INTERFACE::stop_login_on_startup()
+{
+    const bool was_on = login_on_startup;
+    login_on_startup = false;
+    // Only a kept digest is written back, as it is (a password is not at
+    // hand to digest anew); without one and with the flag already off,
+    // what is stored stays.
+    if (!save_password && !was_on)
+        return true;
+    const std::string line =
+        build_online_settings_line(FORMAT_DIGEST, random_filler_count(), stored_user_name.c_str(),
+                                   save_password ? stored_password.c_str() : "", save_password, false);
+    if (line.empty() || !write_settings_value(settings_folder, line)) {
+        set_error("could not write the stored login");
+        return false;
+    }
+    return true;
+}
+
 bool ONLINE_LEAGUE_INTERFACE::forget_online_settings()
 {
     stored_user_name.empty();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -236,6 +237,47 @@ TEST_F(OnlineAccount, ADamagedStoredLoginReadsAsNone)
         EXPECT_FALSE(client.load_online_settings()) << value;
         EXPECT_STREQ(client.stored_user_name.c_str(), "") << value;
     }
+}
+
+TEST_F(OnlineAccount, StoppingTheAutomaticLoginKeepsWhatIsStored)
+{
+    const struct {
+        bool keep_password;
+        bool log_in_on_startup;
+    } rows[] = {{true, true}, {true, false}, {false, false}, {false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.keep_password) + std::to_string(row.log_in_on_startup));
+        ASSERT_TRUE(client.save_online_settings("hunter22", "ann", row.keep_password, row.log_in_on_startup));
+        const std::string before = stored_value();
+        ONLINE_LEAGUE_INTERFACE session;
+        session.settings_folder = &folder;
+        ASSERT_TRUE(session.load_online_settings());
+        EXPECT_TRUE(session.stop_login_on_startup());
+        EXPECT_FALSE(session.login_on_startup);
+        ONLINE_LEAGUE_INTERFACE reader;
+        reader.settings_folder = &folder;
+        ASSERT_TRUE(reader.load_online_settings());
+        EXPECT_STREQ(reader.stored_user_name.c_str(), "ann");
+        EXPECT_FALSE(reader.login_on_startup);
+        EXPECT_EQ(reader.save_password, row.keep_password);
+        // The digest as it was, never a digest of the digest; none when
+        // it is not kept.
+        EXPECT_STREQ(reader.stored_password.c_str(),
+                     row.keep_password ? online_password_digest("hunter22").c_str() : "");
+        if (!row.keep_password && !row.log_in_on_startup) {
+            EXPECT_EQ(stored_value(), before) << "nothing to switch off, nothing written";
+        }
+    }
+    // A rewrite that cannot reach app.cfg is reported.
+    ASSERT_TRUE(client.save_online_settings("hunter22", "ann", true, true));
+    ONLINE_LEAGUE_INTERFACE session;
+    session.settings_folder = &folder;
+    ASSERT_TRUE(session.load_online_settings());
+    // app.cfg's place taken by a folder: no user can write it.
+    fs::remove(root / "app.cfg");
+    fs::create_directory(root / "app.cfg");
+    EXPECT_FALSE(session.stop_login_on_startup());
+    EXPECT_STREQ(session.error_text.c_str(), "The login could not be written to app.cfg.");
 }
 
 TEST_F(OnlineAccount, ForgettingWritesAnEmptyLoginWithBothFlagsOff)

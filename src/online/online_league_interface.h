@@ -151,6 +151,12 @@ public:
     // False, nothing changed, for a user name over 99 characters.
     bool save_online_settings(const char* password, const char* user_name, bool keep_password,
                               bool log_in_on_startup);
+    // Switches the automatic login off (the start screen's Logout): the
+    // stored login is rewritten with the flag off, keeping the user name
+    // and, only when it is kept, the password's digest as it is. Nothing
+    // is written when the flag was off and no digest is kept. False when
+    // the rewrite failed.
+    bool stop_login_on_startup();
     // Writes an empty stored login with both flags off: nothing is kept.
     bool forget_online_settings();
 

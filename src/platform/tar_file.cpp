@@ -107,6 +107,9 @@ bool contains_ignoring_case(const char* text, const char* part)
 
 }  // namespace
 
+int64_t tar_unpack_limit = DEFAULT_TAR_UNPACK_LIMIT;
+int32_t tar_entry_limit = DEFAULT_TAR_ENTRY_LIMIT;
+
 TAR_FILE::TAR_FILE() = default;
 
 TAR_FILE::~TAR_FILE()
@@ -477,6 +480,29 @@ void TAR_FILE::report_progress()
     }
 }
 
+bool TAR_FILE::within_unpack_limits()
+{
+    archive->seek(0, false);
+    int64_t total = 0;
+    int64_t entries = 0;
+    bool within = true;
+    while (within && read_header()) {
+        // The data an entry can give is bounded by what the archive holds.
+        total += entry_size;
+        ++entries;
+        within = total <= tar_unpack_limit && entries <= tar_entry_limit;
+        skip_file();
+    }
+    archive->seek(0, false);
+    // A damaged header found here is reported again by the unpacking.
+    error_text.empty();
+    if (!within)
+        note_error(entries > tar_entry_limit ? "TAR_FILE - archive refused: too many entries"
+                                             : "TAR_FILE - archive refused: it unpacks to too many bytes",
+                   nullptr);
+    return within;
+}
+
 bool TAR_FILE::unpack_all_files(const FOLDER* target)
 {
     error_text.empty();
@@ -485,7 +511,8 @@ bool TAR_FILE::unpack_all_files(const FOLDER* target)
         note_error("TAR_FILE::unpack_all_files - no archive or target folder", nullptr);
         return false;
     }
-    archive->seek(0, false);
+    if (!within_unpack_limits())
+        return false;
     while (read_header()) {
         int32_t result = unpack_file(target);
         if (result == TAR_EMPTY_FILE_WRITTEN || result == TAR_FILE_WRITTEN)
@@ -507,7 +534,8 @@ bool TAR_FILE::unpack_files(const FOLDER* target, const char* name_part, bool fi
         note_error("TAR_FILE::unpack_files - no archive or target folder", nullptr);
         return false;
     }
-    archive->seek(0, false);
+    if (!within_unpack_limits())
+        return false;
     while (read_header()) {
         if (!contains_ignoring_case(entry_name, name_part)) {
             skip_file();

@@ -7,7 +7,10 @@
 // target folder: names with a leading "/", a ":" or a ".." step are refused,
 // links are never made nor followed, and entries that are not plain files or
 // folders are skipped. Each refusal is noted in error_text and unpacking goes
-// on with the next entry.
+// on with the next entry. An archive whose entries together hold more than
+// tar_unpack_limit bytes, or that has more than tar_entry_limit entries, is
+// refused before anything is written: a hostile archive cannot fill the
+// disk or the folder.
 
 #include <cstdint>
 
@@ -29,6 +32,11 @@ enum : int32_t {
     TAR_FILE_WRITTEN = 3,
     TAR_STOPPED = 4,  // an error that ends unpacking
 };
+
+constexpr int64_t DEFAULT_TAR_UNPACK_LIMIT = int64_t(1) << 30;
+constexpr int32_t DEFAULT_TAR_ENTRY_LIMIT = 100000;
+extern int64_t tar_unpack_limit;
+extern int32_t tar_entry_limit;
 
 using TAR_PROGRESS_CALLBACK = void (*)(int32_t file_count);
 
@@ -92,6 +100,10 @@ public:
 
 private:
     bool next_block_is_header();
+    // False, with the reason in error_text, when the archive's entries
+    // together pass tar_unpack_limit or tar_entry_limit; the archive is
+    // read from its start and left there.
+    bool within_unpack_limits();
     // Passes over the current entry's data blocks, if any.
     void skip_data();
     void note_error(const char* text, const char* name);

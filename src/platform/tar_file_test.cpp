@@ -394,6 +394,48 @@ TEST_F(TarFile, EntriesLeavingTheTargetAreRefusedAndUnpackingGoesOn)
     EXPECT_EQ(read_file(at("target/a..b/c.")), "2");
 }
 
+TEST_F(TarFile, ArchivesPastTheLimitsAreRefusedWithNothingWritten)
+{
+    // Three files of 600, 0 and 10 bytes: 610 bytes in 3 entries.
+    const std::string bytes = entry("data/big.txt", std::string(600, 'b')) + entry("empty.txt", "") +
+                              entry("small.txt", std::string(10, 's')) + end_blocks();
+    const struct {
+        int64_t bytes;
+        int32_t entries;
+        bool unpacked;
+    } cases[] = {
+        {610, 3, true},
+        {609, 3, false},
+        {610, 2, false},
+        {0, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bytes) + " bytes, " + std::to_string(c.entries) + " entries");
+        tar_unpack_limit = c.bytes;
+        tar_entry_limit = c.entries;
+        for (bool all : {true, false}) {
+            TAR_FILE tar;
+            open_archive(tar, bytes);
+            int32_t count = -1;
+            EXPECT_EQ(all ? tar.unpack_all_files(&target) : tar.unpack_files(&target, ".txt", false, &count),
+                      c.unpacked)
+                << tar.error_text.c_str();
+            if (c.unpacked) {
+                EXPECT_EQ(read_file(at("target/data/big.txt")), std::string(600, 'b'));
+                EXPECT_EQ(tar.file_count, 3);
+            } else {
+                EXPECT_NE(std::string(tar.error_text.c_str()).find("archive refused"), std::string::npos);
+                EXPECT_TRUE(fs::is_empty(at("target")));
+                EXPECT_EQ(tar.file_count, 0);
+            }
+            fs::remove_all(at("target"));
+            fs::create_directories(at("target"));
+        }
+    }
+    tar_unpack_limit = DEFAULT_TAR_UNPACK_LIMIT;
+    tar_entry_limit = DEFAULT_TAR_ENTRY_LIMIT;
+}
+
 TEST_F(TarFile, LinksAreNeitherMadeNorFollowed)
 {
     // A link entry is skipped; its name never becomes a file or a link.

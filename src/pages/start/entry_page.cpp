@@ -5,11 +5,13 @@
 #include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
 #include "pages/start/online_league_requests.h"
+#include "pages/start/profile_form.h"
 #include "pages/start/quick_join.h"
 #include "ui/help/help_page.h"
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@
 #include "ui/app/usage_tracker.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/app_requests.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/message_box.h"
@@ -58,19 +61,29 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start, the quick-start games, the import, the
-// preferences, the web links whose hosts this build leaves empty, the
-// add-ons, the credits and the online account's Logout and Profile).
+// (the preset quick start, the quick-start games, the import, the web
+// links whose hosts this build leaves empty, the
+// add-ons and the credits).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
-    ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_PREFERENCES, ENTRY_CODE_FORUMS,
-    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS,     ENTRY_CODE_CREDITS,
-    ENTRY_CODE_LOGOUT,  ENTRY_CODE_PROFILE,
+    ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_FORUMS,
+    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS, ENTRY_CODE_CREDITS,
 };
 
 
-// The league browser's "Help" and "Close" are the start screen's commands.
+// The user's league in that row of the start screen's list; null without a
+// client or such a row.
+const ONLINE_LEAGUE_ENTRY* online_league_row(int32_t row)
+{
+    const ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    if (!client || row < 0 || size_t(row) >= client->user_leagues.size())
+        return nullptr;
+    return &client->user_leagues[size_t(row)];
+}
+
+// The league browser's "Help" and "Close" and the profile form's "OK" and
+// "Cancel" are the start screen's commands.
 int32_t league_browser_answer(WM_SCREEN_OBJECT* sender, void*, int32_t code)
 {
     return entry_page ? entry_page->handle(sender, code, 0) : WM_RESULT_REMOVE_POPUP;
@@ -176,10 +189,10 @@ void show_skin_picture(WM_IMAGE* image, const char* name, const WM_RECT& rect)
 
 // An "Error!" box with the start screen's load help (or another topic).
 void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text,
-                    int32_t help_topic = ENTRY_HELP_LOAD_FAILED)
+                    int32_t help_topic = ENTRY_HELP_LOAD_FAILED, int32_t ok_code = ENTRY_CODE_LOAD_DIALOG_CLOSED)
 {
     const DIALOG_BUTTON_LAYOUT help{"Help", help_topic, 0, DIALOG_BUTTON_HELP_KIND};
-    const DIALOG_BUTTON_LAYOUT ok{"OK", ENTRY_CODE_LOAD_DIALOG_CLOSED, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ok_code, 0, DIALOG_BUTTON_POSITIVE};
     auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, help, ok, &page_event_callback);
     if (!box) {
         log_failed_widget("MESSAGE_BOX", "it could not be made");
@@ -317,7 +330,7 @@ void ENTRY_PAGE::open_game_screens()
     ask_for_manager_choice();
 }
 
-int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
+int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
 {
     if (code >= ENTRY_HELP_FIRST && code <= ENTRY_HELP_LAST) {
         app_open_help_for_current_screen(code);
@@ -361,6 +374,29 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
         // A join request may have changed the user's leagues.
         league_list_pending = true;
         return WM_RESULT_REBUILD_PAGE_DROP_POPUPS;
+    case ENTRY_CODE_REFRESH_LEAGUES:
+        league_list_pending = true;
+        return WM_RESULT_REBUILD_PAGE;
+    case ENTRY_CODE_LOGOUT:
+        return log_out();
+    case ENTRY_CODE_LOAD_LEAGUE:
+        return load_online_league(value);
+    case ENTRY_CODE_LEAGUE_WEBSITE:
+        // The address comes from the service: a web address only, opened
+        // without a shell.
+        if (const ONLINE_LEAGUE_ENTRY* league = online_league_row(value))
+            open_league_url_in_browser(league->website_url.c_str(), nullptr, 0);
+        return WM_RESULT_NONE;
+    case ENTRY_CODE_PROFILE:
+        if (online_league_interface &&
+            !open_profile_form(ENTRY_HELP_FIRST, ENTRY_CODE_PROFILE_OK, ENTRY_CODE_PROFILE_CANCEL, &league_browser_answer))
+            error_msgbox("ENTRY_PAGE::handle - unable to create ENTER_MULTI_TEXT_DIALOG");
+        return WM_RESULT_NONE;
+    case ENTRY_CODE_PROFILE_OK:
+        return send_profile_form() ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
+    case ENTRY_CODE_PROFILE_CANCEL:
+        profile_form_closed();
+        return WM_RESULT_REMOVE_POPUP;
     case ENTRY_CODE_BROWSER_HELP:
         open_help_page(nullptr, 1, SKARVET_LEAGUE_BROWSER_ID, nullptr);
         return WM_RESULT_NONE;
@@ -377,11 +413,17 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case PAGE_CODE_DISMISS_QUIT_JOB:
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:
-    // Least version: the preferences box holds no settings yet; its OK and
-    // Cancel close it.
-    case CODE_PREFERENCES_OK:
-    case CODE_PREFERENCES_CANCEL:
         return WM_RESULT_REMOVE_POPUP;
+    case ENTRY_CODE_PREFERENCES:
+        // The monitor opens the dialog on the next frame.
+        app_requests.open_preferences = true;
+        return WM_RESULT_NONE;
+    case CODE_PREFERENCES_OK:
+        return apply_preferences();
+    case CODE_PREFERENCES_CANCEL:
+        return preferences_cancelled();
+    case ENTRY_CODE_DATA_PATH_NOTED:
+        return WM_RESULT_DROP_POPUPS;
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
         return WM_RESULT_NONE;
@@ -399,6 +441,87 @@ void ENTRY_PAGE::quick_join()
     if (!quick_join_online_league(clipboard.data(), &error))
         show_error_box(this, "Quick Start League Failed", error.is_empty() ? QUICK_JOIN_HELP_TEXT : error.c_str(),
                        ENTRY_HELP_QUICK_JOIN);
+}
+
+// Code 8: the preferences' changes, then the data paths, whose change
+// takes effect at the next start.
+int32_t ENTRY_PAGE::apply_preferences()
+{
+    PREFERENCES_DIALOG_PORT& dialog = preferences_dialog_port;
+    if (!dialog.action_changes())
+        error_msgbox("ENTRY_PAGE::handle - unable to action changes");
+    const int32_t paths = dialog.apply_data_paths();
+    if (paths == 0) {
+        show_error_box(this, "User data path",
+                       "You have successfully changed the user data path. This change will take effect when you "
+                       "restart the game.\nPlease close DUVA, and move any folders and files from the original user "
+                       "data path to the new user data path, then restart DUVA.",
+                       ENTRY_HELP_DATA_PATH, ENTRY_CODE_DATA_PATH_NOTED);
+        return WM_RESULT_NONE;
+    }
+    if (paths == 2) {
+        show_error_box(this, "User data path",
+                       "You have entered an invalid user data path! Please correct it or use 'reset'.",
+                       ENTRY_HELP_DATA_PATH, ENTRY_CODE_BOX_DONE);
+        return WM_RESULT_NONE;
+    }
+    return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
+}
+
+// Code 9: the folder the dialog asked to see, or the restore it asked for.
+int32_t ENTRY_PAGE::preferences_cancelled()
+{
+    PREFERENCES_DIALOG_PORT& dialog = preferences_dialog_port;
+    if (dialog.open_settings_folder_request || dialog.open_data_path_folder_request) {
+        dialog.open_settings_folder_request = dialog.open_data_path_folder_request = false;
+        // app.cfg and paths.cfg both lie in the preferences folder.
+        FOLDER folder;
+        if (folder.set_path("$MYPREFDATA"))
+            open_url_in_browser(folder.get_file_path(""));
+        return WM_RESULT_NONE;
+    }
+    if (dialog.open_restore_request) {
+        dialog.open_restore_request = false;
+        app_open_screen_port("RESTORE_DIALOG", PAGE_CODE_DISMISS, "help 30000077");
+        return WM_RESULT_NONE;
+    }
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+// Code 77: the saved game of the user's league in that row. The folder name
+// comes from the service, so it must be one plain name.
+int32_t ENTRY_PAGE::load_online_league(int32_t row)
+{
+    const ONLINE_LEAGUE_ENTRY* league = online_league_row(row);
+    if (!league)
+        return WM_RESULT_NONE;
+    bool loaded = false;
+    if (new_game_name_is_safe(league->folder_name.c_str())) {
+        std::unique_ptr<LOAD_GAME_DIALOG> dialog(new (std::nothrow) LOAD_GAME_DIALOG(league->folder_name.c_str()));
+        loaded = dialog && dialog->load_selected_game();
+    }
+    if (!loaded) {
+        show_error_box(this, "Error!",
+                       "The loading of the database failed. Please click on 'Load Game' and try to load it from the "
+                       "list of saved games.");
+        return WM_RESULT_NONE;
+    }
+    open_game_screens();
+    return WM_RESULT_CROSSFADE;
+}
+
+// Code 49: the session ends and the next start no longer logs in; the
+// stored user name (and a kept password digest) stay.
+int32_t ENTRY_PAGE::log_out()
+{
+    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    if (!client)
+        return WM_RESULT_NONE;
+    client->logout();
+    client->reset_request();
+    if (!client->stop_login_on_startup())
+        show_error_box(this, "Logout", (std::string("Could not save login data: ") + client->error_text.c_str()).c_str());
+    return WM_RESULT_REBUILD_PAGES;
 }
 
 int32_t ENTRY_PAGE::continue_game()

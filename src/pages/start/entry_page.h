@@ -91,6 +91,10 @@ private:
     // Code 88: the quick-start code in the clipboard becomes a league that
     // the monitor loads next; a failure is shown with its reason or help.
     void quick_join();
+    int32_t log_out();
+    int32_t apply_preferences();
+    int32_t preferences_cancelled();
+    int32_t load_online_league(int32_t row);
     int32_t load_chosen_game();
     int32_t start_new_game(bool wizard_now);
     int32_t quit_confirmed();

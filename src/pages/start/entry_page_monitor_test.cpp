@@ -423,13 +423,21 @@ TEST_F(EntryPageMonitor, TheStartDialogFollowsTheUsersSetting)
     local_user.show_start_dialog = 1;
 }
 
-// The preferences box holds no settings yet: its OK and Cancel close it.
+// The preferences box opens on the request; its OK with the data paths
+// unchanged redraws every area without the box, its Cancel closes it.
 TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
 {
-    for (const int32_t code : {int32_t(ENTRY_PAGE::CODE_PREFERENCES_OK), int32_t(ENTRY_PAGE::CODE_PREFERENCES_CANCEL)}) {
+    const struct {
+        int32_t code;
+        int32_t result;
+    } answers[] = {
+        {ENTRY_PAGE::CODE_PREFERENCES_OK, WM_RESULT_REBUILD_PAGES_DROP_POPUPS},
+        {ENTRY_PAGE::CODE_PREFERENCES_CANCEL, WM_RESULT_REMOVE_POPUP},
+    };
+    for (const auto& answer : answers) {
         app_requests.open_preferences = true;
-        EXPECT_EQ(frame(), "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ") << code;
-        EXPECT_EQ(page->handle(nullptr, code, 0), WM_RESULT_REMOVE_POPUP) << code;
+        EXPECT_EQ(frame(), "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ") << answer.code;
+        EXPECT_EQ(page->handle(nullptr, answer.code, 0), answer.result) << answer.code;
         wm_close_dialogs();
     }
 }

@@ -30,6 +30,7 @@
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/app_requests.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
@@ -587,6 +588,157 @@ TEST_F(EntryPage, ClosingTheLeagueBrowserAsksForTheLeagueListAgain)
     // A join request may have changed the user's leagues.
     EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_BROWSER_CLOSED, 0), WM_RESULT_REBUILD_PAGE_DROP_POPUPS);
     EXPECT_TRUE(page->league_list_pending);
+}
+
+// Logout ends the session and the login at the next start; the stored user
+// name stays, and a password only when the user chose to keep it.
+TEST_F(EntryPage, LogoutEndsTheSessionAndTheNextAutomaticLoginOnly)
+{
+    const fs::path folder_path = fs::temp_directory_path() / ("entry_logout_" + std::to_string(::getpid()));
+    fs::create_directories(folder_path);
+    FOLDER settings;
+    ASSERT_TRUE(settings.set_path_if_exists(folder_path.c_str()));
+    ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
+    const struct {
+        bool keep_password;
+        const char* digest;
+    } rows[] = {{true, "A9993E364706816ABA3E25717850C26C9CD0D89D"}, {false, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keep_password ? "password kept" : "password not kept");
+        FAKE_ONLINE_SERVICE service;
+        service.script(ONLINE_ACT_LOGOUT, FAKE_ONLINE_SERVICE::declaration() + "<A><SUCCESS/></A>");
+        FAKE_ONLINE_LEAGUE_INTERFACE client;
+        client.service_url.set(service.url().c_str());
+        client.settings_folder = &settings;
+        ASSERT_TRUE(client.save_online_settings("abc", "casey", row.keep_password, true));
+        online_league_interface = &client;
+        show_start_screen();
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOGOUT, 0), WM_RESULT_REBUILD_PAGES);
+        EXPECT_FALSE(client.is_logged_in());
+        ONLINE_LEAGUE_INTERFACE reader;
+        reader.settings_folder = &settings;
+        ASSERT_TRUE(reader.load_online_settings());
+        EXPECT_STREQ(reader.stored_user_name.c_str(), "casey");
+        EXPECT_FALSE(reader.login_on_startup);
+        EXPECT_EQ(reader.save_password, row.keep_password);
+        EXPECT_STREQ(reader.stored_password.c_str(), row.digest);
+        online_league_interface = saved_client;
+        EXPECT_EQ(wm_state.popups.count(), 0) << "nothing to report";
+    }
+    fs::remove_all(folder_path);
+    // Without a client there is nothing to end.
+    online_league_interface = nullptr;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOGOUT, 0), WM_RESULT_NONE);
+    online_league_interface = saved_client;
+}
+
+TEST_F(EntryPage, RefreshingTheTableAsksForTheLeagueListAgain)
+{
+    show_start_screen();
+    page->league_list_pending = false;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_REFRESH_LEAGUES, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(page->league_list_pending);
+}
+
+// A league row's "Load game" loads only a saved game of a plain folder name
+// that is there; anything else is reported and the start screen stays.
+TEST_F(EntryPage, ALeagueRowLoadsOnlyItsOwnSavedGame)
+{
+    const fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_rows";
+    fs::create_directories(saved);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    FAKE_ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
+    PTRARRAY* saved_list = saved_games_list;
+    PTRARRAY list;
+    saved_games_list = &list;
+    for (const char* folder : {"Nowhere", "../Valley", "/tmp/Valley", ""}) {
+        ONLINE_LEAGUE_ENTRY league;
+        league.name.set("Valley");
+        league.folder_name.set(folder);
+        client.user_leagues.push_back(league);
+    }
+    online_league_interface = &client;
+    const struct {
+        const char* why;
+        int32_t row;
+        bool reported;
+    } cases[] = {
+        {"a game not saved here", 0, true},
+        {"a folder a step up", 1, true},
+        {"an absolute folder", 2, true},
+        {"no folder", 3, true},
+        {"no such row", 4, false},
+        {"a negative row", -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        show_start_screen();
+        const size_t boxes_before = box_titles().size();
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_LEAGUE, c.row), WM_RESULT_NONE);
+        EXPECT_EQ(current_database, database);
+        EXPECT_EQ(screen(), "4 | none");
+        EXPECT_EQ(box_titles().size() > boxes_before, c.reported) << box_titles();
+        if (c.reported) {
+            EXPECT_EQ(box_titles().rfind("Error!"), box_titles().size() - 6);
+        }
+    }
+    online_league_interface = nullptr;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_LEAGUE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LEAGUE_WEBSITE, 0), WM_RESULT_NONE);
+    online_league_interface = saved_client;
+    saved_games_list = saved_list;
+    for (const char* made : {"Nowhere.lg", "Valley.lg", "../Valley.lg"})
+        EXPECT_FALSE(fs::exists(saved / made)) << made;
+    fs::remove_all(saved);
+}
+
+// Preferences: the dialog opens on the next frame; its OK applies the
+// changes and tells of a changed or invalid data path.
+TEST_F(EntryPage, PreferencesApplyTheChangesAndTellOfTheDataPath)
+{
+    show_start_screen();
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_PREFERENCES, 0), WM_RESULT_NONE);
+    EXPECT_TRUE(app_requests.open_preferences);
+    const PREFERENCES_DIALOG_PORT saved_port = preferences_dialog_port;
+    const struct {
+        int32_t data_paths;
+        int32_t result;
+        const char* text;
+    } cases[] = {
+        {1, WM_RESULT_REBUILD_PAGES_DROP_POPUPS, nullptr},
+        {0, WM_RESULT_NONE,
+         "You have successfully changed the user data path. This change will take effect when you restart the "
+         "game.\nPlease close DUVA, and move any folders and files from the original user data path to the new "
+         "user data path, then restart DUVA."},
+        {2, WM_RESULT_NONE, "You have entered an invalid user data path! Please correct it or use 'reset'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data_paths);
+        preferences_dialog_port.data_paths_result = c.data_paths;
+        const size_t boxes_before = box_titles().size();
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_PREFERENCES_OK, 0), c.result);
+        if (!c.text) {
+            EXPECT_EQ(box_titles().size(), boxes_before);
+            continue;
+        }
+        MESSAGE_BOX* box = nullptr;
+        for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+            if (auto* found = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+                box = found;
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->get_title(), "User data path");
+        ASSERT_NE(box->text_box, nullptr);
+        EXPECT_EQ(std::string(box->text_box->get_text()), c.text);
+        wm_close_dialogs();
+    }
+    // The changed path's box closes with the popups dropped.
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_DATA_PATH_NOTED, 0), WM_RESULT_DROP_POPUPS);
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_PREFERENCES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    preferences_dialog_port = saved_port;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "model/database/database.h"
+#include "model/newgame/new_game.h"
 #include "online/http_progress.h"
 #include "online/quick_start_block.h"
 #include "platform/folder.h"
@@ -68,27 +69,44 @@ std::string cut_quick_start_code(const std::string& text)
     return from >= last ? std::string() : trimmed(text.substr(from, last - from));
 }
 
+bool parse_quick_start(const std::string& text, QUICK_START_CODE* code)
+{
+    *code = QUICK_START_CODE();
+    const std::string cut = cut_quick_start_code(text);
+    std::vector<std::string> fields;
+    if (cut.empty() || !read_quick_start_block(cut.c_str(), &fields))
+        fields.assign(FIELD_FOLDER + 1, std::string());
+    code->connection.assign(fields.begin() + 1, fields.begin() + FIELD_CONNECTION_LAST + 1);
+    code->url = fields[FIELD_URL];
+    code->archive = fields[FIELD_ARCHIVE];
+    code->manager_id = leading_number(fields[FIELD_MANAGER_ID]);
+    code->manager_password.set(fields[FIELD_MANAGER_PASSWORD].c_str());
+    code->folder = fields[FIELD_FOLDER];
+    // The values come from a mail: the address must be a web one and each
+    // name must stay one name inside its folder.
+    const bool web_address = code->url.rfind("http://", 0) == 0 || code->url.rfind("https://", 0) == 0;
+    const std::string league_name = code->folder.size() > 3 && code->folder.compare(code->folder.size() - 3, 3, ".lg") == 0
+                                        ? code->folder.substr(0, code->folder.size() - 3)
+                                        : code->folder;
+    return web_address && !code->archive.empty() && code->manager_id >= 1 &&
+           new_game_name_is_safe(code->archive.c_str()) && new_game_name_is_safe(league_name.c_str());
+}
+
 bool quick_join_online_league(const char* text, KELM_STRING* error_text)
 {
     error_text->empty();
-    const std::string code = cut_quick_start_code(text ? text : "");
-    std::vector<std::string> fields;
-    if (code.empty() || !read_quick_start_block(code.c_str(), &fields))
-        fields.assign(FIELD_FOLDER + 1, std::string());
     QUICK_JOIN_PENDING& pending = pending_quick_join();
     pending = QUICK_JOIN_PENDING();
-    pending.connection.assign(fields.begin() + 1, fields.begin() + FIELD_CONNECTION_LAST + 1);
-    const std::string url = fields[FIELD_URL];
-    const std::string archive_base = fields[FIELD_ARCHIVE];
-    const int32_t manager_id = leading_number(fields[FIELD_MANAGER_ID]);
-    const std::string folder_name = fields[FIELD_FOLDER];
-    // The names come from a mail: each must stay a name inside its folder.
-    if (url.empty() || archive_base.empty() || manager_id < 1 || !is_safe_folder_name(archive_base.c_str()) ||
-        !is_safe_folder_name(folder_name.c_str()))
+    QUICK_START_CODE code;
+    const bool usable = parse_quick_start(text ? text : "", &code);
+    pending.connection = code.connection;
+    if (!usable)
         return false;
-    const std::string league_name = folder_name.size() > 3 && folder_name.compare(folder_name.size() - 3, 3, ".lg") == 0
-                                        ? folder_name
-                                        : folder_name + ".lg";
+    const std::string& url = code.url;
+    const std::string& archive_base = code.archive;
+    const std::string league_name = code.folder.size() > 3 && code.folder.compare(code.folder.size() - 3, 3, ".lg") == 0
+                                        ? code.folder
+                                        : code.folder + ".lg";
     FOLDER league_folder;
     if (!select_macro_folder(&league_folder, "$SAVEDGAMES") || !league_folder.enter_sub_folder(league_name.c_str(), true))
         return false;
@@ -131,8 +149,8 @@ bool quick_join_online_league(const char* text, KELM_STRING* error_text)
         error_text->set("Error: could not unpack files from archive.");
         return false;
     }
-    pending.manager_id = manager_id;
-    pending.manager_password.set(fields[FIELD_MANAGER_PASSWORD].c_str());
+    pending.manager_id = code.manager_id;
+    pending.manager_password.set(code.manager_password.c_str());
     set_request_load_game(league_name.c_str());
     return true;
 }

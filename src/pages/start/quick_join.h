@@ -23,6 +23,24 @@ QUICK_JOIN_PENDING& pending_quick_join();
 // line break after the first dropped, trimmed); empty without two.
 std::string cut_quick_start_code(const std::string& text);
 
+// The values of a mailed code, as the quick join uses them.
+struct QUICK_START_CODE {
+    // Values 1 to 13: the download's address and archive name, then the
+    // league's online connection settings.
+    std::vector<std::string> connection;
+    std::string url;
+    std::string archive;
+    int32_t manager_id = 0;  // from the value's leading digits
+    KELM_STRING manager_password;
+    std::string folder;
+};
+// The code of a mail's text: cut out between the markers, decoded and read
+// from its start field. False when the text holds no usable code: no code,
+// no start field, an empty address or archive name, a manager id below 1,
+// an address that is not http(s), or an archive or folder name that could
+// not stay one name inside its folder.
+bool parse_quick_start(const std::string& text, QUICK_START_CODE* code);
+
 // Reads the code from the text, downloads the league archive into the new
 // league folder's import_export folder, unpacks it into the folder and asks
 // the start screen to load it. False with the reason, or with an empty

@@ -50,6 +50,13 @@ protected:
         ASSERT_TRUE(gzip_file("Valley.tar", &source, "Valley.tar.gz"));
         service.serve("/league/Valley.tar.gz", read(root / "source" / "Valley.tar.gz"));
         service.serve("/league/Broken.tar.gz", "not gzip at all");
+        // One whose entry would land beside the league folder.
+        ASSERT_TRUE(tar.create("Climbing.tar", &source));
+        ASSERT_TRUE(tar.add_file("..", "world.dat", &source));
+        tar.finish();
+        ASSERT_TRUE(tar.close());
+        ASSERT_TRUE(gzip_file("Climbing.tar", &source, "Climbing.tar.gz"));
+        service.serve("/league/Climbing.tar.gz", read(root / "source" / "Climbing.tar.gz"));
         // Any other file is not there.
         service.script(0, "not found", 404);
 
@@ -59,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        tar_unpack_limit = DEFAULT_TAR_UNPACK_LIMIT;
         set_request_load_game("");
         pending_quick_join() = QUICK_JOIN_PENDING();
         fs::remove_all(root);
@@ -85,6 +93,122 @@ protected:
     WORLD world{nullptr};
     HUMAN_MANAGER manager;
 };
+
+// A code of any fields, encoded as the mail writer encodes its own, inside a
+// mail's text.
+std::string mail_of_fields(const std::vector<std::string>& fields)
+{
+    std::string joined;
+    for (size_t i = 0; i < fields.size(); ++i)
+        joined += (i ? "\t" : "") + fields[i];
+    KELM_STRING scrambled(joined.c_str());
+    scrambled.scramble_to_base64();
+    KELM_STRING encoded;
+    encoded.set_base64(scrambled.c_str(), scrambled.length());
+    return std::string("Hi\n==========\n  ") + encoded.c_str() + "  \n==========\nBye";
+}
+
+// The 16 values of a good code with one changed (1-based place).
+std::vector<std::string> values_with(size_t place = 0, const std::string& value = std::string())
+{
+    std::vector<std::string> values = {"http://files.example.org/league", "Valley", "ftp.example.org", "jim", "", "/up",
+                                       "Valley", "http://files.example.org/teams", "21", "1", "1", "0", "0", "7",
+                                       "secret", "Valley Game"};
+    if (place >= 1)
+        values[place - 1] = value;
+    return values;
+}
+
+std::vector<std::string> code_of(const std::vector<std::string>& before, const std::vector<std::string>& values,
+                                 const std::vector<std::string>& after = {QUICK_START_END})
+{
+    std::vector<std::string> fields = before;
+    fields.push_back(QUICK_START_START);
+    fields.insert(fields.end(), values.begin(), values.end());
+    fields.insert(fields.end(), after.begin(), after.end());
+    return fields;
+}
+
+TEST(QuickStartParser, ReadsTheValuesAfterTheStartFieldAndRefusesWhatCannotJoin)
+{
+    const std::string good = mail_of_fields(code_of({}, values_with()));
+    std::vector<std::string> short_values = values_with();
+    short_values.resize(14);
+    std::vector<std::string> first_try = values_with(16, "Old Game");
+    first_try.resize(5);
+    const struct {
+        const char* why;
+        std::string text;
+        bool usable;
+        int32_t manager_id;
+        const char* folder;
+    } cases[] = {
+        {"a whole code", good, true, 7, "Valley Game"},
+        {"one marker only", good.substr(0, good.rfind("==========")), false, 0, ""},
+        {"no marker", "DUVAQuickStartSTART\thttp://x/\tValley", false, 0, ""},
+        {"the markers around nothing", "==========\n\n==========", false, 0, ""},
+        {"no start field", mail_of_fields(values_with()), false, 0, ""},
+        {"a start field in another case", mail_of_fields({"duvaquickstartstart", "http://x", "V"}), false, 0, ""},
+        {"fields before the start skipped", mail_of_fields(code_of({"junk", "DUVAQuickStartEND"}, values_with())), true,
+         7, "Valley Game"},
+        {"fields after the 16th ignored", mail_of_fields(code_of({}, values_with(), {"more", "Elsewhere", "9"})), true, 7,
+         "Valley Game"},
+        {"a repeated start reads anew", mail_of_fields(code_of({}, first_try, code_of({}, values_with()))), true, 7,
+         "Valley Game"},
+        {"a cut code lacks its folder", mail_of_fields(code_of({}, short_values, {})), false, 7, ""},
+        {"manager id 0", mail_of_fields(code_of({}, values_with(14, "0"))), false, 0, "Valley Game"},
+        {"manager id not a number", mail_of_fields(code_of({}, values_with(14, "x7"))), false, 0, "Valley Game"},
+        {"manager id from leading digits", mail_of_fields(code_of({}, values_with(14, "12ab"))), true, 12,
+         "Valley Game"},
+        {"no address", mail_of_fields(code_of({}, values_with(1, ""))), false, 7, "Valley Game"},
+        {"an address not on the web", mail_of_fields(code_of({}, values_with(1, "file:///etc"))), false, 7,
+         "Valley Game"},
+        {"an ftp address", mail_of_fields(code_of({}, values_with(1, "ftp://files.example.org"))), false, 7,
+         "Valley Game"},
+        {"a secure address", mail_of_fields(code_of({}, values_with(1, "https://files.example.org"))), true, 7,
+         "Valley Game"},
+        {"no archive name", mail_of_fields(code_of({}, values_with(2, ""))), false, 7, "Valley Game"},
+        {"an archive in a folder", mail_of_fields(code_of({}, values_with(2, "up/Valley"))), false, 7, "Valley Game"},
+        {"an archive a step up", mail_of_fields(code_of({}, values_with(2, "../Valley"))), false, 7, "Valley Game"},
+        {"a folder a step up", mail_of_fields(code_of({}, values_with(16, "../x"))), false, 7, "../x"},
+        {"an absolute folder", mail_of_fields(code_of({}, values_with(16, "/tmp/x"))), false, 7, "/tmp/x"},
+        {"a folder with its ending", mail_of_fields(code_of({}, values_with(16, "Valley.lg"))), true, 7, "Valley.lg"},
+        {"a folder that is only the ending", mail_of_fields(code_of({}, values_with(16, ".lg"))), false, 7, ".lg"},
+        {"a damaged code", "==========\n!!not base64!!\n==========", false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QUICK_START_CODE code;
+        EXPECT_EQ(parse_quick_start(c.text, &code), c.usable);
+        EXPECT_EQ(code.manager_id, c.manager_id);
+        EXPECT_EQ(code.folder, c.folder);
+        ASSERT_EQ(code.connection.size(), 13u);
+    }
+    QUICK_START_CODE code;
+    ASSERT_TRUE(parse_quick_start(good, &code));
+    EXPECT_EQ(code.url, "http://files.example.org/league");
+    EXPECT_EQ(code.archive, "Valley");
+    EXPECT_STREQ(code.manager_password.c_str(), "secret");
+    const std::vector<std::string> all = values_with();
+    EXPECT_EQ(code.connection, std::vector<std::string>(all.begin(), all.begin() + 13));
+}
+
+TEST_F(QuickJoin, TheMailWritersCodeReadsBack)
+{
+    QUICK_START_SECRETS secrets;
+    secrets.include_manager_password = true;
+    secrets.manager_password.set("pa ss");
+    world.ftp_team_file_upload.host.set("ftp.example.org");
+    world.ftp_team_file_upload.port = 2121;
+    world.ftp_team_file_upload.use_ftp = true;
+    QUICK_START_CODE code;
+    ASSERT_TRUE(parse_quick_start(mail("Valley Game", secrets), &code));
+    const std::vector<std::string> written = quick_start_fields(world, "Valley Game", manager, secrets);
+    EXPECT_EQ(code.connection, std::vector<std::string>(written.begin() + 1, written.begin() + 14));
+    EXPECT_EQ(code.manager_id, 3);
+    EXPECT_STREQ(code.manager_password.c_str(), "pa ss");
+    EXPECT_EQ(code.folder, "Valley Game");
+}
 
 TEST_F(QuickJoin, ACodeBecomesAnUnpackedLeagueThatIsLoadedNext)
 {
@@ -145,6 +269,42 @@ TEST_F(QuickJoin, WhatGivesNoLeagueIsRefusedAndRequestsNothing)
         << "a failed download leaves no archive";
     EXPECT_FALSE(fs::exists(root / "elsewhere.lg"));
     EXPECT_FALSE(fs::exists(root / "saved" / "Valley Game.lg" / "world.dat"));
+}
+
+TEST_F(QuickJoin, AnArchiveThatWouldLeaveTheFolderOrFillTheDiskIsRefused)
+{
+    const struct {
+        const char* why;
+        const char* archive;
+        int64_t unpack_limit;
+    } cases[] = {
+        {"an entry a step up", "Climbing", DEFAULT_TAR_UNPACK_LIMIT},
+        {"more bytes than the cap", "Valley", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        tar_unpack_limit = c.unpack_limit;
+        world.ftp_league_file_download.league_file_name.set(c.archive);
+        KELM_STRING error;
+        EXPECT_FALSE(quick_join_online_league(mail("Valley Game").c_str(), &error));
+        EXPECT_STREQ(error.c_str(), "Error: could not unpack files from archive.");
+        EXPECT_TRUE(get_request_load_game().is_empty());
+        EXPECT_EQ(pending_quick_join().manager_id, -1);
+        // What was downloaded stays; nothing reached the league or the
+        // saved games folder.
+        const std::string tar_name = std::string(c.archive) + ".tar";
+        EXPECT_TRUE(fs::exists(root / "saved" / "Valley Game.lg" / "import_export" / tar_name));
+        EXPECT_FALSE(fs::exists(root / "saved" / "Valley Game.lg" / "world.dat"));
+        EXPECT_FALSE(fs::exists(root / "saved" / "world.dat"));
+        fs::remove_all(root / "saved" / "Valley Game.lg");
+    }
+    // Under the cap the same archive joins.
+    tar_unpack_limit = 9;
+    world.ftp_league_file_download.league_file_name.set("Valley");
+    KELM_STRING error;
+    EXPECT_TRUE(quick_join_online_league(mail("Valley Game").c_str(), &error)) << error.c_str();
+    EXPECT_TRUE(fs::exists(root / "saved" / "Valley Game.lg" / "import_export" / "Valley.tar"));
+    EXPECT_STREQ(get_request_load_game().c_str(), "Valley Game.lg");
 }
 
 }  // namespace
