@@ -6,7 +6,6 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/newgame/fictional_league.h"
 #include "model/newgame/league_wizard.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/running_game_leagues.h"
