@@ -250,6 +250,7 @@ void WIZARD_DIALOG::build_page(WIZARD_PAGE page)
     case WIZARD_PAGE::PICTURES: build_pictures_page(); return;
     case WIZARD_PAGE::STRUCTURE: build_structure_page(); return;
     case WIZARD_PAGE::MINOR_LEAGUES: build_minor_leagues_page(); return;
+    case WIZARD_PAGE::NAMES: build_names_page(); return;
     case WIZARD_PAGE::FINAL:
         if (on_game_being_created())
             build_manager_page();
@@ -332,8 +333,8 @@ void WIZARD_DIALOG::build_confirmation_page()
     add_paragraph(road == WIZARD_ROAD_TEMPLATE ? TEMPLATE_ADDED_TEXT : LEAGUE_READY_TEXT, SECTION_GAP);
 }
 
-// Least version: the names, draft, schedule and historical pages are not
-// built yet; their steps say so and leave the
+// Least version: the draft, schedule and historical pages are not built
+// yet; their steps say so and leave the
 // league as its builder made it, and NEXT goes on.
 void WIZARD_DIALOG::build_not_built_page()
 {
@@ -406,7 +407,8 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
         return WM_RESULT_REMOVE_POPUP;
     default: break;
     }
-    if (handle_structure_control(control, code) || handle_minor_level(control, code))
+    if (handle_structure_control(control, code) || handle_minor_level(control, code) ||
+        handle_names_control(control, code))
         return 0;
     handle_page_control(control, code);
     return 0;

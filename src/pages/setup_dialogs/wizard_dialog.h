@@ -60,6 +60,23 @@ enum WIZARD_CODE : int32_t {
     WIZARD_CODE_DIVISIONS_SECOND = 29,
     WIZARD_CODE_TEAMS_FIRST = 50,
     WIZARD_CODE_TEAMS_SECOND = 101,
+    // The names page: the league's nation and region, its texts, each
+    // sub-league's and division's, then 10000, 20000, 30000 and 50000 + a
+    // team id for the team's name, nickname, abbreviation and nation.
+    WIZARD_CODE_LEAGUE_NATION = 26,
+    WIZARD_CODE_LEAGUE_REGION = 1074,
+    WIZARD_CODE_LEAGUE_NAME = 200,
+    WIZARD_CODE_LEAGUE_ABBR = 400,
+    WIZARD_CODE_SUB_LEAGUE_NAME = 201,  // and 202
+    WIZARD_CODE_SUB_LEAGUE_ABBR = 401,  // and 402
+    WIZARD_CODE_DIVISION_NAME_FIRST = 250,
+    WIZARD_CODE_DIVISION_NAME_SECOND = 301,
+    WIZARD_CODE_TEAM_NAME = 10000,
+    WIZARD_CODE_TEAM_NICKNAME = 20000,
+    WIZARD_CODE_TEAM_ABBR = 30000,
+    WIZARD_CODE_TEAM_NATION = 50000,
+    WIZARD_CODE_RANDOM_CITIES = 505,
+    WIZARD_CODE_RANDOM_NICKNAMES = 506,
     // 70000 + a minor-league level from 2 to 6: its box.
     WIZARD_CODE_MINOR_LEVEL = 70000,
     WIZARD_CODE_PLAYER_PICTURES = 4080,
@@ -186,6 +203,7 @@ private:
     int32_t build_universe_form(int32_t top);  // wizard_manager_page.cpp
     void build_structure_page();               // wizard_structure_page.cpp
     void build_minor_leagues_page();           // wizard_minor_leagues_page.cpp
+    void build_names_page();                   // wizard_names_page.cpp
 
     // ---- Acting.
     int32_t next();
@@ -202,5 +220,6 @@ private:
     void start_fictional_league();                           // wizard_structure_page.cpp
     bool handle_structure_control(WM_SCREEN_OBJECT* control, int32_t code);  // wizard_structure_page.cpp
     bool handle_minor_level(WM_SCREEN_OBJECT* control, int32_t code);        // wizard_minor_leagues_page.cpp
+    bool handle_names_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_names_page.cpp
     void add_minor_leagues();                                // wizard_minor_leagues_page.cpp
 };

@@ -746,4 +746,126 @@ TEST_F(WizardDialog, NextOnTheMinorLeaguePageAddsTheCheckedLevels)
     }
 }
 
+TEST_F(WizardDialog, TheNamesPageShowsEveryNameOfTheLeagueAtEachTextSize)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_names"}, std::pair{2, "wizard_names_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+        creation_database->world->nations_sorted_by_id = 1;
+        press_next(wizard);
+        ASSERT_EQ(wizard->step, 2);
+        EXPECT_EQ(creation_database->world->nations_sorted_by_id, 0) << "the list sorted the nations by name";
+        EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_NAME + 1), nullptr);
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// Each edit writes its text into the model at once; a team name that is a
+// city of the team's nation moves the team there, any other leaves it
+// without a city.
+TEST_F(WizardDialog, NameEditsReachTheLeagueAndItsTeams)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+    press_next(wizard);
+    LEAGUE* league = creation_database->world->get_league(wizard->league_id);
+    ASSERT_NE(league, nullptr);
+    const int32_t team_id = league->get_division(1, 1)->get_team_id(0);
+    TEAM* team = creation_database->get_team(team_id);
+    ASSERT_NE(team, nullptr);
+    // The home city of another team of the league, of the same nation.
+    const TEAM* neighbour = creation_database->get_team(league->get_division(0, 0)->get_team_id(0));
+    ASSERT_NE(neighbour, nullptr);
+    const CITY* city = creation_database->world->find_city_by_id(neighbour->city_id);
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(neighbour->nation_id, team->nation_id);
+    const std::string city_name = city->name.c_str();
+    type_into(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_LEAGUE_NAME), "Lakeshore League");
+    EXPECT_STREQ(league->name.c_str(), "Lakeshore League");
+    struct CASE {
+        int32_t code;
+        const char* text;
+        const KELM_STRING* changed;
+    };
+    const CASE cases[] = {
+        {WIZARD_CODE_LEAGUE_ABBR, "LL", &league->abbr},
+        {WIZARD_CODE_SUB_LEAGUE_NAME + 1, "Eastern Circuit", &league->get_sub_league(1)->name},
+        {WIZARD_CODE_SUB_LEAGUE_ABBR, "WC", &league->get_sub_league(0)->abbr},
+        {WIZARD_CODE_DIVISION_NAME_SECOND + 1, "Coastal", &league->get_division(1, 1)->name},
+        {WIZARD_CODE_TEAM_NICKNAME + team_id, "Herons", &team->nickname},
+        {WIZARD_CODE_TEAM_ABBR + team_id, "HER", &team->abbr},
+        {WIZARD_CODE_TEAM_NAME + team_id, city_name.c_str(), &team->name},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto* field = control<WM_TEXT_EDIT>(wizard, c.code);
+        ASSERT_NE(field, nullptr);
+        field->set_text(c.text);
+        WIZARD_DIALOG::handle_callback(field, wizard, c.code);
+        EXPECT_STREQ(c.changed->c_str(), c.text);
+    }
+    EXPECT_EQ(team->city_id, neighbour->city_id);
+    auto* field = control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_TEAM_NAME + team_id);
+    ASSERT_NE(field, nullptr);
+    field->set_text("Nowhere Springs");
+    WIZARD_DIALOG::handle_callback(field, wizard, WIZARD_CODE_TEAM_NAME + team_id);
+    EXPECT_STREQ(team->name.c_str(), "Nowhere Springs");
+    EXPECT_EQ(team->city_id, 0);
+}
+
+// A region of nations gives the league and every team one of them and no
+// foreigners; no region gives a third of foreigners and keeps the nation.
+TEST_F(WizardDialog, TheRegionListMovesTheLeagueAndSetsItsForeignerShare)
+{
+    WORLD* world = creation_database->world;
+    auto* region = new REGION;
+    region->id = 9;
+    region->name.set("Great North");
+    ASSERT_TRUE(world->add_region(region));
+    NATION* canada = nullptr;
+    for (int32_t i = 0; i < world->nations.count; ++i)
+        if (NATION* nation = world->get_nation_at(i); nation && !nation->this_is_the_usa)
+            canada = nation;
+    ASSERT_NE(canada, nullptr);
+    region->nations.add(canada);
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+    press_next(wizard);
+    struct CASE {
+        int32_t region;
+        int32_t foreigners;
+    };
+    for (const CASE& c : {CASE{9, 0}, CASE{0, 30}}) {
+        SCOPED_TRACE(c.region);
+        choose(wizard, WIZARD_CODE_LEAGUE_REGION, c.region);
+        const LEAGUE* league = world->get_league(wizard->league_id);
+        ASSERT_NE(league, nullptr);
+        EXPECT_EQ(league->region_id, c.region);
+        EXPECT_EQ(league->nation_id, canada->id);
+        EXPECT_EQ(league->foreigner_percentage, c.foreigners);
+        for (const auto& [id, nickname] : nicknames(wizard->league_id))
+            EXPECT_EQ(creation_database->get_team(id)->nation_id, canada->id) << nickname;
+        ASSERT_NE(list_of(wizard, WIZARD_CODE_LEAGUE_REGION), nullptr);
+        EXPECT_EQ(list_of(wizard, WIZARD_CODE_LEAGUE_REGION)->selected_value, c.region);
+    }
+}
+
+// The second sub-league's pair of edits comes only with a second
+// sub-league.
+TEST_F(WizardDialog, OneSubLeagueShowsOnePairOfSubLeagueEdits)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+    choose(wizard, WIZARD_CODE_STRUCTURE, 4);
+    press_next(wizard);
+    EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_NAME), nullptr);
+    EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_ABBR), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_NAME + 1), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_ABBR + 1), nullptr);
+    EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_DIVISION_NAME_FIRST + 1), nullptr);
+}
+
 }  // namespace
