@@ -195,6 +195,7 @@ void WIZARD_DIALOG::clear_content()
 {
     birth_date_selector = nullptr;
     start_year_field = nullptr;
+    draft_date_selector = nullptr;
     if (!content)
         return;
     while (!content->children.empty())
@@ -251,6 +252,7 @@ void WIZARD_DIALOG::build_page(WIZARD_PAGE page)
     case WIZARD_PAGE::STRUCTURE: build_structure_page(); return;
     case WIZARD_PAGE::MINOR_LEAGUES: build_minor_leagues_page(); return;
     case WIZARD_PAGE::NAMES: build_names_page(); return;
+    case WIZARD_PAGE::DRAFT_OPTIONS: build_draft_page(); return;
     case WIZARD_PAGE::FINAL:
         if (on_game_being_created())
             build_manager_page();
@@ -333,8 +335,7 @@ void WIZARD_DIALOG::build_confirmation_page()
     add_paragraph(road == WIZARD_ROAD_TEMPLATE ? TEMPLATE_ADDED_TEXT : LEAGUE_READY_TEXT, SECTION_GAP);
 }
 
-// Least version: the draft, schedule and historical pages are not built
-// yet; their steps say so and leave the
+// Least version: the schedule and historical pages are not built yet; their steps say so and leave the
 // league as its builder made it, and NEXT goes on.
 void WIZARD_DIALOG::build_not_built_page()
 {
@@ -395,7 +396,8 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
         }
         return 0;
     case WIZARD_CODE_CANCEL: return ask_to_cancel();
-    case WIZARD_CODE_KEEP_LEAGUE: return WM_RESULT_REMOVE_POPUP;
+    case WIZARD_CODE_KEEP_LEAGUE:
+    case WIZARD_CODE_EARLY_DRAFT_OK: return WM_RESULT_REMOVE_POPUP;
     case WIZARD_CODE_DISCARD:
         discard_league();
         return WM_RESULT_CLOSE_DIALOGS;
@@ -408,7 +410,7 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
     default: break;
     }
     if (handle_structure_control(control, code) || handle_minor_level(control, code) ||
-        handle_names_control(control, code))
+        handle_names_control(control, code) || handle_draft_control(control, code))
         return 0;
     handle_page_control(control, code);
     return 0;

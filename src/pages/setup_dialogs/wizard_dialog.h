@@ -77,6 +77,14 @@ enum WIZARD_CODE : int32_t {
     WIZARD_CODE_TEAM_NATION = 50000,
     WIZARD_CODE_RANDOM_CITIES = 505,
     WIZARD_CODE_RANDOM_NICKNAMES = 506,
+    // The draft page.
+    WIZARD_CODE_STANDARD_SEASON = 6050,
+    WIZARD_CODE_INAUGURAL_DRAFT = 6030,
+    WIZARD_CODE_AMATEUR_DRAFT = 1009,
+    WIZARD_CODE_DRAFT_DATE = 1010,
+    WIZARD_CODE_DRAFT_ROUNDS = 1011,
+    WIZARD_CODE_IMPORT_ROOKIES = 1048,
+    WIZARD_CODE_EARLY_DRAFT_OK = 6015,  // "OK" of the box on a draft before March
     // 70000 + a minor-league level from 2 to 6: its box.
     WIZARD_CODE_MINOR_LEVEL = 70000,
     WIZARD_CODE_PLAYER_PICTURES = 4080,
@@ -179,6 +187,7 @@ public:
     bool minor_levels[WIZARD_MINOR_LEVELS] = {true, true, true, true, true};
     DATE_SELECTOR* birth_date_selector = nullptr;  // in the content
     WM_TEXT_EDIT* start_year_field = nullptr;      // in the content
+    DATE_SELECTOR* draft_date_selector = nullptr;  // in the content
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* control, int32_t code);
@@ -204,6 +213,9 @@ private:
     void build_structure_page();               // wizard_structure_page.cpp
     void build_minor_leagues_page();           // wizard_minor_leagues_page.cpp
     void build_names_page();                   // wizard_names_page.cpp
+    void build_draft_page();                   // wizard_draft_page.cpp
+    // A check box of the column at the top; the bottom it reaches.
+    int32_t add_check_box(const char* caption, bool on, int32_t code, int32_t top);  // wizard_draft_page.cpp
 
     // ---- Acting.
     int32_t next();
@@ -221,5 +233,7 @@ private:
     bool handle_structure_control(WM_SCREEN_OBJECT* control, int32_t code);  // wizard_structure_page.cpp
     bool handle_minor_level(WM_SCREEN_OBJECT* control, int32_t code);        // wizard_minor_leagues_page.cpp
     bool handle_names_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_names_page.cpp
+    bool handle_draft_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_draft_page.cpp
+    void show_early_draft_box();                                             // wizard_draft_page.cpp
     void add_minor_leagues();                                // wizard_minor_leagues_page.cpp
 };

@@ -31,6 +31,7 @@
 #include "ui/framework/display_settings.h"
 #include "ui/framework/message_box.h"
 #include "ui/help/help_page.h"
+#include "ui/framework/date_selector.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
@@ -866,6 +867,78 @@ TEST_F(WizardDialog, OneSubLeagueShowsOnePairOfSubLeagueEdits)
     EXPECT_EQ(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_NAME + 1), nullptr);
     EXPECT_EQ(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_ABBR + 1), nullptr);
     EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_DIVISION_NAME_FIRST + 1), nullptr);
+}
+
+TEST_F(WizardDialog, TheDraftPageShowsTheSeasonAndBothDraftsAtEachTextSize)
+{
+    // A preset league comes once: each text size takes its own.
+    for (auto [size, name, preset] :
+         {std::tuple{0, "wizard_draft", 6029}, std::tuple{2, "wizard_draft_f2", 6026}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+        click_code(wizard, preset);
+        press_next(wizard);
+        ASSERT_EQ(wizard->step, 3);
+        WM_LIST_BOX* seasons = list_of(wizard, WIZARD_CODE_STANDARD_SEASON);
+        ASSERT_NE(seasons, nullptr);
+        EXPECT_EQ(seasons->item_count, 2013 - 1871 + 1);
+        EXPECT_NE(wizard->draft_date_selector, nullptr);
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// Each control writes into the league; the amateur draft's date and rounds
+// come only with the draft, and a date before March moves to March with a
+// box that says so.
+TEST_F(WizardDialog, DraftControlsReachTheLeague)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);
+    press_next(wizard);
+    LEAGUE* league = creation_database->world->get_league(wizard->league_id);
+    ASSERT_NE(league, nullptr);
+    league->auto_adjust_totals_modifiers = 0;
+    choose(wizard, WIZARD_CODE_STANDARD_SEASON, 1905);
+    EXPECT_EQ(league->historical_year, 1905);
+    EXPECT_EQ(league->auto_adjust_totals_modifiers, 1);
+    choose(wizard, WIZARD_CODE_DRAFT_ROUNDS, 12);
+    EXPECT_EQ(league->rules_amateur_draft_rounds, 12);
+    EXPECT_EQ(league->draft_generate_rounds, 13);
+
+    const bool inaugural = league->start_fantasy_draft != 0;
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_INAUGURAL_DRAFT));
+    frames(2);
+    EXPECT_EQ(league->start_fantasy_draft != 0, !inaugural);
+    EXPECT_EQ(league->next_draft_type, inaugural ? 0 : 1);
+
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_AMATEUR_DRAFT));
+        frames(3);
+        EXPECT_EQ(league->rules_amateur_draft != 0, held);
+        EXPECT_EQ(wizard->draft_date_selector != nullptr, held);
+        EXPECT_EQ(list_of(wizard, WIZARD_CODE_DRAFT_ROUNDS) != nullptr, held);
+    }
+
+    ASSERT_NE(wizard->draft_date_selector, nullptr);
+    CALENDAR_DATE early;
+    early.set_date(2, creation_database->world->settings.starting_year, 15);
+    wizard->draft_date_selector->set_date(early);
+    WIZARD_DIALOG::handle_callback(wizard->draft_date_selector, wizard, WIZARD_CODE_DRAFT_DATE);
+    frames(2);
+    EXPECT_EQ(league->draft_date.month, 3);
+    EXPECT_EQ(league->draft_date.day, 15);
+    MESSAGE_BOX* box = shown_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Information");
+    press_dialog_button(box, "OK");
+    EXPECT_EQ(shown_wizard(), wizard);
+    ASSERT_NE(wizard->draft_date_selector, nullptr);
+    EXPECT_EQ(wizard->draft_date_selector->date.month, 3) << "the page shows the date taken";
 }
 
 }  // namespace
