@@ -155,6 +155,10 @@ bool move_league_to_region(DATABASE* database, int32_t league_id, int32_t region
     if (region_id != 0 && !world->get_region(region_id))
         return fail(error, "There is no such region; nothing was changed.");
     league->region_id = region_id;
+    // A league of a region draws its players from that region alone; a
+    // league of one nation takes a share of foreigners. The share is set
+    // before the origins, which read it.
+    league->foreigner_percentage = region_id != 0 ? 0 : 30;
     if (region_id != 0) {
         PTRARRAY nations;
         world->get_nations_of_region(&nations, region_id);

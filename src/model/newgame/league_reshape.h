@@ -40,7 +40,8 @@ bool reshape_fictional_league(DATABASE* database, int32_t league_id, const NEW_G
 bool move_league_to_nation(DATABASE* database, int32_t league_id, int32_t nation_id, const char** error = nullptr);
 
 // The league's home region becomes the region (0: none); with a region that
-// has nations one of them is drawn as the league's nation; every club takes
+// has nations one of them is drawn as the league's nation; its share of
+// foreigners becomes 0 with a region, 30 without; every club takes
 // the league's nation and a new home city; the player origins are rebuilt.
 // False, nothing changed, for no database, a league or region that is not
 // there.

@@ -249,6 +249,32 @@ TEST_F(LeagueReshape, ARegionDrawsOneOfItsNationsAndTheClubsMoveIntoIt)
     }
 }
 
+// A league of a region takes no foreigners and its origins no random
+// share; back without a region, a third of its players may come from
+// abroad, and the nation stays.
+TEST_F(LeagueReshape, TheForeignerShareFollowsTheRegion)
+{
+    auto* region = new REGION;
+    region->id = 6;
+    region->name.set("One Land");
+    ASSERT_TRUE(database->world->add_region(region));
+    region->nations.add(other);
+    struct CASE {
+        int32_t region;
+        int32_t foreigners;
+    };
+    const CASE cases[] = {{6, 0}, {0, 30}, {6, 0}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.region);
+        fbl()->foreigner_percentage = 17;
+        ASSERT_TRUE(move_league_to_region(database, fbl_id, c.region));
+        EXPECT_EQ(fbl()->foreigner_percentage, c.foreigners);
+        EXPECT_EQ(fbl()->nation_id, other->id);
+        for (const TEAM* team : clubs(*fbl()))
+            EXPECT_EQ(team->nation_id, other->id) << team->team_id;
+    }
+}
+
 TEST_F(LeagueReshape, MovesRefuseWhatIsNotThere)
 {
     const int32_t nation_before = fbl()->nation_id;

@@ -85,7 +85,10 @@ void set_wizard_minor_league_rules(LEAGUE* major, bool minor_league_created)
         return;
     const bool on = minor_league_created;
     major->rules_secondary_roster_limit = on ? 40 : 0;
-    major->rules_expanded_roster_limit = on ? 40 : 0;
+    // Without minor leagues the expanded roster still applies in September:
+    // it is kept, not zeroed.
+    if (on)
+        major->rules_expanded_roster_limit = 40;
     major->rules_waiver_period_length = on ? 3 : 0;
     major->rules_minor_league_options = on ? 1 : 0;
     major->rules_rule_5 = on ? 1 : 0;

@@ -10,7 +10,8 @@ class LEAGUE;
 // The wizard's minor-league step: with a minor league created the major
 // league keeps a 40-man roster (secondary and expanded limits 40), waivers
 // of 3 days, options, the Rule 5 draft, a designation period of 10 days and
-// minor-league free agency after 6 years; without one all seven are off.
+// minor-league free agency after 6 years; without one the other six are off
+// and the expanded limit is kept.
 void set_wizard_minor_league_rules(LEAGUE* major, bool minor_league_created);
 
 // The wizard's last step for a league it built in the running game: the

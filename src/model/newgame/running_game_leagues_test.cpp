@@ -44,7 +44,7 @@ TEST_F(RunningGameLeagues, TheWizardSetsTheSevenRulesByWhetherAMinorLeagueCame)
         bool created;
         int secondary, expanded, waivers, options, rule_5, dfa, fa_years;
     };
-    const CASE cases[] = {{true, 40, 40, 3, 1, 1, 10, 6}, {false, 0, 0, 0, 0, 0, 0, 0}};
+    const CASE cases[] = {{true, 40, 40, 3, 1, 1, 10, 6}, {false, 0, 7, 0, 0, 0, 0, 0}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.created);
         league->rules_secondary_roster_limit = 7;

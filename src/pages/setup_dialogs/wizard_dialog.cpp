@@ -6,7 +6,6 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
-#include "model/newgame/fictional_league.h"
 #include "model/newgame/league_wizard.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/running_game_leagues.h"
@@ -196,6 +195,7 @@ void WIZARD_DIALOG::clear_content()
 {
     birth_date_selector = nullptr;
     start_year_field = nullptr;
+    draft_date_selector = nullptr;
     if (!content)
         return;
     while (!content->children.empty())
@@ -249,6 +249,10 @@ void WIZARD_DIALOG::build_page(WIZARD_PAGE page)
     case WIZARD_PAGE::WELCOME: build_welcome_page(); return;
     case WIZARD_PAGE::PRESETS: build_presets_page(); return;
     case WIZARD_PAGE::PICTURES: build_pictures_page(); return;
+    case WIZARD_PAGE::STRUCTURE: build_structure_page(); return;
+    case WIZARD_PAGE::MINOR_LEAGUES: build_minor_leagues_page(); return;
+    case WIZARD_PAGE::NAMES: build_names_page(); return;
+    case WIZARD_PAGE::DRAFT_OPTIONS: build_draft_page(); return;
     case WIZARD_PAGE::FINAL:
         if (on_game_being_created())
             build_manager_page();
@@ -331,8 +335,7 @@ void WIZARD_DIALOG::build_confirmation_page()
     add_paragraph(road == WIZARD_ROAD_TEMPLATE ? TEMPLATE_ADDED_TEXT : LEAGUE_READY_TEXT, SECTION_GAP);
 }
 
-// Least version: the names, structure, minor leagues, draft, schedule and
-// historical pages are not built yet; their steps say so and leave the
+// Least version: the schedule and historical pages are not built yet; their steps say so and leave the
 // league as its builder made it, and NEXT goes on.
 void WIZARD_DIALOG::build_not_built_page()
 {
@@ -378,11 +381,7 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
         road = WIZARD_ROAD_FICTIONAL;
         step = 1;
         rebuild_requested = true;
-        NEW_GAME_COUNTS counts;
-        counts.reset_to_defaults();
-        const int32_t made = create_fictional_league(database, &counts, 0, 1, 0, nullptr);
-        if (made > 0)
-            league_id = made;
+        start_fictional_league();
         return 0;
     }
     case WIZARD_CODE_ALWAYS_OPEN:
@@ -397,7 +396,8 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
         }
         return 0;
     case WIZARD_CODE_CANCEL: return ask_to_cancel();
-    case WIZARD_CODE_KEEP_LEAGUE: return WM_RESULT_REMOVE_POPUP;
+    case WIZARD_CODE_KEEP_LEAGUE:
+    case WIZARD_CODE_EARLY_DRAFT_OK: return WM_RESULT_REMOVE_POPUP;
     case WIZARD_CODE_DISCARD:
         discard_league();
         return WM_RESULT_CLOSE_DIALOGS;
@@ -409,6 +409,9 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
         return WM_RESULT_REMOVE_POPUP;
     default: break;
     }
+    if (handle_structure_control(control, code) || handle_minor_level(control, code) ||
+        handle_names_control(control, code) || handle_draft_control(control, code))
+        return 0;
     handle_page_control(control, code);
     return 0;
 }
@@ -417,8 +420,10 @@ int32_t WIZARD_DIALOG::next()
 {
     if (is_last_step(road, step))
         return finish();
-    // Least version: the historical import and the fictional road's minor
-    // leagues are not built; NEXT moves on.
+    const WIZARD_STEP* shown = current_step();
+    if (shown && shown->page == WIZARD_PAGE::MINOR_LEAGUES)
+        add_minor_leagues();
+    // Least version: the historical import is not built; NEXT moves on.
     ++step;
     rebuild_requested = true;
     return 0;

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "model/newgame/new_game.h"
+#include "model/newgame/wizard_structure.h"
 #include "platform/kelm_string.h"
 #include "ui/framework/dialog_base.h"
 
@@ -49,6 +51,42 @@ enum WIZARD_CODE : int32_t {
     WIZARD_CODE_PRESET_FIRST = 6020,  // the ten preset buttons, 6020 to 6029
     WIZARD_CODE_PRESET_LAST = 6029,
     WIZARD_CODE_AUTO_SAVE = 6059,
+    // The fictional league's structure: the list of structures, the number
+    // of sub-leagues, each sub-league's divisions, and 50 + a division of
+    // sub-league 1 or 101 + a division of sub-league 2 its teams.
+    WIZARD_CODE_STRUCTURE = 6042,
+    WIZARD_CODE_SUB_LEAGUES = 27,
+    WIZARD_CODE_DIVISIONS_FIRST = 28,
+    WIZARD_CODE_DIVISIONS_SECOND = 29,
+    WIZARD_CODE_TEAMS_FIRST = 50,
+    WIZARD_CODE_TEAMS_SECOND = 101,
+    // The names page: the league's nation and region, its texts, each
+    // sub-league's and division's, then 10000, 20000, 30000 and 50000 + a
+    // team id for the team's name, nickname, abbreviation and nation.
+    WIZARD_CODE_LEAGUE_NATION = 26,
+    WIZARD_CODE_LEAGUE_REGION = 1074,
+    WIZARD_CODE_LEAGUE_NAME = 200,
+    WIZARD_CODE_LEAGUE_ABBR = 400,
+    WIZARD_CODE_SUB_LEAGUE_NAME = 201,  // and 202
+    WIZARD_CODE_SUB_LEAGUE_ABBR = 401,  // and 402
+    WIZARD_CODE_DIVISION_NAME_FIRST = 250,
+    WIZARD_CODE_DIVISION_NAME_SECOND = 301,
+    WIZARD_CODE_TEAM_NAME = 10000,
+    WIZARD_CODE_TEAM_NICKNAME = 20000,
+    WIZARD_CODE_TEAM_ABBR = 30000,
+    WIZARD_CODE_TEAM_NATION = 50000,
+    WIZARD_CODE_RANDOM_CITIES = 505,
+    WIZARD_CODE_RANDOM_NICKNAMES = 506,
+    // The draft page.
+    WIZARD_CODE_STANDARD_SEASON = 6050,
+    WIZARD_CODE_INAUGURAL_DRAFT = 6030,
+    WIZARD_CODE_AMATEUR_DRAFT = 1009,
+    WIZARD_CODE_DRAFT_DATE = 1010,
+    WIZARD_CODE_DRAFT_ROUNDS = 1011,
+    WIZARD_CODE_IMPORT_ROOKIES = 1048,
+    WIZARD_CODE_EARLY_DRAFT_OK = 6015,  // "OK" of the box on a draft before March
+    // 70000 + a minor-league level from 2 to 6: its box.
+    WIZARD_CODE_MINOR_LEVEL = 70000,
     WIZARD_CODE_PLAYER_PICTURES = 4080,
     WIZARD_CODE_CREATE_PICTURES = 4081,
     WIZARD_CODE_UPDATE_PICTURES = 4082,
@@ -141,8 +179,15 @@ public:
     HUMAN_MANAGER* manager = nullptr;  // the database's
     KELM_STRING first_name{"Jim"};
     KELM_STRING last_name{"Unknown"};
+    // The fictional league's structure as the lists show it, the list value
+    // of the structure picked (WIZARD_NO_STRUCTURE once edited by hand), and
+    // the minor-league levels 2 to 6 to add.
+    NEW_GAME_COUNTS structure;
+    int32_t predefined_structure = WIZARD_FIRST_STRUCTURE;
+    bool minor_levels[WIZARD_MINOR_LEVELS] = {true, true, true, true, true};
     DATE_SELECTOR* birth_date_selector = nullptr;  // in the content
     WM_TEXT_EDIT* start_year_field = nullptr;      // in the content
+    DATE_SELECTOR* draft_date_selector = nullptr;  // in the content
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* control, int32_t code);
@@ -165,6 +210,12 @@ private:
     int32_t build_manager_form(int32_t top);   // wizard_manager_page.cpp
     int32_t build_team_menu(int32_t top);      // wizard_manager_page.cpp
     int32_t build_universe_form(int32_t top);  // wizard_manager_page.cpp
+    void build_structure_page();               // wizard_structure_page.cpp
+    void build_minor_leagues_page();           // wizard_minor_leagues_page.cpp
+    void build_names_page();                   // wizard_names_page.cpp
+    void build_draft_page();                   // wizard_draft_page.cpp
+    // A check box of the column at the top; the bottom it reaches.
+    int32_t add_check_box(const char* caption, bool on, int32_t code, int32_t top);  // wizard_draft_page.cpp
 
     // ---- Acting.
     int32_t next();
@@ -178,4 +229,11 @@ private:
     bool handle_page_control(WM_SCREEN_OBJECT* control, int32_t code);  // wizard_manager_page.cpp
     void commit_start_year();                                // wizard_manager_page.cpp
     void find_or_make_manager();                             // wizard_manager_page.cpp
+    void start_fictional_league();                           // wizard_structure_page.cpp
+    bool handle_structure_control(WM_SCREEN_OBJECT* control, int32_t code);  // wizard_structure_page.cpp
+    bool handle_minor_level(WM_SCREEN_OBJECT* control, int32_t code);        // wizard_minor_leagues_page.cpp
+    bool handle_names_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_names_page.cpp
+    bool handle_draft_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_draft_page.cpp
+    void show_early_draft_box();                                             // wizard_draft_page.cpp
+    void add_minor_leagues();                                // wizard_minor_leagues_page.cpp
 };

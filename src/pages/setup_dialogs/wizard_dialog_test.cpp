@@ -31,7 +31,9 @@
 #include "ui/framework/display_settings.h"
 #include "ui/framework/message_box.h"
 #include "ui/help/help_page.h"
+#include "ui/framework/date_selector.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -214,6 +216,47 @@ protected:
             if (const auto* team = static_cast<const TEAM*>(teams.get(i)))
                 names[team->team_id] = team->nickname.c_str();
         return names;
+    }
+
+    // The content's list that reports the code.
+    static WM_LIST_BOX* list_of(WIZARD_DIALOG* wizard, int32_t code)
+    {
+        for (WM_LIST_BOX* each : widgets<WM_LIST_BOX>(wizard))
+            if (each->code == code && each->list_user_data == wizard)
+                return each;
+        return nullptr;
+    }
+    // The value chosen in the list as a user would, then the rebuild.
+    void choose(WIZARD_DIALOG* wizard, int32_t code, int32_t value)
+    {
+        WM_LIST_BOX* list = list_of(wizard, code);
+        ASSERT_NE(list, nullptr) << code;
+        list->select_by_value(value, false);
+        frames(3);
+    }
+    // Each sub-league's divisions' team counts of the league.
+    static std::vector<std::vector<int32_t>> shape_of(int32_t league_id)
+    {
+        std::vector<std::vector<int32_t>> result;
+        const LEAGUE* league = creation_database->world->get_league(league_id);
+        for (int32_t s = 0; league && s < league->sub_leagues.count; ++s) {
+            result.emplace_back();
+            for (int32_t d = 0; d < league->get_sub_league(s)->divisions.count; ++d)
+                result.back().push_back(league->get_division(s, d)->team_ids.count);
+        }
+        return result;
+    }
+    // The live leagues whose parent is the league, by level.
+    static std::map<int32_t, int32_t> minor_levels_of(int32_t league_id)
+    {
+        std::map<int32_t, int32_t> levels;
+        const WORLD* world = creation_database->world;
+        for (int32_t i = 0; i < world->leagues.count; ++i) {
+            const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+            if (league && !league->deleted && league->parent_league_id == league_id)
+                levels[league->league_level] = league->league_id;
+        }
+        return levels;
     }
 
     new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
@@ -569,6 +612,333 @@ TEST_F(WizardDialog, NamesSurviveAdvancedModeAndASecondRunEditsTheManager)
     EXPECT_STREQ(again->last_name.c_str(), "Quill") << "his own name, not the default";
     press_next(again);
     EXPECT_STREQ(manager->get_last_name().c_str(), "Quill");
+}
+
+using SHAPE = std::vector<std::vector<int32_t>>;
+
+TEST_F(WizardDialog, TheFictionalRoadStartsWithTwoSubLeaguesOfTwoDivisionsOfFour)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_structure"}, std::pair{2, "wizard_structure_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+        EXPECT_EQ(wizard->road, WIZARD_ROAD_FICTIONAL);
+        ASSERT_GT(wizard->league_id, 0);
+        EXPECT_EQ(shape_of(wizard->league_id), (SHAPE{{4, 4}, {4, 4}}));
+        WM_LIST_BOX* structures = list_of(wizard, WIZARD_CODE_STRUCTURE);
+        ASSERT_NE(structures, nullptr);
+        EXPECT_STREQ(structures->get_text(), "2 sub leagues, 2 divisions each, 16 total teams");
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_PREVIOUS));
+        EXPECT_TRUE(button_on(wizard, WIZARD_CODE_NEXT));
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// Every change builds the league again under its id; a change by hand
+// leaves the list of structures without a selection, a structure of the
+// list selects it again; one sub-league made two again copies the first.
+TEST_F(WizardDialog, StructureChangesRebuildTheLeagueUnderItsId)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+    const int32_t id = wizard->league_id;
+    ASSERT_GT(id, 0);
+    struct CASE {
+        int32_t code;
+        int32_t value;
+        SHAPE shape;
+        int32_t structure_shown;
+    };
+    const CASE cases[] = {
+        {WIZARD_CODE_TEAMS_FIRST + 0, 6, {{6, 4}, {4, 4}}, -1},
+        {WIZARD_CODE_SUB_LEAGUES, 1, {{6, 4}}, -1},
+        {WIZARD_CODE_SUB_LEAGUES, 2, {{6, 4}, {6, 4}}, -1},
+        {WIZARD_CODE_DIVISIONS_SECOND, 3, {{6, 4}, {6, 4, 4}}, -1},
+        {WIZARD_CODE_TEAMS_SECOND + 2, 9, {{6, 4}, {6, 4, 9}}, -1},
+        {WIZARD_CODE_DIVISIONS_FIRST, 1, {{6}, {6, 4, 9}}, -1},
+        {WIZARD_CODE_STRUCTURE, 4, {{4, 4}}, 4},
+        {WIZARD_CODE_STRUCTURE, 11, {{5, 5, 5}, {5, 5, 5}}, 11},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.value);
+        choose(wizard, c.code, c.value);
+        EXPECT_EQ(wizard->league_id, id);
+        EXPECT_EQ(shape_of(id), c.shape);
+        EXPECT_EQ(wizard->predefined_structure, c.structure_shown);
+        WM_LIST_BOX* structures = list_of(wizard, WIZARD_CODE_STRUCTURE);
+        ASSERT_NE(structures, nullptr);
+        if (c.structure_shown < 0)
+            EXPECT_EQ(structures->selected, -1);
+        else
+            EXPECT_EQ(structures->selected_value, c.structure_shown);
+    }
+    gs_font_size_modifier = 0;
+    choose(wizard, WIZARD_CODE_STRUCTURE, 5);
+    EXPECT_TRUE(dialog_test::snapshot("wizard_structure_one", dialog_test::rect_of(wizard)));
+}
+
+TEST_F(WizardDialog, TheMinorLeaguePageOffersFiveLevelsAtEachTextSize)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_minor_leagues"}, std::pair{2, "wizard_minor_leagues_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+        press_next(wizard);
+        press_next(wizard);
+        ASSERT_EQ(wizard->step, 3);
+        for (int32_t level = 2; level <= 6; ++level) {
+            const WM_CHECK_BOX* box = control<WM_CHECK_BOX>(wizard, WIZARD_CODE_MINOR_LEVEL + level);
+            ASSERT_NE(box, nullptr) << level;
+            EXPECT_TRUE(box->is_checked());
+        }
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// NEXT adds the levels still checked, each with the league's structure,
+// and sets the roster rules by whether any came.
+TEST_F(WizardDialog, NextOnTheMinorLeaguePageAddsTheCheckedLevels)
+{
+    struct CASE {
+        std::vector<int32_t> unchecked;
+        std::vector<int32_t> made;
+        int32_t secondary;
+        int32_t rule_5;
+    };
+    const CASE cases[] = {{{2, 3, 4, 5, 6}, {}, 0, 0}, {{3, 5}, {2, 4, 6}, 40, 1}, {{}, {2, 3, 4, 5, 6}, 40, 1}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.made.size());
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+        choose(wizard, WIZARD_CODE_DIVISIONS_FIRST, 3);
+        choose(wizard, WIZARD_CODE_TEAMS_FIRST + 2, 6);
+        const SHAPE major = shape_of(wizard->league_id);
+        ASSERT_EQ(major, (SHAPE{{4, 4, 6}, {4, 4}}));
+        press_next(wizard);
+        press_next(wizard);
+        ASSERT_EQ(wizard->step, 3);
+        LEAGUE* league = creation_database->world->get_league(wizard->league_id);
+        ASSERT_NE(league, nullptr);
+        league->rules_expanded_roster_limit = 33;
+        for (int32_t level : c.unchecked) {
+            WM_CHECK_BOX* box = control<WM_CHECK_BOX>(wizard, WIZARD_CODE_MINOR_LEVEL + level);
+            ASSERT_NE(box, nullptr) << level;
+            click_centre(box);
+            frames(1);
+            EXPECT_FALSE(box->is_checked()) << level;
+        }
+        press_next(wizard);
+        EXPECT_EQ(wizard->step, 4);
+        EXPECT_FALSE(button_on(wizard, WIZARD_CODE_PREVIOUS)) << "the minor leagues come once";
+        std::vector<int32_t> made;
+        for (auto [level, minor_id] : minor_levels_of(wizard->league_id)) {
+            made.push_back(level);
+            EXPECT_EQ(shape_of(minor_id), major) << level;
+        }
+        EXPECT_EQ(made, c.made);
+        EXPECT_EQ(league->rules_secondary_roster_limit, c.secondary);
+        EXPECT_EQ(league->rules_rule_5, c.rule_5);
+        EXPECT_EQ(league->rules_expanded_roster_limit, c.made.empty() ? 33 : 40);
+        close_popups();
+    }
+}
+
+TEST_F(WizardDialog, TheNamesPageShowsEveryNameOfTheLeagueAtEachTextSize)
+{
+    for (auto [size, name] : {std::pair{0, "wizard_names"}, std::pair{2, "wizard_names_f2"}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+        creation_database->world->nations_sorted_by_id = 1;
+        press_next(wizard);
+        ASSERT_EQ(wizard->step, 2);
+        EXPECT_EQ(creation_database->world->nations_sorted_by_id, 0) << "the list sorted the nations by name";
+        EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_NAME + 1), nullptr);
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// Each edit writes its text into the model at once; a team name that is a
+// city of the team's nation moves the team there, any other leaves it
+// without a city.
+TEST_F(WizardDialog, NameEditsReachTheLeagueAndItsTeams)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+    press_next(wizard);
+    LEAGUE* league = creation_database->world->get_league(wizard->league_id);
+    ASSERT_NE(league, nullptr);
+    const int32_t team_id = league->get_division(1, 1)->get_team_id(0);
+    TEAM* team = creation_database->get_team(team_id);
+    ASSERT_NE(team, nullptr);
+    // The home city of another team of the league, of the same nation.
+    const TEAM* neighbour = creation_database->get_team(league->get_division(0, 0)->get_team_id(0));
+    ASSERT_NE(neighbour, nullptr);
+    const CITY* city = creation_database->world->find_city_by_id(neighbour->city_id);
+    ASSERT_NE(city, nullptr);
+    ASSERT_EQ(neighbour->nation_id, team->nation_id);
+    const std::string city_name = city->name.c_str();
+    type_into(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_LEAGUE_NAME), "Lakeshore League");
+    EXPECT_STREQ(league->name.c_str(), "Lakeshore League");
+    struct CASE {
+        int32_t code;
+        const char* text;
+        const KELM_STRING* changed;
+    };
+    const CASE cases[] = {
+        {WIZARD_CODE_LEAGUE_ABBR, "LL", &league->abbr},
+        {WIZARD_CODE_SUB_LEAGUE_NAME + 1, "Eastern Circuit", &league->get_sub_league(1)->name},
+        {WIZARD_CODE_SUB_LEAGUE_ABBR, "WC", &league->get_sub_league(0)->abbr},
+        {WIZARD_CODE_DIVISION_NAME_SECOND + 1, "Coastal", &league->get_division(1, 1)->name},
+        {WIZARD_CODE_TEAM_NICKNAME + team_id, "Herons", &team->nickname},
+        {WIZARD_CODE_TEAM_ABBR + team_id, "HER", &team->abbr},
+        {WIZARD_CODE_TEAM_NAME + team_id, city_name.c_str(), &team->name},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto* field = control<WM_TEXT_EDIT>(wizard, c.code);
+        ASSERT_NE(field, nullptr);
+        field->set_text(c.text);
+        WIZARD_DIALOG::handle_callback(field, wizard, c.code);
+        EXPECT_STREQ(c.changed->c_str(), c.text);
+    }
+    EXPECT_EQ(team->city_id, neighbour->city_id);
+    auto* field = control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_TEAM_NAME + team_id);
+    ASSERT_NE(field, nullptr);
+    field->set_text("Nowhere Springs");
+    WIZARD_DIALOG::handle_callback(field, wizard, WIZARD_CODE_TEAM_NAME + team_id);
+    EXPECT_STREQ(team->name.c_str(), "Nowhere Springs");
+    EXPECT_EQ(team->city_id, 0);
+}
+
+// A region of nations gives the league and every team one of them and no
+// foreigners; no region gives a third of foreigners and keeps the nation.
+TEST_F(WizardDialog, TheRegionListMovesTheLeagueAndSetsItsForeignerShare)
+{
+    WORLD* world = creation_database->world;
+    auto* region = new REGION;
+    region->id = 9;
+    region->name.set("Great North");
+    ASSERT_TRUE(world->add_region(region));
+    NATION* canada = nullptr;
+    for (int32_t i = 0; i < world->nations.count; ++i)
+        if (NATION* nation = world->get_nation_at(i); nation && !nation->this_is_the_usa)
+            canada = nation;
+    ASSERT_NE(canada, nullptr);
+    region->nations.add(canada);
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+    press_next(wizard);
+    struct CASE {
+        int32_t region;
+        int32_t foreigners;
+    };
+    for (const CASE& c : {CASE{9, 0}, CASE{0, 30}}) {
+        SCOPED_TRACE(c.region);
+        choose(wizard, WIZARD_CODE_LEAGUE_REGION, c.region);
+        const LEAGUE* league = world->get_league(wizard->league_id);
+        ASSERT_NE(league, nullptr);
+        EXPECT_EQ(league->region_id, c.region);
+        EXPECT_EQ(league->nation_id, canada->id);
+        EXPECT_EQ(league->foreigner_percentage, c.foreigners);
+        for (const auto& [id, nickname] : nicknames(wizard->league_id))
+            EXPECT_EQ(creation_database->get_team(id)->nation_id, canada->id) << nickname;
+        ASSERT_NE(list_of(wizard, WIZARD_CODE_LEAGUE_REGION), nullptr);
+        EXPECT_EQ(list_of(wizard, WIZARD_CODE_LEAGUE_REGION)->selected_value, c.region);
+    }
+}
+
+// The second sub-league's pair of edits comes only with a second
+// sub-league.
+TEST_F(WizardDialog, OneSubLeagueShowsOnePairOfSubLeagueEdits)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_FICTIONAL_ROAD);
+    choose(wizard, WIZARD_CODE_STRUCTURE, 4);
+    press_next(wizard);
+    EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_NAME), nullptr);
+    EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_ABBR), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_NAME + 1), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_SUB_LEAGUE_ABBR + 1), nullptr);
+    EXPECT_NE(control<WM_TEXT_EDIT>(wizard, WIZARD_CODE_DIVISION_NAME_FIRST + 1), nullptr);
+}
+
+TEST_F(WizardDialog, TheDraftPageShowsTheSeasonAndBothDraftsAtEachTextSize)
+{
+    // A preset league comes once: each text size takes its own.
+    for (auto [size, name, preset] :
+         {std::tuple{0, "wizard_draft", 6029}, std::tuple{2, "wizard_draft_f2", 6026}}) {
+        SCOPED_TRACE(size);
+        gs_font_size_modifier = size;
+        WIZARD_DIALOG* wizard = open();
+        click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+        click_code(wizard, preset);
+        press_next(wizard);
+        ASSERT_EQ(wizard->step, 3);
+        WM_LIST_BOX* seasons = list_of(wizard, WIZARD_CODE_STANDARD_SEASON);
+        ASSERT_NE(seasons, nullptr);
+        EXPECT_EQ(seasons->item_count, 2013 - 1871 + 1);
+        EXPECT_NE(wizard->draft_date_selector, nullptr);
+        EXPECT_TRUE(dialog_test::snapshot(name, dialog_test::rect_of(wizard)));
+        close_popups();
+    }
+}
+
+// Each control writes into the league; the amateur draft's date and rounds
+// come only with the draft, and a date before March moves to March with a
+// box that says so.
+TEST_F(WizardDialog, DraftControlsReachTheLeague)
+{
+    WIZARD_DIALOG* wizard = open();
+    click_code(wizard, WIZARD_CODE_STANDARD_ROAD);
+    click_code(wizard, 6029);
+    press_next(wizard);
+    LEAGUE* league = creation_database->world->get_league(wizard->league_id);
+    ASSERT_NE(league, nullptr);
+    league->auto_adjust_totals_modifiers = 0;
+    choose(wizard, WIZARD_CODE_STANDARD_SEASON, 1905);
+    EXPECT_EQ(league->historical_year, 1905);
+    EXPECT_EQ(league->auto_adjust_totals_modifiers, 1);
+    choose(wizard, WIZARD_CODE_DRAFT_ROUNDS, 12);
+    EXPECT_EQ(league->rules_amateur_draft_rounds, 12);
+    EXPECT_EQ(league->draft_generate_rounds, 13);
+
+    const bool inaugural = league->start_fantasy_draft != 0;
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_INAUGURAL_DRAFT));
+    frames(2);
+    EXPECT_EQ(league->start_fantasy_draft != 0, !inaugural);
+    EXPECT_EQ(league->next_draft_type, inaugural ? 0 : 1);
+
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_AMATEUR_DRAFT));
+        frames(3);
+        EXPECT_EQ(league->rules_amateur_draft != 0, held);
+        EXPECT_EQ(wizard->draft_date_selector != nullptr, held);
+        EXPECT_EQ(list_of(wizard, WIZARD_CODE_DRAFT_ROUNDS) != nullptr, held);
+    }
+
+    ASSERT_NE(wizard->draft_date_selector, nullptr);
+    CALENDAR_DATE early;
+    early.set_date(2, creation_database->world->settings.starting_year, 15);
+    wizard->draft_date_selector->set_date(early);
+    WIZARD_DIALOG::handle_callback(wizard->draft_date_selector, wizard, WIZARD_CODE_DRAFT_DATE);
+    frames(2);
+    EXPECT_EQ(league->draft_date.month, 3);
+    EXPECT_EQ(league->draft_date.day, 15);
+    MESSAGE_BOX* box = shown_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Information");
+    press_dialog_button(box, "OK");
+    EXPECT_EQ(shown_wizard(), wizard);
+    ASSERT_NE(wizard->draft_date_selector, nullptr);
+    EXPECT_EQ(wizard->draft_date_selector->date.month, 3) << "the page shows the date taken";
 }
 
 }  // namespace
