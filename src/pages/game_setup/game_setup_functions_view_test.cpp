@@ -113,7 +113,9 @@ protected:
 };
 
 // The view's columns for a league's phase and level: what is shown and
-// what is greyed out.
+// what is greyed out. Functions whose work is not there yet (the
+// expansion wizard, the inaugural draft, the developer adjustments) are
+// not offered at all.
 TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
 {
     struct CASE {
@@ -130,9 +132,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          false,
-         {{"Expand League & Expansion Draft", true},
-          {"Schedule Fantasy Draft", true},
-          {"Schedule Free Agent Draft", true}},
+         {{"Schedule Free Agent Draft", true},
+          {"Delete this League", true},
+          {"Reset all Injuries & DL status", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"regular season",
@@ -140,9 +142,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          false,
-         {{"Expand League & Expansion Draft", false},
-          {"Schedule Fantasy Draft", false},
-          {"Schedule Free Agent Draft", true}},
+         {{"Schedule Free Agent Draft", true},
+          {"Delete this League", true},
+          {"Reset all Injuries & DL status", true}},
          false,
          "FINANCIAL FUNCTIONS"},
         {"regular season, developer tools",
@@ -150,9 +152,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          true,
-         {{"MLB Adj.", true},
-          {"Recalc all player ratings", true},
-          {"Expand League & Expansion Draft", false}},
+         {{"Schedule Free Agent Draft", true},
+          {"Delete this League", true},
+          {"Reset all Injuries & DL status", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"offseason",
@@ -160,9 +162,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          false,
-         {{"Expand League & Expansion Draft", true},
-          {"Schedule Fantasy Draft", false},
-          {"Schedule Free Agent Draft", true}},
+         {{"Schedule Free Agent Draft", true},
+          {"Delete this League", true},
+          {"Reset all Injuries & DL status", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"offseason, expanding by itself",
@@ -170,9 +172,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          true,
          false,
-         {{"Expand League & Expansion Draft", false},
-          {"Schedule Fantasy Draft", false},
-          {"Schedule Free Agent Draft", true}},
+         {{"Schedule Free Agent Draft", true},
+          {"Delete this League", true},
+          {"Reset all Injuries & DL status", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"a minor league",

@@ -275,13 +275,45 @@ std::string fill_in(const char* text, const LEAGUE_FUNCTIONS_CONTEXT& c)
     return out;
 }
 
+// The functions whose work is not there yet (the park and schedule
+// editors, the city names, the inaugural draft, whole-game control, the
+// history eraser, the developer adjustments, the roster import, the
+// dump settings editors and the expansion wizard): their rows are not offered until they act.
+bool function_acts(int32_t code)
+{
+    switch (code) {
+    case SETUP_FUNCTION_RANDOMIZE_CITIES:
+    case SETUP_FUNCTION_EDIT_SCHEDULE:
+    case SETUP_FUNCTION_EDIT_PARK:
+    case SETUP_FUNCTION_INAUGURAL_DRAFT:
+    case SETUP_FUNCTION_CONTROL_ALL_TEAMS:
+    case SETUP_FUNCTION_ALL_TEAMS_TO_COMPUTER:
+    case SETUP_FUNCTION_ERASE_HISTORY:
+    case SETUP_FUNCTION_MLB_ADJUSTMENT:
+    case SETUP_FUNCTION_RECALC_RATINGS:
+    case SETUP_FUNCTION_IMPORT_ROSTERS:
+    case SETUP_FUNCTION_CONFIGURE_ACCESS:
+    case SETUP_FUNCTION_CONFIGURE_MYSQL:
+    case SETUP_FUNCTION_CONFIGURE_CSV:
+    case SETUP_FUNCTION_EXPAND_LEAGUE:
+        return false;
+    default:
+        return true;
+    }
+}
+
 template <size_t N>
 std::vector<LEAGUE_FUNCTION_ENTRY> entries_of(const ROW (&rows)[N], const LEAGUE_FUNCTIONS_CONTEXT& c)
 {
     std::vector<LEAGUE_FUNCTION_ENTRY> out;
-    for (const ROW& row : rows)
-        if (is_shown(row.shown, c))
+    // The lines that explain a function not offered go with it.
+    bool explaining_hidden = false;
+    for (const ROW& row : rows) {
+        if (row.kind != K::TEXT)
+            explaining_hidden = row.kind == K::BUTTON && !function_acts(row.code);
+        if (is_shown(row.shown, c) && !explaining_hidden)
             out.push_back({row.kind, fill_in(row.text, c), row.code, is_enabled(row.enabled, c), row.separator_before});
+    }
     return out;
 }
 
