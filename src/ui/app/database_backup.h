@@ -1,11 +1,13 @@
 #pragma once
 // Backing a league up into a backup set and copying a set back. The backup
 // is incremental: a file is copied only when it is newer than the newest
-// file of the previous backup, whose time the world keeps. The folders of
-// the generated HTML pages and the temporary folder are never backed up.
+// file of the previous backup, whose time the world keeps. The contents of
+// the folders of the generated HTML pages and of the temporary folders are
+// never backed up: the set holds those folders empty.
 //
 // Both walks look at every entry with lstat and never go through a symbolic
-// link, in the source or in the target.
+// link, in the source or in the target; hidden (dot) entries are skipped. A
+// walk that fails removes the folders it made itself.
 
 #include <cstdint>
 
