@@ -8,6 +8,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
@@ -41,6 +42,7 @@ void register_pages()
     register_browser_page();
     register_draft_page();
     register_load_game_dialog();
+    register_restore_dialog();
     register_league_pages();
     register_league_stats_page();
     register_team_pages();

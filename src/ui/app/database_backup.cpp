@@ -23,6 +23,8 @@
 namespace {
 
 constexpr const char* BACKUP_FAILED_TEXT = "Error during backup function. The backup could not be updated!";
+constexpr const char* BACKUP_PATH_UNOPENABLE =
+    "BACKUP_DIALOG::setup - could not open backup path defined in config file paths.cfg";
 
 struct COPY_RUN {
     int32_t* total = nullptr;
@@ -166,9 +168,15 @@ void close_progress()
         progress.close();
 }
 
+bool is_real_folder(const char* path)
+{
+    struct stat info;
+    return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // paths.cfg's backup root, when set and a folder; the box names a set one
 // that is not.
-bool configured_backup_root(FOLDER* root)
+bool configured_backup_root(FOLDER* root, const char* unopenable_message)
 {
     FOLDER preferences;
     if (!preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) || !preferences.file_exists("paths.cfg"))
@@ -183,17 +191,21 @@ bool configured_backup_root(FOLDER* root)
         return false;
     if (root->set_path_if_exists(path.c_str()) && FOLDER::is_directory(root->path))
         return true;
-    error_msgbox("BACKUP_DIALOG::setup - could not open backup path defined in config file paths.cfg", path.c_str());
+    error_msgbox(unopenable_message, path.c_str());
     return false;
 }
 
-bool is_real_folder(const char* path)
-{
-    struct stat info;
-    return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
+
+bool resolve_backup_folder(FOLDER* folder, const char* unopenable_message)
+{
+    if (folder == nullptr)
+        return false;
+    if (configured_backup_root(folder, unopenable_message))
+        return true;
+    return folder->set_to_macro("$MYUSERDATA", false, nullptr, true) && folder->enter_sub_folder("backups", true) &&
+           is_real_folder(folder->path);
+}
 
 bool copy_changed_files(const FOLDER* source, const FOLDER* target, int32_t* total, int32_t* copied, uint32_t since,
                         uint32_t* newest, int32_t prefix_length)
@@ -245,7 +257,7 @@ bool make_backup_of_database(bool full_backup, int32_t auto_close_seconds)
     if (database == nullptr || database->league_folder == nullptr)
         return false;
     FOLDER root;
-    if (!configured_backup_root(&root)) {
+    if (!configured_backup_root(&root, BACKUP_PATH_UNOPENABLE)) {
         if (!root.set_to_macro("$MYUSERDATA", false, nullptr, true)) {
             error_msgbox("make_backup_of_database - could not open folder DAZE_USER_DATA");
             return false;
@@ -311,7 +323,8 @@ bool restore_database_backup(const FOLDER* backup_set, const FOLDER* league_fold
     open_progress("Please wait, restoring database...");
     int32_t total = 0, copied = 0;
     std::string summary;
-    if (copy_all_files(backup_set, league_folder, &total, &copied, prefix))
+    const bool copied_all = copy_all_files(backup_set, league_folder, &total, &copied, prefix);
+    if (copied_all)
         summary = summary_of(total, copied);
     close_progress();
     if (!summary.empty()) {
@@ -323,5 +336,5 @@ bool restore_database_backup(const FOLDER* backup_set, const FOLDER* league_fold
     }
     if (reload && !load_database(database, true))
         error_msgbox("restore_database_backup - the restored league could not be loaded", target_name);
-    return true;
+    return copied_all;
 }

@@ -313,7 +313,7 @@ TEST_F(DatabaseBackup, LinksAreNeverFollowed)
     ASSERT_TRUE(target.set_path_if_exists(league.c_str()));
     BOX_RECORDER::boxes.clear();
     game->is_open = 0;
-    EXPECT_TRUE(restore_database_backup(&set, &target, "Back.lg", "Back.lg"));
+    EXPECT_FALSE(restore_database_backup(&set, &target, "Back.lg", "Back.lg")) << "the failed copy is no restore";
     EXPECT_FALSE(fs::exists(root / "outside" / "planted.txt"));
     ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
     EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Error during backup function. The backup could not be updated!");
