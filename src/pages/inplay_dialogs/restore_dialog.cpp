@@ -256,7 +256,12 @@ RESTORE_OUTCOME RESTORE_DIALOG::start_restore()
         folder_name += ".lg";
     target_name.set(folder_name.c_str());
     const DATABASE* game = current_database;
-    if (game && game->is_open && strcasecmp(game->folder_name.c_str(), folder_name.c_str()) == 0) {
+    std::string open_folder;
+    if (game && game->is_open)
+        open_folder = !game->folder_name.is_empty() ? game->folder_name.c_str()
+                      : game->league_folder         ? game->league_folder->get_name()
+                                                    : "";
+    if (!open_folder.empty() && strcasecmp(open_folder.c_str(), folder_name.c_str()) == 0) {
         error_msgbox("You cannot restore the currently opened database. If you want to do this, open another "
                      "database and try again.");
         return RESTORE_OPEN_GAME_TARGET;
