@@ -7,7 +7,10 @@
 #include "pages/game/replay_page.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game/game_questions.h"
+#include "pages/inplay_dialogs/achievement_dialog.h"
+#include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
@@ -45,6 +48,9 @@ void register_pages()
     register_browser_page();
     register_draft_page();
     register_load_game_dialog();
+    register_restore_dialog();
+    register_backup_dialog();
+    register_achievement_dialog();
     register_league_pages();
     register_league_stats_page();
     register_spring_page();

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr const char* BACKUP_FAILED_TEXT = "Error during backup function. The backup could not be updated!";
+constexpr const char* BACKUP_PATH_UNOPENABLE =
+    "BACKUP_DIALOG::setup - could not open backup path defined in config file paths.cfg";
 
 struct COPY_RUN {
     int32_t* total = nullptr;
@@ -30,7 +33,8 @@ struct COPY_RUN {
     uint32_t* newest = nullptr;
     int32_t prefix_length = 0;
     bool every_file = false;
-    std::vector<std::string> skipped;  // folders never backed up
+    std::vector<std::string> skipped;  // folders whose contents are never backed up
+    std::vector<std::string> created;  // target folders this run made, outermost first
 };
 
 std::string without_trailing_slash(std::string path)
@@ -65,12 +69,25 @@ void show_copying(const COPY_RUN& run, const std::string& folder)
 
 // The target's sub folder: entered when it is a real folder, made when
 // missing; anything else (a file, a link) stops the copy.
-bool enter_target_folder(const std::string& path)
+bool enter_target_folder(const std::string& path, COPY_RUN& run)
 {
     struct stat info;
     if (lstat(path.c_str(), &info) == 0)
         return S_ISDIR(info.st_mode);
-    return mkdir(path.c_str(), 0755) == 0;
+    if (mkdir(path.c_str(), 0755) != 0)
+        return false;
+    run.created.push_back(path);
+    return true;
+}
+
+// A failed run takes back the folders it made, with what it copied into
+// them, so that a half copy does not pass for a set or a league; files it
+// wrote into folders that were there before stay.
+void remove_created_folders(const COPY_RUN& run)
+{
+    std::error_code ignored;
+    for (const std::string& folder : run.created)
+        std::filesystem::remove_all(folder, ignored);
 }
 
 bool copy_one(const std::string& source_folder, const std::string& target_folder, const char* name)
@@ -94,7 +111,9 @@ bool copy_folder(const std::string& source, const std::string& target, COPY_RUN&
         if (entry == nullptr)
             break;
         const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+        // Hidden entries (and "." and "..") are the system's or an editor's,
+        // not the league's.
+        if (name[0] == '.')
             continue;
         const std::string source_path = source + "/" + name;
         struct stat info;
@@ -102,10 +121,11 @@ bool copy_folder(const std::string& source, const std::string& target, COPY_RUN&
         if (lstat(source_path.c_str(), &info) != 0 || S_ISLNK(info.st_mode))
             continue;
         if (S_ISDIR(info.st_mode)) {
-            if (is_skipped(run, source_path))
-                continue;
+            // A report folder is there, empty, so that the league opened
+            // from the set finds every folder it writes to.
             const std::string target_path = target + "/" + name;
-            ok = enter_target_folder(target_path) && copy_folder(source_path, target_path, run);
+            ok = enter_target_folder(target_path, run) &&
+                 (is_skipped(run, source_path) || copy_folder(source_path, target_path, run));
         } else if (S_ISREG(info.st_mode)) {
             if (first_file) {
                 show_copying(run, source);
@@ -148,9 +168,15 @@ void close_progress()
         progress.close();
 }
 
+bool is_real_folder(const char* path)
+{
+    struct stat info;
+    return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // paths.cfg's backup root, when set and a folder; the box names a set one
 // that is not.
-bool configured_backup_root(FOLDER* root)
+bool configured_backup_root(FOLDER* root, const char* unopenable_message)
 {
     FOLDER preferences;
     if (!preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) || !preferences.file_exists("paths.cfg"))
@@ -165,17 +191,21 @@ bool configured_backup_root(FOLDER* root)
         return false;
     if (root->set_path_if_exists(path.c_str()) && FOLDER::is_directory(root->path))
         return true;
-    error_msgbox("BACKUP_DIALOG::setup - could not open backup path defined in config file paths.cfg", path.c_str());
+    error_msgbox(unopenable_message, path.c_str());
     return false;
 }
 
-bool is_real_folder(const char* path)
-{
-    struct stat info;
-    return lstat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
+
+bool resolve_backup_folder(FOLDER* folder, const char* unopenable_message)
+{
+    if (folder == nullptr)
+        return false;
+    if (configured_backup_root(folder, unopenable_message))
+        return true;
+    return folder->set_to_macro("$MYUSERDATA", false, nullptr, true) && folder->enter_sub_folder("backups", true) &&
+           is_real_folder(folder->path);
+}
 
 bool copy_changed_files(const FOLDER* source, const FOLDER* target, int32_t* total, int32_t* copied, uint32_t since,
                         uint32_t* newest, int32_t prefix_length)
@@ -197,7 +227,10 @@ bool copy_changed_files(const FOLDER* source, const FOLDER* target, int32_t* tot
                 run.skipped.push_back(without_trailing_slash(folder->path));
         }
     }
-    return copy_folder(without_trailing_slash(source->path), without_trailing_slash(target->path), run);
+    const bool ok = copy_folder(without_trailing_slash(source->path), without_trailing_slash(target->path), run);
+    if (!ok)
+        remove_created_folders(run);
+    return ok;
 }
 
 bool copy_all_files(const FOLDER* source, const FOLDER* target, int32_t* total, int32_t* copied,
@@ -212,7 +245,10 @@ bool copy_all_files(const FOLDER* source, const FOLDER* target, int32_t* total, 
     run.newest = &newest;
     run.prefix_length = prefix_length;
     run.every_file = true;
-    return copy_folder(without_trailing_slash(source->path), without_trailing_slash(target->path), run);
+    const bool ok = copy_folder(without_trailing_slash(source->path), without_trailing_slash(target->path), run);
+    if (!ok)
+        remove_created_folders(run);
+    return ok;
 }
 
 bool make_backup_of_database(bool full_backup, int32_t auto_close_seconds)
@@ -221,7 +257,7 @@ bool make_backup_of_database(bool full_backup, int32_t auto_close_seconds)
     if (database == nullptr || database->league_folder == nullptr)
         return false;
     FOLDER root;
-    if (!configured_backup_root(&root)) {
+    if (!configured_backup_root(&root, BACKUP_PATH_UNOPENABLE)) {
         if (!root.set_to_macro("$MYUSERDATA", false, nullptr, true)) {
             error_msgbox("make_backup_of_database - could not open folder DAZE_USER_DATA");
             return false;
@@ -255,6 +291,11 @@ bool make_backup_of_database(bool full_backup, int32_t auto_close_seconds)
         summary = summary_of(total, copied);
         if (world)
             note_backup(*world, newest);
+    } else if (new_set) {
+        // A set begun by this run and left half copied would pass for a
+        // backup later on.
+        std::error_code ignored;
+        std::filesystem::remove_all(without_trailing_slash(backup_set.path), ignored);
     }
     close_progress();
     if (!summary.empty())
@@ -282,7 +323,8 @@ bool restore_database_backup(const FOLDER* backup_set, const FOLDER* league_fold
     open_progress("Please wait, restoring database...");
     int32_t total = 0, copied = 0;
     std::string summary;
-    if (copy_all_files(backup_set, league_folder, &total, &copied, prefix))
+    const bool copied_all = copy_all_files(backup_set, league_folder, &total, &copied, prefix);
+    if (copied_all)
         summary = summary_of(total, copied);
     close_progress();
     if (!summary.empty()) {
@@ -294,5 +336,5 @@ bool restore_database_backup(const FOLDER* backup_set, const FOLDER* league_fold
     }
     if (reload && !load_database(database, true))
         error_msgbox("restore_database_backup - the restored league could not be loaded", target_name);
-    return true;
+    return copied_all;
 }

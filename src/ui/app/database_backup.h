@@ -1,11 +1,13 @@
 #pragma once
 // Backing a league up into a backup set and copying a set back. The backup
 // is incremental: a file is copied only when it is newer than the newest
-// file of the previous backup, whose time the world keeps. The folders of
-// the generated HTML pages and the temporary folder are never backed up.
+// file of the previous backup, whose time the world keeps. The contents of
+// the folders of the generated HTML pages and of the temporary folders are
+// never backed up: the set holds those folders empty.
 //
 // Both walks look at every entry with lstat and never go through a symbolic
-// link, in the source or in the target.
+// link, in the source or in the target; hidden (dot) entries are skipped. A
+// walk that fails removes the folders it made itself.
 
 #include <cstdint>
 
@@ -13,6 +15,11 @@ class FOLDER;
 
 // The paths.cfg key of the backup root; $MYUSERDATA/backups without it.
 constexpr const char* BACKUP_PATH_KEY = "path_backups";
+
+// The backup root: paths.cfg's path_backups when set and a folder (one that
+// is not is reported in a box with the message given and the path), else
+// $MYUSERDATA/backups, made when missing. False when neither can be had.
+bool resolve_backup_folder(FOLDER* folder, const char* unopenable_message);
 
 // Backs up the current league into the set named like its folder, showing
 // the outcome in a box (an information box that closes itself after the
@@ -31,7 +38,8 @@ bool copy_changed_files(const FOLDER* source, const FOLDER* target, int32_t* tot
 // Copies the backup set back into the league folder and shows the outcome.
 // The league loaded from that folder is closed first, without saving, and
 // loaded again afterwards, so its next save cannot overwrite the restored
-// files. True once the copy ran (the box tells how it went).
+// files. False when a file could not be copied (the error box told so, and
+// the sub folders the copy made are gone again).
 bool restore_database_backup(const FOLDER* backup_set, const FOLDER* league_folder, const char* set_name,
                              const char* target_name);
 

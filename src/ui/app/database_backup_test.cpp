@@ -176,7 +176,7 @@ TEST_F(DatabaseBackup, ABackupCopiesOnlyWhatChangedSinceTheLastOne)
 
     ASSERT_TRUE(make_backup_of_database(false, 3));
     EXPECT_EQ(files_below(backups), expected);
-    EXPECT_FALSE(fs::exists(backups / "news" / "html" / "players")) << "no generated page folder";
+    EXPECT_TRUE(fs::is_directory(backups / "news" / "html" / "players")) << "the page folder is there, empty";
     ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
     EXPECT_EQ(BOX_RECORDER::boxes[0].title, "Information");
     EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Successfully updated the database backup." + summary(total, total));
@@ -209,6 +209,56 @@ TEST_F(DatabaseBackup, ABackupCopiesOnlyWhatChangedSinceTheLastOne)
     BOX_RECORDER::boxes.clear();
     ASSERT_TRUE(make_backup_of_database(true, 3));
     EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Successfully updated the database backup." + summary(total, total));
+}
+
+TEST_F(DatabaseBackup, ReportFoldersArriveEmptyAndHiddenEntriesStayBehind)
+{
+    const FOLDER* report_folders[] = {game->html_players_folder, game->html_teams_folder, game->html_coaches_folder,
+                                      game->html_leagues_folder, game->history_folder,    game->reports_folder,
+                                      game->html_temp_folder,    game->temp_folder};
+    for (const FOLDER* folder : report_folders) {
+        ASSERT_NE(folder, nullptr);
+        std::ofstream(fs::path(folder->path) / "page.html") << "page";
+    }
+    std::ofstream(league / ".hidden") << "dot file";
+    fs::create_directories(league / ".cache");
+    std::ofstream(league / ".cache" / "inside.txt") << "hidden folder";
+    std::ofstream(league / "boxscore_1.txt") << "box score";
+    fs::create_directories(league / "logs");
+    std::ofstream(league / "logs" / "game_1.log") << "game log";
+    BOX_RECORDER boxes;
+
+    ASSERT_TRUE(make_backup_of_database(false, 3));
+    for (const FOLDER* folder : report_folders) {
+        const fs::path in_set = backups / fs::relative(fs::path(folder->path), league);
+        EXPECT_TRUE(fs::is_directory(in_set)) << in_set;
+        EXPECT_TRUE(fs::is_directory(in_set) && fs::is_empty(in_set)) << in_set;
+    }
+    EXPECT_FALSE(fs::exists(backups / ".hidden"));
+    EXPECT_FALSE(fs::exists(backups / ".cache"));
+    EXPECT_EQ(text_of(backups / "boxscore_1.txt"), "box score");
+    EXPECT_EQ(text_of(backups / "logs" / "game_1.log"), "game log");
+}
+
+TEST_F(DatabaseBackup, AFileSetBackInTimeIsCopiedOnlyByAFullBackup)
+{
+    BOX_RECORDER boxes;
+    ASSERT_TRUE(make_backup_of_database(false, 3));
+    const size_t total = files_below(backups).size();
+    std::ofstream(league / "roster.txt") << "changed";
+    const utimbuf long_ago{1000000, 1000000};
+    ASSERT_EQ(utime((league / "roster.txt").c_str(), &long_ago), 0);
+
+    // The file is new to the league but older than the last backup.
+    BOX_RECORDER::boxes.clear();
+    ASSERT_TRUE(make_backup_of_database(false, 3));
+    EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Successfully updated the database backup." + summary(total + 1, 0));
+    EXPECT_FALSE(fs::exists(backups / "roster.txt"));
+    BOX_RECORDER::boxes.clear();
+    ASSERT_TRUE(make_backup_of_database(true, 3));
+    EXPECT_EQ(BOX_RECORDER::boxes[0].text,
+              "Successfully updated the database backup." + summary(total + 1, total + 1));
+    EXPECT_EQ(text_of(backups / "roster.txt"), "changed");
 }
 
 TEST_F(DatabaseBackup, ABackupPathThatCannotBeOpenedIsReportedAndTheDefaultUsed)
@@ -263,7 +313,7 @@ TEST_F(DatabaseBackup, LinksAreNeverFollowed)
     ASSERT_TRUE(target.set_path_if_exists(league.c_str()));
     BOX_RECORDER::boxes.clear();
     game->is_open = 0;
-    EXPECT_TRUE(restore_database_backup(&set, &target, "Back.lg", "Back.lg"));
+    EXPECT_FALSE(restore_database_backup(&set, &target, "Back.lg", "Back.lg")) << "the failed copy is no restore";
     EXPECT_FALSE(fs::exists(root / "outside" / "planted.txt"));
     ASSERT_EQ(BOX_RECORDER::boxes.size(), 1u);
     EXPECT_EQ(BOX_RECORDER::boxes[0].text, "Error during backup function. The backup could not be updated!");
@@ -283,6 +333,7 @@ TEST_F(DatabaseBackup, AFailedCopyIsReportedAndTheStampKept)
     });
     EXPECT_EQ(code, 0) << "the failed copy is reported and nothing is stored as backed up";
     EXPECT_FALSE(fs::exists(backups / "big.bin"));
+    EXPECT_FALSE(fs::exists(backups)) << "the set this run began is taken back";
 }
 
 TEST_F(DatabaseBackup, ARestoreIntoTheLoadedLeagueIsNotOverwrittenAtItsNextSave)
