@@ -1063,15 +1063,43 @@ void step_game()
         if (click_play_entry("Play Game ", "the game screen opening", [] { return game_page() != nullptr; }))
             next_stage();
         return;
-    case 2:
+    case 2: {
         if (!inputs.empty() || !page || road.waited < 10)
             return;
+        // A regular of the club's hurt on the way here leaves a hole in his
+        // lineup, and "Start Game" would refuse it: as a new user does, the
+        // road hands the substitutions to the club's manager, who mends it.
+        const int32_t side = page->game && page->game->teams[1] && page->game->teams[1]->team_id == human_team_id() ? 1 : 0;
+        if (page->game && page->game->human_substitutions[side] && page->game->check_start_lineup(side, nullptr) != 0) {
+            // The side's list carries the control's code and the side.
+            auto* control = static_cast<WM_LIST_BOX*>(program_road::find_object(
+                wm_areas[WM_AREA_GAME], [side](WM_SCREEN_OBJECT* object) {
+                    auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+                    return list && list->shown && list->list_user_data == widget_code(GAME_CODE_HUMAN_SUBSTITUTIONS) &&
+                           list->code == side;
+                }));
+            if (!control || !control->enabled) {
+                fail("the club's lineup has a hole and its substitutions cannot be handed over");
+                return;
+            }
+            const GAME_CONTROL_NAMES names = game_control_names(*page->game, side);
+            if (WM_BUTTON* item = menu_item(control, names.computer.c_str())) {
+                road.notes.push_back("step 5: a regular was hurt; the club's manager took the substitutions and mended the lineup");
+                click_expecting(item, "the club's manager taking the substitutions",
+                                [side] { return game_page() && !game_page()->game->human_substitutions[side]; });
+            } else {
+                inputs.click(control);
+            }
+            road.waited = 0;
+            return;
+        }
         if (!click_named("Start Game", "the game starting", [] {
                 return game_page() && game_page()->mode == GAME_MODE_BROADCAST;
             }))
             fail("the game's options have no \"Start Game\"");
         next_stage();
         return;
+    }
     case 3:  // Ten pitches in the broadcast view, then ten in the webcast.
     case 4:
         if (!inputs.empty() || !page)
