@@ -137,6 +137,11 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_POTENTIAL_BASE,         // 0 to 3
     LEAGUE_RULE_ROOKIE_FIELDING_BASE,   // 0 season, 1 three years, 2 career
     LEAGUE_RULE_PITCHER_STAMINA_BASE,   // the same
+    // The playoff format; each change derives the default format again.
+    LEAGUE_RULE_PLAYOFFS_DISABLED,
+    LEAGUE_RULE_SPLIT_SEASON,  // only for a power-of-two count of divisions
+    LEAGUE_RULE_PLAYOFF_MODE,  // 0 division winners (fewer than 3 or a power
+                               // of two divisions), 1 plus wildcards
     LEAGUE_RULE_COUNT
 };
 
@@ -183,6 +188,8 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    suspensions, injuries and fatigue off (a running league loads them);
 //  - a running league's ratings bases have its totals and values worked
 //    out again;
+//  - the split season and the playoff mode give the league its default
+//    playoff format again (rounds and wildcards of its structure);
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
