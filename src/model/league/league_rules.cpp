@@ -658,6 +658,37 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
     return set_league_rule(database, league, rule, value, running_game, why);
 }
 
+namespace {
+
+bool is_playoff_round(const LEAGUE* league, int32_t round)
+{
+    return league && round >= 0 && round < std::min<int32_t>(league->playoff_rounds, LEAGUE_PLAYOFF_ROUNDS);
+}
+
+}  // namespace
+
+bool set_league_round_name(LEAGUE* league, int32_t round, const char* name, const char** why)
+{
+    if (!is_playoff_round(league, round) || !name) {
+        if (why)
+            *why = "The playoffs have no such round; nothing was changed.";
+        return false;
+    }
+    league->round_names[round].set(name);
+    return true;
+}
+
+bool set_league_round_best_of(LEAGUE* league, int32_t round, int32_t best_of, const char** why)
+{
+    const bool length_known = best_of == 1 || best_of == 3 || best_of == 5 || best_of == 7 || best_of == 9;
+    if (!is_playoff_round(league, round) || !length_known) {
+        if (why)
+            *why = "A playoff round is best of 1, 3, 5, 7 or 9 games; nothing was changed.";
+        return false;
+    }
+    return league->set_round_best_of(round, uint16_t(best_of));
+}
+
 int32_t suggested_generated_rounds(const DATABASE* database, const LEAGUE& league, bool running_game)
 {
     if (!database)

@@ -202,6 +202,12 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
 bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value,
                              bool running_game, const char** why = nullptr);
 
+// A playoff round's name and series length (1, 3, 5, 7 or 9 games), round
+// 0 the first. False, nothing changed, for a round the league's format has
+// not, a length no series schedule has, or no text.
+bool set_league_round_name(LEAGUE* league, int32_t round, const char* name, const char** why = nullptr);
+bool set_league_round_best_of(LEAGUE* league, int32_t round, int32_t best_of, const char** why = nullptr);
+
 // The league's modifiers (1.0 changes nothing) and its BABIP total.
 enum LEAGUE_MODIFIER : int32_t {
     LEAGUE_MODIFIER_CREATION_CONTACT,  // the traditional creation modifiers

@@ -657,4 +657,41 @@ TEST_F(LeagueRules, CustomPlayoffsKeepTheirRounds)
     EXPECT_EQ(league->playoff_rounds, 5);
 }
 
+// A round's name and length reach only the rounds the format has, and a
+// length no series schedule has is refused.
+TEST_F(LeagueRules, APlayoffRoundTakesItsNameAndALengthItCanBePlayedIn)
+{
+    league->playoff_rounds = 2;
+    league->round_best_of[1] = 7;
+    struct CASE {
+        int32_t round;
+        int32_t best_of;
+        bool taken;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {1, 9, true, "the last round"},
+        {1, 4, false, "no four-game series"},
+        {1, 65539, false, "beyond 16 bits"},
+        {2, 5, false, "beyond the format's rounds"},
+        {-1, 5, false, "before the first"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const uint16_t before = league->round_best_of[1];
+        const char* why = nullptr;
+        EXPECT_EQ(set_league_round_best_of(league, c.round, c.best_of, &why), c.taken);
+        if (c.taken)
+            EXPECT_EQ(league->round_best_of[c.round], c.best_of);
+        else
+            EXPECT_EQ(league->round_best_of[1], before);
+        EXPECT_EQ(why != nullptr, !c.taken);
+    }
+    EXPECT_TRUE(set_league_round_name(league, 0, "Semi-Finals"));
+    EXPECT_STREQ(league->round_names[0].c_str(), "Semi-Finals");
+    EXPECT_FALSE(set_league_round_name(league, 2, "Beyond"));
+    EXPECT_FALSE(set_league_round_name(league, 0, nullptr));
+    EXPECT_STREQ(league->round_names[0].c_str(), "Semi-Finals");
+}
+
 }  // namespace
