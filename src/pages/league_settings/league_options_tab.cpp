@@ -2,7 +2,10 @@
 
 #include "pages/league_settings/league_options_tab.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
@@ -62,6 +65,40 @@ OPTION_VALUE get_count(const SETTINGS_CONTEXT& context, int32_t rounds)
     return OPTION_VALUE{0, text.c_str()};
 }
 
+OPTION_VALUE get_round_name(const SETTINGS_CONTEXT& context, int32_t)
+{
+    const int32_t round = context.index;
+    if (round < 0 || round >= LEAGUE_PLAYOFF_ROUNDS)
+        return {};
+    return OPTION_VALUE{0, context.league->round_names[round].c_str()};
+}
+
+OPTION_REPORT put_round_name(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
+{
+    const char* why = nullptr;
+    return settings_report(set_league_round_name(context.league, context.index, value.text ? value.text : "", &why),
+                           why);
+}
+
+OPTION_VALUE get_round_best_of(const SETTINGS_CONTEXT& context, int32_t)
+{
+    const int32_t round = context.index;
+    if (round < 0 || round >= LEAGUE_PLAYOFF_ROUNDS)
+        return {};
+    return OPTION_VALUE{context.league->round_best_of[round], nullptr};
+}
+
+OPTION_REPORT put_round_best_of(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
+{
+    const char* why = nullptr;
+    return settings_report(set_league_round_best_of(context.league, context.index, value.number, &why), why);
+}
+
+void best_of_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
+{
+    *out = {{"Best Of One", 1}, {"Best Of Three", 3}, {"Best Of Five", 5}, {"Best Of Seven", 7}, {"Best Of Nine", 9}};
+}
+
 // ---- The rows --------------------------------------------------------------------
 
 using SHOWN = bool (*)(const SETTINGS_CONTEXT&);
@@ -101,6 +138,23 @@ const SETTINGS_ROW OPTIONS_ROWS[] = {
      .rebuild = true},
     count_row(ROW_OPTIONS_WILDCARDS, "Number of Wildcard Teams per Sub-League", false, mode_rows),
     count_row(ROW_OPTIONS_PLAYOFF_ROUNDS, "Number of Playoff Rounds", true, format_rows),
+    {.code = ROW_OPTIONS_ROUND_NAME,
+     .label = "Name of Round",
+     .kind = OPTION_KIND::TEXT,
+     .get = get_round_name,
+     .set = put_round_name,
+     .may = SETTINGS_MAY,
+     .shown = format_rows,
+     .maximum_length = 40},
+    {.code = ROW_OPTIONS_ROUND_BEST_OF,
+     .label = "Best Of in Round",
+     .kind = OPTION_KIND::LIST,
+     .get = get_round_best_of,
+     .set = put_round_best_of,
+     .may = SETTINGS_MAY,
+     .choices = best_of_choices,
+     .shown = format_rows,
+     .rebuild = true},
 };
 
 // ---- Layout ----------------------------------------------------------------------
@@ -139,6 +193,20 @@ void build_options_tab(SETTINGS_BUILD& build)
     }
     add_option_row(build.grid, row_of(ROW_OPTIONS_WILDCARDS), context);
     add_option_row(build.grid, row_of(ROW_OPTIONS_PLAYOFF_ROUNDS), context);
+    if (!format_rows(context))
+        return;
+    SETTINGS_CONTEXT round_context = context;
+    const int32_t rounds = std::min<int32_t>(context.league->playoff_rounds, LEAGUE_PLAYOFF_ROUNDS);
+    for (int32_t round = 0; round < rounds; ++round) {
+        round_context.index = round;
+        const std::string number = std::to_string(round + 1);
+        for (const auto& [code, caption] : {std::pair{ROW_OPTIONS_ROUND_NAME, "Name of Round "},
+                                            std::pair{ROW_OPTIONS_ROUND_BEST_OF, "Best Of in Round "}}) {
+            std::vector<OPTION_CELL> cells = option_row_cells(row_of(code), round_context);
+            cells.front().text = caption + number;
+            build.grid->add_row(cells);
+        }
+    }
 }
 
 }  // namespace

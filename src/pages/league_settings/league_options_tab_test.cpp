@@ -77,7 +77,13 @@ TEST_F(LeagueOptionsTab, EachFormatShowsItsRows)
         league->playoffs_disabled = c.disabled;
         league->playoff_mode = 0;
         const RECORDING_GRID grid = build(league, c.page);
-        EXPECT_EQ(grid.captions(), c.captions);
+        // A name and a length row follow for each round.
+        std::vector<std::string> captions = c.captions;
+        for (int32_t round = 1; round <= league->playoff_rounds && !c.disabled; ++round) {
+            captions.push_back("Name of Round " + std::to_string(round));
+            captions.push_back("Best Of in Round " + std::to_string(round));
+        }
+        EXPECT_EQ(grid.captions(), captions);
         EXPECT_EQ(grid.text_beside(rounds), c.rounds);
         EXPECT_EQ(grid.text_beside(wildcards), c.wildcards);
     }
@@ -152,6 +158,45 @@ TEST_F(LeagueOptionsTab, AChangeWritesTheFormatOrIsRefused)
         EXPECT_EQ(host.rebuilds > rebuilds, c.stored);
         EXPECT_EQ(!host.errors.empty(), c.error);
     }
+}
+
+// Each round's rows reach that round's name and length; a stale control
+// of a round the format no longer has changes nothing.
+TEST_F(LeagueOptionsTab, EachRoundsRowsReachThatRound)
+{
+    set_divisions(4);
+    league->round_best_of[1] = 7;
+    league->round_names[1].set("Semi-Finals");
+    const std::string fourth_name = league->round_names[3].c_str();
+    const uint16_t fourth_best_of = league->round_best_of[3];
+    const RECORDING_GRID grid = build(league, NEW_GAME);
+    ASSERT_EQ(league->playoff_rounds, 3);
+    EXPECT_EQ(grid.text_beside("Name of Round 2"), "Semi-Finals");
+    struct CASE {
+        const char* why;
+        int32_t code;
+        int32_t round;
+        int32_t number;
+        const char* text;
+        bool stored;
+    };
+    const CASE cases[] = {
+        {"the second round's length", ROW_OPTIONS_ROUND_BEST_OF, 1, 5, nullptr, true},
+        {"the third round's name", ROW_OPTIONS_ROUND_NAME, 2, 0, "World Series", true},
+        {"no four-game series", ROW_OPTIONS_ROUND_BEST_OF, 1, 4, nullptr, false},
+        {"a round the format has not", ROW_OPTIONS_ROUND_BEST_OF, 3, 5, nullptr, false},
+        {"nor its name", ROW_OPTIONS_ROUND_NAME, 3, 0, "Beyond", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        host.page = NEW_GAME;
+        const SETTINGS_CONTROL_ID control{c.code, 0, c.round};
+        EXPECT_EQ(write_league_setting(&host, NEW_GAME, &control, SETTINGS_VALUE{c.number, c.text}), c.stored);
+    }
+    EXPECT_EQ(league->round_best_of[1], 5);
+    EXPECT_STREQ(league->round_names[2].c_str(), "World Series");
+    EXPECT_EQ(league->round_names[3].c_str(), fourth_name);
+    EXPECT_EQ(league->round_best_of[3], fourth_best_of);
 }
 
 }  // namespace
