@@ -122,9 +122,8 @@ constexpr SETTINGS_ROW count_row(int32_t code, const char* label, bool rounds, S
             .shown = shown};
 }
 
+// The rows; the view lays them out in its own order (build_options_tab).
 const SETTINGS_ROW OPTIONS_ROWS[] = {
-    check_row(ROW_OPTIONS_PLAYOFFS_DISABLED, "Disable Playoffs", LEAGUE_RULE_PLAYOFFS_DISABLED, nullptr),
-    check_row(ROW_OPTIONS_SPLIT_SEASON, "Split Season Format", LEAGUE_RULE_SPLIT_SEASON, split_season_offered),
     {.code = ROW_OPTIONS_PLAYOFF_MODE,
      .label = "Playoff Mode",
      .kind = OPTION_KIND::LIST,
@@ -155,6 +154,10 @@ const SETTINGS_ROW OPTIONS_ROWS[] = {
      .choices = best_of_choices,
      .shown = format_rows,
      .rebuild = true},
+    // A split season hides the mode and wildcards.
+    check_row(ROW_OPTIONS_SPLIT_SEASON, "Split Season Format", LEAGUE_RULE_SPLIT_SEASON, split_season_offered),
+    // Last: turning the playoffs off hides every row above.
+    check_row(ROW_OPTIONS_PLAYOFFS_DISABLED, "Disable Playoffs", LEAGUE_RULE_PLAYOFFS_DISABLED, nullptr),
 };
 
 // ---- Layout ----------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include "pages/league_settings/league_settings_editor.h"
 
 enum LEAGUE_OPTIONS_ROW : int32_t {
-    ROW_OPTIONS_PLAYOFFS_DISABLED = 7601,
+    ROW_OPTIONS_PLAYOFFS_DISABLED = 7901,
     ROW_OPTIONS_SPLIT_SEASON,
     ROW_OPTIONS_PLAYOFF_MODE,
     ROW_OPTIONS_WILDCARDS,
