@@ -158,6 +158,9 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_POTENTIAL_BASE, .byte = &LEAGUE::potential_base},
     {.rule = LEAGUE_RULE_ROOKIE_FIELDING_BASE, .byte = &LEAGUE::rookie_fielding_base},
     {.rule = LEAGUE_RULE_PITCHER_STAMINA_BASE, .byte = &LEAGUE::pitcher_stamina_base},
+    {.rule = LEAGUE_RULE_PLAYOFFS_DISABLED, .byte = &LEAGUE::playoffs_disabled},
+    {.rule = LEAGUE_RULE_SPLIT_SEASON, .byte = &LEAGUE::split_season},
+    {.rule = LEAGUE_RULE_PLAYOFF_MODE, .word = &LEAGUE::playoff_mode},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -173,6 +176,18 @@ static_assert(fields_in_rule_order());
 const RULE_FIELD* field_of(LEAGUE_RULE rule)
 {
     return rule >= 0 && rule < LEAGUE_RULE_COUNT ? &RULE_FIELDS[rule] : nullptr;
+}
+
+// The divisions of the first sub-league: the playoff format's d.
+int32_t first_sub_league_divisions(const LEAGUE& league)
+{
+    const SUB_LEAGUE* first = league.get_sub_league(0);
+    return first ? first->divisions.count : 0;
+}
+
+bool is_power_of_two(int32_t n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
 }
 
 bool is_player_salary(LEAGUE_RULE rule)
@@ -411,6 +426,12 @@ void close_to_foreigners(LEAGUE& league, bool running_game)
 void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t value, bool running_game)
 {
     switch (rule) {
+    case LEAGUE_RULE_SPLIT_SEASON:
+    case LEAGUE_RULE_PLAYOFF_MODE:
+        // Custom playoffs keep the rounds their owner set up.
+        if (!league.custom_playoffs)
+            league.set_default_playoff_format();
+        break;
     case LEAGUE_RULE_ACTIVE_ROSTER:
         if (value == 0)
             end_active_roster_rules(league);
@@ -612,6 +633,11 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
         return refuse("The real lineups need the real transactions.");
     if (rule == LEAGUE_RULE_POOL_REVEAL_DAYS && value % 5 != 0)
         return refuse("The draft pool is published in steps of 5 days; nothing was changed.");
+    const int32_t divisions = first_sub_league_divisions(*league);
+    if (rule == LEAGUE_RULE_SPLIT_SEASON && value != 0 && !is_power_of_two(divisions))
+        return refuse("A split season needs 1, 2, 4, 8 ... divisions in the first sub league.");
+    if (rule == LEAGUE_RULE_PLAYOFF_MODE && value == 0 && divisions >= 3 && !is_power_of_two(divisions))
+        return refuse("This many divisions need wildcards to fill the playoffs.");
     if (rule == LEAGUE_RULE_FED_LEAGUE && !may_be_fed(database, *league, int32_t(value)))
         return refuse("That league cannot take this league's players into its draft pool.");
     store(*league, *field, int32_t(value));
@@ -630,6 +656,37 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
             value = std::clamp<int64_t>(value, range.minimum, std::max(range.minimum, range.maximum));
     }
     return set_league_rule(database, league, rule, value, running_game, why);
+}
+
+namespace {
+
+bool is_playoff_round(const LEAGUE* league, int32_t round)
+{
+    return league && round >= 0 && round < std::min<int32_t>(league->playoff_rounds, LEAGUE_PLAYOFF_ROUNDS);
+}
+
+}  // namespace
+
+bool set_league_round_name(LEAGUE* league, int32_t round, const char* name, const char** why)
+{
+    if (!is_playoff_round(league, round) || !name) {
+        if (why)
+            *why = "The playoffs have no such round; nothing was changed.";
+        return false;
+    }
+    league->round_names[round].set(name);
+    return true;
+}
+
+bool set_league_round_best_of(LEAGUE* league, int32_t round, int32_t best_of, const char** why)
+{
+    const bool length_known = best_of == 1 || best_of == 3 || best_of == 5 || best_of == 7 || best_of == 9;
+    if (!is_playoff_round(league, round) || !length_known) {
+        if (why)
+            *why = "A playoff round is best of 1, 3, 5, 7 or 9 games; nothing was changed.";
+        return false;
+    }
+    return league->set_round_best_of(round, uint16_t(best_of));
 }
 
 int32_t suggested_generated_rounds(const DATABASE* database, const LEAGUE& league, bool running_game)

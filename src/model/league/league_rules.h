@@ -137,6 +137,11 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_POTENTIAL_BASE,         // 0 to 3
     LEAGUE_RULE_ROOKIE_FIELDING_BASE,   // 0 season, 1 three years, 2 career
     LEAGUE_RULE_PITCHER_STAMINA_BASE,   // the same
+    // The playoff format; each change derives the default format again.
+    LEAGUE_RULE_PLAYOFFS_DISABLED,
+    LEAGUE_RULE_SPLIT_SEASON,  // only for a power-of-two count of divisions
+    LEAGUE_RULE_PLAYOFF_MODE,  // 0 division winners (fewer than 3 or a power
+                               // of two divisions), 1 plus wildcards
     LEAGUE_RULE_COUNT
 };
 
@@ -183,6 +188,8 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    suspensions, injuries and fatigue off (a running league loads them);
 //  - a running league's ratings bases have its totals and values worked
 //    out again;
+//  - the split season and the playoff mode give the league its default
+//    playoff format again (rounds and wildcards of its structure);
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
@@ -194,6 +201,12 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
 // rather than refused (an age of 300 is stored as 255).
 bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value,
                              bool running_game, const char** why = nullptr);
+
+// A playoff round's name and series length (1, 3, 5, 7 or 9 games), round
+// 0 the first. False, nothing changed, for a round the league's format has
+// not, a length no series schedule has, or no text.
+bool set_league_round_name(LEAGUE* league, int32_t round, const char* name, const char** why = nullptr);
+bool set_league_round_best_of(LEAGUE* league, int32_t round, int32_t best_of, const char** why = nullptr);
 
 // The league's modifiers (1.0 changes nothing) and its BABIP total.
 enum LEAGUE_MODIFIER : int32_t {

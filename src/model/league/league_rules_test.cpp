@@ -592,4 +592,106 @@ TEST_F(LeagueRules, SettlingKeepsTheHistoricalRulesConsistent)
     EXPECT_EQ(league->import_financial_settings, 0);
 }
 
+
+// The playoff format of each structure: which modes and split seasons the
+// divisions of the first sub-league allow, and the rounds and wildcards the
+// default format then gives (with n sub-leagues, d divisions each).
+TEST_F(LeagueRules, ThePlayoffFormatFollowsTheDivisions)
+{
+    struct CASE {
+        int32_t divisions;
+        LEAGUE_RULE rule;
+        int64_t value;
+        bool taken;
+        int32_t rounds;     // after the change, when taken
+        int32_t wildcards;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {3, LEAGUE_RULE_PLAYOFF_MODE, 0, false, 0, 0, "three divisions need wildcards"},
+        {3, LEAGUE_RULE_PLAYOFF_MODE, 1, true, 3, 1, "one wildcard fills each sub league to 4"},
+        {3, LEAGUE_RULE_SPLIT_SEASON, 1, false, 0, 0, "three divisions cannot be split"},
+        {5, LEAGUE_RULE_PLAYOFF_MODE, 0, false, 0, 0, "five divisions need wildcards"},
+        {4, LEAGUE_RULE_PLAYOFF_MODE, 0, true, 3, 0, "four division winners"},
+        {2, LEAGUE_RULE_PLAYOFF_MODE, 0, true, 2, 0, "two division winners"},
+        {4, LEAGUE_RULE_SPLIT_SEASON, 1, true, 4, 0, "two halves of four divisions: 2 + 3 - 1"},
+        {2, LEAGUE_RULE_SPLIT_SEASON, 1, true, 3, 0, "two halves of two divisions"},
+        {4, LEAGUE_RULE_PLAYOFF_MODE, 2, false, 0, 0, "no third mode"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->split_season = 0;
+        league->playoff_mode = 1;
+        league->playoff_rounds = 9;
+        league->playoff_wildcards = 9;
+        for (int32_t s = 0; SUB_LEAGUE* sub_league = league->get_sub_league(s); ++s) {
+            while (sub_league->divisions.count > c.divisions)
+                sub_league->divisions.remove_at(sub_league->divisions.count - 1);
+            while (sub_league->divisions.count < c.divisions)
+                sub_league->divisions.add(new DIVISION);
+        }
+        const int32_t before = league_rule(*league, c.rule);
+        const char* why = nullptr;
+        ASSERT_EQ(set_league_rule(database, league, c.rule, c.value, false, &why), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(league_rule(*league, c.rule), c.value);
+            EXPECT_EQ(league->playoff_rounds, c.rounds);
+            EXPECT_EQ(league->playoff_wildcards, c.wildcards);
+        } else {
+            EXPECT_EQ(league_rule(*league, c.rule), before);
+            EXPECT_EQ(league->playoff_rounds, 9);
+            EXPECT_NE(why, nullptr);
+        }
+    }
+}
+
+// Custom playoffs keep the rounds their owner set up when the mode changes.
+TEST_F(LeagueRules, CustomPlayoffsKeepTheirRounds)
+{
+    for (int32_t s = 0; SUB_LEAGUE* sub_league = league->get_sub_league(s); ++s)
+        for (int32_t d = 0; d < 2; ++d)
+            sub_league->divisions.add(new DIVISION);
+    league->custom_playoffs = 1;
+    league->playoff_rounds = 5;
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_PLAYOFF_MODE, 0, true));
+    EXPECT_EQ(league->playoff_rounds, 5);
+}
+
+// A round's name and length reach only the rounds the format has, and a
+// length no series schedule has is refused.
+TEST_F(LeagueRules, APlayoffRoundTakesItsNameAndALengthItCanBePlayedIn)
+{
+    league->playoff_rounds = 2;
+    league->round_best_of[1] = 7;
+    struct CASE {
+        int32_t round;
+        int32_t best_of;
+        bool taken;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {1, 9, true, "the last round"},
+        {1, 4, false, "no four-game series"},
+        {1, 65539, false, "beyond 16 bits"},
+        {2, 5, false, "beyond the format's rounds"},
+        {-1, 5, false, "before the first"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const uint16_t before = league->round_best_of[1];
+        const char* why = nullptr;
+        EXPECT_EQ(set_league_round_best_of(league, c.round, c.best_of, &why), c.taken);
+        if (c.taken)
+            EXPECT_EQ(league->round_best_of[c.round], c.best_of);
+        else
+            EXPECT_EQ(league->round_best_of[1], before);
+        EXPECT_EQ(why != nullptr, !c.taken);
+    }
+    EXPECT_TRUE(set_league_round_name(league, 0, "Semi-Finals"));
+    EXPECT_STREQ(league->round_names[0].c_str(), "Semi-Finals");
+    EXPECT_FALSE(set_league_round_name(league, 2, "Beyond"));
+    EXPECT_FALSE(set_league_round_name(league, 0, nullptr));
+    EXPECT_STREQ(league->round_names[0].c_str(), "Semi-Finals");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league_settings/league_financials_tab.h"
+#include "pages/league_settings/league_options_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_strategy_tab.h"
@@ -107,6 +108,22 @@ TEST_F(LeagueRuleTabsPage, GalleryLooks)
         WM_TEST_BENCH::frame();
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.name, 0, 160, 1023, 719));
     }
+}
+
+// Two divisions a sub-league: division winners or wildcards, and a split
+// season, are all offered.
+TEST_F(LeagueRuleTabsPage, OptionsTabLooks)
+{
+    for (int32_t s = 0; SUB_LEAGUE* sub_league = league->get_sub_league(s); ++s)
+        for (const char* name : {"North", "South"}) {
+            auto* division = new DIVISION;
+            division->name.set(name);
+            sub_league->divisions.add(division);
+        }
+    ASSERT_NE(open_tab(LEAGUE_TAB_OPTIONS), nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_options", 0, 160, 1023, 719));
+    EXPECT_EQ(league->playoff_rounds, 2);
 }
 
 // The list's choice reaches the league through the page's callback; a

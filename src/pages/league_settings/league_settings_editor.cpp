@@ -18,6 +18,7 @@
 #include "pages/league_settings/league_modifier_rows.h"
 #include "pages/game_setup/world_option_rows.h"
 #include "pages/league_settings/league_names_tab.h"
+#include "pages/league_settings/league_options_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_strategy_tab.h"
 #include "pages/league_settings/league_structure_tab.h"
@@ -34,6 +35,7 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
         league_strategy_tab(),
         league_historical_tab(),
         league_financials_tab(),
+        league_options_tab(),
         // Laid out by the strategy tab, found by the editor with its rows.
         league_modifier_rows(),
         setup_global_options_tab(),
