@@ -13,6 +13,7 @@
 #include "model/league/league_event.h"
 #include "model/transactions/rule5_draft.h"
 #include "platform/data_device.h"
+#include "ui/framework/bar_page_opener.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -227,6 +228,21 @@ TEST_F(Rule5DraftPage, ACutLinkSaysWhatItLacksAndKeepsTheDraftLeague)
         EXPECT_EQ(current_draft_league_id, c.draft_league_after);
         drop_pending();
     }
+}
+
+// The top bar's entry builds the page from its tab on the draft league, not
+// from the manager's link the other bar pages read.
+TEST_F(Rule5DraftPage, TheBarOpensTheOrderOfTheDraftLeague)
+{
+    ASSERT_TRUE(open_bar_page(RULE5_DRAFT_PAGE_ID, RULE5_TAB_ORDER));
+    auto* pending = dynamic_cast<RULE5_DRAFT_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data));
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->league_id, 1);
+    EXPECT_EQ(pending->tab_item_id, RULE5_TAB_ORDER);
+    EXPECT_EQ(pending->selected_player_id, 0);
+    EXPECT_TRUE(error_boxes().empty());
+    drop_pending();
 }
 
 // A league deleted since the bookmark: an error and an empty page whose
