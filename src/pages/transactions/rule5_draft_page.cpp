@@ -246,7 +246,8 @@ void RULE5_DRAFT_PAGE::build_order_view()
     WM_GRID* grid = background_grid(frame, WM_RECT{info_width, 0, width - info_width, height}, 4, weights);
     if (!grid)
         return;
-    text_cell(grid, 0, 0, capitals("Draft Order").c_str(), STYLE_GRID_TITLE_LEFT);
+    // Over the first names: the logo column is too narrow for it.
+    text_cell(grid, 1, 0, capitals("Draft Order").c_str(), STYLE_GRID_TITLE_LEFT);
     const std::vector<TEAM*> teams = rule5_draft->get_draft_teams();
     const int32_t on_the_clock = rule5_draft->get_current_team_id();
     int32_t row = 1;
