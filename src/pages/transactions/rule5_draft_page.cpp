@@ -13,13 +13,17 @@
 #include "model/team/team.h"
 #include "model/transactions/rule5_draft.h"
 #include "model/world/association.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
+#include "pages/admin/draft_view_texts.h"
 #include "pages/admin/draft_view_widgets.h"
 #include "platform/clamp16.h"
 #include "platform/data_device.h"
 #include "platform/image.h"
+#include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/utility_functions.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -98,6 +102,41 @@ const TEAM* picking_team(const PLAYER& player)
         if (const TEAM* parent = current_database->get_team(team->parent_team_id))
             return parent;
     return team;
+}
+
+constexpr int32_t FIRST_COUNTED_POSITION = 2;
+constexpr int32_t LAST_COUNTED_POSITION = 13;
+const char* const COUNTED_POSITION_CAPTIONS[] = {
+    "Catcher",      "First Base",  "Second Base",       "Third Base",       "Shortstop", "Left Field",
+    "Center Field", "Right Field", "Designated Hitter", "Starting Pitcher", "Reliever",  "Closer"};
+
+// The club's and its organisation's players by the position (a pitcher by
+// his role) they count at.
+struct ORGANISATION_COUNTS {
+    int32_t team[LAST_COUNTED_POSITION + 1] = {};
+    int32_t organisation[LAST_COUNTED_POSITION + 1] = {};
+    int32_t team_total = 0;
+    int32_t organisation_total = 0;
+};
+
+ORGANISATION_COUNTS count_organisation(TEAM& team)
+{
+    ORGANISATION_COUNTS counts;
+    team.build_roster_list();
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(team.player_list.get(i))) {
+            ++counts.team_total;
+            if (const int32_t at = draftee_position(*player); at >= 1 && at <= LAST_COUNTED_POSITION)
+                ++counts.team[at];
+        }
+    team.build_organization_list(false);
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+        if (const auto* player = static_cast<const PLAYER*>(team.player_list.get(i))) {
+            ++counts.organisation_total;
+            if (const int32_t at = draftee_position(*player); at >= 1 && at <= LAST_COUNTED_POSITION)
+                ++counts.organisation[at];
+        }
+    return counts;
 }
 
 std::string team_with_nickname(const TEAM& team)
@@ -362,18 +401,33 @@ void RULE5_DRAFT_PAGE::build_board()
             if (acting)
                 page_button_cell(grid, 0, 2, "Skip this Pick", RULE5_ACTION_DRAFT_PLAYER, 0);
         } else {
-            link_cell(grid, 1, 0, selected->get_full_name(true).c_str(), LINK_PLAYER, selected->id);
-            text_cell(grid, 0, 0, "Name");
-            caption_row(grid, 1, "Age", std::to_string(selected->age));
-            caption_row(grid, 2, "Position", position_text(selected->position, true));
-            page_button_cell(grid, 0, 4, "Draft Player", RULE5_ACTION_DRAFT_PLAYER, 0);
+            const PLAYER& player = *selected;
+            text_cell(grid, 0, 0, "Name", STYLE_GRID_TITLE_SMALL_LEFT);
+            link_cell(grid, 1, 0, player.get_full_name(true).c_str(), LINK_PLAYER, player.id);
+            const NATION* nation = world->get_nation(player.nation_id);
+            caption_row(grid, 1, "Nationality", nation ? nation->name.c_str() : "Unknown");
+            caption_row(grid, 2, "Date of Birth", draftee_birth_text(player.date_of_birth, player.age, world->current_date));
+            caption_row(grid, 3, "Height",
+                        UTILITY_FUNCTIONS::get_player_height_string(uint8_t(std::clamp<int32_t>(player.height, 0, 255))));
+            caption_row(grid, 4, "Weight", UTILITY_FUNCTIONS::get_player_weight_string(player.weight));
+            caption_row(grid, 5, "Bats", bats_text(player.bats, true));
+            caption_row(grid, 6, "Throws", throws_text(player.throws, true));
+            caption_row(grid, 7, "Position", draftee_position_text(player));
+            page_button_cell(grid, 0, 9, "Draft Player", RULE5_ACTION_DRAFT_PLAYER, 0);
         }
         fit_cells(grid);
     }
     if (on_the_clock)
         if (WM_GRID* grid = build_box(frame, boxes[1], "Team Info")) {
-            text_cell(grid, 0, 0, "Name");
+            text_cell(grid, 0, 0, "Name", STYLE_GRID_TITLE_SMALL_LEFT);
             link_cell(grid, 1, 0, team_with_nickname(*on_the_clock).c_str(), LINK_TEAM, on_the_clock->team_id);
+            const ORGANISATION_COUNTS counts = count_organisation(*on_the_clock);
+            caption_row(grid, 1, "Total Players",
+                        std::to_string(counts.team_total) + " (" + std::to_string(counts.organisation_total) +
+                            " in Organization)");
+            for (int32_t at = FIRST_COUNTED_POSITION; at <= LAST_COUNTED_POSITION; ++at)
+                caption_row(grid, 2 + at - FIRST_COUNTED_POSITION, COUNTED_POSITION_CAPTIONS[at - FIRST_COUNTED_POSITION],
+                            std::to_string(counts.team[at]) + " (" + std::to_string(counts.organisation[at]) + ")");
             fit_cells(grid);
         }
     if (WM_GRID* grid = build_box(frame, boxes[2], "Draft Info")) {
@@ -386,10 +440,10 @@ void RULE5_DRAFT_PAGE::build_board()
         } else if (const PLAYER* last = draft.last_drafted_player_id > 0
                                             ? current_database->get_player(draft.last_drafted_player_id)
                                             : nullptr) {
-            text_cell(grid, 0, 4, "Last Pick");
+            text_cell(grid, 0, 4, "Last Pick", STYLE_GRID_TITLE_SMALL_LEFT);
             if (const TEAM* team = picking_team(*last))
                 link_cell(grid, 1, 4, team_with_nickname(*team).c_str(), LINK_TEAM, team->team_id);
-            text_cell(grid, 0, 5, "Selection");
+            text_cell(grid, 0, 5, "Selection", STYLE_GRID_TITLE_SMALL_LEFT);
             const std::string selection =
                 std::string(position_text(last->position)) + " " + last->get_full_name(true).c_str();
             link_cell(grid, 1, 5, selection.c_str(), LINK_PLAYER, last->id);

@@ -9,6 +9,7 @@
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/transactions/rule5_draft.h"
@@ -78,7 +79,10 @@ TEST_F(Rule5DraftPagePlayed, TheOrderAndTheBoardLookAsTheirGoldens)
     ASSERT_NE(order->rule5_draft, nullptr);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("rule5_draft_order_played", 0, 160, 1023, 719));
 
-    new RULE5_DRAFT_PAGE(RULE5_TAB_BOARD, 0);
+    // The board with a player of the pool placed on it.
+    ASSERT_GT(draft->eligible_players.count, 0);
+    const auto* chosen = static_cast<const PLAYER*>(draft->eligible_players.get(0));
+    new RULE5_DRAFT_PAGE(RULE5_TAB_BOARD, chosen->id);
     settle();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("rule5_draft_board_played", 0, 160, 1023, 719));
 }
