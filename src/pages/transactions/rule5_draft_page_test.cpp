@@ -343,6 +343,17 @@ TEST_F(Rule5DraftPage, AFullRosterRefusesThePickAndClearsTheSelection)
     EXPECT_EQ(wanted->team_id, denver->team_id);
 }
 
+// An old link's selection of a player gone since is dropped: the box asks
+// for a player and "Draft Player" passes nobody's pick by mistake.
+TEST_F(Rule5DraftPage, AStaleSelectionIsDropped)
+{
+    add_draft_event();
+    RULE5_DRAFT_PAGE* page = open(RULE5_TAB_BOARD, 99999);
+    EXPECT_EQ(page->selected_player_id, 0);
+    EXPECT_TRUE(shows(page, "DRAG & DROP A PLAYER HERE"));
+    EXPECT_FALSE(shows(page, "Position|"));
+}
+
 // A pick for a club the user does not run is not his to make or pass.
 TEST_F(Rule5DraftPage, PickCommandsNeedTheClubOnTheClock)
 {
