@@ -32,6 +32,7 @@
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "pages/start/entry_page.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/rule5_draft_page.h"
 #include "pages/transactions/transactions_page.h"
 
 void register_pages()
@@ -63,6 +64,7 @@ void register_pages()
     register_manager_jobs_page();
     register_manager_player_search_page();
     register_transactions_page();
+    register_rule5_draft_page();
     register_player_pages();
     register_player_contract_page();
     register_broadcast_dialog();

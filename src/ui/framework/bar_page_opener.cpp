@@ -27,6 +27,12 @@ bool open_bar_page(int32_t page_id, int32_t tab, int32_t team_report)
     if (page_id == LEAGUE_STANDINGS_PAGE_ID || page_id == LEAGUE_SCHEDULE_PAGE_ID || page_id == LEAGUE_STATS_PAGE_ID ||
         page_id == SPRING_PAGE_ID)
         return create_page_from_arguments(page_id, &tab, 1) == PAGE_CREATED;
+    // The Rule 5 draft page's link is (league, selected player, tab): it is
+    // built from its tab, on the current draft league.
+    if (page_id == RULE5_DRAFT_PAGE_ID) {
+        const int32_t arguments[] = {tab, 0};
+        return create_page_from_arguments(RULE5_DRAFT_PAGE_ID, arguments, 2) == PAGE_CREATED;
+    }
     const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
     const int32_t parameters[2] = {manager ? manager->id : -1, tab};
     PAGE_LINK link;
