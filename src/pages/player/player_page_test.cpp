@@ -26,6 +26,7 @@
 #include "model/world/world.h"
 #include "pages/inplay_dialogs/bb_cards_dialog.h"
 #include "pages/manager/manager_news_page.h"
+#include "pages/manager/manager_player_search_page.h"
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_tab_menus.h"
 #include "ui/app/screen_ports.h"
@@ -936,22 +937,34 @@ TEST_F(PlayerPageToolbar, TheNoteOpensTheManagersNotesOnIt)
     EXPECT_EQ(notes->selected_note_index, 1);
 }
 
-// The comparison names this player and the one looked at before him, in
-// two columns; before any other page it says what to do.
+// Without the search page the comparison names this player and the one
+// looked at before him, in two columns, and before any other page says
+// what to do; with it (as the program has it) the search page opens in its
+// comparison mode on him.
 TEST_F(PlayerPageToolbar, TheComparisonTakesThePlayerLookedAtBefore)
 {
-    manager->clear_recently_visited();
+    if (!registered_page_constructor(MANAGER_PLAYER_SEARCH_PAGE_ID)) {
+        manager->clear_recently_visited();
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_COMPARE, 0), WM_RESULT_NONE);
+        EXPECT_NE(shown_box_text().find("Open another player's page first"), std::string::npos);
+        close_boxes();
+        open(pitcher->id, PLAYER_TAB_PROFILE);
+        page = open(batter->id, PLAYER_TAB_PROFILE);
+        EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_COMPARE, 0), WM_RESULT_NONE);
+        const std::string text = shown_box_text();
+        close_boxes();
+        EXPECT_NE(text.find("Player: Carl Banks  |  Roy Hale"), std::string::npos) << text;
+        EXPECT_NE(text.find("Position: SS  |  SP"), std::string::npos) << text;
+        register_manager_player_search_page();
+    }
     PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
-    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_COMPARE, 0), WM_RESULT_NONE);
-    EXPECT_NE(shown_box_text().find("Open another player's page first"), std::string::npos);
-    close_boxes();
-    open(pitcher->id, PLAYER_TAB_PROFILE);
-    page = open(batter->id, PLAYER_TAB_PROFILE);
-    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_COMPARE, 0), WM_RESULT_NONE);
-    const std::string text = shown_box_text();
-    close_boxes();
-    EXPECT_NE(text.find("Player: Carl Banks  |  Roy Hale"), std::string::npos) << text;
-    EXPECT_NE(text.find("Position: SS  |  SP"), std::string::npos) << text;
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_COMPARE, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    wm_test::WM_TEST_BENCH::frame();
+    auto* search = dynamic_cast<MANAGER_PLAYER_SEARCH_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->player1_id, batter->id);
 }
 
 // With the face generator the commissioner gets the face's sub-menus and

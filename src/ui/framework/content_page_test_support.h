@@ -39,10 +39,15 @@
 namespace content_page_test {
 
 class CONTENT_PAGE_BENCH : public dialog_test::SKINNED_BENCH {
+    PAGE_DIALOG_HOOKS saved_dialog_hooks;
+
 protected:
     void SetUp() override
     {
         dialog_test::SKINNED_BENCH::SetUp();
+        // A test that registers the program's dialogs (register_pages) hands
+        // them back at its end: the next test opens none it did not ask for.
+        saved_dialog_hooks = page_dialog_hooks();
         clear_frame_requests();
         // A notice an earlier test raised (a mail to the manager, say) would
         // show its box and open its page in the middle of this one.
@@ -78,6 +83,7 @@ protected:
         current_team_id = 0;
         // The next test's bench names its pages itself.
         set_screen_check_page_namer(nullptr);
+        set_page_dialog_hooks(saved_dialog_hooks);
         // A style sheet a test's report pages read is kept for the process;
         // the next test's pages must not be drawn with it.
         clear_browser_cache();
