@@ -62,13 +62,13 @@ namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
 // (the preset quick start, the quick-start games, the import, the web
-// links whose hosts this build leaves empty, the
-// add-ons and the credits).
+// links whose hosts this build leaves empty, the add-ons, the credits and
+// the download of a league's newer files, whose row names no world).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_FORUMS,
-    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS, ENTRY_CODE_CREDITS,
+    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS, ENTRY_CODE_CREDITS, ENTRY_CODE_DOWNLOAD_LEAGUE,
 };
 
 
