@@ -95,6 +95,11 @@ int32_t PLAYER::get_last_season_year() const
                          : static_cast<BASIC_BATTING_STATS*>(lines.get(lines.count - 1))->year;
 }
 
+void PLAYER::choose_comparison_position(int32_t for_league_id, int32_t max_age)
+{
+    comparison_position = find_main_position_in_league(for_league_id, max_age);
+}
+
 int32_t PLAYER::find_main_position_in_league(int32_t for_league_id, int32_t max_age)
 {
     int32_t games[10] = {};

@@ -1274,6 +1274,9 @@ public:
     // up to the age (0: any); the lower position on equal games; his
     // position when he has no fielding games.
     int32_t find_main_position_in_league(int32_t for_league_id, int32_t max_age);
+    // Takes that position as the one similarity scores compare against (the
+    // reference player's comparison_position).
+    void choose_comparison_position(int32_t for_league_id, int32_t max_age);
     // Sets similarity_score from his totals in the league up to the age and
     // the reference's batting and pitching totals (which the caller has
     // computed with the same limits) and comparison_position.

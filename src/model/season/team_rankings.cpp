@@ -153,3 +153,13 @@ int32_t LEAGUE::get_team_strength_rank(int32_t team_id, int32_t kind, int32_t se
     sort_list(&teams, compare_teams_by_sort_value, 0);
     return rank_in_sorted_list(&teams, team_id, false, tied);
 }
+
+int32_t get_team_runs_rank(const LEAGUE& league, const TEAM& team, int32_t code, bool allowed, bool* tied)
+{
+    PTRARRAY teams;
+    league.get_sorted_teams(&teams, code, team.sub_league_id);
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (auto* listed = static_cast<TEAM*>(teams.get(i)))
+            listed->team_sort_value = allowed ? listed->season_stats.pitching.r : listed->season_stats.batting.r;
+    return get_team_stat_rank(&teams, team.team_id, code, tied);
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class LEAGUE;
 class PTRARRAY;
 class TEAM;
 
@@ -22,6 +23,10 @@ bool team_stat_lowest_first(int32_t code);
 // by LEAGUE::get_sorted_teams with the same code; 0 when the team is not
 // listed. tied (may be null) tells whether it shares its rank.
 int32_t get_team_stat_rank(PTRARRAY* list, int32_t team_id, int32_t code, bool* tied);
+// The team's rank in its sub-league by the runs it scored, or by those it
+// allowed when allowed is set, the teams listed by the code; ties shared;
+// 0 when it is not listed.
+int32_t get_team_runs_rank(const LEAGUE& league, const TEAM& team, int32_t code, bool allowed, bool* tied);
 
 // The team's 1-based competition rank (1, 2, 2, 4) among the listed teams
 // by a value each gives, highest first, worked out without writing any

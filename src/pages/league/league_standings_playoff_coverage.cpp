@@ -410,13 +410,8 @@ std::string coverage_tab_caption(const PLAYOFF_SERIES& series, int32_t tab_width
 std::string coverage_run_rank_text(const LEAGUE& league, TEAM& team, int32_t code)
 {
     const bool allowed = code == STAT_RUNS_ALLOWED;
-    PTRARRAY teams;
-    league.get_sorted_teams(&teams, code, team.sub_league_id);
-    for (int32_t i = 0; i < teams.count; ++i)
-        if (auto* listed = static_cast<TEAM*>(teams.get(i)))
-            listed->team_sort_value = allowed ? listed->season_stats.pitching.r : listed->season_stats.batting.r;
     bool tied = false;
-    const int32_t rank = get_team_stat_rank(&teams, team.team_id, code, &tied);
+    const int32_t rank = get_team_runs_rank(league, team, code, allowed, &tied);
     const int32_t value = allowed ? team.season_stats.pitching.r : team.season_stats.batting.r;
     std::string text = std::to_string(value) + " - ";
     if (rank <= 0)

@@ -455,7 +455,7 @@ std::vector<COMPARABLE_PLAYER> comparable_players(const DATABASE& database, PLAY
     std::vector<COMPARABLE_PLAYER> found;
     reference.calc_career_pitching_stats(league_id, 1, 0, 0);
     reference.calc_career_batting_stats(league_id, 1, 0, 0, 0);
-    reference.comparison_position = reference.find_main_position_in_league(league_id, 0);
+    reference.choose_comparison_position(league_id, 0);
     for (int32_t i = 0; i < database.players.count; ++i) {
         auto* candidate = static_cast<PLAYER*>(database.players.get(i));
         if (!candidate || candidate == &reference || candidate->deleted ||
@@ -491,7 +491,7 @@ std::vector<COMPARABLE_PLAYER> comparable_players_by_age(const DATABASE& databas
         const int32_t step = age - first_age;
         reference.calc_career_pitching_stats(league_id, 1, 0, age);
         reference.calc_career_batting_stats(league_id, 1, 0, 0, age);
-        reference.comparison_position = reference.find_main_position_in_league(league_id, age);
+        reference.choose_comparison_position(league_id, age);
         COMPARABLE_PLAYER best;
         int32_t best_first = 0;
         for (int32_t i = 0; i < database.players.count; ++i) {
