@@ -20,9 +20,9 @@ constexpr int32_t COLUMN_GAP = 4;
 
 }  // namespace
 
-PLAYOFF_BRACKET_SPEC playoff_tree_spec(int32_t width, int32_t height, int32_t rounds, int32_t title_row_height)
+PLAYOFF_BRACKET_SHAPE playoff_tree_shape(int32_t width, int32_t height, int32_t rounds, int32_t title_row_height)
 {
-    PLAYOFF_BRACKET_SPEC spec{.rounds = rounds,
+    PLAYOFF_BRACKET_SHAPE shape{.rounds = rounds,
                               .title_row_height = title_row_height,
                               .row_unit = TEAM_ROW,
                               .logo_column = -TEAM_ROW,
@@ -33,12 +33,12 @@ PLAYOFF_BRACKET_SPEC playoff_tree_spec(int32_t width, int32_t height, int32_t ro
                               .logo_size = TEAM_ROW};
     const int32_t team_rows = playoff_bracket_team_rows(rounds, 0);
     if (team_rows == 0)
-        return spec;
-    spec.column_width = width / rounds - COLUMN_GAP;
+        return shape;
+    shape.column_width = width / rounds - COLUMN_GAP;
     // A window too low for the bracket still gets its titles; the rows lie
     // beyond the grids' visible height.
-    spec.height = std::max(std::min(team_rows * TEAM_ROW + TITLE_ALLOWANCE, height - BOTTOM_MARGIN), title_row_height);
-    return spec;
+    shape.height = std::max(std::min(team_rows * TEAM_ROW + TITLE_ALLOWANCE, height - BOTTOM_MARGIN), title_row_height);
+    return shape;
 }
 
 void build_playoff_tree_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league)
@@ -47,6 +47,6 @@ void build_playoff_tree_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league)
     if (!frame)
         return;
     build_playoff_bracket(frame, league,
-                          playoff_tree_spec(frame->get_content_width(), frame->get_content_height(),
+                          playoff_tree_shape(frame->get_content_width(), frame->get_content_height(),
                                             league.playoff_rounds, gs_grid_row_height));
 }

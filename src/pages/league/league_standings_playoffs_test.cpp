@@ -278,7 +278,7 @@ TEST_F(LeagueStandingsPlayoffs, NoTreeWithoutRoundsOrWithMoreThanItCanDraw)
     }
 }
 
-TEST(PlayoffTreeSpec, TheBracketFitsTheContentArea)
+TEST(PlayoffTreeShape, TheBracketFitsTheContentArea)
 {
     struct CASE {
         const char* what;
@@ -293,9 +293,9 @@ TEST(PlayoffTreeSpec, TheBracketFitsTheContentArea)
         {"more rounds than a bracket holds", 1000, 600, 9, 0, 0},
     };
     for (const CASE& c : cases) {
-        const PLAYOFF_BRACKET_SPEC spec = playoff_tree_spec(c.width, c.height, c.rounds, 20);
-        EXPECT_EQ(spec.column_width, c.column_width) << c.what;
-        EXPECT_EQ(spec.height, c.grid_height) << c.what;
+        const PLAYOFF_BRACKET_SHAPE shape = playoff_tree_shape(c.width, c.height, c.rounds, 20);
+        EXPECT_EQ(shape.column_width, c.column_width) << c.what;
+        EXPECT_EQ(shape.height, c.grid_height) << c.what;
     }
     EXPECT_EQ(playoff_bracket_team_rows(8, 0), 256);
     EXPECT_EQ(playoff_bracket_team_rows(8, 7), 2);

@@ -78,7 +78,7 @@ std::string coverage_game_text(const SCHEDULED_GAME& game, const LEAGUE& league,
 // The tree's bracket over a content area of that size: rounds of equal
 // width, the first round's team rows 25 pixels high; no column width for a
 // league of no rounds or too many.
-PLAYOFF_BRACKET_SPEC playoff_tree_spec(int32_t width, int32_t height, int32_t rounds, int32_t title_row_height);
+PLAYOFF_BRACKET_SHAPE playoff_tree_shape(int32_t width, int32_t height, int32_t rounds, int32_t title_row_height);
 void build_playoff_tree_view(LEAGUE_STANDINGS_PAGE& page, LEAGUE& league);
 
 // The pixel width of n layout units of the content area.

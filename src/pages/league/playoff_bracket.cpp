@@ -33,10 +33,10 @@ void copy_logo(WM_IMAGE* image, TEAM* team)
     }
 }
 
-void add_logo(WM_GRID* grid, int32_t row, TEAM* team, const char* plain_style, const PLAYOFF_BRACKET_SPEC& spec,
+void add_logo(WM_GRID* grid, int32_t row, TEAM* team, const char* plain_style, const PLAYOFF_BRACKET_SHAPE& shape,
               int32_t row_height)
 {
-    if (!spec.logo_centred) {
+    if (!shape.logo_centred) {
         copy_logo(make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{0}, GRID_ROW{row}, WM_IMAGE_LAYOUT{.callback = nullptr}),
                   team);
         return;
@@ -44,8 +44,8 @@ void add_logo(WM_GRID* grid, int32_t row, TEAM* team, const char* plain_style, c
     WM_SCREEN_OBJECT* cell = grid->add_text_cell(0, row, skin_style(plain_style), " ");
     if (!cell)
         return;
-    const int32_t top = (row_height - spec.logo_size) / 2;
-    copy_logo(make_widget<WM_IMAGE>(cell, WM_IMAGE_LAYOUT{.rect = {0, top, spec.logo_size, spec.logo_size},
+    const int32_t top = (row_height - shape.logo_size) / 2;
+    copy_logo(make_widget<WM_IMAGE>(cell, WM_IMAGE_LAYOUT{.rect = {0, top, shape.logo_size, shape.logo_size},
                                                          .callback = nullptr}),
               team);
 }
@@ -69,7 +69,7 @@ void add_empty_row(WM_GRID* grid, int32_t row)
 }
 
 void add_side(WM_GRID* grid, int32_t row, const PLAYOFF_SERIES& series, int32_t side, int32_t slot,
-              const PLAYOFF_BRACKET_SPEC& spec, int32_t row_height)
+              const PLAYOFF_BRACKET_SHAPE& shape, int32_t row_height)
 {
     const int32_t team_id = side == 0 ? series.team_id0 : series.team_id1;
     TEAM* team = team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
@@ -81,33 +81,33 @@ void add_side(WM_GRID* grid, int32_t row, const PLAYOFF_SERIES& series, int32_t 
     const char* plain = slot % 2 == 0 ? STYLE_PLAYOFF_ENTRY_1 : STYLE_PLAYOFF_ENTRY_2;
     const char* bold = slot % 2 == 0 ? STYLE_PLAYOFF_ENTRY_1_BOLD : STYLE_PLAYOFF_ENTRY_2_BOLD;
     const char* style = winner ? bold : plain;
-    add_logo(grid, row, team, plain, spec, row_height);
-    grid->add_button_cell(1, row, team->get_team_name(spec.nicknames), skin_style(style), &app_global_event,
+    add_logo(grid, row, team, plain, shape, row_height);
+    grid->add_button_cell(1, row, team->get_team_name(shape.nicknames), skin_style(style), &app_global_event,
                           reinterpret_cast<void*>(intptr_t(LINK_TEAM)), team_id, WM_BUTTON_EVENT_CLICK);
     const int32_t other = side == 0 ? series.team_id1 : series.team_id0;
     const int32_t wins = side == 0 ? series.result0 : series.result1;
     grid->add_text_cell(2, row, skin_style(style), other > 0 ? std::to_string(wins).c_str() : "Bye");
 }
 
-void add_round(WM_SCREEN_OBJECT* parent, const LEAGUE& league, const PLAYOFF_BRACKET_SPEC& spec, int32_t round)
+void add_round(WM_SCREEN_OBJECT* parent, const LEAGUE& league, const PLAYOFF_BRACKET_SHAPE& shape, int32_t round)
 {
-    const int32_t left = spec.left + round * (spec.column_width + COLUMN_GAP);
+    const int32_t left = shape.left + round * (shape.column_width + COLUMN_GAP);
     // The round's name spans the column; the team rows below have three.
     const int16_t title_column[1] = {1};
-    const int16_t columns[3] = {spec.logo_column, 4, spec.wins_column};
-    WM_GRID* grid = create_grid_with_background(parent, clamp16(left), 0, clamp16(left + spec.column_width - 1),
-                                                clamp16(spec.height - 1), clamp16(spec.title_row_height), 1,
+    const int16_t columns[3] = {shape.logo_column, 4, shape.wins_column};
+    WM_GRID* grid = create_grid_with_background(parent, clamp16(left), 0, clamp16(left + shape.column_width - 1),
+                                                clamp16(shape.height - 1), clamp16(shape.title_row_height), 1,
                                                 title_column, skin_style(STYLE_GRID_DEFAULT_NO_LINES),
                                                 skin_style(STYLE_BLANK));
     if (!grid)
         return;
     parent->add_child(grid, true);
-    grid->add_text_cell(0, 0, skin_style(spec.title_style), league.round_names[round].c_str());
+    grid->add_text_cell(0, 0, skin_style(shape.title_style), league.round_names[round].c_str());
     grid->set_columns(3, columns);
-    const int32_t row_height = spec.row_unit << round;
+    const int32_t row_height = shape.row_unit << round;
     grid->set_row_height(clamp16(row_height));
     const std::vector<const PLAYOFF_SERIES*> series = round_series(league, round);
-    const int32_t slots = playoff_bracket_team_rows(spec.rounds, round) / 2;
+    const int32_t slots = playoff_bracket_team_rows(shape.rounds, round) / 2;
     for (int32_t slot = 0; slot < slots; ++slot) {
         const int32_t row = 2 * slot + 1;
         if (size_t(slot) >= series.size()) {
@@ -116,7 +116,7 @@ void add_round(WM_SCREEN_OBJECT* parent, const LEAGUE& league, const PLAYOFF_BRA
             continue;
         }
         for (int32_t side = 0; side < 2; ++side)
-            add_side(grid, row + side, *series[size_t(slot)], side, slot, spec, row_height);
+            add_side(grid, row + side, *series[size_t(slot)], side, slot, shape, row_height);
     }
 }
 
@@ -129,10 +129,10 @@ int32_t playoff_bracket_team_rows(int32_t rounds, int32_t round)
     return power_of_two(rounds - round);
 }
 
-void build_playoff_bracket(WM_SCREEN_OBJECT* parent, const LEAGUE& league, const PLAYOFF_BRACKET_SPEC& spec)
+void build_playoff_bracket(WM_SCREEN_OBJECT* parent, const LEAGUE& league, const PLAYOFF_BRACKET_SHAPE& shape)
 {
-    if (!parent || spec.rounds <= 0 || spec.rounds > PLAYOFF_BRACKET_MOST_ROUNDS || spec.column_width <= 0)
+    if (!parent || shape.rounds <= 0 || shape.rounds > PLAYOFF_BRACKET_MOST_ROUNDS || shape.column_width <= 0)
         return;
-    for (int32_t r = 0; r < spec.rounds; ++r)
-        add_round(parent, league, spec, r);
+    for (int32_t r = 0; r < shape.rounds; ++r)
+        add_round(parent, league, shape, r);
 }

@@ -12,7 +12,7 @@ class WM_SCREEN_OBJECT;
 // A bracket of more rounds would overflow its row heights; none is drawn.
 constexpr int32_t PLAYOFF_BRACKET_MOST_ROUNDS = 8;
 
-struct PLAYOFF_BRACKET_SPEC {
+struct PLAYOFF_BRACKET_SHAPE {
     int32_t left = 0;          // of the first round's column, in the parent
     int32_t column_width = 0;  // each round's; the columns stand 4 pixels apart
     int32_t height = 0;        // of every round's grid
@@ -37,4 +37,4 @@ int32_t playoff_bracket_team_rows(int32_t rounds, int32_t round);
 // of more than PLAYOFF_BRACKET_MOST_ROUNDS. A round's series beyond its
 // slots are left out; a side naming no team is an empty row; the winner's
 // side is bold once the series is decided.
-void build_playoff_bracket(WM_SCREEN_OBJECT* parent, const LEAGUE& league, const PLAYOFF_BRACKET_SPEC& spec);
+void build_playoff_bracket(WM_SCREEN_OBJECT* parent, const LEAGUE& league, const PLAYOFF_BRACKET_SHAPE& shape);

@@ -195,7 +195,7 @@ void add_bracket(WM_SCREEN_OBJECT* content, LEAGUE* league, const SIM_BRACKET_PL
     const int32_t rh = gs_grid_row_height;
     const int32_t font_setting = std::clamp((rh - 20) / 3, 0, 2);
     build_playoff_bracket(content, *league,
-                          PLAYOFF_BRACKET_SPEC{.left = middle_left,
+                          PLAYOFF_BRACKET_SHAPE{.left = middle_left,
                                                .column_width = plan.column_width,
                                                .height = plan.height,
                                                .rounds = plan.rounds,
