@@ -147,11 +147,8 @@ bool BACKUP_DIALOG::make_backup(bool copy_all)
         error_msgbox("The game could not be saved, so no backup was made.");
         return false;
     }
-    if (!make_backup_of_database(copy_all, -1)) {
-        error_msgbox("Error! DUVA could NOT make a copy of the database files!");
-        return false;
-    }
-    return true;
+    // A refusal has shown its own box.
+    return make_backup_of_database(copy_all, -1);
 }
 
 int32_t BACKUP_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void* data, int32_t code)

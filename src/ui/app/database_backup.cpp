@@ -303,7 +303,7 @@ bool make_backup_of_database(bool full_backup, int32_t auto_close_seconds)
                MESSAGE_BOX_BUTTONS_OK, nullptr, nullptr, auto_close_seconds);
     else
         error_msgbox(BACKUP_FAILED_TEXT);
-    return true;
+    return !summary.empty();
 }
 
 bool restore_database_backup(const FOLDER* backup_set, const FOLDER* league_folder, const char* set_name,

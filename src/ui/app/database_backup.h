@@ -23,8 +23,9 @@ bool resolve_backup_folder(FOLDER* folder, const char* unopenable_message);
 
 // Backs up the current league into the set named like its folder, showing
 // the outcome in a box (an information box that closes itself after the
-// seconds given, or the error box). False only when there is no league
-// folder or a backup folder cannot be opened or created.
+// seconds given, or the error box). False when there is no league folder,
+// a backup folder cannot be opened or created, or the copy failed: every
+// false has shown its box.
 bool make_backup_of_database(bool full_backup, int32_t auto_close_seconds);
 
 // The backup's copier: every file of the source tree newer than since

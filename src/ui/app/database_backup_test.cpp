@@ -325,8 +325,8 @@ TEST_F(DatabaseBackup, AFailedCopyIsReportedAndTheStampKept)
     const uint32_t stamp = game->world->settings.last_backup_stamp;
     const int code = run_with_file_size_limit(100000, [this, stamp] {
         BOX_RECORDER boxes;
-        make_backup_of_database(false, 3);
-        const bool reported = BOX_RECORDER::boxes.size() == 1 &&
+        const bool refused = !make_backup_of_database(false, 3);
+        const bool reported = refused && BOX_RECORDER::boxes.size() == 1 &&
                               BOX_RECORDER::boxes[0].text ==
                                   "Error during backup function. The backup could not be updated!";
         return reported && game->world->settings.last_backup_stamp == stamp ? 0 : 1;
