@@ -39,6 +39,8 @@ namespace {
 
 constexpr int32_t LOGO_SOURCE_SIZE = 150;
 constexpr int32_t TEAM_LOGO = 50;
+constexpr int32_t BUNTING_WIDTH = 100;
+constexpr int32_t BUNTING_HEIGHT = 50;
 constexpr int32_t MOST_BATTERS = 8;
 constexpr int32_t MOST_PITCHERS = 7;
 constexpr int32_t SPACER_ROW = 4;
@@ -169,8 +171,21 @@ WM_LIST_BOX* list_in_cell(WM_GRID* grid, int32_t column, const std::vector<WM_LI
                                                             .code = code});
 }
 
+// The fan keeps its drawn size: scaled into another holder its pleats blur.
+void put_bunting(WM_SCREEN_OBJECT* parent, int32_t left)
+{
+    const IMAGE* picture = get_skin_image(IMAGE_BUNTING, nullptr);
+    if (!picture || picture->width <= 0 || picture->height <= 0)
+        return;
+    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_LAYOUT{.rect = {left, 0, BUNTING_WIDTH, BUNTING_HEIGHT},
+                                                                .callback = nullptr});
+    if (image)
+        image->picture.copy_image(picture);
+}
+
 void build_column_header(const TEAM_COLUMN& column)
 {
+    put_bunting(column.box, column.right_side ? column.x - 8 : column.x + column.width - 108);
     const int32_t logo_left = column.right_side ? column.x + column.width - 66 : column.x;
     put_logo(column.box, column.team, logo_left, 8, TEAM_LOGO);
     const int32_t left = column.x - 8;
