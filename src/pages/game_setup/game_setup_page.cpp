@@ -16,6 +16,7 @@
 #include "model/newgame/running_game_leagues.h"
 #include "model/newgame/world_template.h"
 #include "model/pictures/baseball_cards.h"
+#include "model/player/scouting_cleanup.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/league_settings/league_settings_editor.h"
@@ -49,6 +50,7 @@ constexpr int32_t HEADER_MENU_HEIGHT = 21;
 constexpr int32_t HEADER_MENU_MARGIN = 0;  // beside the caption
 constexpr int32_t TEMPLATE_NAME_LENGTH = 32;
 constexpr int32_t HELP_TEMPLATE_EXISTS = 20000013;
+constexpr int32_t HELP_SCOUTING_CLEAN_UP = 20000052;
 constexpr int32_t NO_HELP = -1;
 
 // The world-wide views ahead of the league's tabs.
@@ -454,6 +456,15 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         else
             show_message_box_with_help(0, area_index, "Error", "Could not re-import the injuries file!");
         mark_all_pages_for_update();
+        return WM_RESULT_REMOVE_POPUP;
+    case GAME_SETUP_CODE_CLEAN_UP_SCOUTING:
+        confirm("This will clear the scouting history of retired players and reduce the number of scouting sets per "
+                "active player to one per season, saving memory and disk space. Proceed?",
+                HELP_SCOUTING_CLEAN_UP, GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED);
+        return WM_RESULT_NONE;
+    case GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED:
+        clean_up_scouting_database(current_database);
+        show_message_box_with_help(0, area_index, "Information", "Operation complete.");
         return WM_RESULT_REMOVE_POPUP;
     case GAME_SETUP_CODE_ALMANAC_COMPLETE:
         create_season_almanac_report_set(1);

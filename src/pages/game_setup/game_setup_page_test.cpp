@@ -12,6 +12,8 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/scouting_report.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_settings_editor.h"
@@ -23,6 +25,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -321,8 +324,9 @@ TEST_F(GameSetupPage, DuringARealTimeDayOnlyTheFrameAndTitleAreBuilt)
     EXPECT_TRUE(page->frame->header_objects.empty());
 }
 
-// A re-import only asks: its box's "OK" sends the command that does the
-// work and "Cancel" dismisses; nothing is remembered between the two.
+// A re-import or the scouting clean-up only asks: its box's "OK" sends the
+// command that does the work and "Cancel" dismisses; nothing is remembered
+// between the two.
 TEST_F(GameSetupPage, AReImportAsksFirstAndItsOkSendsTheFollowUp)
 {
     GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
@@ -331,7 +335,8 @@ TEST_F(GameSetupPage, AReImportAsksFirstAndItsOkSendsTheFollowUp)
         int32_t code, followup;
     };
     for (const CASE& c : {CASE{GAME_SETUP_CODE_REIMPORT_NAMES, GAME_SETUP_CODE_REIMPORT_NAMES_CONFIRMED},
-                          CASE{GAME_SETUP_CODE_REIMPORT_INJURIES, GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED}}) {
+                          CASE{GAME_SETUP_CODE_REIMPORT_INJURIES, GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED},
+                          CASE{GAME_SETUP_CODE_CLEAN_UP_SCOUTING, GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED}}) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
         auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
@@ -340,6 +345,23 @@ TEST_F(GameSetupPage, AReImportAsksFirstAndItsOkSendsTheFollowUp)
         EXPECT_NE(box->find_button(PAGE_CODE_DISMISS), nullptr);
         wm_remove_popup(wm_areas[page->area_index], box, true);
     }
+}
+
+// The confirmed clean-up reaches every player and says it is done.
+TEST_F(GameSetupPage, TheConfirmedScoutingCleanUpClearsARetiredPlayersHistory)
+{
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
+    ASSERT_NE(page, nullptr);
+    auto* retired = static_cast<PLAYER*>(database->players.get(0));
+    ASSERT_NE(retired, nullptr);
+    retired->retired = 1;
+    retired->compressed_scouting_reports.add(new COMPRESSED_SCOUTING_REPORT);
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(retired->compressed_scouting_reports.count, 0);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->text_box->get_text(), "Operation complete.");
+    wm_remove_popup(wm_areas[page->area_index], box, true);
 }
 
 }  // namespace
