@@ -17,6 +17,7 @@
 #include "model/newgame/world_template.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/player/scouting_cleanup.h"
+#include "model/season/league_allstars.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/league_settings/league_settings_editor.h"
@@ -28,6 +29,7 @@
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "reports/reports_set.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -223,6 +225,7 @@ void GAME_SETUP_PAGE::create_page()
     settings_grid.reset();
     template_dialog = nullptr;
     dump_editor = nullptr;
+    date_selectors.clear();
     tab_entries = 0;
     if (commissioner_locked())
         return;
@@ -380,6 +383,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
             return result;
         return code == PAGE_CODE_DISMISS ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
     }
+    if (const int32_t result = change_registered_date(object); result >= 0)
+        return result;
     write_typed_settings(object);
     if (object && object == frame)
         return change_tab();
@@ -482,6 +487,28 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
             return result;
         return PAGE_BASE::handle_page(object, code, value);
     }
+}
+
+void GAME_SETUP_PAGE::register_date_selector(DATE_SELECTOR* selector, SETUP_DATE what)
+{
+    if (selector)
+        date_selectors.push_back({selector, what});
+}
+
+int32_t GAME_SETUP_PAGE::change_registered_date(const WM_SCREEN_OBJECT* object)
+{
+    for (const REGISTERED_DATE& registered : date_selectors) {
+        if (!object || object != registered.selector)
+            continue;
+        switch (registered.what) {
+        case SETUP_DATE::ALLSTAR_GAME:
+            if (set_allstar_game_date(selected_league(), registered.selector->date))
+                mark_all_pages_for_update();
+            break;
+        }
+        return WM_RESULT_NONE;
+    }
+    return -1;
 }
 
 // A new page for the same league on the chosen view, its year found anew.

@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/season/scheduled_game.h"
 #include "model/staff/scouting_report.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/bar_page_opener.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -362,6 +364,43 @@ TEST_F(GameSetupPage, TheConfirmedScoutingCleanUpClearsARetiredPlayersHistory)
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->text_box->get_text(), "Operation complete.");
     wm_remove_popup(wm_areas[page->area_index], box, true);
+}
+
+// A registered All-Star Game Date selector moves the selected league's
+// game; a rebuild drops the reference, after which the same object is
+// just an object.
+TEST_F(GameSetupPage, TheAllStarDateSelectorMovesTheGameUntilThePageIsBuiltAgain)
+{
+    for (TEAM* team : {montreal, denver}) {
+        auto* sub_league = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        division->add_team_id(team->team_id);
+        sub_league->divisions.add(division);
+        team->sub_league_id = northern->sub_leagues.count;
+        northern->sub_leagues.add(sub_league);
+    }
+    northern->allstar_date.set_date(7, 2021, 14);
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
+    ASSERT_NE(page, nullptr);
+    CALENDAR_DATE chosen;
+    chosen.set_date(7, 2021, 20);
+    DATE_SELECTOR selector(&page_event_callback, nullptr, 0, 200, 20, chosen, 2021, 2022, "PANEL_FRAME");
+    page->register_date_selector(&selector, SETUP_DATE::ALLSTAR_GAME);
+    EXPECT_EQ(page->handle_page(&selector, 0, 0), WM_RESULT_NONE);
+    EXPECT_EQ(northern->allstar_date.day, 20);
+    const SCHEDULED_GAME* game = database->world->find_all_star_game(1);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->day, 20);
+
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    selector.set_date([] {
+        CALENDAR_DATE later;
+        later.set_date(7, 2021, 25);
+        return later;
+    }());
+    page->handle_page(&selector, 0, 0);
+    EXPECT_EQ(northern->allstar_date.day, 20);
 }
 
 }  // namespace
