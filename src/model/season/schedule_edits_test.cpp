@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -265,6 +266,31 @@ TEST_F(ScheduleEdits, AScheduleFileIsImportedFromTheSchedulesFolderOnly)
     EXPECT_STREQ(t.league->schedule_file_2.c_str(), "") << "a whole-league file forgets the second one";
     schedules.delete_file("trip.lsdl");
     schedules.delete_file("trip.txt");
+}
+
+// A second sub-league's file is remembered as the second file; the first
+// stays.
+TEST_F(ScheduleEdits, ASubLeagueImportRemembersOnlyItsOwnFile)
+{
+    t.league->allstar_game = 0;
+    t.league->schedule_file_1.set("east.lsdl");
+    const std::string key = t.league->get_schedule_key(1, false, false).c_str();
+    const std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SCHEDULE type=\"" + key +
+                             "\" inter_league=\"0\" games_per_team=\"4\">\n<GAMES>\n"
+                             "<GAME day=\"1\" time=\"1905\" away=\"3\" home=\"1\" />\n"
+                             "<GAME day=\"2\" time=\"1905\" away=\"2\" home=\"3\" />\n</GAMES>\n</SCHEDULE>\n";
+    FOLDER schedules;
+    ASSERT_TRUE(schedule_files_folder(&schedules));
+    if (FILE* file = schedules.open_file("wb", "west.lsdl")) {
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+    }
+    KELM_STRING error;
+    ASSERT_TRUE(import_league_schedule(t.league, 1, &schedules, "west.lsdl", &error)) << error.c_str();
+    EXPECT_STREQ(t.league->schedule_file_1.c_str(), "east.lsdl");
+    EXPECT_STREQ(t.league->schedule_file_2.c_str(), "west.lsdl");
+    EXPECT_EQ(t.games().size(), 2u);
+    schedules.delete_file("west.lsdl");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "model/season/schedule_edits.h"
 #include "model/season/scheduled_game.h"
+#include "model/world/schedule_makers.h"
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league/league_pages_test_support.h"
@@ -487,6 +488,48 @@ TEST_F(EditSchedulePage, AnExportedScheduleImportsBackThroughTheChoosers)
     EXPECT_STREQ(league->schedule_file_2.c_str(), "");
     schedules.delete_file("page_trip.lsdl");
     schedules.delete_file("page_damaged.lsdl");
+}
+
+// Generation asks the model with the format check: a league the generator
+// cannot serve keeps its games and is told why; otherwise the schedule
+// made replaces the old one.
+TEST_F(EditSchedulePage, GenerationRefusesAnUnbalancedLeagueAndKeepsItsGames)
+{
+    // The makers go back even when the test stops early.
+    struct MAKERS_BACK {
+        DEFAULT_SCHEDULE_LOADER loader = default_schedule_loader;
+        SCHEDULE_MAKER maker = schedule_maker;
+        ~MAKERS_BACK()
+        {
+            default_schedule_loader = loader;
+            schedule_maker = maker;
+        }
+    } makers_back;
+    default_schedule_loader = nullptr;
+    static int32_t asked = 0;
+    asked = 0;
+    schedule_maker = [](const SCHEDULE_REQUEST& request) {
+        ++asked;
+        return request.league_id == LEAGUE_ID;
+    };
+    league->allstar_game = 0;  // the season's events would plan one
+    EDIT_SCHEDULE_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const int32_t games = live_games();
+    {
+        framework_test::BOX_RECORDER boxes;
+        league->rules_schedule_balanced = 0;
+        page->handle_page(nullptr, EDIT_SCHEDULE_CODE_GENERATE, 0);
+        EXPECT_EQ(boxes.errors().size(), 1u) << "the model says why";
+        EXPECT_EQ(take_box(), "Error - could not generate schedule!");
+        EXPECT_EQ(live_games(), games);
+        EXPECT_EQ(asked, 0);
+    }
+    league->rules_schedule_balanced = 1;
+    page->handle_page(nullptr, EDIT_SCHEDULE_CODE_GENERATE, 0);
+    EXPECT_EQ(take_box(), "Schedule generated!");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(live_games(), 0) << "the stand-in maker made none of the old games again";
 }
 
 // The game setup page's "Edit Schedule" opens this page on its league.
