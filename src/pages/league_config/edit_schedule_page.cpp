@@ -116,7 +116,6 @@ void EDIT_SCHEDULE_PAGE::create_page()
     day_grid = nullptr;
     series_grid = nullptr;
     date_selector = nullptr;
-    chooser = nullptr;
     if (league_pages_commissioner_locked())
         return;
     LEAGUE* edited = league();
