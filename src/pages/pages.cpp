@@ -13,6 +13,7 @@
 #include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/league/league_standings_page.h"
+#include "pages/league_config/edit_schedule_page.h"
 #include "pages/league_config/league_configuration_page.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/league_stats/spring_page.h"
@@ -42,6 +43,7 @@ void register_pages()
     register_new_game_pages();
     register_game_setup_page();
     register_league_configuration_page();
+    register_edit_schedule_page();
     register_game_pages();
     register_replay_pages();
     register_game_question_hooks();

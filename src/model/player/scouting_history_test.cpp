@@ -6,6 +6,7 @@
 #include "model/database/database_test_support.h"
 #include "model/exchange/id_change_map.h"
 #include "model/player/player.h"
+#include "model/player/scouting_cleanup.h"
 #include "model/player/stat_records.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
@@ -245,6 +246,30 @@ TEST_F(ScoutingHistory, TheResetDropsOneReportPerYearWalkingBack)
     add_compressed(3, 9, date_of(1, 6, 2030), 5);
     player.prune_compressed_reports(0, 2030, true);
     EXPECT_EQ(marks(), (std::vector<int>{2, 3}));
+}
+
+// The user's clean-up: per scouting team the newest report of each season
+// stays (the list keeps its order), reports not yet folded stay, and a
+// retired player keeps nothing.
+TEST_F(ScoutingHistory, TheCleanUpKeepsEachTeamsNewestReportOfEachSeason)
+{
+    add_compressed(3, 9, date_of(1, 5, 2028), 1);
+    add_compressed(3, 9, date_of(1, 6, 2028), 2);
+    add_compressed(4, 9, date_of(2, 6, 2028), 3);
+    add_compressed(3, 9, date_of(1, 5, 2029), 4);
+    add_compressed(4, 9, date_of(1, 4, 2029), 5);
+    add_compressed(4, 9, date_of(1, 8, 2029), 6);
+    add_report(3, date_of(1, 9, 2029), 50);
+    clean_up_scouting_history(&player);
+    EXPECT_EQ(marks(), (std::vector<int>{2, 3, 4, 6}));
+    EXPECT_EQ(player.scouting_reports.count, 1);
+    clean_up_scouting_history(&player);
+    EXPECT_EQ(marks(), (std::vector<int>{2, 3, 4, 6})) << "a second run changes nothing";
+
+    player.retired = 1;
+    clean_up_scouting_history(&player);
+    EXPECT_TRUE(marks().empty());
+    EXPECT_EQ(player.scouting_reports.count, 0);
 }
 
 TEST(PlayerRemapIds, KindsTheMapLacksAndZeroIdsStay)

@@ -20,6 +20,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/calendar_date.h"
 #include "platform/date_texts.h"
 #include "platform/game_random.h"
 #include "platform/link_markup.h"
@@ -451,6 +452,16 @@ void make_allstar_game_events(LEAGUE* league)
                                                  + " - created all star game events, allstar_date="
                                                  + get_date_string(league->allstar_date, 2).c_str())
                                                     .c_str());
+}
+
+bool set_allstar_game_date(LEAGUE* league, const CALENDAR_DATE& date)
+{
+    if (!league || !date.is_set() || date.month > 12 || date.day > get_days_in_month(date.year, date.month))
+        return false;
+    league->allstar_date.set_date(date.month, date.year, date.day);
+    league->schedule_allstar_game();
+    make_allstar_game_events(league);
+    return true;
 }
 
 void LEAGUE::select_allstars(bool announce)

@@ -201,6 +201,49 @@ TEST(AllStarGame, IsPlannedWithItsEvents)
     EXPECT_EQ(other->allstar_game, 0);
 }
 
+// A new date moves the one game and its events; the sides stay, and a day
+// that is none changes nothing.
+TEST(AllStarGame, ANewDateMovesTheGameAndKeepsItsSides)
+{
+    SEASON_TEST_WORLD w(scratch("allstar_new_date"), 2014);
+    LEAGUE* league = add_league(w, {1, 1});
+    league->allstar_date.set_date(7, 2014, 15);
+    make_allstar_game_events(league);
+    const SCHEDULED_GAME* before = w.world->find_all_star_game(league->league_id);
+    ASSERT_NE(before, nullptr);
+    const int32_t home = before->home_team;
+
+    CALENDAR_DATE impossible;
+    impossible.set_date(7, 2014, 1);
+    impossible.day = 32;
+    EXPECT_FALSE(set_allstar_game_date(league, impossible));
+    EXPECT_FALSE(set_allstar_game_date(nullptr, league->allstar_date));
+    EXPECT_EQ(league->allstar_date.day, 15);
+
+    CALENDAR_DATE later;
+    later.set_date(7, 2014, 20);
+    ASSERT_TRUE(set_allstar_game_date(league, later));
+    EXPECT_EQ(league->allstar_date.day, 20);
+    const SCHEDULED_GAME* moved = w.world->find_all_star_game(league->league_id);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->day, 20);
+    EXPECT_EQ(moved->home_team, home);
+    int games = 0;
+    for (int32_t i = 0; i < w.world->scheduled_games.count; ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(w.world->scheduled_games.get(i));
+        games += game && !game->deleted && game->game_type == GAME_TYPE_ALL_STAR;
+    }
+    EXPECT_EQ(games, 1);
+    int events_on_new_days = 0;
+    for (int32_t i = 0; i < w.world->league_events.count; ++i) {
+        const auto* event = static_cast<const LEAGUE_EVENT*>(w.world->league_events.get(i));
+        if (event && !event->deleted)
+            events_on_new_days += event->type == LEAGUE_EVENT_ALL_STAR_GAME ? event->start_date.day == 20
+                                                                             : event->start_date.day == 18;
+    }
+    EXPECT_EQ(events_on_new_days, 2);
+}
+
 TEST(AllStarRosters, AreChosenInPassesAndAnnounced)
 {
     SEASON_TEST_WORLD w(scratch("allstar_rosters"), 2014);

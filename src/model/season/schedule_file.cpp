@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/season/schedule_entry_order.h"
 #include "model/season/scheduled_game.h"
@@ -24,33 +25,8 @@ namespace {
 
 constexpr const char* EXPORT_LOG = "export_schedule";
 
-struct TEAM_ORDER_ENTRY {
-    int32_t sub_league = 0;
-    int32_t division = 0;
-    int32_t team_id = 0;
-};
-
-// The writer's team order: sub-league, division, then team id.
-std::vector<TEAM_ORDER_ENTRY> build_team_order(const LEAGUE& league)
-{
-    std::vector<TEAM_ORDER_ENTRY> order;
-    for (int32_t s = 0; s < league.sub_leagues.count; ++s) {
-        const SUB_LEAGUE* sub_league = league.get_sub_league(s);
-        for (int32_t d = 0; sub_league && d < sub_league->divisions.count; ++d) {
-            const DIVISION* division = sub_league->get_division(d);
-            for (int32_t t = 0; division && t < division->team_ids.count; ++t)
-                order.push_back({s, d, division->get_team_id(t)});
-        }
-    }
-    std::sort(order.begin(), order.end(), [](const TEAM_ORDER_ENTRY& a, const TEAM_ORDER_ENTRY& b) {
-        return compare_schedule_entries(a.sub_league, a.division, a.team_id, b.sub_league, b.division, b.team_id)
-            < 0;
-    });
-    return order;
-}
-
 // 1-based position of the team in the order; 0 when it is not there.
-int32_t team_number(const std::vector<TEAM_ORDER_ENTRY>& order, int32_t team_id)
+int32_t team_number(const std::vector<SCHEDULE_FILE_TEAM>& order, int32_t team_id)
 {
     for (size_t i = 0; i < order.size(); ++i)
         if (order[i].team_id == team_id)
@@ -81,7 +57,7 @@ bool write_schedule_body(TEXT_FILE* file, LEAGUE& league, WORLD& world)
     if (!file->write_text(head.c_str()))
         return false;
 
-    const std::vector<TEAM_ORDER_ENTRY> order = build_team_order(league);
+    const std::vector<SCHEDULE_FILE_TEAM> order = schedule_file_team_order(league, -1);
     std::vector<const SCHEDULED_GAME*> games;
     for (int32_t i = 0; i < world.scheduled_games.count; ++i) {
         const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(i));
@@ -136,6 +112,39 @@ bool write_schedule_body(TEXT_FILE* file, LEAGUE& league, WORLD& world)
 }
 
 }  // namespace
+
+std::vector<SCHEDULE_FILE_TEAM> schedule_file_team_order(const LEAGUE& league, int32_t sub_league_index)
+{
+    struct NAMED {
+        SCHEDULE_FILE_TEAM team;
+        KELM_STRING sort_name;
+    };
+    std::vector<NAMED> named;
+    for (int32_t s = 0; s < league.sub_leagues.count; ++s) {
+        if (sub_league_index >= 0 && s != sub_league_index)
+            continue;
+        const SUB_LEAGUE* sub_league = league.get_sub_league(s);
+        for (int32_t d = 0; sub_league && d < sub_league->divisions.count; ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            for (int32_t t = 0; division && t < division->team_ids.count; ++t) {
+                NAMED entry{{s, d, division->get_team_id(t)}, KELM_STRING()};
+                entry.sort_name.set(DATABASE::get_team_name(entry.team.team_id, current_database, false));
+                entry.sort_name.to_lower();
+                named.push_back(entry);
+            }
+        }
+    }
+    std::stable_sort(named.begin(), named.end(), [](const NAMED& a, const NAMED& b) {
+        const int fields =
+            compare_schedule_entries(a.team.sub_league, a.team.division, 0, b.team.sub_league, b.team.division, 0);
+        return fields != 0 ? fields < 0 : std::strcmp(a.sort_name.c_str(), b.sort_name.c_str()) < 0;
+    });
+    std::vector<SCHEDULE_FILE_TEAM> order;
+    order.reserve(named.size());
+    for (const NAMED& entry : named)
+        order.push_back(entry.team);
+    return order;
+}
 
 bool export_schedule(int32_t league_id, const FOLDER* folder, const char* file_name)
 {

@@ -15,6 +15,7 @@
 #include "platform/xml_parser.h"
 
 class FOLDER;
+class LEAGUE;
 
 // A reader keeps at most this many GAME elements; a file with more is
 // refused (no league plays that many games in a season).
@@ -28,6 +29,18 @@ struct SCHEDULE_GAME_ITEM {
     int16_t day = 0;   // 1 = the league's start date
     int16_t time = 0;  // HHMM
 };
+
+// The league's teams as schedule files number them (1 = the first):
+// sub-league, division, then the lower-cased team name, ties in the
+// division's listing order. The writer and the reader share it, so an
+// exported schedule reads back as the same games. sub_league_index -1:
+// every sub-league.
+struct SCHEDULE_FILE_TEAM {
+    int32_t sub_league = 0;
+    int32_t division = 0;
+    int32_t team_id = 0;
+};
+std::vector<SCHEDULE_FILE_TEAM> schedule_file_team_order(const LEAGUE& league, int32_t sub_league_index);
 
 // Writes the league's schedule (every not-deleted game of the league, of
 // every type, played or not) to the file in the folder. False, with an error

@@ -111,28 +111,15 @@ bool SCHEDULE_IMPORTER::structure_matches(const LEAGUE& league) const
 void SCHEDULE_IMPORTER::build_team_list(const LEAGUE& league)
 {
     teams.clear();
-    for (int32_t s = 0; s < league.sub_leagues.count; ++s) {
-        if (sub_league_index >= 0 && s != sub_league_index)
-            continue;
-        const SUB_LEAGUE* sub_league = league.get_sub_league(s);
-        for (int32_t d = 0; sub_league && d < sub_league->divisions.count; ++d) {
-            const DIVISION* division = sub_league->get_division(d);
-            for (int32_t t = 0; division && t < division->team_ids.count; ++t) {
-                TEAM_ENTRY entry;
-                entry.sub_league = s;
-                entry.division = d;
-                entry.team_id = division->get_team_id(t);
-                entry.sort_name.set(DATABASE::get_team_name(entry.team_id, current_database, false));
-                entry.sort_name.to_lower();
-                teams.push_back(entry);
-            }
-        }
+    for (const SCHEDULE_FILE_TEAM& team : schedule_file_team_order(league, sub_league_index)) {
+        TEAM_ENTRY entry;
+        entry.sub_league = team.sub_league;
+        entry.division = team.division;
+        entry.team_id = team.team_id;
+        entry.sort_name.set(DATABASE::get_team_name(entry.team_id, current_database, false));
+        entry.sort_name.to_lower();
+        teams.push_back(entry);
     }
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM_ENTRY& a, const TEAM_ENTRY& b) {
-        // The third key is the team's lower-cased name.
-        const int fields = compare_schedule_entries(a.sub_league, a.division, 0, b.sub_league, b.division, 0);
-        return fields != 0 ? fields < 0 : std::strcmp(a.sort_name.c_str(), b.sort_name.c_str()) < 0;
-    });
 }
 
 bool SCHEDULE_IMPORTER::check_items(int32_t team_count)

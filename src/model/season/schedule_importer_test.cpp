@@ -149,6 +149,32 @@ TEST(ScheduleImporter, ExportThenImportGivesTheSameGames)
     }
 }
 
+// Real clubs' names do not sort like their ids; the file numbers them one
+// way for the writer and the reader, so a round trip keeps every pairing,
+// and the numbers follow the names inside each division.
+TEST(ScheduleImporter, AnExportedScheduleOfNamedClubsReadsBackAsTheSameGames)
+{
+    SCHEDULE_TEST_LEAGUE t("schedule_import_named_clubs");
+    t.league->allstar_game = 0;
+    const char* names[] = {"Quebec", "Halifax", "Portland", "Victoria", "Eugene", "Boise"};
+    for (int32_t id = 1; id <= 6; ++id)
+        t.world.database->get_team(id)->name.set(names[id - 1]);
+    t.add_game(1, 2, 4, 1);
+    t.add_game(3, 1, 4, 2, 2014, GAME_TYPE_REGULAR_SEASON, 1305);
+    t.add_game(4, 6, 4, 2);
+    t.add_game(5, 4, 4, 3);
+    const auto before = t.games();
+    ASSERT_TRUE(export_schedule(1, &t.folder, "named.lsdl"));
+    const std::string text = t.read_file("named.lsdl");
+    // Halifax (2) is the first sub-league's first club by name, Quebec (1)
+    // its third; in the second Boise (6) leads, then Eugene and Victoria.
+    EXPECT_NE(text.find("away=\"3\" home=\"1\""), std::string::npos) << text;
+    EXPECT_NE(text.find("away=\"5\" home=\"6\""), std::string::npos) << text;
+    SCHEDULE_IMPORTER importer(1, -1, &t.folder, "named.lsdl");
+    ASSERT_TRUE(importer.import()) << importer.get_error_text().c_str();
+    EXPECT_EQ(t.games(), before);
+}
+
 TEST(ScheduleImporter, PlacesTheAllStarGame)
 {
     // No all-star day and no date adjusting: the Tuesday after the first

@@ -21,6 +21,7 @@
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/league_config/edit_schedule_page.h"
 #include "pages/league_config/league_configuration_page.h"
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
@@ -489,6 +490,11 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
             return true;
         }
         if (!open_page<LEAGUE_CONFIGURATION_PAGE>(league->league_id))
+            fatal_error_exit("PAGE_LINK::create_page - unable to create page");
+        *result = WM_RESULT_SWITCH;
+        return true;
+    case SETUP_FUNCTION_EDIT_SCHEDULE:
+        if (!open_page<EDIT_SCHEDULE_PAGE>(league->league_id))
             fatal_error_exit("PAGE_LINK::create_page - unable to create page");
         *result = WM_RESULT_SWITCH;
         return true;

@@ -16,6 +16,8 @@
 #include "model/newgame/running_game_leagues.h"
 #include "model/newgame/world_template.h"
 #include "model/pictures/baseball_cards.h"
+#include "model/player/scouting_cleanup.h"
+#include "model/season/league_allstars.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/league_settings/league_settings_editor.h"
@@ -27,6 +29,7 @@
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "reports/reports_set.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -49,6 +52,7 @@ constexpr int32_t HEADER_MENU_HEIGHT = 21;
 constexpr int32_t HEADER_MENU_MARGIN = 0;  // beside the caption
 constexpr int32_t TEMPLATE_NAME_LENGTH = 32;
 constexpr int32_t HELP_TEMPLATE_EXISTS = 20000013;
+constexpr int32_t HELP_SCOUTING_CLEAN_UP = 20000052;
 constexpr int32_t NO_HELP = -1;
 
 // The world-wide views ahead of the league's tabs.
@@ -221,6 +225,7 @@ void GAME_SETUP_PAGE::create_page()
     settings_grid.reset();
     template_dialog = nullptr;
     dump_editor = nullptr;
+    date_selectors.clear();
     tab_entries = 0;
     if (commissioner_locked())
         return;
@@ -378,6 +383,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
             return result;
         return code == PAGE_CODE_DISMISS ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
     }
+    if (const int32_t result = change_registered_date(object); result >= 0)
+        return result;
     write_typed_settings(object);
     if (object && object == frame)
         return change_tab();
@@ -455,6 +462,15 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
             show_message_box_with_help(0, area_index, "Error", "Could not re-import the injuries file!");
         mark_all_pages_for_update();
         return WM_RESULT_REMOVE_POPUP;
+    case GAME_SETUP_CODE_CLEAN_UP_SCOUTING:
+        confirm("This will clear the scouting history of retired players and reduce the number of scouting sets per "
+                "active player to one per season, saving memory and disk space. Proceed?",
+                HELP_SCOUTING_CLEAN_UP, GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED);
+        return WM_RESULT_NONE;
+    case GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED:
+        clean_up_scouting_database(current_database);
+        show_message_box_with_help(0, area_index, "Information", "Operation complete.");
+        return WM_RESULT_REMOVE_POPUP;
     case GAME_SETUP_CODE_ALMANAC_COMPLETE:
         create_season_almanac_report_set(1);
         return WM_RESULT_NONE;
@@ -471,6 +487,28 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
             return result;
         return PAGE_BASE::handle_page(object, code, value);
     }
+}
+
+void GAME_SETUP_PAGE::register_date_selector(DATE_SELECTOR* selector, SETUP_DATE what)
+{
+    if (selector)
+        date_selectors.push_back({selector, what});
+}
+
+int32_t GAME_SETUP_PAGE::change_registered_date(const WM_SCREEN_OBJECT* object)
+{
+    for (const REGISTERED_DATE& registered : date_selectors) {
+        if (!object || object != registered.selector)
+            continue;
+        switch (registered.what) {
+        case SETUP_DATE::ALLSTAR_GAME:
+            if (set_allstar_game_date(selected_league(), registered.selector->date))
+                mark_all_pages_for_update();
+            break;
+        }
+        return WM_RESULT_NONE;
+    }
+    return -1;
 }
 
 // A new page for the same league on the chosen view, its year found anew.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/newgame/new_game.h"
 #include "pages/league_settings/league_settings_rows.h"
@@ -17,6 +18,7 @@
 
 class DATABASE;
 class DATA_DEVICE;
+class DATE_SELECTOR;
 class EDIT_PROFILE_DIALOG;
 class ENTER_TEXT_DIALOG;
 class GAME_SETUP_PAGE;
@@ -54,6 +56,8 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED = 5082,
     GAME_SETUP_CODE_UPDATE_CARDS = 5099,
     GAME_SETUP_CODE_REFRESH = 5101,
+    GAME_SETUP_CODE_CLEAN_UP_SCOUTING = 5129,
+    GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED = 5130,
     GAME_SETUP_CODE_FINANCIALS_YEAR = 5103,  // value: a year, 0 "Select Year"
     GAME_SETUP_CODE_EVOLUTION = 2321,        // the league evolution box
     GAME_SETUP_CODE_EVOLUTION_KIND = 2322,   // value: the kind's index
@@ -75,6 +79,12 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     // 100000 + a league id: that league is selected.
     GAME_SETUP_CODE_LEAGUE = 100000,
     GAME_SETUP_CODE_LEAGUE_LAST = 100099,
+};
+
+// What a date selector a league tab puts on the page sets; the page writes
+// the chosen date (handle_page tells the selectors apart by identity).
+enum class SETUP_DATE : uint8_t {
+    ALLSTAR_GAME,
 };
 
 // The page link's record, in its order.
@@ -120,6 +130,10 @@ public:
     // (the selector's topic 107).
     int32_t monitor() override;
     int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
+
+    // A league tab's date selector, reported to handle_page; the
+    // references are dropped with every build.
+    void register_date_selector(DATE_SELECTOR* selector, SETUP_DATE what);
 
     // An online league whose commissioner password is set and was not
     // entered in this game: nothing of the page is built or done.
@@ -184,6 +198,15 @@ private:
     // for the commissioner's password while it is set and not entered.
     void ask_dump(int32_t kind);
     void dump_after_password(int32_t kind);
+
+    // The selected league takes the date of a registered selector; -1 when
+    // the object is none of them.
+    int32_t change_registered_date(const WM_SCREEN_OBJECT* object);
+    struct REGISTERED_DATE {
+        DATE_SELECTOR* selector;
+        SETUP_DATE what;
+    };
+    std::vector<REGISTERED_DATE> date_selectors;
 
     PANEL_TAB tab_table[16] = {};
     int32_t tab_entries = 0;

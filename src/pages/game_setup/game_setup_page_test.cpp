@@ -12,6 +12,9 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/scouting_report.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_settings_editor.h"
@@ -19,10 +22,12 @@
 #include "ui/framework/bar_page_opener.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -321,8 +326,9 @@ TEST_F(GameSetupPage, DuringARealTimeDayOnlyTheFrameAndTitleAreBuilt)
     EXPECT_TRUE(page->frame->header_objects.empty());
 }
 
-// A re-import only asks: its box's "OK" sends the command that does the
-// work and "Cancel" dismisses; nothing is remembered between the two.
+// A re-import or the scouting clean-up only asks: its box's "OK" sends the
+// command that does the work and "Cancel" dismisses; nothing is remembered
+// between the two.
 TEST_F(GameSetupPage, AReImportAsksFirstAndItsOkSendsTheFollowUp)
 {
     GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
@@ -331,7 +337,8 @@ TEST_F(GameSetupPage, AReImportAsksFirstAndItsOkSendsTheFollowUp)
         int32_t code, followup;
     };
     for (const CASE& c : {CASE{GAME_SETUP_CODE_REIMPORT_NAMES, GAME_SETUP_CODE_REIMPORT_NAMES_CONFIRMED},
-                          CASE{GAME_SETUP_CODE_REIMPORT_INJURIES, GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED}}) {
+                          CASE{GAME_SETUP_CODE_REIMPORT_INJURIES, GAME_SETUP_CODE_REIMPORT_INJURIES_CONFIRMED},
+                          CASE{GAME_SETUP_CODE_CLEAN_UP_SCOUTING, GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED}}) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
         auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
@@ -340,6 +347,60 @@ TEST_F(GameSetupPage, AReImportAsksFirstAndItsOkSendsTheFollowUp)
         EXPECT_NE(box->find_button(PAGE_CODE_DISMISS), nullptr);
         wm_remove_popup(wm_areas[page->area_index], box, true);
     }
+}
+
+// The confirmed clean-up reaches every player and says it is done.
+TEST_F(GameSetupPage, TheConfirmedScoutingCleanUpClearsARetiredPlayersHistory)
+{
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
+    ASSERT_NE(page, nullptr);
+    auto* retired = static_cast<PLAYER*>(database->players.get(0));
+    ASSERT_NE(retired, nullptr);
+    retired->retired = 1;
+    retired->compressed_scouting_reports.add(new COMPRESSED_SCOUTING_REPORT);
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_CLEAN_UP_SCOUTING_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(retired->compressed_scouting_reports.count, 0);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->text_box->get_text(), "Operation complete.");
+    wm_remove_popup(wm_areas[page->area_index], box, true);
+}
+
+// A registered All-Star Game Date selector moves the selected league's
+// game; a rebuild drops the reference, after which the same object is
+// just an object.
+TEST_F(GameSetupPage, TheAllStarDateSelectorMovesTheGameUntilThePageIsBuiltAgain)
+{
+    for (TEAM* team : {montreal, denver}) {
+        auto* sub_league = new SUB_LEAGUE();
+        auto* division = new DIVISION();
+        division->add_team_id(team->team_id);
+        sub_league->divisions.add(division);
+        team->sub_league_id = northern->sub_leagues.count;
+        northern->sub_leagues.add(sub_league);
+    }
+    northern->allstar_date.set_date(7, 2021, 14);
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_GLOBAL, 0});
+    ASSERT_NE(page, nullptr);
+    CALENDAR_DATE chosen;
+    chosen.set_date(7, 2021, 20);
+    DATE_SELECTOR selector(&page_event_callback, nullptr, 0, 200, 20, chosen, 2021, 2022, "PANEL_FRAME");
+    page->register_date_selector(&selector, SETUP_DATE::ALLSTAR_GAME);
+    EXPECT_EQ(page->handle_page(&selector, 0, 0), WM_RESULT_NONE);
+    EXPECT_EQ(northern->allstar_date.day, 20);
+    const SCHEDULED_GAME* game = database->world->find_all_star_game(1);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->day, 20);
+
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    selector.set_date([] {
+        CALENDAR_DATE later;
+        later.set_date(7, 2021, 25);
+        return later;
+    }());
+    page->handle_page(&selector, 0, 0);
+    EXPECT_EQ(northern->allstar_date.day, 20);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/league/league_settings_changes.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/league_config/league_config_menus.h"
 #include "platform/data_device.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr int32_t HEADER_MENU_HEIGHT = 21;
-constexpr int32_t HEADER_MENU_MARGIN = 16;
 constexpr int32_t HELP_REMOVE_TEAM = 20000008;
 constexpr int32_t HELP_DELETE_DIVISION = 20000006;
 constexpr int32_t HELP_DELETE_SUB_LEAGUE = 20000007;
@@ -42,35 +41,6 @@ constexpr int32_t COLUMNS = 6;
 constexpr int16_t COLUMN_WEIGHTS[COLUMNS] = {26, 22, 8, 10, 16, 18};
 constexpr int16_t WARNING_WEIGHTS[2] = {82, 18};
 constexpr const char* WARNING = "WARNING: After changing the structure you may have to rebuild the schedule!";
-
-// The same lock as the game setup page's: a locked commissioner changes
-// no league's structure, however the page was reached.
-bool commissioner_locked()
-{
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    return world && world->settings.online_league_mode && !world->commish_password_is_empty();
-}
-
-std::string league_entry_text(const LEAGUE& league)
-{
-    return std::string(league.name.c_str()) + " (" + league_level_text(league.league_level, false) + ")";
-}
-
-void add_menu_item(WM_MENU* menu, int32_t code, int32_t value, bool separator_before, const char* text)
-{
-    menu->popup->add_item(&page_event_callback, widget_code(code), value, separator_before, text);
-}
-
-// The world's leagues not marked deleted, in its order.
-std::vector<LEAGUE*> live_leagues()
-{
-    std::vector<LEAGUE*> leagues;
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    for (int32_t i = 0; world && i < world->leagues.count; ++i)
-        if (auto* league = static_cast<LEAGUE*>(world->leagues.get(i)); league && !league->deleted)
-            leagues.push_back(league);
-    return leagues;
-}
 
 // A division's clubs by name, ties by id.
 std::vector<TEAM*> division_teams(const DIVISION& division)
@@ -113,7 +83,7 @@ void LEAGUE_CONFIGURATION_PAGE::create_page()
 {
     frame = nullptr;
     structure_grid = nullptr;
-    if (commissioner_locked())
+    if (league_pages_commissioner_locked())
         return;
     LEAGUE* edited = league();
     if (!edited) {
@@ -130,18 +100,7 @@ void LEAGUE_CONFIGURATION_PAGE::create_page()
         error_msgbox("LEAGUE_CONFIGURATION_PAGE::create_page - unable to set title");
         return;
     }
-    WM_MENU* menu =
-        make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {0, 0, 1, HEADER_MENU_HEIGHT}, .caption = "Select League"});
-    if (menu) {
-        menu->set_text("Select League", true);
-        menu->resize(clamp16(menu->width + HEADER_MENU_MARGIN), menu->height, true);
-        int32_t level = -1;
-        for (const LEAGUE* entry : live_leagues()) {
-            add_menu_item(menu, LEAGUE_CONFIG_CODE_SELECT_LEAGUE, entry->league_id,
-                          level != -1 && entry->league_level != level, league_entry_text(*entry).c_str());
-            level = entry->league_level;
-        }
-        menu->position_popup();
+    if (WM_MENU* menu = make_select_league_menu(LEAGUE_CONFIG_CODE_SELECT_LEAGUE)) {
         frame->add_header_object(menu);
         if (frame->header_objects.empty() || frame->header_objects.back() != menu)
             delete menu;
@@ -234,7 +193,7 @@ void LEAGUE_CONFIGURATION_PAGE::build_structure(LEAGUE& edited)
                                 continue;
                             const std::string entry = std::string("to ") + target->abbr.c_str() + " - " +
                                                       target_sub->name.c_str() + " " + target_division->name.c_str();
-                            add_menu_item(move, LEAGUE_CONFIG_CODE_MOVE_TEAM + team->team_id,
+                            add_page_menu_item(move, LEAGUE_CONFIG_CODE_MOVE_TEAM + team->team_id,
                                           team_move_value({target->league_id, ts, td}), first_entry && !first_league,
                                           entry.c_str());
                             first_entry = false;
@@ -264,7 +223,7 @@ int32_t LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
     // A page from a bookmark, or built before the phase or the lock
     // changed, changes nothing it may not.
     LEAGUE* edited = league();
-    if (commissioner_locked() || !edited)
+    if (league_pages_commissioner_locked() || !edited)
         return WM_RESULT_NONE;
     if (code == LEAGUE_CONFIG_CODE_SELECT_LEAGUE) {
         selected_league_id = value;
