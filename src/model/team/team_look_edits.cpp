@@ -65,7 +65,7 @@ int32_t install_logo(DATABASE* database, TEAM* team, const FOLDER* logos, const 
     // leaves the installed logo as it was.
     const std::string incoming = std::string("incoming_") + target;
     if (!import_image_with_colors(source_folder, source_name, logos, incoming.c_str(), slots))
-        return TEAM_FILE_NOT_INSTALLED;
+        return PICTURE_FILE_NOT_INSTALLED;
     auto logo = std::make_unique<IMAGE>();
     const bool read = read_league_logo_picture(logo.get(), logos, incoming.c_str()) && logo->has_pixels();
     if (read)
@@ -74,7 +74,7 @@ int32_t install_logo(DATABASE* database, TEAM* team, const FOLDER* logos, const 
     logos->delete_file(incoming.c_str());
     if (!saved) {
         add_to_log_file("install_team_picture_file", "the chosen logo could not be read or saved");
-        return TEAM_FILE_NOT_INSTALLED;
+        return PICTURE_FILE_NOT_INSTALLED;
     }
     uint32_t* fields[9] = {&team->background_color_id,       &team->text_color_id,
                            &team->third_color_id,            &team->ballcaps_main_color_id,
@@ -91,7 +91,7 @@ int32_t install_logo(DATABASE* database, TEAM* team, const FOLDER* logos, const 
         logo.release();
     write_scaled_logo_copies(database, logos, target, cached, &team->logo_cache, true);
     DATABASE::refresh_team_person_pictures(team, database);
-    return TEAM_FILE_DONE;
+    return PICTURE_FILE_DONE;
 }
 
 int32_t install_uniform_logo(TEAM* team, bool jersey, const FOLDER* folder, const char* target,
@@ -110,11 +110,11 @@ int32_t install_uniform_logo(TEAM* team, bool jersey, const FOLDER* folder, cons
         slots[i] = &colours[i];
     }
     if (!import_image_with_colors(source_folder, source_name, folder, target, slots))
-        return TEAM_FILE_NOT_INSTALLED;
+        return PICTURE_FILE_NOT_INSTALLED;
     for (int32_t i = 0; i < 4; ++i)
         if (fields[i] != nullptr)
             *fields[i] = colours[i];
-    return TEAM_FILE_DONE;
+    return PICTURE_FILE_DONE;
 }
 
 int32_t install_texture(TEAM* team, bool jersey, bool away, const FOLDER* folder, const char* target,
@@ -123,7 +123,7 @@ int32_t install_texture(TEAM* team, bool jersey, bool away, const FOLDER* folder
     IMAGE picture;
     if (!load_image(&picture, source_folder, source_name, -1, -1) || !picture.has_pixels() ||
         !save_png_image_file(&picture, folder, target))
-        return TEAM_FILE_NOT_INSTALLED;
+        return PICTURE_FILE_NOT_INSTALLED;
     KELM_STRING& source = jersey ? (away ? team->away_jersey_texture : team->home_jersey_texture)
                                  : (away ? team->away_cap_texture : team->home_cap_texture);
     source.set(source_folder->get_file_path(source_name));
@@ -131,7 +131,7 @@ int32_t install_texture(TEAM* team, bool jersey, bool away, const FOLDER* folder
         team->set_jersey_template(-1, away);
     else
         team->set_cap_template(-1, away);
-    return TEAM_FILE_DONE;
+    return PICTURE_FILE_DONE;
 }
 
 }  // namespace
@@ -216,24 +216,24 @@ int32_t delete_team_picture_file(DATABASE* database, TEAM* team, TEAM_PICTURE_FI
                                  KELM_STRING* file_name)
 {
     if (!usable(team))
-        return TEAM_FILE_NO_GAME;
+        return PICTURE_FILE_NO_GAME;
     const FOLDER* folder = nullptr;
     KELM_STRING name;
     const bool plain = team_picture_file(database, *team, which, away, &folder, &name);
     if (file_name)
         file_name->set(name.c_str());
     if (folder == nullptr)
-        return TEAM_FILE_NO_GAME;
+        return PICTURE_FILE_NO_GAME;
     if (!plain)
-        return TEAM_FILE_BAD_NAME;
-    return delete_if_there(folder, name.c_str()) ? TEAM_FILE_DONE : TEAM_FILE_NOT_DELETED;
+        return PICTURE_FILE_BAD_NAME;
+    return delete_if_there(folder, name.c_str()) ? PICTURE_FILE_DONE : PICTURE_FILE_NOT_DELETED;
 }
 
 int32_t forget_team_logo(DATABASE* database, TEAM* team)
 {
     const FOLDER* logos = database ? database->team_logos_folder : nullptr;
     if (!usable(team) || logos == nullptr)
-        return TEAM_FILE_NO_GAME;
+        return PICTURE_FILE_NO_GAME;
     KELM_STRING stem;
     team->get_logo_file_name(&stem, false);
     KELM_STRING with_extension(stem.c_str());
@@ -243,7 +243,7 @@ int32_t forget_team_logo(DATABASE* database, TEAM* team)
     if (!stored.is_empty() && plain_name(&stored))
         deleted = delete_if_there(logos, stored.c_str()) && deleted;
     if (!plain_name(&stem) || !plain_name(&with_extension))
-        return TEAM_FILE_BAD_NAME;
+        return PICTURE_FILE_BAD_NAME;
     deleted = delete_if_there(logos, with_extension.c_str()) && deleted;
     // Matched as the literal start of a name, never as a pattern.
     stem.append("_");
@@ -251,21 +251,21 @@ int32_t forget_team_logo(DATABASE* database, TEAM* team)
     team->logo_file.empty();
     team->logo_source_file.empty();
     team->delete_logo_cache();
-    return deleted ? TEAM_FILE_DONE : TEAM_FILE_NOT_DELETED;
+    return deleted ? PICTURE_FILE_DONE : PICTURE_FILE_NOT_DELETED;
 }
 
 int32_t install_team_picture_file(DATABASE* database, TEAM* team, TEAM_PICTURE_FILE which, bool away,
                                   const FOLDER* source_folder, const char* source_name)
 {
     if (!usable(team) || source_folder == nullptr || source_name == nullptr)
-        return TEAM_FILE_NO_GAME;
+        return PICTURE_FILE_NO_GAME;
     const FOLDER* folder = nullptr;
     KELM_STRING target;
     const bool plain = team_picture_file(database, *team, which, away, &folder, &target);
     if (folder == nullptr)
-        return TEAM_FILE_NO_GAME;
+        return PICTURE_FILE_NO_GAME;
     if (!plain || !is_plain_file_name(source_name))
-        return TEAM_FILE_BAD_NAME;
+        return PICTURE_FILE_BAD_NAME;
     switch (which) {
     case TEAM_PICTURE_LOGO:
         return install_logo(database, team, folder, target.c_str(), source_folder, source_name);

@@ -49,12 +49,12 @@ enum TEAM_PICTURE_FILE : int32_t {
 bool team_picture_file(const DATABASE* database, const TEAM& team, TEAM_PICTURE_FILE which, bool away,
                        const FOLDER** folder, KELM_STRING* name);
 
-enum TEAM_FILE_RESULT : int32_t {
-    TEAM_FILE_DONE = 0,
-    TEAM_FILE_NO_GAME,       // no game, no team, or no such folder
-    TEAM_FILE_BAD_NAME,      // a name that would lead out of its folder
-    TEAM_FILE_NOT_DELETED,   // the file is there and could not be deleted
-    TEAM_FILE_NOT_INSTALLED, // the chosen file could not be read or written
+enum PICTURE_FILE_RESULT : int32_t {
+    PICTURE_FILE_DONE = 0,
+    PICTURE_FILE_NO_GAME,       // no game, no team, or no such folder
+    PICTURE_FILE_BAD_NAME,      // a name that would lead out of its folder
+    PICTURE_FILE_NOT_DELETED,   // the file is there and could not be deleted
+    PICTURE_FILE_NOT_INSTALLED, // the chosen file could not be read or written
 };
 
 // Deletes the file (a missing one is no failure); the name goes in

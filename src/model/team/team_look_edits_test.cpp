@@ -107,7 +107,7 @@ TEST_F(TeamLookEdits, ALoadedLogoTakesTheColoursOfItsNameAndBecomesTheLogo)
         team->background_color_id = 0xFF102030;
         team->text_color_id = 0xFF405060;
         picture(mine, c.file, 300, 200);
-        ASSERT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &mine, c.file), TEAM_FILE_DONE)
+        ASSERT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &mine, c.file), PICTURE_FILE_DONE)
             << c.why;
         EXPECT_EQ(team->background_color_id, c.background) << c.why;
         EXPECT_EQ(team->text_color_id, c.text) << c.why;
@@ -123,20 +123,20 @@ TEST_F(TeamLookEdits, ALoadedLogoTakesTheColoursOfItsNameAndBecomesTheLogo)
 
     std::ofstream(root / "mine" / "broken_00FF00.png") << "not a picture";
     EXPECT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &mine, "broken_00FF00.png"),
-              TEAM_FILE_NOT_INSTALLED);
+              PICTURE_FILE_NOT_INSTALLED);
     EXPECT_EQ(team->background_color_id, 0xFFFF0000u);
     EXPECT_TRUE(load_image(&installed, database->team_logos_folder, "ashford_owls.png", -1, -1))
         << "the installed logo survives a broken file";
     EXPECT_FALSE(exists("league/team_logos", "incoming_ashford_owls.png"));
     EXPECT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &mine, "../outside/x.png"),
-              TEAM_FILE_BAD_NAME);
+              PICTURE_FILE_BAD_NAME);
 }
 
 TEST_F(TeamLookEdits, UniformLogosAndTexturesGoToTheirFoldersWithTheirColoursAndStyle)
 {
     picture(mine, "cap_00FF00_0000FF.png", 40, 40);
     ASSERT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_CAP_LOGO, false, &mine, "cap_00FF00_0000FF.png"),
-              TEAM_FILE_DONE);
+              PICTURE_FILE_DONE);
     EXPECT_EQ(team->ballcaps_main_color_id, 0xFF00FF00u);
     EXPECT_EQ(team->ballcaps_visor_color_id, 0xFF0000FFu);
     EXPECT_EQ(team->background_color_id, 0xFF102030u) << "a cap's colours are the cap's only";
@@ -145,7 +145,7 @@ TEST_F(TeamLookEdits, UniformLogosAndTexturesGoToTheirFoldersWithTheirColoursAnd
     team->set_jersey_template(3, true);
     picture(mine, "stripes.png", 64, 64);
     ASSERT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_JERSEY, true, &mine, "stripes.png"),
-              TEAM_FILE_DONE);
+              PICTURE_FILE_DONE);
     EXPECT_EQ(team->get_jersey_template(true), -1) << "the side wears the team's own file";
     EXPECT_EQ(std::string(team->away_jersey_texture.c_str()), (root / "mine" / "stripes.png").string());
     EXPECT_TRUE(team->home_jersey_texture.is_empty());
@@ -167,7 +167,7 @@ TEST_F(TeamLookEdits, ForgettingTheLogoDeletesItsFilesAndNothingElse)
     picture(outside, "kept.png", 4, 4);
     team->logo_file.set("../../outside/kept.png");
     team->logo_source_file.set("/somewhere/owl.png");
-    EXPECT_EQ(forget_team_logo(database, team), TEAM_FILE_DONE);
+    EXPECT_EQ(forget_team_logo(database, team), PICTURE_FILE_DONE);
     for (const char* gone : {"ashford_owls.png", "ashford_owls_60.png", "ashford_owls_25.png", "kept.png"})
         EXPECT_FALSE(exists("league/team_logos", gone)) << gone;
     for (const char* kept : {"ashford_owlsx.png", "other_owls.png"})
@@ -179,7 +179,7 @@ TEST_F(TeamLookEdits, ForgettingTheLogoDeletesItsFilesAndNothingElse)
     // A folder in the file's place cannot be deleted as a file.
     KELM_STRING name;
     fs::create_directories(root / "league/team_logos/ashford_owls.png");
-    EXPECT_EQ(delete_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &name), TEAM_FILE_NOT_DELETED);
+    EXPECT_EQ(delete_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &name), PICTURE_FILE_NOT_DELETED);
     EXPECT_STREQ(name.c_str(), "ashford_owls.png");
 }
 
