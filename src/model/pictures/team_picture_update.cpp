@@ -7,6 +7,9 @@
 #include "model/player/person.h"
 #include "model/player/person_face.h"
 #include "model/player/person_pictures.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/progress_dialog.h"
 #include "platform/sys/input.h"
@@ -134,4 +137,31 @@ bool update_team_person_pictures(int32_t team_id, bool render_now)
     }
     DATABASE::free_team_images(current_database);
     return finished;
+}
+
+bool prepare_uniform_preview_player(PLAYER* player, const TEAM* team, const CALENDAR_DATE& today)
+{
+    if (player == nullptr || team == nullptr)
+        return false;
+    player->date_of_birth.set_date(3, 1977, 15);
+    player->age = int16_t(player->date_of_birth.years_between(today));
+    player->personality_work_ethic = 100;
+    player->team_id = team->team_id;
+    const DATABASE* database = current_database;
+    if (database == nullptr)
+        return true;
+    for (const FOLDER* folder : {database->person_pictures_folder, database->profile_pictures_folder}) {
+        if (folder == nullptr)
+            continue;
+        for (bool away : {false, true}) {
+            const KELM_STRING& name = player->get_picture_file_name(true, away);
+            if (folder->file_exists(name.c_str()))
+                folder->delete_file(name.c_str());
+        }
+    }
+    if (const FOLDER* pictures = database->person_pictures_folder)
+        for (const char* name : {"player_away_0.png", "player_0.png"})
+            if (pictures->file_exists(name))
+                pictures->delete_file(name);
+    return true;
 }

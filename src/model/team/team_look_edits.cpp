@@ -6,7 +6,9 @@
 
 #include "model/database/database.h"
 #include "model/league/league_logo.h"
+#include "model/database/team_picture_caches.h"
 #include "model/newgame/logo_files.h"
+#include "model/pictures/uniform_textures.h"
 #include "model/team/team.h"
 #include "model/team/team_colours.h"
 #include "platform/file_helpers.h"
@@ -168,6 +170,33 @@ bool set_team_beards_allowed(TEAM* team, bool allowed)
     if (!usable(team))
         return false;
     team->beards_allowed = allowed ? 1 : 0;
+    return true;
+}
+
+bool set_team_uniform_style(TEAM* team, bool jersey, bool away, int32_t style_id)
+{
+    if (!usable(team) || (style_id != -1 && !(jersey ? jersey_exists(style_id) : ballcap_exists(style_id))))
+        return false;
+    if (jersey)
+        team->set_jersey_template(int16_t(style_id), away);
+    else
+        team->set_cap_template(int16_t(style_id), away);
+    return true;
+}
+
+bool forget_team_texture(TEAM* team, bool jersey, bool away)
+{
+    if (!usable(team))
+        return false;
+    // Home cap, away cap, home jersey, away jersey.
+    const int32_t index = (jersey ? 2 : 0) + (away ? 1 : 0);
+    if (index < TEAM_TEXTURE_PICTURES && team->texture_pictures[index]) {
+        free_cached_picture(team->texture_pictures[index], 1);
+        team->texture_pictures[index] = nullptr;
+    }
+    (jersey ? (away ? team->away_jersey_texture : team->home_jersey_texture)
+            : (away ? team->away_cap_texture : team->home_cap_texture))
+        .empty();
     return true;
 }
 

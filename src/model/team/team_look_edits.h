@@ -32,6 +32,12 @@ void read_team_colours(TEAM& team, uint32_t colours[TEAM_COLOUR_ROWS]);
 bool set_team_colours(TEAM* team, const uint32_t colours[TEAM_COLOUR_ROWS]);
 
 bool set_team_beards_allowed(TEAM* team, bool allowed);
+// The side's cap or jersey style: a template id of the loaded styles, or -1
+// for the team's own file. False for any other id, which changes nothing.
+bool set_team_uniform_style(TEAM* team, bool jersey, bool away, int32_t style_id);
+// The side's cap or jersey texture picture freed and its source emptied, so
+// that the next picture is built anew.
+bool forget_team_texture(TEAM* team, bool jersey, bool away);
 bool set_team_auto_update_pictures(TEAM* team, bool on);
 
 // The team's picture files of the league folder.
