@@ -83,7 +83,7 @@ int32_t install_league_logo_file(DATABASE* database, LEAGUE* league, const FOLDE
     logos->delete_file(incoming.c_str());
     if (!saved) {
         add_to_log_file("install_league_logo_file", "the chosen logo could not be read or saved");
-        return PICTURE_FILE_NOT_INSTALLED;
+        return PICTURE_FILE_NOT_SAVED;
     }
     league->background_color = background;
     league->text_color = text;

@@ -83,7 +83,7 @@ TEST_F(LeagueLookEdits, ALoadedLogoTakesTheFirstTwoColoursOfItsName)
         ASSERT_NE(logo, nullptr) << c.why;
     }
     std::ofstream(root / "mine" / "bad_00FF00_00FF00.png") << "no picture";
-    EXPECT_EQ(install_league_logo_file(database, &league, &mine, "bad_00FF00_00FF00.png"), PICTURE_FILE_NOT_INSTALLED);
+    EXPECT_EQ(install_league_logo_file(database, &league, &mine, "bad_00FF00_00FF00.png"), PICTURE_FILE_NOT_SAVED);
     EXPECT_EQ(league.background_color, 0xFF112233u) << "a broken file changes no colour";
     EXPECT_TRUE(fs::exists(root / "league_logos" / "coastal_league.png"));
     EXPECT_TRUE(set_league_colours(&league, 0x00ABCDEF, 0x00000001));

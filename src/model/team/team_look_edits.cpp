@@ -76,7 +76,7 @@ int32_t install_logo(DATABASE* database, TEAM* team, const FOLDER* logos, const 
     logos->delete_file(incoming.c_str());
     if (!saved) {
         add_to_log_file("install_team_picture_file", "the chosen logo could not be read or saved");
-        return PICTURE_FILE_NOT_INSTALLED;
+        return PICTURE_FILE_NOT_SAVED;
     }
     uint32_t* fields[9] = {&team->background_color_id,       &team->text_color_id,
                            &team->third_color_id,            &team->ballcaps_main_color_id,
@@ -123,9 +123,10 @@ int32_t install_texture(TEAM* team, bool jersey, bool away, const FOLDER* folder
                         const FOLDER* source_folder, const char* source_name)
 {
     IMAGE picture;
-    if (!load_image(&picture, source_folder, source_name, -1, -1) || !picture.has_pixels() ||
-        !save_png_image_file(&picture, folder, target))
+    if (!load_image(&picture, source_folder, source_name, -1, -1) || !picture.has_pixels())
         return PICTURE_FILE_NOT_INSTALLED;
+    if (!save_png_image_file(&picture, folder, target))
+        return PICTURE_FILE_NOT_SAVED;
     KELM_STRING& source = jersey ? (away ? team->away_jersey_texture : team->home_jersey_texture)
                                  : (away ? team->away_cap_texture : team->home_cap_texture);
     source.set(source_folder->get_file_path(source_name));

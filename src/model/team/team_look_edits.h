@@ -60,7 +60,8 @@ enum PICTURE_FILE_RESULT : int32_t {
     PICTURE_FILE_NO_GAME,       // no game, no team, or no such folder
     PICTURE_FILE_BAD_NAME,      // a name that would lead out of its folder
     PICTURE_FILE_NOT_DELETED,   // the file is there and could not be deleted
-    PICTURE_FILE_NOT_INSTALLED, // the chosen file could not be read or written
+    PICTURE_FILE_NOT_INSTALLED, // the chosen file could not be taken in (its reader said why)
+    PICTURE_FILE_NOT_SAVED,     // taken in, but not readable as a picture or not written
 };
 
 // Deletes the file (a missing one is no failure); the name goes in

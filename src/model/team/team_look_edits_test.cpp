@@ -123,13 +123,30 @@ TEST_F(TeamLookEdits, ALoadedLogoTakesTheColoursOfItsNameAndBecomesTheLogo)
 
     std::ofstream(root / "mine" / "broken_00FF00.png") << "not a picture";
     EXPECT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &mine, "broken_00FF00.png"),
-              PICTURE_FILE_NOT_INSTALLED);
+              PICTURE_FILE_NOT_SAVED);
     EXPECT_EQ(team->background_color_id, 0xFFFF0000u);
     EXPECT_TRUE(load_image(&installed, database->team_logos_folder, "ashford_owls.png", -1, -1))
         << "the installed logo survives a broken file";
     EXPECT_FALSE(exists("league/team_logos", "incoming_ashford_owls.png"));
     EXPECT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_LOGO, false, &mine, "../outside/x.png"),
               PICTURE_FILE_BAD_NAME);
+}
+
+// A write that fails is reported and leaves the team as it was: the jersey
+// texture's place is taken by a folder.
+TEST_F(TeamLookEdits, AFailedWriteIsReportedAndChangesNothing)
+{
+    picture(mine, "stripes.png", 64, 64);
+    fs::create_directories(root / "league/jerseys/jerseys_ashford_owls.png");
+    team->set_jersey_template(2, false);
+    EXPECT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_JERSEY, false, &mine, "stripes.png"),
+              PICTURE_FILE_NOT_SAVED);
+    EXPECT_EQ(team->get_jersey_template(false), 2);
+    EXPECT_TRUE(team->home_jersey_texture.is_empty());
+    EXPECT_FALSE(set_team_uniform_style(team, true, false, 77)) << "no such style";
+    EXPECT_EQ(team->get_jersey_template(false), 2);
+    EXPECT_TRUE(set_team_uniform_style(team, true, false, -1)) << "the team's own file";
+    EXPECT_EQ(team->get_jersey_template(false), -1);
 }
 
 TEST_F(TeamLookEdits, UniformLogosAndTexturesGoToTheirFoldersWithTheirColoursAndStyle)

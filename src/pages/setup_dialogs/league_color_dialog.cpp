@@ -230,6 +230,8 @@ bool LEAGUE_COLOR_DIALOG::load_logo_file(const FOLDER* folder, const char* file_
     const int32_t result = install_league_logo_file(current_database, league, folder, file_name);
     if (result == PICTURE_FILE_BAD_NAME)
         error_msgbox("LEAGUE_COLOR_DIALOG::load_logo_file - the file name cannot be used");
+    if (result == PICTURE_FILE_NOT_SAVED)
+        error_msgbox("LEAGUE_COLOR_DIALOG::load_logo_file - the picture could not be read or saved in the league folder");
     if (result == PICTURE_FILE_DONE) {
         read_rows_from_league();
         refresh_logo(true);

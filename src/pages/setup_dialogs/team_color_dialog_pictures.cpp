@@ -483,6 +483,8 @@ bool TEAM_COLOR_DIALOG::load_picture_file(int32_t load_code, const FOLDER* folde
         install_team_picture_file(current_database, team, target->file, away_side, folder, file_name);
     if (result == PICTURE_FILE_BAD_NAME)
         error_msgbox("TEAM_COLOR_DIALOG::load_picture_file - the file name cannot be used");
+    if (result == PICTURE_FILE_NOT_SAVED)
+        error_msgbox("TEAM_COLOR_DIALOG::load_picture_file - the picture could not be read or saved in the league folder");
     if (result != PICTURE_FILE_DONE) {
         if (target->slot == SLOT_TEAM_LOGO)
             refresh_picture(SLOT_TEAM_LOGO, REFRESH_SEARCH | REFRESH_CHAIN);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/database/database.h"
@@ -38,8 +39,10 @@ int logo_font(const char* name)
     return font && font->font_slot != 255 ? font->font_slot : -1;
 }
 
-int answer_ok(const char*, const char*)
+std::string last_box_text;
+int answer_ok(const char*, const char* text)
 {
+    last_box_text = text ? text : "";
     return MESSAGE_BOX_ANSWER_OK;
 }
 
@@ -241,6 +244,12 @@ TEST_F(TeamColorDialog, ALoadedLogoColoursTheTeamAndRegeneratingTurnsTheUpdateOn
     ASSERT_TRUE(save_png_image_file(&picture, &mine, "plain.png"));
     EXPECT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, &mine, "plain.png"));
     EXPECT_EQ(team->background_color_id, 0xFFFF0000u) << "no colour parts: kept";
+    // A file that is no picture is reported, and the logo stays.
+    std::ofstream(root / "league" / "mine" / "broken.png") << "no picture";
+    last_box_text.clear();
+    EXPECT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, &mine, "broken.png"));
+    EXPECT_NE(last_box_text.find("could not be read or saved"), std::string::npos) << last_box_text;
+    EXPECT_STREQ(team->logo_file.c_str(), "ashford_owls.png");
 
     dialog->set_auto_update_pictures(false);
     EXPECT_EQ(team->update_pictures, 0);
