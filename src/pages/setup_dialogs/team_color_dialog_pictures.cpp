@@ -433,6 +433,9 @@ void TEAM_COLOR_DIALOG::refresh_picture(int32_t slot, uint8_t how)
         found = team_picture_file(database, *team, file, away_side, &folder, &name) &&
                 folder->file_exists(name.c_str()) && load_image(&work, folder, name.c_str(), -1, -1) &&
                 work.has_pixels();
+        // Without a texture of the side the other side's stays no longer.
+        if (!found)
+            pictures[slot]->hide(false, false);
         select_styles();
         break;
     }

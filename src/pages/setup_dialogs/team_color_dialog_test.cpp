@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,7 +24,10 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/wm/check_box.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/script.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin_records.h"
 #include "ui/wm/text_edit.h"
@@ -325,6 +329,42 @@ TEST_F(TeamColorDialog, FindKeepsAnOwnCapLogoAndAStoppedUpdateKeepsTheChange)
     face_generator_on();
     EXPECT_TRUE(dialog->update_team_pictures(false));
     EXPECT_FALSE(dialog->changed);
+}
+
+// Through the chooser: a loaded cap texture turns the update off and sets
+// the side's style list to the team's own cap; switching sides renames
+// the dialog and rebuilds the uniform pictures only.
+TEST_F(TeamColorDialog, ALoadThroughTheChooserAndTheSwitchOfSides)
+{
+    face_generator_on();
+    database->away_uniforms_enabled = 1;
+    TEAM_COLOR_DIALOG* dialog = open();
+    IMAGE texture(64, 64);
+    texture.clear(0xFF8040C0, true);
+    ASSERT_TRUE(save_png_image_file(&texture, &mine, "my_cap.png"));
+    ASSERT_EQ(dialog->handle(nullptr, TEAM_COLOR_LOAD_CAP), WM_RESULT_NONE);
+    frames(2);
+    ASSERT_NE(dialog->chooser, nullptr);
+    dialog->chooser->current_folder.copy_path(&mine);
+    std::snprintf(dialog->chooser->file_name, sizeof dialog->chooser->file_name, "%s", "my_cap.png");
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_CHOOSER_LOAD), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(team->update_pictures, 0) << "a load turns the automatic update off";
+    EXPECT_EQ(team->get_cap_template(false), -1);
+    ASSERT_NE(dialog->cap_styles, nullptr);
+    EXPECT_EQ(dialog->cap_styles->selected_value, -1) << "(Uses custom cap)";
+    EXPECT_TRUE(fs::exists(root / "league" / "ballcaps" / "caps_ashford_owls.png"));
+    EXPECT_TRUE(dialog->pictures[SLOT_CAP]->shown);
+
+    const uint32_t logo_pixel = dialog->pictures[SLOT_TEAM_LOGO]->picture.get_pixel(75, 75);
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_SWITCH_SIDE), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(std::string(dialog->get_title()), "Team Colors, Logos and Away Uniforms - Ashford Owls");
+    EXPECT_EQ(std::string(dialog->cap_caption->get_text()), "Away Cap");
+    EXPECT_FALSE(dialog->pictures[SLOT_CAP]->shown) << "the away side has no cap file";
+    EXPECT_EQ(dialog->pictures[SLOT_TEAM_LOGO]->picture.get_pixel(75, 75), logo_pixel);
+    EXPECT_TRUE(fs::exists(root / "league" / "person_pictures" / "player_away_0.png")) << "the away preview";
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_SWITCH_SIDE), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(std::string(dialog->get_title()), "Team Colors, Logos and Home Uniforms - Ashford Owls");
+    EXPECT_TRUE(dialog->pictures[SLOT_CAP]->shown);
 }
 
 TEST(ColourRowTexts, CodesAreFilteredAndComponentsClamped)
