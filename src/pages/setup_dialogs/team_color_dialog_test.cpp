@@ -21,6 +21,7 @@
 #include "platform/sys/message_box.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/basic_game_data.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/wm/check_box.h"
@@ -365,6 +366,28 @@ TEST_F(TeamColorDialog, ALoadThroughTheChooserAndTheSwitchOfSides)
     EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_SWITCH_SIDE), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(std::string(dialog->get_title()), "Team Colors, Logos and Home Uniforms - Ashford Owls");
     EXPECT_TRUE(dialog->pictures[SLOT_CAP]->shown);
+}
+
+// The registered opener (the top bar's entry) opens the team's dialog once;
+// its OK takes the code fields and closes every dialog.
+TEST_F(TeamColorDialog, TheRegisteredOpenerConfirmsWithItsOwnOk)
+{
+    const SCREEN_OPENER earlier = registered_screen_opener("TEAM_COLOR_DIALOG");
+    register_team_color_dialog();
+    const SCREEN_OPENER opener = registered_screen_opener("TEAM_COLOR_DIALOG");
+    ASSERT_NE(opener, nullptr);
+    EXPECT_FALSE(opener(team->team_id + 50, "")) << "no such team";
+    ASSERT_TRUE(opener(team->team_id, ""));
+    EXPECT_FALSE(opener(team->team_id, "")) << "one at a time";
+    frames(3);
+    TEAM_COLOR_DIALOG* dialog = team_color_dialog;
+    ASSERT_NE(dialog, nullptr);
+    dialog->rows.code_edits[0]->set_text("00FF00");
+    press_dialog_button(dialog, "OK");
+    frames(3);
+    EXPECT_EQ(team->background_color_id, 0xFF00FF00u);
+    EXPECT_EQ(team_color_dialog, nullptr) << "closed";
+    register_screen_opener("TEAM_COLOR_DIALOG", earlier);
 }
 
 TEST(ColourRowTexts, CodesAreFilteredAndComponentsClamped)

@@ -184,8 +184,9 @@ TEST_F(TeamPageOpeners, EveryEntryOfTheTeamMenuOpensTheTeamPageOnItsView)
             continue;
         }
         if (label == "Edit Colors & Uniforms") {
-            // The dialog has no opener yet: the entry is not offered, so a
-            // click on it cannot pass for an opened dialog.
+            // Without the dialog's opener (the program registers it with
+            // the pages, this test does not) the entry is not offered, so
+            // a click on it cannot pass for an opened dialog.
             ASSERT_EQ(registered_screen_opener("TEAM_COLOR_DIALOG"), nullptr);
             EXPECT_FALSE(entry->enabled);
             continue;
