@@ -185,7 +185,7 @@ bool set_team_uniform_style(TEAM* team, bool jersey, bool away, int32_t style_id
     return true;
 }
 
-bool forget_team_texture(TEAM* team, bool jersey, bool away)
+bool forget_team_texture(TEAM* team, bool jersey, bool away, bool with_source)
 {
     if (!usable(team))
         return false;
@@ -195,9 +195,10 @@ bool forget_team_texture(TEAM* team, bool jersey, bool away)
         free_cached_picture(team->texture_pictures[index], 1);
         team->texture_pictures[index] = nullptr;
     }
-    (jersey ? (away ? team->away_jersey_texture : team->home_jersey_texture)
-            : (away ? team->away_cap_texture : team->home_cap_texture))
-        .empty();
+    if (with_source)
+        (jersey ? (away ? team->away_jersey_texture : team->home_jersey_texture)
+                : (away ? team->away_cap_texture : team->home_cap_texture))
+            .empty();
     return true;
 }
 

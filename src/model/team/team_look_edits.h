@@ -35,9 +35,10 @@ bool set_team_beards_allowed(TEAM* team, bool allowed);
 // The side's cap or jersey style: a template id of the loaded styles, or -1
 // for the team's own file. False for any other id, which changes nothing.
 bool set_team_uniform_style(TEAM* team, bool jersey, bool away, int32_t style_id);
-// The side's cap or jersey texture picture freed and its source emptied, so
-// that the next picture is built anew.
-bool forget_team_texture(TEAM* team, bool jersey, bool away);
+// The side's cap or jersey texture picture freed, so that the next picture
+// is built anew; with the source, the path it was loaded from is emptied
+// too.
+bool forget_team_texture(TEAM* team, bool jersey, bool away, bool with_source);
 bool set_team_auto_update_pictures(TEAM* team, bool on);
 
 // The team's picture files of the league folder.

@@ -357,8 +357,8 @@ bool TEAM_COLOR_DIALOG::preview_slot(bool search)
     const FOLDER* folder = database->person_pictures_folder;
     // The render builds the shown side's textures again.
     if (search && team) {
-        forget_team_texture(team, false, away_side);
-        forget_team_texture(team, true, away_side);
+        forget_team_texture(team, false, away_side, false);
+        forget_team_texture(team, true, away_side, false);
     }
     std::string name = away_side ? "player_away_0.png" : "player_0.png";
     if (search || !folder->file_exists(name.c_str()) || gs_temp_player->picture_needs_update(away_side)) {
@@ -426,7 +426,7 @@ void TEAM_COLOR_DIALOG::refresh_picture(int32_t slot, uint8_t how)
         const TEAM_PICTURE_FILE file = slot == SLOT_CAP ? TEAM_PICTURE_CAP : TEAM_PICTURE_JERSEY;
         if (database && (how & (REFRESH_SEARCH | REFRESH_REGENERATE))) {
             delete_team_picture_file(database, team, file, away_side, nullptr);
-            forget_team_texture(team, slot == SLOT_JERSEY, away_side);
+            forget_team_texture(team, slot == SLOT_JERSEY, away_side, true);
         }
         const FOLDER* folder = nullptr;
         KELM_STRING name;

@@ -355,6 +355,9 @@ TEST_F(TeamColorDialog, ALoadThroughTheChooserAndTheSwitchOfSides)
     EXPECT_EQ(dialog->cap_styles->selected_value, -1) << "(Uses custom cap)";
     EXPECT_TRUE(fs::exists(root / "league" / "ballcaps" / "caps_ashford_owls.png"));
     EXPECT_TRUE(dialog->pictures[SLOT_CAP]->shown);
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_REFRESH_PREVIEW), WM_RESULT_NONE);
+    EXPECT_EQ(std::string(team->home_cap_texture.c_str()), (root / "league" / "mine" / "my_cap.png").string())
+        << "a new preview keeps where the cap came from";
 
     const uint32_t logo_pixel = dialog->pictures[SLOT_TEAM_LOGO]->picture.get_pixel(75, 75);
     EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_SWITCH_SIDE), WM_RESULT_REBUILD_PAGE);
