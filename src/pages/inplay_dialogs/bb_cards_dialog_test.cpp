@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
@@ -32,8 +34,10 @@ namespace {
 namespace fs = std::filesystem;
 
 int box_answer = MESSAGE_BOX_ANSWER_YES;
-int answer(const char*, const char*)
+std::string last_box_text;
+int answer(const char*, const char* text)
 {
+    last_box_text = text ? text : "";
     return box_answer;
 }
 
@@ -239,6 +243,42 @@ TEST_F(BbCardsDialog, ANewCardComesFromTheChosenTemplate)
     dialog->create_card("", "default", false);
     EXPECT_EQ(fs::last_write_time(root / "league" / "bb_cards" / "joe_smith_2014.png"), written);
     EXPECT_EQ(names(), std::vector<std::string>{"joe_smith_2014.png"});
+}
+
+// An imported picture is shown as the last card; one that cannot be
+// copied into the cards folder is reported and not listed.
+TEST_F(BbCardsDialog, AnImportedPictureIsShownAndAFailedCopyIsReported)
+{
+    fs::create_directories(root / "mine");
+    FOLDER mine;
+    ASSERT_TRUE(mine.set_path_if_exists((root / "mine").c_str()));
+    IMAGE photo(120, 160);
+    photo.clear(0xFF808080, true);
+    ASSERT_TRUE(save_png_image_file(&photo, &mine, "holiday.png"));
+    ASSERT_TRUE(save_png_image_file(&photo, &mine, "blocked.png"));
+    fs::create_directories(root / "league" / "bb_cards" / "blocked.png");
+    open();
+    auto import = [&](const char* name) {
+        dialog->handle(BB_CARDS_IMPORT);
+        frames(2);
+        ASSERT_NE(dialog->chooser, nullptr);
+        dialog->chooser->current_folder.copy_path(&mine);
+        std::snprintf(dialog->chooser->file_name, sizeof dialog->chooser->file_name, "%s", name);
+        // The chooser's OK, as the chooser hands it on once a file is chosen.
+        SELECT_FILE_DIALOG* chooser = dialog->chooser;
+        EXPECT_EQ(dialog->handle(BB_CARDS_CHOOSER_OK), WM_RESULT_REMOVE_POPUP);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], chooser, true);
+        frames(3);
+    };
+    import("holiday.png");
+    EXPECT_TRUE(fs::exists(root / "league" / "bb_cards" / "holiday.png"));
+    EXPECT_EQ(names(), std::vector<std::string>{"holiday.png"});
+    EXPECT_EQ(dialog->cards[0].year, 2014) << "the year limit";
+    EXPECT_EQ(dialog->picture->picture.width, 120);
+    last_box_text.clear();
+    import("blocked.png");
+    EXPECT_NE(last_box_text.find("could not be copied"), std::string::npos) << last_box_text;
+    EXPECT_EQ(names(), std::vector<std::string>{"holiday.png"});
 }
 
 }  // namespace
