@@ -232,6 +232,9 @@ TEST_F(BbCardsDialog, ANewCardComesFromTheChosenTemplate)
     EXPECT_EQ(creation->get_selected_template(), "default");
     EXPECT_EQ(creation->title_field->maximum_length, BB_CARD_TITLE_LENGTH);
     EXPECT_TRUE(dialog_test::snapshot("create_bb_card_dialog", dialog_test::rect_of(creation)));
+    type_into(creation->title_field, "a title of forty characters, too long..");
+    EXPECT_EQ(std::string(creation->get_title_text()).size(), size_t(BB_CARD_TITLE_LENGTH)) << "no more is typed";
+    creation->title_field->set_text("");
     press_dialog_button(creation, "OK");
     frames(3);
     EXPECT_TRUE(fs::exists(root / "league" / "bb_cards" / "joe_smith_2014.png"));
