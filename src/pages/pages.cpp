@@ -31,6 +31,8 @@
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
+#include "pages/setup_dialogs/league_color_dialog.h"
+#include "pages/setup_dialogs/team_color_dialog.h"
 #include "pages/start/entry_page.h"
 #include "pages/team/team_page.h"
 #include "pages/transactions/rule5_draft_page.h"
@@ -70,6 +72,8 @@ void register_pages()
     register_player_pages();
     register_player_contract_page();
     register_broadcast_dialog();
+    register_team_color_dialog();
+    register_league_color_dialog();
     register_sim_dialog();
     register_ftp_info_dialog();
     register_gm_request_dialog();

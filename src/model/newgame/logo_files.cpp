@@ -132,6 +132,12 @@ void copy_log_line(const char* source, const FOLDER* folder, const char* target)
 
 }  // namespace
 
+void fit_logo_into_square(IMAGE* picture, int32_t side)
+{
+    if (picture != nullptr && picture->width > 0 && picture->height > 0 && side > 0)
+        fit_into_square(picture, side);
+}
+
 bool open_custom_logos_folder(FOLDER* folder)
 {
     return select_macro_folder(folder, "$MYCUSTDATA") && FOLDER::is_directory(folder->path) &&

@@ -14,6 +14,10 @@ class LEAGUE;
 class PTRARRAY;
 class TEAM;
 
+// The picture scaled to fit a side x side square with its aspect kept,
+// centred on a transparent square; nothing for a picture without pixels.
+void fit_logo_into_square(IMAGE* picture, int32_t side);
+
 // The user's logo folder, "logos" of $MYCUSTDATA, created when missing.
 // False when $MYCUSTDATA is not there.
 bool open_custom_logos_folder(FOLDER* folder);

@@ -314,6 +314,12 @@ void add_baseball_card(const PERSON& person)
     add_card_of(current_database, person);
 }
 
+void set_baseball_card_count(const PERSON& person, int32_t count)
+{
+    counts_of_current_game()[{person.person_type, person.id}] =
+        int16_t(count < 0 ? 0 : count > INT16_MAX ? INT16_MAX : count);
+}
+
 void create_hall_of_fame_picture(PLAYER* player, int32_t year)
 {
     DATABASE* database = current_database;

@@ -46,6 +46,8 @@ void create_person_bb_card(int32_t person_id, bool away, const char* description
 int32_t count_baseball_cards(const PERSON& person);
 // One more card file of the person.
 void add_baseball_card(const PERSON& person);
+// The count as the cards viewer leaves it (held to 0..32767).
+void set_baseball_card_count(const PERSON& person, int32_t count);
 // The game's counts go with it (a later game may get its address).
 void forget_baseball_cards(const DATABASE* database);
 

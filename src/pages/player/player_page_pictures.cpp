@@ -290,13 +290,7 @@ int32_t PLAYER_PAGE::open_cards_dialog()
     // Offered in the commissioner's picture menu.
     if (!find_shown_player(player_id) || !user_has_commissioner_rights())
         return WM_RESULT_NONE;
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    const int32_t year = world ? world->current_date.year : 0;
-    auto* cards = new (std::nothrow)
-        BB_CARDS_DIALOG(0, player_id, year, PLAYER_CODE_CARDS_CLOSED, &page_event_callback);
-    if (!cards)
-        fatal_error_exit("PLAYER_PAGE::handle - unable to create bb_cards_dialog");
-    add_screen_object(false, cards);
-    cards->show(true);
+    open_bb_cards_dialog(this, BB_CARD_PLAYER, player_id, PLAYER_CODE_SCREEN_HELP, PLAYER_CODE_CARDS_CLOSED,
+                         &page_event_callback);
     return WM_RESULT_NONE;
 }

@@ -1370,8 +1370,9 @@ TEST_F(PlayerPageToolbar, TheCardsAndTheHelpCommands)
     commissioner(false);
     auto* cards = dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last());
     ASSERT_NE(cards, nullptr);
-    EXPECT_EQ(cards->player_id, batter->id);
-    EXPECT_EQ(cards->year, database->world->current_date.year);
+    EXPECT_EQ(cards->person_id, batter->id);
+    EXPECT_EQ(cards->person_kind, BB_CARD_PLAYER);
+    EXPECT_EQ(cards->year_limit, database->world->current_date.year);
     player_picture_player_id = batter->id;
     EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_CARDS_CLOSED, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
     EXPECT_EQ(player_picture_player_id, -1);
@@ -1390,7 +1391,8 @@ TEST_F(PlayerPageToolbar, TheCardsAndTheHelpCommands)
 }
 
 // By the mouse: the Pictures menu's "Baseball Cards" opens the cards over
-// the page, F1 waits while they are up, and their Close takes them away.
+// the page, F1 opens their own help while they are up, and their Close
+// takes them away.
 TEST_F(PlayerPageToolbar, TheCardsOpenFromThePicturesMenuAndCloseByTheirButton)
 {
     commissioner(true);
@@ -1407,10 +1409,11 @@ TEST_F(PlayerPageToolbar, TheCardsOpenFromThePicturesMenuAndCloseByTheirButton)
     click_centre(item);
     auto* cards = dynamic_cast<BB_CARDS_DIALOG*>(wm_state.popups.last());
     ASSERT_NE(cards, nullptr);
-    EXPECT_EQ(cards->player_id, batter->id);
+    EXPECT_EQ(cards->person_id, batter->id);
     last_help_page_request = {};
     key(SDLK_F1);
-    EXPECT_EQ(last_help_page_request.count, 0);
+    EXPECT_EQ(last_help_page_request.count, 1) << "the cards' own help";
+    EXPECT_EQ(last_help_page_request.topic, BB_CARDS_DIALOG_ID);
     WM_BUTTON* close = cards->find_button(PLAYER_CODE_CARDS_CLOSED);
     ASSERT_NE(close, nullptr);
     click_centre(close);

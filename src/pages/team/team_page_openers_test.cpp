@@ -184,10 +184,11 @@ TEST_F(TeamPageOpeners, EveryEntryOfTheTeamMenuOpensTheTeamPageOnItsView)
             continue;
         }
         if (label == "Edit Colors & Uniforms") {
-            // The dialog has no opener yet: the entry is not offered, so a
-            // click on it cannot pass for an opened dialog.
-            ASSERT_EQ(registered_screen_opener("TEAM_COLOR_DIALOG"), nullptr);
-            EXPECT_FALSE(entry->enabled);
+            // Offered exactly while the dialog's opener is registered (the
+            // program registers it with the pages, as the page walk does
+            // in this process), so a click on it cannot pass for an
+            // opened dialog.
+            EXPECT_EQ(entry->enabled, registered_screen_opener("TEAM_COLOR_DIALOG") != nullptr);
             continue;
         }
         const auto wanted = expected.find(label);
