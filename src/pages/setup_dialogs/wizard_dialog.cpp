@@ -196,6 +196,9 @@ void WIZARD_DIALOG::clear_content()
     birth_date_selector = nullptr;
     start_year_field = nullptr;
     draft_date_selector = nullptr;
+    season_start_selector = nullptr;
+    allstar_date_selector = nullptr;
+    games_field = nullptr;
     if (!content)
         return;
     while (!content->children.empty())
@@ -204,8 +207,9 @@ void WIZARD_DIALOG::clear_content()
 
 bool WIZARD_DIALOG::setup()
 {
-    // A year typed but not yet given is not lost with its field.
+    // A year or a count typed but not yet given is not lost with its field.
     commit_start_year();
+    commit_games_per_team();
     clear_content();
     track_dialog_usage(this, WIZARD_DIALOG_ID);
     enable_buttons_by_code(on_game_being_created(), WIZARD_CODE_ADVANCED);
@@ -253,6 +257,7 @@ void WIZARD_DIALOG::build_page(WIZARD_PAGE page)
     case WIZARD_PAGE::MINOR_LEAGUES: build_minor_leagues_page(); return;
     case WIZARD_PAGE::NAMES: build_names_page(); return;
     case WIZARD_PAGE::DRAFT_OPTIONS: build_draft_page(); return;
+    case WIZARD_PAGE::SCHEDULE: build_schedule_page(); return;
     case WIZARD_PAGE::FINAL:
         if (on_game_being_created())
             build_manager_page();
@@ -335,8 +340,8 @@ void WIZARD_DIALOG::build_confirmation_page()
     add_paragraph(road == WIZARD_ROAD_TEMPLATE ? TEMPLATE_ADDED_TEXT : LEAGUE_READY_TEXT, SECTION_GAP);
 }
 
-// Least version: the schedule and historical pages are not built yet; their steps say so and leave the
-// league as its builder made it, and NEXT goes on.
+// Least version: the historical pages are not built yet; their steps say so and leave the league as its
+// builder made it, and NEXT goes on.
 void WIZARD_DIALOG::build_not_built_page()
 {
     const WIZARD_STEP* shown = current_step();
@@ -410,7 +415,8 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
     default: break;
     }
     if (handle_structure_control(control, code) || handle_minor_level(control, code) ||
-        handle_names_control(control, code) || handle_draft_control(control, code))
+        handle_names_control(control, code) || handle_draft_control(control, code) ||
+        handle_schedule_control(control, code))
         return 0;
     handle_page_control(control, code);
     return 0;

@@ -85,6 +85,22 @@ enum WIZARD_CODE : int32_t {
     WIZARD_CODE_DRAFT_ROUNDS = 1011,
     WIZARD_CODE_IMPORT_ROOKIES = 1048,
     WIZARD_CODE_EARLY_DRAFT_OK = 6015,  // "OK" of the box on a draft before March
+    // The schedule page. Its two date entries are known by the entry; their
+    // codes only name them. 2099 and 2199 + a round from 1: the round's
+    // series length and name.
+    WIZARD_CODE_SEASON_START = 2001,
+    WIZARD_CODE_ALLSTAR_DATE = 2002,
+    WIZARD_CODE_GAMES_PER_TEAM = 2003,
+    WIZARD_CODE_BALANCED_SCHEDULE = 2004,
+    WIZARD_CODE_TYPICAL_SERIES = 2005,
+    WIZARD_CODE_INTER_LEAGUE = 2006,
+    WIZARD_CODE_SPLIT_SEASON = 2007,
+    WIZARD_CODE_ALLSTAR_GAME = 2011,
+    WIZARD_CODE_AUTO_ALLSTAR = 2012,
+    WIZARD_CODE_PLAYOFF_MODE = 2014,
+    WIZARD_CODE_ROUND_BEST_OF = 2099,
+    WIZARD_CODE_ROUND_NAME = 2199,
+    WIZARD_CODE_PLAYOFFS_DISABLED = 2313,
     // 70000 + a minor-league level from 2 to 6: its box.
     WIZARD_CODE_MINOR_LEVEL = 70000,
     WIZARD_CODE_PLAYER_PICTURES = 4080,
@@ -188,6 +204,9 @@ public:
     DATE_SELECTOR* birth_date_selector = nullptr;  // in the content
     WM_TEXT_EDIT* start_year_field = nullptr;      // in the content
     DATE_SELECTOR* draft_date_selector = nullptr;  // in the content
+    DATE_SELECTOR* season_start_selector = nullptr;  // in the content
+    DATE_SELECTOR* allstar_date_selector = nullptr;  // in the content
+    WM_TEXT_EDIT* games_field = nullptr;             // in the content
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* control, int32_t code);
@@ -214,6 +233,7 @@ private:
     void build_minor_leagues_page();           // wizard_minor_leagues_page.cpp
     void build_names_page();                   // wizard_names_page.cpp
     void build_draft_page();                   // wizard_draft_page.cpp
+    void build_schedule_page();                // wizard_schedule_page.cpp
     // A check box of the column at the top; the bottom it reaches.
     int32_t add_check_box(const char* caption, bool on, int32_t code, int32_t top);  // wizard_draft_page.cpp
 
@@ -235,5 +255,7 @@ private:
     bool handle_names_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_names_page.cpp
     bool handle_draft_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_draft_page.cpp
     void show_early_draft_box();                                             // wizard_draft_page.cpp
+    bool handle_schedule_control(WM_SCREEN_OBJECT* control, int32_t code);   // wizard_schedule_page.cpp
+    void commit_games_per_team();                                            // wizard_schedule_page.cpp
     void add_minor_leagues();                                // wizard_minor_leagues_page.cpp
 };
