@@ -101,6 +101,26 @@ enum WIZARD_CODE : int32_t {
     WIZARD_CODE_ROUND_BEST_OF = 2099,
     WIZARD_CODE_ROUND_NAME = 2199,
     WIZARD_CODE_PLAYOFFS_DISABLED = 2313,
+    // The historical road's first step and its database folder chooser
+    // (whose "Cancel" is 6015, as the draft box's "OK": both close it).
+    WIZARD_CODE_DATABASE_FOLDER = 6012,
+    WIZARD_CODE_FOLDER_CONFIRM = 6013,
+    WIZARD_CODE_FOLDER_HELP = 6014,
+    WIZARD_CODE_SEASON_YEAR = 6032,
+    WIZARD_CODE_POTENTIAL_BASIS = 6033,
+    WIZARD_CODE_ADJUST_HITTERS = 6034,
+    WIZARD_CODE_WEAKEN_HITTERS = 6035,
+    WIZARD_CODE_ADJUST_PITCHERS = 6036,
+    WIZARD_CODE_WEAKEN_PITCHERS = 6037,
+    WIZARD_CODE_RANDOM_SPLITS = 6038,
+    WIZARD_CODE_COMPLETE_HISTORY = 6043,
+    WIZARD_CODE_CURRENT_BASIS = 6049,
+    WIZARD_CODE_FIELDING_BASIS = 6051,
+    WIZARD_CODE_STAMINA_BASIS = 6052,
+    WIZARD_CODE_ADVANCED_VIEW = 6053,
+    WIZARD_CODE_ERA = 6054,
+    WIZARD_CODE_OPTIMIZE_FOR = 6055,
+    WIZARD_CODE_ALL_ERAS = 6058,
     // 70000 + a minor-league level from 2 to 6: its box.
     WIZARD_CODE_MINOR_LEVEL = 70000,
     WIZARD_CODE_PLAYER_PICTURES = 4080,
@@ -207,6 +227,10 @@ public:
     DATE_SELECTOR* season_start_selector = nullptr;  // in the content
     DATE_SELECTOR* allstar_date_selector = nullptr;  // in the content
     WM_TEXT_EDIT* games_field = nullptr;             // in the content
+    // The historical road: the detailed import options shown, and ratings
+    // made for one season's replay rather than careers.
+    bool advanced_import_view = false;
+    bool single_season_replay = false;
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* control, int32_t code);
@@ -257,5 +281,13 @@ private:
     void show_early_draft_box();                                             // wizard_draft_page.cpp
     bool handle_schedule_control(WM_SCREEN_OBJECT* control, int32_t code);   // wizard_schedule_page.cpp
     void commit_games_per_team();                                            // wizard_schedule_page.cpp
+    void build_historical_settings_page();                                   // wizard_historical_page.cpp
+    int32_t build_historical_summary(int32_t top);                           // wizard_historical_page.cpp
+    int32_t build_historical_advanced(int32_t top);                          // wizard_historical_page.cpp
+    bool handle_historical_control(WM_SCREEN_OBJECT* control, int32_t code); // wizard_historical_page.cpp
+    int32_t handle_database_chooser(WM_SCREEN_OBJECT* control, int32_t code); // wizard_historical_page.cpp
+    void open_database_chooser();                                            // wizard_historical_page.cpp
+    void import_historical_league();                                         // wizard_historical_page.cpp
+    void show_import_error(const char* text);                                // wizard_historical_page.cpp
     void add_minor_leagues();                                // wizard_minor_leagues_page.cpp
 };
