@@ -166,3 +166,22 @@ WIZARD_IMPORT_RESULT import_wizard_historical_league(DATABASE* database, bool ne
         *league_id = made;
     return WIZARD_IMPORT_RESULT::IMPORTED;
 }
+
+int32_t wizard_player_development(const DATABASE& database, const LEAGUE& league)
+{
+    if (database.world && database.world->settings.development_disabled)
+        return WIZARD_DEVELOPMENT_DISABLED;
+    return league.recalc_ratings ? WIZARD_DEVELOPMENT_RECALCULATED : WIZARD_DEVELOPMENT_ENGINE;
+}
+
+bool set_wizard_player_development(DATABASE* database, LEAGUE* league, int32_t choice)
+{
+    if (!database || !database->world || !league || choice < WIZARD_DEVELOPMENT_ENGINE ||
+        choice > WIZARD_DEVELOPMENT_DISABLED)
+        return false;
+    const bool recalculated = choice != WIZARD_DEVELOPMENT_ENGINE;
+    league->recalc_ratings = recalculated ? 1 : 0;
+    league->roles_on_real_stats = recalculated ? 1 : 0;
+    database->world->settings.development_disabled = choice == WIZARD_DEVELOPMENT_DISABLED ? 1 : 0;
+    return true;
+}

@@ -8,6 +8,7 @@
 
 class DATABASE;
 class KELM_STRING;
+class LEAGUE;
 
 // One era of the season list: its text and its first and last seasons.
 struct WIZARD_ERA {
@@ -49,3 +50,16 @@ enum class WIZARD_IMPORT_RESULT : uint8_t {
 // deadline, and every scheduled game, move into the world's year.
 WIZARD_IMPORT_RESULT import_wizard_historical_league(DATABASE* database, bool new_game, bool single_season_replay,
                                                      int32_t* league_id);
+
+// How a historical league's players change over its seasons, as the
+// wizard's list offers it.
+enum WIZARD_DEVELOPMENT : int32_t {
+    WIZARD_DEVELOPMENT_ENGINE = 0,        // talent ratings and the development engine
+    WIZARD_DEVELOPMENT_RECALCULATED = 1,  // ratings from real statistics before each season
+    WIZARD_DEVELOPMENT_DISABLED = 2,      // recalculated, and no development at all
+};
+int32_t wizard_player_development(const DATABASE& database, const LEAGUE& league);
+// The league's ratings and primary positions are recalculated each season
+// for 1 and 2, and the world's development is off for 2 only. False for
+// another value.
+bool set_wizard_player_development(DATABASE* database, LEAGUE* league, int32_t choice);

@@ -257,17 +257,15 @@ void WIZARD_DIALOG::build_page(WIZARD_PAGE page)
     case WIZARD_PAGE::DRAFT_OPTIONS: build_draft_page(); return;
     case WIZARD_PAGE::SCHEDULE: build_schedule_page(); return;
     case WIZARD_PAGE::HISTORICAL_SETTINGS: build_historical_settings_page(); return;
-    // Least version: the real transactions, lineups and full minor-league
-    // rosters of a historical league are not offered here yet; the step
-    // shows the minor leagues alone.
-    case WIZARD_PAGE::HISTORICAL_RULES: build_minor_leagues_page(); return;
+    case WIZARD_PAGE::HISTORICAL_RULES: build_historical_rules_page(); return;
+    case WIZARD_PAGE::HISTORICAL_SEASONS: build_historical_seasons_page(); return;
     case WIZARD_PAGE::FINAL:
         if (on_game_being_created())
             build_manager_page();
         else
             build_confirmation_page();
         return;
-    default: build_not_built_page(); return;
+    default: return;
     }
 }
 
@@ -343,16 +341,6 @@ void WIZARD_DIALOG::build_confirmation_page()
     add_paragraph(road == WIZARD_ROAD_TEMPLATE ? TEMPLATE_ADDED_TEXT : LEAGUE_READY_TEXT, SECTION_GAP);
 }
 
-// Least version: the historical league's options over successive seasons
-// are not built yet; the step says so and leaves the league as its importer
-// made it, and NEXT goes on.
-void WIZARD_DIALOG::build_not_built_page()
-{
-    add_paragraph("The options of this step cannot be changed in the wizard yet: the league keeps its settings as "
-                  "they are, and they can be changed later on the league setup page. Press 'NEXT STEP' to go on.",
-                  SECTION_GAP);
-}
-
 int32_t WIZARD_DIALOG::handle_callback(WM_SCREEN_OBJECT* control, void* dialog, int32_t code)
 {
     if (!control || !dialog) {
@@ -418,7 +406,8 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
     }
     if (handle_structure_control(control, code) || handle_minor_level(control, code) ||
         handle_names_control(control, code) || handle_draft_control(control, code) ||
-        handle_schedule_control(control, code) || handle_historical_control(control, code))
+        handle_schedule_control(control, code) || handle_historical_control(control, code) ||
+        handle_historical_rule(control, code))
         return 0;
     handle_page_control(control, code);
     return 0;

@@ -121,6 +121,15 @@ enum WIZARD_CODE : int32_t {
     WIZARD_CODE_ERA = 6054,
     WIZARD_CODE_OPTIMIZE_FOR = 6055,
     WIZARD_CODE_ALL_ERAS = 6058,
+    // The historical league's third and fourth steps.
+    WIZARD_CODE_REAL_TRANSACTIONS = 6047,
+    WIZARD_CODE_REAL_LINEUPS = 6057,
+    WIZARD_CODE_FULL_MINOR_ROSTERS = 6018,
+    WIZARD_CODE_BLOCK_FICTIONAL = 6019,
+    WIZARD_CODE_DEVELOPMENT = 6044,
+    WIZARD_CODE_AUTO_EXPAND = 6045,
+    WIZARD_CODE_EXPANSION_DRAFT = 6046,
+    WIZARD_CODE_IMPORT_FINANCIALS = 6048,
     // 70000 + a minor-league level from 2 to 6: its box.
     WIZARD_CODE_MINOR_LEVEL = 70000,
     WIZARD_CODE_PLAYER_PICTURES = 4080,
@@ -246,7 +255,6 @@ private:
     void bind_list(WM_LIST_BOX* list, int32_t code);
     void build_welcome_page();
     void build_confirmation_page();
-    void build_not_built_page();
     void build_presets_page();                 // wizard_presets.cpp
     void build_pictures_page();                // wizard_manager_page.cpp
     void build_manager_page();                 // wizard_manager_page.cpp
@@ -255,6 +263,7 @@ private:
     int32_t build_universe_form(int32_t top);  // wizard_manager_page.cpp
     void build_structure_page();               // wizard_structure_page.cpp
     void build_minor_leagues_page();           // wizard_minor_leagues_page.cpp
+    int32_t build_minor_level_boxes(int32_t top);  // wizard_minor_leagues_page.cpp
     void build_names_page();                   // wizard_names_page.cpp
     void build_draft_page();                   // wizard_draft_page.cpp
     void build_schedule_page();                // wizard_schedule_page.cpp
@@ -289,5 +298,8 @@ private:
     void open_database_chooser();                                            // wizard_historical_page.cpp
     void import_historical_league();                                         // wizard_historical_page.cpp
     void show_import_error(const char* text);                                // wizard_historical_page.cpp
+    void build_historical_rules_page();                                      // wizard_historical_rules_page.cpp
+    void build_historical_seasons_page();                                    // wizard_historical_rules_page.cpp
+    bool handle_historical_rule(WM_SCREEN_OBJECT* control, int32_t code);    // wizard_historical_rules_page.cpp
     void add_minor_leagues();                                // wizard_minor_leagues_page.cpp
 };

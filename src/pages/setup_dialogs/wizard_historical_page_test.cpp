@@ -218,4 +218,104 @@ TEST_F(WizardHistoricalPage, NextImportsTheLeagueAndMovesToItsNames)
     EXPECT_FALSE(button_on(wizard, WIZARD_CODE_PREVIOUS)) << "the import cannot be taken back";
 }
 
+// After the import: the third step's real transactions take the minor
+// leagues away; without them, full minor-league rosters decide whether
+// fictional players can be blocked.
+TEST_F(WizardHistoricalPage, TheThirdStepWeighsRealTransactionsAgainstMinorLeagues)
+{
+    ASSERT_TRUE(historical_tables::write_1927_tables(tables.string()));
+    WIZARD_DIALOG* wizard = open_historical();
+    press_next(wizard);
+    press_next(wizard);
+    ASSERT_EQ(wizard->step, 3);
+    LEAGUE* league = creation_database->world->get_league(wizard->league_id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_REAL_TRANSACTIONS), nullptr) << "a season after 1900";
+    EXPECT_FALSE(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_REAL_LINEUPS)->is_enabled());
+    EXPECT_TRUE(dialog_test::snapshot("wizard_historical_rules", dialog_test::rect_of(wizard)));
+
+    // Minor leagues ticked first are cleared by the real transactions.
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_MINOR_LEVEL + 2));
+    frames(2);
+    ASSERT_TRUE(wizard->minor_levels[0]);
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_REAL_TRANSACTIONS));
+    frames(3);
+    EXPECT_EQ(league->use_historical_transactions, 1);
+    EXPECT_FALSE(wizard->minor_levels[0]);
+    EXPECT_EQ(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_MINOR_LEVEL + 2), nullptr) << "no minor-league section";
+    EXPECT_TRUE(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_REAL_LINEUPS)->is_enabled());
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_REAL_LINEUPS));
+    frames(2);
+    EXPECT_EQ(league->use_historical_lineups, 1);
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_REAL_TRANSACTIONS));
+    frames(3);
+    EXPECT_EQ(league->use_historical_lineups, 0) << "no real lineups without the transactions";
+
+    struct CASE {
+        int32_t code;
+        uint8_t ghosts, block;
+        bool block_enabled;
+    };
+    const CASE cases[] = {{WIZARD_CODE_FULL_MINOR_ROSTERS, 0, 0, true},
+                          {WIZARD_CODE_BLOCK_FICTIONAL, 0, 1, true},
+                          {WIZARD_CODE_FULL_MINOR_ROSTERS, 1, 0, false}};
+    league->allow_ghost_players = 1;
+    league->block_fictional_players = 0;
+    wizard->rebuild_requested = true;
+    frames(2);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        click_centre(control<WM_CHECK_BOX>(wizard, c.code));
+        frames(3);
+        EXPECT_EQ(league->allow_ghost_players, c.ghosts);
+        EXPECT_EQ(league->block_fictional_players, c.block);
+        EXPECT_EQ(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_BLOCK_FICTIONAL)->is_enabled(), c.block_enabled);
+    }
+}
+
+// The fourth step: development, expansion and the yearly financials.
+TEST_F(WizardHistoricalPage, TheFourthStepSetsTheSeasonsAhead)
+{
+    ASSERT_TRUE(historical_tables::write_1927_tables(tables.string()));
+    WIZARD_DIALOG* wizard = open_historical();
+    while (wizard->step < 4)
+        press_next(wizard);
+    LEAGUE* league = creation_database->world->get_league(wizard->league_id);
+    ASSERT_NE(league, nullptr);
+    EXPECT_TRUE(dialog_test::snapshot("wizard_historical_seasons", dialog_test::rect_of(wizard)));
+    const WORLD_SETTINGS& settings = creation_database->world->settings;
+    struct CASE {
+        int32_t value;
+        uint8_t recalc, disabled;
+    };
+    for (const CASE& c : {CASE{2, 1, 1}, CASE{0, 0, 0}, CASE{1, 1, 0}}) {
+        SCOPED_TRACE(c.value);
+        choose(wizard, WIZARD_CODE_DEVELOPMENT, c.value);
+        EXPECT_EQ(league->recalc_ratings, c.recalc);
+        EXPECT_EQ(league->roles_on_real_stats, c.recalc);
+        EXPECT_EQ(settings.development_disabled, c.disabled);
+        EXPECT_EQ(list_of(wizard, WIZARD_CODE_DEVELOPMENT)->selected_value, c.value);
+    }
+    // From a league that does not expand.
+    league->auto_expand = 0;
+    league->expansion_mode = 0;
+    wizard->rebuild_requested = true;
+    frames(2);
+    EXPECT_FALSE(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_EXPANSION_DRAFT)->is_enabled());
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_AUTO_EXPAND));
+    frames(3);
+    EXPECT_EQ(league->auto_expand, 1);
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_EXPANSION_DRAFT));
+    frames(3);
+    EXPECT_EQ(league->expansion_mode, 1);
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_AUTO_EXPAND));
+    frames(3);
+    EXPECT_EQ(league->expansion_mode, 0) << "no expansion draft without expansion";
+    EXPECT_FALSE(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_EXPANSION_DRAFT)->is_enabled());
+    const uint8_t financials = league->import_financial_settings;
+    click_centre(control<WM_CHECK_BOX>(wizard, WIZARD_CODE_IMPORT_FINANCIALS));
+    frames(2);
+    EXPECT_NE(league->import_financial_settings, financials);
+}
+
 }  // namespace
