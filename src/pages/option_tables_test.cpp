@@ -21,6 +21,7 @@
 #include "model/newgame/new_game.h"
 #include "model/newgame/team_places_test_world.h"
 #include "model/player/player.h"
+#include "model/player/rating_scale.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -206,14 +207,19 @@ protected:
         database->world->add_region(region);
         database->world->settings.starting_year = 2013;
         commissioner.set_commissioner_mode(true);
+        saved_scales = get_rating_display_scales();
     }
     void TearDown() override
     {
+        // A ratings-scale row sets the program's display scales.
+        set_rating_display_scales(saved_scales);
         database->active_human_manager = nullptr;
         current_database = saved_current;
         creation_database = saved_creation;
         TeamPlacesWorld::TearDown();
     }
+
+    RATING_DISPLAY_SCALES saved_scales;
 
     int32_t invented(int32_t parent, int32_t level)
     {

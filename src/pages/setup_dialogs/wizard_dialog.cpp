@@ -196,6 +196,9 @@ void WIZARD_DIALOG::clear_content()
     birth_date_selector = nullptr;
     start_year_field = nullptr;
     draft_date_selector = nullptr;
+    season_start_selector = nullptr;
+    allstar_date_selector = nullptr;
+    games_field = nullptr;
     if (!content)
         return;
     while (!content->children.empty())
@@ -204,8 +207,9 @@ void WIZARD_DIALOG::clear_content()
 
 bool WIZARD_DIALOG::setup()
 {
-    // A year typed but not yet given is not lost with its field.
+    // A year or a count typed but not yet given is not lost with its field.
     commit_start_year();
+    commit_games_per_team();
     clear_content();
     track_dialog_usage(this, WIZARD_DIALOG_ID);
     enable_buttons_by_code(on_game_being_created(), WIZARD_CODE_ADVANCED);
@@ -235,12 +239,10 @@ void WIZARD_DIALOG::apply_step_buttons(const WIZARD_STEP& shown)
                                                                          : "ADD LEAGUE");
     else if (shown.next_caption)
         set_button_text(WIZARD_CODE_NEXT, shown.next_caption);
-    // Least version: the historical import is not built yet, so its first
-    // step offers no NEXT; CANCEL leads back.
-    if (shown.page == WIZARD_PAGE::HISTORICAL_SETTINGS) {
-        enable_buttons_by_code(false, WIZARD_CODE_NEXT);
+    // The import settings belong to the wizard: the setup page below it
+    // has no place for them.
+    if (shown.page == WIZARD_PAGE::HISTORICAL_SETTINGS)
         enable_buttons_by_code(false, WIZARD_CODE_ADVANCED);
-    }
 }
 
 void WIZARD_DIALOG::build_page(WIZARD_PAGE page)
@@ -253,13 +255,17 @@ void WIZARD_DIALOG::build_page(WIZARD_PAGE page)
     case WIZARD_PAGE::MINOR_LEAGUES: build_minor_leagues_page(); return;
     case WIZARD_PAGE::NAMES: build_names_page(); return;
     case WIZARD_PAGE::DRAFT_OPTIONS: build_draft_page(); return;
+    case WIZARD_PAGE::SCHEDULE: build_schedule_page(); return;
+    case WIZARD_PAGE::HISTORICAL_SETTINGS: build_historical_settings_page(); return;
+    case WIZARD_PAGE::HISTORICAL_RULES: build_historical_rules_page(); return;
+    case WIZARD_PAGE::HISTORICAL_SEASONS: build_historical_seasons_page(); return;
     case WIZARD_PAGE::FINAL:
         if (on_game_being_created())
             build_manager_page();
         else
             build_confirmation_page();
         return;
-    default: build_not_built_page(); return;
+    default: return;
     }
 }
 
@@ -335,19 +341,6 @@ void WIZARD_DIALOG::build_confirmation_page()
     add_paragraph(road == WIZARD_ROAD_TEMPLATE ? TEMPLATE_ADDED_TEXT : LEAGUE_READY_TEXT, SECTION_GAP);
 }
 
-// Least version: the schedule and historical pages are not built yet; their steps say so and leave the
-// league as its builder made it, and NEXT goes on.
-void WIZARD_DIALOG::build_not_built_page()
-{
-    const WIZARD_STEP* shown = current_step();
-    const bool historical = shown && shown->page == WIZARD_PAGE::HISTORICAL_SETTINGS;
-    add_paragraph(historical ? "Historical leagues cannot be imported by the wizard yet. Press 'CANCEL' to return."
-                             : "The options of this step cannot be changed in the wizard yet: the league keeps its "
-                               "settings as they are, and they can be changed later on the league setup page. "
-                               "Press 'NEXT STEP' to go on.",
-                  SECTION_GAP);
-}
-
 int32_t WIZARD_DIALOG::handle_callback(WM_SCREEN_OBJECT* control, void* dialog, int32_t code)
 {
     if (!control || !dialog) {
@@ -389,6 +382,8 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
             local_user.new_game_option = box->is_checked() ? 1 : 0;
         return 0;
     case WIZARD_CODE_NEXT: return next();
+    case WIZARD_CODE_FOLDER_CONFIRM:
+    case WIZARD_CODE_FOLDER_HELP: return handle_database_chooser(control, code);
     case WIZARD_CODE_PREVIOUS:
         if (step > 1) {
             --step;
@@ -410,7 +405,9 @@ int32_t WIZARD_DIALOG::handle(WM_SCREEN_OBJECT* control, int32_t code)
     default: break;
     }
     if (handle_structure_control(control, code) || handle_minor_level(control, code) ||
-        handle_names_control(control, code) || handle_draft_control(control, code))
+        handle_names_control(control, code) || handle_draft_control(control, code) ||
+        handle_schedule_control(control, code) || handle_historical_control(control, code) ||
+        handle_historical_rule(control, code))
         return 0;
     handle_page_control(control, code);
     return 0;
@@ -421,9 +418,12 @@ int32_t WIZARD_DIALOG::next()
     if (is_last_step(road, step))
         return finish();
     const WIZARD_STEP* shown = current_step();
-    if (shown && shown->page == WIZARD_PAGE::MINOR_LEAGUES)
+    if (shown && shown->page == WIZARD_PAGE::HISTORICAL_SETTINGS) {
+        import_historical_league();
+        return 0;
+    }
+    if (shown && (shown->page == WIZARD_PAGE::MINOR_LEAGUES || shown->page == WIZARD_PAGE::HISTORICAL_RULES))
         add_minor_leagues();
-    // Least version: the historical import is not built; NEXT moves on.
     ++step;
     rebuild_requested = true;
     return 0;

@@ -85,6 +85,51 @@ enum WIZARD_CODE : int32_t {
     WIZARD_CODE_DRAFT_ROUNDS = 1011,
     WIZARD_CODE_IMPORT_ROOKIES = 1048,
     WIZARD_CODE_EARLY_DRAFT_OK = 6015,  // "OK" of the box on a draft before March
+    // The schedule page. Its two date entries are known by the entry; their
+    // codes only name them. 2099 and 2199 + a round from 1: the round's
+    // series length and name.
+    WIZARD_CODE_SEASON_START = 2001,
+    WIZARD_CODE_ALLSTAR_DATE = 2002,
+    WIZARD_CODE_GAMES_PER_TEAM = 2003,
+    WIZARD_CODE_BALANCED_SCHEDULE = 2004,
+    WIZARD_CODE_TYPICAL_SERIES = 2005,
+    WIZARD_CODE_INTER_LEAGUE = 2006,
+    WIZARD_CODE_SPLIT_SEASON = 2007,
+    WIZARD_CODE_ALLSTAR_GAME = 2011,
+    WIZARD_CODE_AUTO_ALLSTAR = 2012,
+    WIZARD_CODE_PLAYOFF_MODE = 2014,
+    WIZARD_CODE_ROUND_BEST_OF = 2099,
+    WIZARD_CODE_ROUND_NAME = 2199,
+    WIZARD_CODE_PLAYOFFS_DISABLED = 2313,
+    // The historical road's first step and its database folder chooser
+    // (whose "Cancel" is 6015, as the draft box's "OK": both close it).
+    WIZARD_CODE_DATABASE_FOLDER = 6012,
+    WIZARD_CODE_FOLDER_CONFIRM = 6013,
+    WIZARD_CODE_FOLDER_HELP = 6014,
+    WIZARD_CODE_SEASON_YEAR = 6032,
+    WIZARD_CODE_POTENTIAL_BASIS = 6033,
+    WIZARD_CODE_ADJUST_HITTERS = 6034,
+    WIZARD_CODE_WEAKEN_HITTERS = 6035,
+    WIZARD_CODE_ADJUST_PITCHERS = 6036,
+    WIZARD_CODE_WEAKEN_PITCHERS = 6037,
+    WIZARD_CODE_RANDOM_SPLITS = 6038,
+    WIZARD_CODE_COMPLETE_HISTORY = 6043,
+    WIZARD_CODE_CURRENT_BASIS = 6049,
+    WIZARD_CODE_FIELDING_BASIS = 6051,
+    WIZARD_CODE_STAMINA_BASIS = 6052,
+    WIZARD_CODE_ADVANCED_VIEW = 6053,
+    WIZARD_CODE_ERA = 6054,
+    WIZARD_CODE_OPTIMIZE_FOR = 6055,
+    WIZARD_CODE_ALL_ERAS = 6058,
+    // The historical league's third and fourth steps.
+    WIZARD_CODE_REAL_TRANSACTIONS = 6047,
+    WIZARD_CODE_REAL_LINEUPS = 6057,
+    WIZARD_CODE_FULL_MINOR_ROSTERS = 6018,
+    WIZARD_CODE_BLOCK_FICTIONAL = 6019,
+    WIZARD_CODE_DEVELOPMENT = 6044,
+    WIZARD_CODE_AUTO_EXPAND = 6045,
+    WIZARD_CODE_EXPANSION_DRAFT = 6046,
+    WIZARD_CODE_IMPORT_FINANCIALS = 6048,
     // 70000 + a minor-league level from 2 to 6: its box.
     WIZARD_CODE_MINOR_LEVEL = 70000,
     WIZARD_CODE_PLAYER_PICTURES = 4080,
@@ -188,6 +233,13 @@ public:
     DATE_SELECTOR* birth_date_selector = nullptr;  // in the content
     WM_TEXT_EDIT* start_year_field = nullptr;      // in the content
     DATE_SELECTOR* draft_date_selector = nullptr;  // in the content
+    DATE_SELECTOR* season_start_selector = nullptr;  // in the content
+    DATE_SELECTOR* allstar_date_selector = nullptr;  // in the content
+    WM_TEXT_EDIT* games_field = nullptr;             // in the content
+    // The historical road: the detailed import options shown, and ratings
+    // made for one season's replay rather than careers.
+    bool advanced_import_view = false;
+    bool single_season_replay = false;
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* control, int32_t code);
@@ -203,7 +255,6 @@ private:
     void bind_list(WM_LIST_BOX* list, int32_t code);
     void build_welcome_page();
     void build_confirmation_page();
-    void build_not_built_page();
     void build_presets_page();                 // wizard_presets.cpp
     void build_pictures_page();                // wizard_manager_page.cpp
     void build_manager_page();                 // wizard_manager_page.cpp
@@ -212,8 +263,10 @@ private:
     int32_t build_universe_form(int32_t top);  // wizard_manager_page.cpp
     void build_structure_page();               // wizard_structure_page.cpp
     void build_minor_leagues_page();           // wizard_minor_leagues_page.cpp
+    int32_t build_minor_level_boxes(int32_t top);  // wizard_minor_leagues_page.cpp
     void build_names_page();                   // wizard_names_page.cpp
     void build_draft_page();                   // wizard_draft_page.cpp
+    void build_schedule_page();                // wizard_schedule_page.cpp
     // A check box of the column at the top; the bottom it reaches.
     int32_t add_check_box(const char* caption, bool on, int32_t code, int32_t top);  // wizard_draft_page.cpp
 
@@ -235,5 +288,18 @@ private:
     bool handle_names_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_names_page.cpp
     bool handle_draft_control(WM_SCREEN_OBJECT* control, int32_t code);      // wizard_draft_page.cpp
     void show_early_draft_box();                                             // wizard_draft_page.cpp
+    bool handle_schedule_control(WM_SCREEN_OBJECT* control, int32_t code);   // wizard_schedule_page.cpp
+    void commit_games_per_team();                                            // wizard_schedule_page.cpp
+    void build_historical_settings_page();                                   // wizard_historical_page.cpp
+    int32_t build_historical_summary(int32_t top);                           // wizard_historical_page.cpp
+    int32_t build_historical_advanced(int32_t top);                          // wizard_historical_page.cpp
+    bool handle_historical_control(WM_SCREEN_OBJECT* control, int32_t code); // wizard_historical_page.cpp
+    int32_t handle_database_chooser(WM_SCREEN_OBJECT* control, int32_t code); // wizard_historical_page.cpp
+    void open_database_chooser();                                            // wizard_historical_page.cpp
+    void import_historical_league();                                         // wizard_historical_page.cpp
+    void show_import_error(const char* text);                                // wizard_historical_page.cpp
+    void build_historical_rules_page();                                      // wizard_historical_rules_page.cpp
+    void build_historical_seasons_page();                                    // wizard_historical_rules_page.cpp
+    bool handle_historical_rule(WM_SCREEN_OBJECT* control, int32_t code);    // wizard_historical_rules_page.cpp
     void add_minor_leagues();                                // wizard_minor_leagues_page.cpp
 };

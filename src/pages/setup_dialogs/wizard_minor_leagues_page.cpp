@@ -34,9 +34,13 @@ bool league_exists(const DATABASE* database, int32_t league_id)
 
 void WIZARD_DIALOG::build_minor_leagues_page()
 {
-    if (!league_exists(database, league_id))
-        return;
-    int32_t top = add_paragraph(MINOR_LEAGUES_TEXT, SECTION_GAP) + SECTION_GAP;
+    if (league_exists(database, league_id))
+        build_minor_level_boxes(SECTION_GAP);
+}
+
+int32_t WIZARD_DIALOG::build_minor_level_boxes(int32_t top)
+{
+    top = add_paragraph(MINOR_LEAGUES_TEXT, top) + SECTION_GAP;
     for (int32_t i = 0; i < WIZARD_MINOR_LEVELS; ++i) {
         const int32_t level = WIZARD_FIRST_MINOR_LEVEL + i;
         auto* box = new (std::nothrow)
@@ -48,6 +52,7 @@ void WIZARD_DIALOG::build_minor_leagues_page()
         content->add_child(box, true);
         top += box->height + SECTION_GAP / 2;
     }
+    return top;
 }
 
 bool WIZARD_DIALOG::handle_minor_level(WM_SCREEN_OBJECT* control, int32_t code)
