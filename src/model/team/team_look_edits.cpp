@@ -5,9 +5,10 @@
 #include <string>
 
 #include "model/database/database.h"
-#include "model/league/league_logo.h"
 #include "model/database/team_picture_caches.h"
+#include "model/league/league_logo.h"
 #include "model/newgame/logo_files.h"
+#include "model/newgame/random_logos.h"
 #include "model/pictures/uniform_textures.h"
 #include "model/team/team.h"
 #include "model/team/team_colours.h"
@@ -18,6 +19,8 @@
 #include "platform/image_file.h"
 #include "platform/image_file_helpers.h"
 #include "platform/log_file.h"
+#include "platform/message_boxes.h"
+#include "platform/progress_dialog.h"
 
 namespace {
 
@@ -283,6 +286,56 @@ int32_t forget_team_logo(DATABASE* database, TEAM* team)
     team->logo_source_file.empty();
     team->delete_logo_cache();
     return deleted ? PICTURE_FILE_DONE : PICTURE_FILE_NOT_DELETED;
+}
+
+int32_t rebuild_team_picture_files(DATABASE* database, TEAM_PICTURE_FILE which)
+{
+    if (database == nullptr || which < 0 || which >= TEAM_PICTURE_FILES)
+        return 0;
+    static const char* const WHAT[TEAM_PICTURE_FILES] = {"Deleting team logos", "Deleting cap logos",
+                                                         "Deleting jersey logos", "Deleting cap textures",
+                                                         "Deleting jersey textures"};
+    add_to_log_file("rebuild_team_picture_files", WHAT[which]);
+    DATABASE::free_team_images(database);
+    open_progress_bar_dialog("Please wait...", "Deleting and generating files...", database->teams.count, false);
+    int32_t not_deleted = 0;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        step_progress_bar();
+        auto* team = static_cast<TEAM*>(database->teams.get(i));
+        if (!usable(team))
+            continue;
+        KELM_STRING name;
+        if (delete_team_picture_file(database, team, which, false, &name) == PICTURE_FILE_NOT_DELETED) {
+            const std::string text =
+                std::string("Could not delete file '") + name.c_str() + "'! It's probably in use or write-protected.";
+            error_msgbox(text.c_str());
+            ++not_deleted;
+            continue;
+        }
+        IMAGE print;
+        switch (which) {
+        case TEAM_PICTURE_LOGO:
+            forget_team_logo(database, team);
+            if (!get_team_logo(database, team))
+                create_random_team_logo(database, team);
+            break;
+        case TEAM_PICTURE_CAP_LOGO:
+            team->build_cap_image(&print);
+            break;
+        case TEAM_PICTURE_JERSEY_LOGO:
+            team->build_jersey_image(&print);
+            break;
+        case TEAM_PICTURE_CAP:
+        case TEAM_PICTURE_JERSEY:
+            for (const bool away : {false, true})
+                forget_team_texture(team, which == TEAM_PICTURE_JERSEY, away, false);
+            break;
+        default:
+            break;
+        }
+    }
+    close_progress_bar_dialog();
+    return not_deleted;
 }
 
 int32_t install_team_picture_file(DATABASE* database, TEAM* team, TEAM_PICTURE_FILE which, bool away,

@@ -76,6 +76,14 @@ int32_t delete_team_picture_file(DATABASE* database, TEAM* team, TEAM_PICTURE_FI
 // cache dropped. A stored logo file is taken by its base name only.
 int32_t forget_team_logo(DATABASE* database, TEAM* team);
 
+// Every team's file of the kind deleted and made anew: the logo found again
+// or drawn (its scaled copies go too), a cap or jersey print built again
+// from the team's colours, a cap or jersey texture of both sides dropped so
+// that the next picture takes the template again. A file that is there and
+// cannot be deleted is reported and the team skipped; the others go on.
+// The number of such files; 0 also without a game.
+int32_t rebuild_team_picture_files(DATABASE* database, TEAM_PICTURE_FILE which);
+
 // Installs the chosen file (png or jpg) as the team's file: the logo and
 // the two uniform logos take the colours the chosen name carries (six hex
 // digits or nine decimal ones per "_" part, in the slot order below); the
