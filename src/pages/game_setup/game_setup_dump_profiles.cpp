@@ -25,9 +25,16 @@ const AUTOMATIC_DUMP_PROFILE AUTOMATIC_DUMP_PROFILES[6] = {
 
 int32_t GAME_SETUP_PAGE::edit_dump_profile(int32_t index)
 {
-    if (dump_editor || index < 0 || index >= 6)
+    if (index < 0 || index >= 6)
         return WM_RESULT_NONE;
-    const AUTOMATIC_DUMP_PROFILE& profile = AUTOMATIC_DUMP_PROFILES[index];
+    return edit_profile(AUTOMATIC_DUMP_PROFILES[index].name, AUTOMATIC_DUMP_PROFILES[index].format);
+}
+
+int32_t GAME_SETUP_PAGE::edit_profile(const char* name, int32_t format)
+{
+    if (dump_editor || !name)
+        return WM_RESULT_NONE;
+    const AUTOMATIC_DUMP_PROFILE profile{name, format};
     const FOLDER* settings = current_database ? current_database->settings_folder : nullptr;
     if (!settings) {
         error_msgbox("No game is loaded: the dump profile cannot be edited.");

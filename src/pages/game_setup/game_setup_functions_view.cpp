@@ -595,7 +595,12 @@ void GAME_SETUP_PAGE::ask_dump(int32_t kind)
             show_message_box_with_help(0, area_index, "Error!", "The database dump could not be written!");
         return;
     }
-    const DIALOG_BUTTON_LAYOUT ok{"OK", SETUP_FUNCTION_DUMP_ACCESS_PASSWORD + kind, 0, DIALOG_BUTTON_POSITIVE};
+    ask_password(SETUP_FUNCTION_DUMP_ACCESS_PASSWORD + kind);
+}
+
+void GAME_SETUP_PAGE::ask_password(int32_t ok_code)
+{
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ok_code, 0, DIALOG_BUTTON_POSITIVE};
     const DIALOG_BUTTON_LAYOUT cancel{"Cancel", SETUP_FUNCTION_PASSWORD_CANCELLED, 0, DIALOG_BUTTON_NEGATIVE};
     auto* dialog = new (std::nothrow) ENTER_TEXT_DIALOG(&wm_skin, "Main Commish Password", nullptr, "Password:", "",
                                                         PASSWORD_LENGTH, ENTER_TEXT_EMPTY_OK, ok, cancel,

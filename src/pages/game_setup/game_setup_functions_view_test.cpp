@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
@@ -466,6 +467,111 @@ TEST_F(GameSetupFunctions, AMinorLeagueInTheSeasonWithDeveloperTools)
     ASSERT_NE(page->frame, nullptr);
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_league_functions", 0, 160, 1023, 719));
+}
+
+// The header's Functions menu ends with the import, export and graphics
+// entries in sub-menus (the league tabs' header row has no room for two
+// more menus at 1024 pixels), each graphics entry naming the league.
+TEST_F(GameSetupFunctions, TheFunctionsMenuOpensTheImportExportAndGraphicsEntries)
+{
+    northern->abbr.set("NL");
+    GAME_SETUP_PAGE* page = open(1);
+    WM_MENU* menu = functions_menu(page);
+    ASSERT_NE(menu, nullptr);
+    const auto sub_menu = [&](const char* caption) -> WM_MENU* {
+        for (int32_t i = 0; i < menu->popup->item_count; ++i)
+            if (auto* sub = dynamic_cast<WM_MENU*>(menu->popup->get_item(i));
+                sub && std::string(sub->get_text()) == caption)
+                return sub;
+        return nullptr;
+    };
+    const auto texts = [](WM_MENU* sub) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; sub && i < sub->popup->item_count; ++i)
+            if (WM_BUTTON* item = sub->popup->get_item(i))
+                out.push_back(item->get_text());
+        return out;
+    };
+    const std::vector<std::string> exchange = texts(sub_menu("Import/Export"));
+    ASSERT_EQ(exchange.size(), 12u);
+    EXPECT_EQ(exchange.front(), "Import Rosters");
+    EXPECT_EQ(exchange[5], "Export World Data");
+    EXPECT_EQ(exchange.back(), "Configure data export to CSV files");
+    const std::vector<std::string> graphics = texts(sub_menu("Colors & Graphics"));
+    ASSERT_EQ(graphics.size(), 10u);
+    EXPECT_EQ(graphics.front(), "Edit League Colors & Logo for NL");
+    EXPECT_EQ(graphics.back(), "Generate New Human Manager Pictures for NL");
+
+    // Each team picture reset asks first; its "OK" sends its own rebuild.
+    for (int32_t code = SETUP_GRAPHICS_RESET_TEAM_LOGOS; code <= SETUP_GRAPHICS_RESET_JERSEY_TEXTURES; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->find_button(code + 5), nullptr);
+        EXPECT_EQ(take_box(),
+                  "ARE YOU SURE?\nThis will delete and rebuild the current picture file for each team in the database!");
+    }
+}
+
+// The world data export takes a plain name only and says where the file
+// went; the standard dumps' settings open behind the password as the dumps
+// do, the editor starting from the kind's defaults written to the disk.
+TEST_F(GameSetupFunctions, TheWorldExportAndTheDumpSettingsCheckWhatTheyAreGiven)
+{
+    const char* home = std::getenv("DUVA_HOME");
+    const std::string root = std::string(home && *home ? home : "/tmp") + "/setup_world_export";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/import_export");
+    std::filesystem::create_directories(root + "/settings");
+    ASSERT_EQ(database->import_export_folder, nullptr);
+    ASSERT_EQ(database->settings_folder, nullptr);
+    database->import_export_folder = new FOLDER;
+    database->settings_folder = new FOLDER;
+    ASSERT_TRUE(database->import_export_folder->set_path_if_exists((root + "/import_export").c_str()));
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists((root + "/settings").c_str()));
+    GAME_SETUP_PAGE* page = open(1);
+    const auto export_as = [&](const char* name) {
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_WORLD, 0), WM_RESULT_NONE);
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return std::string();
+        dialog->input->set_text(name);
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPORT_WORLD_NAMED, 0), WM_RESULT_NONE);
+        return take_box();
+    };
+    EXPECT_EQ(export_as("../away"),
+              "Could not export the world data: \"../away\" is not a plain file name (at most 28 characters, no "
+              "folder).");
+    EXPECT_FALSE(std::filesystem::exists(root + "/away.xml"));
+    EXPECT_EQ(export_as("geography"), "Successfully exported the world data to geography.xml. The file is saved in "
+                                      "the import_export folder of your league.");
+    EXPECT_TRUE(std::filesystem::exists(root + "/import_export/geography.xml"));
+
+    WORLD* world = database->world;
+    world->settings.online_league_mode = 1;
+    ASSERT_TRUE(world->set_commish_password("secret"));
+    world->check_commish_password("not yet");
+    const auto configure = [&](const char* password) {
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_CONFIGURE_CSV, 0), WM_RESULT_NONE);
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->find_button(SETUP_FUNCTION_CONFIGURE_CSV_PASSWORD), nullptr);
+        dialog->input->set_text(password);
+        EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_CONFIGURE_CSV_PASSWORD, 0), WM_RESULT_NONE);
+    };
+    configure("wrong");
+    EXPECT_EQ(take_box(), "Wrong Commish Password entered!");
+    EXPECT_EQ(page->dump_editor, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(root + "/settings/db_dump_standard_csv.cfg"));
+    configure("secret");
+    EXPECT_NE(page->dump_editor, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(root + "/settings/db_dump_standard_csv.cfg"));
+    EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    while (wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

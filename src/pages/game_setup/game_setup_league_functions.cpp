@@ -290,10 +290,6 @@ bool function_acts(int32_t code)
     case SETUP_FUNCTION_ERASE_HISTORY:
     case SETUP_FUNCTION_MLB_ADJUSTMENT:
     case SETUP_FUNCTION_RECALC_RATINGS:
-    case SETUP_FUNCTION_IMPORT_ROSTERS:
-    case SETUP_FUNCTION_CONFIGURE_ACCESS:
-    case SETUP_FUNCTION_CONFIGURE_MYSQL:
-    case SETUP_FUNCTION_CONFIGURE_CSV:
     case SETUP_FUNCTION_EXPAND_LEAGUE:
         return false;
     default:
@@ -363,6 +359,36 @@ std::vector<LEAGUE_FUNCTION_ENTRY> league_functions_column(const LEAGUE_FUNCTION
 
 bool is_password_gated_dump(int32_t code)
 {
-    return (code >= SETUP_FUNCTION_DUMP_ACCESS && code <= SETUP_FUNCTION_DUMP_CSV_PASSWORD) ||
-           code == SETUP_FUNCTION_PASSWORD_CANCELLED;
+    return code >= SETUP_FUNCTION_DUMP_ACCESS && code <= SETUP_FUNCTION_PASSWORD_CANCELLED;
+}
+
+std::vector<SETUP_MENU_ENTRY> import_export_menu()
+{
+    return {{"Import Rosters", SETUP_FUNCTION_IMPORT_ROSTERS},
+            {"Export Rosters", SETUP_FUNCTION_EXPORT_ROSTERS},
+            {"Import Stats", SETUP_FUNCTION_IMPORT_STATS},
+            {"Export Stats", SETUP_FUNCTION_EXPORT_STATS},
+            {"Export League Structure", SETUP_FUNCTION_EXPORT_STRUCTURE},
+            {"Export World Data", SETUP_FUNCTION_EXPORT_WORLD},
+            {"Create SQL dump for MS Access", SETUP_FUNCTION_DUMP_ACCESS, true},
+            {"Create SQL dump for MySQL", SETUP_FUNCTION_DUMP_MYSQL},
+            {"Export data to CSV files", SETUP_FUNCTION_DUMP_CSV},
+            {"Configure SQL dump for MS Access", SETUP_FUNCTION_CONFIGURE_ACCESS, true},
+            {"Configure SQL dump for MySQL", SETUP_FUNCTION_CONFIGURE_MYSQL},
+            {"Configure data export to CSV files", SETUP_FUNCTION_CONFIGURE_CSV}};
+}
+
+std::vector<SETUP_MENU_ENTRY> graphics_menu(const LEAGUE& league)
+{
+    const std::string abbr = league.abbr.c_str();
+    return {{"Edit League Colors & Logo for " + abbr, SETUP_GRAPHICS_LEAGUE_COLOURS},
+            {"Update Player Pictures for " + abbr, SETUP_PICTURES_UPDATE_PLAYERS, true},
+            {"Force Update Player Pictures for " + abbr, SETUP_PICTURES_FORCE_PLAYERS},
+            {"Generate New Player Pictures for " + abbr, SETUP_PICTURES_NEW_PLAYERS},
+            {"Update Coach Pictures for " + abbr, SETUP_PICTURES_UPDATE_COACHES, true},
+            {"Force Update Coach Pictures for " + abbr, SETUP_PICTURES_FORCE_COACHES},
+            {"Generate New Coach Pictures for " + abbr, SETUP_PICTURES_NEW_COACHES},
+            {"Update Human Manager Pictures for " + abbr, SETUP_PICTURES_UPDATE_MANAGERS, true},
+            {"Force Update Human Manager Pictures for " + abbr, SETUP_PICTURES_FORCE_MANAGERS},
+            {"Generate New Human Manager Pictures for " + abbr, SETUP_PICTURES_NEW_MANAGERS}};
 }

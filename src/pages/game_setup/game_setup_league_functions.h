@@ -81,7 +81,39 @@ enum GAME_SETUP_FUNCTION_CODE : int32_t {
     SETUP_FUNCTION_CONFIGURE_ACCESS = 578,
     SETUP_FUNCTION_CONFIGURE_MYSQL = 580,
     SETUP_FUNCTION_CONFIGURE_CSV = 582,
+    // The password dialog's "OK" for each settings editor.
+    SETUP_FUNCTION_CONFIGURE_ACCESS_PASSWORD = 579,
+    SETUP_FUNCTION_CONFIGURE_MYSQL_PASSWORD = 581,
+    SETUP_FUNCTION_CONFIGURE_CSV_PASSWORD = 583,
+    // The roster file chooser's "Import" and "Help".
+    SETUP_FUNCTION_IMPORT_ROSTERS_CHOSEN = 4018,
+    SETUP_FUNCTION_IMPORT_ROSTERS_HELP = 4019,
+    SETUP_FUNCTION_EXPORT_WORLD = 559,
+    SETUP_FUNCTION_EXPORT_WORLD_NAMED = 560,
 };
+
+// The header's "Colors & Graphics" entry of the league's colours, and the
+// team picture resets of the picture options view with their follow-ups.
+enum GAME_SETUP_GRAPHICS_CODE : int32_t {
+    SETUP_GRAPHICS_LEAGUE_COLOURS = 90134,
+    SETUP_GRAPHICS_RESET_TEAM_LOGOS = 5083,
+    SETUP_GRAPHICS_RESET_CAP_LOGOS = 5084,
+    SETUP_GRAPHICS_RESET_JERSEY_LOGOS = 5085,
+    SETUP_GRAPHICS_RESET_CAP_TEXTURES = 5086,
+    SETUP_GRAPHICS_RESET_JERSEY_TEXTURES = 5087,
+    SETUP_GRAPHICS_REBUILD_TEAM_LOGOS = 5088,
+    SETUP_GRAPHICS_REBUILD_JERSEY_TEXTURES = 5092,
+};
+
+// One entry of the header's "Import/Export" or "Colors & Graphics" menu.
+struct SETUP_MENU_ENTRY {
+    std::string text;
+    int32_t code = 0;
+    bool separator_before = false;
+};
+std::vector<SETUP_MENU_ENTRY> import_export_menu();
+// Each text ends with the league's abbreviation.
+std::vector<SETUP_MENU_ENTRY> graphics_menu(const LEAGUE& league);
 
 // The picture commands of the "Colors & Graphics" menu: for the selected
 // league, then for every league (each asks first; the follow-up works).

@@ -115,6 +115,21 @@ void add_menu_item(WM_MENU* menu, int32_t code, int32_t value, bool separator_be
     menu->popup->add_item(&page_event_callback, widget_code(code), value, separator_before, text);
 }
 
+void add_entries_submenu(WM_MENU* menu, const char* caption, const std::vector<SETUP_MENU_ENTRY>& entries,
+                         bool separator_before)
+{
+    WM_MENU* sub = menu && menu->popup ? menu->popup->add_submenu(caption, separator_before) : nullptr;
+    if (!sub || !sub->popup)
+        return;
+    sub->button_flags |= WM_BUTTON_ICON_RIGHT;
+    if (const IMAGE* arrow = get_skin_image(IMAGE_MENU_ARROW_RIGHT, nullptr))
+        sub->set_image(arrow);
+    for (const SETUP_MENU_ENTRY& entry : entries)
+        sub->popup->add_item(&page_event_callback, widget_code(entry.code), 0, entry.separator_before,
+                             entry.text.c_str());
+    sub->position_popup();
+}
+
 // A frame without a header row does not take the object.
 void add_header(PANEL_FRAME* frame, WM_SCREEN_OBJECT* object)
 {
@@ -155,6 +170,10 @@ WM_MENU* GAME_SETUP_PAGE::make_functions_menu(const LEAGUE& league)
         if (WM_BUTTON* item = menu->popup->add_item(&page_event_callback, widget_code(entry.code), 0,
                                                     entry.separator_before, entry.text.c_str()))
             item->set_enabled(entry.enabled);
+    // At 1024 pixels the league tabs' header row has no room for two more
+    // menus beside the sub tabs: they open from the end of this one.
+    add_entries_submenu(menu, "Import/Export", import_export_menu(), true);
+    add_entries_submenu(menu, "Colors & Graphics", graphics_menu(league), false);
     return menu;
 }
 
@@ -379,7 +398,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     // A page built before the lock came (or followed from a bookmark) does
     // nothing while the commissioner is locked out.
     if (commissioner_locked()) {
-        if (int32_t result = WM_RESULT_NONE; is_password_gated_dump(code) && run_league_function(code, &result))
+        if (int32_t result = WM_RESULT_NONE;
+            is_password_gated_dump(code) && (run_header_command(code, &result) || run_league_function(code, &result)))
             return result;
         return code == PAGE_CODE_DISMISS ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
     }
@@ -483,7 +503,7 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return WM_RESULT_NONE;
     }
     default:
-        if (int32_t result = WM_RESULT_NONE; run_league_function(code, &result))
+        if (int32_t result = WM_RESULT_NONE; run_header_command(code, &result) || run_league_function(code, &result))
             return result;
         return PAGE_BASE::handle_page(object, code, value);
     }

@@ -20,6 +20,7 @@ class DATABASE;
 class DATA_DEVICE;
 class DATE_SELECTOR;
 class EDIT_PROFILE_DIALOG;
+class SELECT_FILE_DIALOG;
 class ENTER_TEXT_DIALOG;
 class GAME_SETUP_PAGE;
 class LEAGUE;
@@ -172,6 +173,13 @@ public:
     ENTER_TEXT_DIALOG* roster_file_dialog = nullptr;
     // The commissioner password dialog of a dump while it is open.
     ENTER_TEXT_DIALOG* password_dialog = nullptr;
+    // The roster import's file chooser and the world data export's name
+    // dialog while they are open.
+    SELECT_FILE_DIALOG* roster_chooser = nullptr;
+    ENTER_TEXT_DIALOG* world_file_dialog = nullptr;
+    // Opens the editor on the named dump profile of the format, writing the
+    // profile with the format's defaults first when it does not exist.
+    int32_t edit_profile(const char* name, int32_t format);
 
 private:
     void build_tabs(const LEAGUE* league);
@@ -198,6 +206,20 @@ private:
     // for the commissioner's password while it is set and not entered.
     void ask_dump(int32_t kind);
     void dump_after_password(int32_t kind);
+    // The "Main Commish Password" dialog whose "OK" sends the code.
+    void ask_password(int32_t ok_code);
+    // The "Import/Export" and "Colors & Graphics" commands beyond the
+    // league functions (game_setup_header_menus.cpp); false for a code that
+    // is not one.
+    bool run_header_command(int32_t code, int32_t* result);
+    void ask_roster_file();
+    void import_chosen_rosters();
+    void ask_world_file_name();
+    void export_world_data();
+    // A standard dump's settings editor of the kind (0 Access, 1 MySQL, 2
+    // CSV), first asking for the password as the dumps do.
+    void ask_profile_editor(int32_t kind);
+    void edit_after_password(int32_t kind);
 
     // The selected league takes the date of a registered selector; -1 when
     // the object is none of them.
