@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -399,6 +400,59 @@ bool face_generator_runs(const SETTINGS_CONTEXT&)
     return facegen_is_active();
 }
 
+bool player_pictures_made(const SETTINGS_CONTEXT& context)
+{
+    return facegen_is_active() && get_option(context, WORLD_OPTION_PLAYER_PICTURES_FOR).number != 0;
+}
+
+bool coach_pictures_made(const SETTINGS_CONTEXT& context)
+{
+    return facegen_is_active() && get_option(context, WORLD_OPTION_COACH_PICTURES_FOR).number != 0;
+}
+
+// The picture function headings say when there is no face generator.
+std::string picture_section_text(const char* section)
+{
+    std::string text = section;
+    if (!face_generator_exists())
+        text += " disabled - face generator not initialized";
+    return text;
+}
+
+// The current league's block: for the league of the active manager, not
+// the page's selected one; each caption ends with its abbreviation.
+struct LEAGUE_PICTURE_ENTRY {
+    const char* caption;
+    int32_t command;
+    const char* note;
+};
+constexpr LEAGUE_PICTURE_ENTRY LEAGUE_PICTURE_ENTRIES[] = {
+    {"Update / Generate Player Pictures for ", 5066,
+     "Updates all player pictures where necessary, for example after a player changed teams, and creates missing "
+     "pictures."},
+    {"Force Update / Generate Player Pictures for ", 5073,
+     "Forces an update of all player pictures, for example after changing the team logos, and creates missing "
+     "pictures."},
+    {"Generate New Player Pictures for ", 5065,
+     "Creates entirely new pictures for all players in this league. This can take several minutes!"},
+    {"Update / Generate Coach Pictures for ", 5063,
+     "Updates all coach pictures where necessary, for example after a coach changed teams, and creates missing "
+     "pictures."},
+    {"Force Update / Generate Coach Pictures for ", 5075,
+     "Forces an update of all coach pictures, for example after changing the team logos, and creates missing "
+     "pictures."},
+    {"Generate New Coach Pictures for ", 5061,
+     "Creates entirely new pictures for all personnel in this league. This can take several minutes!"},
+    {"Update / Generate Human Manager Pictures for ", 5064,
+     "Updates all human manager pictures where necessary, for example after a human manager changed teams, and "
+     "creates missing pictures."},
+    {"Force Update / Generate Human Manager Pictures for ", 5077,
+     "Forces an update of all human manager pictures, for example after changing the team logos, and creates "
+     "missing pictures."},
+    {"Generate New Human Manager Pictures for ", 5062,
+     "Creates entirely new pictures for all human managers in this league. This can take several minutes!"},
+};
+
 // ---- The rows. A row's label is the game setup page's; where the new-game
 // page words it otherwise, the row is there a second time under the same
 // code.
@@ -445,6 +499,14 @@ constexpr ROW weight_row(int32_t code, const char* label, WORLD_OPTION option, c
 constexpr ROW command_row(int32_t code, const char* caption, int32_t command, const char* section = nullptr)
 {
     return ROW{.code = code, .label = caption, .kind = OPTION_KIND::COMMAND, .option = command, .section = section};
+}
+
+constexpr ROW picture_command(int32_t code, const char* caption, int32_t command,
+                              bool (*enabled)(const SETTINGS_CONTEXT&), const char* section = nullptr)
+{
+    ROW row = command_row(code, caption, command, section);
+    row.enabled = enabled;
+    return row;
 }
 
 constexpr ROW note_row(int32_t code, const char* text)
@@ -594,6 +656,27 @@ constexpr ROW PLAYERS_RIGHT[] = {
     switch_row(ROW_LOAD_PHOTOFIT_FILES, "Load face generator files automatically", PICTURE_SWITCH_LOAD_PHOTOFIT_FILES),
     switch_row(ROW_BB_CARDS, "Enable baseball cards", PICTURE_SWITCH_BB_CARDS),
     switch_row(ROW_AWAY_UNIFORMS, "Enable away uniforms", PICTURE_SWITCH_AWAY_UNIFORMS),
+    picture_command(ROW_UPDATE_ALL_PLAYER_PICTURES, "Update / Generate All Player Pictures", 5050,
+                    player_pictures_made, "Player Picture Functions"),
+    picture_command(ROW_FORCE_ALL_PLAYER_PICTURES, "Force Update / Generate All Player Pictures", 5059,
+                    player_pictures_made),
+    picture_command(ROW_NEW_ALL_PLAYER_PICTURES, "Generate New Player Pictures", 5049, player_pictures_made),
+    picture_command(ROW_UPDATE_ALL_COACH_PICTURES, "Update / Generate All Coach Pictures", 5045, coach_pictures_made,
+                    "Coach Picture Functions"),
+    picture_command(ROW_FORCE_ALL_COACH_PICTURES, "Force Update / Generate All Coach Pictures", 5052,
+                    coach_pictures_made),
+    picture_command(ROW_NEW_ALL_COACH_PICTURES, "Generate New Coach Pictures", 5041, coach_pictures_made),
+    ROW{.code = ROW_LEAGUE_PICTURES, .label = "", .kind = OPTION_KIND::LABEL},
+    picture_command(ROW_UPDATE_ALL_MANAGER_PICTURES, "Update / Generate Human Manager Pictures", 5046,
+                    coach_pictures_made, "Human Manager Picture Functions"),
+    picture_command(ROW_FORCE_ALL_MANAGER_PICTURES, "Force Update / Generate Human Manager Pictures", 5047,
+                    coach_pictures_made),
+    picture_command(ROW_NEW_ALL_MANAGER_PICTURES, "Generate Human Manager Pictures", 5042, coach_pictures_made),
+    picture_command(ROW_RESET_TEAM_LOGOS, "Reset all team logos", 5083, face_generator_runs, "Team Picture Functions"),
+    picture_command(ROW_RESET_CAP_LOGOS, "Reset all cap logos", 5084, face_generator_runs),
+    picture_command(ROW_RESET_JERSEY_LOGOS, "Reset all jersey logos", 5085, face_generator_runs),
+    picture_command(ROW_RESET_CAP_TEXTURES, "Reset all cap textures", 5086, face_generator_runs),
+    picture_command(ROW_RESET_JERSEY_TEXTURES, "Reset all jersey textures", 5087, face_generator_runs),
     command_row(ROW_UPDATE_CARDS, "Update Baseball Cards", GAME_SETUP_CODE_UPDATE_CARDS, "Other Picture Functions"),
     note_row(ROW_BEARD_NOTE, "Beard 'frequency' - Press ENTER after editing"),
     ROW{.code = ROW_NO_BEARD, .label = "No beard", .kind = OPTION_KIND::TEXT, .get = get_no_beard,
@@ -751,6 +834,33 @@ constexpr ROW SOURCE_ROWS[] = {
     folder_row(ROW_PHOTOS_FOLDER, "Player photos folder:", 4),
 };
 
+void add_league_picture_lines(std::vector<std::vector<OPTION_CELL>>* lines, const SETTINGS_CONTEXT& context)
+{
+    const LEAGUE* league = context.database ? context.database->get_league(current_league_id) : nullptr;
+    if (!league)
+        return;
+    const std::string heading = std::string(league->name.c_str()) + "-Specific Functions";
+    lines->push_back({option_heading_cell(heading.c_str()), OPTION_CELL{}});
+    const bool enabled = player_pictures_made(context);
+    for (const LEAGUE_PICTURE_ENTRY& entry : LEAGUE_PICTURE_ENTRIES) {
+        OPTION_CELL button;
+        button.kind = OPTION_CELL_KIND::COMMAND;
+        button.text = std::string(entry.caption) + league->abbr.c_str();
+        button.command = entry.command;
+        button.enabled = enabled;
+        lines->push_back({std::move(button), OPTION_CELL{}});
+        // A note is wider than its half of the view: two lines, broken at
+        // the space nearest its middle.
+        const std::string note = entry.note;
+        size_t cut = note.size() / 2;
+        while (cut < note.size() && note[cut] != ' ')
+            ++cut;
+        lines->push_back({option_label_cell(note.substr(0, cut).c_str()), OPTION_CELL{}});
+        if (cut < note.size())
+            lines->push_back({option_label_cell(note.substr(cut + 1).c_str()), OPTION_CELL{}});
+    }
+}
+
 // A row's cells as this view lays them: a note is its text alone.
 void add_lines(std::vector<std::vector<OPTION_CELL>>* lines, OPTION_TABLE<SETTINGS_CONTEXT> rows,
                const SETTINGS_CONTEXT& context)
@@ -758,8 +868,17 @@ void add_lines(std::vector<std::vector<OPTION_CELL>>* lines, OPTION_TABLE<SETTIN
     for (const ROW& row : rows) {
         if (!option_row_is_shown(row, context))
             continue;
-        if (row.section)
-            lines->push_back({option_heading_cell(row.section), OPTION_CELL{}});
+        if (row.section) {
+            const bool picture_functions = row.code >= ROW_UPDATE_ALL_PLAYER_PICTURES &&
+                                           row.code <= ROW_RESET_JERSEY_TEXTURES;
+            lines->push_back({option_heading_cell(picture_functions ? picture_section_text(row.section).c_str()
+                                                                    : row.section),
+                              OPTION_CELL{}});
+        }
+        if (row.code == ROW_LEAGUE_PICTURES) {
+            add_league_picture_lines(lines, context);
+            continue;
+        }
         if (row.kind == OPTION_KIND::LABEL && !row.get) {
             lines->push_back({option_label_cell(row.label), OPTION_CELL{}});
             continue;

@@ -111,6 +111,22 @@ enum WORLD_OPTION_ROW : int32_t {
     ROW_BEARD_NOTE,
     ROW_NO_BEARD,
     ROW_BEARD_STYLE,  // index: the style's place in the style list
+    // The picture functions of the player and picture view.
+    ROW_UPDATE_ALL_PLAYER_PICTURES = 9201,
+    ROW_FORCE_ALL_PLAYER_PICTURES,
+    ROW_NEW_ALL_PLAYER_PICTURES,
+    ROW_UPDATE_ALL_COACH_PICTURES,
+    ROW_FORCE_ALL_COACH_PICTURES,
+    ROW_NEW_ALL_COACH_PICTURES,
+    ROW_LEAGUE_PICTURES,  // the current league's block: heading, buttons, notes
+    ROW_UPDATE_ALL_MANAGER_PICTURES,
+    ROW_FORCE_ALL_MANAGER_PICTURES,
+    ROW_NEW_ALL_MANAGER_PICTURES,
+    ROW_RESET_TEAM_LOGOS,
+    ROW_RESET_CAP_LOGOS,
+    ROW_RESET_JERSEY_LOGOS,
+    ROW_RESET_CAP_TEXTURES,
+    ROW_RESET_JERSEY_TEXTURES,
 
     // The new-game page's "Source Databases" view.
     ROW_DATABASE_COMPLEXITY = 15001,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "platform/folder.h"
 #include "ui/ui_codes.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/wm/button.h"
 #include "ui/wm/screen_object.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/grid.h"
@@ -390,6 +392,51 @@ TEST_F(WorldOptionViews, TheGameSetupPageShowsTheGlobalOptions)
     ASSERT_NE(page->settings_grid, nullptr);
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_global_options", 0, 160, 1023, 719));
+}
+
+// The picture functions under the picture options: every league's people,
+// the current league's block with its abbreviation, and the team resets;
+// without a running face generator every heading says so and no button
+// can be pressed.
+TEST_F(WorldOptionViews, ThePlayerAndPictureViewListsThePictureFunctions)
+{
+    register_game_setup_page();
+    struct CURRENT_LEAGUE {
+        int32_t saved = current_league_id;
+        ~CURRENT_LEAGUE() { current_league_id = saved; }
+    } restore;
+    current_league_id = 1;
+    GAME_SETUP_PAGE* page = show(new GAME_SETUP_PAGE(1, GAME_SETUP_VIEW_PLAYERS_PICTURES));
+    ASSERT_NE(page->settings_grid, nullptr);
+    WM_GRID* grid = page->settings_grid->grid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::pair<std::string, bool>> buttons;
+    int32_t first_function_row = -1;
+    for (int32_t row = 0; row < grid->row_count; ++row)
+        for (int32_t column = 0; column < 4; ++column)
+            if (const auto* button =
+                    dynamic_cast<const WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}))) {
+                buttons.emplace_back(button->get_text(), button->enabled);
+                if (first_function_row < 0 && std::string(button->get_text()).starts_with("Update / Generate All"))
+                    first_function_row = row;
+            }
+    const auto find = [&](const std::string& text) {
+        return std::find_if(buttons.begin(), buttons.end(), [&](const auto& b) { return b.first == text; });
+    };
+    const LEAGUE* league = database->get_league(current_league_id);
+    ASSERT_NE(league, nullptr);
+    for (const std::string& text : {std::string("Generate New Player Pictures"),
+                                    "Update / Generate Coach Pictures for " + std::string(league->abbr.c_str()),
+                                    std::string("Reset all jersey textures")}) {
+        SCOPED_TRACE(text);
+        const auto found = find(text);
+        ASSERT_NE(found, buttons.end());
+        EXPECT_FALSE(found->second) << "no face generator runs on the bench";
+    }
+    EXPECT_NE(find("Update Baseball Cards"), buttons.end());
+    EXPECT_GT(first_function_row, 0);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_picture_functions", 0, 160, 1023, 719));
 }
 
 TEST_F(WorldOptionViews, TheNewGamePageShowsTheNewWorldsOptions)
