@@ -200,4 +200,32 @@ TEST_F(TeamLookEdits, ForgettingTheLogoDeletesItsFilesAndNothingElse)
     EXPECT_STREQ(name.c_str(), "ashford_owls.png");
 }
 
+// The rebuild of one kind of file goes over every team: a file that cannot
+// be deleted is counted and its team left alone, the others go on.
+TEST_F(TeamLookEdits, RebuildingAKindOfFileGoesOnPastAFileThatCannotBeDeleted)
+{
+    auto* second = new TEAM("Brill", "BRL", "Badgers");
+    database->add_team(second);
+    FOLDER logos;
+    ASSERT_TRUE(logos.set_path_if_exists((root / "league/team_logos").c_str()));
+    for (const char* name : {"brill_badgers.png", "brill_badgers_60.png"})
+        picture(logos, name, 4, 4);
+    fs::create_directories(root / "league/team_logos/ashford_owls.png");
+    EXPECT_EQ(rebuild_team_picture_files(database, TEAM_PICTURE_LOGO), 1);
+    // The old pictures were 4 x 4; the logo is drawn anew with its copies.
+    IMAGE logo, copy;
+    ASSERT_TRUE(load_image(&logo, &logos, "brill_badgers.png", -1, -1));
+    ASSERT_TRUE(load_image(&copy, &logos, "brill_badgers_60.png", -1, -1));
+    EXPECT_GT(logo.width, 4);
+    EXPECT_EQ(copy.width, 60);
+    EXPECT_TRUE(fs::is_directory(root / "league/team_logos/ashford_owls.png")) << "the blocked team is skipped";
+
+    team->home_cap_texture.set("/a/home.png");
+    team->away_cap_texture.set("/a/away.png");
+    EXPECT_EQ(rebuild_team_picture_files(database, TEAM_PICTURE_CAP), 0);
+    EXPECT_FALSE(team->home_cap_texture.is_empty()) << "the sources stay; only the pictures are made again";
+    EXPECT_EQ(rebuild_team_picture_files(nullptr, TEAM_PICTURE_CAP), 0);
+    EXPECT_EQ(rebuild_team_picture_files(database, TEAM_PICTURE_FILES), 0) << "no such kind";
+}
+
 }  // namespace
