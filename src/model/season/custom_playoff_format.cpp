@@ -399,3 +399,19 @@ void reset_custom_playoffs(LEAGUE* league)
                 side = PLAYOFF_SLOT();
     league->set_default_playoff_format();
 }
+
+bool set_league_custom_playoffs(LEAGUE* league, bool on, const char** why)
+{
+    if (!league)
+        return false;
+    if (league->playoffs_disabled || league->split_season) {
+        if (why)
+            *why = "Custom playoffs need playoffs that are held and not split.";
+        return false;
+    }
+    if (on)
+        league->custom_playoffs = 1;
+    else
+        reset_custom_playoffs(league);
+    return true;
+}

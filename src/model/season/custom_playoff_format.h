@@ -111,3 +111,7 @@ CUSTOM_PLAYOFF_RESULT apply_custom_playoff_format(LEAGUE* league, WORLD* world, 
 // Custom playoffs off: no qualifier, no bracket, the default format of the
 // league's structure.
 void reset_custom_playoffs(LEAGUE* league);
+// "Use Custom Playoffs": on keeps whatever format the league holds; off is
+// reset_custom_playoffs. False, nothing changed, without a league or while
+// its playoffs are disabled or split.
+bool set_league_custom_playoffs(LEAGUE* league, bool on, const char** why = nullptr);

@@ -301,6 +301,20 @@ TEST_F(CustomPlayoffApply, ResetEndsCustomPlayoffsAndClearsTheWholeBracket)
     EXPECT_EQ(league->count_custom_qualifiers(), 0);
     EXPECT_EQ(league->playoff_bracket[0][0][1].seed, 0);
     EXPECT_EQ(league->playoff_bracket[300][9][1].wildcard, 0);
+
+    // The switch: on keeps the format, off resets it; not for split or
+    // disabled playoffs.
+    ASSERT_TRUE(set_league_custom_playoffs(league, true));
+    league->playoff_qualifiers[0][0][0] = 1;
+    ASSERT_TRUE(set_league_custom_playoffs(league, true));
+    EXPECT_EQ(league->count_custom_qualifiers(), 1);
+    ASSERT_TRUE(set_league_custom_playoffs(league, false));
+    EXPECT_EQ(league->count_custom_qualifiers(), 0);
+    league->split_season = 1;
+    const char* why = nullptr;
+    EXPECT_FALSE(set_league_custom_playoffs(league, true, &why));
+    EXPECT_NE(why, nullptr);
+    EXPECT_EQ(league->custom_playoffs, 0);
 }
 
 }  // namespace
