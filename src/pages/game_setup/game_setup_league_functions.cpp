@@ -278,7 +278,7 @@ std::string fill_in(const char* text, const LEAGUE_FUNCTIONS_CONTEXT& c)
 // The functions whose work is not there yet (the park and schedule
 // editors, the city names, the inaugural draft, whole-game control, the
 // history eraser, the developer adjustments, the roster import, the
-// dump settings editors and the expansion wizard): their rows are not offered until they act.
+// dump settings editors): their rows are not offered until they act.
 bool function_acts(int32_t code)
 {
     switch (code) {
@@ -295,7 +295,6 @@ bool function_acts(int32_t code)
     case SETUP_FUNCTION_CONFIGURE_ACCESS:
     case SETUP_FUNCTION_CONFIGURE_MYSQL:
     case SETUP_FUNCTION_CONFIGURE_CSV:
-    case SETUP_FUNCTION_EXPAND_LEAGUE:
         return false;
     default:
         return true;
