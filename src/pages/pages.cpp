@@ -7,6 +7,7 @@
 #include "pages/game/replay_page.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game/game_questions.h"
+#include "pages/inplay_dialogs/coach_contract_dialog.h"
 #include "pages/inplay_dialogs/achievement_dialog.h"
 #include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
@@ -56,6 +57,7 @@ void register_pages()
     register_restore_dialog();
     register_backup_dialog();
     register_achievement_dialog();
+    register_coach_contract_dialog();
     register_league_pages();
     register_league_stats_page();
     register_spring_page();
