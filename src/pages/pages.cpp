@@ -31,6 +31,7 @@
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
+#include "pages/setup_dialogs/association_playoff_dialog.h"
 #include "pages/setup_dialogs/expansion_dialog.h"
 #include "pages/setup_dialogs/playoff_dialog.h"
 #include "pages/start/entry_page.h"
@@ -43,6 +44,7 @@ void register_pages()
     register_start_pages();
     register_setup_dialogs();
     register_playoff_dialog();
+    register_association_playoff_dialog();
     register_expansion_dialog();
     register_new_game_pages();
     register_game_setup_page();

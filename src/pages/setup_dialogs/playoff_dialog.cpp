@@ -155,12 +155,12 @@ bool PLAYOFF_DIALOG::create_qualifier_grid()
         const SUB_LEAGUE* side = league->get_sub_league(s);
         if (!side)
             continue;
-        grid->add_text_cell(SIDE_COLUMNS * s, 1, label, side->name.c_str());
+        add_playoff_caption(grid, SIDE_COLUMNS * s, 1, side->name.c_str());
         int32_t band_top = 2, band_height = 0, column = 0;
         // One column of boxes: the caption, then a box per place.
         auto add_column = [&](const char* caption, int32_t row, int32_t places) {
             const int32_t x = SIDE_COLUMNS * s + column;
-            grid->add_text_cell(x, band_top, label, caption);
+            add_playoff_caption(grid, x, band_top, caption);
             for (int32_t place = 1; place <= std::min(places, LEAGUE_QUALIFIER_POSITIONS); ++place)
                 bound(make_cell_widget<WM_CHECK_BOX>(
                           grid, GRID_COLUMN{x}, GRID_ROW{band_top + place},
@@ -188,16 +188,6 @@ bool PLAYOFF_DIALOG::create_qualifier_grid()
 
 // ---- The matchups --------------------------------------------------------------
 
-void PLAYOFF_DIALOG::add_rule(WM_GRID* grid, int32_t column, int32_t row)
-{
-    WM_SCREEN_OBJECT* cell = grid->add_text_cell(column, row, skin_style(STYLE_DIALOG_LABEL), "");
-    if (!cell)
-        return;
-    if (WM_SCRIPT* bar = create_black_background(0, clamp16((cell->height - RULE_HEIGHT) / 2), cell->width,
-                                                 RULE_HEIGHT))
-        cell->add_child(bar, true);
-}
-
 void PLAYOFF_DIALOG::build_round_columns(WM_GRID* grid, int32_t first_row)
 {
     const int32_t rounds = custom_playoff_rounds(count_format_qualifiers(*league, format, -1));
@@ -220,7 +210,7 @@ void PLAYOFF_DIALOG::build_round_columns(WM_GRID* grid, int32_t first_row)
                                                                     .item_count = int32_t(patterns.size()),
                                                                     .selected_value = format.home_away[r]}),
                    this, PLAYOFF_CODE_HOME_AWAY + r);
-        add_rule(grid, r, first_row + 3);
+        add_playoff_rule(grid, r, first_row + 3);
     }
 }
 
@@ -258,7 +248,7 @@ void PLAYOFF_DIALOG::build_bracket(WM_GRID* grid, int32_t first_row)
             if (first_round && w % 2 == 0)
                 grid->add_text_cell(0, row + 1, label, "@");
             if (w % 2 == 1 && w + 1 < in_round)
-                add_rule(grid, r, row + (1 << r));
+                add_playoff_rule(grid, r, row + (1 << r));
         }
     }
 }
@@ -440,6 +430,26 @@ int32_t PLAYOFF_DIALOG::monitor()
     const int32_t result = DIALOG_BASE::monitor();
     close_key_queue();
     return result;
+}
+
+// ---- Shared parts --------------------------------------------------------------
+
+WM_SCREEN_OBJECT* add_playoff_caption(WM_GRID* grid, int32_t column, int32_t row, const char* text)
+{
+    WM_SCREEN_OBJECT* cell = grid ? grid->add_text_cell(column, row, skin_style(STYLE_DIALOG_FORM_LABEL), text) : nullptr;
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(cell))
+        label->elide = true;
+    return cell;
+}
+
+void add_playoff_rule(WM_GRID* grid, int32_t column, int32_t row)
+{
+    WM_SCREEN_OBJECT* cell = grid ? grid->add_text_cell(column, row, skin_style(STYLE_DIALOG_LABEL), "") : nullptr;
+    if (!cell)
+        return;
+    if (WM_SCRIPT* bar = create_black_background(0, clamp16((cell->height - RULE_HEIGHT) / 2), cell->width,
+                                                 RULE_HEIGHT))
+        cell->add_child(bar, true);
 }
 
 // ---- Opening -------------------------------------------------------------------

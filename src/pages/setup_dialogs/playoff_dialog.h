@@ -65,12 +65,17 @@ public:
 private:
     WM_RECT qualifier_rect() const;
     WM_RECT matchup_rect() const;
-    void add_rule(WM_GRID* grid, int32_t column, int32_t row);
     void build_round_columns(WM_GRID* grid, int32_t first_row);
     void build_bracket(WM_GRID* grid, int32_t first_row);
     int32_t confirm();
     int32_t handle_qualifier(WM_SCREEN_OBJECT* sender, int32_t code);
 };
+
+// Shared with the association's twin: a caption of the qualifier grid,
+// shortened to end in "..." when its column is narrower than the text, and
+// the bracket's horizontal rule through the middle of a cell.
+WM_SCREEN_OBJECT* add_playoff_caption(WM_GRID* grid, int32_t column, int32_t row, const char* text);
+void add_playoff_rule(WM_GRID* grid, int32_t column, int32_t row);
 
 // Opens the dialog over the content area for the league of the current game
 // (its id); false when there is no such league.
