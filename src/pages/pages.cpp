@@ -7,6 +7,7 @@
 #include "pages/game/replay_page.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game/game_questions.h"
+#include "pages/inplay_dialogs/coach_contract_dialog.h"
 #include "pages/inplay_dialogs/achievement_dialog.h"
 #include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
@@ -31,7 +32,10 @@
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
+#include "pages/setup_dialogs/association_playoff_dialog.h"
+#include "pages/setup_dialogs/expansion_dialog.h"
 #include "pages/setup_dialogs/league_color_dialog.h"
+#include "pages/setup_dialogs/playoff_dialog.h"
 #include "pages/setup_dialogs/team_color_dialog.h"
 #include "pages/start/entry_page.h"
 #include "pages/team/team_page.h"
@@ -42,6 +46,9 @@ void register_pages()
 {
     register_start_pages();
     register_setup_dialogs();
+    register_playoff_dialog();
+    register_association_playoff_dialog();
+    register_expansion_dialog();
     register_new_game_pages();
     register_game_setup_page();
     register_league_configuration_page();
@@ -56,6 +63,7 @@ void register_pages()
     register_restore_dialog();
     register_backup_dialog();
     register_achievement_dialog();
+    register_coach_contract_dialog();
     register_league_pages();
     register_league_stats_page();
     register_spring_page();

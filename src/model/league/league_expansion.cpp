@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/league/league_functions.h"
 #include "model/newgame/team_identity.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -40,6 +41,37 @@ int32_t division_team_count(const SUB_LEAGUE& sub_league, int32_t index)
 {
     const auto* division = static_cast<const DIVISION*>(sub_league.divisions.get(index));
     return division ? division->team_ids.count : 0;
+}
+
+// Enough free agents for the new clubs and their farm teams: thirty for
+// each club at each level.
+void add_expansion_free_agents(LEAGUE* league, int32_t new_clubs)
+{
+    DATABASE* database = current_database;
+    WORLD* world = database ? database->world : nullptr;
+    if (!world)
+        return;
+    int32_t farm_leagues = 0;
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (other && other->parent_league_id == league->league_id)
+            ++farm_leagues;
+    }
+    const int32_t needed = FREE_AGENTS_PER_TEAM_SLOT * new_clubs * (1 + farm_leagues);
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    for (int32_t missing = needed - pool.count; missing > 0; --missing) {
+        const int32_t percent = static_cast<int32_t>(static_cast<double>(duva_rand()) / DUVA_RAND_MAX * 100.0);
+        PLAYER* player = percent >= 50 ? create_random_player(0, database, league, 0, 4, 3, 1, false, false)
+                                       : create_random_player(0, database, league, 0, 3, 2, 1, false, false);
+        if (!player)
+            break;
+        player->free_agent = 1;
+        player->draft_eligible = 0;
+        player->clear_roster_status();
+        database->add_player(player);
+        SCOUTING_REPORT::make_general_report(player->id);
+    }
 }
 
 }  // namespace
@@ -112,30 +144,8 @@ bool LEAGUE::add_expansion_teams()
     if (clubs.empty())
         return false;
     add_expansion_affiliates(clubs, records, true);
-
-    // Enough free agents for the new clubs and their farm teams.
-    int32_t farm_leagues = 0;
-    for (int32_t i = 0; i < world->leagues.count; ++i) {
-        const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i));
-        if (other && other->parent_league_id == league_id)
-            ++farm_leagues;
-    }
-    const int32_t needed = FREE_AGENTS_PER_TEAM_SLOT * (2 + 2 * farm_leagues);
-    PTRARRAY pool;
-    get_free_agents(&pool);
-    for (int32_t missing = needed - pool.count; missing > 0; --missing) {
-        const int32_t percent = static_cast<int32_t>(static_cast<double>(duva_rand()) / DUVA_RAND_MAX * 100.0);
-        PLAYER* player = percent >= 50 ? create_random_player(0, database, this, 0, 4, 3, 1, false, false)
-                                       : create_random_player(0, database, this, 0, 3, 2, 1, false, false);
-        if (!player)
-            break;
-        player->free_agent = 1;
-        player->draft_eligible = 0;
-        player->clear_roster_status();
-        database->add_player(player);
-        SCOUTING_REPORT::make_general_report(player->id);
-    }
-
+    // Room for the two clubs planned, even when one could not be placed.
+    add_expansion_free_agents(this, 2);
     world->generate_league_schedule(league_id, rules_schedule_games_per_team, start_date,
                                     rules_schedule_typical_series, rules_schedule_balanced != 0,
                                     rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
@@ -190,4 +200,56 @@ void LEAGUE::run_expansion_draft()
     if (gs_txt_file_cache)
         gs_txt_file_cache->flush_txt_file_cache();
     delete_txt_file(TXT_LEAGUE_DRAFT_LOG, league_id, 0);
+}
+
+EXPANSION_ALIGNMENT check_expansion_alignment(const LEAGUE& league, const std::vector<EXPANSION_TEAM>& teams)
+{
+    int32_t counts[2] = {league.count_teams(0), league.count_teams(1)};
+    for (const EXPANSION_TEAM& team : teams) {
+        if (team.placement == -1)
+            return EXPANSION_NO_TARGET;
+        const int32_t side = team.placement / 100;
+        if (side == 0 || side == 1)
+            ++counts[side];
+    }
+    return counts[0] % 2 != 0 || counts[1] % 2 != 0 ? EXPANSION_ODD_SUB_LEAGUE : EXPANSION_ALIGNED;
+}
+
+EXPANSION_RESULT expand_league(LEAGUE* league, const std::vector<EXPANSION_TEAM>& teams, bool hold_draft)
+{
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (!league || !world || league->deleted)
+        return EXPANSION_RESULT::NO_LEAGUE;
+    const int32_t count = int32_t(teams.size());
+    if (count < EXPANSION_FEWEST_TEAMS || count > EXPANSION_MOST_TEAMS || count % 2 != 0)
+        return EXPANSION_RESULT::BAD_COUNT;
+    if (league_draft_pending(world, league->league_id))
+        return EXPANSION_RESULT::DRAFT_PENDING;
+    switch (check_expansion_alignment(*league, teams)) {
+    case EXPANSION_NO_TARGET: return EXPANSION_RESULT::NO_TARGET;
+    case EXPANSION_ODD_SUB_LEAGUE: return EXPANSION_RESULT::ODD_SUB_LEAGUE;
+    case EXPANSION_ALIGNED: break;
+    }
+    // Every target must name a division before any club is made.
+    for (const EXPANSION_TEAM& team : teams)
+        if (team.placement < 0 || !league->get_division(team.placement / 100, team.placement % 100))
+            return EXPANSION_RESULT::BAD_TARGET;
+
+    std::vector<TEAM*> clubs;
+    for (const EXPANSION_TEAM& team : teams)
+        if (TEAM* club = league->add_expansion_team(team))
+            clubs.push_back(club);
+    league->add_expansion_affiliates(clubs, teams, true);
+    add_expansion_free_agents(league, count);
+    world->generate_league_schedule(league->league_id, league->rules_schedule_games_per_team, league->start_date,
+                                    league->rules_schedule_typical_series, league->rules_schedule_balanced != 0,
+                                    league->rules_schedule_inter_league != 0, GAME_TYPE_REGULAR_SEASON, false);
+    if (hold_draft) {
+        league->run_expansion_draft();
+    } else {
+        for (TEAM* club : clubs)
+            club->expansion_flag = 0;
+    }
+    log_expansion(*league, ("expanded by " + std::to_string(clubs.size()) + " teams").c_str());
+    return EXPANSION_RESULT::EXPANDED;
 }

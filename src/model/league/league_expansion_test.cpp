@@ -280,3 +280,86 @@ TEST_F(LeagueExpansion, ALeagueWithoutDivisionsIsNotExpanded)
     EXPECT_EQ(database->teams.count, teams_before);
     EXPECT_TRUE(live_events(LEAGUE_EVENT_EXPANSION_DRAFT).empty());
 }
+
+namespace {
+
+std::vector<EXPANSION_TEAM> targets(const std::vector<int32_t>& placements)
+{
+    std::vector<EXPANSION_TEAM> teams(placements.size());
+    for (size_t i = 0; i < placements.size(); ++i)
+        teams[i].placement = placements[i];
+    return teams;
+}
+
+TEST_F(LeagueExpansion, AlignmentNeedsTargetsAndEvenSubLeagues)
+{
+    struct CASE {
+        const char* why;
+        std::vector<std::vector<int32_t>> structure;
+        std::vector<int32_t> placements;
+        EXPANSION_ALIGNMENT expected;
+    };
+    const CASE cases[] = {
+        {"no target chosen yet", {{14}}, {-1, -1}, EXPANSION_NO_TARGET},
+        {"the first missing target ends the check", {{15}}, {0, -1}, EXPANSION_NO_TARGET},
+        {"14 + 2 in one sub-league", {{7, 7}}, {0, 1}, EXPANSION_ALIGNED},
+        {"15 + 2 stays odd", {{8, 7}}, {0, 0}, EXPANSION_ODD_SUB_LEAGUE},
+        {"8 and 8 split one each: 9 and 9", {{8}, {8}}, {0, 100}, EXPANSION_ODD_SUB_LEAGUE},
+        {"8 and 8, both to one side: 10 and 8", {{8}, {8}}, {100, 100}, EXPANSION_ALIGNED},
+    };
+    for (const CASE& c : cases) {
+        LEAGUE* target = add_league(50 + int32_t(&c - cases));
+        for (const std::vector<int32_t>& sizes : c.structure)
+            add_sub_league(target, sizes);
+        EXPECT_EQ(check_expansion_alignment(*target, targets(c.placements)), c.expected) << c.why;
+    }
+}
+
+TEST_F(LeagueExpansion, ExpansionFromRecordsMakesNothingWhenRefused)
+{
+    add_sub_league(league, {});
+    auto* division = new DIVISION();
+    league->get_sub_league(0)->divisions.add(division);
+    for (int32_t i = 0; i < 4; ++i)
+        division->add_team_id(add_team(1)->team_id);
+    league->allow_ghost_players = 1;
+    for (int32_t i = 0; i < 100; ++i) {
+        PLAYER* player = add_player();
+        player->free_agent = 1;
+        player->league_id = league->league_id;
+    }
+    const int32_t teams_before = database->teams.count;
+    struct CASE {
+        const char* why;
+        std::vector<int32_t> placements;
+        EXPANSION_RESULT expected;
+    };
+    const CASE cases[] = {
+        {"an odd number of clubs", {0, 0, 0}, EXPANSION_RESULT::BAD_COUNT},
+        {"more than ten", std::vector<int32_t>(12, 0), EXPANSION_RESULT::BAD_COUNT},
+        {"no target", {0, -1}, EXPANSION_RESULT::NO_TARGET},
+        {"a division the league has not", {0, 3}, EXPANSION_RESULT::BAD_TARGET},
+        {"a sub-league the league has not", {100, 100}, EXPANSION_RESULT::BAD_TARGET},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(expand_league(league, targets(c.placements), true), c.expected) << c.why;
+        EXPECT_EQ(database->teams.count, teams_before) << c.why;
+    }
+    EXPECT_EQ(expand_league(nullptr, targets({0, 0}), true), EXPANSION_RESULT::NO_LEAGUE);
+
+    // Without a draft the new clubs await none.
+    std::vector<EXPANSION_TEAM> records = targets({0, 0});
+    records[1].name.set("Harbor City");
+    ASSERT_EQ(expand_league(league, records, false), EXPANSION_RESULT::EXPANDED);
+    EXPECT_EQ(league->count_teams(-1), 6);
+    for (int32_t id = teams_before + 1; id <= database->teams.count; ++id)
+        EXPECT_EQ(database->get_team(id)->expansion_flag, 0) << id;
+    EXPECT_STREQ(database->get_team(teams_before + 2)->name.c_str(), "Harbor City");
+    EXPECT_TRUE(live_events(LEAGUE_EVENT_EXPANSION_DRAFT).empty());
+
+    ASSERT_EQ(expand_league(league, targets({0, 0}), true), EXPANSION_RESULT::EXPANDED);
+    EXPECT_EQ(database->get_team(database->teams.count)->expansion_flag, 1);
+    EXPECT_EQ(live_events(LEAGUE_EVENT_EXPANSION_DRAFT).size(), 1u);
+}
+
+}  // namespace

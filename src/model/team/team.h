@@ -397,6 +397,10 @@ public:
     // The staff job code of the person: 2 manager, else 1 general manager,
     // 3, 4, 5, 6, 12, 13 in that order; 0 otherwise (a scout's is 0).
     int32_t get_staff_role(int32_t person_id) const;
+    // A job a coach may be offered here: 1 to 6 or 12, its post empty, in use
+    // (a scouting director with the complete scouting system), and no coach
+    // holding an offer for it that he has not turned down. Never a scout's.
+    bool is_job_open(int32_t job) const;
     bool hire_coach(class COACH* coach, int32_t job, int32_t salary, int32_t years);
     // Takes the staff member off the team with the post's "Fired " text
     // when announced and pays out his contract; an id naming no coach

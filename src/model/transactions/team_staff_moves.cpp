@@ -174,6 +174,27 @@ int32_t TEAM::get_staff_role(int32_t person_id) const
     return staff_role_of(*this, person_id);
 }
 
+bool TEAM::is_job_open(int32_t job) const
+{
+    const bool offered_job = (job >= STAFF_JOB_GENERAL_MANAGER && job <= STAFF_JOB_SCOUTING_DIRECTOR) ||
+                             job == STAFF_JOB_TRAINER;
+    const int32_t* slot = offered_job ? staff_slot_of(*this, job) : nullptr;
+    if (!slot || !vacant(*slot))
+        return false;
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (job == STAFF_JOB_SCOUTING_DIRECTOR && world && !world->settings.complete_scouting)
+        return false;
+    for (int32_t i = 0; current_database && i < current_database->coaches.count; ++i) {
+        const auto* coach = static_cast<const COACH*>(current_database->coaches.get(i));
+        for (int32_t k = 0; coach && k < coach->offer_list.count; ++k) {
+            const auto* offer = static_cast<const COACH_CONTRACT*>(coach->offer_list.get(k));
+            if (offer && offer->job_team_id == team_id && offer->job == job && offer->declined == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool TEAM::hire_coach(COACH* coach, int32_t job, int32_t salary, int32_t years)
 {
     if (!coach)

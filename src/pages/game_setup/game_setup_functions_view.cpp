@@ -20,6 +20,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
+#include "pages/setup_dialogs/expansion_dialog.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league_config/edit_schedule_page.h"
 #include "pages/league_config/league_configuration_page.h"
@@ -502,7 +503,7 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         if (league_draft_pending(world, league->league_id))
             complete("Cannot expand the league before the inaugural / FA draft is held!");
         else
-            complete("The league expansion wizard is not available yet.");
+            open_expansion_dialog(league->league_id);
         *result = WM_RESULT_NONE;
         return true;
     case SETUP_FUNCTION_AI_MANAGE_ROSTERS:

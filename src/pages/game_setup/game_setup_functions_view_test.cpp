@@ -16,6 +16,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/setup_dialogs/expansion_dialog.h"
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
@@ -115,8 +116,9 @@ protected:
 
 // The view's columns for a league's phase and level: what is shown and
 // what is greyed out. Functions whose work is not there yet (the
-// expansion wizard, the inaugural draft, the developer adjustments) are
-// not offered at all.
+// inaugural draft, the developer adjustments) are not offered at all; the
+// expansion wizard is offered between seasons to a league that does not
+// expand by itself.
 TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
 {
     struct CASE {
@@ -133,9 +135,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          false,
-         {{"Schedule Free Agent Draft", true},
-          {"Delete this League", true},
-          {"Reset all Injuries & DL status", true}},
+         {{"Expand League & Expansion Draft", true},
+          {"Schedule Free Agent Draft", true},
+          {"Delete this League", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"regular season",
@@ -143,9 +145,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          false,
-         {{"Schedule Free Agent Draft", true},
-          {"Delete this League", true},
-          {"Reset all Injuries & DL status", true}},
+         {{"Expand League & Expansion Draft", false},
+          {"Schedule Free Agent Draft", true},
+          {"Delete this League", true}},
          false,
          "FINANCIAL FUNCTIONS"},
         {"regular season, developer tools",
@@ -153,9 +155,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          true,
-         {{"Schedule Free Agent Draft", true},
-          {"Delete this League", true},
-          {"Reset all Injuries & DL status", true}},
+         {{"Expand League & Expansion Draft", false},
+          {"Schedule Free Agent Draft", true},
+          {"Delete this League", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"offseason",
@@ -163,9 +165,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          false,
-         {{"Schedule Free Agent Draft", true},
-          {"Delete this League", true},
-          {"Reset all Injuries & DL status", true}},
+         {{"Expand League & Expansion Draft", true},
+          {"Schedule Free Agent Draft", true},
+          {"Delete this League", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"offseason, expanding by itself",
@@ -173,9 +175,9 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          true,
          false,
-         {{"Schedule Free Agent Draft", true},
-          {"Delete this League", true},
-          {"Reset all Injuries & DL status", true}},
+         {{"Expand League & Expansion Draft", false},
+          {"Schedule Free Agent Draft", true},
+          {"Delete this League", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"a minor league",
@@ -308,6 +310,12 @@ TEST_F(GameSetupFunctions, TheAiRosterSwitchesReportWhatTheyDid)
 TEST_F(GameSetupFunctions, AFreeAgentDraftIsAskedForThenScheduledForToday)
 {
     GAME_SETUP_PAGE* page = open(1);
+    // With no draft to come, expanding opens the wizard for the league.
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EXPAND_LEAGUE, 0), WM_RESULT_NONE);
+    auto* wizard = dynamic_cast<EXPANSION_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->league_id, 1);
+    wm_remove_popup(nullptr, wizard, true);
     EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_FREE_AGENT_DRAFT, 0), WM_RESULT_NONE);
     auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
     ASSERT_NE(box, nullptr);

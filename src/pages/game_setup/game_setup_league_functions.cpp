@@ -277,8 +277,7 @@ std::string fill_in(const char* text, const LEAGUE_FUNCTIONS_CONTEXT& c)
 
 // The functions whose work is not there yet (the park editor, the city
 // names, the inaugural draft, whole-game control, the history eraser, the
-// developer adjustments, the roster import, the dump settings editors and
-// the expansion wizard): their rows are not offered until they act.
+// developer adjustments): their rows are not offered until they act.
 bool function_acts(int32_t code)
 {
     switch (code) {
@@ -290,7 +289,6 @@ bool function_acts(int32_t code)
     case SETUP_FUNCTION_ERASE_HISTORY:
     case SETUP_FUNCTION_MLB_ADJUSTMENT:
     case SETUP_FUNCTION_RECALC_RATINGS:
-    case SETUP_FUNCTION_EXPAND_LEAGUE:
         return false;
     default:
         return true;

@@ -24,6 +24,7 @@
 #include "pages/league_settings/league_structure_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
+#include "pages/setup_dialogs/playoff_dialog.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/data_device.h"
 #include "platform/label_texts.h"
@@ -452,6 +453,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     }
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::SETUP, settings_grid.get(), object);
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS:
+        if (const LEAGUE* league = selected_league())
+            open_playoff_dialog(league->league_id);
+        request_refresh();
         return WM_RESULT_NONE;
     case GAME_SETUP_CODE_ADD_LEAGUE:
         add_league_requested = true;

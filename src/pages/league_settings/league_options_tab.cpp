@@ -9,6 +9,8 @@
 
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
+#include "model/season/custom_playoff_format.h"
+#include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_rule_rows.h"
 
 namespace {
@@ -94,6 +96,34 @@ OPTION_REPORT put_round_best_of(const SETTINGS_CONTEXT& context, int32_t, const 
     return settings_report(set_league_round_best_of(context.league, context.index, value.number, &why), why);
 }
 
+// Custom playoffs are the running league's: the game setup page only, and
+// only for playoffs that are held.
+bool custom_switch_shown(const SETTINGS_CONTEXT& context)
+{
+    return settings_running_game(context) && !context.league->playoffs_disabled;
+}
+
+bool custom_switch_enabled(const SETTINGS_CONTEXT& context)
+{
+    return !context.league->split_season;
+}
+
+bool customize_shown(const SETTINGS_CONTEXT& context)
+{
+    return custom_switch_shown(context) && context.league->custom_playoffs && !context.league->split_season;
+}
+
+OPTION_VALUE get_custom_playoffs(const SETTINGS_CONTEXT& context, int32_t)
+{
+    return OPTION_VALUE{context.league->custom_playoffs != 0 ? 1 : 0, nullptr};
+}
+
+OPTION_REPORT put_custom_playoffs(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
+{
+    const char* why = nullptr;
+    return settings_report(set_league_custom_playoffs(context.league, value.number != 0, &why), why);
+}
+
 void best_of_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
 {
     *out = {{"Best Of One", 1}, {"Best Of Three", 3}, {"Best Of Five", 5}, {"Best Of Seven", 7}, {"Best Of Nine", 9}};
@@ -154,6 +184,20 @@ const SETTINGS_ROW OPTIONS_ROWS[] = {
      .choices = best_of_choices,
      .shown = format_rows,
      .rebuild = true},
+    {.code = ROW_OPTIONS_CUSTOM_PLAYOFFS,
+     .label = "Use Custom Playoffs",
+     .kind = OPTION_KIND::CHECK,
+     .get = get_custom_playoffs,
+     .set = put_custom_playoffs,
+     .may = SETTINGS_MAY,
+     .shown = custom_switch_shown,
+     .enabled = custom_switch_enabled,
+     .rebuild = true},
+    {.code = ROW_OPTIONS_CUSTOMIZE_PLAYOFFS,
+     .label = "Customize Playoffs",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS,
+     .shown = customize_shown},
     // A split season hides the mode and wildcards.
     check_row(ROW_OPTIONS_SPLIT_SEASON, "Split Season Format", LEAGUE_RULE_SPLIT_SEASON, split_season_offered),
     // Last: turning the playoffs off hides every row above.
@@ -181,6 +225,15 @@ void build_options_tab(SETTINGS_BUILD& build)
     if (!setup)
         add_note_rows(build.grid, "NOTE: Custom Playoff Options are only available after league creation.");
     add_option_row(build.grid, row_of(ROW_OPTIONS_PLAYOFFS_DISABLED), context);
+    if (custom_switch_shown(context)) {
+        // The switch and, while it is on, the dialog's button beside it.
+        std::vector<OPTION_CELL> cells = option_row_cells(row_of(ROW_OPTIONS_CUSTOM_PLAYOFFS), context);
+        std::vector<OPTION_CELL> button = option_row_cells(row_of(ROW_OPTIONS_CUSTOMIZE_PLAYOFFS), context);
+        if (button.empty())
+            cells.push_back(option_label_cell(""));
+        cells.insert(cells.end(), button.begin(), button.end());
+        build.grid->add_row(cells);
+    }
     if (split_season_offered(context)) {
         // The check box stands beside its own caption.
         std::vector<OPTION_CELL> cells = option_row_cells(row_of(ROW_OPTIONS_SPLIT_SEASON), context);

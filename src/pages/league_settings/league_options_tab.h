@@ -19,6 +19,8 @@ enum LEAGUE_OPTIONS_ROW : int32_t {
     ROW_OPTIONS_PLAYOFF_ROUNDS,
     ROW_OPTIONS_ROUND_NAME,     // one per round, the round (0 the first) in
     ROW_OPTIONS_ROUND_BEST_OF,  // the control's index
+    ROW_OPTIONS_CUSTOM_PLAYOFFS,
+    ROW_OPTIONS_CUSTOMIZE_PLAYOFFS,
 };
 
 const SETTINGS_TAB& league_options_tab();

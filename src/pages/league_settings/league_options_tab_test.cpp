@@ -65,10 +65,12 @@ TEST_F(LeagueOptionsTab, EachFormatShowsItsRows)
         {"four divisions may be split", NEW_GAME, 4, 0, 0,
          {heading, note, note_end, "Disable Playoffs", "Split Season Format", mode, wildcards, rounds}, "3", "0"},
         {"a split season hides the mode: 2 + 3 - 1 rounds", SETUP, 4, 1, 0,
-         {heading, "Disable Playoffs", "Split Season Format", rounds}, "4", ""},
+         {heading, "Disable Playoffs", "Use Custom Playoffs", "Split Season Format", rounds}, "4", ""},
         {"the running game's caption", SETUP, 2, 0, 0,
-         {heading, "Disable Playoffs", "Split Season Format", "Play-Off Mode", wildcards, rounds}, "2", "0"},
+         {heading, "Disable Playoffs", "Use Custom Playoffs", "Split Season Format", "Play-Off Mode", wildcards, rounds},
+         "2", "0"},
         {"no playoffs leave the switch alone", NEW_GAME, 4, 0, 1, {heading, note, note_end, "Disable Playoffs"}, "", ""},
+        {"no playoffs: no custom playoffs either", SETUP, 4, 0, 1, {heading, "Disable Playoffs"}, "", ""},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.why);
@@ -87,6 +89,28 @@ TEST_F(LeagueOptionsTab, EachFormatShowsItsRows)
         EXPECT_EQ(grid.text_beside(rounds), c.rounds);
         EXPECT_EQ(grid.text_beside(wildcards), c.wildcards);
     }
+}
+
+// The custom switch of the running league: on, the default format's rows
+// give way to the dialog's button; off again, the custom table is gone.
+TEST_F(LeagueOptionsTab, CustomPlayoffsSwapTheFormatRowsForTheDialog)
+{
+    set_divisions(2);
+    ASSERT_TRUE(write(SETUP, ROW_OPTIONS_CUSTOM_PLAYOFFS, 1));
+    EXPECT_EQ(league->custom_playoffs, 1);
+    const RECORDING_GRID grid = build(league, SETUP);
+    EXPECT_EQ(grid.captions(),
+              (std::vector<std::string>{"PLAYOFF OPTIONS", "Disable Playoffs", "Use Custom Playoffs"}));
+    ASSERT_EQ(grid.rows.back().size(), 2u);
+    EXPECT_EQ(grid.rows.back().back().kind, OPTION_CELL_KIND::COMMAND);
+    EXPECT_EQ(grid.rows.back().back().text, "Customize Playoffs");
+    EXPECT_EQ(grid.rows.back().back().command, LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS);
+    league->playoff_qualifiers[0][0][0] = 1;
+    ASSERT_TRUE(write(SETUP, ROW_OPTIONS_CUSTOM_PLAYOFFS, 0));
+    EXPECT_EQ(league->custom_playoffs, 0);
+    EXPECT_EQ(league->count_custom_qualifiers(), 0);
+    EXPECT_FALSE(write(NEW_GAME, ROW_OPTIONS_CUSTOM_PLAYOFFS, 1)) << "a league being made has no custom playoffs";
+    EXPECT_EQ(league->custom_playoffs, 0);
 }
 
 // Three or five divisions are offered the wildcard mode only; two and four

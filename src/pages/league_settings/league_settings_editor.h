@@ -24,6 +24,9 @@ struct PANEL_TAB;
 // The page code every editor control reports with; the object names the
 // control (the grid knows which).
 constexpr int32_t LEAGUE_SETTINGS_CODE_CHANGE = 60001;
+// "Customize Playoffs" of the options tab: the host opens the playoff
+// dialog for its selected league.
+constexpr int32_t LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS = 60002;
 // The game setup page's league menu command; its value is the league id.
 constexpr int32_t LEAGUE_SETTINGS_CODE_SELECT_LEAGUE = 516;
 

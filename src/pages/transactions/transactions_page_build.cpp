@@ -197,8 +197,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_commissioner_buttons()
     if (tab_item_id != TRANSACTIONS_TAB_FREE_AGENTS && tab_item_id != TRANSACTIONS_TAB_DRAFT_POOL &&
         tab_item_id != TRANSACTIONS_TAB_ALL_PLAYERS)
         return;
-    // "Create Fictional Player" waits for the player creation dialog: a button
-    // that opens nothing is not offered.
+    add_transactions_toolbar_button(panel_frame, "Create Fictional Player", true,
+                                    TRANSACTIONS_CODE_CREATE_FICTIONAL_PLAYER, nullptr, nullptr);
     add_transactions_toolbar_button(panel_frame, "Import Historical Player(s)", true,
                                     TRANSACTIONS_CODE_IMPORT_HISTORICAL, &LEAGUE_TRANSACTIONS_PAGE::handle_callback,
                                     this);

@@ -25,6 +25,7 @@
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
 #include "pages/team/team_page.h"
+#include "pages/setup_dialogs/create_player_dialog.h"
 #include "pages/transactions/transactions_page.h"
 #include "ui/panels/player_selections.h"
 #include "platform/calendar_date.h"
@@ -413,6 +414,10 @@ int commissioner_command(LEAGUE_TRANSACTIONS_PAGE& page, int32_t code, int32_t v
     if (!user_is_commissioner())
         return WM_RESULT_NONE;
     switch (code) {
+    case TRANSACTIONS_CODE_CREATE_FICTIONAL_PLAYER:
+        if (!open_create_player_dialog(current_league_id))
+            fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create dialog");
+        return WM_RESULT_NONE;
     case TRANSACTIONS_CODE_CREATE_FICTIONAL_COACH:
         add_fictional_coach(*database, value, current_league_id);
         page.request_refresh();
@@ -628,8 +633,6 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_command(int code, int value)
     case TRANSACTIONS_CODE_REVOKE_STAFF_OFFER_YES:
         return revoke_command(*this, code, value);
     case TRANSACTIONS_CODE_CREATE_FICTIONAL_PLAYER:
-        // The player creation dialog is not built: nothing opens.
-        return WM_RESULT_NONE;
     case TRANSACTIONS_CODE_CREATE_FICTIONAL_COACH:
     case TRANSACTIONS_CODE_EXPORT_DRAFT:
     case TRANSACTIONS_CODE_DELETE_FREE_AGENTS:

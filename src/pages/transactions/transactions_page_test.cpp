@@ -2,6 +2,7 @@
 // phase and rules give, the link, the lists its views show and the texts of
 // the Offseason Center.
 
+#include "pages/setup_dialogs/create_player_dialog.h"
 #include "pages/transactions/transactions_page.h"
 
 #include <gtest/gtest.h>
@@ -604,10 +605,11 @@ TEST_F(TransactionsPage, OnlyTheCommissionerGetsHisButtons)
         std::vector<std::string> toolbar;
     };
     const CASE cases[] = {
-        // No "CREATE FICTIONAL PLAYER" while the player creation dialog is missing.
-        {true, TRANSACTIONS_TAB_FREE_AGENTS, {"IMPORT HISTORICAL PLAYER(S)", "DELETE ALL FREE AGENTS"}},
-        {true, TRANSACTIONS_TAB_DRAFT_POOL, {"IMPORT HISTORICAL PLAYER(S)", "IMPORT / EXPORT"}},
-        {true, TRANSACTIONS_TAB_ALL_PLAYERS, {"IMPORT HISTORICAL PLAYER(S)"}},
+        {true,
+         TRANSACTIONS_TAB_FREE_AGENTS,
+         {"CREATE FICTIONAL PLAYER", "IMPORT HISTORICAL PLAYER(S)", "DELETE ALL FREE AGENTS"}},
+        {true, TRANSACTIONS_TAB_DRAFT_POOL, {"CREATE FICTIONAL PLAYER", "IMPORT HISTORICAL PLAYER(S)", "IMPORT / EXPORT"}},
+        {true, TRANSACTIONS_TAB_ALL_PLAYERS, {"CREATE FICTIONAL PLAYER", "IMPORT HISTORICAL PLAYER(S)"}},
         {true, TRANSACTIONS_TAB_UPCOMING_FREE_AGENTS, {}},
         {false, TRANSACTIONS_TAB_FREE_AGENTS, {}},
         {false, TRANSACTIONS_TAB_DRAFT_POOL, {}},
@@ -623,6 +625,13 @@ TEST_F(TransactionsPage, OnlyTheCommissionerGetsHisButtons)
                 std::string(button->get_text()) != "REPORT")
                 toolbar.push_back(button->get_text());
         EXPECT_EQ(toolbar, c.toolbar);
+        // The commissioner's button opens the creation dialog.
+        if (c.commissioner && !c.toolbar.empty()) {
+            page->handle_page(nullptr, TRANSACTIONS_CODE_CREATE_FICTIONAL_PLAYER, 0);
+            auto* dialog = dynamic_cast<CREATE_PLAYER_DIALOG*>(wm_state.popups.last());
+            ASSERT_NE(dialog, nullptr);
+            wm_remove_popup(nullptr, dialog, true);
+        }
     }
     manager->set_commissioner_mode(false);
 }

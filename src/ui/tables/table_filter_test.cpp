@@ -338,3 +338,46 @@ TEST(TableFilterRecords, DamagedFiltersKeepTheConditionsReadBeforeTheFault)
 }
 
 }  // namespace
+
+namespace {
+
+// The filter dialogs read a table's two filter lists and a filter's
+// conditions by index: outside 0 .. count - 1, and in an empty list, they
+// find nothing rather than a stray entry.
+TEST(TableFilterLookups, IndexesOutsideTheListsFindNothing)
+{
+    PTRARRAY filters;  // as TABLE::default_filters and saved_filters hold them
+    TABLE_FILTER empty_filter;
+    struct CASE {
+        const char* why;
+        int32_t index;
+        bool found;
+    };
+    const CASE cases[] = {{"before the first", -1, false}, {"the first", 0, true}, {"the last", 1, true},
+                          {"the count", 2, false},         {"far beyond", 1000, false}};
+    EXPECT_EQ(filters.get(0), nullptr) << "an empty list";
+    EXPECT_EQ(empty_filter.get_condition(0), nullptr) << "a filter without conditions";
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* filter = new TABLE_FILTER;
+        TABLE_FILTER_CONDITION set;
+        set.field_id = 7;  // set conditions: each one adds
+        filter->add_condition(set);
+        filter->add_condition(set);
+        filters.add(filter);
+    }
+    const auto* first = static_cast<const TABLE_FILTER*>(filters.get(0));
+    for (const CASE& c : cases) {
+        EXPECT_EQ(filters.get(c.index) != nullptr, c.found) << c.why;
+        EXPECT_EQ(first->get_condition(c.index) != nullptr, c.found && first->condition_count() > c.index) << c.why;
+    }
+    for (int32_t i = 0; i < filters.count; ++i)
+        delete static_cast<TABLE_FILTER*>(filters.get(i));
+
+    // A value text set from nothing is empty, not the text before it.
+    TABLE_FILTER_CONDITION condition;
+    condition.text.set("Veteran");
+    condition.text.set(nullptr);
+    EXPECT_STREQ(condition.text.c_str(), "");
+}
+
+}  // namespace
