@@ -284,7 +284,7 @@ TEST_F(EntryPageMonitor, EachRequestTakesOneFrameInItsOrder)
     const std::vector<std::string> expected = {
         "0",
         "0 / START_DIALOG GETTING STARTED|Continue=20 ",
-        "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ",
+        "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 Reset=0 ",
         "0 / system About|Duvanelle Baseball 14",
         "0 / box Quit Program|Are you sure you want to quit the program?|Help=20000005 Yes=-106 No=-105 ",
         "0 / system Your game will be slow!|Trace mode is enabled",
@@ -436,7 +436,7 @@ TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
     };
     for (const auto& answer : answers) {
         app_requests.open_preferences = true;
-        EXPECT_EQ(frame(), "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ") << answer.code;
+        EXPECT_EQ(frame(), "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 Reset=0 ") << answer.code;
         EXPECT_EQ(page->handle(nullptr, answer.code, 0), answer.result) << answer.code;
         wm_close_dialogs();
     }
