@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pages/inplay_dialogs/preferences_rows.h"
+#include "platform/data_device.h"
 #include "platform/kelm_string.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
@@ -22,11 +23,13 @@
 #include "platform/sys/message_box.h"
 #include "platform/utility_functions.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_page_links.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/display_settings.h"
+#include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/panel_frame.h"
@@ -433,6 +436,73 @@ TEST_F(PreferencesDialog, TheRequestsAreLeftForTheOpenersCancel)
     close();
     EXPECT_EQ(preferences_dialog_port.apply_changes, nullptr) << "a closed dialog answers no more";
     EXPECT_TRUE(preferences_dialog_port.action_changes()) << "the port's own answer";
+}
+
+// The starting pages offered: the default page, the stored one when it is
+// another, then the recent pages and the bookmarks, each page once with the
+// value of its first place; the stored page (-2) stays whatever the default
+// became since.
+TEST_F(PreferencesDialog, TheStartingPageListsEachPageOnceAndKeepsTheStoredOne)
+{
+    auto make = [](PAGE_LINK* made, int32_t page, const char* title) {
+        made->page_id = page;
+        write_long(made, 1);
+        made->set_title_string(title);
+    };
+    PAGE_LINK home, roster, standings, leaders;
+    make(&home, 5, "Home");
+    make(&roster, 6, "Roster");
+    make(&standings, 7, "Standings");
+    make(&leaders, 8, "Leaders");
+    reset_page_link_slots();
+    APP_FRAMEWORK::clear_recent_page_links();
+    clear_bookmark_page_links();
+    APP_FRAMEWORK::set_current_page_link(home);  // the default and the starting page
+    set_starting_page_link(roster);
+    APP_FRAMEWORK::add_recent_page_link(standings);
+    APP_FRAMEWORK::add_recent_page_link(roster);  // recent: roster, standings
+    add_bookmark_page_link(standings);
+    add_bookmark_page_link(leaders);
+
+    open();
+    EXPECT_EQ(items_of(PREFERENCE_START_PAGE),
+              (std::vector<std::string>{"Home", "Roster", "Standings", "Leaders"}));
+    EXPECT_EQ(dialog->chosen(PREFERENCE_START_PAGE, -7), -2);
+    struct CASE {
+        int32_t value;
+        const char* starting;
+    };
+    const CASE cases[] = {{-2, "Roster"}, {1, "Standings"}, {3, "Leaders"}, {-2, "Leaders"}, {-1, "Home"}};
+    for (const CASE& c : cases) {
+        select(PREFERENCE_START_PAGE, c.value);
+        ASSERT_TRUE(dialog->action_changes()) << c.value;
+        PAGE_LINK stored;
+        ASSERT_TRUE(get_starting_page_link(&stored));
+        EXPECT_STREQ(stored.get_title(), c.starting) << c.value;
+    }
+    close();
+    reset_page_link_slots();
+    APP_FRAMEWORK::clear_recent_page_links();
+    clear_bookmark_page_links();
+}
+
+// The top bar asks for the dialog by name: it opens over the bar with the
+// bar's two codes.
+TEST_F(PreferencesDialog, TheTopBarOpensItByNameWithItsCodes)
+{
+    register_preferences_dialog();
+    const size_t before = wm_state.popups.count();
+    ASSERT_TRUE(open_screen_port("PREFERENCES_DIALOG", 65, "OK 66"));
+    ASSERT_EQ(wm_state.popups.count(), before + 1);
+    auto* opened = dynamic_cast<PREFERENCES_DIALOG*>(wm_state.popups.at(int32_t(wm_state.popups.count()) - 1));
+    ASSERT_NE(opened, nullptr);
+    std::vector<std::pair<std::string, int32_t>> buttons;
+    for (const DIALOG_BUTTON_SLOT& slot : opened->buttons)
+        if (slot.button && slot.caption)
+            buttons.emplace_back(slot.caption, int32_t(reinterpret_cast<intptr_t>(slot.button->user_data)));
+    EXPECT_EQ(buttons, (std::vector<std::pair<std::string, int32_t>>{{"OK", 66}, {"Cancel", 65}, {"Reset", 0}}));
+    wm_remove_popup(wm_areas[WM_AREA_TOP_BAR], opened, true);
+    register_screen_opener("PREFERENCES_DIALOG", nullptr);
 }
 
 }  // namespace
