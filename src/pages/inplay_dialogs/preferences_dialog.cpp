@@ -65,6 +65,9 @@ constexpr const char* CONFIG_FOLDER_TEXT =
     "config files. The settings in these files can be changed with any text editing program, but they can have a "
     "huge effect on the game. Most normal users should never need to touch these files!";
 
+// The dialog keeps a list box per row code.
+static_assert(PREFERENCE_FTP_TRACE < PREFERENCES_DIALOG::LIST_SLOTS);
+
 // The tab row, in order.
 PANEL_TAB tab_row[PREFERENCES_TAB_COUNT] = {};
 constexpr const char* TAB_CAPTIONS[PREFERENCES_TAB_COUNT] = {"Interface", "Misc", "FaceGen", "Expert Settings",

@@ -103,7 +103,8 @@ public:
     WM_SCRIPT* content = nullptr;
     PANEL_FRAME* tab_frame = nullptr;
     WM_GRID* grids[5] = {};
-    WM_LIST_BOX* lists[32] = {};  // by row code
+    static constexpr int32_t LIST_SLOTS = 32;
+    WM_LIST_BOX* lists[LIST_SLOTS] = {};  // by row code
     WM_TEXT_EDIT* path_edit = nullptr;
     WM_BUTTON* window_size_button = nullptr;
     // The skin names listed, by item value.

@@ -342,6 +342,19 @@ TEST_F(PreferencesDialog, EditingTheWindowSizeAsksWidthThenHeight)
     press_dialog_button(dialog->side_entry, "Cancel");
     close();
 
+    // Choosing a size of the list offers the editing no more, and "User
+    // Defined" offers it again.
+    open();
+    choose_list_item(dialog->list_of(PREFERENCE_WINDOW_SIZE), "1280 x 720");
+    frames(2);
+    EXPECT_EQ(dialog->window_size, 5);
+    EXPECT_EQ(dialog->window_size_button, nullptr);
+    choose_list_item(dialog->list_of(PREFERENCE_WINDOW_SIZE), "User Defined");
+    frames(2);
+    EXPECT_EQ(dialog->window_size, WINDOW_SIZE_USER_DEFINED);
+    EXPECT_NE(dialog->window_size_button, nullptr);
+    close();
+
     // Full screen has no window to size.
     gs_full_screen = 1;
     open();

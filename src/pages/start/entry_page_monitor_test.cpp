@@ -39,6 +39,7 @@
 #include "ui/framework/app_requests.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_factory.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -440,6 +441,17 @@ TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
         EXPECT_EQ(page->handle(nullptr, answer.code, 0), answer.result) << answer.code;
         wm_close_dialogs();
     }
+    // A restore asked for in the box opens the restore dialog as the box
+    // closes.
+    app_requests.open_preferences = true;
+    frame();
+    screen_port_openings().clear();
+    preferences_dialog_port.open_restore_request = true;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_PAGE::CODE_PREFERENCES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_FALSE(preferences_dialog_port.open_restore_request);
+    ASSERT_FALSE(screen_port_openings().empty());
+    EXPECT_EQ(screen_port_openings().back().class_name, "RESTORE_DIALOG");
+    wm_close_dialogs();
 }
 
 // The getting-started dialog says where to begin; its tick switches the
