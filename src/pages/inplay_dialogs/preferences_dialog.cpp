@@ -37,6 +37,7 @@
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/debug_tools_dialog.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -59,6 +60,7 @@ constexpr int32_t HELP_CONFIG_FOLDER = 20000022;
 constexpr int32_t HELP_DATA_FOLDER_CHANGED = 20000023;
 constexpr int32_t HELP_LOG_MISSING = 30000098;
 constexpr int32_t HELP_FOLDER_CHOOSER = 1026;
+constexpr int32_t KEY_F8 = 119;
 constexpr const char* RESTART_NOTE = "(*) These options will not take effect until you quit and restart the game.";
 constexpr const char* CONFIG_FOLDER_TEXT =
     "Hit OK to cancel the preferences dialog and to open the config folder. Please be careful when editing the "
@@ -467,6 +469,14 @@ int32_t PREFERENCES_DIALOG::monitor()
         last_key = -1;
         close_key_queue();
         open_help_page(this, 1, PREFERENCES_DIALOG_ID, nullptr);
+        return 0;
+    }
+    // Ctrl+F8: the toolkit's debugging tools.
+    if (last_key == KEY_F8 && is_key_down(VK_CONTROL)) {
+        last_key = -1;
+        close_key_queue();
+        if (auto* tools = new (std::nothrow) WM_DEBUG_TOOLS_DIALOG())
+            wm_add_popup(tools, this, false);
         return 0;
     }
     close_key_queue();
