@@ -44,7 +44,7 @@ constexpr NEEDED_LIST NEEDED_LISTS[] = {
 bool write_data_paths(const char* path)
 {
     FOLDER preferences;
-    if (!preferences.set_to_macro("$MYPREFDATA", false, nullptr, true))
+    if (!preferences_macro_folder("$MYPREFDATA", &preferences))
         return false;
     CONFIG_FILE paths(&preferences, "paths.cfg", false);
     const KELM_STRING value(path);

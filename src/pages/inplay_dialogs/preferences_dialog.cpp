@@ -105,7 +105,7 @@ KELM_STRING read_paths_setting(const char* key)
 {
     KELM_STRING value;
     FOLDER preferences;
-    if (!preferences.set_to_macro("$MYPREFDATA", false, nullptr, true) || !preferences.file_exists("paths.cfg"))
+    if (!preferences_macro_folder("$MYPREFDATA", &preferences) || !preferences.file_exists("paths.cfg"))
         return value;
     CONFIG_FILE paths(&preferences, "paths.cfg", false);
     char text[CONFIG_VALUE_SIZE] = {};
@@ -122,7 +122,7 @@ bool links_equal(const PAGE_LINK& a, const PAGE_LINK& b)
 void open_macro_folder(const char* macro)
 {
     FOLDER folder;
-    if (folder.set_path(macro))
+    if (preferences_macro_folder(macro, &folder))
         open_folder_in_explorer(&folder);
 }
 
@@ -349,7 +349,7 @@ void PREFERENCES_DIALOG::list_skins(std::vector<std::string>* texts, std::vector
     for (const char* macro : {"$MYCUSTDATA", "$MYAPPDATA"}) {
         FOLDER root;
         std::error_code error;
-        if (!root.set_path(macro))
+        if (!preferences_macro_folder(macro, &root))
             continue;
         const std::filesystem::path skins = std::filesystem::path(root.path) / "skins";
         if (!std::filesystem::is_directory(skins, error))
@@ -666,7 +666,7 @@ void PREFERENCES_DIALOG::open_log(bool ftp)
     const DEBUG_STREAM* channel = ftp ? gs_ftp_trace_stream : gs_trace_stream;
     const std::string file = std::string(ftp ? "ftp_trace" : "duva_trace") + ".txt";
     FOLDER debug;
-    if (channel && debug.set_path("$MYUSERDATA") && debug.enter_sub_folder("debug", false) &&
+    if (channel && preferences_macro_folder("$MYUSERDATA", &debug) && debug.enter_sub_folder("debug", false) &&
         debug.file_exists(file.c_str())) {
         open_url_in_browser(debug.get_file_path(file.c_str()));
         return;
@@ -694,7 +694,7 @@ void PREFERENCES_DIALOG::open_path_chooser()
 {
     init_favourite_folders();
     FOLDER start;
-    start.set_path("$MYAPP");
+    preferences_macro_folder("$MYAPP", &start);
     auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
         "Select new /data folder...", &start, "", FILE_CHOOSER_FOLDER_ONLY | FILE_CHOOSER_START_AT_RECENT, "",
         "USERDATA", DIALOG_BUTTON_LAYOUT{"Help", 0, PREFERENCES_CODE_PATH_HELP, DIALOG_BUTTON_HELP_KIND},

@@ -35,6 +35,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/skin.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_manager.h"
@@ -516,6 +517,35 @@ TEST_F(PreferencesDialog, TheTopBarOpensItByNameWithItsCodes)
     EXPECT_EQ(buttons, (std::vector<std::pair<std::string, int32_t>>{{"OK", 66}, {"Cancel", 65}, {"Reset", 0}}));
     wm_remove_popup(wm_areas[WM_AREA_TOP_BAR], opened, true);
     register_screen_opener("PREFERENCES_DIALOG", nullptr);
+}
+
+// The skins are the user's folder's entries, the installed ones only when
+// the user has none; a name the list lacks selects the first. Another skin
+// chosen is loaded and named in app.cfg; the same skin is neither.
+TEST_F(PreferencesDialog, TheSkinListIsTheUsersFolderAndAnotherSkinIsLoadedAndStored)
+{
+    const fs::path custom = root / "custom" / "skins";
+    std::error_code error;
+    fs::copy(custom / "duva default", custom / "duva copy", fs::copy_options::recursive, error);
+    ASSERT_FALSE(error) << error.message();
+    fs::create_directories(custom / ".hidden");
+    open();
+    EXPECT_EQ(items_of(PREFERENCE_SKIN), (std::vector<std::string>{"duva copy", "duva default"}));
+    EXPECT_EQ(dialog->chosen(PREFERENCE_SKIN, -7), 1) << "the current skin";
+
+    select(PREFERENCE_SKIN, 0);
+    ASSERT_TRUE(dialog->action_changes());
+    EXPECT_STREQ(wm_current_skin_name, "duva copy");
+    EXPECT_EQ(app_cfg()["CURRENT_SKIN"], "duva copy");
+    close();
+
+    ASSERT_TRUE(load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0));
+    fs::remove_all(custom, error);
+    fs::remove(root / "prefs" / "app.cfg", error);
+    open();
+    EXPECT_EQ(items_of(PREFERENCE_SKIN), (std::vector<std::string>{"duva default"})) << "the installed skins";
+    ASSERT_TRUE(dialog->action_changes());
+    EXPECT_EQ(app_cfg().count("CURRENT_SKIN"), 0u) << "the same skin is not stored again";
 }
 
 }  // namespace

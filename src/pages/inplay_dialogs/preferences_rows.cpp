@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
@@ -194,4 +195,9 @@ int32_t typed_window_side(const char* text, int32_t minimum, int32_t old_side)
     if (errno != 0 || end == text || (end && *end != '\0') || value < minimum || value > USER_SIDE_MAX)
         return old_side;
     return int32_t(value);
+}
+
+bool preferences_macro_folder(const char* macro, FOLDER* folder)
+{
+    return macro && folder && path_macro_exists(macro) && folder->set_to_macro(macro, false, nullptr, true);
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+class FOLDER;
+
 enum PREFERENCES_TAB : int32_t {
     PREFERENCES_TAB_INTERFACE = 1,
     PREFERENCES_TAB_MISC = 2,
@@ -93,3 +95,7 @@ constexpr int32_t USER_SIDE_MAX = 9999;
 // The side typed as a decimal number when it lies in min..9999, else the
 // old side.
 int32_t typed_window_side(const char* text, int32_t minimum, int32_t old_side);
+
+// The folder a path macro names; false, and nothing resolved, while the
+// macro is not set (an unknown macro would end the program).
+bool preferences_macro_folder(const char* macro, FOLDER* folder);
