@@ -28,6 +28,7 @@
 #include "ui/app/app_startup.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/display_settings.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
@@ -546,6 +547,55 @@ TEST_F(PreferencesDialog, TheSkinListIsTheUsersFolderAndAnotherSkinIsLoadedAndSt
     EXPECT_EQ(items_of(PREFERENCE_SKIN), (std::vector<std::string>{"duva default"})) << "the installed skins";
     ASSERT_TRUE(dialog->action_changes());
     EXPECT_EQ(app_cfg().count("CURRENT_SKIN"), 0u) << "the same skin is not stored again";
+}
+
+// The buttons that answer with a box: the box each opens over the dialog,
+// which its own button closes again.
+TEST_F(PreferencesDialog, TheTroubleshootingButtonsOpenTheirBoxes)
+{
+    struct CASE {
+        int32_t code;
+        const char* title;
+    };
+    const CASE cases[] = {
+        {PREFERENCES_CODE_TRACE_LOG, "Attention"},  // no log file in this folder
+        {PREFERENCES_CODE_FTP_TRACE_LOG, "Attention"},
+        {PREFERENCES_CODE_APP_CFG_FOLDER, "Open config/app.cfg folder"},
+        {PREFERENCES_CODE_PATHS_CFG_FOLDER, "Open config/paths.cfg folder"},
+        {PREFERENCES_CODE_ABOUT, "About DUVA Baseball 14"},
+    };
+    open();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.title);
+        const int32_t before = int32_t(wm_state.popups.count());
+        EXPECT_EQ(PREFERENCES_DIALOG::handle_callback(dialog, nullptr, c.code), 0);
+        ASSERT_EQ(int32_t(wm_state.popups.count()), before + 1);
+        auto* box = dynamic_cast<DIALOG_BASE*>(wm_state.popups.at(before));
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->get_title(), c.title);
+        wm_remove_popup(dialog, box, true);
+        frames(1);
+    }
+    EXPECT_FALSE(preferences_dialog_port.open_settings_folder_request) << "only the box's OK asks";
+}
+
+// A folder picked with "Select" is stored at once and said so.
+TEST_F(PreferencesDialog, AFolderPickedIsStoredAtOnce)
+{
+    open();
+    EXPECT_EQ(PREFERENCES_DIALOG::handle_callback(dialog, nullptr, PREFERENCES_CODE_SELECT_PATH), 0);
+    ASSERT_NE(dialog->folder_chooser, nullptr);
+    SELECT_FILE_DIALOG* chooser = dialog->folder_chooser;
+    ASSERT_TRUE(chooser->current_folder.set_path_if_exists((root / "custom").c_str()));
+    EXPECT_EQ(PREFERENCES_DIALOG::handle_callback(chooser, nullptr, PREFERENCES_CODE_PATH_CHOSEN),
+              WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(dialog, chooser, true);
+    EXPECT_EQ(dialog->folder_chooser, nullptr);
+    EXPECT_EQ(std::string(dialog->path_edit->get_text()), (root / "custom").string());
+    EXPECT_EQ(settings_in(root / "prefs" / "paths.cfg")["path_user_data"], (root / "custom").string());
+    auto* box = dynamic_cast<DIALOG_BASE*>(wm_state.popups.at(int32_t(wm_state.popups.count()) - 1));
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "User data folder changed");
 }
 
 }  // namespace
