@@ -443,6 +443,9 @@ TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
     }
     // A restore asked for in the box opens the restore dialog as the box
     // closes.
+    // The opening is recorded; the restore dialog itself is not this test's.
+    const SCREEN_OPENER restore = registered_screen_opener("RESTORE_DIALOG");
+    register_screen_opener("RESTORE_DIALOG", nullptr);
     app_requests.open_preferences = true;
     frame();
     screen_port_openings().clear();
@@ -452,6 +455,7 @@ TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
     ASSERT_FALSE(screen_port_openings().empty());
     EXPECT_EQ(screen_port_openings().back().class_name, "RESTORE_DIALOG");
     wm_close_dialogs();
+    register_screen_opener("RESTORE_DIALOG", restore);
 }
 
 // The getting-started dialog says where to begin; its tick switches the
