@@ -11,6 +11,7 @@
 #include "pages/inplay_dialogs/achievement_dialog.h"
 #include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/preferences_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/league/league_standings_page.h"
@@ -62,6 +63,7 @@ void register_pages()
     register_load_game_dialog();
     register_restore_dialog();
     register_backup_dialog();
+    register_preferences_dialog();
     register_achievement_dialog();
     register_coach_contract_dialog();
     register_league_pages();

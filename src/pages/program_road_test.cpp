@@ -1331,8 +1331,14 @@ void step_week_and_screens()
         if (!inputs.empty() || road.waited < 5)
             return;
         road.sim_seen = false;
-        if (click_play_entry("... Next Week", "the week's auto-play",
-                             [] { return get_area_page_id(WM_AREA_CONTENT) == SIM_PAGE_ID; }))
+        // A week whose first day stops for the manager shows the auto-play
+        // page for a frame only: the check that sees it says so, or the
+        // next stage could miss it and wait for it for good.
+        if (click_play_entry("... Next Week", "the week's auto-play", [] {
+                const bool shown = get_area_page_id(WM_AREA_CONTENT) == SIM_PAGE_ID;
+                road.sim_seen = road.sim_seen || shown;
+                return shown;
+            }))
             next_stage();
         return;
     case 2:  // To the next Monday; a stop for the manager is read and played on.

@@ -1,5 +1,3 @@
-// Least version: see spring_page.h for the tabs still to come.
-
 #include "pages/league_stats/spring_page.h"
 
 #include <algorithm>
@@ -8,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -29,11 +29,13 @@
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/panels/grid_background.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/skin.h"
+#include "ui/wm/wm_manager.h"
 
 namespace {
 
@@ -95,6 +97,10 @@ SPRING_PAGE::SPRING_PAGE(int32_t shown_tab) : PAGE_BASE(SPRING_PAGE_ID)
 {
     tab_item_id = shown_tab;
     tab_id = shown_tab;
+    // A page rebuilt from a link keeps the level the user chose last; one
+    // opened afresh lists its league's level.
+    if (const LEAGUE* league = league_of(current_league_id))
+        player_list_state().list_settings.level = league->league_level;
 }
 
 SPRING_PAGE::SPRING_PAGE(DATA_DEVICE* link) : PAGE_BASE(SPRING_PAGE_ID)
@@ -154,6 +160,8 @@ int32_t SPRING_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
 void SPRING_PAGE::create_page()
 {
     panel_frame = nullptr;
+    spring_stats_panel = nullptr;
+    spring_players.remove_all();
     standings_grids[0] = standings_grids[1] = nullptr;
     player_filter_menu = nullptr;
     position_filter_menu = nullptr;
@@ -198,6 +206,7 @@ void SPRING_PAGE::create_page()
     case SPRING_TAB_STANDINGS: create_standings_view(*league); break;
     case SPRING_TAB_BATTING_LEADERS: create_leaders_view(*league, false); break;
     case SPRING_TAB_PITCHING_LEADERS: create_leaders_view(*league, true); break;
+    case SPRING_TAB_SORTABLE_STATS: create_sortable_stats_view(*league); break;
     case SPRING_TAB_PREDICTIONS: create_predictions_view(*league); break;
     default: break;
     }
@@ -278,6 +287,29 @@ void SPRING_PAGE::create_predictions_view(const LEAGUE& league)
         return;
     panel_frame->add_child(browser, true);
     browser->show(true);
+}
+
+// Every active player with a game line of the league's spring games, in
+// the database's order, listed with his spring lines.
+void SPRING_PAGE::create_sortable_stats_view(const LEAGUE& league)
+{
+    const PTRARRAY& active = current_database->active_players;
+    for (int32_t i = 0; i < active.count; ++i) {
+        auto* player = static_cast<PLAYER*>(active.get(i));
+        if (player && player->played_spring_training_in_league(league.league_id))
+            spring_players.add(player);
+    }
+    const WM_MANAGER* holder = panel_frame->content;
+    spring_stats_panel = new (std::nothrow) PLAYER_LIST_PANEL(
+        clamp16(holder->x), clamp16(holder->y), clamp16(holder->x + panel_frame->get_content_width() - 1),
+        clamp16(holder->y + panel_frame->get_content_height() - 1), PLAYER_LIST_LEAGUE_STATS, spring_players,
+        panel_frame, 0, 0);
+    if (!spring_stats_panel) {
+        error_msgbox("SPRING_PAGE::create_page - unable to create player list panel");
+        return;
+    }
+    spring_stats_panel->stats_period = SPLIT_SPRING_TRAINING;
+    panel_frame->add_child(spring_stats_panel, false);
 }
 
 namespace {

@@ -1,20 +1,20 @@
 #pragma once
 // SPRING_PAGE: the spring-training screen of the current league, page id
 // 39: its standings and leaders over the spring games alone and its
-// preseason predictions. The link holds the league shown and the tab.
-//
-// Least version: the sortable spring statistics tab shows its frame alone:
-// the player lists' spring period is still to come.
+// preseason predictions, and a sortable list of the players of its spring
+// games. The link holds the league shown and the tab.
 
 #include <cstdint>
 #include <string>
 
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
+#include "platform/ptrarray.h"
 #include "ui/framework/panel_frame.h"
 
 class DATA_DEVICE;
 class LEAGUE;
+class PLAYER_LIST_PANEL;
 class WM_GRID;
 class WM_MENU;
 
@@ -39,6 +39,8 @@ std::string spring_games_behind_text(double games_behind);
 
 class SPRING_PAGE : public PAGE_BASE {
 public:
+    // The player lists show the spring games of the current league's
+    // level from here on.
     explicit SPRING_PAGE(int32_t shown_tab);
     // The league read becomes the current one; a link that cannot be read
     // is told and keeps the current league.
@@ -61,10 +63,14 @@ public:
     WM_MENU* player_filter_menu = nullptr;
     WM_MENU* position_filter_menu = nullptr;
     PANEL_TAB tabs[5] = {};
+    // The sortable tab's players (not owned) and their list.
+    PTRARRAY spring_players{100};
+    PLAYER_LIST_PANEL* spring_stats_panel = nullptr;
 
 private:
     void create_standings_view(LEAGUE& league);
     void create_predictions_view(const LEAGUE& league);
+    void create_sortable_stats_view(const LEAGUE& league);
     void create_leaders_view(LEAGUE& league, bool pitching);
 };
 

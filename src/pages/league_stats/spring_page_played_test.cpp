@@ -1,6 +1,6 @@
 // The spring page over a league made through the new-game road and played
 // for a few weeks, its days taken as spring games: the standings and the
-// leaders look as their golden pictures, and the predictions tab writes
+// leaders and the sortable list look as their golden pictures, and the predictions tab writes
 // its report only when it is missing.
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "model/world/world.h"
 #include "model/team/team.h"
 #include "pages/league_stats/spring_page.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/tables/table.h"
 #include "platform/folder.h"
 #include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
@@ -85,6 +87,15 @@ TEST_F(SpringPagePlayed, TheStandingsLookAsTheirGoldenAndThePredictionsAreWritte
     new SPRING_PAGE(SPRING_TAB_PITCHING_LEADERS);
     settle();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("spring_pitching_leaders_played", 0, 160, 1023, 719));
+    auto* sortable = new SPRING_PAGE(SPRING_TAB_SORTABLE_STATS);
+    settle();
+    ASSERT_NE(sortable->spring_stats_panel, nullptr);
+    EXPECT_GT(sortable->spring_players.count, 0);
+    ASSERT_NE(sortable->spring_stats_panel->table, nullptr);
+    // The spring figures, not the list's default ratings.
+    sortable->spring_stats_panel->table->select_view_by_name("Batting Stats 1");
+    settle();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("spring_sortable_stats_played", 0, 160, 1023, 719));
 
     ASSERT_NE(played->html_leagues_folder, nullptr);
     const fs::path report = played->html_leagues_folder->get_file_path(

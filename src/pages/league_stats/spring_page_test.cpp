@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -17,6 +20,8 @@
 #include "platform/local_user.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/tables/table.h"
 #include "ui/wm/button.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/page_manager.h"
@@ -52,9 +57,12 @@ protected:
         solo->alternate_gb = 4.5;  // left by an earlier ranking
         current_league_id = 1;
         saved_user = local_user;
+        saved_list_settings = player_list_state().list_settings;
     }
     void TearDown() override
     {
+        player_list_state().list_settings = saved_list_settings;
+        database->active_players.remove_all();
         local_user.leaders_players = saved_user.leaders_players;
         local_user.leaders_position = saved_user.leaders_position;
         local_user.leaders_scope = saved_user.leaders_scope;
@@ -84,6 +92,26 @@ protected:
         game->runs[1] = uint8_t(home_runs);
         game->played = 1;
         database->world->scheduled_games.add(game);
+        game->game_id = database->world->scheduled_games.count;
+    }
+    // A batting game line of the game last added (its type as given).
+    static void bat(PLAYER* player, const SCHEDULED_GAME* game, int16_t at_bats, int16_t hits)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = game->game_id;
+        line->league_id = game->league_id;
+        line->level_id = 1;
+        line->team_id = game->home_team;
+        line->g = 1;
+        line->ab = at_bats;
+        line->pa = at_bats;
+        line->h = hits;
+        player->batting_game_logs.add(line);
+    }
+    SCHEDULED_GAME* last_game() const
+    {
+        return static_cast<SCHEDULED_GAME*>(database->world->scheduled_games.get(
+            database->world->scheduled_games.count - 1));
     }
     std::vector<std::string> standings()
     {
@@ -91,6 +119,7 @@ protected:
         return rows_of(page->standings_grids[0]);
     }
     LOCAL_USER saved_user;
+    PLAYER_LIST_SETTINGS saved_list_settings;
     LEAGUE* league = nullptr;
     TEAM* albany = nullptr;
     TEAM* solo = nullptr;
@@ -246,6 +275,64 @@ TEST_F(SpringPage, TheMenusSetTheFiltersAndATabClickResetsThePositionOnly)
     EXPECT_EQ(local_user.leaders_position, 0);
     EXPECT_EQ(local_user.leaders_players, 1);
     EXPECT_EQ(page->handle_page(nullptr, 9, 0), WM_RESULT_NONE) << "not the page's";
+}
+
+// The sortable tab lists the active players with a game line of the
+// league's spring games and nobody else, and sums their spring lines alone:
+// a regular-season game counts neither for the list nor for the figures.
+// A page opened afresh lists the league's level; one rebuilt from a link
+// keeps the level chosen last.
+TEST_F(SpringPage, TheSortableTabListsTheSpringPlayersWithTheirSpringLinesAlone)
+{
+    league->league_level = 1;
+    auto player_of = [&](int32_t id) -> PLAYER* {
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(database->players.get(i)); p && p->id == id)
+                return p;
+        return nullptr;
+    };
+    PLAYER* ortega = player_of(1);
+    PLAYER* lee = player_of(123);
+    PLAYER* free_agent = player_of(4);
+    ASSERT_TRUE(ortega && lee && free_agent);
+    spring_game(montreal, denver, 3, 2);
+    bat(ortega, last_game(), 4, 2);
+    spring_game(denver, montreal, 1, 0);
+    bat(ortega, last_game(), 4, 1);
+    spring_game(denver, montreal, 1, 0);
+    last_game()->game_type = GAME_TYPE_REGULAR_SEASON;
+    bat(ortega, last_game(), 5, 5);   // his season, not his spring
+    bat(free_agent, last_game(), 3, 3);  // no spring game at all
+    for (PLAYER* player : {ortega, lee, free_agent})
+        database->active_players.add(player);
+
+    player_list_state().list_settings.level = 4;
+    auto* page = show(new SPRING_PAGE(SPRING_TAB_SORTABLE_STATS));
+    EXPECT_EQ(player_list_state().list_settings.level, 1) << "the league's level";
+    ASSERT_NE(page->spring_stats_panel, nullptr);
+    EXPECT_EQ(page->spring_stats_panel->stats_period, SPLIT_SPRING_TRAINING);
+    ASSERT_EQ(page->spring_players.count, 1);
+    EXPECT_EQ(page->spring_players.get(0), ortega);
+
+    PLAYER_LIST_PANEL& panel = *page->spring_stats_panel;
+    ASSERT_NE(panel.table, nullptr);
+    panel.table->select_view_by_name("Batting Stats 1");
+    panel.stats_dirty = 1;
+    panel.populate_player_stats();
+    EXPECT_EQ(ortega->totals.batting().ab, 8);
+    EXPECT_EQ(ortega->totals.batting().h, 3);
+    KELM_STRING line;
+    panel.compose_state_line(panel.table->current_view, panel.table->current_filter, &line);
+    EXPECT_NE(std::string(line.c_str()).find("Period: Spring Training - "), std::string::npos) << line.c_str();
+
+    PAGE_LINK link;
+    ASSERT_TRUE(page->write_to_page_link(&link));
+    player_list_state().list_settings.level = 0;
+    link.seek(0, false);
+    auto* again = show(new SPRING_PAGE(&link));
+    EXPECT_EQ(again->tab_item_id, SPRING_TAB_SORTABLE_STATS);
+    EXPECT_EQ(player_list_state().list_settings.level, 0) << "a rebuilt page keeps the level chosen";
+    EXPECT_NE(again->spring_stats_panel, nullptr);
 }
 
 }  // namespace

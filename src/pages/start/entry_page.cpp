@@ -478,13 +478,11 @@ int32_t ENTRY_PAGE::preferences_cancelled()
         FOLDER folder;
         if (folder.set_path("$MYPREFDATA"))
             open_url_in_browser(folder.get_file_path(""));
-        return WM_RESULT_NONE;
-    }
-    if (dialog.open_restore_request) {
+    } else if (dialog.open_restore_request) {
         dialog.open_restore_request = false;
         app_open_screen_port("RESTORE_DIALOG", PAGE_CODE_DISMISS, "help 30000077");
-        return WM_RESULT_NONE;
     }
+    // The preferences close as Cancel closes them, the request acted on.
     return WM_RESULT_REMOVE_POPUP;
 }
 

@@ -39,6 +39,7 @@
 #include "ui/framework/app_requests.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_factory.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -284,7 +285,7 @@ TEST_F(EntryPageMonitor, EachRequestTakesOneFrameInItsOrder)
     const std::vector<std::string> expected = {
         "0",
         "0 / START_DIALOG GETTING STARTED|Continue=20 ",
-        "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ",
+        "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 Reset=0 ",
         "0 / system About|Duvanelle Baseball 14",
         "0 / box Quit Program|Are you sure you want to quit the program?|Help=20000005 Yes=-106 No=-105 ",
         "0 / system Your game will be slow!|Trace mode is enabled",
@@ -436,10 +437,25 @@ TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
     };
     for (const auto& answer : answers) {
         app_requests.open_preferences = true;
-        EXPECT_EQ(frame(), "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ") << answer.code;
+        EXPECT_EQ(frame(), "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 Reset=0 ") << answer.code;
         EXPECT_EQ(page->handle(nullptr, answer.code, 0), answer.result) << answer.code;
         wm_close_dialogs();
     }
+    // A restore asked for in the box opens the restore dialog as the box
+    // closes.
+    // The opening is recorded; the restore dialog itself is not this test's.
+    const SCREEN_OPENER restore = registered_screen_opener("RESTORE_DIALOG");
+    register_screen_opener("RESTORE_DIALOG", nullptr);
+    app_requests.open_preferences = true;
+    frame();
+    screen_port_openings().clear();
+    preferences_dialog_port.open_restore_request = true;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_PAGE::CODE_PREFERENCES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_FALSE(preferences_dialog_port.open_restore_request);
+    ASSERT_FALSE(screen_port_openings().empty());
+    EXPECT_EQ(screen_port_openings().back().class_name, "RESTORE_DIALOG");
+    wm_close_dialogs();
+    register_screen_opener("RESTORE_DIALOG", restore);
 }
 
 // The getting-started dialog says where to begin; its tick switches the

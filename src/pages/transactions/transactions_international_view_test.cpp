@@ -31,13 +31,19 @@ protected:
         database->world->current_date.set_date(7, 2026, 20);
         rules.cap = 1200000;
         rules.team_link = "the Lynx";
+        // The lists share their settings: the picture is of every player,
+        // whatever filter a test before left.
+        saved_list_settings = player_list_state().list_settings;
+        player_list_state().list_settings = PLAYER_LIST_SETTINGS();
     }
     void TearDown() override
     {
+        player_list_state().list_settings = saved_list_settings;
         current_league_id = saved_league_id;
         transactions_last_tab = TRANSACTIONS_TAB_FREE_AGENTS;
         CONTENT_PAGE_BENCH::TearDown();
     }
+    PLAYER_LIST_SETTINGS saved_list_settings;
     bool says(const std::string& part) const
     {
         return international_rules_text(rules).find(part) != std::string::npos;

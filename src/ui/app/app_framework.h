@@ -95,7 +95,46 @@ public:
     static bool set_facegen_zoom(int32_t code);
     static bool set_facegen_pp_zoom(int32_t code);
     static bool set_search_mode(int32_t mode);
+
+    // The preferences' other settings. A value outside the setting's
+    // choices is refused with an error box and the setting stays.
+    //
+    // performance_profiler 0 off, 1 a file in "debug", 2 opened at the end;
+    // written when changed.
+    static bool set_performance_profiler(int32_t mode);
+    // disable_facegen 1 or 0, written when changed; the face generator
+    // follows at the next start.
+    static bool set_facegen_disabled(bool disabled);
+    // help_dialog_mode 0 the in-game browser, 1 the outside one; written
+    // every time.
+    static bool set_help_dialog_mode(int32_t mode);
+    // online_mode 0 none, 1 always download, 2 update old files; written
+    // every time.
+    static bool set_online_mode(int32_t mode);
+    // trace_mode and ftp_trace_mode: when changed the channel is switched
+    // and "1" or "0" written; a failed write is not told (false).
+    static bool set_trace_mode(bool on);
+    static bool set_ftp_trace_mode(bool on);
+    // load_news_from_server and confirmed_usage_tracker, written when
+    // changed together with news_system_error 0, so that the next start
+    // asks the server again.
+    static bool set_news_from_server(bool on);
+    static bool set_usage_tracker(bool on);
+    // The local user's profile, stored with it: the in-game sound 0 off,
+    // 1 sound, 2 speech, 3 both; the icon bar 0 right, 1 left, 2 bottom
+    // (the areas are laid out again and every page rebuilt when it moves);
+    // the rating bars, the auto-play standings and the lists' page
+    // selectors.
+    static bool set_in_game_sound(int32_t choice);
+    static bool set_icon_bar_position(int32_t position);
+    static void set_rating_bars(bool shown);
+    static void set_auto_play_standings(bool shown);
+    static void set_page_selectors(bool on);
 };
+// What set_in_game_sound stores: 0 off, 1 sound, 2 speech, 3 both.
+int32_t in_game_sound_choice();
+// load_news_from_server as app.cfg holds it (1 when it holds none).
+bool news_from_server_setting();
 
 // The last call of the global handler and how many there were, for the
 // trace and the tests.

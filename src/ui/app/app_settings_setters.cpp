@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "platform/kelm_string.h"
+#include "platform/local_user.h"
+#include "platform/log_file.h"
+#include "platform/profiler.h"
 #include "platform/message_boxes.h"
 #include "platform/utility_functions.h"
 #include "ui/app/app_framework.h"
@@ -12,6 +15,9 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/screen_areas.h"
+#include "ui/app/screen_ports.h"
+#include "ui/app/usage_tracker.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/wm/menu.h"
 
 namespace {
@@ -156,3 +162,129 @@ bool APP_FRAMEWORK::set_search_mode(int32_t mode)
         &gs_picture_search_mode, mode, "picture_search_mode",
         "APP_FRAMEWORK::set_search_mode - unable to write picture_search_mode to app.cfg config file");
 }
+
+namespace {
+
+// A flag's key written "1" or "0".
+bool write_flag(const char* key, bool on) { return set_app_setting_int(key, on ? 1 : 0); }
+
+bool refuse(const char* failure)
+{
+    error_msgbox(failure);
+    return false;
+}
+
+}  // namespace
+
+bool APP_FRAMEWORK::set_performance_profiler(int32_t mode)
+{
+    if (mode < 0 || mode > 2)
+        return refuse("APP_FRAMEWORK::set_performance_profiler - invalid mode");
+    if (mode == performance_profiler_mode)
+        return true;
+    return store_and_write(&performance_profiler_mode, mode, "performance_profiler",
+                           "PREFERENCES_DIALOG::action_changes - unable to write performance_profiler mode to app.cfg "
+                           "config file");
+}
+
+bool APP_FRAMEWORK::set_facegen_disabled(bool disabled)
+{
+    if (disabled == gs_facegen_off)
+        return true;
+    gs_facegen_off = disabled;
+    return write_setting("disable_facegen", disabled ? 1 : 0,
+                         "PREFERENCES_DIALOG::action_changes - unable to write facegen mode to app.cfg config file");
+}
+
+bool APP_FRAMEWORK::set_help_dialog_mode(int32_t mode)
+{
+    if (mode != 0 && mode != 1)
+        return refuse("APP_FRAMEWORK::set_help_dialog_mode - invalid mode");
+    gs_startup_settings.help_dialog_mode = int16_t(mode);
+    return write_setting("help_dialog_mode", mode,
+                         "PREFERENCES_DIALOG::action_changes - unable to write help_dialog_mode to app.cfg config file");
+}
+
+bool APP_FRAMEWORK::set_online_mode(int32_t mode)
+{
+    if (mode < 0 || mode > 2)
+        return refuse("APP_FRAMEWORK::set_online_mode - invalid mode");
+    gs_startup_settings.online_mode = int16_t(mode);
+    return write_setting("online_mode", mode,
+                         "PREFERENCES_DIALOG::action_changes - unable to write online_mode to app.cfg config file");
+}
+
+bool APP_FRAMEWORK::set_trace_mode(bool on)
+{
+    if (on == gs_trace_mode)
+        return true;
+    gs_trace_mode = on;
+    set_trace_channel_enabled(gs_trace_stream, on);
+    return write_flag("trace_mode", on);
+}
+
+bool APP_FRAMEWORK::set_ftp_trace_mode(bool on)
+{
+    if (on == gs_ftp_trace_mode)
+        return true;
+    gs_ftp_trace_mode = on;
+    set_trace_channel_enabled(gs_ftp_trace_stream, on);
+    return write_flag("ftp_trace_mode", on);
+}
+
+bool news_from_server_setting()
+{
+    int32_t on = 1;
+    return !get_app_setting_int("load_news_from_server", &on) || on != 0;
+}
+
+bool APP_FRAMEWORK::set_news_from_server(bool on)
+{
+    if (on == news_from_server_setting())
+        return true;
+    const bool written = write_flag("load_news_from_server", on);
+    return set_app_setting_int("news_system_error", 0) && written;
+}
+
+bool APP_FRAMEWORK::set_usage_tracker(bool on)
+{
+    if (on == usage_tracking_enabled)
+        return true;
+    usage_tracking_enabled = on;
+    const bool written = write_flag("confirmed_usage_tracker", on);
+    return set_app_setting_int("news_system_error", 0) && written;
+}
+
+int32_t in_game_sound_choice()
+{
+    return (local_user.game_sound ? 1 : 0) + (local_user.game_speech ? 2 : 0);
+}
+
+bool APP_FRAMEWORK::set_in_game_sound(int32_t choice)
+{
+    if (choice < 0 || choice > 3)
+        return refuse("APP_FRAMEWORK::set_in_game_sound - invalid choice");
+    local_user.game_sound = (choice == 1 || choice == 3) ? 1 : 0;
+    local_user.game_speech = (choice == 2 || choice == 3) ? 1 : 0;
+    return true;
+}
+
+bool APP_FRAMEWORK::set_icon_bar_position(int32_t position)
+{
+    if (position < 0 || position > 2)
+        return refuse("APP_FRAMEWORK::set_icon_bar_position - invalid position");
+    if (position == local_user.icon_bar_position)
+        return true;
+    local_user.icon_bar_position = int16_t(position);
+    // The bar moves at once: every area takes its new place.
+    load_area_layout_constants();
+    layout_screen_areas();
+    mark_all_pages_for_update();
+    return true;
+}
+
+void APP_FRAMEWORK::set_rating_bars(bool shown) { local_user.show_rating_bars = shown ? 1 : 0; }
+
+void APP_FRAMEWORK::set_auto_play_standings(bool shown) { local_user.auto_play_display = shown ? 1 : 0; }
+
+void APP_FRAMEWORK::set_page_selectors(bool on) { local_user.use_page_selectors = on ? 1 : 0; }

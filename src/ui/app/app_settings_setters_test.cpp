@@ -17,12 +17,16 @@
 #include "platform/file_size_limit_test_support.h"
 #include "platform/kelm_string.h"
 #include "platform/local_user.h"
+#include "platform/log_file.h"
+#include "platform/profiler.h"
+#include "platform/startup_settings.h"
 #include "platform/sys/window.h"
 #include "platform/utility_functions.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/screen_areas.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/menu.h"
@@ -264,6 +268,93 @@ TEST_F(AppSettingsSetters, EachSettingIsWrittenUnderItsKey)
     EXPECT_TRUE(APP_FRAMEWORK::set_field_delimiter(&gs_csv_delimiter));
     EXPECT_FALSE(fs::exists(settings_file()));
     EXPECT_TRUE(BOX_RECORDER::boxes.empty());
+}
+
+// The preferences' other settings: each written under its key when it
+// changed (the help and online modes every time), the news and usage
+// choices with news_system_error 0 so that the next start asks again; the
+// profile's choices only in the profile.
+TEST_F(AppSettingsSetters, ThePreferencesOtherSettingsAreWrittenWhenChanged)
+{
+    const int32_t profiler = performance_profiler_mode;
+    const bool facegen_off = gs_facegen_off, trace = gs_trace_mode, ftp_trace = gs_ftp_trace_mode;
+    const bool tracker = usage_tracking_enabled;
+    const STARTUP_SETTINGS settings = gs_startup_settings;
+    performance_profiler_mode = 0;
+    gs_facegen_off = gs_trace_mode = gs_ftp_trace_mode = false;
+    usage_tracking_enabled = false;
+    const LOCAL_USER user = local_user;
+    const struct {
+        const char* key;
+        bool (*set)(int32_t);
+        int32_t (*read)();
+        int32_t value;
+        bool rewrites_unchanged;
+    } cases[] = {
+        {"performance_profiler", &APP_FRAMEWORK::set_performance_profiler, [] { return performance_profiler_mode; }, 2,
+         false},
+        {"disable_facegen", [](int32_t v) { return APP_FRAMEWORK::set_facegen_disabled(v != 0); },
+         [] { return int32_t(gs_facegen_off); }, 1, false},
+        {"help_dialog_mode", &APP_FRAMEWORK::set_help_dialog_mode,
+         [] { return int32_t(gs_startup_settings.help_dialog_mode); }, 1, true},
+        {"online_mode", &APP_FRAMEWORK::set_online_mode, [] { return int32_t(gs_startup_settings.online_mode); }, 0,
+         true},
+        {"trace_mode", [](int32_t v) { return APP_FRAMEWORK::set_trace_mode(v != 0); },
+         [] { return int32_t(gs_trace_mode); }, 1, false},
+        {"ftp_trace_mode", [](int32_t v) { return APP_FRAMEWORK::set_ftp_trace_mode(v != 0); },
+         [] { return int32_t(gs_ftp_trace_mode); }, 1, false},
+        {"confirmed_usage_tracker", [](int32_t v) { return APP_FRAMEWORK::set_usage_tracker(v != 0); },
+         [] { return int32_t(usage_tracking_enabled); }, 1, false},
+        {"load_news_from_server", [](int32_t v) { return APP_FRAMEWORK::set_news_from_server(v != 0); },
+         [] { return int32_t(news_from_server_setting()); }, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        remove_settings();
+        EXPECT_TRUE(c.set(c.value));
+        EXPECT_EQ(c.read(), c.value);
+        int32_t stored = -99;
+        EXPECT_TRUE(get_app_setting_int(c.key, &stored));
+        EXPECT_EQ(stored, c.value);
+        if (std::string(c.key) == "confirmed_usage_tracker") {
+            int32_t marker = -1;
+            EXPECT_TRUE(get_app_setting_int("news_system_error", &marker));
+            EXPECT_EQ(marker, 0);
+        }
+        // The news choice reads app.cfg: it stays written for the second
+        // call.
+        if (std::string(c.key) != "load_news_from_server")
+            remove_settings();
+        EXPECT_TRUE(c.set(c.value));
+        if (std::string(c.key) != "load_news_from_server") {
+            EXPECT_EQ(fs::exists(settings_file()), c.rewrites_unchanged);
+        }
+    }
+    EXPECT_TRUE(BOX_RECORDER::boxes.empty());
+
+    // The profile's: stored there, nothing in app.cfg.
+    remove_settings();
+    EXPECT_TRUE(APP_FRAMEWORK::set_in_game_sound(3));
+    EXPECT_EQ(in_game_sound_choice(), 3);
+    APP_FRAMEWORK::set_rating_bars(false);
+    APP_FRAMEWORK::set_page_selectors(true);
+    APP_FRAMEWORK::set_auto_play_standings(false);
+    EXPECT_EQ(local_user.show_rating_bars, 0);
+    EXPECT_EQ(local_user.use_page_selectors, 1);
+    EXPECT_EQ(local_user.auto_play_display, 0);
+    EXPECT_TRUE(APP_FRAMEWORK::set_icon_bar_position(1));
+    EXPECT_EQ(local_user.icon_bar_position, 1);
+    EXPECT_FALSE(fs::exists(settings_file()));
+
+    performance_profiler_mode = profiler;
+    gs_facegen_off = facegen_off;
+    gs_trace_mode = trace;
+    gs_ftp_trace_mode = ftp_trace;
+    usage_tracking_enabled = tracker;
+    gs_startup_settings = settings;
+    local_user = user;
+    // The areas the bar's move laid out go back to the bench's.
+    layout_screen_areas();
 }
 
 // On a full disk every setter keeps its new value in force; each shows its

@@ -82,19 +82,23 @@ bool open_screen_port(const char* class_name, int32_t mode, const char* detail =
 // The openings so far, oldest first; tests clear them.
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 
-// Least version: the preferences dialog's answers as the dialog leaves them
-// for the top bar (codes 65 and 66): no request, changes applied, the data
-// paths unchanged.
+// What the preferences dialog (which lives with the pages) leaves for its
+// openers, the start screen and the top bar: the requests its Cancel acts
+// on, and its two operations for their OK. The dialog shown registers the
+// operations and takes them away as it closes; without a dialog (the
+// toolkit's own tests) the answers below stand for them.
 struct PREFERENCES_DIALOG_PORT {
     bool open_settings_folder_request = false;
     bool open_data_path_folder_request = false;
     bool open_restore_request = false;
-    // What action_changes and apply_data_paths give: 1 unchanged, 0
-    // changed, 2 invalid.
+    bool (*apply_changes)() = nullptr;
+    int32_t (*store_data_paths)() = nullptr;
+    // What action_changes and apply_data_paths give without a dialog: 1
+    // unchanged, 0 changed, 2 invalid.
     bool changes_applied = true;
     int32_t data_paths_result = 1;
-    bool action_changes() { return changes_applied; }
-    int32_t apply_data_paths() { return data_paths_result; }
+    bool action_changes() { return apply_changes ? apply_changes() : changes_applied; }
+    int32_t apply_data_paths() { return store_data_paths ? store_data_paths() : data_paths_result; }
 };
 extern PREFERENCES_DIALOG_PORT preferences_dialog_port;
 

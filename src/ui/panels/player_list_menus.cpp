@@ -291,7 +291,8 @@ void PLAYER_LIST_PANEL::create_stats_menus(int16_t* menu_x)
         add_item(split_menu, PLAYER_LIST_SPLIT + split, split_name_text(uint8_t(split)), false);
     split_menu->position_popup();
 
-    if (single_split || ratings_are_displayed())
+    // Within a period the split menu is the one split there is.
+    if (single_split || stats_period != 0 || ratings_are_displayed())
         return;
     double_split_menu =
         add_list_menu("Double Split", menu_x, "TABLE::create_double_splits_menu - unable to create filter menu");

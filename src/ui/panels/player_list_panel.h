@@ -196,6 +196,11 @@ public:
     uint8_t stats_shown = 0;
     uint8_t ratings_shown = 0;
     uint8_t single_split = 0;
+    // The period every statistics line sums (SPLIT_SPRING_TRAINING: the
+    // spring games alone), the split menu's choice then a split within it;
+    // 0 lets the split menu choose the period. Set by the page before the
+    // first row build.
+    uint8_t stats_period = 0;
     WM_MENU* position_menu = nullptr;
     WM_MENU* scope_menu = nullptr;
     WM_MENU* split_menu = nullptr;

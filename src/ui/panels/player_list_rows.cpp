@@ -98,9 +98,11 @@ void PLAYER_LIST_PANEL::compose_state_line(const TABLE_VIEW& view, const TABLE_F
 
     if (view_shows(view, is_stats_column)) {
         add_piece(line, kind == PLAYER_LIST_DRAFT ? "HS / College" : scope_piece(s.level));
+        if (stats_period != 0)
+            add_piece(line, "Period: ", split_name_text(stats_period));
         if (s.split > 1)
             add_piece(line, "Split: ", split_name_text(s.split));
-        if (s.double_split > 1)
+        if (s.double_split > 1 && stats_period == 0)
             add_piece(line, "Double Split: ", split_name_text(s.double_split));
     }
 

@@ -84,6 +84,8 @@ void PLAYER_LIST_PANEL::populate_player_stats()
                 const BATTING_STATS college = p->batting_totals;
                 p->calc_batting_stats(0, LEVEL_HIGH_SCHOOL, 0, 1, -1);
                 p->totals.write_batting().add_stats(college);
+            } else if (stats_period != 0) {
+                p->calc_batting_stats_by_period(stats_period, s.league, s.level, 0, s.split);
             } else if (s.split > 3) {
                 p->calc_batting_stats_by_period(s.split, s.league, s.level, 0, s.double_split);
             } else {
@@ -91,7 +93,9 @@ void PLAYER_LIST_PANEL::populate_player_stats()
             }
             if (shown.ops_plus)
                 p->totals.write_batting().calc_ops_plus();
-            if (shown.batting_war)
+            // Wins above replacement weigh a season against its league;
+            // a period of a few spring games has none.
+            if (shown.batting_war && stats_period == 0)
                 p->totals.write_batting().war = p->calc_batting_war(year, s.league, s.level, 0, -1);
         }
         if (shown.pitching) {
@@ -100,6 +104,8 @@ void PLAYER_LIST_PANEL::populate_player_stats()
                 const PITCHING_STATS college = p->pitching_totals;
                 p->calc_pitching_stats(0, LEVEL_HIGH_SCHOOL, 0, 1, -1);
                 p->totals.write_pitching().add_stats(college);
+            } else if (stats_period != 0) {
+                p->calc_pitching_stats_by_period(stats_period, s.league, s.level, 0, s.split);
             } else if (s.split > 3) {
                 p->calc_pitching_stats_by_period(s.split, s.league, s.level, 0, s.double_split);
             } else {
@@ -107,11 +113,16 @@ void PLAYER_LIST_PANEL::populate_player_stats()
             }
             if (shown.era_plus)
                 p->totals.write_pitching().calc_era_plus();
-            if (shown.pitching_war)
+            if (shown.pitching_war && stats_period == 0)
                 p->totals.write_pitching().war = p->calc_pitching_war(year, s.league, s.level, 0, -1);
         }
         if (shown.fielding) {
-            if (kind == PLAYER_LIST_RETIRED)
+            // Fielding is kept by season, not by game: a period of games
+            // has no fielding line, which is shown empty rather than the
+            // season's.
+            if (stats_period != 0)
+                p->fielding_totals.clear();
+            else if (kind == PLAYER_LIST_RETIRED)
                 p->calc_fielding_stats_for_year(0, current_league_id, 0, fielding_position, -1);
             else
                 p->calc_fielding_stats(s.league, s.level, 0, fielding_position, -1);
