@@ -6,6 +6,7 @@
 // shown; only the view and the user id live in its link.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -27,6 +28,40 @@ enum MANAGER_HOME_VIEW : int32_t {
 // The codes the page's widgets send to handle_page.
 enum MANAGER_HOME_CODE : int32_t {
     MANAGER_HOME_CODE_TAB = 1,  // the frame: a tab was chosen
+    // The manager's password: the login box, its prompts and their buttons.
+    MANAGER_HOME_CODE_PASSWORD_LOGIN = 19,
+    MANAGER_HOME_CODE_SET_PASSWORD = 20,
+    MANAGER_HOME_CODE_VACATION = 21,
+    MANAGER_HOME_CODE_RESIGN = 22,
+    MANAGER_HOME_CODE_NEW_PASSWORD_OK = 23,
+    MANAGER_HOME_CODE_PASSWORD_CANCEL = 24,
+    MANAGER_HOME_CODE_OLD_PASSWORD_OK = 25,
+    // The league's main commissioner password and the commissioner mode.
+    MANAGER_HOME_CODE_NEW_COMMISH_PASSWORD_OK = 26,
+    MANAGER_HOME_CODE_COMMISH_PASSWORD_CANCEL = 27,
+    MANAGER_HOME_CODE_OLD_COMMISH_PASSWORD_OK = 28,
+    MANAGER_HOME_CODE_SET_COMMISH_PASSWORD = 29,
+    MANAGER_HOME_CODE_COMMISSIONER_MODE = 30,
+    MANAGER_HOME_CODE_COMMISSIONER_MODE_OK = 31,
+    MANAGER_HOME_CODE_COMMISSIONER_MODE_CANCEL = 32,
+    // The game setup behind the main password, and today's game.
+    MANAGER_HOME_CODE_GAME_SETUP = 226,
+    MANAGER_HOME_CODE_GAME_SETUP_OK = 227,
+    MANAGER_HOME_CODE_GAME_SETUP_CANCEL = 228,
+    MANAGER_HOME_CODE_PLAY_GAME = 229,
+    // The commissioner's home: the view beside its links.
+    MANAGER_HOME_CODE_SHOW_TEAM_EXPORTS = 238,
+    MANAGER_HOME_CODE_SHOW_DFA_REPORT = 240,
+    MANAGER_HOME_CODE_SHOW_AUTOMATOR = 241,
+    MANAGER_HOME_CODE_RELOAD_TEAM_EXPORTS = 243,
+    MANAGER_HOME_CODE_SHOW_ROSTER_VIOLATIONS = 296,
+    MANAGER_HOME_CODE_RELEASE_PLAYER = 281,  // the value is the player
+    // The manager's team file to the online league.
+    MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP = 288,
+    MANAGER_HOME_CODE_EXPORT_TEAM = 294,
+    // The global links the page answers itself.
+    MANAGER_HOME_CODE_ADVANCE_DAY = -1008,
+    MANAGER_HOME_CODE_NEWS_VIEW = -1009,  // the value is the news page's view
     // The online league's buttons.
     MANAGER_HOME_CODE_CHECK_LEAGUE_FILES = 290,
     // " + Create a Note": a new note of his, opened in the notes view.
@@ -35,6 +70,27 @@ enum MANAGER_HOME_CODE : int32_t {
     // the code less the first; the value is the author.
     MANAGER_HOME_CODE_DELETE_NOTE_FIRST = 400000,
     MANAGER_HOME_CODE_DELETE_NOTE_LAST = 599999,
+    // Ranges whose code carries an id: less the first, a game or a team.
+    MANAGER_HOME_CODE_BOX_SCORE_FIRST = 600000,
+    MANAGER_HOME_CODE_BOX_SCORE_LAST = 799999,
+    MANAGER_HOME_CODE_GAME_LOG_FIRST = 800000,
+    MANAGER_HOME_CODE_GAME_LOG_LAST = 999999,
+    MANAGER_HOME_CODE_TEAM_HOME_FIRST = 1000,
+    MANAGER_HOME_CODE_TEAM_HOME_LAST = 8998,
+    MANAGER_HOME_CODE_IMPORT_TEAM_FIRST = 10000,
+    MANAGER_HOME_CODE_IMPORT_TEAM_LAST = 18998,
+    MANAGER_HOME_CODE_TEAM_WAIVERS_FIRST = 20000,
+    MANAGER_HOME_CODE_TEAM_WAIVERS_LAST = 28998,
+    MANAGER_HOME_CODE_HELP_FIRST = 20000000,
+    MANAGER_HOME_CODE_HELP_LAST = 29999999,
+};
+
+// The commissioner home's views beside its links.
+enum MANAGER_HOME_COMMISH_VIEW : int32_t {
+    COMMISH_VIEW_DFA_REPORT = 1,
+    COMMISH_VIEW_AUTOMATOR = 2,
+    COMMISH_VIEW_TEAM_EXPORTS = 3,
+    COMMISH_VIEW_ROSTER_VIOLATIONS = 4,
 };
 
 // Set after an Automator run: the next home page made from code (or built)
@@ -91,10 +147,45 @@ public:
     PANEL_TAB tabs[3] = {};
     int32_t tab_count = 0;
 
+    // The password prompt shown, from its opening to its answer; its
+    // buttons' codes tell which prompt it is.
+    class ENTER_TEXT_DIALOG* password_dialog = nullptr;
+    int32_t password_ok_code = 0;
+
 private:
     void reload_portrait(HUMAN_MANAGER* manager);
     int32_t delete_note(int32_t index, int32_t author_id);
     int32_t create_note();
+    // The commands (manager_home_commands.cpp).
+    int32_t handle_range_command(int32_t code, int32_t value);
+    int32_t open_navigation_target(int32_t code, int32_t value);
+    int32_t handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t open_game_log(int32_t game_id);
+    int32_t advance_one_day();
+    int32_t release_player(int32_t player_id);
+    int32_t import_team(int32_t team_id);
+    int32_t export_team(bool via_ftp);
+    int32_t show_commish_view(int32_t shown);
+    // The password prompts and their answers (manager_home_passwords.cpp).
+    void ask_password(const char* title, const char* description, const char* label, int32_t ok_code,
+                      int32_t cancel_code);
+    // The prompt's text, the prompt closed; false when no prompt of ours
+    // is the one on top.
+    bool take_password(int32_t ok_code, std::string* typed);
+    int32_t handle_password_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t password_login(bool on);
+    int32_t ask_manager_password();
+    int32_t check_old_manager_password();
+    int32_t store_manager_password();
+    int32_t ask_commish_password();
+    int32_t check_old_commish_password();
+    int32_t store_commish_password();
+    int32_t commissioner_mode(bool on);
+    int32_t commissioner_mode_after_password();
+    int32_t apply_commissioner_mode(bool on, int32_t route);
+    int32_t open_game_setup();
+    int32_t game_setup_after_password();
+    void close_password_dialog();
     void build_create_note_button(int32_t status_height);
     bool build_frame();
     // False when the title could not be set for a manager without a team:
