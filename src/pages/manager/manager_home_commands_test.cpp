@@ -412,6 +412,9 @@ TEST_F(ManagerHomeCommands, TheSoleOnlineCommissionerIsRefusedASecondMayLeave)
     EXPECT_TRUE(shown_boxes().empty());
     EXPECT_FALSE(home->has_commissioner_rights());
     EXPECT_EQ(home->team_id, montreal->team_id);
+    // Online, a manager without the rights cannot take them by the box.
+    page->handle_page(nullptr, MANAGER_HOME_CODE_COMMISSIONER_MODE, 1);
+    EXPECT_FALSE(home->has_commissioner_rights());
     database->world->settings.online_league_mode = 0;
 }
 

@@ -155,6 +155,8 @@ void MANAGER_HOME_PAGE::create_page()
     frame = nullptr;
     status_grid = nullptr;
     task_grid = nullptr;
+    for (std::unique_ptr<OPTION_GRID>& grid : option_grids)
+        grid.reset();
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         view = MANAGER_HOME_VIEW_COMMISSIONER;
@@ -178,8 +180,11 @@ void MANAGER_HOME_PAGE::create_page()
         set_team_export_handling(current_database->world->settings, gs_handle_team_files_after_import);
     switch (view) {
     case MANAGER_HOME_VIEW_COMMISSIONER:
+        // Least version: the commissioner's home shows its frame only; its
+        // links, reports and Automator panel are not built yet.
+        break;
     case MANAGER_HOME_VIEW_OPTIONS:
-        // Their widgets come with the page's commands.
+        create_manager_options();
         break;
     default:
         create_manager_home();

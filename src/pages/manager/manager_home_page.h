@@ -6,11 +6,13 @@
 // shown; only the view and the user id live in its link.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/ptrarray.h"
+#include "ui/forms/option_grid.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
@@ -124,6 +126,9 @@ public:
     // The manager's home view: status text and tasks.
     void create_manager_home();
     void create_task_list();
+    // The manager's options view (manager_options_view.cpp): a toolbar and
+    // two grids of his options.
+    void create_manager_options();
 
     int32_t user_id = -1;
     int32_t view = MANAGER_HOME_VIEW_HOME;
@@ -151,6 +156,8 @@ public:
     // buttons' codes tell which prompt it is.
     class ENTER_TEXT_DIALOG* password_dialog = nullptr;
     int32_t password_ok_code = 0;
+    // The options view's two grids (profile, control) of the last build.
+    std::unique_ptr<OPTION_GRID> option_grids[2];
 
 private:
     void reload_portrait(HUMAN_MANAGER* manager);
@@ -158,6 +165,9 @@ private:
     int32_t create_note();
     // The commands (manager_home_commands.cpp).
     int32_t handle_range_command(int32_t code, int32_t value);
+    // A control of the options' grids answered; false for any other object.
+    bool answer_option_control(WM_SCREEN_OBJECT* object, int32_t* result);
+    void build_options_toolbar(const struct MANAGER_OPTIONS_FORM& form);
     int32_t open_navigation_target(int32_t code, int32_t value);
     int32_t handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t open_game_log(int32_t game_id);

@@ -257,8 +257,13 @@ int32_t MANAGER_HOME_PAGE::store_commish_password()
 int32_t MANAGER_HOME_PAGE::commissioner_mode(bool on)
 {
     const WORLD* world = game_world();
-    if (!world || !current_manager())
+    const HUMAN_MANAGER* manager = current_manager();
+    if (!world || !manager)
         return WM_RESULT_NONE;
+    // Online, only a commissioner is offered the box: anyone else who sent
+    // its code would give himself the league.
+    if (world->settings.online_league_mode && !manager->has_commissioner_rights())
+        return WM_RESULT_REBUILD_PAGE;
     if (world->commish_password_is_empty())
         return apply_commissioner_mode(on, COMMISSIONER_BY_BOX);
     ask_password("Main Commish Password", nullptr, "Password:", MANAGER_HOME_CODE_COMMISSIONER_MODE_OK,
