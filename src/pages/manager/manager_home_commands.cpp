@@ -193,6 +193,8 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, i
     }
     if (int32_t answered = WM_RESULT_NONE; answer_option_control(object, &answered))
         return answered;
+    if (int32_t answered = WM_RESULT_NONE; answer_automator_control(object, &answered))
+        return answered;
     if (is_commissioner_code(code) && !has_rights()) {
         error_msgbox("Only a commissioner may do this.");
         return WM_RESULT_NONE;

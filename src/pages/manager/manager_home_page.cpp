@@ -157,6 +157,9 @@ void MANAGER_HOME_PAGE::create_page()
     task_grid = nullptr;
     for (std::unique_ptr<OPTION_GRID>& grid : option_grids)
         grid.reset();
+    automator_grid.reset();
+    commish_links = nullptr;
+    commish_report = nullptr;
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         view = MANAGER_HOME_VIEW_COMMISSIONER;
@@ -180,8 +183,7 @@ void MANAGER_HOME_PAGE::create_page()
         set_team_export_handling(current_database->world->settings, gs_handle_team_files_after_import);
     switch (view) {
     case MANAGER_HOME_VIEW_COMMISSIONER:
-        // Least version: the commissioner's home shows its frame only; its
-        // links, reports and Automator panel are not built yet.
+        create_commissioner_home();
         break;
     case MANAGER_HOME_VIEW_OPTIONS:
         create_manager_options();

@@ -13,6 +13,7 @@
 #include "platform/image.h"
 #include "platform/ptrarray.h"
 #include "ui/forms/option_grid.h"
+#include "ui/wm/rect.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
@@ -99,6 +100,10 @@ enum MANAGER_HOME_COMMISH_VIEW : int32_t {
 // opens the commissioner's home once, whatever view its caller asked for.
 extern bool open_commissioner_home_next;
 
+// The hour of the local clock the Automator's greeting follows (tests
+// set their own).
+extern int32_t (*commissioner_local_hour)();
+
 // The view a stored or asked-for value opens: 2 and 3 as they are, any
 // other value the manager's home.
 int32_t manager_home_view_of(int32_t value);
@@ -129,6 +134,9 @@ public:
     // The manager's options view (manager_options_view.cpp): a toolbar and
     // two grids of his options.
     void create_manager_options();
+    // The commissioner's home (manager_commissioner_view.cpp): his links
+    // and the view commish_view names beside them.
+    void create_commissioner_home();
 
     int32_t user_id = -1;
     int32_t view = MANAGER_HOME_VIEW_HOME;
@@ -158,6 +166,12 @@ public:
     int32_t password_ok_code = 0;
     // The options view's two grids (profile, control) of the last build.
     std::unique_ptr<OPTION_GRID> option_grids[2];
+    // The commissioner's home of the last build: the links, a report and
+    // the Automator panel's settings.
+    class WM_GRID* commish_links = nullptr;
+    class WM_GRID* commish_report = nullptr;
+    std::unique_ptr<OPTION_GRID> automator_grid;
+    std::string automator_greeting_shown;
 
 private:
     void reload_portrait(HUMAN_MANAGER* manager);
@@ -168,6 +182,12 @@ private:
     // A control of the options' grids answered; false for any other object.
     bool answer_option_control(WM_SCREEN_OBJECT* object, int32_t* result);
     void build_options_toolbar(const struct MANAGER_OPTIONS_FORM& form);
+    bool answer_automator_control(WM_SCREEN_OBJECT* object, int32_t* result);
+    void build_commissioner_links(const WM_RECT& rect);
+    void build_automator_panel(const WM_RECT& rect);
+    void build_dfa_report(const WM_RECT& rect);
+    void build_roster_violations(const WM_RECT& rect);
+    void build_team_exports(const WM_RECT& rect);
     int32_t open_navigation_target(int32_t code, int32_t value);
     int32_t handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t open_game_log(int32_t game_id);
