@@ -389,8 +389,20 @@ void MANAGER_HOME_PAGE::build_team_exports(const WM_RECT& rect)
                                                                     .style = STYLE_PANEL_BUTTON,
                                                                     .caption = "Reload",
                                                                     .code = MANAGER_HOME_CODE_RELOAD_TEAM_EXPORTS});
+    auto* import_all = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.rect = {0, 0, 0, RELOAD_BUTTON_HEIGHT},
+                                                                        .style = STYLE_PANEL_BUTTON,
+                                                                        .caption = "Import all teams",
+                                                                        .value = MANAGER_HOME_CODE_IMPORT_ALL_TEAMS,
+                                                                        .callback = &MANAGER_HOME_PAGE::handle_callback});
+    int32_t left = rect.x;
+    if (import_all) {
+        import_all->user_data = this;
+        import_all->move_to(clamp16(left), clamp16(rect.y));
+        frame->add_child(import_all, true);
+        left += import_all->get_width() + LINK_COLUMN_GAP;
+    }
     if (reload) {
-        reload->move_to(clamp16(rect.x), clamp16(rect.y));
+        reload->move_to(clamp16(left), clamp16(rect.y));
         frame->add_child(reload, true);
     }
     const WM_RECT below{rect.x, rect.y + RELOAD_BUTTON_HEIGHT + LINK_COLUMN_GAP, rect.w,

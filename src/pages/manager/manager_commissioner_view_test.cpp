@@ -16,7 +16,11 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "model/world/transfer_settings.h"
+#include "pages/setup_dialogs/team_files_download_dialog.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -239,4 +243,70 @@ TEST_F(CommissionerHome, TheDfaReportListsAFarmPlayerUnderHisOrganisation)
     const std::vector<std::string> rows = lines(page->commish_report);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], "Jos\xE9 Ortega|Montr\xE9" "al Lynx, NL|2 day(s)|Release");
+}
+
+// "Import all teams": the first missing FTP setting is named and nothing
+// opens; in a league the service hosts, no login is the login box.
+TEST_F(CommissionerHome, ImportAllTeamsNamesTheFirstMissingSettingOrOpensTheDownload)
+{
+    struct CASE {
+        const char* why;
+        const char* host;
+        const char* user;
+        int32_t port;
+        const char* text;  // null: the dialog opens
+    };
+    const char* hint = " You'll find the FTP options in the Game Setup screen.";
+    const CASE cases[] = {
+        {"no host, no user, no port", "", "", 0, "Please enter a host name first."},
+        {"the placeholder host", "ftp.example.com", "gm", 21, "Please enter your FTP login data first!"},
+        {"no user", "ftp.league.test", "", 0, "Please enter the FTP user name first."},
+        {"port 0", "ftp.league.test", "gm", 0, "Please enter a valid FTP port first."},
+        {"port too high", "ftp.league.test", "gm", 70000, "Please enter a valid FTP port first."},
+        {"all set", "ftp.league.test", "gm", 21, nullptr},
+    };
+    FTP_SETTINGS& ftp = database->world->ftp_team_file_upload;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        ftp.host.set(c.host);
+        ftp.user.set(c.user);
+        ftp.port = c.port;
+        MANAGER_HOME_PAGE* page = open_home(COMMISH_VIEW_TEAM_EXPORTS);
+        commissioner_download_dialog = nullptr;
+        EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(page->frame, page, MANAGER_HOME_CODE_IMPORT_ALL_TEAMS),
+                  WM_RESULT_NONE);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        if (c.text) {
+            ASSERT_NE(box, nullptr);
+            EXPECT_STREQ(box->get_title(), "Cannot start FTP Download");
+            EXPECT_EQ(std::string(box->text_box->get_text()), std::string(c.text) + hint);
+            EXPECT_EQ(commissioner_download_dialog, nullptr);
+        } else {
+            EXPECT_EQ(box, nullptr);
+            ASSERT_NE(commissioner_download_dialog, nullptr);
+            EXPECT_EQ(wm_topmost_shown_popup(), commissioner_download_dialog);
+            EXPECT_STREQ(commissioner_download_dialog->get_title(), "FTP DOWNLOAD");
+            commissioner_download_dialog = nullptr;
+        }
+        while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, popup, true);
+    }
+    // Hosted by the service and not logged in: the login box, no dialog.
+    database->world->settings.online_registered = 1;
+    MANAGER_HOME_PAGE* page = open_home(COMMISH_VIEW_TEAM_EXPORTS);
+    ASSERT_EQ(page->service_hosted, 1);
+    commissioner_download_dialog = nullptr;
+    MANAGER_HOME_PAGE::handle_callback(page->frame, page, MANAGER_HOME_CODE_IMPORT_ALL_TEAMS);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Error");
+    EXPECT_EQ(std::string(box->text_box->get_text()), "You have to log in to the online league server first.");
+    EXPECT_EQ(commissioner_download_dialog, nullptr);
+    while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, popup, true);
+    // A missing page is told, not followed.
+    boxes.boxes.clear();
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(page->frame, nullptr, MANAGER_HOME_CODE_IMPORT_ALL_TEAMS),
+              WM_RESULT_NONE);
+    EXPECT_EQ(boxes.errors().size(), 1u);
 }

@@ -59,6 +59,12 @@ enum MANAGER_HOME_CODE : int32_t {
     MANAGER_HOME_CODE_RELOAD_TEAM_EXPORTS = 243,
     MANAGER_HOME_CODE_SHOW_ROSTER_VIOLATIONS = 296,
     MANAGER_HOME_CODE_RELEASE_PLAYER = 281,  // the value is the player
+    // The callback's codes: "Import all teams" and the download dialogs.
+    MANAGER_HOME_CODE_IMPORT_ALL_TEAMS = 242,
+    MANAGER_HOME_CODE_FTP_DOWNLOAD_START = 535,
+    MANAGER_HOME_CODE_FTP_DOWNLOAD_CANCEL = 536,
+    MANAGER_HOME_CODE_FTP_DOWNLOAD_HELP = 543,
+    MANAGER_HOME_CODE_SERVICE_DOWNLOAD_CLOSE = 555,
     // The manager's team file to the online league.
     MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP = 288,
     MANAGER_HOME_CODE_EXPORT_TEAM = 294,
@@ -100,6 +106,12 @@ enum MANAGER_HOME_COMMISH_VIEW : int32_t {
 // opens the commissioner's home once, whatever view its caller asked for.
 extern bool open_commissioner_home_next;
 
+// The team-file download the commissioner opened last (null: none open).
+extern class TEAM_FILES_DOWNLOAD_DIALOG* commissioner_download_dialog;
+// Why the team-file FTP settings cannot be tried (no host, the placeholder
+// host, no user, a port outside 1..65535, in that order); null when they can.
+const char* team_file_ftp_problem(const class FTP_SETTINGS& settings);
+
 // The hour of the local clock the Automator's greeting follows (tests
 // set their own).
 extern int32_t (*commissioner_local_hour)();
@@ -127,6 +139,9 @@ public:
     // and the link not taken as saved.
     bool write_to_page_link(PAGE_LINK* link) override;
     void create_page() override;
+    // The commissioner's tools that open dialogs ("Import all teams"),
+    // called with the page as the user data.
+    static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_t code);
 
     // The manager's home view: status text and tasks.
     void create_manager_home();
@@ -188,6 +203,8 @@ private:
     void build_dfa_report(const WM_RECT& rect);
     void build_roster_violations(const WM_RECT& rect);
     void build_team_exports(const WM_RECT& rect);
+    int32_t import_all_teams();
+    static int32_t download_dialog_answer(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
     int32_t open_navigation_target(int32_t code, int32_t value);
     int32_t handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t open_game_log(int32_t game_id);
