@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -468,4 +469,37 @@ TEST_F(ManagerHomeCommands, TheGameSetupOpensBehindTheMainPasswordOnline)
     EXPECT_EQ(answer(page, "mainkey"), WM_RESULT_SWITCH);
     EXPECT_EQ(shown_page()->page_id, GAME_SETUP_PAGE_ID);
     database->world->settings.online_league_mode = 0;
+}
+
+// Online, the task column offers his club's export by the league's kind;
+// a file that cannot be written is told and nothing is sent.
+TEST_F(ManagerHomeCommands, TheTeamExportIsOfferedOnlineAndAFailedFileIsTold)
+{
+    database->world->settings.online_league_mode = 1;
+    const auto offered = [](const MANAGER_HOME_PAGE* page, const char* caption) {
+        const std::vector<std::string> rows = rows_of(page->task_grid);
+        return std::find(rows.begin(), rows.end(), caption) != rows.end();
+    };
+    MANAGER_HOME_PAGE* page = open_home();
+    EXPECT_TRUE(offered(page, "Export Team via FTP"));
+    EXPECT_FALSE(offered(page, "Export Team"));
+    database->world->settings.online_registered = 1;
+    page = open_home();
+    EXPECT_TRUE(offered(page, "Export Team"));
+    EXPECT_FALSE(offered(page, "Export Team via FTP"));
+
+    // No league folder to write into: the export fails before any upload.
+    ASSERT_EQ(database->league_folder, nullptr);
+    for (const int32_t code : {MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP, MANAGER_HOME_CODE_EXPORT_TEAM}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE);
+        EXPECT_EQ(shown_boxes(), std::vector<std::string>{"Error.|Could not export team."});
+        close_popups();
+    }
+    // Without a club nothing is offered.
+    home->team_id = 0;
+    page = open_home();
+    EXPECT_FALSE(offered(page, "Export Team"));
+    database->world->settings.online_league_mode = 0;
+    database->world->settings.online_registered = 0;
 }
