@@ -16,8 +16,7 @@
 #include "model/database/server_report_root.h"
 #include "model/exchange/db_dump_engine.h"
 #include "model/staff/human_manager.h"
-#include "model/transactions/dfa_release.h"
-#include "model/world/day_loop.h"
+#include "model/world/simulated_days.h"
 #include "online/league_file_download.h"
 #include "online/league_file_engine.h"
 #include "online/online_league_interface.h"
@@ -35,31 +34,6 @@ std::string now_text()
 }
 
 // The manager's events that stop a running simulation for him.
-struct STOP_EVENTS {
-    uint8_t values[6] = {};
-};
-constexpr uint8_t HUMAN_MANAGER::*stop_event_members[] = {
-    &HUMAN_MANAGER::notify_dtd_injuries,      &HUMAN_MANAGER::notify_injuries,
-    &HUMAN_MANAGER::notify_personal_messages, &HUMAN_MANAGER::notify_trade_proposals,
-    &HUMAN_MANAGER::notify_off_dl,            &HUMAN_MANAGER::notify_minor_league_injuries,
-};
-
-STOP_EVENTS take_stop_events(HUMAN_MANAGER* manager)
-{
-    STOP_EVENTS saved;
-    for (size_t i = 0; manager && i < std::size(stop_event_members); ++i) {
-        saved.values[i] = manager->*stop_event_members[i];
-        manager->*stop_event_members[i] = 0;
-    }
-    return saved;
-}
-
-void restore_stop_events(HUMAN_MANAGER* manager, const STOP_EVENTS& saved)
-{
-    for (size_t i = 0; manager && i < std::size(stop_event_members); ++i)
-        manager->*stop_event_members[i] = saved.values[i];
-}
-
 // The content as the file at path: a temporary file of that mode, synced and
 // renamed over it, then the folder synced; false when any step failed (the
 // old file then stays).
@@ -353,19 +327,16 @@ bool ONLINE_SERVER::simulate_days(int32_t days, bool release_dfa_players, int32_
 {
     if (!league || !league->is_open || !league->world)
         return false;
-    HUMAN_MANAGER* manager = league->active_human_manager;
-    const STOP_EVENTS saved = take_stop_events(manager);
-    for (int32_t i = 0; i < days; ++i) {
-        if (!advance_world(league->world, false)) {
-            restore_stop_events(manager, saved);
-            return false;
-        }
-        if (release_dfa_players)
-            release_dfa(dfa_day - i);
-        log(("Simulated day " + std::to_string(i + 1) + "...").c_str());
-    }
-    restore_stop_events(manager, saved);
-    return true;
+    SIMULATED_DAYS run;
+    run.days = days;
+    run.exits = SIMULATED_DAYS_EXIT_EVENTS;
+    run.release_dfa = release_dfa_players;
+    run.dfa_days = dfa_day;
+    run.context = this;
+    run.after_day = [](int32_t day, void* server) {
+        static_cast<ONLINE_SERVER*>(server)->log(("Simulated day " + std::to_string(day) + "...").c_str());
+    };
+    return ::simulate_days(*league, run);
 }
 
 bool ONLINE_SERVER::create_reports()

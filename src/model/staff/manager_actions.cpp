@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
@@ -168,6 +169,71 @@ bool set_active_manager(DATABASE& database, HUMAN_MANAGER* manager)
         return false;
     database.active_human_manager = manager;
     return true;
+}
+
+void set_password_login(HUMAN_MANAGER& manager, bool on)
+{
+    manager.use_password = on ? 1 : 0;
+    if (!on)
+        manager.set_password("");
+}
+
+void set_on_vacation(HUMAN_MANAGER& manager, bool on)
+{
+    manager.on_vacation = on ? 1 : 0;
+}
+
+int32_t count_commissioners(const DATABASE& database)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < database.human_managers.count; ++i) {
+        const auto* manager = static_cast<const HUMAN_MANAGER*>(database.human_managers.get(i));
+        if (manager && !manager->retired && manager->has_commissioner_rights())
+            ++count;
+    }
+    return count;
+}
+
+namespace {
+
+const TEAM* first_club_run_by(const DATABASE& database, int32_t manager_id)
+{
+    for (int32_t i = 0; i < database.teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(database.teams.get(i));
+        if (team && !team->deleted && team->human_team && team->human_id == manager_id)
+            return team;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+COMMISSIONER_MODE_RESULT change_commissioner_mode(DATABASE& database, HUMAN_MANAGER& manager, bool on,
+                                                  COMMISSIONER_MODE_ROUTE route)
+{
+    const bool online = database.world && database.world->settings.online_league_mode;
+    if (!on && online && manager.has_commissioner_rights() && count_commissioners(database) <= 1)
+        return COMMISSIONER_MODE_SOLE_ONLINE;
+    manager.set_commissioner_mode(on);
+    if (manager.has_commissioner_rights())
+        return COMMISSIONER_MODE_SET;
+    const TEAM* club = first_club_run_by(database, manager.id);
+    if (route == COMMISSIONER_BY_PASSWORD) {
+        if (club) {
+            manager.team_id = club->team_id;
+            manager.league_id = club->league_id;
+        }
+        return COMMISSIONER_MODE_SET;
+    }
+    if (club)
+        manager.set_team(club->team_id, club->league_id,
+                         club->parent_team_id != 0 ? club->parent_team_id : club->team_id);
+    else
+        manager.make_free_agent();
+    // Without the rights he reads only the managers' accounts file.
+    if (&database == current_database)
+        load_accounts_data();
+    return COMMISSIONER_MODE_SET;
 }
 
 void delete_coach(COACH& coach)

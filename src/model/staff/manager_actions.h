@@ -84,6 +84,36 @@ void drop_teams_outside_leagues(DATABASE& database);
 // none.
 bool set_active_manager(DATABASE& database, HUMAN_MANAGER* manager);
 
+// "Use password for login": turned off, his password is forgotten at once,
+// without a prompt (he no longer logs in with it).
+void set_password_login(HUMAN_MANAGER& manager, bool on);
+// "Go on Vacation" and "Return from Vacation".
+void set_on_vacation(HUMAN_MANAGER& manager, bool on);
+
+// The managers of the database who are not retired and hold commissioner
+// rights.
+int32_t count_commissioners(const DATABASE& database);
+
+// Giving or taking a manager's commissioner rights.
+enum COMMISSIONER_MODE_RESULT : int32_t {
+    COMMISSIONER_MODE_SET = 0,
+    // The only commissioner of an online league keeps his rights: without
+    // one nobody could run the league's days.
+    COMMISSIONER_MODE_SOLE_ONLINE = 1,
+};
+// How the change was asked for. By the options' box (no main password set)
+// his organisation follows the club he runs, and without one he becomes a
+// free agent and the accounts files are read again; after the main
+// password only his club and league follow.
+enum COMMISSIONER_MODE_ROUTE : int32_t {
+    COMMISSIONER_BY_BOX = 0,
+    COMMISSIONER_BY_PASSWORD = 1,
+};
+// Rights taken away leave him the first club (not deleted) whose human
+// manager he is. Refused: nothing changes.
+COMMISSIONER_MODE_RESULT change_commissioner_mode(DATABASE& database, HUMAN_MANAGER& manager, bool on,
+                                                  COMMISSIONER_MODE_ROUTE route);
+
 // The coach is deleted and his picture let go.
 void delete_coach(COACH& coach);
 

@@ -334,3 +334,96 @@ TEST_F(ManagerActions, ATakenJobHandsTheOldClubBackAndMovesTheManager)
     current_team_id = saved_team;
     current_league_id = saved_league;
 }
+
+// Turning the login password off forgets the password at once; turning it
+// on keeps what he has until he sets one.
+TEST_F(ManagerActions, PasswordLoginOffForgetsThePassword)
+{
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    set_password_login(*manager, true);
+    ASSERT_TRUE(manager->set_password("secret"));
+    EXPECT_FALSE(manager->check_password("other"));
+    set_password_login(*manager, true);
+    EXPECT_FALSE(manager->check_password(""));
+    set_password_login(*manager, false);
+    EXPECT_EQ(manager->use_password, 0);
+    EXPECT_TRUE(manager->password.is_empty());
+    EXPECT_TRUE(manager->check_password(""));
+}
+
+// The sole commissioner of an online league keeps his rights; a second one,
+// or any outside online mode, may drop them, and then the club he runs
+// becomes his again (the box also moves his organisation; without a club
+// the box makes him a free agent, the password route leaves him as he was).
+TEST_F(ManagerActions, CommissionerRightsAreDroppedOnlyWhereAnotherKeepsTheLeague)
+{
+    TEAM* parent = add_team();
+    TEAM* farm = add_team();
+    farm->parent_team_id = parent->team_id;
+    TEAM* gone = add_team();
+    gone->deleted = 1;
+    struct CASE {
+        const char* why;
+        bool online;
+        bool second_commissioner;
+        TEAM* runs;  // the club whose human manager he is
+        COMMISSIONER_MODE_ROUTE route;
+        COMMISSIONER_MODE_RESULT result;
+        int32_t team_after;
+        int32_t organization_after;
+        bool free_agent_after;
+    };
+    const CASE cases[] = {
+        {"the only one online", true, false, parent, COMMISSIONER_BY_BOX, COMMISSIONER_MODE_SOLE_ONLINE, 77, 77, false},
+        {"the only one by password", true, false, parent, COMMISSIONER_BY_PASSWORD, COMMISSIONER_MODE_SOLE_ONLINE, 77,
+         77, false},
+        {"a second one online", true, true, farm, COMMISSIONER_BY_BOX, COMMISSIONER_MODE_SET, farm->team_id,
+         parent->team_id, false},
+        {"offline", false, false, parent, COMMISSIONER_BY_BOX, COMMISSIONER_MODE_SET, parent->team_id,
+         parent->team_id, false},
+        {"offline by password keeps the organisation", false, false, farm, COMMISSIONER_BY_PASSWORD,
+         COMMISSIONER_MODE_SET, farm->team_id, 77, false},
+        {"a deleted club is no club", false, false, gone, COMMISSIONER_BY_BOX, COMMISSIONER_MODE_SET, 0, 0, true},
+        {"no club by password", false, false, nullptr, COMMISSIONER_BY_PASSWORD, COMMISSIONER_MODE_SET, 77, 77,
+         false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (TEAM* team : {parent, farm, gone}) {
+            team->human_team = 0;
+            team->human_id = 0;
+        }
+        HUMAN_MANAGER* manager = add_manager(77, 1);
+        manager->organization_id = 77;
+        manager->set_commissioner_mode(true);
+        manager->team_id = 77;
+        manager->organization_id = 77;
+        HUMAN_MANAGER* other = add_manager(0, 0);
+        other->set_commissioner_mode(c.second_commissioner);
+        if (c.runs) {
+            c.runs->human_team = 1;
+            c.runs->human_id = manager->id;
+        }
+        database->world->settings.online_league_mode = c.online ? 1 : 0;
+        EXPECT_EQ(change_commissioner_mode(*database, *manager, false, c.route), c.result);
+        const bool refused = c.result != COMMISSIONER_MODE_SET;
+        EXPECT_EQ(manager->has_commissioner_rights(), refused);
+        EXPECT_EQ(manager->team_id, c.team_after);
+        EXPECT_EQ(manager->organization_id, c.organization_after);
+        EXPECT_EQ(manager->free_agent != 0, c.free_agent_after);
+        other->retired = 1;  // out of the next case's count
+        manager->retired = 1;
+        database->world->settings.online_league_mode = 0;
+    }
+    // A retired commissioner is not counted: the one left is the sole one.
+    HUMAN_MANAGER* last = add_manager(0, 0);
+    last->set_commissioner_mode(true);
+    EXPECT_EQ(count_commissioners(*database), 1);
+    database->world->settings.online_league_mode = 1;
+    EXPECT_EQ(change_commissioner_mode(*database, *last, false, COMMISSIONER_BY_BOX), COMMISSIONER_MODE_SOLE_ONLINE);
+    // Giving the rights is never refused.
+    HUMAN_MANAGER* newcomer = add_manager(0, 0);
+    EXPECT_EQ(change_commissioner_mode(*database, *newcomer, true, COMMISSIONER_BY_BOX), COMMISSIONER_MODE_SET);
+    EXPECT_TRUE(newcomer->has_commissioner_rights());
+    database->world->settings.online_league_mode = 0;
+}

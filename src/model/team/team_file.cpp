@@ -874,3 +874,15 @@ int32_t import_team_file(TEAM* team)
         replay_transaction_texts(team, *parsed.part);
     return TEAM_FILE_IMPORTED;
 }
+
+int32_t import_team_file_and_settle(TEAM* team, int32_t after_import)
+{
+    const int32_t result = import_team_file(team);
+    if (result != TEAM_FILE_IMPORTED)
+        return result;
+    if (after_import == TEAM_FILE_DELETE_AFTER_IMPORT)
+        delete_team_file(team);
+    else if (after_import == TEAM_FILE_RENAME_AFTER_IMPORT)
+        mark_team_file_imported(team);
+    return result;
+}

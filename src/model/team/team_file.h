@@ -115,3 +115,15 @@ bool export_team_file(TEAM* team);
 // fault (team_file_error_text); every fault found in the check changes
 // nothing.
 int32_t import_team_file(TEAM* team);
+
+// What becomes of a team file once it was imported (the application's
+// "handle_team_files_after_import", the world's team_export_handling).
+enum : int32_t {
+    TEAM_FILE_KEEP_AFTER_IMPORT = 0,
+    TEAM_FILE_DELETE_AFTER_IMPORT = 1,
+    TEAM_FILE_RENAME_AFTER_IMPORT = 2,
+};
+// import_team_file, then on success the file is deleted or given its
+// imported name as the handling says (any other value keeps it); a failed
+// import leaves the file where it was, to be looked at or sent again.
+int32_t import_team_file_and_settle(TEAM* team, int32_t after_import);

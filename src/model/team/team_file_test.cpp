@@ -272,6 +272,45 @@ TEST_F(TeamFileExchange, ImportBringsTheOrganisationBackToTheExport)
     EXPECT_STREQ("gm@example.com", manager->email_address.c_str());
 }
 
+// After an import the file stays, goes or gets its imported name as the
+// setting says; a refused file stays whatever the setting, to be sent again.
+TEST_F(TeamFileExchange, TheFileIsSettledAsTheSettingSaysOnlyAfterAnImport)
+{
+    struct CASE {
+        const char* why;
+        int32_t after_import;
+        bool refused;
+        bool file_stays;
+        bool renamed;
+    };
+    const CASE cases[] = {
+        {"kept", TEAM_FILE_KEEP_AFTER_IMPORT, false, true, false},
+        {"deleted", TEAM_FILE_DELETE_AFTER_IMPORT, false, false, false},
+        {"renamed", TEAM_FILE_RENAME_AFTER_IMPORT, false, false, true},
+        {"an unknown setting keeps it", 7, false, true, false},
+        {"refused, not deleted", TEAM_FILE_DELETE_AFTER_IMPORT, true, true, false},
+        {"refused, not renamed", TEAM_FILE_RENAME_AFTER_IMPORT, true, true, false},
+    };
+    const fs::path file = root / team_file_name(top);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        for (const auto& entry : fs::directory_iterator(root))
+            fs::remove(entry.path());
+        ASSERT_TRUE(export_team_file(top));
+        const CALENDAR_DATE date = database->world->current_date;
+        if (c.refused)
+            database->world->current_date.add_days(1);  // a file of yesterday
+        const int32_t result = import_team_file_and_settle(top, c.after_import);
+        database->world->current_date = date;
+        EXPECT_EQ(result, c.refused ? TEAM_FILE_WRONG_DATE : TEAM_FILE_IMPORTED);
+        EXPECT_EQ(fs::exists(file), c.file_stays);
+        bool renamed = false;
+        for (const auto& entry : fs::directory_iterator(root))
+            renamed = renamed || entry.path().filename().string().rfind(team_file_name(top) + ".imported_", 0) == 0;
+        EXPECT_EQ(renamed, c.renamed);
+    }
+}
+
 TEST_F(TeamFileExchange, HeaderFaultsChangeNothing)
 {
     ASSERT_TRUE(export_team_file(top));

@@ -5,16 +5,13 @@
 
 #include "model/database/database.h"
 #include "model/staff/human_manager.h"
-#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
-#include "pages/manager/manager_news_page.h"
 #include "pictures/person_photos.h"
 #include "platform/data_device.h"
 #include "platform/message_boxes.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/person_picture_images.h"
-#include "ui/framework/online_league_update.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
@@ -158,6 +155,11 @@ void MANAGER_HOME_PAGE::create_page()
     frame = nullptr;
     status_grid = nullptr;
     task_grid = nullptr;
+    for (std::unique_ptr<OPTION_GRID>& grid : option_grids)
+        grid.reset();
+    automator_grid.reset();
+    commish_links = nullptr;
+    commish_report = nullptr;
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         view = MANAGER_HOME_VIEW_COMMISSIONER;
@@ -181,8 +183,10 @@ void MANAGER_HOME_PAGE::create_page()
         set_team_export_handling(current_database->world->settings, gs_handle_team_files_after_import);
     switch (view) {
     case MANAGER_HOME_VIEW_COMMISSIONER:
+        create_commissioner_home();
+        break;
     case MANAGER_HOME_VIEW_OPTIONS:
-        // Their widgets come with the page's commands.
+        create_manager_options();
         break;
     default:
         create_manager_home();
@@ -198,57 +202,6 @@ int32_t MANAGER_HOME_PAGE::monitor()
         return WM_RESULT_REBUILD_PAGE;
     }
     return monitor_with_help(view);
-}
-
-int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
-{
-    if (frame && object == frame) {
-        if (!open_page<MANAGER_HOME_PAGE>(frame->selected_id))
-            return WM_RESULT_NONE;
-        return WM_RESULT_SWITCH;
-    }
-    if (code >= MANAGER_HOME_CODE_DELETE_NOTE_FIRST && code <= MANAGER_HOME_CODE_DELETE_NOTE_LAST)
-        return delete_note(code - MANAGER_HOME_CODE_DELETE_NOTE_FIRST, value);
-    switch (code) {
-    case MANAGER_HOME_CODE_CHECK_LEAGUE_FILES:
-        // The same question and update as the top bar's.
-        return upper_area_page ? ask_online_league_update(upper_area_page) : WM_RESULT_NONE;
-    case MANAGER_HOME_CODE_CREATE_NOTE:
-        return create_note();
-    default:
-        return PAGE_BASE::handle_page(object, code, value);
-    }
-}
-
-int32_t MANAGER_HOME_PAGE::create_note()
-{
-    HUMAN_MANAGER* manager = current_manager();
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    if (!manager || !world)
-        return WM_RESULT_NONE;
-    if (!add_manager_note(*manager, world->current_date)) {
-        error_msgbox("The note could not be made.");
-        return WM_RESULT_NONE;
-    }
-    if (!open_page<MANAGER_NEWS_PAGE>(MANAGER_NEWS_TAB_NOTES, manager->notes.count - 1))
-        return WM_RESULT_REBUILD_PAGE;
-    return WM_RESULT_SWITCH;
-}
-
-int32_t MANAGER_HOME_PAGE::delete_note(int32_t index, int32_t author_id)
-{
-    HUMAN_MANAGER* author = current_database ? current_database->get_human_manager(author_id) : nullptr;
-    if (!author)
-        return WM_RESULT_REBUILD_PAGE;  // gone since the page was built
-    switch (delete_manager_note(*author, index, current_manager())) {
-    case NOTE_NOT_ALLOWED:
-        error_msgbox("Only the note's author or a commissioner may delete this note.");
-        return WM_RESULT_NONE;
-    case NOTE_DELETED:
-    case NOTE_NOT_FOUND:
-    default:
-        return WM_RESULT_REBUILD_PAGE;
-    }
 }
 
 namespace {

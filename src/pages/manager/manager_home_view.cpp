@@ -119,11 +119,19 @@ void MANAGER_HOME_PAGE::create_task_list()
         return;
     int32_t row = 0;
     add_text_row(task_grid, row++, HOME_ROW{HOME_ROW_HEADING, "MANAGER TASKS"}, width);
-    // The team export buttons come with the export itself.
-    if (online_buttons)
+    if (online_buttons) {
         task_grid->add_button_cell(0, row++, "Check for updated League Files", skin_style(STYLE_GRID_ENTRY_BUTTON),
                                    &page_event_callback, widget_code(MANAGER_HOME_CODE_CHECK_LEAGUE_FILES), 0,
                                    WM_BUTTON_EVENT_CLICK);
+        // His own club's file goes to the service that hosts the league, or
+        // to its FTP server.
+        if (manager && manager->team_id != 0)
+            task_grid->add_button_cell(
+                0, row++, service_hosted ? "Export Team" : "Export Team via FTP", skin_style(STYLE_GRID_ENTRY_BUTTON),
+                &page_event_callback,
+                widget_code(service_hosted ? MANAGER_HOME_CODE_EXPORT_TEAM : MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP), 0,
+                WM_BUTTON_EVENT_CLICK);
+    }
     for (const HOME_ROW& shown : rows) {
         if (shown.note_index < 0 ||
             shown.note_index > MANAGER_HOME_CODE_DELETE_NOTE_LAST - MANAGER_HOME_CODE_DELETE_NOTE_FIRST) {

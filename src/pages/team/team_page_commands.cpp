@@ -62,10 +62,6 @@ enum TEAM_FILE_USAGE : int32_t {
     USAGE_IMPORT_FROM_SERVICE = 5,
 };
 constexpr int32_t UPLOAD_STEPS = 2;
-// What to do with an imported team file (the "handle_team_files_after_import"
-// setting).
-constexpr int32_t AFTER_IMPORT_DELETE = 1;
-constexpr int32_t AFTER_IMPORT_RENAME = 2;
 constexpr uint8_t FILTER_PITCHERS = 1;
 constexpr uint8_t FILTER_BATTERS = 14;
 
@@ -377,17 +373,12 @@ int32_t TEAM_PAGE::export_team_to_file()
 
 int32_t TEAM_PAGE::import_team_from_file()
 {
-    const int32_t result = import_team_file(team);
-    if (result != TEAM_FILE_IMPORTED) {
+    const int32_t result = import_team_file_and_settle(team, gs_handle_team_files_after_import);
+    if (result != TEAM_FILE_IMPORTED)
         show_box(HELP_IMPORT_TEAM_ERROR, "Error!",
                  "Could not import team. The error code is " + std::to_string(result));
-    } else {
-        if (gs_handle_team_files_after_import == AFTER_IMPORT_DELETE)
-            delete_team_file(team);
-        else if (gs_handle_team_files_after_import == AFTER_IMPORT_RENAME)
-            mark_team_file_imported(team);
+    else
         show_box(HELP_IMPORT_TEAM_SUCCESS, "Done!", "Team imported successfully!");
-    }
     request_refresh();
     return WM_RESULT_NONE;
 }

@@ -359,6 +359,9 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
                 box->fixed_size = 1;
                 box = static_cast<WM_CHECK_BOX*>(put_in_cell(table, grid_column, grid_row, box));
             }
+            // A row not offered here shows its box greyed, never clickable.
+            if (box && !cell.enabled)
+                box->set_enabled(false);
             made_object = box;
             break;
         }

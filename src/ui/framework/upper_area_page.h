@@ -259,6 +259,11 @@ public:
     int32_t bookmark_refreshes = 0;
     int32_t redraws = 0;
 
+    // The scheduled game on the game screen for the user (the park's night
+    // picture from 19:00); WM_RESULT_CROSSFADE, or 0 when there is no such
+    // game or it could not start. The manager's home plays through it too.
+    int32_t play_game(int32_t game_id);
+
 private:
     int32_t handle_bookmark_command(int32_t code, int32_t value);
     int32_t handle_dialog_command(int32_t code, int32_t value);
@@ -285,7 +290,6 @@ private:
     int32_t load_replay();
     void hide_areas_for_full_screen();
     void show_game_screen_area();
-    int32_t play_game(int32_t game_id);
     void open_almanac(int32_t index);
     void rehover_menu();
     void rebuild_menus();
