@@ -10,6 +10,7 @@
 #include "pages/inplay_dialogs/achievement_dialog.h"
 #include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/load_quickstart_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/league/league_standings_page.h"
@@ -69,6 +70,7 @@ void register_pages()
     register_player_contract_page();
     register_broadcast_dialog();
     register_sim_dialog();
+    register_quickstart_dialogs();
     register_ftp_info_dialog();
     register_gm_request_dialog();
 }

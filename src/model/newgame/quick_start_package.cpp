@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -98,6 +99,10 @@ std::vector<std::string> list_quick_start_packages(const FOLDER& games)
         if (ends_with_quick(entry.name) && std::strcmp(entry.name, ".") != 0 && std::strcmp(entry.name, "..") != 0)
             entries.emplace_back(entry.name);
     FOLDER_SEARCH::end(search);
+    // The listing's order differs between disks: by name, the list reads
+    // alike everywhere.
+    std::sort(entries.begin(), entries.end(),
+              [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
     return entries;
 }
 

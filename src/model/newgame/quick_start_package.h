@@ -28,8 +28,8 @@ constexpr int32_t LONGEST_QUICK_START_DESCRIPTION = 32000;
 // $MYCUSTDATA/quickstart_games, made when asked; false when it is not there.
 bool quick_start_games_folder(FOLDER* folder, bool create);
 
-// The entries of the folder whose names end in ".quick" (any case), in the
-// listing's order; empty when the folder cannot be listed.
+// The entries of the folder whose names end in ".quick" (any case), by
+// name without regard to case; empty when the folder cannot be listed.
 std::vector<std::string> list_quick_start_packages(const FOLDER& games);
 // The name shown for an entry: without its last six characters.
 std::string quick_start_package_caption(const std::string& entry);
