@@ -13,6 +13,7 @@
 #include "pages/inplay_dialogs/load_quickstart_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
 #include "pages/league_stats/league_stats_page.h"
@@ -40,6 +41,7 @@ void register_pages()
 {
     register_start_pages();
     register_setup_dialogs();
+    register_select_manager_dialog();
     register_new_game_pages();
     register_game_setup_page();
     register_league_configuration_page();
