@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
+#include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 
@@ -167,6 +168,73 @@ bool set_active_manager(DATABASE& database, HUMAN_MANAGER* manager)
     if (!manager)
         return false;
     database.active_human_manager = manager;
+    return true;
+}
+
+bool set_manager_gm_only(HUMAN_MANAGER& manager, bool on)
+{
+    if (on && manager.retired)
+        return false;
+    manager.gm_only = on ? 1 : 0;
+    for (const int32_t kind : {int32_t(AI_KIND_LINEUPS), int32_t(AI_KIND_MINOR_LINEUPS)}) {
+        manager.computer_control[kind] = manager.gm_only;
+        manager.vacation_computer_control[kind] = manager.gm_only;
+    }
+    return true;
+}
+
+bool set_manager_cannot_be_fired(HUMAN_MANAGER& manager, bool on)
+{
+    if (on && manager.retired)
+        return false;
+    manager.cannot_be_fired = on ? 1 : 0;
+    return true;
+}
+
+bool set_manager_commissioner(HUMAN_MANAGER& manager, bool on)
+{
+    if (on && manager.retired)
+        return false;
+    manager.set_commissioner_mode(on);
+    return true;
+}
+
+void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager)
+{
+    TEAM* team = manager.team_id > 0 ? database.get_team(manager.team_id) : nullptr;
+    manager.make_free_agent();
+    if (!team || team->human_id != manager.id)
+        return;
+    team->human_team = 0;
+    team->human_id = 0;
+    team->clear_scouting_reports();
+    team->fire_general_manager();
+}
+
+bool delete_human_manager(DATABASE& database, HUMAN_MANAGER& manager)
+{
+    if (&manager == database.active_human_manager)
+        return false;
+    leave_manager_team(database, manager);
+    manager.deleted = 1;
+    manager.release_picture();
+    return true;
+}
+
+bool toggle_manager_retirement(DATABASE& database, HUMAN_MANAGER& manager)
+{
+    if (&manager == database.active_human_manager)
+        return false;
+    if (manager.retired) {
+        manager.retired = 0;
+        return true;
+    }
+    leave_manager_team(database, manager);
+    manager.retired = 1;
+    if (manager.is_commissioner())
+        manager.set_commissioner_mode(false);
+    set_manager_gm_only(manager, false);
+    manager.cannot_be_fired = 0;
     return true;
 }
 

@@ -87,6 +87,25 @@ bool set_active_manager(DATABASE& database, HUMAN_MANAGER* manager);
 // The coach is deleted and his picture let go.
 void delete_coach(COACH& coach);
 
+// The managers dialog's changes of a manager. A retired manager plays no
+// commissioner, acts as no general manager only and may be fired: those
+// are refused (false, nothing changed) while he is retired.
+// Acting as general manager only leaves his team's lineups, depth charts
+// and pitching staff, at every level and while he is on vacation, to the
+// computer.
+bool set_manager_gm_only(HUMAN_MANAGER& manager, bool on);
+bool set_manager_cannot_be_fired(HUMAN_MANAGER& manager, bool on);
+bool set_manager_commissioner(HUMAN_MANAGER& manager, bool on);
+// He leaves his club (when he runs one): a free agent, and the club back
+// with the computer, without his scouting reports and general manager.
+void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager);
+// Deleted (his pictures let go) or retired after leaving his club; a
+// retired commissioner loses his rights and the two flags above, and
+// un-retiring gives none of them back. The manager the user plays is
+// neither deleted nor retired here (false, nothing changed).
+bool delete_human_manager(DATABASE& database, HUMAN_MANAGER& manager);
+bool toggle_manager_retirement(DATABASE& database, HUMAN_MANAGER& manager);
+
 // Applying for a job (the available jobs and the answers to job offers).
 enum MANAGER_JOB_RESULT : int32_t {
     JOB_TAKEN = 0,

@@ -334,3 +334,85 @@ TEST_F(ManagerActions, ATakenJobHandsTheOldClubBackAndMovesTheManager)
     current_team_id = saved_team;
     current_league_id = saved_league;
 }
+
+namespace {
+
+// The managers dialog's changes: a retired manager takes none of the three
+// flags, acting as general manager only hands the four lineup settings to
+// the computer, and deleting or retiring frees his club but never touches
+// the manager the user plays.
+TEST_F(ManagerActions, ARetiredManagerTakesNoneOfTheDialogsFlags)
+{
+    using SETTER = bool (*)(HUMAN_MANAGER&, bool);
+    const struct {
+        SETTER set;
+        const char* name;
+    } setters[] = {
+        {&set_manager_gm_only, "gm only"},
+        {&set_manager_cannot_be_fired, "cannot be fired"},
+        {&set_manager_commissioner, "commissioner"},
+    };
+    for (const auto& setter : setters) {
+        SCOPED_TRACE(setter.name);
+        HUMAN_MANAGER* active = add_manager(0, 0);
+        active->retired = 1;
+        EXPECT_FALSE(setter.set(*active, true));
+        EXPECT_EQ(active->gm_only, 0);
+        EXPECT_EQ(active->cannot_be_fired, 0);
+        EXPECT_FALSE(active->is_commissioner());
+        EXPECT_TRUE(setter.set(*active, false)) << "switching off is always allowed";
+        active->retired = 0;
+        EXPECT_TRUE(setter.set(*active, true));
+    }
+    HUMAN_MANAGER* gm = add_manager(0, 0);
+    ASSERT_TRUE(set_manager_gm_only(*gm, true));
+    for (const int32_t kind : {1, 5}) {
+        EXPECT_EQ(gm->computer_control[kind], 1) << kind;
+        EXPECT_EQ(gm->vacation_computer_control[kind], 1) << kind;
+    }
+    EXPECT_EQ(gm->computer_control[0], 0) << "roster moves stay his";
+    ASSERT_TRUE(set_manager_gm_only(*gm, false));
+    EXPECT_EQ(gm->computer_control[1] + gm->computer_control[5] + gm->vacation_computer_control[1] +
+                  gm->vacation_computer_control[5],
+              0);
+}
+
+TEST_F(ManagerActions, RetiringACommissionerFreesHisClubAndTakesHisRightsForGood)
+{
+    add_league(1);
+    TEAM* team = add_team();
+    HUMAN_MANAGER* playing = add_manager(0, 0);
+    database->active_human_manager = playing;
+    HUMAN_MANAGER* chief = add_manager(0, 0);
+    chief->team_id = team->team_id;
+    team->human_team = 1;
+    team->human_id = chief->id;
+    ASSERT_TRUE(set_manager_commissioner(*chief, true));
+    ASSERT_TRUE(set_manager_gm_only(*chief, true));
+    ASSERT_TRUE(set_manager_cannot_be_fired(*chief, true));
+
+    ASSERT_TRUE(toggle_manager_retirement(*database, *chief));
+    EXPECT_TRUE(chief->retired);
+    EXPECT_FALSE(chief->is_commissioner());
+    EXPECT_EQ(chief->gm_only, 0);
+    EXPECT_EQ(chief->cannot_be_fired, 0);
+    EXPECT_EQ(chief->team_id, 0);
+    EXPECT_EQ(team->human_id, 0);
+    EXPECT_EQ(team->human_team, 0);
+
+    ASSERT_TRUE(toggle_manager_retirement(*database, *chief));
+    EXPECT_FALSE(chief->retired);
+    EXPECT_FALSE(chief->is_commissioner()) << "un-retiring gives nothing back";
+    EXPECT_EQ(chief->gm_only, 0);
+    EXPECT_EQ(chief->team_id, 0);
+
+    ASSERT_TRUE(delete_human_manager(*database, *chief));
+    EXPECT_TRUE(chief->deleted);
+    // The manager the user plays stays as he is.
+    EXPECT_FALSE(delete_human_manager(*database, *playing));
+    EXPECT_FALSE(toggle_manager_retirement(*database, *playing));
+    EXPECT_FALSE(playing->deleted);
+    EXPECT_FALSE(playing->retired);
+}
+
+}  // namespace
