@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -196,6 +197,37 @@ bool set_manager_commissioner(HUMAN_MANAGER& manager, bool on)
     if (on && manager.retired)
         return false;
     manager.set_commissioner_mode(on);
+    return true;
+}
+
+bool set_manager_nation(const DATABASE& database, HUMAN_MANAGER& manager, int32_t nation_id)
+{
+    if (!database.world || !database.world->get_nation(nation_id))
+        return false;
+    manager.nation_id = nation_id;
+    return true;
+}
+
+bool set_manager_birth_date(const DATABASE& database, HUMAN_MANAGER& manager, const CALENDAR_DATE& born)
+{
+    if (!database.world || !born.is_set())
+        return false;
+    const CALENDAR_DATE& today = database.world->current_date;
+    if (today.is_set() && born.days_since(today) > 0)
+        return false;
+    manager.date_of_birth = born;
+    manager.age = int16_t(born.years_between(today));
+    return true;
+}
+
+bool set_manager_email(HUMAN_MANAGER& manager, const char* address)
+{
+    if (!address || std::strlen(address) > size_t(LONGEST_MANAGER_EMAIL))
+        return false;
+    for (const char* c = address; *c; ++c)
+        if (static_cast<unsigned char>(*c) <= ' ' || *c == 0x7F)
+            return false;
+    manager.email_address.set(address);
     return true;
 }
 

@@ -96,6 +96,15 @@ void delete_coach(COACH& coach);
 bool set_manager_gm_only(HUMAN_MANAGER& manager, bool on);
 bool set_manager_cannot_be_fired(HUMAN_MANAGER& manager, bool on);
 bool set_manager_commissioner(HUMAN_MANAGER& manager, bool on);
+// His nation: one of the game's world (false for another id).
+bool set_manager_nation(const DATABASE& database, HUMAN_MANAGER& manager, int32_t nation_id);
+// His date of birth, and his age from it on the world's date; an unset date
+// or one after that day is refused.
+bool set_manager_birth_date(const DATABASE& database, HUMAN_MANAGER& manager, const CALENDAR_DATE& born);
+// His e-mail address for the league's mails: at most 100 characters, none
+// a blank or control character (it goes into a mail address whole).
+constexpr int32_t LONGEST_MANAGER_EMAIL = 100;
+bool set_manager_email(HUMAN_MANAGER& manager, const char* address);
 // He leaves his club (when he runs one): a free agent, and the club back
 // with the computer, without his scouting reports and general manager.
 void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager);

@@ -13,6 +13,7 @@
 #include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "model/team/team_test_world.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 
 namespace {
@@ -413,6 +414,68 @@ TEST_F(ManagerActions, RetiringACommissionerFreesHisClubAndTakesHisRightsForGood
     EXPECT_FALSE(toggle_manager_retirement(*database, *playing));
     EXPECT_FALSE(playing->deleted);
     EXPECT_FALSE(playing->retired);
+}
+
+}  // namespace
+
+namespace {
+
+// What the managers dialog's form types for a manager is checked before it
+// is his: a nation of the world, a birth date not after today (his age
+// follows it), a mail address without blanks or line breaks.
+TEST_F(ManagerActions, TheFormsPersonalDetailsAreCheckedBeforeTheyAreHis)
+{
+    auto* nation = new NATION();
+    nation->id = 206;
+    ASSERT_TRUE(database->world->add_nation(nation));
+    database->world->current_date.set_date(4, 2015, 10);
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+
+    EXPECT_TRUE(set_manager_nation(*database, *manager, 206));
+    EXPECT_FALSE(set_manager_nation(*database, *manager, 999)) << "no such nation";
+    EXPECT_EQ(manager->nation_id, 206);
+
+    const struct {
+        int month, year, day;
+        bool taken;
+        int16_t age;
+    } births[] = {
+        {3, 1977, 15, true, 38},
+        {4, 1977, 11, true, 37},  // his birthday is tomorrow
+        {4, 2015, 10, true, 0},
+        {4, 2015, 11, false, 0},  // not born yet
+        {0, 0, 0, false, 0},      // no date
+    };
+    for (const auto& b : births) {
+        SCOPED_TRACE(b.year * 10000 + b.month * 100 + b.day);
+        CALENDAR_DATE born;
+        if (b.year)
+            born.set_date(b.month, b.year, b.day);
+        manager->age = -1;
+        EXPECT_EQ(set_manager_birth_date(*database, *manager, born), b.taken);
+        if (b.taken)
+            EXPECT_EQ(manager->age, b.age);
+        else
+            EXPECT_EQ(manager->age, -1) << "nothing changed";
+    }
+
+    const struct {
+        std::string address;
+        bool taken;
+    } mails[] = {
+        {"jim@example.com", true},
+        {"", true},
+        {"jim@example.com\r\nBcc: x@example.com", false},
+        {"jim smith@example.com", false},
+        {std::string(100, 'a'), true},
+        {std::string(101, 'a'), false},
+    };
+    for (const auto& m : mails) {
+        SCOPED_TRACE(m.address);
+        manager->email_address.set("kept@example.com");
+        EXPECT_EQ(set_manager_email(*manager, m.address.c_str()), m.taken);
+        EXPECT_STREQ(manager->email_address.c_str(), m.taken ? m.address.c_str() : "kept@example.com");
+    }
 }
 
 }  // namespace
