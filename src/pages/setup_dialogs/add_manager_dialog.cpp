@@ -12,6 +12,7 @@
 #include "model/staff/manager_actions.h"
 #include "model/staff/new_human_manager.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "online/quick_start_block.h"
 #include "platform/file_helpers.h"
@@ -22,6 +23,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/quick_start_email.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
 #include "ui/framework/message_box.h"
@@ -250,6 +252,49 @@ bool ADD_MANAGER_DIALOG::setup()
     return form_grid != nullptr && list_grid != nullptr;
 }
 
+// The nations by demonym; the world's own list keeps its order.
+WM_LIST_BOX* ADD_MANAGER_DIALOG::build_nation_list(int16_t list_width)
+{
+    auto* list = new (std::nothrow)
+        WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(list_width - 1), 19,
+                    [](WM_LIST_BOX* box, void* dialog, int32_t code) { return handle_callback(box, dialog, code); },
+                    this, ADD_MANAGER_CODE_NATION, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+    if (list && !list->popup) {
+        delete list;
+        return nullptr;
+    }
+    const WORLD* world = database ? database->world : nullptr;
+    if (!list || !world)
+        return list;
+    std::vector<const NATION*> nations;
+    for (int32_t i = 0; i < world->nations.count; ++i)
+        if (const auto* nation = static_cast<const NATION*>(world->nations.get(i)); nation && !nation->demonym.is_empty())
+            nations.push_back(nation);
+    std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
+        return std::strcmp(a->demonym.c_str(), b->demonym.c_str()) < 0;
+    });
+    for (const NATION* nation : nations)
+        list->add_item(nation->demonym.c_str(), false, nation->id);
+    list->select_by_value(manager ? manager->nation_id : 0, true);
+    return list;
+}
+
+// The years from 90 before the world's start to the later of its start and
+// today's year.
+DATE_SELECTOR* ADD_MANAGER_DIALOG::build_birth_date(int16_t selector_width)
+{
+    const WORLD* world = database ? database->world : nullptr;
+    if (!world || !manager)
+        return nullptr;
+    const int32_t start = world->settings.starting_year;
+    const int32_t last = std::max<int32_t>(start, world->current_date.year);
+    auto* selector = new (std::nothrow)
+        DATE_SELECTOR(&handle_callback, this, ADD_MANAGER_CODE_BIRTH_DATE, clamp16(selector_width - 1), 16,
+                      manager->date_of_birth, clamp16(start - 90), clamp16(last), "DIALOG");
+    return selector;
+}
+
 void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
 {
     team_list = new (std::nothrow)
@@ -328,6 +373,11 @@ void ADD_MANAGER_DIALOG::create_manager_form()
         rows.span("Personal Info");
         rows.field("First Name", edit(first_name_text.c_str(), NAME_LENGTH, ADD_MANAGER_CODE_FIRST_NAME, false));
         rows.field("Last Name", edit(last_name_text.c_str(), NAME_LENGTH, ADD_MANAGER_CODE_LAST_NAME, false));
+        rows.field("Nationality", build_nation_list(rows.control_width()));
+        rows.field("Date of Birth", build_birth_date(rows.control_width()));
+        if (database && database->world && database->world->settings.online_league_mode)
+            rows.field("E-mail Address",
+                       edit(manager->email_address.c_str(), LONGEST_MANAGER_EMAIL, ADD_MANAGER_CODE_EMAIL, false));
         rows.blank();
         rows.span("Team & Play Mode");
         // Commissioner rights and the team are given by a commissioner, or
@@ -801,6 +851,21 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
     }
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(sender);
     switch (code) {
+    case ADD_MANAGER_CODE_NATION:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(sender); list && manager &&
+                                                             set_manager_nation(*database, *manager, list->selected_value))
+            local_user.nation_id = manager->nation_id;
+        return 0;
+    case ADD_MANAGER_CODE_BIRTH_DATE:
+        if (auto* selector = dynamic_cast<DATE_SELECTOR*>(sender);
+            selector && manager && set_manager_birth_date(*database, *manager, selector->date))
+            local_user.birth_date = manager->date_of_birth;
+        return 0;
+    case ADD_MANAGER_CODE_EMAIL:
+        // A refused address (a blank or a line break in it) is not his.
+        if (edit && manager)
+            set_manager_email(*manager, edit->get_text());
+        return 0;
     case ADD_MANAGER_CODE_COMMISSIONER:
     case ADD_MANAGER_CODE_GM_ONLY:
     case ADD_MANAGER_CODE_CANNOT_BE_FIRED:

@@ -41,6 +41,7 @@ enum ADD_MANAGER_CODE : int32_t {
     ADD_MANAGER_CODE_DELETE = 16,
     ADD_MANAGER_CODE_DELETE_YES = 17,
     ADD_MANAGER_CODE_CANNOT_BE_FIRED = 18,
+    ADD_MANAGER_CODE_EMAIL = 19,
     ADD_MANAGER_CODE_GM_ONLY = 21,
     ADD_MANAGER_CODE_QUICK_START_EMAIL = 22,
     ADD_MANAGER_CODE_RETIRE_YES = 25,
@@ -48,7 +49,9 @@ enum ADD_MANAGER_CODE : int32_t {
     ADD_MANAGER_CODE_RETIRE = 27,
     ADD_MANAGER_CODE_RETIRE_PASSWORD_OK = 28,
     ADD_MANAGER_CODE_ADD_PASSWORD_CANCEL = -14,
+    ADD_MANAGER_CODE_NATION = 40000,
     ADD_MANAGER_CODE_TEAM = 40001,
+    ADD_MANAGER_CODE_BIRTH_DATE = 40002,
     // 5000000 + the person id: that manager is selected. (20000 + the id
     // left every manager above id 999 out of reach.)
     ADD_MANAGER_CODE_SELECT = 5000000,
@@ -142,6 +145,8 @@ private:
     void show_box(const char* title, const char* text, int32_t help, int32_t yes_code, int32_t no_code);
     class ENTER_TEXT_DIALOG* password_entry = nullptr;
     void build_team_list(int16_t width);
+    WM_LIST_BOX* build_nation_list(int16_t width);
+    class DATE_SELECTOR* build_birth_date(int16_t width);
     // The bottom OK: the answers are filled before the opener hears of it.
     static int32_t confirm_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
     WM_EVENT_CALLBACK opener_callback = nullptr;

@@ -16,9 +16,11 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/file_helpers.h"
 #include "platform/local_user.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
@@ -67,6 +69,13 @@ protected:
         league->add_sub_league();
         league->add_division(0);
         creation->world->leagues.add(league);
+        for (const auto& [id, demonym] : {std::pair<int32_t, const char*>{206, "American"}, {40, "Canadian"}}) {
+            auto* nation = new NATION();
+            nation->id = id;
+            nation->demonym.set(demonym);
+            creation->world->add_nation(nation);
+        }
+        creation->world->current_date.set_date(4, 2013, 1);
         auto* division = static_cast<DIVISION*>(league->get_sub_league(0)->divisions.get(0));
         for (const char* city : {"Brindle", "Ashford", "Corran"}) {
             TEAM* team = new TEAM(city, city, "Owls");
@@ -616,6 +625,41 @@ TEST_F(GuardedManagersDialog, AManagerOfAHighIdIsSelectedFromTheList)
     creation->human_managers.delete_callback = keep;
     delete gone;
     delete late;
+}
+
+}  // namespace
+
+namespace {
+
+// The personal rows: the nations by demonym, the birth years from 90 before
+// the world's start to the game's year once it has moved past the start,
+// each choice his and remembered for the next manager.
+TEST_F(AddManagerDialog, NationAndBirthDateAreHisAndRememberedForTheNext)
+{
+    creation->world->settings.starting_year = 2013;
+    creation->world->current_date.set_date(5, 2016, 2);
+    open(true);
+    auto* nations = dynamic_cast<WM_LIST_BOX*>(control("Nationality"));
+    ASSERT_NE(nations, nullptr);
+    std::vector<std::string> offered;
+    for (int32_t i = 0; i < nations->popup->item_count; ++i)
+        offered.push_back(nations->popup->get_item(i)->get_text());
+    EXPECT_EQ(offered, (std::vector<std::string>{"American", "Canadian"}));
+    auto* born = dynamic_cast<DATE_SELECTOR*>(control("Date of Birth"));
+    ASSERT_NE(born, nullptr);
+    EXPECT_EQ(born->first_year, 2013 - 90);
+    EXPECT_EQ(born->last_year, 2016) << "the game has moved past its start year";
+
+    choose_list_item(nations, "Canadian");
+    EXPECT_EQ(dialog->manager->nation_id, 40);
+    EXPECT_EQ(local_user.nation_id, 40);
+    CALENDAR_DATE date;
+    date.set_date(7, 1980, 4);
+    born->set_date(date);
+    ADD_MANAGER_DIALOG::handle_callback(born, dialog, ADD_MANAGER_CODE_BIRTH_DATE);
+    EXPECT_EQ(dialog->manager->date_of_birth.year, 1980);
+    EXPECT_EQ(dialog->manager->age, 35);
+    EXPECT_EQ(local_user.birth_date.year, 1980);
 }
 
 }  // namespace
