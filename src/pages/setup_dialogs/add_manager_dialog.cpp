@@ -380,11 +380,7 @@ void ADD_MANAGER_DIALOG::create_manager_form()
                        edit(manager->email_address.c_str(), LONGEST_MANAGER_EMAIL, ADD_MANAGER_CODE_EMAIL, false));
         rows.blank();
         rows.span("Team & Play Mode");
-        // Commissioner rights and the team are given by a commissioner, or
-        // chosen by a manager still being made.
-        const HUMAN_MANAGER* active = database ? database->active_human_manager : nullptr;
-        const bool may_give = manager->new_manager ||
-                              (!on_game_being_created() && active && active->has_commissioner_rights());
+        const bool may_give = may_give_rights();
         auto check = [&](const char* caption, int32_t code, bool checked, bool enabled) {
             auto* box = new (std::nothrow)
                 WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, caption, &handle_callback, this, code);
@@ -556,9 +552,20 @@ void ADD_MANAGER_DIALOG::send_quick_start_email()
         open_url_in_browser(mail.c_str());
 }
 
+// Commissioner rights and a team are given by a commissioner, or chosen by
+// a manager still being made.
+bool ADD_MANAGER_DIALOG::may_give_rights() const
+{
+    if (!manager || !database)
+        return false;
+    const HUMAN_MANAGER* active = database->active_human_manager;
+    return manager->new_manager || (!on_game_being_created() && active && active->has_commissioner_rights());
+}
+
 void ADD_MANAGER_DIALOG::choose_team(int32_t team_id)
 {
-    if (!manager || choose_manager_team(database, *manager, team_id) != NEW_MANAGER_DONE)
+    // Re-checked here, not only by the menu's state.
+    if (!manager || !may_give_rights() || choose_manager_team(database, *manager, team_id) != NEW_MANAGER_DONE)
         return;
     if (manager->team_id > 0)
         changed = 1;
@@ -799,15 +806,10 @@ void ADD_MANAGER_DIALOG::set_flag(int32_t code, WM_CHECK_BOX* box)
     const bool on = box->is_checked();
     bool taken = false;
     switch (code) {
-    case ADD_MANAGER_CODE_COMMISSIONER: {
-        // The rights are re-checked here: the box may have been enabled
-        // when another manager was the active one.
-        const HUMAN_MANAGER* active = database->active_human_manager;
-        const bool may_give = manager->new_manager ||
-                              (!on_game_being_created() && active && active->has_commissioner_rights());
-        taken = may_give && set_manager_commissioner(*manager, on);
+    case ADD_MANAGER_CODE_COMMISSIONER:
+        // The rights are re-checked here, not only by the box's state.
+        taken = may_give_rights() && set_manager_commissioner(*manager, on);
         break;
-    }
     case ADD_MANAGER_CODE_GM_ONLY: taken = set_manager_gm_only(*manager, on); break;
     case ADD_MANAGER_CODE_CANNOT_BE_FIRED: taken = set_manager_cannot_be_fired(*manager, on); break;
     default: break;

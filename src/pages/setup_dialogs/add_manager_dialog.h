@@ -140,6 +140,7 @@ private:
     void delete_selected();
     void toggle_selected_retirement();
     bool may_remove_selected() const;
+    bool may_give_rights() const;
     void update_action_buttons();
     void set_flag(int32_t code, class WM_CHECK_BOX* box);
     void show_box(const char* title, const char* text, int32_t help, int32_t yes_code, int32_t no_code);

@@ -663,3 +663,26 @@ TEST_F(AddManagerDialog, NationAndBirthDateAreHisAndRememberedForTheNext)
 }
 
 }  // namespace
+
+namespace {
+
+// Dana plays and is no commissioner: she gives no one commissioner rights
+// or a club, whatever the boxes and the menu would send.
+TEST_F(GuardedManagersDialog, OnlyACommissionerGivesRightsAndClubsToAnotherManager)
+{
+    ada->retired = 0;
+    open_from_bar();
+    select(ada);
+    WM_CHECK_BOX box(nullptr, 0, 0, "", nullptr, nullptr, ADD_MANAGER_CODE_COMMISSIONER);
+    box.set_checked(true);
+    ADD_MANAGER_DIALOG::handle_callback(&box, dialog, ADD_MANAGER_CODE_COMMISSIONER);
+    EXPECT_FALSE(box.is_checked());
+    EXPECT_FALSE(ada->is_commissioner());
+    auto* teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    teams->select_by_value(creation->get_team(2)->team_id, true);
+    ADD_MANAGER_DIALOG::handle_callback(teams, dialog, ADD_MANAGER_CODE_TEAM);
+    EXPECT_EQ(ada->team_id, 0);
+}
+
+}  // namespace
