@@ -4,13 +4,14 @@
 #include "pages/admin/database_info_page.h"
 #include "pages/admin/draft_page.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_questions.h"
 #include "pages/game/replay_page.h"
 #include "pages/game_setup/game_setup_page.h"
-#include "pages/game/game_questions.h"
-#include "pages/inplay_dialogs/coach_contract_dialog.h"
 #include "pages/inplay_dialogs/achievement_dialog.h"
 #include "pages/inplay_dialogs/backup_dialog.h"
+#include "pages/inplay_dialogs/coach_contract_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/load_quickstart_dialog.h"
 #include "pages/inplay_dialogs/preferences_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
@@ -37,6 +38,7 @@
 #include "pages/setup_dialogs/expansion_dialog.h"
 #include "pages/setup_dialogs/league_color_dialog.h"
 #include "pages/setup_dialogs/playoff_dialog.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "pages/setup_dialogs/team_color_dialog.h"
 #include "pages/start/entry_page.h"
 #include "pages/team/team_page.h"
@@ -50,6 +52,7 @@ void register_pages()
     register_playoff_dialog();
     register_association_playoff_dialog();
     register_expansion_dialog();
+    register_select_manager_dialog();
     register_new_game_pages();
     register_game_setup_page();
     register_league_configuration_page();
@@ -85,6 +88,7 @@ void register_pages()
     register_team_color_dialog();
     register_league_color_dialog();
     register_sim_dialog();
+    register_quickstart_dialogs();
     register_ftp_info_dialog();
     register_gm_request_dialog();
 }

@@ -543,11 +543,11 @@ void step_first_start()
                 // Its lines and its tick: an empty box tells a new user nothing.
                 int32_t lines = 0;
                 for (const std::string& text : program_road::texts_of(popup))
-                    lines += text != box.answer && text != "Don't show this dialog again";
+                    lines += text != box.answer && text != "Show this dialog upon start";
                 if (lines < 6)
                     fail("the GETTING STARTED box shows " + std::to_string(lines) + " lines, not six");
-                if (!find_button("Don't show this dialog again", false, popup))
-                    fail("the GETTING STARTED box has no \"Don't show this dialog again\" tick");
+                if (!find_button("Show this dialog upon start", false, popup))
+                    fail("the GETTING STARTED box has no \"Show this dialog upon start\" tick");
             }
             WM_BUTTON* answer = find_button(box.answer, false, popup);
             if (!answer) {

@@ -3,6 +3,7 @@
 
 #include "model/newgame/new_game.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -638,10 +639,15 @@ void create_new_game()
 
 bool new_game_name_is_safe(const char* name)
 {
+    return game_folder_name_is_safe(name, LONGEST_NEW_GAME_NAME);
+}
+
+bool game_folder_name_is_safe(const char* name, int32_t longest)
+{
     if (!name || !name[0] || name[0] == '.')
         return false;
     const size_t length = std::strlen(name);
-    if (length > size_t(LONGEST_NEW_GAME_NAME) || std::strstr(name, ".."))
+    if (length > size_t(std::max(longest, 0)) || std::strstr(name, ".."))
         return false;
     for (size_t i = 0; i < length; ++i) {
         const auto c = static_cast<unsigned char>(name[i]);

@@ -126,3 +126,6 @@ void set_up_new_game_manager(DATABASE* database, HUMAN_MANAGER* manager, int32_t
 // names always lies inside the folder it is made in.
 constexpr int32_t LONGEST_NEW_GAME_NAME = 28;
 bool new_game_name_is_safe(const char* name);
+// The same rule for names of another longest length (a quick-start game's,
+// a quick-start package's).
+bool game_folder_name_is_safe(const char* name, int32_t longest);

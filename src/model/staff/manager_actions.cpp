@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
+#include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 
@@ -234,6 +236,104 @@ COMMISSIONER_MODE_RESULT change_commissioner_mode(DATABASE& database, HUMAN_MANA
     if (&database == current_database)
         load_accounts_data();
     return COMMISSIONER_MODE_SET;
+}
+
+bool set_manager_gm_only(HUMAN_MANAGER& manager, bool on)
+{
+    if (on && manager.retired)
+        return false;
+    manager.gm_only = on ? 1 : 0;
+    for (const int32_t kind : {int32_t(AI_KIND_LINEUPS), int32_t(AI_KIND_MINOR_LINEUPS)}) {
+        manager.computer_control[kind] = manager.gm_only;
+        manager.vacation_computer_control[kind] = manager.gm_only;
+    }
+    return true;
+}
+
+bool set_manager_cannot_be_fired(HUMAN_MANAGER& manager, bool on)
+{
+    if (on && manager.retired)
+        return false;
+    manager.cannot_be_fired = on ? 1 : 0;
+    return true;
+}
+
+bool set_manager_commissioner(HUMAN_MANAGER& manager, bool on)
+{
+    if (on && manager.retired)
+        return false;
+    manager.set_commissioner_mode(on);
+    return true;
+}
+
+bool set_manager_nation(const DATABASE& database, HUMAN_MANAGER& manager, int32_t nation_id)
+{
+    if (!database.world || !database.world->get_nation(nation_id))
+        return false;
+    manager.nation_id = nation_id;
+    return true;
+}
+
+bool set_manager_birth_date(const DATABASE& database, HUMAN_MANAGER& manager, const CALENDAR_DATE& born)
+{
+    if (!database.world || !born.is_set())
+        return false;
+    const CALENDAR_DATE& today = database.world->current_date;
+    if (today.is_set() && born.days_since(today) > 0)
+        return false;
+    manager.date_of_birth = born;
+    manager.age = int16_t(born.years_between(today));
+    return true;
+}
+
+bool set_manager_email(HUMAN_MANAGER& manager, const char* address)
+{
+    if (!address || std::strlen(address) > size_t(LONGEST_MANAGER_EMAIL))
+        return false;
+    for (const char* c = address; *c; ++c)
+        if (static_cast<unsigned char>(*c) <= ' ' || *c == 0x7F)
+            return false;
+    manager.email_address.set(address);
+    return true;
+}
+
+void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager)
+{
+    TEAM* team = manager.team_id > 0 ? database.get_team(manager.team_id) : nullptr;
+    manager.make_free_agent();
+    if (!team || team->human_id != manager.id)
+        return;
+    team->human_team = 0;
+    team->human_id = 0;
+    team->clear_scouting_reports();
+    team->fire_general_manager();
+}
+
+bool delete_human_manager(DATABASE& database, HUMAN_MANAGER& manager)
+{
+    if (&manager == database.active_human_manager)
+        return false;
+    leave_manager_team(database, manager);
+    manager.deleted = 1;
+    manager.release_picture();
+    return true;
+}
+
+bool toggle_manager_retirement(DATABASE& database, HUMAN_MANAGER& manager)
+{
+    if (&manager == database.active_human_manager)
+        return false;
+    if (manager.retired) {
+        manager.retired = 0;
+        return true;
+    }
+    leave_manager_team(database, manager);
+    manager.retired = 1;
+    if (manager.is_commissioner())
+        manager.set_commissioner_mode(false);
+    set_manager_gm_only(manager, false);
+    manager.cannot_be_fired = 0;
+    return true;
 }
 
 void delete_coach(COACH& coach)

@@ -117,6 +117,34 @@ COMMISSIONER_MODE_RESULT change_commissioner_mode(DATABASE& database, HUMAN_MANA
 // The coach is deleted and his picture let go.
 void delete_coach(COACH& coach);
 
+// The managers dialog's changes of a manager. A retired manager plays no
+// commissioner, acts as no general manager only and may be fired: those
+// are refused (false, nothing changed) while he is retired.
+// Acting as general manager only leaves his team's lineups, depth charts
+// and pitching staff, at every level and while he is on vacation, to the
+// computer.
+bool set_manager_gm_only(HUMAN_MANAGER& manager, bool on);
+bool set_manager_cannot_be_fired(HUMAN_MANAGER& manager, bool on);
+bool set_manager_commissioner(HUMAN_MANAGER& manager, bool on);
+// His nation: one of the game's world (false for another id).
+bool set_manager_nation(const DATABASE& database, HUMAN_MANAGER& manager, int32_t nation_id);
+// His date of birth, and his age from it on the world's date; an unset date
+// or one after that day is refused.
+bool set_manager_birth_date(const DATABASE& database, HUMAN_MANAGER& manager, const CALENDAR_DATE& born);
+// His e-mail address for the league's mails: at most 100 characters, none
+// a blank or control character (it goes into a mail address whole).
+constexpr int32_t LONGEST_MANAGER_EMAIL = 100;
+bool set_manager_email(HUMAN_MANAGER& manager, const char* address);
+// He leaves his club (when he runs one): a free agent, and the club back
+// with the computer, without his scouting reports and general manager.
+void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager);
+// Deleted (his pictures let go) or retired after leaving his club; a
+// retired commissioner loses his rights and the two flags above, and
+// un-retiring gives none of them back. The manager the user plays is
+// neither deleted nor retired here (false, nothing changed).
+bool delete_human_manager(DATABASE& database, HUMAN_MANAGER& manager);
+bool toggle_manager_retirement(DATABASE& database, HUMAN_MANAGER& manager);
+
 // Applying for a job (the available jobs and the answers to job offers).
 enum MANAGER_JOB_RESULT : int32_t {
     JOB_TAKEN = 0,

@@ -13,6 +13,7 @@
 #include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "model/team/team_test_world.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 
 namespace {
@@ -427,3 +428,146 @@ TEST_F(ManagerActions, CommissionerRightsAreDroppedOnlyWhereAnotherKeepsTheLeagu
     EXPECT_TRUE(newcomer->has_commissioner_rights());
     database->world->settings.online_league_mode = 0;
 }
+namespace {
+
+// The managers dialog's changes: a retired manager takes none of the three
+// flags, acting as general manager only hands the four lineup settings to
+// the computer, and deleting or retiring frees his club but never touches
+// the manager the user plays.
+TEST_F(ManagerActions, ARetiredManagerTakesNoneOfTheDialogsFlags)
+{
+    using SETTER = bool (*)(HUMAN_MANAGER&, bool);
+    const struct {
+        SETTER set;
+        const char* name;
+    } setters[] = {
+        {&set_manager_gm_only, "gm only"},
+        {&set_manager_cannot_be_fired, "cannot be fired"},
+        {&set_manager_commissioner, "commissioner"},
+    };
+    for (const auto& setter : setters) {
+        SCOPED_TRACE(setter.name);
+        HUMAN_MANAGER* active = add_manager(0, 0);
+        active->retired = 1;
+        EXPECT_FALSE(setter.set(*active, true));
+        EXPECT_EQ(active->gm_only, 0);
+        EXPECT_EQ(active->cannot_be_fired, 0);
+        EXPECT_FALSE(active->is_commissioner());
+        EXPECT_TRUE(setter.set(*active, false)) << "switching off is always allowed";
+        active->retired = 0;
+        EXPECT_TRUE(setter.set(*active, true));
+    }
+    HUMAN_MANAGER* gm = add_manager(0, 0);
+    ASSERT_TRUE(set_manager_gm_only(*gm, true));
+    for (const int32_t kind : {1, 5}) {
+        EXPECT_EQ(gm->computer_control[kind], 1) << kind;
+        EXPECT_EQ(gm->vacation_computer_control[kind], 1) << kind;
+    }
+    EXPECT_EQ(gm->computer_control[0], 0) << "roster moves stay his";
+    ASSERT_TRUE(set_manager_gm_only(*gm, false));
+    EXPECT_EQ(gm->computer_control[1] + gm->computer_control[5] + gm->vacation_computer_control[1] +
+                  gm->vacation_computer_control[5],
+              0);
+}
+
+TEST_F(ManagerActions, RetiringACommissionerFreesHisClubAndTakesHisRightsForGood)
+{
+    add_league(1);
+    TEAM* team = add_team();
+    HUMAN_MANAGER* playing = add_manager(0, 0);
+    database->active_human_manager = playing;
+    HUMAN_MANAGER* chief = add_manager(0, 0);
+    chief->team_id = team->team_id;
+    team->human_team = 1;
+    team->human_id = chief->id;
+    ASSERT_TRUE(set_manager_commissioner(*chief, true));
+    ASSERT_TRUE(set_manager_gm_only(*chief, true));
+    ASSERT_TRUE(set_manager_cannot_be_fired(*chief, true));
+
+    ASSERT_TRUE(toggle_manager_retirement(*database, *chief));
+    EXPECT_TRUE(chief->retired);
+    EXPECT_FALSE(chief->is_commissioner());
+    EXPECT_EQ(chief->gm_only, 0);
+    EXPECT_EQ(chief->cannot_be_fired, 0);
+    EXPECT_EQ(chief->team_id, 0);
+    EXPECT_EQ(team->human_id, 0);
+    EXPECT_EQ(team->human_team, 0);
+
+    ASSERT_TRUE(toggle_manager_retirement(*database, *chief));
+    EXPECT_FALSE(chief->retired);
+    EXPECT_FALSE(chief->is_commissioner()) << "un-retiring gives nothing back";
+    EXPECT_EQ(chief->gm_only, 0);
+    EXPECT_EQ(chief->team_id, 0);
+
+    ASSERT_TRUE(delete_human_manager(*database, *chief));
+    EXPECT_TRUE(chief->deleted);
+    // The manager the user plays stays as he is.
+    EXPECT_FALSE(delete_human_manager(*database, *playing));
+    EXPECT_FALSE(toggle_manager_retirement(*database, *playing));
+    EXPECT_FALSE(playing->deleted);
+    EXPECT_FALSE(playing->retired);
+}
+
+}  // namespace
+
+namespace {
+
+// What the managers dialog's form types for a manager is checked before it
+// is his: a nation of the world, a birth date not after today (his age
+// follows it), a mail address without blanks or line breaks.
+TEST_F(ManagerActions, TheFormsPersonalDetailsAreCheckedBeforeTheyAreHis)
+{
+    auto* nation = new NATION();
+    nation->id = 206;
+    ASSERT_TRUE(database->world->add_nation(nation));
+    database->world->current_date.set_date(4, 2015, 10);
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+
+    EXPECT_TRUE(set_manager_nation(*database, *manager, 206));
+    EXPECT_FALSE(set_manager_nation(*database, *manager, 999)) << "no such nation";
+    EXPECT_EQ(manager->nation_id, 206);
+
+    const struct {
+        int month, year, day;
+        bool taken;
+        int16_t age;
+    } births[] = {
+        {3, 1977, 15, true, 38},
+        {4, 1977, 11, true, 37},  // his birthday is tomorrow
+        {4, 2015, 10, true, 0},
+        {4, 2015, 11, false, 0},  // not born yet
+        {0, 0, 0, false, 0},      // no date
+    };
+    for (const auto& b : births) {
+        SCOPED_TRACE(b.year * 10000 + b.month * 100 + b.day);
+        CALENDAR_DATE born;
+        if (b.year)
+            born.set_date(b.month, b.year, b.day);
+        manager->age = -1;
+        EXPECT_EQ(set_manager_birth_date(*database, *manager, born), b.taken);
+        if (b.taken)
+            EXPECT_EQ(manager->age, b.age);
+        else
+            EXPECT_EQ(manager->age, -1) << "nothing changed";
+    }
+
+    const struct {
+        std::string address;
+        bool taken;
+    } mails[] = {
+        {"jim@example.com", true},
+        {"", true},
+        {"jim@example.com\r\nBcc: x@example.com", false},
+        {"jim smith@example.com", false},
+        {std::string(100, 'a'), true},
+        {std::string(101, 'a'), false},
+    };
+    for (const auto& m : mails) {
+        SCOPED_TRACE(m.address);
+        manager->email_address.set("kept@example.com");
+        EXPECT_EQ(set_manager_email(*manager, m.address.c_str()), m.taken);
+        EXPECT_STREQ(manager->email_address.c_str(), m.taken ? m.address.c_str() : "kept@example.com");
+    }
+}
+
+}  // namespace

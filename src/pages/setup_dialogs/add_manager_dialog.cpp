@@ -9,8 +9,10 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/staff/new_human_manager.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "online/quick_start_block.h"
 #include "platform/file_helpers.h"
@@ -20,9 +22,13 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/quick_start_email.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -49,6 +55,14 @@ constexpr int32_t UNEMPLOYED = 0;
 constexpr const char* DEFAULT_FIRST_NAME = "Jim";
 constexpr const char* DEFAULT_LAST_NAME = "Smith";
 constexpr int32_t QUICK_START_EMAIL_HELP_TOPIC = 30000101;
+constexpr int32_t HELP_WRONG_PASSWORD = 20000009;
+constexpr int32_t HELP_DELETE_QUESTION = 20000015;
+constexpr int32_t HELP_RETIRE_QUESTION = 30000103;
+constexpr int32_t FIRST_HELP_TOPIC = 20000000;
+constexpr int32_t LAST_HELP_TOPIC = 30000103;
+// The codes of boxes and entries that only close.
+constexpr int32_t CLOSING_CODES[] = {ADD_MANAGER_CODE_BOX_CLOSE, 20, 23, ADD_MANAGER_CODE_RETIRE_NO,
+                                     ADD_MANAGER_CODE_ADD_PASSWORD_CANCEL, -105};
 
 HUMAN_MANAGER* manager_at(const DATABASE* database, int32_t index)
 {
@@ -221,8 +235,12 @@ bool ADD_MANAGER_DIALOG::setup()
 {
     track_dialog_usage(this, ADD_MANAGER_DIALOG_ID);
     add_button(nullptr, DIALOG_BUTTON_OTHER, "Add manager", 0, ADD_MANAGER_CODE_ADD, &handle_callback, nullptr);
-    if (WM_BUTTON* add = find_button(ADD_MANAGER_CODE_ADD))
-        add->user_data = this;
+    add_button(nullptr, DIALOG_BUTTON_OTHER, "Delete manager", 0, ADD_MANAGER_CODE_DELETE, &handle_callback, nullptr);
+    if (!on_game_being_created())
+        add_button(nullptr, DIALOG_BUTTON_OTHER, "Retire", 0, ADD_MANAGER_CODE_RETIRE, &handle_callback, nullptr);
+    for (const int32_t code : {ADD_MANAGER_CODE_ADD, ADD_MANAGER_CODE_DELETE, ADD_MANAGER_CODE_RETIRE})
+        if (WM_BUTTON* button = find_button(code))
+            button->user_data = this;
     if (offers_quick_start_email()) {
         add_button(nullptr, DIALOG_BUTTON_OTHER, "Create quick-start email", 0, ADD_MANAGER_CODE_QUICK_START_EMAIL,
                    &handle_callback, nullptr);
@@ -232,6 +250,49 @@ bool ADD_MANAGER_DIALOG::setup()
     create_manager_form();
     refresh_manager_list();
     return form_grid != nullptr && list_grid != nullptr;
+}
+
+// The nations by demonym; the world's own list keeps its order.
+WM_LIST_BOX* ADD_MANAGER_DIALOG::build_nation_list(int16_t list_width)
+{
+    auto* list = new (std::nothrow)
+        WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(list_width - 1), 19,
+                    [](WM_LIST_BOX* box, void* dialog, int32_t code) { return handle_callback(box, dialog, code); },
+                    this, ADD_MANAGER_CODE_NATION, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+    if (list && !list->popup) {
+        delete list;
+        return nullptr;
+    }
+    const WORLD* world = database ? database->world : nullptr;
+    if (!list || !world)
+        return list;
+    std::vector<const NATION*> nations;
+    for (int32_t i = 0; i < world->nations.count; ++i)
+        if (const auto* nation = static_cast<const NATION*>(world->nations.get(i)); nation && !nation->demonym.is_empty())
+            nations.push_back(nation);
+    std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
+        return std::strcmp(a->demonym.c_str(), b->demonym.c_str()) < 0;
+    });
+    for (const NATION* nation : nations)
+        list->add_item(nation->demonym.c_str(), false, nation->id);
+    list->select_by_value(manager ? manager->nation_id : 0, true);
+    return list;
+}
+
+// The years from 90 before the world's start to the later of its start and
+// today's year.
+DATE_SELECTOR* ADD_MANAGER_DIALOG::build_birth_date(int16_t selector_width)
+{
+    const WORLD* world = database ? database->world : nullptr;
+    if (!world || !manager)
+        return nullptr;
+    const int32_t start = world->settings.starting_year;
+    const int32_t last = std::max<int32_t>(start, world->current_date.year);
+    auto* selector = new (std::nothrow)
+        DATE_SELECTOR(&handle_callback, this, ADD_MANAGER_CODE_BIRTH_DATE, clamp16(selector_width - 1), 16,
+                      manager->date_of_birth, clamp16(start - 90), clamp16(last), "DIALOG");
+    return selector;
 }
 
 void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
@@ -312,9 +373,30 @@ void ADD_MANAGER_DIALOG::create_manager_form()
         rows.span("Personal Info");
         rows.field("First Name", edit(first_name_text.c_str(), NAME_LENGTH, ADD_MANAGER_CODE_FIRST_NAME, false));
         rows.field("Last Name", edit(last_name_text.c_str(), NAME_LENGTH, ADD_MANAGER_CODE_LAST_NAME, false));
+        rows.field("Nationality", build_nation_list(rows.control_width()));
+        rows.field("Date of Birth", build_birth_date(rows.control_width()));
+        if (database && database->world && database->world->settings.online_league_mode)
+            rows.field("E-mail Address",
+                       edit(manager->email_address.c_str(), LONGEST_MANAGER_EMAIL, ADD_MANAGER_CODE_EMAIL, false));
         rows.blank();
         rows.span("Team & Play Mode");
+        const bool may_give = may_give_rights();
+        auto check = [&](const char* caption, int32_t code, bool checked, bool enabled) {
+            auto* box = new (std::nothrow)
+                WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, caption, &handle_callback, this, code);
+            if (box) {
+                box->set_checked(checked);
+                box->set_enabled(enabled);
+            }
+            return box;
+        };
+        rows.field("Play Mode", check("Play in Commissioner Mode", ADD_MANAGER_CODE_COMMISSIONER,
+                                      manager->has_commissioner_rights(), may_give));
+        rows.field(nullptr, check("Act as GM only", ADD_MANAGER_CODE_GM_ONLY, manager->gm_only != 0, true));
+        rows.field(nullptr, check("Cannot be fired", ADD_MANAGER_CODE_CANNOT_BE_FIRED, manager->cannot_be_fired != 0, true));
         build_team_list(rows.control_width());
+        if (team_list && (!may_give || manager->retired))
+            team_list->set_enabled(false);
         rows.field("Select Team", team_list);
         // Only a manager not yet confirmed chooses his password here.
         if (manager->new_manager) {
@@ -361,6 +443,7 @@ void ADD_MANAGER_DIALOG::refresh_manager_list()
         add_list_entry(grid, row++, waiting[i], ADD_MANAGER_CODE_SELECT_WAITING + int32_t(i));
     list_grid = grid;
     add_child(grid, true);
+    update_action_buttons();
 }
 
 void ADD_MANAGER_DIALOG::add_list_entry(WM_GRID* grid, int32_t row, const HUMAN_MANAGER* listed, int32_t code)
@@ -469,9 +552,20 @@ void ADD_MANAGER_DIALOG::send_quick_start_email()
         open_url_in_browser(mail.c_str());
 }
 
+// Commissioner rights and a team are given by a commissioner, or chosen by
+// a manager still being made.
+bool ADD_MANAGER_DIALOG::may_give_rights() const
+{
+    if (!manager || !database)
+        return false;
+    const HUMAN_MANAGER* active = database->active_human_manager;
+    return manager->new_manager || (!on_game_being_created() && active && active->has_commissioner_rights());
+}
+
 void ADD_MANAGER_DIALOG::choose_team(int32_t team_id)
 {
-    if (!manager || choose_manager_team(database, *manager, team_id) != NEW_MANAGER_DONE)
+    // Re-checked here, not only by the menu's state.
+    if (!manager || !may_give_rights() || choose_manager_team(database, *manager, team_id) != NEW_MANAGER_DONE)
         return;
     if (manager->team_id > 0)
         changed = 1;
@@ -554,6 +648,178 @@ bool ADD_MANAGER_DIALOG::hand_edits_to_game()
     return true;
 }
 
+// Delete and Retire act on another manager than the one the user plays.
+bool ADD_MANAGER_DIALOG::may_remove_selected() const
+{
+    return manager && database && manager != database->active_human_manager;
+}
+
+void ADD_MANAGER_DIALOG::update_action_buttons()
+{
+    const bool removable = may_remove_selected();
+    enable_buttons_by_code(removable, ADD_MANAGER_CODE_DELETE);
+    enable_buttons_by_code(removable && !(manager && manager->new_manager), ADD_MANAGER_CODE_RETIRE);
+    if (WM_BUTTON* retire = find_button(ADD_MANAGER_CODE_RETIRE))
+        retire->set_text(manager && manager->retired ? "Un-retire" : "Retire", false);
+}
+
+// The game being created has no commissioner password yet to guard it.
+bool ADD_MANAGER_DIALOG::commissioner_password_guards() const
+{
+    const WORLD* world = database ? database->world : nullptr;
+    return world && !on_game_being_created() && !world->commish_password_is_empty();
+}
+
+void ADD_MANAGER_DIALOG::show_box(const char* title, const char* text, int32_t help, int32_t yes_code,
+                                  int32_t no_code)
+{
+    MESSAGE_BOX* box = nullptr;
+    if (no_code == 0)
+        box = new (std::nothrow)
+            MESSAGE_BOX(&wm_skin, title, text, DIALOG_BUTTON_LAYOUT{"Help", 0, help, DIALOG_BUTTON_HELP_KIND},
+                        DIALOG_BUTTON_LAYOUT{"OK", 0, yes_code, DIALOG_BUTTON_POSITIVE}, &handle_callback);
+    else
+        box = new (std::nothrow)
+            MESSAGE_BOX(title, text, DIALOG_BUTTON_LAYOUT{"Help", 0, help, DIALOG_BUTTON_HELP_KIND},
+                        DIALOG_BUTTON_LAYOUT{"Yes", 0, yes_code, DIALOG_BUTTON_POSITIVE},
+                        DIALOG_BUTTON_LAYOUT{"No", 0, no_code, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
+    if (!box)
+        return;
+    for (DIALOG_BUTTON_SLOT& each : box->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    wm_add_popup(box, this, false);
+    box->show(true);
+}
+
+int32_t ADD_MANAGER_DIALOG::ask_for_commissioner(int32_t ok_code, int32_t cancel_code)
+{
+    if (password_entry)
+        return 0;
+    auto* entry = new (std::nothrow) ENTER_TEXT_DIALOG(
+        &wm_skin, "Main Commish Password", nullptr, "Enter Password:", "", PASSWORD_LENGTH, ENTER_TEXT_EMPTY_OK,
+        DIALOG_BUTTON_LAYOUT{"OK", 0, ok_code, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, cancel_code, DIALOG_BUTTON_NEGATIVE}, &handle_callback, 0);
+    if (!entry)
+        return 0;
+    for (DIALOG_BUTTON_SLOT& each : entry->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    // A password is never shown as typed.
+    if (entry->input) {
+        entry->input->flags |= TEXT_BOX_PASSWORD;
+        WM_SCREEN_OBJECT::invalidate(entry->input);
+    }
+    password_entry = entry;
+    wm_add_popup(entry, this, false);
+    entry->show(true);
+    return 0;
+}
+
+// The entry's OK: a wrong password says so and changes nothing.
+int32_t ADD_MANAGER_DIALOG::check_commissioner_password(int32_t code)
+{
+    ENTER_TEXT_DIALOG* entry = password_entry;
+    password_entry = nullptr;
+    WORLD* world = database ? database->world : nullptr;
+    if (!entry || !world)
+        return WM_RESULT_REMOVE_POPUP;
+    if (!world->check_commish_password(entry->get_text())) {
+        show_box("Error!", "You have entered the wrong password.", HELP_WRONG_PASSWORD, ADD_MANAGER_CODE_BOX_CLOSE, 0);
+        return WM_RESULT_REMOVE_POPUP;
+    }
+    switch (code) {
+    case ADD_MANAGER_CODE_ADD_PASSWORD_OK: add_new_manager(); break;
+    case ADD_MANAGER_CODE_DELETE_PASSWORD_OK: delete_selected(); break;
+    case ADD_MANAGER_CODE_RETIRE_PASSWORD_OK: ask_question(true); break;
+    default: break;
+    }
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+int32_t ADD_MANAGER_DIALOG::ask_question(bool retiring)
+{
+    if (!manager)
+        return 0;
+    const std::string name = list_caption(manager).substr(0, list_caption(manager).rfind(" ("));
+    if (retiring) {
+        const std::string text = std::string(manager->retired ? "Do you really want to un-retire the manager "
+                                                              : "Do you really want to retire the manager ") +
+                                 name + "?";
+        show_box("Question", text.c_str(), HELP_RETIRE_QUESTION, ADD_MANAGER_CODE_RETIRE_YES, ADD_MANAGER_CODE_RETIRE_NO);
+    } else {
+        const std::string text = "Do you really want to delete the manager " + name + "?";
+        show_box("Question", text.c_str(), HELP_DELETE_QUESTION, ADD_MANAGER_CODE_DELETE_YES, ADD_MANAGER_CODE_BOX_CLOSE);
+    }
+    return 0;
+}
+
+void ADD_MANAGER_DIALOG::delete_selected()
+{
+    if (!may_remove_selected())
+        return;
+    HUMAN_MANAGER* removed = manager;
+    // One still waiting for OK was never the game's.
+    auto waiting_place = std::find(waiting.begin(), waiting.end(), removed);
+    if (waiting_place != waiting.end()) {
+        waiting.erase(waiting_place);
+        typed_names.erase(std::remove_if(typed_names.begin(), typed_names.end(),
+                                         [removed](const TYPED_NAMES& typed) { return typed.manager == removed; }),
+                          typed_names.end());
+        delete removed;
+    } else if (!delete_human_manager(*database, *removed)) {
+        return;
+    }
+    changed = 1;
+    // The selection moves to the first manager left (the last one when
+    // every one is deleted).
+    manager = nullptr;
+    for (int32_t i = 0; i < database->human_managers.count && !manager; ++i)
+        if (HUMAN_MANAGER* listed = manager_at(database, i); is_listed(listed))
+            manager = listed;
+    if (!manager && database->human_managers.count > 0)
+        manager = manager_at(database, database->human_managers.count - 1);
+    if (manager)
+        names_of(manager, &first_name_text, &last_name_text);
+    refresh_form = 1;
+    refresh_list = 1;
+}
+
+void ADD_MANAGER_DIALOG::toggle_selected_retirement()
+{
+    if (!may_remove_selected() || manager->new_manager)
+        return;
+    const bool was_retired = manager->retired;
+    if (!toggle_manager_retirement(*database, *manager))
+        return;
+    if (!was_retired)
+        changed = 1;
+    refresh_form = 1;
+    refresh_list = 1;
+}
+
+// The three flags of the form; a retired manager's boxes stay unchecked.
+void ADD_MANAGER_DIALOG::set_flag(int32_t code, WM_CHECK_BOX* box)
+{
+    if (!manager || !box)
+        return;
+    const bool on = box->is_checked();
+    bool taken = false;
+    switch (code) {
+    case ADD_MANAGER_CODE_COMMISSIONER:
+        // The rights are re-checked here, not only by the box's state.
+        taken = may_give_rights() && set_manager_commissioner(*manager, on);
+        break;
+    case ADD_MANAGER_CODE_GM_ONLY: taken = set_manager_gm_only(*manager, on); break;
+    case ADD_MANAGER_CODE_CANNOT_BE_FIRED: taken = set_manager_cannot_be_fired(*manager, on); break;
+    default: break;
+    }
+    if (!taken)
+        box->set_checked(false);
+    if (code == ADD_MANAGER_CODE_COMMISSIONER)
+        refresh_list = 1;
+}
+
 int32_t ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code)
 {
     if (!sender || !dialog) {
@@ -577,8 +843,62 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
             select_manager(waiting[index]);
         return 0;
     }
+    if (code >= FIRST_HELP_TOPIC && code <= LAST_HELP_TOPIC) {
+        app_open_help_for_current_screen(code);
+        return 0;
+    }
+    if (std::find(std::begin(CLOSING_CODES), std::end(CLOSING_CODES), code) != std::end(CLOSING_CODES)) {
+        password_entry = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    }
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(sender);
     switch (code) {
+    case ADD_MANAGER_CODE_NATION:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(sender); list && manager &&
+                                                             set_manager_nation(*database, *manager, list->selected_value))
+            local_user.nation_id = manager->nation_id;
+        return 0;
+    case ADD_MANAGER_CODE_BIRTH_DATE:
+        if (auto* selector = dynamic_cast<DATE_SELECTOR*>(sender);
+            selector && manager && set_manager_birth_date(*database, *manager, selector->date))
+            local_user.birth_date = manager->date_of_birth;
+        return 0;
+    case ADD_MANAGER_CODE_EMAIL:
+        // A refused address (a blank or a line break in it) is not his.
+        if (edit && manager)
+            set_manager_email(*manager, edit->get_text());
+        return 0;
+    case ADD_MANAGER_CODE_COMMISSIONER:
+    case ADD_MANAGER_CODE_GM_ONLY:
+    case ADD_MANAGER_CODE_CANNOT_BE_FIRED:
+        set_flag(code, dynamic_cast<WM_CHECK_BOX*>(sender));
+        return 0;
+    case ADD_MANAGER_CODE_DELETE:
+        if (!may_remove_selected())
+            return 0;
+        if (on_game_being_created()) {
+            delete_selected();
+            return 0;
+        }
+        if (manager->new_manager || !commissioner_password_guards())
+            return ask_question(false);
+        return ask_for_commissioner(ADD_MANAGER_CODE_DELETE_PASSWORD_OK, ADD_MANAGER_CODE_BOX_CLOSE);
+    case ADD_MANAGER_CODE_DELETE_YES:
+        delete_selected();
+        return WM_RESULT_REMOVE_POPUP;
+    case ADD_MANAGER_CODE_RETIRE:
+        if (!may_remove_selected())
+            return 0;
+        if (!commissioner_password_guards())
+            return ask_question(true);
+        return ask_for_commissioner(ADD_MANAGER_CODE_RETIRE_PASSWORD_OK, ADD_MANAGER_CODE_RETIRE_NO);
+    case ADD_MANAGER_CODE_RETIRE_YES:
+        toggle_selected_retirement();
+        return WM_RESULT_REMOVE_POPUP;
+    case ADD_MANAGER_CODE_ADD_PASSWORD_OK:
+    case ADD_MANAGER_CODE_DELETE_PASSWORD_OK:
+    case ADD_MANAGER_CODE_RETIRE_PASSWORD_OK:
+        return check_commissioner_password(code);
     case ADD_MANAGER_CODE_FIRST_NAME:
         if (edit) {
             first_name_text.set(edit->get_text());
@@ -605,6 +925,8 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
             type_new_manager_password(*manager, code == ADD_MANAGER_CODE_CONFIRMATION, edit->get_text());
         return 0;
     case ADD_MANAGER_CODE_ADD:
+        if (commissioner_password_guards())
+            return ask_for_commissioner(ADD_MANAGER_CODE_ADD_PASSWORD_OK, ADD_MANAGER_CODE_ADD_PASSWORD_CANCEL);
         add_new_manager();
         return 0;
     case ADD_MANAGER_CODE_QUICK_START_EMAIL:

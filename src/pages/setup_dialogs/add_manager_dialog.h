@@ -33,12 +33,29 @@ enum ADD_MANAGER_CODE : int32_t {
     ADD_MANAGER_CODE_USE_PASSWORD = 3,
     ADD_MANAGER_CODE_PASSWORD = 4,
     ADD_MANAGER_CODE_CONFIRMATION = 5,
+    ADD_MANAGER_CODE_COMMISSIONER = 7,
+    ADD_MANAGER_CODE_ADD_PASSWORD_OK = 10,
+    ADD_MANAGER_CODE_DELETE_PASSWORD_OK = 12,
+    ADD_MANAGER_CODE_BOX_CLOSE = 13,
     ADD_MANAGER_CODE_ADD = 14,
+    ADD_MANAGER_CODE_DELETE = 16,
+    ADD_MANAGER_CODE_DELETE_YES = 17,
+    ADD_MANAGER_CODE_CANNOT_BE_FIRED = 18,
+    ADD_MANAGER_CODE_EMAIL = 19,
+    ADD_MANAGER_CODE_GM_ONLY = 21,
     ADD_MANAGER_CODE_QUICK_START_EMAIL = 22,
+    ADD_MANAGER_CODE_RETIRE_YES = 25,
+    ADD_MANAGER_CODE_RETIRE_NO = 26,
+    ADD_MANAGER_CODE_RETIRE = 27,
+    ADD_MANAGER_CODE_RETIRE_PASSWORD_OK = 28,
+    ADD_MANAGER_CODE_ADD_PASSWORD_CANCEL = -14,
+    ADD_MANAGER_CODE_NATION = 40000,
     ADD_MANAGER_CODE_TEAM = 40001,
-    // 20000 + the person id: that manager is selected.
-    ADD_MANAGER_CODE_SELECT = 20000,
-    ADD_MANAGER_CODE_SELECT_LAST = 20999,
+    ADD_MANAGER_CODE_BIRTH_DATE = 40002,
+    // 5000000 + the person id: that manager is selected. (20000 + the id
+    // left every manager above id 999 out of reach.)
+    ADD_MANAGER_CODE_SELECT = 5000000,
+    ADD_MANAGER_CODE_SELECT_LAST = 14999999,
     // 21000 + the place among the managers waiting for OK.
     ADD_MANAGER_CODE_SELECT_WAITING = 21000,
     ADD_MANAGER_CODE_SELECT_WAITING_LAST = 21999,
@@ -114,7 +131,23 @@ private:
     // the game; false (after a box) when one could not join.
     bool hand_edits_to_game();
     void choose_team(int32_t team_id);
+    // The action buttons: the commissioner password first when one is set
+    // (not on the game being created), then the question, then the change.
+    int32_t ask_for_commissioner(int32_t ok_code, int32_t cancel_code);
+    bool commissioner_password_guards() const;
+    int32_t check_commissioner_password(int32_t code);
+    int32_t ask_question(bool retiring);
+    void delete_selected();
+    void toggle_selected_retirement();
+    bool may_remove_selected() const;
+    bool may_give_rights() const;
+    void update_action_buttons();
+    void set_flag(int32_t code, class WM_CHECK_BOX* box);
+    void show_box(const char* title, const char* text, int32_t help, int32_t yes_code, int32_t no_code);
+    class ENTER_TEXT_DIALOG* password_entry = nullptr;
     void build_team_list(int16_t width);
+    WM_LIST_BOX* build_nation_list(int16_t width);
+    class DATE_SELECTOR* build_birth_date(int16_t width);
     // The bottom OK: the answers are filled before the opener hears of it.
     static int32_t confirm_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
     WM_EVENT_CALLBACK opener_callback = nullptr;

@@ -16,13 +16,16 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/file_helpers.h"
 #include "platform/local_user.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -66,6 +69,13 @@ protected:
         league->add_sub_league();
         league->add_division(0);
         creation->world->leagues.add(league);
+        for (const auto& [id, demonym] : {std::pair<int32_t, const char*>{206, "American"}, {40, "Canadian"}}) {
+            auto* nation = new NATION();
+            nation->id = id;
+            nation->demonym.set(demonym);
+            creation->world->add_nation(nation);
+        }
+        creation->world->current_date.set_date(4, 2013, 1);
         auto* division = static_cast<DIVISION*>(league->get_sub_league(0)->divisions.get(0));
         for (const char* city : {"Brindle", "Ashford", "Corran"}) {
             TEAM* team = new TEAM(city, city, "Owls");
@@ -435,6 +445,244 @@ TEST_F(AddManagerDialog, TheQuickStartEmailIsOfferedInAnOnlineLeagueAndNeedsItsD
     current_database = earlier_current;
     my_browser_exe = saved_browser;
     fs::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+// The top bar's dialog on a running game guarded by a commissioner
+// password: Dana Whitley plays; Cole Abbot is a commissioner running
+// Brindle; Ada Ives is retired.
+class GuardedManagersDialog : public TopBarManagersDialog {
+protected:
+    void SetUp() override
+    {
+        TopBarManagersDialog::SetUp();
+        ASSERT_EQ(creation->active_human_manager, existing);
+        cole = add("Cole", "Abbot");
+        ada = add("Ada", "Ives");
+        ada->retired = 1;
+        TEAM* brindle = creation->get_team(1);
+        cole->team_id = brindle->team_id;
+        brindle->human_team = 1;
+        brindle->human_id = cole->id;
+        cole->set_commissioner_mode(true);
+        cole->gm_only = 1;
+        cole->cannot_be_fired = 1;
+        ASSERT_TRUE(creation->world->set_commish_password("chief"));
+        creation->world->commissioner_logged_in = 0;
+    }
+    HUMAN_MANAGER* add(const char* first, const char* last)
+    {
+        auto* manager = new HUMAN_MANAGER();
+        creation->add_human_manager(manager);
+        manager->set_first_name(creation, first);
+        manager->set_last_name(creation, last);
+        return manager;
+    }
+    bool enabled(int32_t code) const
+    {
+        WM_BUTTON* button = dialog->find_button(code);
+        return button && button->enabled;
+    }
+    void select(const HUMAN_MANAGER* manager)
+    {
+        ADD_MANAGER_DIALOG::handle_callback(dialog->list_grid, dialog, ADD_MANAGER_CODE_SELECT + manager->id);
+        frames(3);
+    }
+    // The topmost box's text, or the entry's title.
+    std::string topmost() const
+    {
+        WM_SCREEN_OBJECT* top = wm_state.popups.last();
+        if (auto* box = dynamic_cast<MESSAGE_BOX*>(top))
+            return box->text_box ? box->text_box->get_text() : "";
+        if (auto* entry = dynamic_cast<ENTER_TEXT_DIALOG*>(top))
+            return std::string("entry: ") + entry->get_title();
+        return "";
+    }
+    // Presses the topmost popup's button of that type.
+    int32_t answer(uint8_t type)
+    {
+        auto* top = dynamic_cast<DIALOG_BASE*>(wm_state.popups.last());
+        EXPECT_NE(top, nullptr);
+        const int32_t result = top ? top->press_button(type) : 0;
+        if (result == WM_RESULT_REMOVE_POPUP && top)
+            wm_remove_popup(dialog, top, true);
+        frames(3);
+        return result;
+    }
+    void type_password(const char* text)
+    {
+        auto* entry = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_state.popups.last());
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->input, nullptr);
+        EXPECT_NE(entry->input->flags & TEXT_BOX_PASSWORD, 0) << "masked";
+        entry->input->set_text(text);
+    }
+
+    HUMAN_MANAGER* cole = nullptr;
+    HUMAN_MANAGER* ada = nullptr;
+};
+
+TEST_F(GuardedManagersDialog, DeleteAndRetireWaitForAManagerOtherThanTheOnePlayed)
+{
+    open_from_bar();
+    EXPECT_EQ(dialog->manager, nullptr);
+    for (int32_t code : {ADD_MANAGER_CODE_DELETE, ADD_MANAGER_CODE_RETIRE})
+        EXPECT_FALSE(enabled(code)) << code;
+    select(existing);
+    for (int32_t code : {ADD_MANAGER_CODE_DELETE, ADD_MANAGER_CODE_RETIRE})
+        EXPECT_FALSE(enabled(code)) << "the manager played: " << code;
+    select(cole);
+    for (int32_t code : {ADD_MANAGER_CODE_DELETE, ADD_MANAGER_CODE_RETIRE})
+        EXPECT_TRUE(enabled(code)) << code;
+    EXPECT_STREQ(dialog->find_button(ADD_MANAGER_CODE_RETIRE)->get_text(), "Retire");
+    select(ada);
+    EXPECT_STREQ(dialog->find_button(ADD_MANAGER_CODE_RETIRE)->get_text(), "Un-retire");
+    // A retired manager's flags stay off, whatever the box says.
+    for (int32_t code : {ADD_MANAGER_CODE_GM_ONLY, ADD_MANAGER_CODE_CANNOT_BE_FIRED}) {
+        WM_CHECK_BOX box(nullptr, 0, 0, "", nullptr, nullptr, code);
+        box.set_checked(true);
+        ADD_MANAGER_DIALOG::handle_callback(&box, dialog, code);
+        EXPECT_FALSE(box.is_checked()) << code;
+    }
+    EXPECT_EQ(ada->gm_only, 0);
+    EXPECT_EQ(ada->cannot_be_fired, 0);
+}
+
+TEST_F(GuardedManagersDialog, RetiringAskesTheCommissionerPasswordAndAWrongOneChangesNothing)
+{
+    open_from_bar();
+    select(cole);
+    ADD_MANAGER_DIALOG::handle_callback(dialog->find_button(ADD_MANAGER_CODE_RETIRE), dialog, ADD_MANAGER_CODE_RETIRE);
+    frames(2);
+    EXPECT_EQ(topmost(), "entry: Main Commish Password");
+    type_password("guess");
+    EXPECT_EQ(answer(DIALOG_BUTTON_POSITIVE), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(topmost(), "You have entered the wrong password.");
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_FALSE(cole->retired);
+    EXPECT_TRUE(cole->is_commissioner());
+    EXPECT_EQ(creation->get_team(1)->human_id, cole->id);
+
+    ADD_MANAGER_DIALOG::handle_callback(dialog->find_button(ADD_MANAGER_CODE_RETIRE), dialog, ADD_MANAGER_CODE_RETIRE);
+    frames(2);
+    type_password("chief");
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_EQ(topmost(), "Do you really want to retire the manager Cole Abbot?");
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_TRUE(cole->retired);
+    EXPECT_FALSE(cole->is_commissioner()) << "a retired commissioner loses his rights";
+    EXPECT_EQ(cole->gm_only, 0);
+    EXPECT_EQ(cole->cannot_be_fired, 0);
+    EXPECT_EQ(creation->get_team(1)->human_id, 0) << "his club is free";
+    EXPECT_EQ(listed()[1], "Cole Abbot (retired)");
+}
+
+TEST_F(GuardedManagersDialog, DeletingMovesTheSelectionToTheFirstManagerLeft)
+{
+    open_from_bar();
+    select(cole);
+    ADD_MANAGER_DIALOG::handle_callback(dialog->find_button(ADD_MANAGER_CODE_DELETE), dialog, ADD_MANAGER_CODE_DELETE);
+    frames(2);
+    type_password("chief");
+    answer(DIALOG_BUTTON_POSITIVE);
+    frames(3);
+    EXPECT_TRUE(cole->deleted);
+    EXPECT_EQ(dialog->manager, existing);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Dana Whitley (no team)", "Ada Ives (retired)"}));
+}
+
+// The list reaches every manager, whatever his id.
+TEST_F(GuardedManagersDialog, AManagerOfAHighIdIsSelectedFromTheList)
+{
+    // Ids follow the slots: the slots between hold one deleted record, so
+    // the list stays short (a record of its own each takes long to make).
+    // It is marked deleted once Lars has his slot after them (a deleted
+    // slot would be given again).
+    auto* gone = new HUMAN_MANAGER();
+    const int32_t first_filler = creation->human_managers.count;
+    while (creation->human_managers.count < 1199)
+        creation->human_managers.add(gone);
+    HUMAN_MANAGER* late = add("Lars", "Moen");
+    gone->deleted = 1;
+    EXPECT_EQ(late->id, 1200);
+    open_from_bar();
+    if (dialog) {
+        select(late);
+        EXPECT_EQ(dialog->manager, late);
+        EXPECT_STREQ(dialog->first_name_text.c_str(), "Lars");
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        dialog = nullptr;
+    }
+    frames(2);
+    // The game lets go of the shared filler and of Lars before it ends.
+    const auto keep = creation->human_managers.delete_callback;
+    creation->human_managers.delete_callback = nullptr;
+    while (creation->human_managers.count > first_filler)
+        creation->human_managers.remove_at(first_filler);
+    creation->human_managers.delete_callback = keep;
+    delete gone;
+    delete late;
+}
+
+}  // namespace
+
+namespace {
+
+// The personal rows: the nations by demonym, the birth years from 90 before
+// the world's start to the game's year once it has moved past the start,
+// each choice his and remembered for the next manager.
+TEST_F(AddManagerDialog, NationAndBirthDateAreHisAndRememberedForTheNext)
+{
+    creation->world->settings.starting_year = 2013;
+    creation->world->current_date.set_date(5, 2016, 2);
+    open(true);
+    auto* nations = dynamic_cast<WM_LIST_BOX*>(control("Nationality"));
+    ASSERT_NE(nations, nullptr);
+    std::vector<std::string> offered;
+    for (int32_t i = 0; i < nations->popup->item_count; ++i)
+        offered.push_back(nations->popup->get_item(i)->get_text());
+    EXPECT_EQ(offered, (std::vector<std::string>{"American", "Canadian"}));
+    auto* born = dynamic_cast<DATE_SELECTOR*>(control("Date of Birth"));
+    ASSERT_NE(born, nullptr);
+    EXPECT_EQ(born->first_year, 2013 - 90);
+    EXPECT_EQ(born->last_year, 2016) << "the game has moved past its start year";
+
+    choose_list_item(nations, "Canadian");
+    EXPECT_EQ(dialog->manager->nation_id, 40);
+    EXPECT_EQ(local_user.nation_id, 40);
+    CALENDAR_DATE date;
+    date.set_date(7, 1980, 4);
+    born->set_date(date);
+    ADD_MANAGER_DIALOG::handle_callback(born, dialog, ADD_MANAGER_CODE_BIRTH_DATE);
+    EXPECT_EQ(dialog->manager->date_of_birth.year, 1980);
+    EXPECT_EQ(dialog->manager->age, 35);
+    EXPECT_EQ(local_user.birth_date.year, 1980);
+}
+
+}  // namespace
+
+namespace {
+
+// Dana plays and is no commissioner: she gives no one commissioner rights
+// or a club, whatever the boxes and the menu would send.
+TEST_F(GuardedManagersDialog, OnlyACommissionerGivesRightsAndClubsToAnotherManager)
+{
+    ada->retired = 0;
+    open_from_bar();
+    select(ada);
+    WM_CHECK_BOX box(nullptr, 0, 0, "", nullptr, nullptr, ADD_MANAGER_CODE_COMMISSIONER);
+    box.set_checked(true);
+    ADD_MANAGER_DIALOG::handle_callback(&box, dialog, ADD_MANAGER_CODE_COMMISSIONER);
+    EXPECT_FALSE(box.is_checked());
+    EXPECT_FALSE(ada->is_commissioner());
+    auto* teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    teams->select_by_value(creation->get_team(2)->team_id, true);
+    ADD_MANAGER_DIALOG::handle_callback(teams, dialog, ADD_MANAGER_CODE_TEAM);
+    EXPECT_EQ(ada->team_id, 0);
 }
 
 }  // namespace

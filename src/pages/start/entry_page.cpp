@@ -61,13 +61,13 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start, the quick-start games, the import, the web
+// (the preset quick start, the import, the web
 // links whose hosts this build leaves empty, the add-ons, the credits and
 // the download of a league's newer files, whose row names no world).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
-    ENTRY_CODE_MLB,     ENTRY_CODE_QUICKSTART, ENTRY_CODE_IMPORT, ENTRY_CODE_FORUMS,
+    ENTRY_CODE_MLB,     ENTRY_CODE_IMPORT, ENTRY_CODE_FORUMS,
     ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS, ENTRY_CODE_CREDITS, ENTRY_CODE_DOWNLOAD_LEAGUE,
 };
 
@@ -115,16 +115,6 @@ void show_area(int32_t area, bool show)
         wm_areas[area]->show(true);
     else
         wm_areas[area]->hide(true, true);
-}
-
-// The bars and the content area take the screen from the start area.
-void show_game_areas()
-{
-    show_area(WM_AREA_START, false);
-    show_area(WM_AREA_TOP_BAR, true);
-    show_area(WM_AREA_CONTENT, true);
-    // The bottom bar has no animated entrance yet.
-    show_area(WM_AREA_ICON_BAR, true);
 }
 
 // The page the game was saved on; the manager's home page when none was
@@ -222,6 +212,16 @@ WM_PAGE_BASE* make_entry_page()
 }
 
 }  // namespace
+
+// The bars and the content area take the screen from the start area.
+void show_game_areas()
+{
+    show_area(WM_AREA_START, false);
+    show_area(WM_AREA_TOP_BAR, true);
+    show_area(WM_AREA_CONTENT, true);
+    // The bottom bar has no animated entrance yet.
+    show_area(WM_AREA_ICON_BAR, true);
+}
 
 ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START)
 {
@@ -352,6 +352,10 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
             return WM_RESULT_NONE;
         }
         return WM_RESULT_REMOVE_POPUP;
+    case ENTRY_CODE_QUICKSTART:
+        if (!app_open_screen_port("LOAD_QUICKSTART_DIALOG", 0))
+            log_failed_widget("LOAD_QUICKSTART_DIALOG", "it could not be opened");
+        return WM_RESULT_NONE;
     case ENTRY_CODE_CUSTOM:
         return start_new_game(false);
     case ENTRY_CODE_HISTORICAL:

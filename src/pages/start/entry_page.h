@@ -13,6 +13,9 @@
 
 class NEWS_DIALOG;
 
+// The bars and the content area take the screen from the start area.
+void show_game_areas();
+
 class ENTRY_PAGE : public WM_PAGE_BASE {
 public:
     // Registers in the start area.

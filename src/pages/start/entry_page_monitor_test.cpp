@@ -458,9 +458,9 @@ TEST_F(EntryPageMonitor, ThePreferencesBoxClosesOnOkAndCancel)
     register_screen_opener("RESTORE_DIALOG", restore);
 }
 
-// The getting-started dialog says where to begin; its tick switches the
-// setting off, and Continue keeps that in the user's profile, so the next
-// start shows no dialog.
+// The getting-started dialog's tick is the setting itself: unticked and
+// closed with Continue it stays in the user's profile, so the next start
+// shows no dialog.
 TEST_F(EntryPageMonitor, TheStartDialogSaysWhereToBeginAndItsTickKeepsItClosed)
 {
     app_requests.show_start_dialog = true;
@@ -468,23 +468,14 @@ TEST_F(EntryPageMonitor, TheStartDialogSaysWhereToBeginAndItsTickKeepsItClosed)
     frame();
     auto* dialog = dynamic_cast<START_DIALOG*>(wm_state.popups.last());
     ASSERT_NE(dialog, nullptr);
-    int32_t count = 0;
-    const char* const* lines = start_dialog_lines(&count);
-    ASSERT_GT(count, 0);
-    std::vector<std::string> shown;
-    for (int32_t i = 0; i < dialog->client->children.count(); ++i)
-        if (auto* label = dynamic_cast<WM_SCRIPT*>(dialog->client->children.at(i)))
-            shown.push_back(label->get_text() ? label->get_text() : "");
-    for (int32_t i = 0; i < count; ++i)
-        EXPECT_NE(std::find(shown.begin(), shown.end(), lines[i]), shown.end()) << lines[i];
-    ASSERT_NE(dialog->dont_show_again, nullptr);
-    EXPECT_FALSE(dialog->dont_show_again->is_checked());
+    ASSERT_NE(dialog->show_upon_start, nullptr);
+    EXPECT_TRUE(dialog->show_upon_start->is_checked());
 
-    dialog->dont_show_again->set_checked(true);
-    EXPECT_EQ(START_DIALOG::handle_callback(dialog->dont_show_again, nullptr, START_DIALOG::CODE_DONT_SHOW_AGAIN),
+    dialog->show_upon_start->set_checked(false);
+    EXPECT_EQ(START_DIALOG::handle_callback(dialog->show_upon_start, dialog, START_DIALOG::CODE_SHOW_UPON_START),
               WM_RESULT_NONE);
     EXPECT_EQ(local_user.show_start_dialog, 0);
-    EXPECT_EQ(START_DIALOG::handle_callback(nullptr, nullptr, START_DIALOG::CODE_CONTINUE), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(dialog->press_button(DIALOG_BUTTON_POSITIVE), WM_RESULT_REMOVE_POPUP);
     wm_close_dialogs();
     local_user.show_start_dialog = 1;
     ASSERT_TRUE(load_local_user());

@@ -149,6 +149,11 @@ struct ADD_MANAGER_DIALOG_ANSWERS {
     void clear() { *this = ADD_MANAGER_DIALOG_ANSWERS(); }
 };
 extern ADD_MANAGER_DIALOG_ANSWERS add_manager_dialog_answers;
+// The answers go to the game and are cleared: the names typed for the
+// selected manager; each confirmed manager takes his team and stores his
+// password only as its salted hash (the typed text is dropped); a manager
+// with a team but no league takes it as well.
+void apply_add_manager_dialog_answers(class DATABASE* database);
 
 // How an opener asks for the managers dialog: the game it edits, set-up
 // mode (the first manager of a game, who cannot be cancelled), the title,

@@ -249,9 +249,9 @@ bool replace_from_service(DATABASE* database, KELM_STRING* result)
 
 }  // namespace
 
-void set_selected_manager_password(const char* text)
+void remember_selected_manager(const HUMAN_MANAGER* manager)
 {
-    selected_password.set(text ? text : "");
+    selected_password.set(manager ? manager->password.c_str() : "");
 }
 
 void set_online_update_services(const ONLINE_UPDATE_SERVICES& replacement)
@@ -308,7 +308,7 @@ KELM_STRING load_online_league_files(UPPER_AREA_PAGE* bar)
             result.append(".");
             HUMAN_MANAGER* manager = database->get_human_manager(manager_id);
             set_active_manager(*database, manager);
-            if (bar && (!manager || !manager->check_password(selected_password.c_str())))
+            if (bar && (!manager || !manager->password.equals_string(selected_password)))
                 bar->select_manager_request = true;
             database->init_current_league_and_team();
         } else {

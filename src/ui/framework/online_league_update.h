@@ -35,10 +35,11 @@ int32_t finish_online_league_update(UPPER_AREA_PAGE* bar);
 // there is nothing to report). May set the bar's select-manager request.
 KELM_STRING load_online_league_files(UPPER_AREA_PAGE* bar);
 
-// The password typed when the active manager was last chosen; the manager
-// selection sets it. After an update a manager whose stored password no
-// longer takes it must be chosen again.
-void set_selected_manager_password(const char* text);
+// The stored (hashed) password of the manager last chosen as the active
+// one, kept by the manager selection: never the text typed. After an
+// update a manager whose stored password is no longer that one must be
+// chosen again; null forgets it.
+void remember_selected_manager(const class HUMAN_MANAGER* manager);
 
 // The steps that reach outside: the defaults download through the online
 // league file engine, save the game (DATABASE::save_database), and close

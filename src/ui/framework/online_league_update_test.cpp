@@ -119,7 +119,7 @@ protected:
         gs_trace_stream = nullptr;
         gs_trace_mode = false;
         gs_startup_log.set("");
-        set_selected_manager_password("");
+        remember_selected_manager(nullptr);
     }
     void TearDown() override
     {
@@ -268,15 +268,18 @@ TEST_F(OnlineLeagueUpdate, ACopyThatCannotBePutBackIsKept)
 
 TEST_F(OnlineLeagueUpdate, AGoodArchiveReplacesTheFilesStoresTheTimeAndAsksForAChangedPassword)
 {
-    ASSERT_TRUE(manager->set_password("secret"));
     const struct {
-        const char* typed;
+        const char* changed_to;  // after he was chosen; null: unchanged
         bool asks;
-    } cases[] = {{"secret", false}, {"guess", true}};
+    } cases[] = {{nullptr, false}, {"guess", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.changed_to ? c.changed_to : "unchanged");
+        ASSERT_TRUE(manager->set_password("secret"));
         make_archive("league.tar", {"world.dat", "players.dat"});
-        set_selected_manager_password(c.typed);
+        remember_selected_manager(manager);
+        if (c.changed_to) {
+            ASSERT_TRUE(manager->set_password(c.changed_to));
+        }
         UPPER_AREA_PAGE bar(false);
         const KELM_STRING result = load_online_league_files(&bar);
         const std::string success = "Success! The league files have been updated. The new game date is ";

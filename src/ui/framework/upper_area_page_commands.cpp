@@ -738,51 +738,12 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     }
 }
 
-// Code -15: the names typed for the selected manager, then the edits of
-// every manager the dialog marked; a changed password is stored only as
-// its salted hash and the typed text is dropped.
+// Code -15: the dialog's answers go to the game.
 void UPPER_AREA_PAGE::apply_manager_edits()
 {
-    DATABASE* database = current_database;
-    ADD_MANAGER_DIALOG_ANSWERS& dialog = add_manager_dialog_answers;
-    if (!database) {
-        dialog.clear();
-        return;
-    }
-    auto manager_of = [database](int32_t id) -> HUMAN_MANAGER* {
-        for (int32_t i = 0; i < database->human_managers.count; ++i) {
-            auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
-            if (manager && manager->id == id)
-                return manager;
-        }
-        return nullptr;
-    };
-    if (HUMAN_MANAGER* selected = manager_of(dialog.selected_manager_id)) {
-        if (!dialog.first_name.empty())
-            selected->set_first_name(database, dialog.first_name.c_str());
-        if (!dialog.last_name.empty())
-            selected->set_last_name(database, dialog.last_name.c_str());
-    }
-    for (const ADD_MANAGER_DIALOG_EDIT& edit : dialog.edits) {
-        HUMAN_MANAGER* manager = manager_of(edit.manager_id);
-        if (!manager || manager->retired)
-            continue;
-        TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
-        if (team && team->human_id != manager->id)
-            team->set_human_manager(manager);
-        if (!edit.password.empty() && !manager->set_password(edit.password.c_str()))
-            error_msgbox("UPPER_AREA_PAGE::handle - unable to store the password");
-    }
-    for (int32_t i = 0; i < database->human_managers.count; ++i) {
-        auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
-        if (!manager || manager->retired || manager->team_id <= 0 || manager->league_id != 0)
-            continue;
-        if (TEAM* team = database->get_team(manager->team_id); team && team->human_id != manager->id)
-            team->set_human_manager(manager);
-    }
+    apply_add_manager_dialog_answers(current_database);
     // Least version: the online database is written by the online-league service, which is
     // not built: the changes stay in the game until it is saved.
-    dialog.clear();
     mark_all_pages_for_update();
 }
 
