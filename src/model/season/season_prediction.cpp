@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
+#include "model/player/fielding_stats.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -151,6 +152,7 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
         kept.clear();
         state->teams.clear();
         state->exhibition_games_played.clear();
+        state->next_starter_slots.clear();
         PTRARRAY teams;  // not owned
         league->get_teams(&teams, true);
         for (int32_t t = 0; t < teams.count; ++t) {
@@ -160,6 +162,8 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
             clear_predicted_lines(team);
             state->teams.push_back(team);
             state->exhibition_games_played.push_back(team->exhibition_games_played);
+            // Every copy turns the rotation as a game does.
+            state->next_starter_slots.push_back(team->next_starter_slot);
             team->build_roster_list();
             for (int32_t i = 0; i < team->player_list.count; ++i) {
                 auto* player = static_cast<PLAYER*>(team->player_list.get(i));
@@ -191,8 +195,10 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
             drop_prediction_entries<BASIC_PITCHING_STATS>(player.pitching_game_logs, entry.pitching_lines);
             drop_prediction_entries<SHORT_BATTING_STATS>(player.plate_appearances, entry.plate_appearances);
         }
-        for (size_t t = 0; t < state->teams.size(); ++t)
+        for (size_t t = 0; t < state->teams.size(); ++t) {
             state->teams[t]->exhibition_games_played = state->exhibition_games_played[t];
+            state->teams[t]->next_starter_slot = state->next_starter_slots[t];
+        }
         if (current_database && current_database->world)
             current_database->world->current_date = state->today;
         state->is_saved = false;
@@ -202,7 +208,8 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
     }
 }
 
-bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* state, int32_t* games)
+bool play_league_season_off_the_record(LEAGUE* league, PREDICTION_STATE* state, int32_t stats_detail,
+                                       int32_t* games)
 {
     if (games)
         *games = 0;
@@ -222,8 +229,9 @@ bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* sta
     const CALENDAR_DATE last = league->get_last_scheduled_game_date();
     size_t next = 0;
     bool ok = true;
-    // A game dated before the start date is played on the first day.
-    for (int32_t guard = 0; ok && day.is_on_or_before_day(last) && guard < 4000; ++guard) {
+    // A game dated before the start date is played on the first day, and
+    // the start date is played even when the last game lies before it.
+    for (int32_t guard = 0; ok && (guard == 0 || day.is_on_or_before_day(last)) && guard < 4000; ++guard) {
         world->current_date = day;
         world->current_date.hour = state->today.hour;
         world->current_date.minute = state->today.minute;
@@ -243,7 +251,7 @@ bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* sta
             copy.time = source->time;
             copy.dh = source->dh;
             copy.game_type = GAME_TYPE_EXHIBITION;
-            ok = sim_a_game_copy(&copy);
+            ok = sim_a_game_copy(&copy, stats_detail);
             if (ok && games)
                 ++*games;
         }
@@ -252,5 +260,35 @@ bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* sta
         day.add_days(1);
     }
     world->current_date = state->today;
+    return ok;
+}
+
+bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* state, int32_t* games)
+{
+    return play_league_season_off_the_record(league, state, 1, games);
+}
+
+bool sim_league_season_for_calibration(LEAGUE* league)
+{
+    DATABASE* database = current_database;
+    if (!league || !database || !database->world)
+        return false;
+    const bool storylines_were_on = database->storylines_enabled != 0;
+    if (storylines_were_on)
+        database->set_storylines_enabled(false);
+    // The league's own detail decides what its games keep (its lineups'
+    // rest draws too); the run keeps nothing beyond the totals.
+    const int32_t detail = league->stats_detail;
+    league->stats_detail = 0;
+    for (FIELDING_STATS* line : league->exhibition_fielding)
+        if (line)
+            line->clear();
+    PREDICTION_STATE state;
+    const bool ok = prepare_league_for_prediction(league, PREDICTION_SAVE, &state)
+                    && play_league_season_off_the_record(league, &state, 0);
+    prepare_league_for_prediction(league, PREDICTION_RESTORE, &state);
+    league->stats_detail = detail;
+    if (storylines_were_on)
+        database->set_storylines_enabled(true);
     return ok;
 }
