@@ -11,6 +11,7 @@
 #include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
+#include "pages/inplay_dialogs/exhibition_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
@@ -71,4 +72,5 @@ void register_pages()
     register_sim_dialog();
     register_ftp_info_dialog();
     register_gm_request_dialog();
+    register_exhibition_dialog();
 }
