@@ -90,6 +90,15 @@ void clear_state(PLAYER& p)
     give_back_state(p, PREDICTION_PLAYER_STATE());
 }
 
+// A game of the world's schedule played off the record (the simulation
+// module's series games): its lines go with the run's.
+bool is_exhibition_game_id(int32_t game_id)
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    const SCHEDULED_GAME* game = world ? world->get_scheduled_game(game_id) : nullptr;
+    return game && game->game_type == GAME_TYPE_EXHIBITION;
+}
+
 // Takes the prediction games' entries out of the list (it owns them), from
 // its end back to where it stood when the state was saved.
 template <typename ENTRY>
@@ -97,7 +106,7 @@ void drop_prediction_entries(PTRARRAY& list, int32_t kept_count)
 {
     for (int32_t i = list.count - 1; i >= 0 && i >= kept_count; --i) {
         const auto* entry = static_cast<const ENTRY*>(list.get(i));
-        if (entry && is_prediction_game_id(entry->game_id))
+        if (entry && (is_prediction_game_id(entry->game_id) || is_exhibition_game_id(entry->game_id)))
             list.remove_at(i);
     }
 }
@@ -144,7 +153,20 @@ std::vector<PLAYER*> PREDICTION_STATE::players() const
 
 bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STATE* state)
 {
-    if (!league || !state)
+    if (!league)
+        return false;
+    std::vector<TEAM*> teams;
+    PTRARRAY found;  // not owned
+    league->get_teams(&found, true);
+    for (int32_t t = 0; t < found.count; ++t)
+        if (auto* team = static_cast<TEAM*>(found.get(t)))
+            teams.push_back(team);
+    return prepare_teams_for_prediction(teams, mode, state);
+}
+
+bool prepare_teams_for_prediction(const std::vector<TEAM*>& teams, int32_t mode, PREDICTION_STATE* state)
+{
+    if (!state)
         return false;
     std::vector<PREDICTION_PLAYER_STATE>& kept = *state->kept;
     switch (mode) {
@@ -153,10 +175,7 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
         state->teams.clear();
         state->exhibition_games_played.clear();
         state->next_starter_slots.clear();
-        PTRARRAY teams;  // not owned
-        league->get_teams(&teams, true);
-        for (int32_t t = 0; t < teams.count; ++t) {
-            auto* team = static_cast<TEAM*>(teams.get(t));
+        for (TEAM* team : teams) {
             if (!team)
                 continue;
             clear_predicted_lines(team);

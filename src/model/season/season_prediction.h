@@ -46,7 +46,7 @@ public:
     std::vector<PLAYER*> players() const;
 
 private:
-    friend bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STATE* state);
+    friend bool prepare_teams_for_prediction(const std::vector<TEAM*>& teams, int32_t mode, PREDICTION_STATE* state);
     friend bool play_league_season_off_the_record(LEAGUE* league, PREDICTION_STATE* state, int32_t stats_detail,
                                                   int32_t* games);
     std::vector<PREDICTION_PLAYER_STATE>* kept;
@@ -59,6 +59,10 @@ private:
 
 // False for a null league or state, or a restoring mode with nothing saved.
 bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STATE* state);
+// The same over the given clubs (the simulation module's two); the
+// restoring mode also takes out the lines of the world's exhibition games
+// played since the save.
+bool prepare_teams_for_prediction(const std::vector<TEAM*>& teams, int32_t mode, PREDICTION_STATE* state);
 
 // Plays, day by day from the league's start date to its last scheduled game
 // date, every regular-season game of the league that is not yet played, as
