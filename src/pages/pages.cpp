@@ -13,6 +13,7 @@
 #include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/exhibition_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
+#include "pages/inplay_dialogs/simulation_module_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/league_configuration_page.h"
 #include "pages/league_stats/league_stats_page.h"
@@ -73,4 +74,5 @@ void register_pages()
     register_ftp_info_dialog();
     register_gm_request_dialog();
     register_exhibition_dialog();
+    register_simulation_module_dialog();
 }
