@@ -11,6 +11,7 @@
 #include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
+#include "pages/inplay_dialogs/edit_recap_dialog.h"
 #include "pages/inplay_dialogs/exhibition_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/inplay_dialogs/simulation_module_dialog.h"
@@ -75,4 +76,5 @@ void register_pages()
     register_gm_request_dialog();
     register_exhibition_dialog();
     register_simulation_module_dialog();
+    register_edit_recap_dialog();
 }
