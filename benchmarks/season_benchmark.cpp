@@ -7,7 +7,10 @@
 // trades, timed apart from the games around them. A season in which no
 // club signs a major-league free agent or makes a trade is broken, not
 // fast: it stops with an error and the program exits with 1, which the
-// library's own exit code would not.
+// library's own exit code would not. BM_SeasonOffTheRecord plays the whole
+// regular season of a generated 30-team, 162-game league off the record, as
+// the totals calibration does (goal: at most 1.5 times what the day loop
+// takes for the same season, which BM_SeasonOffTheRecordDayLoop measures).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,12 +20,17 @@
 #include <vector>
 
 #include "generated_organisations.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
 #include "model/newgame/fictional_teams.h"
 #include "model/newgame/new_game.h"
 #include "model/player/player.h"
+#include "model/season/season_prediction.h"
+#include "model/team/team.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/world/day_loop.h"
+#include "model/world/engine_calibration.h"
 #include "model/world/season_test_world.h"
 #include "model/world/step_observer.h"
 #include "platform/profiler.h"
@@ -335,8 +343,59 @@ void BM_SeasonOfTheComputerManagers(benchmark::State& state)
     state.counters["ai_day_ms"] = days ? 1000.0 * (managers + free_agency) / double(days) : 0.0;
 }
 
+// A fresh generated league for each run, made while the timer stands.
+template <typename PLAY>
+void play_generated_season(benchmark::State& state, PLAY play)
+{
+    int64_t games = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CALIBRATION_OPTIONS options;  // seed 1, 30 teams, 162 games each
+        CALIBRATION_LEAGUE league(bench_root(), options);
+        const int64_t scheduled = league.world->scheduled_games.count;
+        state.ResumeTiming();
+        const bool complete = play(league);
+        state.PauseTiming();
+        games += scheduled;
+        std::string why = league.stop_reason;
+        state.ResumeTiming();
+        if (!complete) {
+            stop_with_error(state, why.empty() ? "the season stopped" : why.c_str());
+            break;
+        }
+    }
+    state.counters["games"] = double(games) / double(state.iterations());
+}
+
+void BM_SeasonOffTheRecord(benchmark::State& state)
+{
+    play_generated_season(state, [&state](CALIBRATION_LEAGUE& league) {
+        if (!sim_league_season_for_calibration(league.league))
+            return false;
+        // Every game counted once in the exhibition lines: nothing was
+        // skipped or played twice.
+        state.PauseTiming();
+        int64_t decisions = 0;
+        for (int32_t i = 0; i < league.database->teams.count; ++i)
+            if (const auto* team = static_cast<const TEAM*>(league.database->teams.get(i)))
+                decisions += team->predicted_record.wins + team->predicted_record.losses;
+        const bool whole = decisions == 2 * int64_t(league.world->scheduled_games.count);
+        state.ResumeTiming();
+        if (!whole)
+            league.stop_reason = "the off-the-record season did not play every game once";
+        return whole;
+    });
+}
+
+void BM_SeasonOffTheRecordDayLoop(benchmark::State& state)
+{
+    play_generated_season(state, [](CALIBRATION_LEAGUE& league) { return league.play_season(); });
+}
+
 }  // namespace
 
+BENCHMARK(BM_SeasonOffTheRecord)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonOffTheRecordDayLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfDaysWithoutGames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfDaysWithPeople)->Unit(benchmark::kMillisecond);

@@ -14,7 +14,10 @@
 #include "pages/inplay_dialogs/load_quickstart_dialog.h"
 #include "pages/inplay_dialogs/preferences_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
+#include "pages/inplay_dialogs/edit_recap_dialog.h"
+#include "pages/inplay_dialogs/exhibition_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
+#include "pages/inplay_dialogs/simulation_module_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league_config/edit_schedule_page.h"
 #include "pages/league_config/league_configuration_page.h"
@@ -91,4 +94,7 @@ void register_pages()
     register_quickstart_dialogs();
     register_ftp_info_dialog();
     register_gm_request_dialog();
+    register_exhibition_dialog();
+    register_simulation_module_dialog();
+    register_edit_recap_dialog();
 }

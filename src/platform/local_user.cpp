@@ -189,6 +189,68 @@ void LOCAL_USER::reset_widget_layout()
     }
 }
 
+bool widget_size_offered(int32_t widget, int32_t size)
+{
+    // Smallest and largest size, widget by widget from 1.
+    static constexpr int16_t SIZES[LOCAL_USER_WIDGETS][2] = {
+        {0, 4}, {1, 3}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 1}, {-1, 1}, {-1, 0}, {-1, 0}, {-1, 1}, {-1, 0}, {-1, 0},
+    };
+    return widget >= 1 && widget <= LOCAL_USER_WIDGETS && size >= SIZES[widget - 1][0]
+           && size <= SIZES[widget - 1][1];
+}
+
+int16_t round_to_ten(int32_t v)
+{
+    const int32_t rounded = v >= 0 ? (v + 5) / 10 * 10 : -((-v + 5) / 10 * 10);
+    // The largest tens a 16-bit coordinate holds.
+    return static_cast<int16_t>(rounded > 32760 ? 32760 : rounded < -32760 ? -32760 : rounded);
+}
+
+bool LOCAL_USER::set_widget_x(int32_t widget, int16_t x)
+{
+    if (widget < 1 || widget > LOCAL_USER_WIDGETS)
+        return false;
+    widget_x[widget - 1] = x;
+    return true;
+}
+
+bool LOCAL_USER::set_widget_y(int32_t widget, int16_t y)
+{
+    if (widget < 1 || widget > LOCAL_USER_WIDGETS)
+        return false;
+    widget_y[widget - 1] = y;
+    return true;
+}
+
+bool LOCAL_USER::set_widget_size(int32_t widget, int16_t size)
+{
+    if (!widget_size_offered(widget, size))
+        return false;
+    widget_state[widget - 1] = size;
+    return true;
+}
+
+bool LOCAL_USER::set_field_alignment(int16_t alignment)
+{
+    if (alignment < 0 || alignment > 2)
+        return false;
+    widget_dialog_value = alignment;
+    return true;
+}
+
+void LOCAL_USER::set_automatic_widget_layout(bool on)
+{
+    widget_dialog_flag = on ? 1 : 0;
+}
+
+void LOCAL_USER::round_widget_coordinates()
+{
+    for (int i = 0; i < LOCAL_USER_WIDGETS; ++i) {
+        widget_x[i] = round_to_ten(widget_x[i]);
+        widget_y[i] = round_to_ten(widget_y[i]);
+    }
+}
+
 void LOCAL_USER::update_game_speed_delay()
 {
     // A damaged profile's speed or typed delay must not make a pause of

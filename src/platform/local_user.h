@@ -27,6 +27,13 @@ struct LOCAL_USER_SLOT {
 
 constexpr int LOCAL_USER_WIDGETS = 12;  // the game screen's movable widgets
 
+// Whether widget 1..12 of the game screen offers the size: the field 0
+// (fullscreen) to 4, the controls 1 to 3, the pitcher, batter and team
+// boxes -1 (hidden) to 1, every other box -1 or 0.
+bool widget_size_offered(int32_t widget, int32_t size);
+// v to the nearest ten, halves away from zero, held within 16 bits.
+int16_t round_to_ten(int32_t v);
+
 class LOCAL_USER : public DATA_DEVICE_CLIENT {
 public:
     // Builds the texts, the date and the arrays, then sets every default.
@@ -41,8 +48,21 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     void set_local_user_defaults();
-    // The game screen's default widget places and states.
+    // The game screen's default widget places and states; the field's
+    // alignment and the automatic set-up flag stay.
     void reset_widget_layout();
+    // The game screen layout as the screen dialog edits it, widget by its
+    // number 1..12: false, and nothing changed, for another number, an
+    // alignment outside 0..2 or a size the widget does not offer
+    // (widget_size_offered).
+    bool set_widget_x(int32_t widget, int16_t x);
+    bool set_widget_y(int32_t widget, int16_t y);
+    bool set_widget_size(int32_t widget, int16_t size);
+    bool set_field_alignment(int16_t alignment);
+    void set_automatic_widget_layout(bool on);
+    // Every widget's x and y to the nearest ten, halves away from zero
+    // (385 to 390, 384 to 380, -15 to -20), held within 16 bits.
+    void round_widget_coordinates();
     // The play-by-play delay after a change of the speed mode: custom (5)
     // keeps it (within 0 to 100,000), instant (6) is 0, else per character
     // mode*15+5 and per line mode*400+200; an unknown mode counts as normal.

@@ -226,7 +226,8 @@ bool read_recap_from_box_score(int32_t game_id, KELM_STRING* subject, KELM_STRIN
     return true;
 }
 
-bool write_recap_into_box_scores(int32_t game_id, const KELM_STRING& subject, const KELM_STRING& text)
+bool write_recap_into_box_scores(int32_t game_id, const KELM_STRING& subject, const KELM_STRING& text,
+                                 bool with_links)
 {
     TEMPLATES_ENGINE* recap = TEMPLATES_ENGINE::load_template_from_cache(E_TEMPLATE_RECAP);
     if (!recap || !recap->is_loaded()) {
@@ -234,7 +235,7 @@ bool write_recap_into_box_scores(int32_t game_id, const KELM_STRING& subject, co
         return false;
     }
     recap->set_text_token("SUBJECT", subject.c_str());
-    recap->set_token("RECAP", box_score_recap_html(text.c_str(), false).c_str());
+    recap->set_token("RECAP", box_score_recap_html(text.c_str(), with_links).c_str());
     const std::string path = page_path(game_id);
     std::string page;
     if (!read_file(path, &page))

@@ -29,6 +29,8 @@ bool read_recap_from_box_score(int32_t game_id, KELM_STRING* subject, KELM_STRIN
 
 // Puts the recap (escaped, line feeds as "<br>") between the page's outer
 // markers, through a synced temporary file, so a failed write leaves the
-// page as it was. True also for a page without markers (unchanged); false
-// when the recap template, the page or the write fails.
-bool write_recap_into_box_scores(int32_t game_id, const KELM_STRING& subject, const KELM_STRING& text);
+// page as it was; with_links turns the text's link marks into anchors. True
+// also for a page without markers (unchanged); false when the recap
+// template, the page or the write fails.
+bool write_recap_into_box_scores(int32_t game_id, const KELM_STRING& subject, const KELM_STRING& text,
+                                 bool with_links = false);

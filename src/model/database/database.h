@@ -464,7 +464,9 @@ public:
     int32_t sim_module_team_ids[2] = {};
     int32_t sim_module_mode = 0;
     int32_t sim_module_games = 162;
-    int32_t sim_module_options[2] = {1, 1};
+    // SIMULATION_BALLPARK and SIMULATION_OFF_DAYS (simulation_series.h).
+    int32_t sim_module_ballpark = 0;
+    int32_t sim_module_off_days = 1;
 
     // The average game length: minutes of the games of at most nine innings
     // summed, and their count. Kept at run time only.

@@ -75,7 +75,7 @@ void sim_a_game(SCHEDULED_GAME* scheduled)
     stop_performance_timer("sim_a_game", 1.0);
 }
 
-bool sim_a_game_copy(SCHEDULED_GAME* copy)
+bool sim_a_game_copy(SCHEDULED_GAME* copy, int32_t stats_detail)
 {
     if (!copy || copy->played || copy->deleted || !current_database)
         return false;
@@ -85,6 +85,8 @@ bool sim_a_game_copy(SCHEDULED_GAME* copy)
     if (!game)
         return false;
     game->no_reports = 1;
+    if (stats_detail >= 0)
+        game->stats_detail = stats_detail;
     const bool set_up = game->setup_game();
     if (set_up) {
         game->start_game();

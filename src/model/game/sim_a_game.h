@@ -1,6 +1,8 @@
 #pragma once
 // Playing one scheduled game without display.
 
+#include <cstdint>
+
 class GAME;
 class SCHEDULED_GAME;
 
@@ -19,8 +21,9 @@ GAME* start_game_for_real_time_sim(SCHEDULED_GAME* game);
 
 // A copy of a scheduled game, not in the world's list, played without
 // display and without reports (no box score, no game log) to its last out,
-// finished and freed. False when it cannot be set up.
-bool sim_a_game_copy(SCHEDULED_GAME* copy);
+// finished and freed, keeping its lines at stats_detail (0..3; below 0 its
+// league's). False when it cannot be set up.
+bool sim_a_game_copy(SCHEDULED_GAME* copy, int32_t stats_detail = -1);
 
 // A game for the game screen, watched (auto_play 0) and managed by the user
 // on each side whose club he runs, with the game screen's last choices.

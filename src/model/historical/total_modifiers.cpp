@@ -403,6 +403,10 @@ bool simulate_test_season(LEAGUE* league)
 
 void gather_test_season_totals(const LEAGUE* league, SIMULATED_TOTALS* sim)
 {
+    // The test season is played off the record: its games are exhibitions,
+    // whose totals the teams' exhibition lines and the league's exhibition
+    // fielding hold, while the season lines stay as the real season left
+    // them.
     *sim = SIMULATED_TOTALS{};
     PTRARRAY teams;
     league->get_teams(&teams, true);
@@ -410,18 +414,22 @@ void gather_test_season_totals(const LEAGUE* league, SIMULATED_TOTALS* sim)
     int64_t errors = 0;
     for (int32_t i = 0; i < teams.count; ++i) {
         const TEAM* team = static_cast<const TEAM*>(teams.get(i));
-        add_starters(sim, team->season_stats.starting_pitching);
-        add_pitching(sim, team->season_stats.pitching);
-        add_batting(sim, team->season_stats.batting);
-        chances += team->season_stats.fielding.tc;
-        errors += team->season_stats.fielding.e;
-        sim->passed_balls += team->season_stats.fielding.pb;
+        add_starters(sim, team->exhibition_stats.starting_pitching);
+        add_pitching(sim, team->exhibition_stats.pitching);
+        add_batting(sim, team->exhibition_stats.batting);
+        chances += team->exhibition_stats.fielding.tc;
+        errors += team->exhibition_stats.fielding.e;
+        sim->passed_balls += team->exhibition_stats.fielding.pb;
     }
     sim->fielding_pct = fielding_pct(chances, errors);
-    sim->outfield_assists = league->outfield_assists_count;
-    sim->line_drive_dps = league->line_drive_dp_count;
+    // Outfield assists are the assists of the three outfield positions; the
+    // line-drive double plays are counted for the regular season only, so
+    // their factor stays as it is (a simulated count of 0 leaves it).
+    for (int32_t p = 7; p <= 9 && p < LEAGUE_FIELDING_LINES; ++p)
+        if (const FIELDING_STATS* line = league->exhibition_fielding[p])
+            sim->outfield_assists += line->a;
     for (int32_t p = 1; p <= 9 && p < LEAGUE_FIELDING_LINES; ++p)
-        if (const FIELDING_STATS* line = league->season_fielding[p])
+        if (const FIELDING_STATS* line = league->exhibition_fielding[p])
             sim->position_fielding_pct[p] = fielding_pct(line->tc, line->e);
 }
 

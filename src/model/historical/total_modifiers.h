@@ -55,8 +55,8 @@ void apply_total_modifiers_pass(LEAGUE* league, const ERA_LINE& stats, const ERA
 // The closing tweaks of the test-season calibration.
 void apply_era_tweaks(LEAGUE* league);
 
-// The totals of a test season: the teams' season lines, the league's
-// per-position fielding totals and its play counters.
+// The totals of a test season played off the record: the teams' exhibition
+// lines and the league's per-position exhibition fielding totals.
 void gather_test_season_totals(const LEAGUE* league, SIMULATED_TOTALS* sim);
 // The totals of the season just played: the league's season lines, the
 // teams' starters and the players' fielding lines of historical_year - 1.
@@ -64,9 +64,9 @@ void gather_played_season_totals(const LEAGUE* league, SIMULATED_TOTALS* sim);
 // The home-run factor of ratings recalculated since the last calibration.
 double get_ratings_home_run_factor(const LEAGUE* league);
 
-// Plays every scheduled game of the league in the background (the
-// in-play dialogs register it); false when none is registered, or it
-// cannot run or was cancelled.
+// Plays the league's open regular-season games off the record in the
+// background (the program registers sim_league_season_for_calibration);
+// false when none is registered, or it cannot run or was cancelled.
 using TEST_SEASON_SIMULATOR = bool (*)(LEAGUE* league);
 void set_test_season_simulator(TEST_SEASON_SIMULATOR simulator);
 bool simulate_test_season(LEAGUE* league);

@@ -9,10 +9,13 @@
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_frame.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
 #include "model/season/playoff_series.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
 #include "model/world/association.h"
+#include "model/world/world.h"
 #include "platform/kelm_string.h"
 
 GAME_NEWS_OBSERVER game_news_observer = nullptr;
@@ -111,9 +114,6 @@ int32_t send_game_recap_news(GAME* game)
     KELM_STRING text;
     if (!recap_source(game, &subject, &text))
         return 0;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, first_team->team_id, 0);
-    message->hype = RECAP_HYPE;
-    message->add_league_id(game->league->league_id);
     // The reader follows the names the writer typed: the players of both
     // game rosters and both clubs become links.
     PTRARRAY players;
@@ -125,7 +125,61 @@ int32_t send_game_recap_news(GAME* game)
         for (int32_t i = 0; i < club->game_roster_list.count; ++i)
             players.add(club->game_roster_list.get(i));
     }
-    link_player_names(&text, &players, false, message);
-    link_team_names(&text, &clubs, false, message);
-    return post_message(message, subject.c_str(), text.c_str());
+    GAME_RECAP_NEWS recap;
+    recap.league_id = game->league->league_id;
+    recap.sender_team_id = first_team->team_id;
+    recap.clubs = &clubs;
+    recap.players = &players;
+    return post_game_recap_news(recap, subject.c_str(), text.c_str());
+}
+
+int32_t post_game_recap_news(const GAME_RECAP_NEWS& recap, const char* subject, const char* text)
+{
+    if (!current_database || !current_database->get_league(recap.league_id)
+        || !current_database->get_team(recap.sender_team_id))
+        return 0;
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, recap.sender_team_id, 0);
+    message->hype = RECAP_HYPE;
+    message->add_league_id(recap.league_id);
+    KELM_STRING body(text ? text : "");
+    if (recap.clubs_first && recap.clubs)
+        link_team_names(&body, recap.clubs, false, message);
+    if (recap.players)
+        link_player_names(&body, recap.players, false, message);
+    if (!recap.clubs_first && recap.clubs)
+        link_team_names(&body, recap.clubs, false, message);
+    return post_message(message, subject ? subject : "", body.c_str());
+}
+
+bool save_game_recap(int32_t game_id, const char* headline, KELM_STRING* text, bool as_news)
+{
+    DATABASE* database = current_database;
+    SCHEDULED_GAME* game = database && database->world ? database->world->get_scheduled_game(game_id) : nullptr;
+    if (!game || !text)
+        return false;
+    game->recap_text.set(headline ? headline : "");
+    PTRARRAY clubs;    // not owned
+    PTRARRAY players;  // not owned
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(database->teams.get(i));
+            team && (team->team_id == game->home_team || team->team_id == game->away_team))
+            clubs.add(team);
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(database->players.get(i));
+            player && (player->team_id == game->home_team || player->team_id == game->away_team))
+            players.add(player);
+    if (as_news) {
+        GAME_RECAP_NEWS recap;
+        recap.league_id = game->league_id;
+        recap.sender_team_id = game->home_team;
+        recap.clubs = &clubs;
+        recap.players = &players;
+        recap.clubs_first = true;
+        post_game_recap_news(recap, headline, text->c_str());
+    }
+    link_team_names(text, &clubs, false, nullptr);
+    link_player_names(text, &players, false, nullptr);
+    clubs.remove_all();
+    players.remove_all();
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
+#include "model/player/fielding_stats.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
@@ -89,6 +90,15 @@ void clear_state(PLAYER& p)
     give_back_state(p, PREDICTION_PLAYER_STATE());
 }
 
+// A game of the world's schedule played off the record (the simulation
+// module's series games): its lines go with the run's.
+bool is_exhibition_game_id(int32_t game_id)
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    const SCHEDULED_GAME* game = world ? world->get_scheduled_game(game_id) : nullptr;
+    return game && game->game_type == GAME_TYPE_EXHIBITION;
+}
+
 // Takes the prediction games' entries out of the list (it owns them), from
 // its end back to where it stood when the state was saved.
 template <typename ENTRY>
@@ -96,7 +106,7 @@ void drop_prediction_entries(PTRARRAY& list, int32_t kept_count)
 {
     for (int32_t i = list.count - 1; i >= 0 && i >= kept_count; --i) {
         const auto* entry = static_cast<const ENTRY*>(list.get(i));
-        if (entry && is_prediction_game_id(entry->game_id))
+        if (entry && (is_prediction_game_id(entry->game_id) || is_exhibition_game_id(entry->game_id)))
             list.remove_at(i);
     }
 }
@@ -143,7 +153,20 @@ std::vector<PLAYER*> PREDICTION_STATE::players() const
 
 bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STATE* state)
 {
-    if (!league || !state)
+    if (!league)
+        return false;
+    std::vector<TEAM*> teams;
+    PTRARRAY found;  // not owned
+    league->get_teams(&found, true);
+    for (int32_t t = 0; t < found.count; ++t)
+        if (auto* team = static_cast<TEAM*>(found.get(t)))
+            teams.push_back(team);
+    return prepare_teams_for_prediction(teams, mode, state);
+}
+
+bool prepare_teams_for_prediction(const std::vector<TEAM*>& teams, int32_t mode, PREDICTION_STATE* state)
+{
+    if (!state)
         return false;
     std::vector<PREDICTION_PLAYER_STATE>& kept = *state->kept;
     switch (mode) {
@@ -151,15 +174,15 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
         kept.clear();
         state->teams.clear();
         state->exhibition_games_played.clear();
-        PTRARRAY teams;  // not owned
-        league->get_teams(&teams, true);
-        for (int32_t t = 0; t < teams.count; ++t) {
-            auto* team = static_cast<TEAM*>(teams.get(t));
+        state->next_starter_slots.clear();
+        for (TEAM* team : teams) {
             if (!team)
                 continue;
             clear_predicted_lines(team);
             state->teams.push_back(team);
             state->exhibition_games_played.push_back(team->exhibition_games_played);
+            // Every copy turns the rotation as a game does.
+            state->next_starter_slots.push_back(team->next_starter_slot);
             team->build_roster_list();
             for (int32_t i = 0; i < team->player_list.count; ++i) {
                 auto* player = static_cast<PLAYER*>(team->player_list.get(i));
@@ -191,8 +214,10 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
             drop_prediction_entries<BASIC_PITCHING_STATS>(player.pitching_game_logs, entry.pitching_lines);
             drop_prediction_entries<SHORT_BATTING_STATS>(player.plate_appearances, entry.plate_appearances);
         }
-        for (size_t t = 0; t < state->teams.size(); ++t)
+        for (size_t t = 0; t < state->teams.size(); ++t) {
             state->teams[t]->exhibition_games_played = state->exhibition_games_played[t];
+            state->teams[t]->next_starter_slot = state->next_starter_slots[t];
+        }
         if (current_database && current_database->world)
             current_database->world->current_date = state->today;
         state->is_saved = false;
@@ -202,7 +227,8 @@ bool prepare_league_for_prediction(LEAGUE* league, int32_t mode, PREDICTION_STAT
     }
 }
 
-bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* state, int32_t* games)
+bool play_league_season_off_the_record(LEAGUE* league, PREDICTION_STATE* state, int32_t stats_detail,
+                                       int32_t* games)
 {
     if (games)
         *games = 0;
@@ -222,8 +248,9 @@ bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* sta
     const CALENDAR_DATE last = league->get_last_scheduled_game_date();
     size_t next = 0;
     bool ok = true;
-    // A game dated before the start date is played on the first day.
-    for (int32_t guard = 0; ok && day.is_on_or_before_day(last) && guard < 4000; ++guard) {
+    // A game dated before the start date is played on the first day, and
+    // the start date is played even when the last game lies before it.
+    for (int32_t guard = 0; ok && (guard == 0 || day.is_on_or_before_day(last)) && guard < 4000; ++guard) {
         world->current_date = day;
         world->current_date.hour = state->today.hour;
         world->current_date.minute = state->today.minute;
@@ -243,7 +270,7 @@ bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* sta
             copy.time = source->time;
             copy.dh = source->dh;
             copy.game_type = GAME_TYPE_EXHIBITION;
-            ok = sim_a_game_copy(&copy);
+            ok = sim_a_game_copy(&copy, stats_detail);
             if (ok && games)
                 ++*games;
         }
@@ -252,5 +279,35 @@ bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* sta
         day.add_days(1);
     }
     world->current_date = state->today;
+    return ok;
+}
+
+bool simulate_league_season_for_prediction(LEAGUE* league, PREDICTION_STATE* state, int32_t* games)
+{
+    return play_league_season_off_the_record(league, state, 1, games);
+}
+
+bool sim_league_season_for_calibration(LEAGUE* league)
+{
+    DATABASE* database = current_database;
+    if (!league || !database || !database->world)
+        return false;
+    const bool storylines_were_on = database->storylines_enabled != 0;
+    if (storylines_were_on)
+        database->set_storylines_enabled(false);
+    // The league's own detail decides what its games keep (its lineups'
+    // rest draws too); the run keeps nothing beyond the totals.
+    const int32_t detail = league->stats_detail;
+    league->stats_detail = 0;
+    for (FIELDING_STATS* line : league->exhibition_fielding)
+        if (line)
+            line->clear();
+    PREDICTION_STATE state;
+    const bool ok = prepare_league_for_prediction(league, PREDICTION_SAVE, &state)
+                    && play_league_season_off_the_record(league, &state, 0);
+    prepare_league_for_prediction(league, PREDICTION_RESTORE, &state);
+    league->stats_detail = detail;
+    if (storylines_were_on)
+        database->set_storylines_enabled(true);
     return ok;
 }

@@ -234,6 +234,12 @@ public:
     // schedule; false, and nothing changed, for a game of any other kind, a
     // played one or one not on this world's schedule.
     bool delete_exhibition_game(SCHEDULED_GAME* game);
+    // An exhibition between two clubs of any leagues on the schedule, today
+    // at 19:00 in the home club's league with its sub-league's designated
+    // hitter rule; from_dialog marks one the user started (flag_a, flag_b).
+    // Null, and nothing added, when either club is missing or deleted, or
+    // both are the same.
+    SCHEDULED_GAME* add_exhibition_game(int32_t home_team_id, int32_t away_team_id, bool from_dialog);
     bool league_has_games(int32_t league_id);
     bool generate_league_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
                                   int32_t series_length, bool balanced, bool interleague, int32_t game_type,

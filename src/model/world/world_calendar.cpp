@@ -287,6 +287,30 @@ bool WORLD::delete_exhibition_game(SCHEDULED_GAME* game)
     return true;
 }
 
+SCHEDULED_GAME* WORLD::add_exhibition_game(int32_t home_team_id, int32_t away_team_id, bool from_dialog)
+{
+    const TEAM* home = database ? database->get_team(home_team_id) : nullptr;
+    const TEAM* away = database ? database->get_team(away_team_id) : nullptr;
+    if (!home || !away || home == away || home->deleted || away->deleted)
+        return nullptr;
+    auto* game = new (std::nothrow) SCHEDULED_GAME();
+    if (!game)
+        return nullptr;
+    game->league_id = home->league_id;
+    game->home_team = home->team_id;
+    game->away_team = away->team_id;
+    game->day = static_cast<uint8_t>(current_date.day);
+    game->month = static_cast<uint8_t>(current_date.month);
+    game->year = static_cast<int16_t>(current_date.year);
+    game->time = 1900;
+    game->game_type = GAME_TYPE_EXHIBITION;
+    game->flag_a = from_dialog ? 1 : 0;
+    game->flag_b = from_dialog ? 1 : 0;
+    game->dh = home->uses_dh() ? 1 : 0;
+    add_scheduled_game(game);
+    return game;
+}
+
 bool WORLD::league_has_games(int32_t league_id)
 {
     for (int32_t i = 0; i < scheduled_games.count; ++i) {

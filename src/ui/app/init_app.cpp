@@ -13,7 +13,9 @@
 #include <string>
 #include <strings.h>
 
+#include "model/historical/total_modifiers.h"
 #include "model/newgame/new_game.h"
+#include "model/season/season_prediction.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/world/day_loop.h"
 #include "model/world/real_time_day.h"
@@ -434,6 +436,8 @@ void register_application()
     real_time.ftp_queue = &ftp_upload_engine_queue;
     real_time.ftp_monitor = &ftp_upload_engine_monitor;
     register_report_services(real_time);
+    // The totals calibration's test season is played off the record.
+    set_test_season_simulator(&sim_league_season_for_calibration);
     DAY_LOOP_SERVICES day_loop{};
     day_loop.ftp_upload_reset = &ftp_upload_engine_reset;
     day_loop.update_bb_card_files = &update_bb_card_files_at_year_end;

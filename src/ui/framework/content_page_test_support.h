@@ -14,6 +14,7 @@
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/rating_scale.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
@@ -56,6 +57,10 @@ protected:
         // world, not kept from another test's (whose ids mean other clubs).
         current_league_id = 0;
         current_team_id = 0;
+        // The ratings show on the scales of the world last read or written:
+        // this test's new world has the default ones, whatever world an
+        // earlier test read.
+        set_rating_display_scales(RATING_DISPLAY_SCALES());
         app_clear_recent_page_links();
         app_reset_page_link_slots();
         reset_page_tracking();

@@ -317,3 +317,7 @@ private:
 
 // The top bar page; null when there is none.
 extern UPPER_AREA_PAGE* upper_area_page;
+
+// The game screen's area over the whole window: the top bar, the content
+// and the icon bar hidden, the background picture loaded again.
+void show_game_screen_in_full_window();

@@ -882,8 +882,17 @@ int32_t UPPER_AREA_PAGE::load_replay()
 // The game screen's area in place of the main screen.
 void UPPER_AREA_PAGE::show_game_screen_area()
 {
-    hide_areas_for_full_screen();
-    if (wm_areas[WM_AREA_GAME])
+    show_game_screen_in_full_window();
+}
+
+void show_game_screen_in_full_window()
+{
+    for (int32_t area : {int32_t(WM_AREA_TOP_BAR), int32_t(WM_AREA_CONTENT), int32_t(WM_AREA_ICON_BAR)}) {
+        if (area < wm_area_count && wm_areas[area])
+            wm_areas[area]->hide(true, true);
+    }
+    app_load_background_image(true);
+    if (WM_AREA_GAME < wm_area_count && wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
 }
 

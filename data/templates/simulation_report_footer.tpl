@@ -1,0 +1,5 @@
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

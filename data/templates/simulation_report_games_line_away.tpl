@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%NUMBER]</td><td><b>[%AWAY_NAME]</b></td><td>[%HOME_NAME]</td><td>[%SCORE]</td><td>[%WINNING_PITCHER_NAME]</td><td>[%LOSING_PITCHER_NAME]</td><td>[%SAVE_PITCHER_NAME]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%NUMBER]</td><td>[%AWAY_NAME]</td><td><b>[%HOME_NAME]</b></td><td>[%SCORE]</td><td>[%WINNING_PITCHER_NAME]</td><td>[%LOSING_PITCHER_NAME]</td><td>[%SAVE_PITCHER_NAME]</td></tr>
