@@ -1,13 +1,39 @@
 #pragma once
-// Least version: the database information page as the start screen's
-// hand-over opens it when the stored page cannot be built: titled, naming
-// the game and whether it is loaded. The page's statistics of the game's
-// records and its commands come with the page's own work.
+// The database information page: the loaded game's record counts, the
+// folders and data files it uses, for developers and tracers how the
+// players' pictures are sourced, and how long the user has played. It is
+// also the fallback content page when a stored start page cannot be built.
 
 #include <cstdint>
+#include <string>
 
+#include "platform/calendar_date.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
+
+class DATABASE;
+class WM_GRID;
+class WM_SCRIPT;
+
+// The action codes of the "..." buttons beside the custom folders.
+enum : int32_t {
+    DATABASE_INFO_CHOOSE_LOGOS_FOLDER = 64,
+    DATABASE_INFO_CHOOSE_JERSEYS_FOLDER = 65,
+    DATABASE_INFO_CHOOSE_BALLCAPS_FOLDER = 66,
+    DATABASE_INFO_CHOOSE_PHOTOS_FOLDER = 67,
+    DATABASE_INFO_CHOOSE_DATABASE_FOLDER = 68,
+};
+
+// "Since <date>, you started DUVA <n> times and played [H hours, ][M
+// minutes, ]S seconds[ (timer paused due to inactivity)]"; a negative total
+// counts as none.
+std::string database_info_play_time_text(const CALENDAR_DATE& first_start, uint32_t starts, int64_t total_seconds,
+                                         bool idle);
+
+// The note of the information view on where an injury table (injuries.txt,
+// off_field_injuries.txt) is read from: the game folder, else the custom
+// database folder, else the installed database folder.
+std::string database_info_injuries_note(const DATABASE& database, const char* file_name);
 
 class DATABASE_INFO_PAGE : public PAGE_BASE {
 public:
@@ -16,6 +42,24 @@ public:
     // The page has no parameters: its link is the page id alone.
     bool write_to_page_link(PAGE_LINK* link) override;
     void create_page() override;
+    int32_t monitor() override;
+
+    // The information grid; null until the view is made.
+    const WM_GRID* get_info_grid() const { return info_grid; }
+    // The label the play time is shown in; null until the view is made.
+    const WM_SCRIPT* get_play_time_label() const { return play_time_label; }
+    // How often the play-time text was rebuilt: it is rebuilt only when the
+    // seconds or the idle flag changed.
+    int32_t get_play_time_rebuilds() const { return play_time_rebuilds; }
+
+private:
+    void update_play_time();
+
+    WM_GRID* info_grid = nullptr;
+    WM_SCRIPT* play_time_label = nullptr;
+    int64_t shown_seconds = -1;
+    bool shown_idle = false;
+    int32_t play_time_rebuilds = 0;
 };
 
 // Gives the page factory the page's builders for its id.
