@@ -19,7 +19,6 @@
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
-#include "platform/message_boxes.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/page_factory.h"
@@ -250,6 +249,8 @@ bool DATABASE_INFO_PAGE::write_to_page_link(PAGE_LINK* link)
 void DATABASE_INFO_PAGE::create_page()
 {
     info_grid = nullptr;
+    tools_menu = nullptr;
+    purge_dialog = nullptr;
     play_time_label = nullptr;
     shown_seconds = -1;
     const DATABASE* database = current_database;
@@ -309,8 +310,10 @@ void DATABASE_INFO_PAGE::create_page()
         frame->add_child(grid, true);
         info_grid = grid;
     }
-    if (!set_title("Database Info", "", "Database Info"))
-        error_msgbox("DATABASE_INFO_PAGE::create_page - unable to set the page title");
+    build_tools_menu(frame);
+    // A title that cannot be set is reported (and logged) by set_title;
+    // the page stays usable.
+    set_title("Database Info", "", "Database Info");
     update_play_time();
 }
 

@@ -12,7 +12,10 @@
 #include "ui/framework/page_factory.h"
 
 class DATABASE;
+class ENTER_TEXT_DIALOG;
+class PANEL_FRAME;
 class WM_GRID;
+class WM_MENU;
 class WM_SCRIPT;
 
 // The action codes of the "..." buttons beside the custom folders.
@@ -23,6 +26,30 @@ enum : int32_t {
     DATABASE_INFO_CHOOSE_PHOTOS_FOLDER = 67,
     DATABASE_INFO_CHOOSE_DATABASE_FOLDER = 68,
 };
+
+// The Tools menu's commands and the answers of their dialogs.
+enum : int32_t {
+    DATABASE_INFO_PURGE_OK = 32,
+    DATABASE_INFO_PURGE_CANCEL = 33,
+    DATABASE_INFO_PURGE = 34,
+    DATABASE_INFO_REPLACE_NAMES = 35,
+    DATABASE_INFO_REPLACE_NAMES_OK = 36,
+    DATABASE_INFO_REPLACE_NAMES_DONE = 37,
+    DATABASE_INFO_RELOAD_WORLD = 38,
+    DATABASE_INFO_RELOAD_WORLD_ASK = 39,
+    DATABASE_INFO_RELOAD_WORLD_ADD = 40,
+    DATABASE_INFO_RELOAD_WORLD_UPDATE = 41,
+    DATABASE_INFO_RELOAD_WORLD_DONE = 42,
+    DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER = 61,
+    DATABASE_INFO_PICTURE_PREVIEW = 78,
+    DATABASE_INFO_FULL_PICTURE_PREVIEW = 79,
+};
+
+// The Tools menu is offered for a loaded game, in an online league only to
+// a manager with commissioner rights.
+bool database_info_tools_allowed(const DATABASE* database);
+// The purge goes ahead only on the word itself, in any case.
+bool database_info_is_purge_word(const char* entered);
 
 // "Since <date>, you started DUVA <n> times and played [H hours, ][M
 // minutes, ]S seconds[ (timer paused due to inactivity)]"; a negative total
@@ -43,6 +70,7 @@ public:
     bool write_to_page_link(PAGE_LINK* link) override;
     void create_page() override;
     int32_t monitor() override;
+    int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
 
     // The information grid; null until the view is made.
     const WM_GRID* get_info_grid() const { return info_grid; }
@@ -51,11 +79,17 @@ public:
     // How often the play-time text was rebuilt: it is rebuilt only when the
     // seconds or the idle flag changed.
     int32_t get_play_time_rebuilds() const { return play_time_rebuilds; }
+    // The Tools menu; null when it is not offered.
+    const WM_MENU* get_tools_menu() const { return tools_menu; }
 
 private:
     void update_play_time();
+    void build_tools_menu(PANEL_FRAME* frame);
 
     WM_GRID* info_grid = nullptr;
+    WM_MENU* tools_menu = nullptr;
+    // The purge's question while it is open.
+    ENTER_TEXT_DIALOG* purge_dialog = nullptr;
     WM_SCRIPT* play_time_label = nullptr;
     int64_t shown_seconds = -1;
     bool shown_idle = false;

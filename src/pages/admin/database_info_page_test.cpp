@@ -17,15 +17,20 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/world/geography.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -335,6 +340,109 @@ TEST_F(DatabaseInfoPage, InjuriesNotesNameTheFolderTheTableIsReadFrom)
     database->custom_folders_ignored = 1;
     std::ofstream(std::filesystem::path(custom) / "off_field_injuries.txt") << "x\n";
     EXPECT_EQ(database_info_injuries_note(*database, "off_field_injuries.txt"), cases[5].note);
+}
+
+}  // namespace
+
+namespace {
+
+// Who is offered the Tools menu: every manager of a loaded game, in an
+// online league only the commissioner.
+TEST_F(DatabaseInfoPage, TheToolsMenuIsOfferedForALoadedGameAndOnlineOnlyToTheCommissioner)
+{
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    struct CASE {
+        bool loaded;
+        bool online;
+        bool with_manager;
+        bool commissioner;
+        bool offered;
+    };
+    const CASE cases[] = {
+        {true, false, false, false, true},  {true, false, true, false, true},  {true, true, true, true, true},
+        {true, true, true, false, false},   {true, true, false, false, false}, {false, false, false, false, false},
+    };
+    for (const CASE& c : cases) {
+        database->is_open = c.loaded;
+        database->world->settings.online_league_mode = c.online;
+        database->active_human_manager = c.with_manager ? manager : nullptr;
+        manager->set_commissioner_mode(c.commissioner);
+        EXPECT_EQ(database_info_tools_allowed(database), c.offered)
+            << c.loaded << c.online << c.with_manager << c.commissioner;
+        DATABASE_INFO_PAGE* page = open();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->get_tools_menu() != nullptr, c.offered)
+            << c.loaded << c.online << c.with_manager << c.commissioner;
+        // A tool's command sent around the hidden menu does nothing.
+        if (!c.offered) {
+            EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PURGE, 0), WM_RESULT_NONE);
+        }
+        EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->current_slot());
+    }
+    database->active_human_manager = nullptr;
+    database->world->settings.online_league_mode = 0;
+}
+
+// The developers' commands, among them those that empty or rebuild the
+// game, do nothing without the developer tools.
+TEST_F(DatabaseInfoPage, DeveloperCommandsWithoutTheDeveloperToolsDoNothing)
+{
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const int32_t players = database->players.count;
+    for (int32_t code : {6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 26, 27, 29}) {
+        EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE) << code;
+        EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << code;
+    }
+    EXPECT_EQ(database->players.count, players);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(DatabaseInfoPage, OnlyTheWordPurgeItselfInAnyCaseStartsThePurge)
+{
+    struct CASE {
+        const char* entered;
+        bool purge;
+    };
+    const CASE cases[] = {{"purge", true},  {"PURGE", true},   {"PuRgE", true},  {"purge ", false},
+                          {" purge", false}, {"purg", false},   {"purges", false}, {"", false},
+                          {nullptr, false}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(database_info_is_purge_word(c.entered), c.purge) << (c.entered ? c.entered : "(null)");
+
+    // Through the page: the question opens, a word with a blank closes it
+    // and the deleted records stay.
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PURGE, 0), WM_RESULT_NONE);
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(dialog, nullptr);
+    dialog->input->set_text("purge ");
+    const int32_t players = database->players.count;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PURGE_OK, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(database->players.count, players);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The world data reload: "No" updates without adding and the box says so;
+// the question's Cancel and the outcome's OK only close the box.
+TEST_F(DatabaseInfoPage, TheWorldReloadAsksTwiceAndTellsWhetherMissingDataWasAdded)
+{
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD, 0), WM_RESULT_NONE);
+    ASSERT_NE(dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()), nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD_ASK, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD_DONE, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD_UPDATE, 0), WM_RESULT_REMOVE_POPUP);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->text_box, nullptr);
+    const std::string shown = box->text_box->get_text();
+    // Either outcome, but never the note of added data after "No".
+    EXPECT_TRUE(shown == "Success! The world data has been updated." || shown == "An error occurred.") << shown;
 }
 
 }  // namespace
