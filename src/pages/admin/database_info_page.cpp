@@ -251,6 +251,7 @@ void DATABASE_INFO_PAGE::create_page()
     info_grid = nullptr;
     tools_menu = nullptr;
     purge_dialog = nullptr;
+    folder_chooser = nullptr;
     play_time_label = nullptr;
     shown_seconds = -1;
     const DATABASE* database = current_database;

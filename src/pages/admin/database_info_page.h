@@ -14,6 +14,7 @@
 class DATABASE;
 class ENTER_TEXT_DIALOG;
 class PANEL_FRAME;
+class SELECT_FILE_DIALOG;
 class WM_GRID;
 class WM_MENU;
 class WM_SCRIPT;
@@ -25,6 +26,14 @@ enum : int32_t {
     DATABASE_INFO_CHOOSE_BALLCAPS_FOLDER = 66,
     DATABASE_INFO_CHOOSE_PHOTOS_FOLDER = 67,
     DATABASE_INFO_CHOOSE_DATABASE_FOLDER = 68,
+    // The folder chooser's "Select" of each kind, its help and its cancel.
+    DATABASE_INFO_SELECT_DATABASE_FOLDER = 69,
+    DATABASE_INFO_SELECT_PHOTOS_FOLDER = 70,
+    DATABASE_INFO_SELECT_LOGOS_FOLDER = 71,
+    DATABASE_INFO_SELECT_JERSEYS_FOLDER = 72,
+    DATABASE_INFO_SELECT_BALLCAPS_FOLDER = 73,
+    DATABASE_INFO_FOLDER_CHOOSER_HELP = 74,
+    DATABASE_INFO_FOLDER_CHOOSER_CANCEL = 75,
 };
 
 // The Tools menu's commands and the answers of their dialogs.
@@ -85,11 +94,14 @@ public:
 private:
     void update_play_time();
     void build_tools_menu(PANEL_FRAME* frame);
+    void open_folder_chooser(int32_t code);
 
     WM_GRID* info_grid = nullptr;
     WM_MENU* tools_menu = nullptr;
     // The purge's question while it is open.
     ENTER_TEXT_DIALOG* purge_dialog = nullptr;
+    // The custom folder's chooser while it is open.
+    SELECT_FILE_DIALOG* folder_chooser = nullptr;
     WM_SCRIPT* play_time_label = nullptr;
     int64_t shown_seconds = -1;
     bool shown_idle = false;

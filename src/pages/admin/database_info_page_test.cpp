@@ -24,6 +24,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
@@ -443,6 +444,36 @@ TEST_F(DatabaseInfoPage, TheWorldReloadAsksTwiceAndTellsWhetherMissingDataWasAdd
     const std::string shown = box->text_box->get_text();
     // Either outcome, but never the note of added data after "No".
     EXPECT_TRUE(shown == "Success! The world data has been updated." || shown == "An error occurred.") << shown;
+}
+
+}  // namespace
+
+namespace {
+
+// A "..." button opens the chooser of its kind; "Select" makes the chosen
+// folder the game's custom folder and rebuilds the view, "Cancel" rebuilds
+// it too and keeps what was.
+TEST_F(DatabaseInfoPage, TheFolderButtonsChooseTheGamesCustomFolders)
+{
+    const std::string chosen = fresh_folder("chosen_logos");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_FOLDER_CHOOSER_CANCEL, 0),
+              WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+    EXPECT_EQ(database->custom_folders[4], nullptr);
+
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->current_folder.set_path_if_exists(chosen.c_str()));
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_SELECT_LOGOS_FOLDER, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+    ASSERT_NE(database->custom_folders[4], nullptr);
+    EXPECT_EQ(std::filesystem::path(database->custom_folders[4]->path), std::filesystem::path(chosen));
+    for (int32_t i : {0, 1, 2, 3})
+        EXPECT_EQ(database->custom_folders[i], nullptr) << i;
 }
 
 }  // namespace

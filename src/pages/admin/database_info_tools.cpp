@@ -7,6 +7,7 @@
 #include <string>
 #include <strings.h>
 
+#include "model/database/custom_folders.h"
 #include "model/database/database.h"
 #include "model/database/name_fixes.h"
 #include "model/database/purge.h"
@@ -15,12 +16,16 @@
 #include "model/world/world_geo_xml.h"
 #include "pages/admin/database_info_page.h"
 #include "platform/kelm_string.h"
+#include "platform/message_boxes.h"
 #include "platform/sys/game_explorer.h"
+#include "ui/app/favourite_folders.h"
 #include "ui/app/picture_preview_pages.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/widget_layouts.h"
+#include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -40,6 +45,33 @@ const char* const PURGE_TEXT =
     "IDs in all stats and history data and text files, which has a lot potential for database damage. So, only do "
     "this if you're having trouble with the file size.\n+++ MAKE A BACKUP OF YOUR COMPLETE LEAGUE FOLDER BEFORE "
     "YOU START THIS ROUTINE! +++";
+// The "..." buttons' folder kinds: the custom folder's index, the word of
+// the chooser's title, its recent-path key and the chooser's "Select" code.
+struct FOLDER_KIND {
+    int32_t code;
+    int32_t index;
+    const char* word;
+    const char* recent_key;
+    int32_t select_code;
+};
+constexpr FOLDER_KIND FOLDER_KINDS[] = {
+    {DATABASE_INFO_CHOOSE_DATABASE_FOLDER, 0, "database", "DATABASE_FOLDER", DATABASE_INFO_SELECT_DATABASE_FOLDER},
+    {DATABASE_INFO_CHOOSE_PHOTOS_FOLDER, 3, "photos", "PHOTOS_FOLDER", DATABASE_INFO_SELECT_PHOTOS_FOLDER},
+    {DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 4, "logos", "LOGOS_FOLDER", DATABASE_INFO_SELECT_LOGOS_FOLDER},
+    {DATABASE_INFO_CHOOSE_JERSEYS_FOLDER, DATABASE_CUSTOM_JERSEYS_FOLDER, "jerseys", "JERSEYS_FOLDER",
+     DATABASE_INFO_SELECT_JERSEYS_FOLDER},
+    {DATABASE_INFO_CHOOSE_BALLCAPS_FOLDER, DATABASE_CUSTOM_BALLCAPS_FOLDER, "ballcaps", "BALLCAPS_FOLDER",
+     DATABASE_INFO_SELECT_BALLCAPS_FOLDER},
+};
+
+const FOLDER_KIND* folder_kind(int32_t code)
+{
+    for (const FOLDER_KIND& kind : FOLDER_KINDS)
+        if (kind.code == code || kind.select_code == code)
+            return &kind;
+    return nullptr;
+}
+
 const char* const RELOAD_TITLE = "Reload world data XML file";
 const char* const NAMES_TITLE = "Replace names";
 
@@ -64,7 +96,8 @@ bool is_tool_command(int32_t code)
     case DATABASE_INFO_REPLACE_NAMES_DONE: case DATABASE_INFO_RELOAD_WORLD: case DATABASE_INFO_RELOAD_WORLD_ASK:
     case DATABASE_INFO_RELOAD_WORLD_ADD: case DATABASE_INFO_RELOAD_WORLD_UPDATE:
     case DATABASE_INFO_RELOAD_WORLD_DONE: case DATABASE_INFO_PICTURE_PREVIEW:
-    case DATABASE_INFO_FULL_PICTURE_PREVIEW:
+    case DATABASE_INFO_FULL_PICTURE_PREVIEW: case DATABASE_INFO_FOLDER_CHOOSER_HELP:
+    case DATABASE_INFO_FOLDER_CHOOSER_CANCEL:
         return true;
     default:
         return false;
@@ -163,7 +196,7 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
         return WM_RESULT_NONE;
     // The tools are the commissioner's in an online league: a command sent
     // around the hidden menu does nothing either.
-    if (is_tool_command(code) && !database_info_tools_allowed(database))
+    if ((is_tool_command(code) || folder_kind(code)) && !database_info_tools_allowed(database))
         return WM_RESULT_NONE;
     switch (code) {
     case DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER:
@@ -265,7 +298,60 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
     case DATABASE_INFO_FULL_PICTURE_PREVIEW:
         create_picture_preview_pages(nullptr, code == DATABASE_INFO_FULL_PICTURE_PREVIEW);
         return WM_RESULT_NONE;
+    case DATABASE_INFO_CHOOSE_DATABASE_FOLDER:
+    case DATABASE_INFO_CHOOSE_PHOTOS_FOLDER:
+    case DATABASE_INFO_CHOOSE_LOGOS_FOLDER:
+    case DATABASE_INFO_CHOOSE_JERSEYS_FOLDER:
+    case DATABASE_INFO_CHOOSE_BALLCAPS_FOLDER:
+        open_folder_chooser(code);
+        return WM_RESULT_NONE;
+    case DATABASE_INFO_SELECT_DATABASE_FOLDER:
+    case DATABASE_INFO_SELECT_PHOTOS_FOLDER:
+    case DATABASE_INFO_SELECT_LOGOS_FOLDER:
+    case DATABASE_INFO_SELECT_JERSEYS_FOLDER:
+    case DATABASE_INFO_SELECT_BALLCAPS_FOLDER: {
+        SELECT_FILE_DIALOG* chooser = folder_chooser;
+        folder_chooser = nullptr;
+        if (chooser) {
+            chooser->remember_recent_path();
+            if (!set_custom_folder(database, folder_kind(code)->index, chooser->current_folder.path))
+                show_message_box_with_help(-1, -1, "Error", "The chosen folder cannot be used.");
+        }
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
+    }
+    case DATABASE_INFO_FOLDER_CHOOSER_HELP:
+        open_help_file("select_custom_data_source", nullptr);
+        return WM_RESULT_NONE;
+    case DATABASE_INFO_FOLDER_CHOOSER_CANCEL:
+        folder_chooser = nullptr;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     default:
         return PAGE_BASE::handle_page(object, code, value);
     }
+}
+
+void DATABASE_INFO_PAGE::open_folder_chooser(int32_t code)
+{
+    const FOLDER_KIND* kind = folder_kind(code);
+    if (!kind || folder_chooser)
+        return;
+    FOLDER start;
+    const FOLDER* custom = current_database->get_custom_folder(kind->index);
+    if (custom)
+        start = *custom;
+    else if (!start.set_to_macro("$MYCUSTDATA", false, nullptr, true) || !start.enter_sub_folder(kind->word))
+        start = FOLDER();
+    init_favourite_folders();
+    const std::string title = std::string("Select custom ") + kind->word + " folder";
+    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
+        title.c_str(), &start, "", FILE_CHOOSER_FOLDER_ONLY, "", kind->recent_key,
+        DIALOG_BUTTON_LAYOUT{"Help", DATABASE_INFO_FOLDER_CHOOSER_HELP, 0, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_LAYOUT{"Select", kind->select_code, 0, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", DATABASE_INFO_FOLDER_CHOOSER_CANCEL, 0, DIALOG_BUTTON_NEGATIVE},
+        &page_event_callback);
+    if (!chooser)
+        fatal_error_exit("DATABASE_INFO_PAGE::handle_page - unable to create select folder dialog");
+    folder_chooser = chooser;
+    add_screen_object(false, chooser);
+    chooser->show(true);
 }
