@@ -38,6 +38,7 @@ enum : int32_t {
 
 // The Tools menu's commands and the answers of their dialogs.
 enum : int32_t {
+    DATABASE_INFO_MAKE_MANUAL = 12,
     DATABASE_INFO_PURGE_OK = 32,
     DATABASE_INFO_PURGE_CANCEL = 33,
     DATABASE_INFO_PURGE = 34,

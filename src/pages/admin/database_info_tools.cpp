@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "pages/admin/database_info_page.h"
+#include "pages/admin/database_manual.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/game_explorer.h"
@@ -294,6 +295,10 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
         show_ok_box(this, RELOAD_TITLE, text.c_str(), DATABASE_INFO_RELOAD_WORLD_DONE);
         return WM_RESULT_REMOVE_POPUP;
     }
+    case DATABASE_INFO_MAKE_MANUAL:
+        // No control sends it: a developer's tool, started by hand.
+        generate_installed_manual();
+        return WM_RESULT_NONE;
     case DATABASE_INFO_PICTURE_PREVIEW:
     case DATABASE_INFO_FULL_PICTURE_PREVIEW:
         create_picture_preview_pages(nullptr, code == DATABASE_INFO_FULL_PICTURE_PREVIEW);
