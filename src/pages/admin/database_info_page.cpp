@@ -252,6 +252,7 @@ void DATABASE_INFO_PAGE::create_page()
     tools_menu = nullptr;
     purge_dialog = nullptr;
     folder_chooser = nullptr;
+    password_dialog = nullptr;
     play_time_label = nullptr;
     shown_seconds = -1;
     const DATABASE* database = current_database;

@@ -12,6 +12,7 @@
 #include "ui/framework/page_factory.h"
 
 class DATABASE;
+class ENTER_MULTI_TEXT_DIALOG;
 class ENTER_TEXT_DIALOG;
 class PANEL_FRAME;
 class SELECT_FILE_DIALOG;
@@ -50,6 +51,15 @@ enum : int32_t {
     DATABASE_INFO_RELOAD_WORLD_ADD = 40,
     DATABASE_INFO_RELOAD_WORLD_UPDATE = 41,
     DATABASE_INFO_RELOAD_WORLD_DONE = 42,
+    DATABASE_INFO_DUMP_ACCESS = 43,
+    DATABASE_INFO_DUMP_MYSQL = 44,
+    DATABASE_INFO_DUMP_CSV = 45,
+    // The same after the commissioner password was entered.
+    DATABASE_INFO_DUMP_ACCESS_UNLOCKED = 46,
+    DATABASE_INFO_DUMP_MYSQL_UNLOCKED = 47,
+    DATABASE_INFO_DUMP_CSV_UNLOCKED = 48,
+    DATABASE_INFO_PASSWORD_CANCEL = 55,
+    DATABASE_INFO_PASSWORD_HELP = 58,
     DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER = 61,
     DATABASE_INFO_PICTURE_PREVIEW = 78,
     DATABASE_INFO_FULL_PICTURE_PREVIEW = 79,
@@ -58,6 +68,9 @@ enum : int32_t {
 // The Tools menu is offered for a loaded game, in an online league only to
 // a manager with commissioner rights.
 bool database_info_tools_allowed(const DATABASE* database);
+// The dumps are locked in an online league whose commissioner password is
+// set and was not entered in this run.
+bool database_info_commands_locked(const DATABASE* database);
 // The purge goes ahead only on the word itself, in any case.
 bool database_info_is_purge_word(const char* entered);
 
@@ -96,6 +109,12 @@ private:
     void update_play_time();
     void build_tools_menu(PANEL_FRAME* frame);
     void open_folder_chooser(int32_t code);
+    static bool is_dump_command(int32_t code);
+    int32_t handle_dump_command(int32_t code);
+    void ask_commish_password(int32_t follow_up_code);
+    // Whether the password dialog's entry is accepted; the entry is cleared.
+    bool take_commish_password();
+    void run_db_dump(int32_t code);
 
     WM_GRID* info_grid = nullptr;
     WM_MENU* tools_menu = nullptr;
@@ -103,6 +122,8 @@ private:
     ENTER_TEXT_DIALOG* purge_dialog = nullptr;
     // The custom folder's chooser while it is open.
     SELECT_FILE_DIALOG* folder_chooser = nullptr;
+    // The commissioner password's question while it is open.
+    ENTER_MULTI_TEXT_DIALOG* password_dialog = nullptr;
     WM_SCRIPT* play_time_label = nullptr;
     int64_t shown_seconds = -1;
     bool shown_idle = false;

@@ -33,6 +33,7 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/script.h"
+#include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -60,6 +61,12 @@ struct SAVED_GLOBALS {
     }
 };
 
+// True when the folder holds no entry at all.
+bool fs_empty(const std::string& folder)
+{
+    return std::filesystem::is_empty(folder);
+}
+
 class DatabaseInfoPage : public CONTENT_PAGE_BENCH {
 protected:
     void SetUp() override
@@ -82,6 +89,16 @@ protected:
         // shown.
         database->is_open = 0;
         CONTENT_PAGE_BENCH::TearDown();
+    }
+    // The title and text of the box on top, which goes; empty without one.
+    static std::string take_box()
+    {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        if (!box)
+            return "";
+        std::string shown = std::string(box->get_title()) + "|" + (box->text_box ? box->text_box->get_text() : "");
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], box, true);
+        return shown;
     }
     static DATABASE_INFO_PAGE* pending_page()
     {
@@ -424,7 +441,7 @@ TEST_F(DatabaseInfoPage, OnlyTheWordPurgeItselfInAnyCaseStartsThePurge)
     const int32_t players = database->players.count;
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PURGE_OK, 0), WM_RESULT_REMOVE_POPUP);
     EXPECT_EQ(database->players.count, players);
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(take_box(), "");
 }
 
 // The world data reload: "No" updates without adding and the box says so;
@@ -474,6 +491,80 @@ TEST_F(DatabaseInfoPage, TheFolderButtonsChooseTheGamesCustomFolders)
     EXPECT_EQ(std::filesystem::path(database->custom_folders[4]->path), std::filesystem::path(chosen));
     for (int32_t i : {0, 1, 2, 3})
         EXPECT_EQ(database->custom_folders[i], nullptr) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The dumps ask for the commissioner password only in an online league
+// whose password is set and was not entered in this run.
+TEST_F(DatabaseInfoPage, DumpsAreLockedOnlyOnlineBehindASetPasswordNotYetEntered)
+{
+    WORLD* world = database->world;
+    ASSERT_TRUE(world->set_commish_password("s3cret"));
+    struct CASE {
+        bool online;
+        bool logged_in;
+        bool password;
+        bool locked;
+    };
+    const CASE cases[] = {{false, false, true, false},
+                          {true, false, true, true},
+                          {true, true, true, false},
+                          {true, false, false, false}};
+    for (const CASE& c : cases) {
+        world->settings.online_league_mode = c.online;
+        if (!c.password) {
+            ASSERT_TRUE(world->set_commish_password(nullptr));
+        }
+        world->commissioner_logged_in = c.logged_in;
+        EXPECT_EQ(database_info_commands_locked(database), c.locked) << c.online << c.logged_in << c.password;
+    }
+    world->settings.online_league_mode = 0;
+}
+
+// A wrong password dumps nothing and says so without the typed text; a
+// dump the engine cannot write whole is reported as failed, not written.
+TEST_F(DatabaseInfoPage, AWrongPasswordDumpsNothingAndAFailedDumpIsNoSuccess)
+{
+    const std::string folder = fresh_folder("import_export");
+    database->import_export_folder = new FOLDER;
+    ASSERT_TRUE(database->import_export_folder->set_path_if_exists(folder.c_str()));
+    WORLD* world = database->world;
+    ASSERT_TRUE(world->set_commish_password("s3cret"));
+    world->commissioner_logged_in = 0;
+    world->settings.online_league_mode = 1;
+    // The commissioner himself is at the keyboard.
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    manager->set_commissioner_mode(true);
+    database->active_human_manager = manager;
+
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_DUMP_CSV, 0), WM_RESULT_NONE);
+    auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->fields.count, 1);
+    auto* field = static_cast<MULTI_TEXT_FIELD*>(dialog->fields.data[0]);
+    ASSERT_NE(field->edit, nullptr);
+    field->edit->set_text("wrong-guess");
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_DUMP_CSV_UNLOCKED, 0), WM_RESULT_REMOVE_POPUP);
+    const std::string refused = take_box();
+    EXPECT_EQ(refused, "Error!|Wrong commish password entered!");
+    EXPECT_TRUE(fs_empty(folder));
+    EXPECT_FALSE(world->commissioner_logged_in);
+
+    // Unlocked, the dump runs; this game has no settings folder for the
+    // dump's profile, so the engine cannot write it and the box says so.
+    world->settings.online_league_mode = 0;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_DUMP_CSV, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Error!|The export failed.");
+    EXPECT_EQ(refused.find("wrong-guess"), std::string::npos);
+    for (const auto& box : boxes.boxes)
+        EXPECT_EQ(box.text.find("wrong-guess"), std::string::npos);
+    database->active_human_manager = nullptr;
 }
 
 }  // namespace

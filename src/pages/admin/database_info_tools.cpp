@@ -179,7 +179,10 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
     }
     menu->set_text("Tools", true);
     menu->resize(int16_t(menu->width + TOOLS_MENU_MARGIN), menu->height, true);
-    add_item(menu, DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER, false, "Open import/export folder");
+    add_item(menu, DATABASE_INFO_DUMP_ACCESS, false, "Create SQL dump for MS Access");
+    add_item(menu, DATABASE_INFO_DUMP_MYSQL, false, "Create SQL dump for MySQL");
+    add_item(menu, DATABASE_INFO_DUMP_CSV, false, "Export data to CSV files");
+    add_item(menu, DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER, true, "Open import/export folder");
     add_item(menu, DATABASE_INFO_PURGE, true, "Purge deleted records from database");
     add_item(menu, DATABASE_INFO_RELOAD_WORLD, false, "Reload world database from XML file");
     add_item(menu, DATABASE_INFO_REPLACE_NAMES, false, "Replace names");
@@ -197,8 +200,11 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
         return WM_RESULT_NONE;
     // The tools are the commissioner's in an online league: a command sent
     // around the hidden menu does nothing either.
-    if ((is_tool_command(code) || folder_kind(code)) && !database_info_tools_allowed(database))
+    if ((is_tool_command(code) || folder_kind(code) || is_dump_command(code)) &&
+        !database_info_tools_allowed(database))
         return WM_RESULT_NONE;
+    if (is_dump_command(code))
+        return handle_dump_command(code);
     switch (code) {
     case DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER:
         if (database->import_export_folder)
@@ -295,6 +301,8 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
         show_ok_box(this, RELOAD_TITLE, text.c_str(), DATABASE_INFO_RELOAD_WORLD_DONE);
         return WM_RESULT_REMOVE_POPUP;
     }
+    case DATABASE_INFO_PASSWORD_HELP:
+        return WM_RESULT_NONE;
     case DATABASE_INFO_MAKE_MANUAL:
         // No control sends it: a developer's tool, started by hand.
         generate_installed_manual();
