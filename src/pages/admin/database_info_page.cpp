@@ -253,6 +253,7 @@ void DATABASE_INFO_PAGE::create_page()
     purge_dialog = nullptr;
     folder_chooser = nullptr;
     password_dialog = nullptr;
+    profile_editor = nullptr;
     play_time_label = nullptr;
     shown_seconds = -1;
     const DATABASE* database = current_database;

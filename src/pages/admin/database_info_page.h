@@ -12,6 +12,7 @@
 #include "ui/framework/page_factory.h"
 
 class DATABASE;
+class EDIT_PROFILE_DIALOG;
 class ENTER_MULTI_TEXT_DIALOG;
 class ENTER_TEXT_DIALOG;
 class PANEL_FRAME;
@@ -58,6 +59,12 @@ enum : int32_t {
     DATABASE_INFO_DUMP_ACCESS_UNLOCKED = 46,
     DATABASE_INFO_DUMP_MYSQL_UNLOCKED = 47,
     DATABASE_INFO_DUMP_CSV_UNLOCKED = 48,
+    DATABASE_INFO_CONFIGURE_ACCESS = 49,
+    DATABASE_INFO_CONFIGURE_ACCESS_UNLOCKED = 50,
+    DATABASE_INFO_CONFIGURE_MYSQL = 51,
+    DATABASE_INFO_CONFIGURE_MYSQL_UNLOCKED = 52,
+    DATABASE_INFO_CONFIGURE_CSV = 53,
+    DATABASE_INFO_CONFIGURE_CSV_UNLOCKED = 54,
     DATABASE_INFO_PASSWORD_CANCEL = 55,
     DATABASE_INFO_PASSWORD_HELP = 58,
     DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER = 61,
@@ -115,6 +122,7 @@ private:
     // Whether the password dialog's entry is accepted; the entry is cleared.
     bool take_commish_password();
     void run_db_dump(int32_t code);
+    void open_dump_settings(int32_t code);
 
     WM_GRID* info_grid = nullptr;
     WM_MENU* tools_menu = nullptr;
@@ -124,6 +132,8 @@ private:
     SELECT_FILE_DIALOG* folder_chooser = nullptr;
     // The commissioner password's question while it is open.
     ENTER_MULTI_TEXT_DIALOG* password_dialog = nullptr;
+    // The dump settings' editor while it is open.
+    EDIT_PROFILE_DIALOG* profile_editor = nullptr;
     WM_SCRIPT* play_time_label = nullptr;
     int64_t shown_seconds = -1;
     bool shown_idle = false;

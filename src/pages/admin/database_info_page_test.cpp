@@ -3,6 +3,7 @@
 // of developers, and the play-time line that is rebuilt only on a change.
 
 #include "pages/admin/database_info_page.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -565,6 +566,37 @@ TEST_F(DatabaseInfoPage, AWrongPasswordDumpsNothingAndAFailedDumpIsNoSuccess)
     for (const auto& box : boxes.boxes)
         EXPECT_EQ(box.text.find("wrong-guess"), std::string::npos);
     database->active_human_manager = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Configuring a dump writes its default settings only for a game without
+// them, then opens the editor on them; "Cancel" leaves the file alone.
+TEST_F(DatabaseInfoPage, ConfiguringADumpWritesItsDefaultsOnlyWhenMissingAndOpensTheEditor)
+{
+    const std::string settings = fresh_folder("settings");
+    database->settings_folder = new FOLDER;
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists(settings.c_str()));
+    const std::filesystem::path csv = std::filesystem::path(settings) / "db_dump_standard_csv.cfg";
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CONFIGURE_CSV, 0), WM_RESULT_NONE);
+    EXPECT_TRUE(std::filesystem::exists(csv));
+    ASSERT_NE(dynamic_cast<EDIT_PROFILE_DIALOG*>(wm_topmost_shown_popup()), nullptr);
+    const auto written = std::filesystem::last_write_time(csv);
+    const auto size = std::filesystem::file_size(csv);
+    EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+
+    // Present settings are edited as they are, not reset.
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CONFIGURE_CSV, 0), WM_RESULT_NONE);
+    ASSERT_NE(dynamic_cast<EDIT_PROFILE_DIALOG*>(wm_topmost_shown_popup()), nullptr);
+    EXPECT_EQ(std::filesystem::last_write_time(csv), written);
+    EXPECT_EQ(std::filesystem::file_size(csv), size);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(settings) / "db_dump_standard_mysql.cfg"));
+    EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
 }
 
 }  // namespace

@@ -179,7 +179,10 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
     }
     menu->set_text("Tools", true);
     menu->resize(int16_t(menu->width + TOOLS_MENU_MARGIN), menu->height, true);
-    add_item(menu, DATABASE_INFO_DUMP_ACCESS, false, "Create SQL dump for MS Access");
+    add_item(menu, DATABASE_INFO_CONFIGURE_ACCESS, false, "Configure SQL dump for MS Access");
+    add_item(menu, DATABASE_INFO_CONFIGURE_MYSQL, false, "Configure SQL dump for MySQL");
+    add_item(menu, DATABASE_INFO_CONFIGURE_CSV, false, "Configure data export to CSV files");
+    add_item(menu, DATABASE_INFO_DUMP_ACCESS, true, "Create SQL dump for MS Access");
     add_item(menu, DATABASE_INFO_DUMP_MYSQL, false, "Create SQL dump for MySQL");
     add_item(menu, DATABASE_INFO_DUMP_CSV, false, "Export data to CSV files");
     add_item(menu, DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER, true, "Open import/export folder");
