@@ -1,7 +1,9 @@
 // The Tools menu of the database information page and the commands it and
-// its dialogs send: the import/export folder, purging deleted records,
-// reloading the world data, name fixes and picture previews. Each command
-// is one model or application operation that reports its outcome.
+// its dialogs send: the dumps (database_info_dumps.cpp), the import/export
+// folder, purging deleted records, reloading the world data, name fixes,
+// picture previews and the custom folders of the view's "..." buttons.
+// Each command is one model or application operation that reports its
+// outcome.
 
 #include <cstring>
 #include <string>
