@@ -8,6 +8,10 @@
 //   the list is made) and with page selectors (1: a page of rows). Goal:
 //   at most 60 ms (median); the counters give the median and the 99th
 //   percentile in milliseconds.
+// - BM_DatabaseInfoPage: the database information page built as the
+//   start screen hands over to it, over the same 3,000 players and 200
+//   clubs, with the developers' picture statistics (every entry counted
+//   twice). Goal: at most 20 ms (median).
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +29,7 @@
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/world/world.h"
+#include "pages/admin/database_info_page.h"
 #include "pages/admin/draft_page.h"
 #include "platform/local_user.h"
 #include "ui/framework/lower_area_page.h"
@@ -38,6 +43,7 @@ namespace {
 constexpr int32_t CLUBS = 30;
 constexpr int32_t DRAFTEES = 3000;
 constexpr int32_t LEAGUE_ID = 1;
+constexpr int32_t INFO_PAGE_CLUBS = 200;
 
 class DRAFT_SCENE {
 public:
@@ -193,5 +199,46 @@ void BM_DraftBoard(benchmark::State& state)
     state.counters["players"] = DRAFTEES;
 }
 BENCHMARK(BM_DraftBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DatabaseInfoPage(benchmark::State& state)
+{
+    DRAFT_SCENE scene;
+    if (!scene.ready) {
+        state.SkipWithError("the default skin did not load");
+        return;
+    }
+    for (int32_t i = CLUBS; i < INFO_PAGE_CLUBS; ++i) {
+        auto* team = new TEAM("Club", "CLB", "Nine");
+        scene.database->add_team(team);
+        team->league_id = LEAGUE_ID;
+        team->level = 2;
+    }
+    const bool saved_tools = gs_developer_tools;
+    gs_developer_tools = true;
+    scene.database->is_open = 1;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        // The same page shown again would be kept, not built: the area
+        // starts empty each time.
+        state.PauseTiming();
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->current_slot());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        auto* page = new DATABASE_INFO_PAGE();
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (get_area_page(WM_AREA_CONTENT) != page || !page->get_info_grid() || !page->get_play_time_label()) {
+            state.SkipWithError("the view was not built");
+            break;
+        }
+    }
+    // The database would save an open game as it goes.
+    scene.database->is_open = 0;
+    gs_developer_tools = saved_tools;
+    report(state, &ms);
+    state.counters["players"] = DRAFTEES;
+    state.counters["clubs"] = INFO_PAGE_CLUBS;
+}
+BENCHMARK(BM_DatabaseInfoPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

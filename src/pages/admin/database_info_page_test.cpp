@@ -1,20 +1,72 @@
-// The database information page as the factory builds it for its id: the
-// game it names and whether the game is loaded.
+// The database information page: the record counts as the page filters
+// them, the notes on the game's folders and files, the picture statistics
+// of developers, and the play-time line that is rebuilt only on a change.
 
 #include "pages/admin/database_info_page.h"
+#include "pages/setup_dialogs/edit_profile_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/world/geography.h"
+#include "platform/folder.h"
+#include "platform/log_file.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/file_chooser.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/script.h"
+#include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
+
+// The switches and counters the page reads, put back after each test.
+struct SAVED_GLOBALS {
+    bool developer_tools = gs_developer_tools;
+    bool trace_mode = gs_trace_mode;
+    int32_t play_seconds = gs_total_play_seconds;
+    bool idle = gs_user_idle;
+    uint32_t minutes = usage_minutes;
+    uint32_t sessions = usage_sessions;
+    CALENDAR_DATE start = usage_start_date;
+    ~SAVED_GLOBALS()
+    {
+        gs_developer_tools = developer_tools;
+        gs_trace_mode = trace_mode;
+        gs_total_play_seconds = play_seconds;
+        gs_user_idle = idle;
+        usage_minutes = minutes;
+        usage_sessions = sessions;
+        usage_start_date = start;
+    }
+};
+
+// True when the folder holds no entry at all.
+bool fs_empty(const std::string& folder)
+{
+    return std::filesystem::is_empty(folder);
+}
 
 class DatabaseInfoPage : public CONTENT_PAGE_BENCH {
 protected:
@@ -22,35 +74,529 @@ protected:
     {
         CONTENT_PAGE_BENCH::SetUp();
         register_database_info_page();
+        gs_developer_tools = false;
+        gs_trace_mode = false;
+        gs_user_idle = false;
+        gs_total_play_seconds = 1;
+        usage_minutes = 61;
+        usage_sessions = 12;
+        usage_start_date.set_date(3, 2026, 14);
+        database->league_name.set("Find");
+        database->is_open = 1;
+    }
+    void TearDown() override
+    {
+        // An open game is saved when its database goes: this one is only
+        // shown.
+        database->is_open = 0;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    // The title and text of the box on top, which goes; empty without one.
+    static std::string take_box()
+    {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        if (!box)
+            return "";
+        std::string shown = std::string(box->get_title()) + "|" + (box->text_box ? box->text_box->get_text() : "");
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], box, true);
+        return shown;
     }
     static DATABASE_INFO_PAGE* pending_page()
     {
         auto* page = static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
         return dynamic_cast<DATABASE_INFO_PAGE*>(page);
     }
+    DATABASE_INFO_PAGE* open()
+    {
+        EXPECT_EQ(create_page_from_arguments(DATABASE_INFO_PAGE_ID, nullptr, 0), PAGE_CREATED);
+        DATABASE_INFO_PAGE* page = pending_page();
+        if (page)
+            show(page);
+        return page;
+    }
+    // The texts of column 0 (and of full-width rows), a row a line.
+    static std::vector<std::string> first_column(const DATABASE_INFO_PAGE* page)
+    {
+        std::vector<std::string> lines;
+        for (const std::string& row : rows_of(page->get_info_grid()))
+            lines.push_back(row.substr(0, row.find('|')));
+        return lines;
+    }
+    static std::string cell(const DATABASE_INFO_PAGE* page, int32_t column, int32_t row)
+    {
+        const WM_SCREEN_OBJECT* object = page->get_info_grid()->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+        const auto* label = dynamic_cast<const WM_SCRIPT*>(object);
+        const auto* button = dynamic_cast<const WM_BUTTON*>(object);
+        return label ? label->get_text() : button ? button->get_text() : "";
+    }
+    // A folder path set as written: the page shows paths, and a golden must
+    // not depend on where the tests run.
+    static FOLDER* named_folder(const char* path)
+    {
+        auto* folder = new FOLDER;
+        std::snprintf(folder->path, sizeof folder->path, "%s", path);
+        return folder;
+    }
+    // A real folder below the test's temporary folder, emptied first.
+    static std::string fresh_folder(const char* name)
+    {
+        const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "database_info_page" / name;
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path.string();
+    }
+    SAVED_GLOBALS saved;
 };
 
-TEST_F(DatabaseInfoPage, ItsIdBuildsThePageFromALinkAndWithoutArgumentsAndNamesTheLoadedGame)
+TEST_F(DatabaseInfoPage, ItsIdBuildsThePageFromALinkAndWithoutArgumentsAndItsLinkHoldsNothing)
 {
     PAGE_LINK link;
     link.page_id = DATABASE_INFO_PAGE_ID;
     ASSERT_TRUE(link.create_page());
     EXPECT_NE(pending_page(), nullptr);
     wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot());
-    ASSERT_EQ(create_page_from_arguments(DATABASE_INFO_PAGE_ID, nullptr, 0), PAGE_CREATED);
-    DATABASE_INFO_PAGE* page = pending_page();
+    DATABASE_INFO_PAGE* page = open();
     ASSERT_NE(page, nullptr);
-
-    database->league_name.set("MyLeague");
-    database->is_open = 1;
-    show(page);
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("database_info_page", 0, 160, 1023, 719));
-    // Its link holds nothing but the id.
     PAGE_LINK written;
     written.page_id = DATABASE_INFO_PAGE_ID;
     ASSERT_TRUE(page->write_to_page_link(&written));
     EXPECT_EQ(written.size(), 0);
+}
+
+// The whole view of a developer: counts, the game's folders with their
+// "..." buttons, the picture statistics and the play time.
+TEST_F(DatabaseInfoPage, ShowsTheGamesFiguresFoldersPicturesAndPlayTime)
+{
+    gs_developer_tools = true;
+    database->league_folder = named_folder("/home/ada/DUVA/saved_games/Find.lg/");
+    const char* custom[DATABASE_CUSTOM_FOLDERS] = {"/home/ada/duva_data/database", "/home/ada/duva_data/jerseys",
+                                                   "/home/ada/duva_data/ballcaps", "/home/ada/duva_data/photos",
+                                                   "/home/ada/duva_data/logos"};
+    for (int32_t i = 0; i < DATABASE_CUSTOM_FOLDERS; ++i)
+        database->custom_folders[i] = named_folder(custom[i]);
+    static_cast<PLAYER*>(database->players.data[0])->picture_source = 3;
+    static_cast<PLAYER*>(database->players.data[1])->picture_source = 1;
+
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("database_info_page", 0, 160, 1023, 719));
+
+    const std::vector<std::string> column = first_column(page);
+    ASSERT_GE(column.size(), 22u);
+    EXPECT_EQ(column[0], "DETAILED INFO ABOUT THE CURRENTLY LOADED GAME");
+    EXPECT_EQ(column[1], "Database Status: LOADED");
+    EXPECT_EQ(cell(page, 1, 2), "Path to game folder: /home/ada/DUVA/saved_games/Find.lg");
+    EXPECT_EQ(cell(page, 1, 3), "This games uses the custom database folder /home/ada/duva_data/database");
+    EXPECT_EQ(cell(page, 1, 9), "This games uses the custom photo folder /home/ada/duva_data/photos");
+    EXPECT_EQ(cell(page, 1, 10), "This games uses the custom logo folder /home/ada/duva_data/logos");
+    EXPECT_EQ(cell(page, 1, 11), "This games uses the custom ball caps folder /home/ada/duva_data/ballcaps");
+    EXPECT_EQ(cell(page, 1, 12), "This games uses the custom jerseys folder /home/ada/duva_data/jerseys");
+    EXPECT_EQ(cell(page, 1, 6), "There is no game specific text file /home/ada/DUVA/saved_games/Find.lg/text/english.xml, "
+                                "so this league uses the global text file.");
+    // The "..." buttons beside the five custom folders, in their rows.
+    for (int32_t row : {3, 9, 10, 11, 12})
+        EXPECT_EQ(cell(page, 2, row), "...") << row;
+    EXPECT_EQ(cell(page, 2, 4), "");
+    // Five players are not deleted (the hidden one is); two carry a source.
+    EXPECT_EQ(column[14], "Player records with FaceGen data: 0");
+    EXPECT_EQ(column[15], "Player records without FaceGen data: 5");
+    EXPECT_EQ(column[16], "Player records where picture source is not set: 3");
+    EXPECT_EQ(column[17], "Player records where picture source is set to 'photo file': 1");
+    EXPECT_EQ(column[19], "Player records where picture source is set to 'FaceGen fictional': 1");
+    EXPECT_EQ(column[21].rfind("Since ", 0), 0u) << column[21];
+    EXPECT_NE(column[21].find("you started DUVA 12 times and played 1 hours, 1 minutes, 1 seconds"), std::string::npos)
+        << column[21];
+}
+
+TEST_F(DatabaseInfoPage, CountsLeaguesTeamsAndPlayersInUseButEveryCoachManagerAndPark)
+{
+    database->coaches.add(new COACH());
+    static_cast<PERSON*>(database->coaches.data[database->coaches.count - 1])->deleted = 1;
+    auto* league = new LEAGUE();
+    league->league_id = 2;
+    league->deleted = 1;
+    database->world->leagues.add(league);
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> column = first_column(page);
+    ASSERT_GE(column.size(), 14u);
+    const std::string managers = "Number of Human Managers: " + std::to_string(database->human_managers.count);
+    const std::vector<std::string> expected = {"Number of Leagues: 1",
+                                               // neither the all-star club nor the deleted one
+                                               "Number of Teams: 2",
+                                               // neither the hidden player nor the deleted one
+                                               "Number of Players: 4",
+                                               // the deleted coach too
+                                               "Number of Coaches: 4",
+                                               managers,
+                                               "Number of Nations: 1",
+                                               "Number of States: 0",
+                                               "Number of Cities: 0",
+                                               "Number of Ballparks: 0",
+                                               "Number of Scheduled Games: 0"};
+    EXPECT_EQ(std::vector<std::string>(column.begin() + 3, column.begin() + 13), expected);
+    // Without developer tools or trace mode the play time takes row 14.
+    ASSERT_EQ(column.size(), 15u);
+    EXPECT_EQ(page->get_play_time_label(),
+              page->get_info_grid()->get_cell_object(GRID_COLUMN{0}, GRID_ROW{14}));
+}
+
+TEST_F(DatabaseInfoPage, WithoutALoadedGameShowsOnlyTheStatusAndLeavesThePlayTimeEmpty)
+{
+    database->is_open = 0;
+    database->league_folder = named_folder("/home/ada/DUVA/saved_games/Find.lg");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    wm_test::WM_TEST_BENCH::frame();
+    const std::vector<std::string> rows = rows_of(page->get_info_grid());
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "Database Status: NOT Loaded||");
+    EXPECT_EQ(rows[3], "");
+    EXPECT_EQ(page->get_play_time_rebuilds(), 0);
+}
+
+TEST_F(DatabaseInfoPage, PlayTimeNamesOnlyTheNonZeroHoursAndMinutesAndThePause)
+{
+    CALENDAR_DATE start;
+    start.set_date(3, 2026, 14);
+    const std::string since = std::string("Since ") + get_date_text(start, 2) + ", you started DUVA 7 times and played ";
+    struct CASE {
+        int64_t seconds;
+        bool idle;
+        const char* played;
+    };
+    const CASE cases[] = {
+        {0, false, "0 seconds"},
+        {59, false, "59 seconds"},
+        {60, false, "1 minutes, 0 seconds"},
+        {3600, false, "1 hours, 0 seconds"},
+        {3661, false, "1 hours, 1 minutes, 1 seconds"},
+        {90061, true, "25 hours, 1 minutes, 1 seconds (timer paused due to inactivity)"},
+        {-5, false, "0 seconds"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(database_info_play_time_text(start, 7, c.seconds, c.idle), since + c.played) << c.seconds;
+}
+
+TEST_F(DatabaseInfoPage, PlayTimeIsRebuiltOnlyWhenTheSecondsOrTheIdleFlagChange)
+{
+    usage_minutes = 0;
+    gs_total_play_seconds = 59;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const WM_SCRIPT* label = page->get_play_time_label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(std::string(label->get_text()).find("played 59 seconds"), std::string::npos) << label->get_text();
+    const int32_t rebuilds = page->get_play_time_rebuilds();
+    wm_test::WM_TEST_BENCH::frame();
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->get_play_time_rebuilds(), rebuilds);
+
+    gs_total_play_seconds = 60;
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->get_play_time_rebuilds(), rebuilds + 1);
+    EXPECT_NE(std::string(label->get_text()).find("played 1 minutes, 0 seconds"), std::string::npos);
+
+    gs_user_idle = true;
+    wm_test::WM_TEST_BENCH::frame();
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->get_play_time_rebuilds(), rebuilds + 2);
+    EXPECT_NE(std::string(label->get_text()).find(" (timer paused due to inactivity)"), std::string::npos);
+}
+
+// Where each injury table is read from: the game folder first, then the
+// custom database folder, then the installed one.
+TEST_F(DatabaseInfoPage, InjuriesNotesNameTheFolderTheTableIsReadFrom)
+{
+    const std::string game = fresh_folder("game");
+    const std::string custom = fresh_folder("custom");
+    database->league_folder = new FOLDER;
+    ASSERT_TRUE(database->league_folder->set_path_if_exists(game.c_str()));
+    database->custom_folders[0] = new FOLDER;
+    ASSERT_TRUE(database->custom_folders[0]->set_path_if_exists(custom.c_str()));
+    struct CASE {
+        const char* file;
+        const char* folder;  // where the file lies, or null
+        const char* note;
+    };
+    const CASE cases[] = {
+        {"injuries.txt", "game",
+         "The game folder contains a file injuries.txt which will be used instead of the global file in database "
+         "folder."},
+        {"injuries.txt", "custom",
+         "The game folder does not contain a file injuries.txt, so the file will be loaded from the custom "
+         "database folder."},
+        {"injuries.txt", nullptr,
+         "The game folder does not contain a file injuries.txt, so the file will be loaded from the database "
+         "folder."},
+        {"off_field_injuries.txt", "game",
+         "The game folder contains a file off_field_injuries.txt which will be used instead of the global file in "
+         "the database folder."},
+        {"off_field_injuries.txt", "custom",
+         "The game folder does not contain a file off_field_injuries.txt, so the file will be loaded from the "
+         "custom database folder."},
+        {"off_field_injuries.txt", nullptr,
+         "The game folder does not contain a file off_field_injuries.txt, so the file will be loaded from the "
+         "database folder."},
+    };
+    for (const CASE& c : cases) {
+        std::filesystem::remove(std::filesystem::path(game) / c.file);
+        std::filesystem::remove(std::filesystem::path(custom) / c.file);
+        if (c.folder)
+            std::ofstream(std::filesystem::path(std::string(c.folder) == "game" ? game : custom) / c.file) << "x\n";
+        EXPECT_EQ(database_info_injuries_note(*database, c.file), c.note) << c.file << " " << (c.folder ? c.folder : "");
+    }
+    // On the page: injuries.txt in the game folder, the other table nowhere.
+    std::ofstream(std::filesystem::path(game) / "injuries.txt") << "x\n";
+    std::filesystem::remove(std::filesystem::path(game) / "off_field_injuries.txt");
+    std::filesystem::remove(std::filesystem::path(custom) / "off_field_injuries.txt");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(cell(page, 1, 4), cases[0].note);
+    EXPECT_EQ(cell(page, 1, 5), cases[5].note);
+    // A custom folder of an online league's download is not used, nor named.
+    database->custom_folders_ignored = 1;
+    std::ofstream(std::filesystem::path(custom) / "off_field_injuries.txt") << "x\n";
+    EXPECT_EQ(database_info_injuries_note(*database, "off_field_injuries.txt"), cases[5].note);
+}
+
+}  // namespace
+
+namespace {
+
+// Who is offered the Tools menu: every manager of a loaded game, in an
+// online league only the commissioner.
+TEST_F(DatabaseInfoPage, TheToolsMenuIsOfferedForALoadedGameAndOnlineOnlyToTheCommissioner)
+{
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    struct CASE {
+        bool loaded;
+        bool online;
+        bool with_manager;
+        bool commissioner;
+        bool offered;
+    };
+    const CASE cases[] = {
+        {true, false, false, false, true},  {true, false, true, false, true},  {true, true, true, true, true},
+        {true, true, true, false, false},   {true, true, false, false, false}, {false, false, false, false, false},
+    };
+    for (const CASE& c : cases) {
+        database->is_open = c.loaded;
+        database->world->settings.online_league_mode = c.online;
+        database->active_human_manager = c.with_manager ? manager : nullptr;
+        manager->set_commissioner_mode(c.commissioner);
+        EXPECT_EQ(database_info_tools_allowed(database), c.offered)
+            << c.loaded << c.online << c.with_manager << c.commissioner;
+        DATABASE_INFO_PAGE* page = open();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->get_tools_menu() != nullptr, c.offered)
+            << c.loaded << c.online << c.with_manager << c.commissioner;
+        // A tool's command sent around the hidden menu does nothing.
+        if (!c.offered) {
+            EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PURGE, 0), WM_RESULT_NONE);
+        }
+        EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->current_slot());
+    }
+    database->active_human_manager = nullptr;
+    database->world->settings.online_league_mode = 0;
+}
+
+// The developers' commands, among them those that empty or rebuild the
+// game, do nothing without the developer tools.
+TEST_F(DatabaseInfoPage, DeveloperCommandsWithoutTheDeveloperToolsDoNothing)
+{
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const int32_t players = database->players.count;
+    for (int32_t code : {6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 26, 27, 29}) {
+        EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE) << code;
+        EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << code;
+    }
+    EXPECT_EQ(database->players.count, players);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(DatabaseInfoPage, OnlyTheWordPurgeItselfInAnyCaseStartsThePurge)
+{
+    struct CASE {
+        const char* entered;
+        bool purge;
+    };
+    const CASE cases[] = {{"purge", true},  {"PURGE", true},   {"PuRgE", true},  {"purge ", false},
+                          {" purge", false}, {"purg", false},   {"purges", false}, {"", false},
+                          {nullptr, false}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(database_info_is_purge_word(c.entered), c.purge) << (c.entered ? c.entered : "(null)");
+
+    // Through the page: the question opens, a word with a blank closes it
+    // and the deleted records stay.
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PURGE, 0), WM_RESULT_NONE);
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(dialog, nullptr);
+    dialog->input->set_text("purge ");
+    const int32_t players = database->players.count;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PURGE_OK, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(database->players.count, players);
+    EXPECT_EQ(take_box(), "");
+}
+
+// The world data reload: "No" updates without adding and the box says so;
+// the question's Cancel and the outcome's OK only close the box.
+TEST_F(DatabaseInfoPage, TheWorldReloadAsksTwiceAndTellsWhetherMissingDataWasAdded)
+{
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD, 0), WM_RESULT_NONE);
+    ASSERT_NE(dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup()), nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD_ASK, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD_DONE, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_RELOAD_WORLD_UPDATE, 0), WM_RESULT_REMOVE_POPUP);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->text_box, nullptr);
+    const std::string shown = box->text_box->get_text();
+    // Either outcome, but never the note of added data after "No".
+    EXPECT_TRUE(shown == "Success! The world data has been updated." || shown == "An error occurred.") << shown;
+}
+
+}  // namespace
+
+namespace {
+
+// A "..." button opens the chooser of its kind; "Select" makes the chosen
+// folder the game's custom folder and rebuilds the view, "Cancel" rebuilds
+// it too and keeps what was.
+TEST_F(DatabaseInfoPage, TheFolderButtonsChooseTheGamesCustomFolders)
+{
+    const std::string chosen = fresh_folder("chosen_logos");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_FOLDER_CHOOSER_CANCEL, 0),
+              WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+    EXPECT_EQ(database->custom_folders[4], nullptr);
+
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->current_folder.set_path_if_exists(chosen.c_str()));
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_SELECT_LOGOS_FOLDER, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+    ASSERT_NE(database->custom_folders[4], nullptr);
+    EXPECT_EQ(std::filesystem::path(database->custom_folders[4]->path), std::filesystem::path(chosen));
+    for (int32_t i : {0, 1, 2, 3})
+        EXPECT_EQ(database->custom_folders[i], nullptr) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The dumps ask for the commissioner password only in an online league
+// whose password is set and was not entered in this run.
+TEST_F(DatabaseInfoPage, DumpsAreLockedOnlyOnlineBehindASetPasswordNotYetEntered)
+{
+    WORLD* world = database->world;
+    ASSERT_TRUE(world->set_commish_password("s3cret"));
+    struct CASE {
+        bool online;
+        bool logged_in;
+        bool password;
+        bool locked;
+    };
+    const CASE cases[] = {{false, false, true, false},
+                          {true, false, true, true},
+                          {true, true, true, false},
+                          {true, false, false, false}};
+    for (const CASE& c : cases) {
+        world->settings.online_league_mode = c.online;
+        if (!c.password) {
+            ASSERT_TRUE(world->set_commish_password(nullptr));
+        }
+        world->commissioner_logged_in = c.logged_in;
+        EXPECT_EQ(database_info_commands_locked(database), c.locked) << c.online << c.logged_in << c.password;
+    }
+    world->settings.online_league_mode = 0;
+}
+
+// A wrong password dumps nothing and says so without the typed text; a
+// dump the engine cannot write whole is reported as failed, not written.
+TEST_F(DatabaseInfoPage, AWrongPasswordDumpsNothingAndAFailedDumpIsNoSuccess)
+{
+    const std::string folder = fresh_folder("import_export");
+    database->import_export_folder = new FOLDER;
+    ASSERT_TRUE(database->import_export_folder->set_path_if_exists(folder.c_str()));
+    WORLD* world = database->world;
+    ASSERT_TRUE(world->set_commish_password("s3cret"));
+    world->commissioner_logged_in = 0;
+    world->settings.online_league_mode = 1;
+    // The commissioner himself is at the keyboard.
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    manager->set_commissioner_mode(true);
+    database->active_human_manager = manager;
+
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_DUMP_CSV, 0), WM_RESULT_NONE);
+    auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->fields.count, 1);
+    auto* field = static_cast<MULTI_TEXT_FIELD*>(dialog->fields.data[0]);
+    ASSERT_NE(field->edit, nullptr);
+    field->edit->set_text("wrong-guess");
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_DUMP_CSV_UNLOCKED, 0), WM_RESULT_REMOVE_POPUP);
+    const std::string refused = take_box();
+    EXPECT_EQ(refused, "Error!|Wrong commish password entered!");
+    EXPECT_TRUE(fs_empty(folder));
+    EXPECT_FALSE(world->commissioner_logged_in);
+
+    // Unlocked, the dump runs; this game has no settings folder for the
+    // dump's profile, so the engine cannot write it and the box says so.
+    world->settings.online_league_mode = 0;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_DUMP_CSV, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Error!|The export failed.");
+    EXPECT_EQ(refused.find("wrong-guess"), std::string::npos);
+    for (const auto& box : boxes.boxes)
+        EXPECT_EQ(box.text.find("wrong-guess"), std::string::npos);
+    database->active_human_manager = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Configuring a dump writes its default settings only for a game without
+// them, then opens the editor on them; "Cancel" leaves the file alone.
+TEST_F(DatabaseInfoPage, ConfiguringADumpWritesItsDefaultsOnlyWhenMissingAndOpensTheEditor)
+{
+    const std::string settings = fresh_folder("settings");
+    database->settings_folder = new FOLDER;
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists(settings.c_str()));
+    const std::filesystem::path csv = std::filesystem::path(settings) / "db_dump_standard_csv.cfg";
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CONFIGURE_CSV, 0), WM_RESULT_NONE);
+    EXPECT_TRUE(std::filesystem::exists(csv));
+    ASSERT_NE(dynamic_cast<EDIT_PROFILE_DIALOG*>(wm_topmost_shown_popup()), nullptr);
+    const auto written = std::filesystem::last_write_time(csv);
+    const auto size = std::filesystem::file_size(csv);
+    EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+
+    // Present settings are edited as they are, not reset.
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CONFIGURE_CSV, 0), WM_RESULT_NONE);
+    ASSERT_NE(dynamic_cast<EDIT_PROFILE_DIALOG*>(wm_topmost_shown_popup()), nullptr);
+    EXPECT_EQ(std::filesystem::last_write_time(csv), written);
+    EXPECT_EQ(std::filesystem::file_size(csv), size);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(settings) / "db_dump_standard_mysql.cfg"));
+    EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
 }
 
 }  // namespace
