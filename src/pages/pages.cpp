@@ -2,6 +2,7 @@
 
 #include "pages/admin/browser_page.h"
 #include "pages/admin/database_info_page.h"
+#include "pages/admin/storylines_list_dialog.h"
 #include "pages/admin/draft_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/replay_page.h"
@@ -48,6 +49,7 @@ void register_pages()
     register_replay_pages();
     register_game_question_hooks();
     register_database_info_page();
+    register_storylines_list_dialog();
     register_browser_page();
     register_draft_page();
     register_load_game_dialog();
