@@ -10,6 +10,7 @@
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/achievement_dialog.h"
 #include "pages/inplay_dialogs/backup_dialog.h"
+#include "pages/inplay_dialogs/addons_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
@@ -53,6 +54,7 @@ void register_pages()
     register_browser_page();
     register_draft_page();
     register_load_game_dialog();
+    register_addons_dialog();
     register_restore_dialog();
     register_backup_dialog();
     register_achievement_dialog();
