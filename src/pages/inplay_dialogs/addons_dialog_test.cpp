@@ -14,6 +14,7 @@
 
 #include "model/database/database.h"
 #include "platform/folder.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/ui_codes.h"
@@ -135,6 +136,20 @@ TEST_F(AddonsDialog, TheDefaultServerStaysAndARemovedOneIsWrittenBack)
     const std::string written = read_list();
     EXPECT_NE(written.find("DUVA Developments"), std::string::npos);
     EXPECT_EQ(written.find("Fans"), std::string::npos) << written;
+}
+
+// Opened by name with no list yet: the default list is written, and as no
+// host is set for its server, nothing is listed or fetched.
+TEST_F(AddonsDialog, OpenedByNameWithoutAListWritesTheDefault)
+{
+    register_addons_dialog();
+    ASSERT_TRUE(app_open_screen_port("ADDONS_DIALOG", 0));
+    frames(3);
+    dialog = dynamic_cast<ADDONS_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(read_list().find("DUVA Developments"), std::string::npos);
+    EXPECT_TRUE(dialog->catalogue.servers.empty());
+    EXPECT_EQ(text(dialog->server_grid, 1, 0), "Add a server");
 }
 
 TEST_F(AddonsDialog, TargetsAreNamedForTheDetails)
