@@ -153,13 +153,15 @@ ADDON_FILE* ADDONS_DIALOG::file_at(int32_t index)
 
 void ADDONS_DIALOG::remove_widgets()
 {
-    for (WM_SCREEN_OBJECT** widget : {&disclaimer, reinterpret_cast<WM_SCREEN_OBJECT**>(&add_on_grid),
-                                      reinterpret_cast<WM_SCREEN_OBJECT**>(&details_grid),
-                                      reinterpret_cast<WM_SCREEN_OBJECT**>(&server_grid)}) {
-        if (*widget)
-            remove_child(*widget, true, true);
-        *widget = nullptr;
-    }
+    const auto remove = [this](auto*& widget) {
+        if (widget)
+            remove_child(widget, true, true);
+        widget = nullptr;
+    };
+    remove(disclaimer);
+    remove(add_on_grid);
+    remove(details_grid);
+    remove(server_grid);
 }
 
 bool ADDONS_DIALOG::setup()
