@@ -20,6 +20,19 @@
 #include "platform/progress_dialog.h"
 #include "platform/startup_settings.h"
 
+TEAM_FILE_DOWNLOAD_ROW::TEAM_FILE_DOWNLOAD_ROW(TEAM* row_team, WORLD* world) : team(row_team)
+{
+    if (!team)
+        return;
+    team_id = team->team_id;
+    display_name.set(team->get_team_name_alt(true));
+    const LEAGUE* league = world ? world->get_league(team->league_id) : nullptr;
+    if (league && !league->abbr.is_empty()) {
+        display_name.append(", ");
+        display_name.append(league->abbr.c_str());
+    }
+}
+
 std::vector<TEAM_FILE_DOWNLOAD_ROW> team_file_download_rows(const DATABASE* database)
 {
     std::vector<TEAM_FILE_DOWNLOAD_ROW> rows;
@@ -42,13 +55,7 @@ std::vector<TEAM_FILE_DOWNLOAD_ROW> team_file_download_rows(const DATABASE* data
             return order != 0 ? order < 0 : a->team_id < b->team_id;
         });
         for (TEAM* team : teams) {
-            TEAM_FILE_DOWNLOAD_ROW row;
-            row.team = team;
-            row.team_id = team->team_id;
-            std::string shown = team->name.c_str();
-            if (!league->abbr.is_empty())
-                shown += std::string(", ") + league->abbr.c_str();
-            row.display_name.set(shown.c_str());
+            TEAM_FILE_DOWNLOAD_ROW row(team, database->world);
             CALENDAR_DATE date;
             if (read_team_date_file(database->settings_folder, team->team_id, &date) && date.is_set())
                 row.local_date = date;
@@ -115,7 +122,7 @@ const char* team_file_download_text(int16_t download_status)
     case 2:
         return "Error";
     default:
-        return "";
+        return " ";
     }
 }
 
@@ -124,7 +131,7 @@ std::string team_file_import_cell_text(int16_t import_status)
     static const char* const texts[] = {"OK", "Cannot open", "Wrong date", "Wrong # games", "Wrong team ID",
                                         "Wrong version"};
     if (import_status < 0)
-        return "";
+        return " ";
     if (import_status <= 5)
         return texts[import_status];
     return "Error " + std::to_string(import_status);

@@ -17,6 +17,7 @@ class DATABASE;
 class FOLDER;
 class FTP_CLIENT;
 class TEAM;
+class WORLD;
 
 // Where the files come from: the league's FTP server, or the online-league
 // service for a league registered there.
@@ -31,6 +32,12 @@ enum TEAM_FILES_DOWNLOAD_MODE : int32_t {
 };
 
 struct TEAM_FILE_DOWNLOAD_ROW {
+    TEAM_FILE_DOWNLOAD_ROW() = default;
+    // The row of the team (none: id -1 and no name), named "<team>
+    // <nickname>" and, when the team's league in the world has an
+    // abbreviation, ", <abbreviation>"; both states untried.
+    TEAM_FILE_DOWNLOAD_ROW(TEAM* team, WORLD* world);
+
     TEAM* team = nullptr;  // not owned
     int32_t team_id = -1;
     KELM_STRING display_name;
@@ -58,7 +65,8 @@ bool write_team_date_file(const FOLDER* settings, int32_t team_id, const CALENDA
 // begins a listed one ("old_team_5.duva") is not there.
 bool listing_has_file(const char* listing, const char* name);
 
-// The cells' texts.
+// The cells' texts; a state not tried, or one unknown to the download,
+// shows a blank.
 const char* team_file_download_text(int16_t download_status);
 std::string team_file_import_cell_text(int16_t import_status);
 

@@ -30,6 +30,48 @@ std::string read(const fs::path& file)
     return text.str();
 }
 
+// A row's name and states before any download.
+class TeamFileRow : public TeamTestWorld {};
+
+TEST_F(TeamFileRow, ARowNamesTheTeamItsNicknameAndItsLeague)
+{
+    LEAGUE* unnamed = add_league(2);
+    league->abbr.set("NL");
+    unnamed->abbr.set("");
+    TEAM* with_league = add_team(1);
+    TEAM* league_without_abbreviation = add_team(2);
+    TEAM* no_league = add_team(9);
+    TEAM* no_nickname = add_team(1);
+    no_nickname->nickname.set("");
+    struct CASE {
+        TEAM* team;
+        int32_t team_id;
+        const char* name;
+    };
+    const CASE cases[] = {
+        {nullptr, -1, ""},
+        {with_league, with_league->team_id, "Springfield Owls, NL"},
+        {league_without_abbreviation, league_without_abbreviation->team_id, "Springfield Owls"},
+        {no_league, no_league->team_id, "Springfield Owls"},
+        {no_nickname, no_nickname->team_id, "Springfield, NL"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TEAM_FILE_DOWNLOAD_ROW row(c.team, database->world);
+        EXPECT_EQ(row.team, c.team);
+        EXPECT_EQ(row.team_id, c.team_id);
+        EXPECT_STREQ(row.display_name.c_str(), c.name);
+        EXPECT_EQ(row.download_status, -1);
+        EXPECT_EQ(row.import_status, -1);
+        EXPECT_FALSE(row.local_date.is_set());
+        // Nothing tried shows a blank cell.
+        EXPECT_STREQ(team_file_download_text(row.download_status), " ");
+        EXPECT_EQ(team_file_import_cell_text(row.import_status), " ");
+    }
+    EXPECT_STREQ(team_file_download_text(7), " ");
+    EXPECT_EQ(team_file_import_cell_text(9), "Error 9");
+}
+
 // The commissioner's game with one team that sends files, beside an
 // all-star team, an affiliate and a team of a league below another.
 class TeamFilesDownload : public TeamTestWorld {
@@ -126,7 +168,7 @@ TEST_F(TeamFilesDownload, AnImportedFileIsStampedOnTheServerAndThenNotFound)
     EXPECT_EQ(remote[0].rfind(team_file_name(team) + ".imported_", 0), 0u) << remote[0];
 
     TEAM_FILES_DOWNLOAD again(database, TEAM_FILES_AUTOMATIC);
-    EXPECT_EQ(run(&again), std::make_pair(std::string("Not found"), std::string("")));
+    EXPECT_EQ(run(&again), std::make_pair(std::string("Not found"), std::string(" ")));
     EXPECT_STREQ(again.error_line.c_str(), "File not found");
 }
 
@@ -151,7 +193,7 @@ TEST_F(TeamFilesDownload, OnlyTheWholeNameIsOnTheServer)
     put_on_server("old_" + team_file_name(team), exported);
     put_on_server(team_file_name(team) + "x.duva", exported);
     TEAM_FILES_DOWNLOAD download(database, TEAM_FILES_AUTOMATIC);
-    EXPECT_EQ(run(&download), std::make_pair(std::string("Not found"), std::string("")));
+    EXPECT_EQ(run(&download), std::make_pair(std::string("Not found"), std::string(" ")));
 
     struct CASE {
         const char* listing;
@@ -213,8 +255,8 @@ TEST_F(TeamFilesDownload, FromTheServiceTheStampedFileIsImported)
                                "' timestamp='2014-04-02 10:15:00'/>" + file,
          {"Loaded", "OK"}, true},
         {"a file without its stamp", "<SUCCESS code='ok'/><TEAMFILE crc32='" + std::to_string(crc) + "'/>" + file,
-         {"Error", ""}, false},
-        {"no file", "<ERROR code='1040' text='no file'/>", {"Not found", ""}, false},
+         {"Error", " "}, false},
+        {"no file", "<ERROR code='1040' text='no file'/>", {"Not found", " "}, false},
     };
     for (const CASE& c : cases) {
         fs::remove(date_file());

@@ -3,19 +3,21 @@
 #include "pages/admin/browser_page.h"
 #include "pages/admin/database_info_page.h"
 #include "pages/admin/draft_page.h"
+#include "pages/admin/storylines_list_dialog.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/game/replay_page.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/inplay_dialogs/achievement_dialog.h"
+#include "pages/inplay_dialogs/addons_dialog.h"
 #include "pages/inplay_dialogs/backup_dialog.h"
 #include "pages/inplay_dialogs/coach_contract_dialog.h"
+#include "pages/inplay_dialogs/edit_recap_dialog.h"
+#include "pages/inplay_dialogs/exhibition_dialog.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/inplay_dialogs/load_quickstart_dialog.h"
 #include "pages/inplay_dialogs/preferences_dialog.h"
 #include "pages/inplay_dialogs/restore_dialog.h"
-#include "pages/inplay_dialogs/edit_recap_dialog.h"
-#include "pages/inplay_dialogs/exhibition_dialog.h"
 #include "pages/inplay_dialogs/sim_dialog.h"
 #include "pages/inplay_dialogs/simulation_module_dialog.h"
 #include "pages/league/league_standings_page.h"
@@ -64,9 +66,11 @@ void register_pages()
     register_replay_pages();
     register_game_question_hooks();
     register_database_info_page();
+    register_storylines_list_dialog();
     register_browser_page();
     register_draft_page();
     register_load_game_dialog();
+    register_addons_dialog();
     register_restore_dialog();
     register_backup_dialog();
     register_preferences_dialog();

@@ -332,6 +332,30 @@ int32_t count_ongoing_stories(const char* storyline_id, const STORYLINE_ENGINE* 
     return count;
 }
 
+STORYLINE_START_RESULT start_chosen_storyline(DATABASE* database, STORYLINE* storyline, bool ignore_conditions)
+{
+    STORYLINE_ENGINE* engine = database ? database->storyline_engine : nullptr;
+    LEAGUE* main = engine && storyline ? DATABASE::get_main_league(database) : nullptr;
+    if (!main)
+        return STORYLINE_NOT_STARTABLE;
+    const auto attempt = [&]() {
+        engine->forced_storyline = storyline;
+        engine->relaxed = ignore_conditions ? 1 : 0;
+        const bool started = start_random_storyline(main, database);
+        engine->forced_storyline = nullptr;
+        engine->relaxed = 0;
+        return started;
+    };
+    if (attempt())
+        return STORYLINE_STARTED;
+    if (!ignore_conditions)
+        return STORYLINE_NOT_STARTED;
+    database->ignore_storyline_conditions = 1;
+    const bool started = attempt();
+    database->ignore_storyline_conditions = 0;
+    return started ? STORYLINE_STARTED_IGNORING_CONDITIONS : STORYLINE_NOT_STARTED_IGNORING_CONDITIONS;
+}
+
 int32_t force_start_storylines(DATABASE* database, bool run, const char* storyline_id)
 {
     STORYLINE_ENGINE* engine = switched_on(database) ? database->storyline_engine : nullptr;

@@ -44,6 +44,18 @@ bool reply_to_ongoing_story(STORYLINE_ENGINE* engine, ONGOING_STORY* story, cons
 int32_t count_ongoing_stories(const char* storyline_id, const STORYLINE_ENGINE* engine);
 
 // ---- Test tools of the storyline list and the database information page.
+// The storyline list's start of the chosen storyline for the main league.
+// Ignoring conditions, a start that fails is tried once more with the
+// database's ignore flag set, and the flag is cleared again; the forced
+// storyline is cleared either way.
+enum STORYLINE_START_RESULT : int32_t {
+    STORYLINE_STARTED = 0,
+    STORYLINE_STARTED_IGNORING_CONDITIONS,
+    STORYLINE_NOT_STARTED,
+    STORYLINE_NOT_STARTED_IGNORING_CONDITIONS,
+    STORYLINE_NOT_STARTABLE,  // no engine, no storyline or no main league
+};
+STORYLINE_START_RESULT start_chosen_storyline(DATABASE* database, STORYLINE* storyline, bool ignore_conditions);
 // Every storyline (only the one of that id when given) started in turn as
 // the forced storyline for the database's main league; with run, the
 // ongoing stories are run to their end before the first start and after

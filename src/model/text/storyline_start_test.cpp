@@ -412,6 +412,39 @@ TEST_F(StorylineStart, TestToolsForceAndRunStories)
     EXPECT_EQ(list_ongoing(database), 1);
 }
 
+// The storyline list's start: a storyline whose conditions fail starts only
+// when told to ignore them; nothing of the try is left set afterwards.
+TEST_F(StorylineStart, TheListStartsTheChosenStoryline)
+{
+    STORYLINE* plain = add_storyline("plain");
+    add_article(plain, 1, {});
+    STORYLINE* picky = add_storyline("picky");
+    add_article(picky, 1, {});
+    add_storyline_condition(&picky->conditions, ATTRIBUTE_LEAGUE_YEAR, 1999);
+    league->league_level = 1;
+    struct CASE {
+        STORYLINE* storyline;
+        bool ignore;
+        STORYLINE_START_RESULT result;
+        uint32_t picky_uses, plain_uses;
+    };
+    const CASE cases[] = {
+        {picky, false, STORYLINE_NOT_STARTED, 0, 0},
+        {picky, true, STORYLINE_STARTED, 1, 0},
+        {plain, false, STORYLINE_STARTED, 1, 1},
+        {nullptr, true, STORYLINE_NOT_STARTABLE, 1, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.storyline ? c.storyline->id.c_str() : "none");
+        EXPECT_EQ(start_chosen_storyline(database, c.storyline, c.ignore), c.result);
+        EXPECT_EQ(picky->usage_count, c.picky_uses);
+        EXPECT_EQ(plain->usage_count, c.plain_uses);
+        EXPECT_EQ(engine->forced_storyline, nullptr);
+        EXPECT_EQ(engine->relaxed, 0);
+        EXPECT_EQ(database->ignore_storyline_conditions, 0);
+    }
+}
+
 // ---- Texts and messages.
 
 TEST_F(StorylineStart, VariantGroups)

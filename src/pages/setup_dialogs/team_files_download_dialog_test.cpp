@@ -111,9 +111,9 @@ TEST_F(TeamFilesDownloadDialog, TheServiceTableShowsEachSendingTeamAndItsFileDat
         uint32_t date_colour;
         bool has_date;
     } expected[] = {
-        {"Ashford, HBL", "N/A", 0xFFFF0000u, true},
-        {"Brindle, HBL", "N/A", 0xFFFF0000u, false},
-        {"Corran, HBL", "N/A", 0xFF00FF00u, true},
+        {"Ashford Owls, HBL", "N/A", 0xFFFF0000u, true},
+        {"Brindle Owls, HBL", "N/A", 0xFFFF0000u, false},
+        {"Corran Owls, HBL", "N/A", 0xFF00FF00u, true},
     };
     ASSERT_EQ(dialog->run.rows.size(), std::size(expected)) << "the all-star team sends no file";
     EXPECT_EQ(cell(2, 4), "Uploaded by");

@@ -62,13 +62,13 @@ namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
 // (the preset quick start, the import, the web
-// links whose hosts this build leaves empty, the add-ons, the credits and
+// links whose hosts this build leaves empty, the credits and
 // the download of a league's newer files, whose row names no world).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_MLB,     ENTRY_CODE_IMPORT, ENTRY_CODE_FORUMS,
-    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL,     ENTRY_CODE_PARTNER, ENTRY_CODE_ADDONS, ENTRY_CODE_CREDITS, ENTRY_CODE_DOWNLOAD_LEAGUE,
+    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL, ENTRY_CODE_PARTNER, ENTRY_CODE_CREDITS, ENTRY_CODE_DOWNLOAD_LEAGUE,
 };
 
 
@@ -418,6 +418,10 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:
         return WM_RESULT_REMOVE_POPUP;
+    case ENTRY_CODE_ADDONS:
+        // Without a game: league add-ons wait for one.
+        app_open_screen_port("ADDONS_DIALOG", 0);
+        return WM_RESULT_NONE;
     case ENTRY_CODE_PREFERENCES:
         // The monitor opens the dialog on the next frame.
         app_requests.open_preferences = true;

@@ -251,6 +251,7 @@ public:
     // the bar's area until it is answered.
     WM_SCREEN_OBJECT* shown_box = nullptr;
     class ENTER_TEXT_DIALOG* text_dialog = nullptr;
+    class BOOKMARKS_DIALOG* bookmarks_dialog = nullptr;
     // The replay chooser, from its opening (code 100) to its answer.
     class SELECT_FILE_DIALOG* replay_chooser = nullptr;
     // Where the menu re-hover moved the pointer (window coordinates).

@@ -17,6 +17,7 @@
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/bookmark_keys.h"
+#include "ui/framework/bookmarks_dialog.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
@@ -186,12 +187,24 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
         }
         return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     }
-    case 78:
-        app_open_screen_port("BOOKMARKS_DIALOG", 0);
+    case 78: {
+        close_shown_box();
+        auto* dialog = new (std::nothrow) BOOKMARKS_DIALOG();
+        if (!dialog)
+            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create bookmarks dialog");
+        add_screen_object(false, dialog);
+        dialog->show(true);
+        bookmarks_dialog = dialog;
         return 0;
+    }
     case 80:
-        // Least version: the bookmarks dialog is not built yet; there are no
-        // changes to apply.
+        // The dialog's copy is written back; a failure keeps the dialog open
+        // with the edits, so nothing is lost.
+        if (bookmarks_dialog && wm_state.popups.contains(bookmarks_dialog) && !bookmarks_dialog->action_changes()) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
+            return 0;
+        }
+        close_shown_box();
         return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 75: {
         const DIALOG_BUTTON_LAYOUT help{"Help", 20000011, 0, DIALOG_BUTTON_HELP_KIND};

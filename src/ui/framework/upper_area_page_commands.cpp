@@ -62,6 +62,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/framework/bookmarks_dialog.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/panels/player_list_panel.h"
@@ -350,6 +351,11 @@ void UPPER_AREA_PAGE::close_shown_box()
         if (wm_state.popups.contains(text_dialog))
             wm_remove_popup(wm_areas[area_index], text_dialog, true);
         text_dialog = nullptr;
+    }
+    if (bookmarks_dialog) {
+        if (wm_state.popups.contains(bookmarks_dialog))
+            wm_remove_popup(wm_areas[area_index], bookmarks_dialog, true);
+        bookmarks_dialog = nullptr;
     }
     if (replay_chooser) {
         wm_remove_popup(wm_areas[area_index], replay_chooser, true);
