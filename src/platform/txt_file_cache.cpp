@@ -1,9 +1,14 @@
 #include "platform/txt_file_cache.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
@@ -132,6 +137,8 @@ TXT_FILE_CACHE::TXT_FILE_CACHE(int32_t wanted)
         capacity = 0;
         error_msgbox("TXT_FILE_CACHE::TXT_FILE_CACHE - could not create items array");
     }
+    order.reserve(size_t(capacity));
+    group_starts.reserve(size_t(capacity));
 }
 
 TXT_FILE_CACHE::~TXT_FILE_CACHE()
@@ -189,38 +196,85 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
             error_msgbox("TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type");
             return;
         }
-    char name[128];
-    for (int32_t start = 0; start < used; ++start) {
-        if (!is_pending(items[start]))
-            continue;
-        int kind = items[start].kind;
-        int32_t owner = items[start].owner;
-        make_txt_file_name(kind, owner, 0, name, sizeof(name));
-        const FOLDER* folder = folder_of(kind);
-        DATA_FILE* file = folder ? open_data_file_savely(DATA_FILE_UPDATE, folder, name, true) : nullptr;
-        if (!file)
-            silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - could not open target file for writing: ",
-                             name);
-        for (int32_t i = start; i < used; ++i) {
-            TXT_FILE_CACHE_ITEM& item = items[i];
-            if (!is_pending(item) || item.kind != kind || item.owner != owner)
-                continue;
-            if (!file)
-                silent_error_msg(
-                    "TXT_FILE_CACHE::flush_txt_file_cache - target file has not been opened for writing: ", name);
-            else if (file->write(item.buffer, item.length) != item.length)
-                silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: ",
-                                 name);
-            item.written = 1;
-        }
-        if (file) {
-            file->flush_buffer();
-            close_data_file(&file);
-        }
+    // The pending lines by file, each file's in the order they came; then
+    // the files in the order of their first line.
+    order.clear();
+    for (int32_t i = 0; i < used; ++i)
+        if (is_pending(items[i]))
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [this](int32_t a, int32_t b) {
+        const TXT_FILE_CACHE_ITEM& x = items[a];
+        const TXT_FILE_CACHE_ITEM& y = items[b];
+        if (x.kind != y.kind)
+            return x.kind < y.kind;
+        return x.owner != y.owner ? x.owner < y.owner : a < b;
+    });
+    group_starts.clear();
+    for (size_t at = 0; at < order.size(); ++at)
+        if (at == 0 || items[order[at]].kind != items[order[at - 1]].kind
+            || items[order[at]].owner != items[order[at - 1]].owner)
+            group_starts.push_back(static_cast<int32_t>(at));
+    std::sort(group_starts.begin(), group_starts.end(),
+              [this](int32_t a, int32_t b) { return order[size_t(a)] < order[size_t(b)]; });
+    for (int32_t start : group_starts) {
+        size_t end = size_t(start) + 1;
+        const TXT_FILE_CACHE_ITEM& first = items[order[size_t(start)]];
+        while (end < order.size() && items[order[end]].kind == first.kind && items[order[end]].owner == first.owner)
+            ++end;
+        write_file_lines(size_t(start), end);
     }
     for (int32_t i = 0; i < capacity; ++i)
         items[i].empty();
     used = -1;
+}
+
+// The lines order[start..end) of one file appended in one write: the file
+// opened once for appending (made when missing). When that open fails the
+// careful open with its retries has the last word, as before.
+void TXT_FILE_CACHE::write_file_lines(size_t start, size_t end)
+{
+    char name[128];
+    const int kind = items[order[start]].kind;
+    make_txt_file_name(kind, items[order[start]].owner, 0, name, sizeof(name));
+    text.clear();
+    for (size_t at = start; at < end; ++at) {
+        TXT_FILE_CACHE_ITEM& item = items[order[at]];
+        text.append(item.buffer, size_t(item.length));
+        item.written = 1;
+    }
+    const FOLDER* folder = folder_of(kind);
+    const int descriptor =
+        folder ? ::open(folder->get_file_path(name), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666) : -1;
+    if (descriptor >= 0) {
+        bool whole = true;
+        for (size_t done = 0; whole && done < text.size();) {
+            const ssize_t wrote = ::write(descriptor, text.data() + done, text.size() - done);
+            if (wrote > 0)
+                done += size_t(wrote);
+            else if (wrote < 0 && errno == EINTR)
+                continue;
+            else
+                whole = false;
+        }
+        if (::close(descriptor) != 0)
+            whole = false;
+        if (!whole)
+            silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: ", name);
+        return;
+    }
+    DATA_FILE* file = folder ? open_data_file_savely(DATA_FILE_UPDATE, folder, name, true) : nullptr;
+    if (!file) {
+        silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - could not open target file for writing: ", name);
+        for (size_t at = start; at < end; ++at)
+            silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - target file has not been opened for writing: ",
+                             name);
+        return;
+    }
+    const int32_t length = static_cast<int32_t>(text.size());
+    if (file->write(text.data(), length) != length)
+        silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to target file: ", name);
+    file->flush_buffer();
+    close_data_file(&file);
 }
 
 void TXT_FILE_CACHE::clear_player_history(int32_t player_id)

@@ -4,7 +4,10 @@
 // memory and appended in one pass per file, because the model adds thousands
 // of them per simulated day.
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CALENDAR_DATE;
 class FOLDER;
@@ -64,8 +67,9 @@ public:
     // Queues one line; a full queue is flushed first. An empty text is
     // refused with a message box.
     void add_line_to_txt_file(const char* text, int kind, int32_t owner, const CALENDAR_DATE* date);
-    // Appends every queued line to its file, each file opened once, files in
-    // the order of their first line and lines in the order they came.
+    // Appends every queued line to its file, each file opened once and its
+    // lines written together, files in the order of their first line and
+    // lines in the order they came.
     void flush_txt_file_cache();
     // Drops the queued history lines of the player, or of every player for
     // a negative id, so a deleted history file is not brought back.
@@ -74,6 +78,16 @@ public:
     int32_t capacity = 0;
     int32_t used = -1;  // -1: empty
     TXT_FILE_CACHE_ITEM* items = nullptr;
+
+private:
+    void write_file_lines(size_t start, size_t end);
+
+    // A flush's working space, kept between flushes so that none allocates:
+    // the pending items by file, where each file's run starts, and the text
+    // of the file being written.
+    std::vector<int32_t> order;
+    std::vector<int32_t> group_starts;
+    std::string text;
 };
 
 extern TXT_FILE_CACHE* gs_txt_file_cache;

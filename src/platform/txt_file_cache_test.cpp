@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,56 @@ TEST_F(TxtFileCache, LinesOfOneFileKeepTheirOrderAcrossOtherFiles)
     cache.add_line_to_txt_file("again", TXT_TEAM_TRANSACTIONS, 12, &date);
     cache.flush_txt_file_cache();
     EXPECT_EQ(read("team_12_transactions.txt"), "20130405\tsigned\n20130405\treleased\n20130405\tagain\n");
+}
+
+// Lines of many files in a mixed order, over several fills of the queue:
+// each file ends up with what was there before and then its own lines in
+// the order they came, as if every line had been appended on its own.
+TEST_F(TxtFileCache, ManyFilesMixedOverSeveralFillsEachKeepTheirLinesInOrder)
+{
+    const int kinds[] = {TXT_TEAM_NEWS, TXT_PLAYER_HISTORY, TXT_LEAGUE_TRANSACTIONS};
+    write("team_2_news.txt", "\tbefore\n");
+    for (unsigned seed : {1u, 7u, 42u}) {
+        std::map<std::string, std::string> expected;
+        for (int kind : kinds)
+            for (int32_t owner = 0; owner < 5; ++owner) {
+                char name[128];
+                ASSERT_TRUE(make_txt_file_name(kind, owner, 0, name, sizeof(name)));
+                expected[name] = read(name);
+            }
+        TXT_FILE_CACHE cache(7);
+        unsigned state = seed;
+        for (int line = 0; line < 60; ++line) {
+            state = state * 1103515245u + 12345u;
+            const int kind = kinds[(state >> 8) % 3];
+            const int32_t owner = int32_t((state >> 16) % 5);
+            const std::string text = "line " + std::to_string(seed) + "." + std::to_string(line);
+            cache.add_line_to_txt_file(text.c_str(), kind, owner, nullptr);
+            char name[128];
+            ASSERT_TRUE(make_txt_file_name(kind, owner, 0, name, sizeof(name)));
+            expected[name] += "\t" + text + "\n";
+        }
+        cache.flush_txt_file_cache();
+        for (const auto& [name, text] : expected)
+            EXPECT_EQ(read(name.c_str()), text) << name << ", seed " << seed;
+    }
+}
+
+// A file that cannot be opened loses its own lines only: the others are
+// written and the queue empties.
+TEST_F(TxtFileCache, AFileThatCannotBeOpenedLosesOnlyItsOwnLines)
+{
+    std::filesystem::create_directory(directory + "/team_4_news.txt");
+    TXT_FILE_CACHE cache(10);
+    cache.add_line_to_txt_file("first", TXT_TEAM_NEWS, 3, nullptr);
+    cache.add_line_to_txt_file("blocked", TXT_TEAM_NEWS, 4, nullptr);
+    cache.add_line_to_txt_file("second", TXT_TEAM_NEWS, 3, nullptr);
+    cache.add_line_to_txt_file("after", TXT_TEAM_NEWS, 5, nullptr);
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(read("team_3_news.txt"), "\tfirst\n\tsecond\n");
+    EXPECT_EQ(read("team_5_news.txt"), "\tafter\n");
+    EXPECT_TRUE(std::filesystem::is_directory(directory + "/team_4_news.txt"));
+    EXPECT_EQ(cache.used, -1);
 }
 
 TEST_F(TxtFileCache, AFullQueueFlushesBeforeTheNewLine)

@@ -24,6 +24,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
+#include "platform/random.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -347,8 +348,13 @@ bool start_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, std::stri
 {
     std::string ignored;
     std::string& why = refusal ? *refusal : ignored;
-    if (options.seeded)
+    // A seeded run writes the same saved game byte for byte: the play's
+    // generator and the one that frames scrambled texts both start from
+    // the seed.
+    if (options.seeded) {
         duva_srand(options.seed);
+        seed_random_generator(&global_random_state, options.seed);
+    }
     if (!compose(options, &why))
         return false;
     const char* start_refusal = nullptr;
