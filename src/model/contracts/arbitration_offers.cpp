@@ -7,7 +7,6 @@
 #include "model/contracts/player_contract.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
-#include "platform/calendar_date.h"
 #include "platform/number_texts.h"
 
 bool is_in_last_major_league_year(const PLAYER& player)
@@ -73,13 +72,4 @@ bool toggle_offered_arbitration(const LEAGUE& league, PLAYER& player)
         return false;
     player.offered_arbitration = player.offered_arbitration ? 0 : 1;
     return true;
-}
-
-CALENDAR_DATE date_years_later(const CALENDAR_DATE& date, int32_t years)
-{
-    CALENDAR_DATE moved = date;
-    const int32_t year = date.year + years;
-    const int32_t last_day = get_days_in_month(year, date.month);
-    moved.set_date(date.month, year, std::min<int32_t>(date.day, last_day));
-    return moved;
 }

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-class CALENDAR_DATE;
 class LEAGUE;
 class PLAYER;
 
@@ -42,7 +41,3 @@ void fill_arbitration_figure(const LEAGUE& league, PLAYER& player);
 // Offers him arbitration before free agency, or takes it back; false
 // (nothing changed) when he is not eligible for free agency.
 bool toggle_offered_arbitration(const LEAGUE& league, PLAYER& player);
-
-// A date moved by years; 29 February becomes 28 February in a year
-// without it.
-CALENDAR_DATE date_years_later(const CALENDAR_DATE& date, int32_t years);

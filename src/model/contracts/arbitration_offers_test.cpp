@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "model/team/team_test_world.h"
-#include "platform/calendar_date.h"
 
 namespace {
 
@@ -101,23 +100,6 @@ TEST_F(ArbitrationOffers, TheFigureIsFilledOnceFromTheRenewal)
     player->arbitration_amount_b = 123456;
     fill_arbitration_figure(*league, *player);
     EXPECT_EQ(player->arbitration_amount_b, 123456);
-}
-
-TEST(ArbitrationDates, ALeapDayMovedAYearBecomesTheTwentyEighth)
-{
-    struct CASE {
-        int month, year, day, years;
-        int expected_day;
-    };
-    const CASE cases[] = {{2, 2028, 29, 1, 28}, {2, 2028, 29, 4, 29}, {2, 2027, 15, 1, 15}, {12, 2027, 31, 1, 31}};
-    for (const CASE& c : cases) {
-        CALENDAR_DATE date;
-        date.set_date(c.month, c.year, c.day);
-        const CALENDAR_DATE moved = date_years_later(date, c.years);
-        EXPECT_EQ(moved.year, c.year + c.years);
-        EXPECT_EQ(moved.month, c.month);
-        EXPECT_EQ(moved.day, c.expected_day) << c.year << "-" << c.month << "-" << c.day;
-    }
 }
 
 }  // namespace
