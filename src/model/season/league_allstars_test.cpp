@@ -413,12 +413,15 @@ protected:
 TEST_F(AllStarFinish, EitherTeamShortRecordsNothingOnEither)
 {
     for (int32_t short_side : {0, 1}) {
+        for (TEAM* side : sides)
+            for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
+                side->rosters.set(ROSTER_ALL, slot, 0);
         const std::vector<PLAYER*> first = pick(0, short_side == 0 ? 19 : 20);
         pick(1, short_side == 1 ? 19 : 20);
         EXPECT_EQ(finish_allstar_vote(*league), ALLSTAR_TEAM_SHORT) << short_side;
         EXPECT_EQ(allstar_awards(first.front()), 0) << short_side;
         EXPECT_EQ(sides[0]->rosters[ROSTER_ACTIVE][0], 0) << short_side;
-        EXPECT_EQ(teams_event->event_over, 0) << short_side;
+        EXPECT_EQ(teams_event->deleted, 0) << short_side;
         EXPECT_EQ(league->allstar_date.year, 2016) << short_side;
     }
 }
@@ -431,7 +434,7 @@ TEST_F(AllStarFinish, TwentyEachAreSetUpAwardedAndTheDateMovesAYear)
     EXPECT_EQ(sides[0]->rosters[ROSTER_ACTIVE][19], first[19]->id) << "the organisation is the active roster";
     EXPECT_EQ(allstar_awards(first.front()), 1);
     EXPECT_EQ(allstar_awards(second.back()), 1);
-    EXPECT_EQ(teams_event->event_over, 1);
+    EXPECT_EQ(teams_event->deleted, 1) << "the all-star-teams event is done";
     // 29 February moved a year is the 28th, not a day 0.
     EXPECT_EQ(league->allstar_date.year, 2017);
     EXPECT_EQ(league->allstar_date.month, 2);
