@@ -12,6 +12,10 @@
 //   start screen hands over to it, over the same 3,000 players and 200
 //   clubs, with the developers' picture statistics (every entry counted
 //   twice). Goal: at most 20 ms (median).
+// - BM_ComputerAwardBallots: the vote page's computer choice, the ranked
+//   ballots of the hitter, pitcher and rookie awards (five places each) in
+//   both sub-leagues of a league of 2,000 players with a season of
+//   statistics (model only, no screen). Goal: at most 30 ms (median).
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +30,8 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/season/award_ballots.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/world/world.h"
@@ -240,5 +246,118 @@ void BM_DatabaseInfoPage(benchmark::State& state)
     state.counters["clubs"] = INFO_PAGE_CLUBS;
 }
 BENCHMARK(BM_DatabaseInfoPage)->Unit(benchmark::kMillisecond);
+// A league of 30 clubs in two sub-leagues and 2,000 players, each with a
+// season's line in it; no screen.
+class AWARD_SCENE {
+public:
+    static constexpr int32_t PLAYERS = 2000;
+    static constexpr int32_t YEAR = 2027;
+
+    AWARD_SCENE()
+    {
+        database = new DATABASE("AwardBench.lg");
+        database->world = new WORLD(database);
+        database->world->current_date.set_date(9, YEAR, 30);
+        current_database = database;
+        league = new LEAGUE();
+        league->league_id = LEAGUE_ID;
+        league->season_year = YEAR;
+        league->rules_schedule_games_per_team = 162;
+        database->world->leagues.add(league);
+        for (int32_t s = 0; s < 2; ++s) {
+            auto* sub_league = new SUB_LEAGUE();
+            auto* division = new DIVISION();
+            for (int32_t i = 0; i < CLUBS / 2; ++i) {
+                auto* team = new TEAM("Club", "CLB", "Nine");
+                database->add_team(team);
+                team->league_id = LEAGUE_ID;
+                team->level = 1;
+                team->sub_league_id = s;
+                division->add_team_id(team->team_id);
+                teams.push_back(team);
+            }
+            sub_league->divisions.add(division);
+            league->sub_leagues.add(sub_league);
+        }
+        for (int32_t i = 0; i < PLAYERS; ++i)
+            add_player(i);
+    }
+    ~AWARD_SCENE()
+    {
+        current_database = nullptr;
+        delete database;
+    }
+    AWARD_SCENE(const AWARD_SCENE&) = delete;
+    AWARD_SCENE& operator=(const AWARD_SCENE&) = delete;
+
+    DATABASE* database = nullptr;
+    LEAGUE* league = nullptr;
+    std::vector<TEAM*> teams;
+
+private:
+    void add_player(int32_t i)
+    {
+        auto* player = new PLAYER();
+        database->players.add(player);
+        player->id = database->players.count;
+        player->position = uint8_t(i % 2 == 0 ? 1 : 2 + i % 8);
+        player->age = int16_t(21 + i % 15);
+        TEAM* team = teams[size_t(i) % teams.size()];
+        player->team_id = team->team_id;
+        player->league_id = LEAGUE_ID;
+        if (player->position == 1) {
+            auto* line = new BASIC_PITCHING_STATS;
+            line->year = YEAR;
+            line->league_id = LEAGUE_ID;
+            line->team_id = team->team_id;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->ip = int16_t(20 + i % 180);
+            line->k = int16_t(15 + i % 200);
+            line->er = int16_t(5 + i % 90);
+            line->w = uint8_t(i % 20);
+            line->l = uint8_t(i % 13);
+            line->s = uint8_t(i % 7 == 0 ? i % 40 : 0);
+            player->pitching_lines.add(line);
+        } else {
+            auto* line = new BASIC_BATTING_STATS;
+            line->year = YEAR;
+            line->league_id = LEAGUE_ID;
+            line->team_id = team->team_id;
+            line->level_id = 1;
+            line->split_id = 1;
+            line->ab = int16_t(50 + i % 550);
+            line->h = int16_t(line->ab / (3 + i % 2));
+            line->hr = uint8_t(i % 45);
+            line->r = int16_t(i % 110);
+            line->rbi = int16_t(i % 120);
+            line->sb = int16_t(i % 40);
+            line->bb = int16_t(i % 90);
+            player->batting_lines.add(line);
+        }
+    }
+};
+
+void BM_ComputerAwardBallots(benchmark::State& state)
+{
+    AWARD_SCENE scene;
+    std::vector<double> ms;
+    size_t picked = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        picked = 0;
+        for (int32_t s = 0; s < 2; ++s)
+            for (AWARD_BALLOT_KIND kind : {AWARD_BALLOT_HITTER, AWARD_BALLOT_PITCHER, AWARD_BALLOT_ROOKIE})
+                picked += computer_award_ballot(*scene.league, kind, s, 5).size();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (picked < 20) {
+        state.SkipWithError("the ballots were not filled");
+        return;
+    }
+    report(state, &ms);
+    state.counters["players"] = AWARD_SCENE::PLAYERS;
+}
+BENCHMARK(BM_ComputerAwardBallots)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -144,6 +144,16 @@ void CALENDAR_DATE::set_year(int new_year)
         day = 0;
 }
 
+CALENDAR_DATE date_years_later(const CALENDAR_DATE& date, int years)
+{
+    CALENDAR_DATE moved = date;
+    const int day = date.day;
+    moved.day = 1;
+    moved.set_year(date.year + years);
+    moved.day = uint8_t(std::min(day, get_days_in_month(moved.year, moved.month)));
+    return moved;
+}
+
 void CALENDAR_DATE::set_to_now()
 {
     std::time_t now = std::time(nullptr);

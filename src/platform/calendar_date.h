@@ -74,6 +74,10 @@ private:
 // 29 for February of a leap year; 31 for a month outside 1..12 or a
 // negative year.
 int get_days_in_month(int year, int month);
+// The date moved by whole years (a year below 0 becomes 0); a day the new
+// year's month lacks (29 February) becomes its last day, never day 0 as
+// set_year leaves it.
+CALENDAR_DATE date_years_later(const CALENDAR_DATE& date, int years);
 
 class DATE_FORMATTER {
 public:

@@ -20,6 +20,23 @@ std::string ymd(const CALENDAR_DATE& d)
     return get_date_text(d, 13);
 }
 
+TEST(CalendarDate, ALeapDayMovedAYearBecomesTheTwentyEighth)
+{
+    struct CASE {
+        int month, year, day, years;
+        int expected_day;
+    };
+    const CASE cases[] = {{2, 2028, 29, 1, 28}, {2, 2028, 29, 4, 29}, {2, 2027, 15, 1, 15}, {12, 2027, 31, 1, 31}, {2, 2029, 28, -1, 28}};
+    for (const CASE& c : cases) {
+        CALENDAR_DATE date;
+        date.set_date(c.month, c.year, c.day);
+        const CALENDAR_DATE moved = date_years_later(date, c.years);
+        EXPECT_EQ(moved.year, c.year + c.years);
+        EXPECT_EQ(moved.month, c.month);
+        EXPECT_EQ(moved.day, c.expected_day) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
 }  // namespace
 
 TEST(CalendarDate, DaysInMonthAndLeapYears)

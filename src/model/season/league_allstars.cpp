@@ -506,6 +506,38 @@ void LEAGUE::select_allstars(bool announce)
     }
 }
 
+ALLSTAR_FINISH finish_allstar_vote(LEAGUE& league)
+{
+    TEAM* teams[2] = {find_team(league.allstar_team_id0), find_team(league.allstar_team_id1)};
+    if (!current_database || !teams[0] || !teams[1])
+        return ALLSTAR_NO_TEAMS;
+    // Both rosters are checked first: a short second team must not leave
+    // the first one announced and awarded.
+    for (const TEAM* team : teams) {
+        const auto& organisation = team->rosters[ROSTER_ALL];
+        const auto filled = std::count_if(std::begin(organisation), std::end(organisation),
+                                          [](int32_t id) { return id > 0; });
+        if (filled < ALLSTAR_ROSTER_MINIMUM)
+            return ALLSTAR_TEAM_SHORT;
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        TEAM* team = teams[side];
+        const auto& organisation = team->rosters[ROSTER_ALL];
+        const std::vector<int32_t> ids(std::begin(organisation), std::end(organisation));
+        for (size_t slot = 0; slot < ids.size(); ++slot)
+            team->rosters.set(ROSTER_ACTIVE, int32_t(slot), ids[slot]);
+        team->build_active_list(true);
+        team->auto_set_every_lineup();
+        team->validate_lineups();
+        team->auto_set_pitching_staff();
+        announce_side(&league, side, team);
+    }
+    if (WORLD* world = get_game_world())
+        world->mark_events_done(league.league_id, LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED);
+    league.allstar_date = date_years_later(league.allstar_date, 1);
+    return ALLSTAR_FINISHED;
+}
+
 void LEAGUE::clear_allstar_rosters()
 {
     for (int32_t team_id : {allstar_team_id0, allstar_team_id1}) {

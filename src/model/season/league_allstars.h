@@ -18,6 +18,20 @@ void make_allstar_game_events(LEAGUE* league);
 // date that is no real day.
 bool set_allstar_game_date(LEAGUE* league, const CALENDAR_DATE& date);
 
+// The vote page's FINISH of the user's all-star picks: both teams need at
+// least ALLSTAR_ROSTER_MINIMUM players in their organisation lists, checked
+// before either is recorded; then each is set up for the game (its
+// organisation is its active roster), announced with awards, news and
+// cards, the league's all-star-teams events are done and allstar_date
+// moves to next year.
+constexpr int32_t ALLSTAR_ROSTER_MINIMUM = 20;
+enum ALLSTAR_FINISH : int32_t {
+    ALLSTAR_FINISHED = 0,
+    ALLSTAR_NO_TEAMS,     // the league has no all-star teams
+    ALLSTAR_TEAM_SHORT,   // nothing recorded
+};
+ALLSTAR_FINISH finish_allstar_vote(LEAGUE& league);
+
 // The colour (ARGB) of a named skin colour. The interface registers the
 // skin's lookup; without one, or for a colour the skin lacks (0), the
 // model's own value of that name stands in.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/league/league_event.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
@@ -360,4 +361,82 @@ TEST(AllStarRosters, StayWithinTheRosterWhateverTheRotation)
                 EXPECT_EQ(side0->rosters[list][slot], 0) << rotation << " slot " << slot;
         }
     }
+}
+
+// The vote page's FINISH of the user's picks.
+class AllStarFinish : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        league = add_league(w, {1, 1});
+        league->create_allstar_teams();
+        league->allstar_date.set_date(2, 2016, 29);
+        sides[0] = w.database->get_team(league->allstar_team_id0);
+        sides[1] = w.database->get_team(league->allstar_team_id1);
+        auto* event = new LEAGUE_EVENT;
+        event->type = LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED;
+        event->league_id = league->league_id;
+        event->start_date = w.world->current_date;
+        event->start_date.add_days(5);
+        w.world->league_events.add(event);
+        teams_event = event;
+    }
+    // Picks the count of players of the club into the all-star side.
+    std::vector<PLAYER*> pick(int32_t side, int32_t count)
+    {
+        std::vector<PLAYER*> picked;
+        for (int32_t i = 0; i < count; ++i) {
+            auto* player = new PLAYER;
+            w.database->players.add(player);
+            player->id = w.database->players.count;
+            player->team_id = 1 + side * 2;
+            player->position = uint8_t(1 + i % 9);
+            sides[side]->rosters.set(ROSTER_ALL, i, player->id);
+            picked.push_back(player);
+        }
+        return picked;
+    }
+    static int32_t allstar_awards(const PLAYER* player)
+    {
+        int32_t count = 0;
+        for (int32_t i = 0; i < player->awards.count; ++i)
+            count += static_cast<const PLAYER_AWARD*>(player->awards.get(i))->award_id == AWARD_ALLSTAR;
+        return count;
+    }
+
+    SEASON_TEST_WORLD w{scratch("allstar_finish"), 2014};
+    LEAGUE* league = nullptr;
+    TEAM* sides[2] = {nullptr, nullptr};
+    LEAGUE_EVENT* teams_event = nullptr;
+};
+
+TEST_F(AllStarFinish, EitherTeamShortRecordsNothingOnEither)
+{
+    for (int32_t short_side : {0, 1}) {
+        for (TEAM* side : sides)
+            for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
+                side->rosters.set(ROSTER_ALL, slot, 0);
+        const std::vector<PLAYER*> first = pick(0, short_side == 0 ? 19 : 20);
+        pick(1, short_side == 1 ? 19 : 20);
+        EXPECT_EQ(finish_allstar_vote(*league), ALLSTAR_TEAM_SHORT) << short_side;
+        EXPECT_EQ(allstar_awards(first.front()), 0) << short_side;
+        EXPECT_EQ(sides[0]->rosters[ROSTER_ACTIVE][0], 0) << short_side;
+        EXPECT_EQ(teams_event->deleted, 0) << short_side;
+        EXPECT_EQ(league->allstar_date.year, 2016) << short_side;
+    }
+}
+
+TEST_F(AllStarFinish, TwentyEachAreSetUpAwardedAndTheDateMovesAYear)
+{
+    const std::vector<PLAYER*> first = pick(0, 20);
+    const std::vector<PLAYER*> second = pick(1, 20);
+    ASSERT_EQ(finish_allstar_vote(*league), ALLSTAR_FINISHED);
+    EXPECT_EQ(sides[0]->rosters[ROSTER_ACTIVE][19], first[19]->id) << "the organisation is the active roster";
+    EXPECT_EQ(allstar_awards(first.front()), 1);
+    EXPECT_EQ(allstar_awards(second.back()), 1);
+    EXPECT_EQ(teams_event->deleted, 1) << "the all-star-teams event is done";
+    // 29 February moved a year is the 28th, not a day 0.
+    EXPECT_EQ(league->allstar_date.year, 2017);
+    EXPECT_EQ(league->allstar_date.month, 2);
+    EXPECT_EQ(league->allstar_date.day, 28);
 }

@@ -14,6 +14,7 @@
 #include "model/mail/award_news.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/player/player.h"
+#include "model/season/award_ballots.h"
 #include "model/season/season_award_scores.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -359,4 +360,30 @@ KELM_STRING award_card_file_part(const char* award_name, bool replace_blanks)
         cleaned += *c;
     }
     return KELM_STRING(cleaned.c_str());
+}
+
+std::vector<PLAYER*> computer_award_ballot(LEAGUE& league, AWARD_BALLOT_KIND ballot, int32_t sub_league, int32_t count)
+{
+    std::vector<PLAYER*> picks;
+    if (sub_league < 0 || sub_league >= league.sub_leagues.count || count <= 0)
+        return picks;
+    const PLAYER_AWARD_KIND kind = ballot == AWARD_BALLOT_HITTER    ? PLAYER_AWARD_KIND::HITTER
+                                   : ballot == AWARD_BALLOT_PITCHER ? PLAYER_AWARD_KIND::PITCHER
+                                                                    : PLAYER_AWARD_KIND::ROOKIE;
+    bool (*keep)(PLAYER&, const LEAGUE&) = kind == PLAYER_AWARD_KIND::HITTER    ? keep_hitters
+                                          : kind == PLAYER_AWARD_KIND::PITCHER ? keep_pitchers
+                                                                                : keep_rookies;
+    std::vector<std::pair<double, PLAYER*>> scored;
+    for (PLAYER* player : collect_candidates(league, keep)) {
+        const TEAM* team = team_of(player->find_team_in_league(league.league_id, -1));
+        if (team && team->sub_league_id == sub_league)
+            scored.emplace_back(player_award_score(*player, league, kind, sub_league), player);
+    }
+    // Later players first, so that the stable sort keeps the chooser's tie rule.
+    std::reverse(scored.begin(), scored.end());
+    const size_t kept = std::min(scored.size(), size_t(count));
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < kept; ++i)
+        picks.push_back(scored[i].second);
+    return picks;
 }

@@ -9,6 +9,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
+#include "model/season/award_ballots.h"
 #include "model/season/season_award_scores.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -185,6 +186,31 @@ TEST_F(SeasonAwards, HitterAwardPerSubLeagueLaterCandidateWinsTies)
     EXPECT_EQ(count_awards(first_west, 5), 0);
     EXPECT_EQ(east->finances.player_expenses, 251000);
     EXPECT_EQ(league->awards_chosen, 1);
+}
+
+TEST_F(SeasonAwards, TheComputersBallotRanksAsTheChooserDoes)
+{
+    PLAYER* slugger = add_hitter(east, 9);  // 3 points
+    PLAYER* first_tie = add_hitter(east, 6);  // 2 points
+    PLAYER* second_tie = add_hitter(east, 6);
+    PLAYER* none = add_hitter(east, 0);
+    add_hitter(west, 30);  // the other sub-league's
+    add_player(1)->team_id = east->team_id;  // a pitcher without a line
+    EXPECT_EQ(computer_award_ballot(*league, AWARD_BALLOT_HITTER, 0, 5),
+              (std::vector<PLAYER*>{slugger, second_tie, first_tie, none}));
+    EXPECT_EQ(computer_award_ballot(*league, AWARD_BALLOT_HITTER, 0, 2), (std::vector<PLAYER*>{slugger, second_tie}));
+    EXPECT_TRUE(computer_award_ballot(*league, AWARD_BALLOT_HITTER, 2, 5).empty()) << "no such sub-league";
+    EXPECT_TRUE(computer_award_ballot(*league, AWARD_BALLOT_HITTER, -1, 5).empty());
+    EXPECT_TRUE(news.empty()) << "a ballot records nothing";
+    EXPECT_EQ(count_awards(slugger, 5), 0);
+    // With the playoff bonus a contender leads, as the chooser has it.
+    TEAM* north = add_team();  // first sub-league, in the playoffs
+    PLAYER* contender = add_hitter(north, 0);  // 0 + 5 beats 3
+    start_series(north, west);
+    EXPECT_EQ(computer_award_ballot(*league, AWARD_BALLOT_HITTER, 0, 1), std::vector<PLAYER*>{contender});
+    league->choose_hitter_award();
+    ASSERT_GE(news.size(), 1u);
+    EXPECT_EQ(news[0].winner, computer_award_ballot(*league, AWARD_BALLOT_HITTER, 0, 1).front());
 }
 
 TEST_F(SeasonAwards, PlayoffTeamsEarnTheBonus)

@@ -128,6 +128,9 @@ public:
     virtual LEAGUE* drop_league() = 0;
     // The ballot's slots (player ids, 0 free), at most 200.
     virtual int32_t* ballot_slots(int32_t* count) = 0;
+    // The box (an award, the defense box) a slot belongs to: a drop within
+    // a box exchanges the two picks, one onto another box copies the pick.
+    virtual int32_t ballot_box_of(int32_t) { return 0; }
 };
 
 // The draft page.

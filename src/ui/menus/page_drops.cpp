@@ -126,7 +126,10 @@ void drop_on_ballots(VOTE_DROP_PAGE* page, WM_SCREEN_OBJECT* target, int32_t pla
     const int32_t from = source - 1;
     if (from < 0 || from >= count)
         return;
-    if (on_slot) {
+    if (on_slot && page->ballot_box_of(from) != page->ballot_box_of(cell.row)) {
+        // Another award's slot: he is picked there too and keeps his place.
+        slots[cell.row] = player_id;
+    } else if (on_slot) {
         const int32_t former = slots[cell.row];
         slots[cell.row] = player_id;
         slots[from] = former;

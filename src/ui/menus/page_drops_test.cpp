@@ -53,6 +53,7 @@ public:
         *count = ballot_count;
         return ballot;
     }
+    int32_t ballot_box_of(int32_t slot) override { return box_size > 0 ? slot / box_size : 0; }
     DRAFT* drop_draft() override { return draft; }
     void set_selected_pick(int32_t id) override { selected_pick = id; }
     TRADE* drop_trade() override { return trade; }
@@ -68,6 +69,7 @@ public:
     LEAGUE* league = nullptr;
     int32_t ballot[200] = {};
     int32_t ballot_count = 200;
+    int32_t box_size = 0;  // slots per award box; 0 one box
     DRAFT* draft = nullptr;
     int32_t selected_pick = 0;
     TRADE* trade = nullptr;
@@ -253,6 +255,24 @@ TEST_F(PageDrops, Ballots)
     drop(cell(page, DROP_CELL_BALLOT_SLOT, 250), a->id);
     EXPECT_EQ(page->refreshes, refreshes);
     EXPECT_EQ(page->ballot[0], b->id);
+}
+
+// A pick dragged from one award's box onto another's is copied: the target
+// gets him and the source keeps him; within a box the two are exchanged.
+TEST_F(PageDrops, BallotDropsAcrossBoxesCopy)
+{
+    DROP_TEST_PAGE* page = page_of(VOTE_PAGE_ID);
+    page->view = 1;
+    page->ballot_count = 6;
+    page->box_size = 3;
+    PLAYER* a = player_on(top, true, "Able");
+    PLAYER* b = player_on(top, true, "Baker");
+    drop(cell(page, DROP_CELL_BALLOT_SLOT, 0), a->id);
+    drop(cell(page, DROP_CELL_BALLOT_SLOT, 4), b->id);
+    drop(cell(page, DROP_CELL_BALLOT_SLOT, 4), a->id, 1);  // slot 0 onto the second box
+    EXPECT_EQ(std::vector<int32_t>(page->ballot, page->ballot + 6), (std::vector<int32_t>{a->id, 0, 0, 0, a->id, 0}));
+    drop(cell(page, DROP_CELL_BALLOT_SLOT, 5), a->id, 5);  // within the second box: exchanged
+    EXPECT_EQ(std::vector<int32_t>(page->ballot, page->ballot + 6), (std::vector<int32_t>{a->id, 0, 0, 0, 0, a->id}));
 }
 
 // The draft page: expansion protection up to the league's limit, for the
