@@ -30,6 +30,7 @@
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/browser_history.h"
 #include "ui/html/browser.h"
+#include "ui/panels/player_list_panel.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
@@ -41,6 +42,7 @@ namespace content_page_test {
 
 class CONTENT_PAGE_BENCH : public dialog_test::SKINNED_BENCH {
     PAGE_DIALOG_HOOKS saved_dialog_hooks;
+    PLAYER_LIST_SETTINGS saved_list_settings;
 
 protected:
     void SetUp() override
@@ -61,6 +63,10 @@ protected:
         // this test's new world has the default ones, whatever world an
         // earlier test read.
         set_rating_display_scales(RATING_DISPLAY_SCALES());
+        // The player lists share their view, filter and position settings
+        // for the program's run: each test's lists start from the plain ones.
+        saved_list_settings = player_list_state().list_settings;
+        player_list_state().list_settings = PLAYER_LIST_SETTINGS();
         app_clear_recent_page_links();
         app_reset_page_link_slots();
         reset_page_tracking();
@@ -92,6 +98,7 @@ protected:
         // A style sheet a test's report pages read is kept for the process;
         // the next test's pages must not be drawn with it.
         clear_browser_cache();
+        player_list_state().list_settings = saved_list_settings;
         dialog_test::SKINNED_BENCH::TearDown();
     }
 
