@@ -24,6 +24,7 @@
 #include "platform/message_boxes.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/utility_functions.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -47,6 +48,9 @@ constexpr int32_t BOX_GAP = 4;
 constexpr int32_t BOX_TITLE_INSET = 6;
 constexpr int32_t BOX_INSET = 8;
 constexpr int32_t BOX_GRID_TOP = 24;
+constexpr int32_t PICTURE_WIDTH = 60;
+constexpr int32_t PICTURE_HEIGHT = 90;
+constexpr int16_t CAPTION_WIDTH = 96;
 constexpr const char* PICK_REFUSED_TEXT = "Cannot draft player, your roster is full!";
 
 LEAGUE* find_league(int32_t id)
@@ -78,19 +82,41 @@ RULE5_DRAFT* draft_of(const LEAGUE& league)
 }
 
 // A titled box of the board's lower half and the grid inside it.
-WM_GRID* build_box(PANEL_FRAME* frame, const WM_RECT& rect, const char* title)
+// A pictured person's photo stands at the box's top right, and the grid
+// keeps clear of it.
+WM_GRID* build_box(PANEL_FRAME* frame, const WM_RECT& rect, const char* title, PERSON* pictured = nullptr)
 {
     make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = rect, .style = STYLE_GRID_BLANK, .background = true});
+    int32_t beside_picture = 0;
+    IMAGE loaded;
+    if (pictured && rect.width() > 4 * PICTURE_WIDTH && load_person_picture(pictured, &loaded, false, false) &&
+        loaded.has_pixels()) {
+        // Whole, in its own proportions, within the frame at the top right.
+        const int32_t w = loaded.width, h = loaded.height;
+        const bool wide = int64_t(w) * PICTURE_HEIGHT >= int64_t(h) * PICTURE_WIDTH;
+        const int32_t shown_w = wide ? PICTURE_WIDTH : std::max<int32_t>(1, w * PICTURE_HEIGHT / h);
+        const int32_t shown_h = wide ? std::max<int32_t>(1, h * PICTURE_WIDTH / w) : PICTURE_HEIGHT;
+        loaded.scale_to(shown_w, shown_h);
+        if (auto* picture = make_widget<WM_IMAGE>(
+                frame, WM_IMAGE_LAYOUT{.rect = {rect.left() + rect.width() - BOX_INSET - PICTURE_WIDTH,
+                                                rect.top() + BOX_GRID_TOP, loaded.width, loaded.height}})) {
+            picture->picture.copy_image(&loaded);
+            beside_picture = PICTURE_WIDTH + BOX_INSET;
+        }
+    }
+    // The captions need less room than the values beside the picture.
+    static const int16_t PICTURED_WEIGHTS[2] = {-CAPTION_WIDTH, 1};
     const std::string shown = capitals(title);
     make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = {rect.left() + BOX_TITLE_INSET, rect.top() + 2,
                                                            rect.width() - 2 * BOX_TITLE_INSET, BOX_GRID_TOP - 4},
                                                   .style = STYLE_GRID_TITLE_LEFT,
                                                   .text = shown.c_str()});
     return make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = {rect.left() + BOX_INSET, rect.top() + BOX_GRID_TOP,
-                                                               std::max(rect.width() - 2 * BOX_INSET, 1),
+                                                               std::max(rect.width() - 2 * BOX_INSET - beside_picture, 1),
                                                                std::max(rect.height() - BOX_GRID_TOP - 4, 1)},
                                                       .style = STYLE_GRID_BLANK,
-                                                      .columns = 2});
+                                                      .columns = 2,
+                                                      .column_weights = beside_picture ? PICTURED_WEIGHTS : nullptr});
 }
 
 // The team that made a pick: the player's club, or its organisation's top
@@ -388,11 +414,11 @@ void RULE5_DRAFT_PAGE::build_board()
                               {box_width + BOX_GAP, top, box_width, box_height},
                               {2 * (box_width + BOX_GAP), top, box_width, box_height}};
     // A selection of an old link may name a player gone since.
-    const PLAYER* selected = selected_player_id != 0 ? current_database->get_player(selected_player_id) : nullptr;
+    PLAYER* selected = selected_player_id != 0 ? current_database->get_player(selected_player_id) : nullptr;
     if (!selected)
         selected_player_id = 0;
     const bool acting = may_pick();
-    if (WM_GRID* grid = build_box(frame, boxes[0], "Selected Player")) {
+    if (WM_GRID* grid = build_box(frame, boxes[0], "Selected Player", selected)) {
         if (!selected) {
             text_cell(grid, 0, 0,
                       draft.finished ? "The Draft is finished!"
@@ -405,7 +431,10 @@ void RULE5_DRAFT_PAGE::build_board()
             text_cell(grid, 0, 0, "Name", STYLE_GRID_TITLE_SMALL_LEFT);
             link_cell(grid, 1, 0, player.get_full_name(true).c_str(), LINK_PLAYER, player.id);
             const NATION* nation = world->get_nation(player.nation_id);
-            caption_row(grid, 1, "Nationality", nation ? nation->name.c_str() : "Unknown");
+            text_cell(grid, 0, 1, "Nationality", STYLE_GRID_TITLE_SMALL_LEFT);
+            if (WM_SCRIPT* label = text_cell(grid, 1, 1, nation ? nation->name.c_str() : "Unknown");
+                label && nation && nation->flag_image && nation->flag_image->has_pixels())
+                label->set_image(nation->flag_image);
             caption_row(grid, 2, "Date of Birth", draftee_birth_text(player.date_of_birth, player.age, world->current_date));
             caption_row(grid, 3, "Height",
                         UTILITY_FUNCTIONS::get_player_height_string(uint8_t(std::clamp<int32_t>(player.height, 0, 255))));

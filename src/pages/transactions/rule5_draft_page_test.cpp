@@ -21,6 +21,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -157,6 +158,23 @@ protected:
             if (row.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+    // The label of a grid cell showing the text, searched through every grid.
+    static const WM_SCRIPT* find_label(WM_SCREEN_OBJECT* object, const char* text)
+    {
+        if (!object)
+            return nullptr;
+        if (auto* grid = dynamic_cast<WM_GRID*>(object))
+            for (int32_t row = 0; row < grid->row_count; ++row)
+                for (int32_t column = 0; column < grid->column_count; ++column)
+                    if (const auto* label =
+                            dynamic_cast<const WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
+                        label && std::string(label->get_text()) == text)
+                        return label;
+        for (int32_t i = 0; i < object->children.count(); ++i)
+            if (const WM_SCRIPT* found = find_label(object->children.at(i), text))
+                return found;
+        return nullptr;
     }
     // The message boxes shown, oldest first: "title|text".
     static std::vector<std::string> shown_boxes()
@@ -352,6 +370,40 @@ TEST_F(Rule5DraftPage, AStaleSelectionIsDropped)
     EXPECT_EQ(page->selected_player_id, 0);
     EXPECT_TRUE(shows(page, "DRAG & DROP A PLAYER HERE"));
     EXPECT_FALSE(shows(page, "Position|"));
+}
+
+// The selected player's nation carries its flag beside the name; without a
+// nation, or a nation without a flag, the cell is plain text.
+TEST_F(Rule5DraftPage, TheSelectedPlayersNationShowsItsFlag)
+{
+    add_draft_event();
+    NATION* nation = database->world->get_nation(nation_id);
+    ASSERT_NE(nation, nullptr);
+    nation->name.set("Canada");
+    PLAYER* wanted = add_player(database->players.count + 1, "Ray", "Moss", denver, 6);
+    struct CASE {
+        int32_t nation_id;
+        bool flag;
+        const char* shown;
+    };
+    const CASE cases[] = {{nation_id, true, "Canada"}, {nation_id, false, "Canada"}, {0, false, "Unknown"}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + (c.flag ? " with a flag" : " without a flag"));
+        delete nation->flag_image;
+        nation->flag_image = nullptr;
+        if (c.flag) {
+            nation->flag_image = new IMAGE(21, 14);
+            nation->flag_image->reset_clip();
+            nation->flag_image->clear(0xFFD01010u, true);
+        }
+        wanted->nation_id = c.nation_id;
+        RULE5_DRAFT_PAGE* page = open(RULE5_TAB_BOARD, wanted->id);
+        ASSERT_TRUE(shows(page, std::string("Nationality|") + c.shown));
+        const WM_SCRIPT* label = find_label(page->frame ? page->frame->content : nullptr, c.shown);
+        ASSERT_NE(label, nullptr);
+        const IMAGE* flag = label->image.pieces[WM_FRAMED_MID_MID];
+        EXPECT_EQ(flag != nullptr && flag->has_pixels(), c.flag);
+    }
 }
 
 // A pick for a club the user does not run is not his to make or pass.

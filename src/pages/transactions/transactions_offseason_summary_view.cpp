@@ -31,11 +31,20 @@ namespace {
 
 constexpr int32_t GAP = 8;
 constexpr int32_t LOGO_SIZE = 150;
+constexpr int32_t BLOCK_LOGO_SIZE = 100;
 constexpr int32_t SIDE_COLUMNS = 6;  // player, way and WAR of the added, then of the lost
 constexpr int16_t SIDE_WEIGHTS[SIDE_COLUMNS] = {8, 6, 2, 8, 6, 2};
 constexpr int16_t TITLE_WEIGHTS[] = {3, 1};
 constexpr const char* SIDE_HEADINGS[SIDE_COLUMNS] = {"Players Added", "Via", "WAR", "Players Lost", "Via", "WAR"};
 constexpr int32_t RANK_COLUMNS = 5;
+
+// A row made as tall as a logo of that side, before the rows under it are
+// made (they are placed below it).
+void set_logo_row_height(WM_GRID* grid, int32_t row, int32_t side)
+{
+    if (grid->row_count > row)
+        grid->rows[row]->set_height(side + 1 + grid->style.y_spacing, grid->style);
+}
 
 std::string war_text(double war)
 {
@@ -67,11 +76,26 @@ void add_total(WM_GRID* grid, int32_t row, int32_t first_column, size_t count, d
 // pairs of added and lost players, the totals and a spacer.
 void add_team_block(WM_GRID* grid, int32_t* row, const TEAM_OFFSEASON_SUMMARY& summary)
 {
-    grid->set_columns(2, TITLE_WEIGHTS);
-    link_cell(grid, 0, *row, summary.team->get_team_name(true), LINK_TEAM, summary.team->team_id,
+    // The club's logo leads its title row, which grows to the logo's height.
+    IMAGE* logo = summary.team->get_logo_image(BLOCK_LOGO_SIZE, BLOCK_LOGO_SIZE);
+    const int32_t first = logo ? 1 : 0;
+    if (logo) {
+        const int16_t weights[3] = {int16_t(-BLOCK_LOGO_SIZE),
+                                    TITLE_WEIGHTS[0], TITLE_WEIGHTS[1]};
+        grid->set_columns(3, weights);
+    } else {
+        grid->set_columns(2, TITLE_WEIGHTS);
+    }
+    link_cell(grid, first, *row, summary.team->get_team_name(true), LINK_TEAM, summary.team->team_id,
               STYLE_GRID_ENTRY_BUTTON_BOLD);
-    text_cell(grid, 1, (*row)++,
+    text_cell(grid, first + 1, *row,
               offseason_record_text(summary.wins, summary.losses, summary.pct).c_str(), STYLE_GRID_ENTRY_RIGHT);
+    if (logo) {
+        set_logo_row_height(grid, *row, BLOCK_LOGO_SIZE);
+        if (auto* image = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{0}, GRID_ROW{*row}, WM_IMAGE_LAYOUT{}))
+            image->picture.copy_image(logo);
+    }
+    ++*row;
     grid->set_columns(SIDE_COLUMNS, SIDE_WEIGHTS);
     for (int32_t c = 0; c < SIDE_COLUMNS; ++c)
         text_cell(grid, c, *row, SIDE_HEADINGS[c], STYLE_GRID_TITLE_SMALL_LEFT);
@@ -93,16 +117,23 @@ void add_ranking(WM_GRID* grid, std::vector<TEAM_OFFSEASON_SUMMARY> ranked)
 {
     std::stable_sort(ranked.begin(), ranked.end(), ranks_before_by_war_gained);
     const int32_t unit = grid->row_height;
-    const int16_t weights[RANK_COLUMNS] = {int16_t(-2 * unit), int16_t(-2 * unit), 1, 12, 4};
+    // The logo column fits the logo, when a club has one; it was squeezed
+    // into a text row before.
+    const bool logos = std::any_of(ranked.begin(), ranked.end(), [](const TEAM_OFFSEASON_SUMMARY& summary) {
+        return summary.team->get_logo_image(LOGO_SIZE, LOGO_SIZE) != nullptr;
+    });
+    const int16_t weights[RANK_COLUMNS] = {int16_t(-2 * unit), int16_t(logos ? -LOGO_SIZE : -2 * unit), 1, 12, 4};
     int32_t row = 0;
     text_cell(grid, 0, row++, "Teams sorted by WAR gained:", STYLE_GRID_TITLE_LEFT);
     grid->set_columns(RANK_COLUMNS, weights);
     for (size_t i = 0; i < ranked.size(); ++i, ++row) {
         TEAM* team = ranked[i].team;
         text_cell(grid, 0, row, std::to_string(i + 1).c_str());
-        if (IMAGE* logo = team->get_logo_image(LOGO_SIZE, LOGO_SIZE))
+        if (IMAGE* logo = team->get_logo_image(LOGO_SIZE, LOGO_SIZE)) {
+            set_logo_row_height(grid, row, LOGO_SIZE);
             if (auto* image = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{1}, GRID_ROW{row}, WM_IMAGE_LAYOUT{}))
                 image->picture.copy_image(logo);
+        }
         link_cell(grid, 3, row, team->get_team_name(true), LINK_TEAM, team->team_id);
         text_cell(grid, 4, row, war_text(ranked[i].war_gained()).c_str(), STYLE_GRID_ENTRY_RIGHT);
     }

@@ -17,6 +17,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -76,6 +77,15 @@ protected:
         line->vorp = war * 10.0;
         player->batting_lines.add(line);
         return player;
+    }
+    // A square logo of one colour in the club's cache, as the logo files
+    // would give it.
+    static void give_logo(TEAM* team, int32_t side, uint32_t colour)
+    {
+        auto* logo = new IMAGE(side, side);
+        logo->reset_clip();
+        logo->clear(colour, true);
+        team->logo_cache.add(logo);
     }
     void move(uint8_t type, PLAYER* player, const TEAM* to, const TEAM* from)
     {
@@ -178,8 +188,34 @@ TEST_F(TransactionsOffseasonSummary, ATradeShowsOnBothSidesAndAQuietClubHasZeroe
     EXPECT_EQ(ranking[3], "3|||Montr\xE9" "al Lynx|-2.5");
 }
 
+// A club with a logo shows it at the head of its block, the title row as
+// tall as the logo; a club without keeps the plain title row.
+TEST_F(TransactionsOffseasonSummary, AClubsLogoLeadsItsBlock)
+{
+    give_logo(albany, 100, 0xFF2050A0u);
+    const std::vector<WM_GRID*> grids = grids_of(open());
+    ASSERT_EQ(grids.size(), 2u);
+    WM_GRID* left = grids[0];
+    const std::vector<std::string> rows = rows_of(left);
+    // A title, the headings, the totals and a spacer each.
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0], "|Albany Owls|0-0, .000");
+    EXPECT_EQ(rows[4], "Boise Owls|0-0, .000");
+    const auto* logo = dynamic_cast<const WM_IMAGE*>(left->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->width, 100);
+    EXPECT_EQ(logo->height, 100);
+    EXPECT_EQ(logo->picture.width, 100);
+    EXPECT_GE(left->rows[0]->height, 100);
+    EXPECT_LT(left->rows[4]->height, 100);
+    EXPECT_EQ(dynamic_cast<const WM_IMAGE*>(left->get_cell_object(GRID_COLUMN{0}, GRID_ROW{4})), nullptr)
+        << "the logo column is the logo's club's alone";
+}
+
 TEST_F(TransactionsOffseasonSummary, TheViewLooksRight)
 {
+    give_logo(albany, 100, 0xFF2050A0u);
+    give_logo(albany, 150, 0xFF2050A0u);
     move(OFFSEASON_MOVE_TRADE, shortstop("Traded", 2.5), albany, montreal);
     move(OFFSEASON_MOVE_SIGNING, shortstop("Signed", 1.2), montreal, nullptr);
     move(OFFSEASON_MOVE_RETIREMENT, shortstop("Retired", 0.4), boise, nullptr);

@@ -21,6 +21,7 @@
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/progress_dialog.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/display_settings.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
@@ -28,6 +29,7 @@
 #include "ui/panels/star_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/skin.h"
 
 using namespace draft_views;
@@ -37,6 +39,30 @@ namespace {
 constexpr int32_t COLUMN_GAP = 8;
 constexpr int16_t OFFER_WEIGHTS[] = {34, 10, 10, 4, 14, 14, 14};
 constexpr int32_t SELECTED_ROWS = 4;
+constexpr int32_t SHOP_PICTURE_WIDTH = 60;
+constexpr int32_t SHOP_PICTURE_HEIGHT = 90;
+
+// The player's picture, whole and in its own proportions, in a row made as
+// tall as the frame; false (the row left alone) without a picture.
+bool add_picture_row(WM_GRID* grid, int32_t row, PLAYER& player)
+{
+    IMAGE loaded;
+    if (!load_person_picture(&player, &loaded, false, false) || !loaded.has_pixels())
+        return false;
+    const int32_t w = loaded.width, h = loaded.height;
+    const bool wide = int64_t(w) * SHOP_PICTURE_HEIGHT >= int64_t(h) * SHOP_PICTURE_WIDTH;
+    loaded.scale_to(wide ? SHOP_PICTURE_WIDTH : std::max<int32_t>(1, w * SHOP_PICTURE_HEIGHT / h),
+                    wide ? std::max<int32_t>(1, h * SHOP_PICTURE_WIDTH / w) : SHOP_PICTURE_HEIGHT);
+    const int16_t weights[2] = {int16_t(-loaded.width), 1};
+    grid->set_columns(2, weights);
+    text_cell(grid, 1, row, "");
+    if (grid->row_count > row)
+        grid->rows[row]->set_height(loaded.height + 1 + grid->style.y_spacing, grid->style);
+    if (auto* image = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{0}, GRID_ROW{row}, WM_IMAGE_LAYOUT{}))
+        image->picture.copy_image(&loaded);
+    grid->set_columns(1, nullptr);
+    return true;
+}
 
 const char* const NO_TRADING = "You do not manage a team or your league does not allow trading!";
 const char* const NO_TRADING_ONLINE =
@@ -117,13 +143,14 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
     const int32_t width = panel_frame->get_content_width();
     const int32_t height = panel_frame->get_content_height();
     const int32_t left_width = width / 3;
-    const PLAYER* shopped = shopped_player_id > 0 ? database->get_player(shopped_player_id) : nullptr;
+    PLAYER* shopped = shopped_player_id > 0 ? database->get_player(shopped_player_id) : nullptr;
     const int32_t organisation = own->parent_team_id > 0 ? own->parent_team_id : own->team_id;
     if (shopped && (shopped->deleted || shopped->organization_id != organisation)) {
         shopped = nullptr;
         shopped_player_id = 0;
     }
 
+    int32_t picture_height = 0;
     const WM_RECT selected_rect{0, 0, left_width - COLUMN_GAP, height};
     if (WM_GRID* grid = background_grid(panel_frame, selected_rect, 1)) {
         int32_t row = 0;
@@ -134,6 +161,10 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
                                         position_group_text(false, position, false) + " " +
                                         shopped->get_full_name(true).c_str();
             link_cell(grid, 0, row++, caption.c_str(), LINK_PLAYER, shopped->id);
+            if (add_picture_row(grid, row, *shopped)) {
+                picture_height = SHOP_PICTURE_HEIGHT;
+                ++row;
+            }
             text_cell(grid, 0, row++,
                       ("You may shop " + std::to_string(manager->shop_allowance) + " more player(s) today.").c_str());
         } else {
@@ -143,7 +174,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
         }
         fit_cells(grid);
     }
-    shop_drop_area = drop_area(panel_frame, WM_RECT{0, 0, left_width - COLUMN_GAP, SELECTED_ROWS * gs_grid_row_height});
+    shop_drop_area = drop_area(panel_frame, WM_RECT{0, 0, left_width - COLUMN_GAP, SELECTED_ROWS * gs_grid_row_height + picture_height});
 
     const WM_RECT offers_rect{left_width, 0, width - left_width, height};
     WM_GRID* grid = background_grid(panel_frame, offers_rect, 1);
