@@ -162,6 +162,9 @@ public:
     // Frees every list of the game and the WORLD and clears is_open
     // (database_close.cpp). A closed database stays as it is.
     void close_database();
+    // A game whose load failed halfway is dropped as it is: its destructor
+    // must not save the half-read lists over the files.
+    void forget_without_saving() { is_open = 0; }
 
     // Repairs the cross-references between teams, leagues, players, coaches
     // and scouting sets (consistency_pass.cpp). Runs after a load and before
@@ -612,3 +615,7 @@ bool open_league_address_in_browser(const DATABASE* database, const char* addres
 // exist or its macro is not registered: a run that has not registered a
 // macro (tests, tools) must not end the program by naming it.
 bool select_macro_folder(FOLDER* folder, const char* macro_path);
+
+// The game's db.cfg, opened once and kept with the database; null (after
+// the error box) when it cannot be opened or read.
+CONFIG_FILE* game_settings_file(DATABASE* database);

@@ -310,3 +310,12 @@ bool open_league_address_in_browser(const DATABASE* database, const char* addres
         report_folders.push_back(&almanac);
     return open_league_url_in_browser(address, report_folders.data(), static_cast<int32_t>(report_folders.size()));
 }
+
+CONFIG_FILE* game_settings_file(DATABASE* database)
+{
+    if (!database)
+        return nullptr;
+    if (!database->settings_file)
+        open_settings_file(database);
+    return database->settings_file;
+}

@@ -428,3 +428,9 @@ int32_t list_ongoing(DATABASE* database)
     }
     return count_ongoing_stories(nullptr, engine);
 }
+
+void end_ignoring_storyline_conditions(DATABASE* database)
+{
+    if (database)
+        database->ignore_storyline_conditions = 0;
+}

@@ -56,6 +56,8 @@ enum STORYLINE_START_RESULT : int32_t {
     STORYLINE_NOT_STARTABLE,  // no engine, no storyline or no main league
 };
 STORYLINE_START_RESULT start_chosen_storyline(DATABASE* database, STORYLINE* storyline, bool ignore_conditions);
+// The ignore flag cleared: storylines start only when their conditions hold.
+void end_ignoring_storyline_conditions(DATABASE* database);
 // Every storyline (only the one of that id when given) started in turn as
 // the forced storyline for the database's main league; with run, the
 // ongoing stories are run to their end before the first start and after

@@ -384,6 +384,8 @@ public:
     uint8_t nation_cache_seeded = 0;
     uint8_t usa_cached = 0;
     uint8_t commissioner_logged_in = 0;  // never stored
+    // Until the password is typed again the commissioner is locked out.
+    void lock_commissioner() { commissioner_logged_in = 0; }
     KELM_STRING world_key;
     uint8_t clock_jumped = 0;
     CALENDAR_DATE current_date;

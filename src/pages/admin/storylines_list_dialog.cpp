@@ -140,7 +140,7 @@ STORYLINES_LIST_DIALOG::~STORYLINES_LIST_DIALOG()
 {
     // A start that ignored conditions never outlives the list.
     if (database)
-        database->ignore_storyline_conditions = 0;
+        end_ignoring_storyline_conditions(database);
 }
 
 void STORYLINES_LIST_DIALOG::prepare()

@@ -308,7 +308,7 @@ int32_t LOAD_QUICKSTART_DIALOG::create_game()
     if (!created || !load_database(created, true)) {
         // The load has said what went wrong.
         if (created)
-            created->is_open = 0;
+            created->forget_without_saving();
         delete created;
         current_database = nullptr;
         mark_all_pages_for_update();

@@ -58,19 +58,7 @@ bool listed(const HUMAN_MANAGER* manager)
 // when it cannot be.
 CONFIG_FILE* game_settings(DATABASE* database)
 {
-    if (!database)
-        return nullptr;
-    if (!database->settings_file && database->settings_folder) {
-        auto* settings = new (std::nothrow) CONFIG_FILE(database->settings_folder, "db.cfg", true);
-        // A file that is there but cannot be read must not be replaced.
-        if (settings && settings->load_cache(false))
-            database->settings_file = settings;
-        else
-            delete settings;
-    }
-    if (!database->settings_file)
-        error_msgbox("DUVA could not open or create the database settings folder.");
-    return database->settings_file;
+    return game_settings_file(database);
 }
 
 }  // namespace
@@ -308,7 +296,7 @@ int32_t SELECT_MANAGER_DIALOG::check_entered_password()
     // The commissioner's unlock lasts only until the next login: the check
     // below gives it back when the commissioner password was typed.
     if (database->world)
-        database->world->commissioner_logged_in = 0;
+        database->world->lock_commissioner();
     if (!manager->check_password(entry->get_text())) {
         auto* box = new (std::nothrow) MESSAGE_BOX(
             &wm_skin, "Error!", "You have entered the wrong password.",
