@@ -3,6 +3,7 @@
 // of developers, and the play-time line that is rebuilt only on a change.
 
 #include "pages/admin/database_info_page.h"
+#include "pages/admin/storylines_list_dialog.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
 
 #include <gtest/gtest.h>
@@ -417,6 +418,25 @@ TEST_F(DatabaseInfoPage, DeveloperCommandsWithoutTheDeveloperToolsDoNothing)
     }
     EXPECT_EQ(database->players.count, players);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// With the developer tools the storylines list opens from the page, but only
+// for a game whose storylines are on.
+TEST_F(DatabaseInfoPage, TheStorylinesListOpensOnlyWhenStorylinesAreOn)
+{
+    gs_developer_tools = true;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    database->storylines_enabled = 0;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_OPEN_STORYLINES, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Attention|Storylines are not enabled for this database. Set storylines_enabled to 1 in "
+                          "settings/db.cfg");
+    database->storylines_enabled = 1;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_OPEN_STORYLINES, 0), WM_RESULT_NONE);
+    EXPECT_NE(dynamic_cast<STORYLINES_LIST_DIALOG*>(wm_topmost_shown_popup()), nullptr);
+    while (wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
+    gs_developer_tools = false;
 }
 
 TEST_F(DatabaseInfoPage, OnlyTheWordPurgeItselfInAnyCaseStartsThePurge)

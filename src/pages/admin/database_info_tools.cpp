@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "pages/admin/database_info_page.h"
+#include "pages/admin/storylines_list_dialog.h"
 #include "pages/admin/database_manual.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
@@ -100,7 +101,7 @@ bool is_tool_command(int32_t code)
     case DATABASE_INFO_RELOAD_WORLD_ADD: case DATABASE_INFO_RELOAD_WORLD_UPDATE:
     case DATABASE_INFO_RELOAD_WORLD_DONE: case DATABASE_INFO_PICTURE_PREVIEW:
     case DATABASE_INFO_FULL_PICTURE_PREVIEW: case DATABASE_INFO_FOLDER_CHOOSER_HELP:
-    case DATABASE_INFO_FOLDER_CHOOSER_CANCEL:
+    case DATABASE_INFO_FOLDER_CHOOSER_CANCEL: case DATABASE_INFO_OPEN_STORYLINES:
         return true;
     default:
         return false;
@@ -193,6 +194,8 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
     add_item(menu, DATABASE_INFO_REPLACE_NAMES, false, "Replace names");
     add_item(menu, DATABASE_INFO_PICTURE_PREVIEW, true, "Create logo & picture preview (all leagues)");
     add_item(menu, DATABASE_INFO_FULL_PICTURE_PREVIEW, false, "Create FULL logo & picture preview");
+    if (gs_developer_tools)
+        add_item(menu, DATABASE_INFO_OPEN_STORYLINES, true, "Storyline engine: open list");
     menu->position_popup();
     frame->add_toolbar_button(menu);
     tools_menu = menu;
@@ -211,6 +214,15 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
     if (is_dump_command(code))
         return handle_dump_command(code);
     switch (code) {
+    case DATABASE_INFO_OPEN_STORYLINES:
+        if (!database->storylines_enabled) {
+            show_message_box_with_help(0, area_index, "Attention",
+                                       "Storylines are not enabled for this database. Set storylines_enabled to 1 "
+                                       "in settings/db.cfg");
+            return WM_RESULT_NONE;
+        }
+        open_storylines_list_dialog();
+        return WM_RESULT_NONE;
     case DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER:
         if (database->import_export_folder)
             open_folder_in_explorer(database->import_export_folder);
