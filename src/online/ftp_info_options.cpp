@@ -277,3 +277,16 @@ bool web_test_address(FTP_SETTINGS* settings, std::string* url)
     *url = address + "index.html";
     return true;
 }
+
+const char* ftp_settings_problem(const FTP_SETTINGS& settings)
+{
+    if (settings.host.is_empty())
+        return "Please enter a host name first. You'll find the FTP options in the Game Setup screen.";
+    if (is_placeholder_ftp_host(settings.host.c_str()))
+        return "Please enter your FTP login data first! You'll find the FTP options in the Game Setup screen.";
+    if (settings.user.is_empty())
+        return "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen.";
+    if (settings.port < 1 || settings.port > 65535)
+        return "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen.";
+    return nullptr;
+}

@@ -106,6 +106,9 @@ int32_t import_account_data_file(const FOLDER* chosen, const char* name, const F
 // settings hold (also without its "ftp." or "www."), in any case: nothing
 // should try to reach it.
 bool is_placeholder_ftp_host(const char* host);
+// What a transfer needs first of the settings (a real host, a user, a port
+// of 1 to 65535), with where to enter it; null when nothing is missing.
+const char* ftp_settings_problem(const FTP_SETTINGS& settings);
 
 // The download section's web test: false for an empty address or the
 // example one (with or without its "www."); else the stored address gets

@@ -39,7 +39,6 @@ private:
     const char* name;
 };
 
-constexpr const char* SETUP_HINT = " You'll find the FTP options in the Game Setup screen.";
 
 // The time text the last fetched archive had on the server; empty when
 // none is stored or the file cannot be read.
@@ -62,16 +61,8 @@ bool fetch_by_ftp(const DATABASE* database, const FTP_SETTINGS& settings, const 
                   const std::string& download_name, const KELM_STRING& stored_time, KELM_STRING* message,
                   KELM_STRING* remote_time)
 {
-    if (settings.host.is_empty()) {
-        message->set((std::string("Please enter a host name first.") + SETUP_HINT).c_str());
-        return false;
-    }
-    if (settings.user.is_empty()) {
-        message->set((std::string("Please enter the FTP user name first.") + SETUP_HINT).c_str());
-        return false;
-    }
-    if (settings.port < 1 || settings.port > 65535) {
-        message->set((std::string("Please enter a valid FTP port first.") + SETUP_HINT).c_str());
+    if (const char* problem = ftp_settings_problem(settings)) {
+        message->set(problem);
         return false;
     }
     open_progress_bar_dialog("Load online league file", "Please wait, opening FTP client...", 5, false);

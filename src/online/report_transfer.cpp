@@ -86,15 +86,7 @@ REPORT_TRANSFER::~REPORT_TRANSFER()
 
 bool REPORT_TRANSFER::settings_usable()
 {
-    const char* problem = nullptr;
-    if (settings.host.is_empty())
-        problem = "Please enter a host name first. You'll find the FTP options in the Game Setup screen.";
-    else if (is_placeholder_ftp_host(settings.host.c_str()))
-        problem = "Please enter your FTP login data first! You'll find the FTP options in the Game Setup screen.";
-    else if (settings.user.is_empty())
-        problem = "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen.";
-    else if (settings.port <= 0 || settings.port > 65535)
-        problem = "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen.";
+    const char* problem = ftp_settings_problem(settings);
     if (!problem)
         return true;
     msgbox(START_TITLE, problem);

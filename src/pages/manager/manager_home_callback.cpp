@@ -26,29 +26,10 @@ constexpr int32_t USAGE_FEATURE = 3;
 constexpr int32_t USAGE_SERVICE_DOWNLOAD = 6;
 constexpr int32_t USAGE_FTP_DOWNLOAD = 7;
 
-const char* const FTP_SETUP_HINT = " You'll find the FTP options in the Game Setup screen.";
 
 }  // namespace
 
 TEAM_FILES_DOWNLOAD_DIALOG* commissioner_download_dialog = nullptr;
-
-const char* team_file_ftp_problem(const FTP_SETTINGS& settings)
-{
-    static std::string problem;
-    const char* lead = nullptr;
-    if (settings.host.is_empty())
-        lead = "Please enter a host name first.";
-    else if (is_placeholder_ftp_host(settings.host.c_str()))
-        lead = "Please enter your FTP login data first!";
-    else if (settings.user.is_empty())
-        lead = "Please enter the FTP user name first.";
-    else if (settings.port < 1 || settings.port > 65535)
-        lead = "Please enter a valid FTP port first.";
-    if (!lead)
-        return nullptr;
-    problem = std::string(lead) + FTP_SETUP_HINT;
-    return problem.c_str();
-}
 
 int32_t MANAGER_HOME_PAGE::handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_t code)
 {
@@ -97,7 +78,7 @@ int32_t MANAGER_HOME_PAGE::import_all_teams()
             SKARVET_DOWNLOAD_TEAM_FILES(&download_dialog_answer, database, TEAM_FILES_INTERACTIVE);
     } else {
         track_usage(USAGE_FEATURE, USAGE_FTP_DOWNLOAD);
-        if (const char* problem = team_file_ftp_problem(database->world->ftp_team_file_upload)) {
+        if (const char* problem = ftp_settings_problem(database->world->ftp_team_file_upload)) {
             show_message_box_with_help(HELP_FTP_SETTINGS, -1, "Cannot start FTP Download", problem);
             return WM_RESULT_NONE;
         }

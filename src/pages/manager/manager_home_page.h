@@ -108,9 +108,6 @@ extern bool open_commissioner_home_next;
 
 // The team-file download the commissioner opened last (null: none open).
 extern class TEAM_FILES_DOWNLOAD_DIALOG* commissioner_download_dialog;
-// Why the team-file FTP settings cannot be tried (no host, the placeholder
-// host, no user, a port outside 1..65535, in that order); null when they can.
-const char* team_file_ftp_problem(const class FTP_SETTINGS& settings);
 
 // The hour of the local clock the Automator's greeting follows (tests
 // set their own).
