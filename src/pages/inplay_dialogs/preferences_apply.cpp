@@ -19,6 +19,7 @@
 #include "ui/app/style_sets.h"
 #include "ui/framework/display_settings.h"
 #include "ui/framework/page_link.h"
+#include "ui/framework/skin_load_progress.h"
 #include "ui/html/browser.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
@@ -127,7 +128,7 @@ void PREFERENCES_DIALOG::apply_skin()
     const std::string name = skin_names[size_t(choice)];
     if (name.empty() || name == wm_current_skin_name)
         return;
-    if (load_skin(name.c_str(), gs_font_size_modifier, false, nullptr, 0) &&
+    if (load_skin_showing_progress(name.c_str(), gs_font_size_modifier, false) &&
         !set_app_setting("CURRENT_SKIN", name.c_str()))
         error_msgbox("PREFERENCES_DIALOG::action_changes - unable to write CURRENT_SKIN to app.cfg config file");
     load_area_layout_constants();

@@ -11,7 +11,9 @@
 
 #include "platform/folder.h"
 #include "platform/font.h"
+#include "ui/framework/skin_load_progress.h"
 #include "ui/skin_names.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/wm/progress_bar.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_test_support.h"
@@ -80,6 +82,23 @@ TEST_F(SkinProgressBarDialog, WithoutTheSkinsValuesIsAnEmptyDialog)
     dialog.set_title("Loading Skin...");
     dialog.bar->step(true);
     EXPECT_EQ(bench.presented.size(), 3u);
+}
+
+// A skin chosen while the program runs: the popup's bar moves on the screen
+// as the loader reads, and the popup is gone again whether the skin loaded
+// or not (one left behind would cover the rebuilt pages).
+TEST_F(SkinProgressBarDialog, AReloadShowsItsBarAndLeavesNoPopup)
+{
+    ASSERT_TRUE(load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0));
+    const int32_t popups = wm_state.popups.count();
+    const size_t before = bench.presented.size();
+    ASSERT_TRUE(load_skin_showing_progress(SKIN_DUVA_DEFAULT, 0, true));
+    EXPECT_TRUE(wm_skin_loaded);
+    EXPECT_GT(bench.presented.size(), before + 2) << "shown, moved as the loader went, and taken down";
+    EXPECT_EQ(wm_state.popups.count(), popups);
+
+    EXPECT_FALSE(load_skin_showing_progress("no such skin", 0, false));
+    EXPECT_EQ(wm_state.popups.count(), popups);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "ui/framework/skin_load_progress.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
@@ -446,7 +447,7 @@ int32_t UPPER_AREA_PAGE::reload_skin()
     }
     int32_t modifier = 0;
     app_get_setting_int("FONT_SIZE_MODIFIER", &modifier);
-    if (!load_skin(skin_name, modifier, true, nullptr, 0)) {
+    if (!load_skin_showing_progress(skin_name, modifier, true)) {
         error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
         return 0;
     }
