@@ -34,6 +34,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/wm/debug_tools_dialog.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
@@ -596,6 +597,26 @@ TEST_F(PreferencesDialog, AFolderPickedIsStoredAtOnce)
     auto* box = dynamic_cast<DIALOG_BASE*>(wm_state.popups.at(int32_t(wm_state.popups.count()) - 1));
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->get_title(), "User data folder changed");
+}
+
+// Ctrl+F8 over the dialog opens the toolkit's debugging tools; F8 alone
+// opens nothing.
+TEST_F(PreferencesDialog, ControlF8OpensTheDebuggingTools)
+{
+    open();
+    const auto debug_tools_open = [] {
+        for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+            if (dynamic_cast<WM_DEBUG_TOOLS_DIALOG*>(wm_state.popups.at(i)) != nullptr)
+                return true;
+        return false;
+    };
+    key(SDLK_F8);
+    EXPECT_FALSE(debug_tools_open());
+    wm_test::WM_TEST_BENCH::key(SDLK_LCTRL, true);
+    key(SDLK_F8);
+    wm_test::WM_TEST_BENCH::key(SDLK_LCTRL, false);
+    EXPECT_TRUE(debug_tools_open());
+    close();
 }
 
 }  // namespace
