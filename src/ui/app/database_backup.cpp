@@ -203,7 +203,10 @@ bool resolve_backup_folder(FOLDER* folder, const char* unopenable_message)
         return false;
     if (configured_backup_root(folder, unopenable_message))
         return true;
-    return folder->set_to_macro("$MYUSERDATA", false, nullptr, true) && folder->enter_sub_folder("backups", true) &&
+    // An unregistered macro would end the program inside set_to_macro: a
+    // dialog opened before the folders are set answers "no folder" instead.
+    return path_macro_exists("$MYUSERDATA") && folder->set_to_macro("$MYUSERDATA", false, nullptr, true) &&
+           folder->enter_sub_folder("backups", true) &&
            is_real_folder(folder->path);
 }
 
