@@ -12,6 +12,7 @@
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/new_human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_actions.h"
 #include "model/transactions/team_transactions.h"
@@ -334,6 +335,38 @@ bool toggle_manager_retirement(DATABASE& database, HUMAN_MANAGER& manager)
     set_manager_gm_only(manager, false);
     manager.cannot_be_fired = 0;
     return true;
+}
+
+MANAGER_TEAM_RESULT assign_manager_to_team(DATABASE& database, HUMAN_MANAGER& manager, int32_t team_id)
+{
+    if (manager.retired || manager.deleted)
+        return MANAGER_TEAM_RETIRED;
+    TEAM* team = team_id > 0 ? database.get_team(team_id) : nullptr;
+    if (team_id != 0 && (!team || team->deleted || team->allstar_team))
+        return MANAGER_TEAM_NO_TEAM;
+    if (team && !team_is_free_for_manager(&database, team, &manager))
+        return MANAGER_TEAM_NOT_FREE;
+    if (team && manager.team_id == team->team_id && team->human_team && team->human_id == manager.id)
+        return MANAGER_TEAM_ASSIGNED;
+    TEAM* old = manager.team_id > 0 ? database.get_team(manager.team_id) : nullptr;
+    const bool ran_old = old && old->human_team && old->human_id == manager.id;
+    leave_manager_team(database, manager);
+    if (ran_old) {
+        // The post he held is open: the computer fills it.
+        if (old->parent_team_id != 0) {
+            old->manager = 0;
+            old->staff_change_flags[0] = 1;
+        } else {
+            old->general_manager = 0;
+            old->staff_change_flags[1] = 1;
+        }
+    }
+    if (!team)
+        return MANAGER_TEAM_LEFT;
+    team->set_human_manager(&manager);
+    if (database.active_human_manager == &manager)
+        database.init_current_league_and_team();
+    return MANAGER_TEAM_ASSIGNED;
 }
 
 void delete_coach(COACH& coach)

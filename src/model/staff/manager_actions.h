@@ -144,6 +144,20 @@ void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager);
 // neither deleted nor retired here (false, nothing changed).
 bool delete_human_manager(DATABASE& database, HUMAN_MANAGER& manager);
 bool toggle_manager_retirement(DATABASE& database, HUMAN_MANAGER& manager);
+// A commissioner hands a confirmed manager a club in the running game (0:
+// none, he starts unemployed). He leaves his own club first, as when he
+// leaves it, and the club's post he held is left open for the computer;
+// the new club is his and the current league and club follow him when he
+// is the manager the user plays. Everything is checked before he leaves:
+// any other result changes nothing.
+enum MANAGER_TEAM_RESULT : int32_t {
+    MANAGER_TEAM_ASSIGNED = 0,
+    MANAGER_TEAM_LEFT = 1,       // team 0: he has no club now
+    MANAGER_TEAM_RETIRED = 2,    // retired or deleted: no club for him
+    MANAGER_TEAM_NO_TEAM = 3,    // no such club, or a deleted or all-star one
+    MANAGER_TEAM_NOT_FREE = 4,   // another manager runs or has chosen it
+};
+MANAGER_TEAM_RESULT assign_manager_to_team(DATABASE& database, HUMAN_MANAGER& manager, int32_t team_id);
 
 // Applying for a job (the available jobs and the answers to job offers).
 enum MANAGER_JOB_RESULT : int32_t {

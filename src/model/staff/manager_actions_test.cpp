@@ -508,6 +508,62 @@ TEST_F(ManagerActions, RetiringACommissionerFreesHisClubAndTakesHisRightsForGood
     EXPECT_FALSE(playing->retired);
 }
 
+// A commissioner hands a manager a club: he leaves his own first (its post
+// open for the computer), the club is his and the current club follows him;
+// a retired manager, a club another runs and an unknown club change nothing.
+TEST_F(ManagerActions, AnAssignedClubIsHisAfterHeLeftHisOwn)
+{
+    add_league(2);
+    TEAM* old = add_team();
+    TEAM* target = add_team(2);
+    TEAM* taken = add_team(2);
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    HUMAN_MANAGER* other = add_manager(0, 0);
+    taken->set_human_manager(other);
+    old->set_human_manager(manager);
+    database->active_human_manager = manager;
+    const int32_t saved_team = current_team_id;
+    const int32_t saved_league = current_league_id;
+
+    struct REFUSED {
+        const char* why;
+        int32_t team_id;
+        MANAGER_TEAM_RESULT result;
+    };
+    const REFUSED refusals[] = {
+        {"a club another manager runs", taken->team_id, MANAGER_TEAM_NOT_FREE},
+        {"no such club", 9999, MANAGER_TEAM_NO_TEAM},
+    };
+    for (const REFUSED& c : refusals) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(assign_manager_to_team(*database, *manager, c.team_id), c.result);
+        EXPECT_EQ(manager->team_id, old->team_id) << "nothing changed";
+        EXPECT_EQ(old->human_id, manager->id);
+    }
+
+    old->staff_change_flags[1] = 0;
+    ASSERT_EQ(assign_manager_to_team(*database, *manager, target->team_id), MANAGER_TEAM_ASSIGNED);
+    EXPECT_EQ(old->human_team, 0);
+    EXPECT_EQ(old->human_id, 0);
+    EXPECT_EQ(old->staff_change_flags[1], 1) << "the general manager's post is open";
+    EXPECT_EQ(manager->team_id, target->team_id);
+    EXPECT_EQ(manager->league_id, 2);
+    EXPECT_EQ(target->human_id, manager->id);
+    EXPECT_EQ(current_team_id, target->team_id) << "the manager the user plays: the current club follows";
+    EXPECT_EQ(current_league_id, 2);
+
+    ASSERT_EQ(assign_manager_to_team(*database, *manager, 0), MANAGER_TEAM_LEFT);
+    EXPECT_EQ(manager->team_id, 0);
+    EXPECT_EQ(target->human_team, 0);
+
+    manager->retired = 1;
+    EXPECT_EQ(assign_manager_to_team(*database, *manager, target->team_id), MANAGER_TEAM_RETIRED);
+    EXPECT_EQ(manager->team_id, 0);
+    EXPECT_EQ(target->human_team, 0);
+    current_team_id = saved_team;
+    current_league_id = saved_league;
+}
+
 }  // namespace
 
 namespace {

@@ -14,6 +14,8 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "online/ftp_info_options.h"
+#include "online/online_league_interface.h"
 #include "online/quick_start_block.h"
 #include "platform/file_helpers.h"
 #include "platform/local_user.h"
@@ -61,7 +63,7 @@ constexpr int32_t HELP_RETIRE_QUESTION = 30000103;
 constexpr int32_t FIRST_HELP_TOPIC = 20000000;
 constexpr int32_t LAST_HELP_TOPIC = 30000103;
 // The codes of boxes and entries that only close.
-constexpr int32_t CLOSING_CODES[] = {ADD_MANAGER_CODE_BOX_CLOSE, 20, 23, ADD_MANAGER_CODE_RETIRE_NO,
+constexpr int32_t CLOSING_CODES[] = {ADD_MANAGER_CODE_BOX_CLOSE, ADD_MANAGER_CODE_TEAM_BOX_CLOSE, 23, ADD_MANAGER_CODE_RETIRE_NO,
                                      ADD_MANAGER_CODE_ADD_PASSWORD_CANCEL, -105};
 
 HUMAN_MANAGER* manager_at(const DATABASE* database, int32_t index)
@@ -333,7 +335,9 @@ void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
     }
     const bool has_team = manager && manager->team_id > 0 && database->get_team(manager->team_id);
     team_list->select_by_value(has_team ? manager->team_id : UNEMPLOYED, true);
-    team_list->set_enabled(manager && !manager->retired && (manager->new_manager || on_game_being_created()));
+    // A confirmed manager of the running game takes a club from a
+    // commissioner too (the form turns the list off without the rights).
+    team_list->set_enabled(manager && !manager->retired);
 }
 
 void ADD_MANAGER_DIALOG::create_manager_form()
@@ -570,6 +574,70 @@ void ADD_MANAGER_DIALOG::choose_team(int32_t team_id)
     if (manager->team_id > 0)
         changed = 1;
     refresh_manager_list();
+}
+
+void ADD_MANAGER_DIALOG::ask_team_assignment(int32_t team_id)
+{
+    if (!manager || !may_give_rights())
+        return;
+    if (team_id == UNEMPLOYED) {
+        assign_manager_to_team(*database, *manager, 0);
+        refresh_form = 1;
+        refresh_list = 1;
+        return;
+    }
+    const WORLD* world = database->world;
+    if (is_official_online_league(world) && !(online_league_interface && online_league_interface->is_logged_in())) {
+        show_plain_box("DUVA online league",
+                       "This league is an official DUVA online league. You need to log in to assign GMs to teams.",
+                       "OK", ADD_MANAGER_CODE_TEAM_BOX_CLOSE, nullptr, 0);
+        return;
+    }
+    if (manager->retired) {
+        show_plain_box("Cannot assign team",
+                       "This manager is retired. You cannot assign him a team unless you un-retired him.", "OK",
+                       ADD_MANAGER_CODE_TEAM_BOX_CLOSE, nullptr, 0);
+        return;
+    }
+    const TEAM* team = database->get_team(team_id);
+    if (!team)
+        return;
+    const std::string name = list_caption(manager).substr(0, list_caption(manager).rfind(" ("));
+    const std::string text = "Do you really want to assign the manager " + name + " to " + team->name.c_str() + "?";
+    show_plain_box("Assign to team", text.c_str(), "OK", ADD_MANAGER_CODE_ASSIGN_TEAM + team_id, "Cancel",
+                   ADD_MANAGER_CODE_TEAM_BOX_CLOSE);
+}
+
+void ADD_MANAGER_DIALOG::assign_team(int32_t team_id)
+{
+    // The question's OK is checked again: the rights or the club may have
+    // changed while it was open.
+    refresh_form = 1;
+    refresh_list = 1;
+    if (!manager || !may_give_rights() || manager->new_manager || on_game_being_created())
+        return;
+    if (assign_manager_to_team(*database, *manager, team_id) == MANAGER_TEAM_ASSIGNED)
+        changed = 1;
+}
+
+void ADD_MANAGER_DIALOG::show_plain_box(const char* title, const char* text, const char* ok_caption, int32_t ok_code,
+                                        const char* cancel_caption, int32_t cancel_code)
+{
+    MESSAGE_BOX* box = nullptr;
+    if (cancel_caption == nullptr)
+        box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, 0, ok_code, DIALOG_BUTTON_POSITIVE, &handle_callback);
+    else
+        box = new (std::nothrow)
+            MESSAGE_BOX(&wm_skin, title, text, DIALOG_BUTTON_LAYOUT{ok_caption, 0, ok_code, DIALOG_BUTTON_POSITIVE},
+                        DIALOG_BUTTON_LAYOUT{cancel_caption, 0, cancel_code, DIALOG_BUTTON_NEGATIVE},
+                        &handle_callback);
+    if (!box)
+        return;
+    for (DIALOG_BUTTON_SLOT& each : box->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    wm_add_popup(box, this, false);
+    box->show(true);
 }
 
 void ADD_MANAGER_DIALOG::fill_answers() const
@@ -847,6 +915,12 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         app_open_help_for_current_screen(code);
         return 0;
     }
+    if (code >= ADD_MANAGER_CODE_ASSIGN_TEAM && code <= ADD_MANAGER_CODE_ASSIGN_TEAM_LAST) {
+        assign_team(code - ADD_MANAGER_CODE_ASSIGN_TEAM);
+        return WM_RESULT_REMOVE_POPUP;
+    }
+    if (code == ADD_MANAGER_CODE_TEAM_BOX_CLOSE)
+        refresh_form = 1;
     if (std::find(std::begin(CLOSING_CODES), std::end(CLOSING_CODES), code) != std::end(CLOSING_CODES)) {
         password_entry = nullptr;
         return WM_RESULT_REMOVE_POPUP;
@@ -934,8 +1008,14 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
             send_quick_start_email();
         return 0;
     case ADD_MANAGER_CODE_TEAM:
-        if (auto* list = dynamic_cast<WM_LIST_BOX*>(sender))
-            choose_team(list->selected_value);
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(sender); list && manager) {
+            // A manager still being made chooses his club for OK; a
+            // confirmed one of the running game takes it at once.
+            if (manager->new_manager || on_game_being_created() || setup_mode)
+                choose_team(list->selected_value);
+            else
+                ask_team_assignment(list->selected_value);
+        }
         return 0;
     default:
         return 0;

@@ -52,6 +52,13 @@ enum ADD_MANAGER_CODE : int32_t {
     ADD_MANAGER_CODE_NATION = 40000,
     ADD_MANAGER_CODE_TEAM = 40001,
     ADD_MANAGER_CODE_BIRTH_DATE = 40002,
+    // The closing button of the team assignment's boxes: the team list
+    // shows his club again.
+    ADD_MANAGER_CODE_TEAM_BOX_CLOSE = 20,
+    // 200000 + the team id: OK of the question whether a confirmed
+    // manager of the running game takes that club.
+    ADD_MANAGER_CODE_ASSIGN_TEAM = 200000,
+    ADD_MANAGER_CODE_ASSIGN_TEAM_LAST = 299999,
     // 5000000 + the person id: that manager is selected. (20000 + the id
     // left every manager above id 999 out of reach.)
     ADD_MANAGER_CODE_SELECT = 5000000,
@@ -131,6 +138,12 @@ private:
     // the game; false (after a box) when one could not join.
     bool hand_edits_to_game();
     void choose_team(int32_t team_id);
+    // A confirmed manager of the running game: the question first (or the
+    // box that says why he cannot take it), then the club is his.
+    void ask_team_assignment(int32_t team_id);
+    void assign_team(int32_t team_id);
+    void show_plain_box(const char* title, const char* text, const char* ok_caption, int32_t ok_code,
+                        const char* cancel_caption, int32_t cancel_code);
     // The action buttons: the commissioner password first when one is set
     // (not on the game being created), then the question, then the change.
     int32_t ask_for_commissioner(int32_t ok_code, int32_t cancel_code);

@@ -685,4 +685,47 @@ TEST_F(GuardedManagersDialog, OnlyACommissionerGivesRightsAndClubsToAnotherManag
     EXPECT_EQ(ada->team_id, 0);
 }
 
+// Dana, a commissioner now, hands Ada a club: the question names both, its
+// Cancel leaves Ada without one and the list as it was, its OK makes the
+// club hers at once; "Start Unemployed" frees Cole's club at once.
+TEST_F(GuardedManagersDialog, ACommissionerAssignsAClubAfterTheQuestion)
+{
+    existing->set_commissioner_mode(true);
+    ada->retired = 0;
+    TEAM* club = creation->get_team(2);
+    open_from_bar();
+    select(ada);
+    auto* teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    EXPECT_TRUE(teams->enabled);
+    teams->select_by_value(club->team_id, true);
+    ADD_MANAGER_DIALOG::handle_callback(teams, dialog, ADD_MANAGER_CODE_TEAM);
+    frames(2);
+    EXPECT_EQ(topmost(), std::string("Do you really want to assign the manager Ada Ives to ") + club->name.c_str() + "?");
+    answer(DIALOG_BUTTON_NEGATIVE);
+    EXPECT_EQ(ada->team_id, 0);
+    EXPECT_EQ(club->human_team, 0);
+    teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    EXPECT_EQ(teams->selected_value, 0) << "the list shows her as she is";
+
+    teams->select_by_value(club->team_id, true);
+    ADD_MANAGER_DIALOG::handle_callback(teams, dialog, ADD_MANAGER_CODE_TEAM);
+    frames(2);
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_EQ(ada->team_id, club->team_id);
+    EXPECT_EQ(club->human_team, 1);
+    EXPECT_EQ(club->human_id, ada->id);
+    EXPECT_TRUE(dialog->changed);
+
+    select(cole);
+    teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    teams->select_by_value(0, true);
+    ADD_MANAGER_DIALOG::handle_callback(teams, dialog, ADD_MANAGER_CODE_TEAM);
+    frames(2);
+    EXPECT_EQ(cole->team_id, 0);
+    EXPECT_EQ(creation->get_team(1)->human_id, 0) << "his club is free";
+}
+
 }  // namespace
