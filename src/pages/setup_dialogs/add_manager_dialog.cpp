@@ -81,6 +81,15 @@ std::string team_caption(const TEAM* team)
     return std::string(team->name.c_str()) + " " + team->nickname.c_str();
 }
 
+std::string trimmed_text(const char* text)
+{
+    std::string value = text ? text : "";
+    const size_t first = value.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+}
+
 // Rows of a two-column form grid: a row across, or a caption and its
 // control.
 struct FORM_ROW_WRITER {
@@ -402,6 +411,18 @@ void ADD_MANAGER_DIALOG::create_manager_form()
         if (team_list && (!may_give || manager->retired))
             team_list->set_enabled(false);
         rows.field("Select Team", team_list);
+        if (is_official_online_league(database ? database->world : nullptr) && !manager->new_manager) {
+            WM_SCREEN_OBJECT* account = nullptr;
+            if (manager->online_user_id >= 1)
+                account = rows.label(manager->online_user_name.c_str());
+            else if (may_give)
+                account = new (std::nothrow)
+                    WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Click to assign an SKARVET user account",
+                              nullptr, &handle_callback, this, ADD_MANAGER_CODE_ONLINE_ACCOUNT + manager->id,
+                              WM_BUTTON_EVENT_CLICK);
+            if (account)
+                rows.field("SKARVET user name", account);
+        }
         // Only a manager not yet confirmed chooses his password here.
         if (manager->new_manager) {
             rows.blank();
@@ -618,6 +639,62 @@ void ADD_MANAGER_DIALOG::assign_team(int32_t team_id)
         return;
     if (assign_manager_to_team(*database, *manager, team_id) == MANAGER_TEAM_ASSIGNED)
         changed = 1;
+}
+
+void ADD_MANAGER_DIALOG::ask_online_user_name(int32_t person_id)
+{
+    if (user_name_entry || !may_give_rights() || !database || !database->get_human_manager(person_id))
+        return;
+    auto* entry = new (std::nothrow) ENTER_TEXT_DIALOG(
+        &wm_skin, "Enter SKARVET User Name",
+        "Enter the SKARVET user name of the user which you want to make the GM of this team. Note that the user "
+        "first needs to start a GM request for this league in the league browser!",
+        "Enter user name:", "", 50, ENTER_TEXT_EMPTY_OK,
+        DIALOG_BUTTON_LAYOUT{"OK", 0, ADD_MANAGER_CODE_ONLINE_ACCOUNT_OK + person_id, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_LAYOUT{"Cancel", 0, -105, DIALOG_BUTTON_NEGATIVE}, &handle_callback, 0);
+    if (!entry)
+        return;
+    for (DIALOG_BUTTON_SLOT& each : entry->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    user_name_entry = entry;
+    wm_add_popup(entry, this, false);
+    entry->show(true);
+}
+
+void ADD_MANAGER_DIALOG::assign_online_user(int32_t person_id)
+{
+    ENTER_TEXT_DIALOG* entry = user_name_entry;
+    user_name_entry = nullptr;
+    HUMAN_MANAGER* chosen = database ? database->get_human_manager(person_id) : nullptr;
+    if (!chosen) {
+        show_plain_box("Failure", "Manager record not found!", "OK", ADD_MANAGER_CODE_BOX_CLOSE, nullptr, 0);
+        return;
+    }
+    TEAM* team = chosen->team_id > 0 ? database->get_team(chosen->team_id) : nullptr;
+    if (!team) {
+        show_plain_box("Failure", "You need to select a team for this manager!", "OK", ADD_MANAGER_CODE_BOX_CLOSE,
+                       nullptr, 0);
+        return;
+    }
+    // The rights are checked again: the entry may have stood open a while.
+    if (!entry || !may_give_rights() || !online_league_interface)
+        return;
+    const std::string club = team->get_team_name_alt(true);
+    const std::string user_name = trimmed_text(entry->get_text());
+    if (online_league_interface->assign_gm_by_user_name(database, chosen, user_name.c_str())) {
+        show_plain_box("Success", (std::string(chosen->online_user_name.c_str()) +
+                                   " is now the general manager of " + club).c_str(),
+                       "OK", ADD_MANAGER_CODE_BOX_CLOSE, nullptr, 0);
+        changed = 1;
+        refresh_form = 1;
+        refresh_list = 1;
+        return;
+    }
+    const std::string text = "Could not assign SKARVET user to the " + club + ".\nError " +
+                             std::to_string(online_league_interface->error_code) + ": " +
+                             online_league_interface->error_text.c_str();
+    show_plain_box("Failure", text.c_str(), "OK", ADD_MANAGER_CODE_BOX_CLOSE, nullptr, 0);
 }
 
 void ADD_MANAGER_DIALOG::show_plain_box(const char* title, const char* text, const char* ok_caption, int32_t ok_code,
@@ -915,6 +992,16 @@ int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         app_open_help_for_current_screen(code);
         return 0;
     }
+    if (code >= ADD_MANAGER_CODE_ONLINE_ACCOUNT && code <= ADD_MANAGER_CODE_ONLINE_ACCOUNT_LAST) {
+        ask_online_user_name(code - ADD_MANAGER_CODE_ONLINE_ACCOUNT);
+        return 0;
+    }
+    if (code >= ADD_MANAGER_CODE_ONLINE_ACCOUNT_OK && code <= ADD_MANAGER_CODE_ONLINE_ACCOUNT_OK_LAST) {
+        assign_online_user(code - ADD_MANAGER_CODE_ONLINE_ACCOUNT_OK);
+        return WM_RESULT_REMOVE_POPUP;
+    }
+    if (code == -105)
+        user_name_entry = nullptr;
     if (code >= ADD_MANAGER_CODE_ASSIGN_TEAM && code <= ADD_MANAGER_CODE_ASSIGN_TEAM_LAST) {
         assign_team(code - ADD_MANAGER_CODE_ASSIGN_TEAM);
         return WM_RESULT_REMOVE_POPUP;

@@ -59,6 +59,12 @@ enum ADD_MANAGER_CODE : int32_t {
     // manager of the running game takes that club.
     ADD_MANAGER_CODE_ASSIGN_TEAM = 200000,
     ADD_MANAGER_CODE_ASSIGN_TEAM_LAST = 299999,
+    // 300000 + the person id: an online user account for the manager (the
+    // user-name entry); 400000 + the person id: the entry's OK.
+    ADD_MANAGER_CODE_ONLINE_ACCOUNT = 300000,
+    ADD_MANAGER_CODE_ONLINE_ACCOUNT_LAST = 399999,
+    ADD_MANAGER_CODE_ONLINE_ACCOUNT_OK = 400000,
+    ADD_MANAGER_CODE_ONLINE_ACCOUNT_OK_LAST = 499999,
     // 5000000 + the person id: that manager is selected. (20000 + the id
     // left every manager above id 999 out of reach.)
     ADD_MANAGER_CODE_SELECT = 5000000,
@@ -142,6 +148,11 @@ private:
     // box that says why he cannot take it), then the club is his.
     void ask_team_assignment(int32_t team_id);
     void assign_team(int32_t team_id);
+    // An official online league: the user who is to be the general manager
+    // of the manager's club, by his user name on the service.
+    void ask_online_user_name(int32_t person_id);
+    void assign_online_user(int32_t person_id);
+    class ENTER_TEXT_DIALOG* user_name_entry = nullptr;
     void show_plain_box(const char* title, const char* text, const char* ok_caption, int32_t ok_code,
                         const char* cancel_caption, int32_t cancel_code);
     // The action buttons: the commissioner password first when one is set

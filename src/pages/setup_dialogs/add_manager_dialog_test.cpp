@@ -521,6 +521,15 @@ protected:
         entry->input->set_text(text);
     }
 
+    // Typed into the topmost entry, which shows it.
+    void type_into_entry(const char* text)
+    {
+        auto* entry = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_state.popups.last());
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->input, nullptr);
+        entry->input->set_text(text);
+    }
+
     HUMAN_MANAGER* cole = nullptr;
     HUMAN_MANAGER* ada = nullptr;
 };
@@ -726,6 +735,44 @@ TEST_F(GuardedManagersDialog, ACommissionerAssignsAClubAfterTheQuestion)
     frames(2);
     EXPECT_EQ(cole->team_id, 0);
     EXPECT_EQ(creation->get_team(1)->human_id, 0) << "his club is free";
+}
+
+// An official online league: a manager with a service account shows its
+// user name, one without offers the button, whose entry needs a club first;
+// a club is assigned only while the user is logged in to the service.
+TEST_F(GuardedManagersDialog, AnOfficialOnlineLeagueAsksForTheServiceAccount)
+{
+    existing->set_commissioner_mode(true);
+    ada->retired = 0;
+    creation->world->settings.online_league_mode = 1;
+    creation->world->settings.online_registered = 1;
+    cole->online_user_id = 5;
+    cole->online_user_name.set("cole_a");
+    open_from_bar();
+    select(cole);
+    EXPECT_EQ(text_of(control("SKARVET user name")), "cole_a");
+
+    select(ada);
+    auto* account = dynamic_cast<WM_BUTTON*>(control("SKARVET user name"));
+    ASSERT_NE(account, nullptr);
+    EXPECT_STREQ(account->get_text(), "Click to assign an SKARVET user account");
+    ADD_MANAGER_DIALOG::handle_callback(account, dialog, ADD_MANAGER_CODE_ONLINE_ACCOUNT + ada->id);
+    frames(2);
+    EXPECT_EQ(topmost(), "entry: Enter SKARVET User Name");
+    type_into_entry("  casey ");
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_EQ(topmost(), "You need to select a team for this manager!");
+    answer(DIALOG_BUTTON_POSITIVE);
+
+    auto* teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    teams->select_by_value(creation->get_team(2)->team_id, true);
+    ADD_MANAGER_DIALOG::handle_callback(teams, dialog, ADD_MANAGER_CODE_TEAM);
+    frames(2);
+    EXPECT_EQ(topmost(),
+              "This league is an official DUVA online league. You need to log in to assign GMs to teams.");
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_EQ(ada->team_id, 0);
 }
 
 }  // namespace
