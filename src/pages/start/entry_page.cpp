@@ -7,6 +7,7 @@
 #include "pages/start/online_league_requests.h"
 #include "pages/start/profile_form.h"
 #include "pages/start/quick_join.h"
+#include "ui/help/help_engine.h"
 #include "ui/help/help_page.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
 #include "online/online_league_files.h"
+#include "platform/config_file.h"
 #include "platform/file_helpers.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -61,15 +63,24 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start, the import, the web
-// links whose hosts this build leaves empty, the credits and
-// the download of a league's newer files, whose row names no world).
+// (the preset quick start, the import, the credits and the download of a
+// league's newer files, whose row names no world).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
-    ENTRY_CODE_MLB,     ENTRY_CODE_IMPORT, ENTRY_CODE_FORUMS,
-    ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL, ENTRY_CODE_PARTNER, ENTRY_CODE_CREDITS, ENTRY_CODE_DOWNLOAD_LEAGUE,
+    ENTRY_CODE_MLB,
+    ENTRY_CODE_IMPORT,
+    ENTRY_CODE_CREDITS,
+    ENTRY_CODE_DOWNLOAD_LEAGUE,
 };
+
+constexpr int32_t LINK_COMMANDS[] = {ENTRY_CODE_FORUMS, ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL, ENTRY_CODE_PARTNER};
+
+std::string app_setting_text(const char* key)
+{
+    char value[CONFIG_VALUE_SIZE] = {};
+    return get_app_setting(key, value) ? std::string(value) : std::string();
+}
 
 
 // The user's league in that row of the start screen's list; null without a
@@ -432,6 +443,13 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
         return preferences_cancelled();
     case ENTRY_CODE_DATA_PATH_NOTED:
         return WM_RESULT_DROP_POPUPS;
+    case ENTRY_CODE_FORUMS:
+    case ENTRY_CODE_WEBSITE:
+    case ENTRY_CODE_MANUAL:
+    case ENTRY_CODE_PARTNER:
+        if (const std::string address = entry_link_address(code); !address.empty())
+            open_url_in_browser(address.c_str());
+        return WM_RESULT_NONE;
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
         return WM_RESULT_NONE;
@@ -587,8 +605,24 @@ int32_t ENTRY_PAGE::quit_confirmed()
 
 bool entry_command_is_answered(int32_t code)
 {
+    if (std::find(std::begin(LINK_COMMANDS), std::end(LINK_COMMANDS), code) != std::end(LINK_COMMANDS))
+        return !entry_link_address(code).empty();
     return std::find(std::begin(UNANSWERED_COMMANDS), std::end(UNANSWERED_COMMANDS), code) ==
            std::end(UNANSWERED_COMMANDS);
+}
+
+std::string entry_link_address(int32_t code)
+{
+    std::string address;
+    switch (code) {
+    case ENTRY_CODE_FORUMS: address = app_setting_text("forum_address"); break;
+    case ENTRY_CODE_WEBSITE: address = app_setting_text("website_address"); break;
+    case ENTRY_CODE_PARTNER: address = app_setting_text("partner_address"); break;
+    case ENTRY_CODE_MANUAL: address = help_manual_address("index.php?man=duva14&page=duva14"); break;
+    default: break;
+    }
+    // Handed to the browser whole: a web address and nothing else.
+    return is_safe_web_address(address.c_str()) ? address : std::string();
 }
 
 void register_start_pages() { register_entry_page_constructor(&make_entry_page); }

@@ -106,6 +106,12 @@ private:
 // False for a button whose command the start screen does not answer yet:
 // it is shown disabled.
 bool entry_command_is_answered(int32_t code);
+// The address a link of the start screen opens: the forum, the official
+// website and the partner from app.cfg ("forum_address",
+// "website_address", "partner_address"), the online manual on the help
+// host. Empty for another code or when no usable web address is set: the
+// link is then shown disabled.
+std::string entry_link_address(int32_t code);
 
 // Gives the application the start page's constructor (the program calls it
 // before the start-up).

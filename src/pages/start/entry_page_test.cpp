@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "model/database/database_test_support.h"
 #include "model/database/database_load.h"
@@ -22,7 +25,9 @@
 #include "pages/admin/database_info_page.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "model/database/frame_requests.h"
+#include "platform/file_helpers.h"
 #include "ui/app/app_page_links.h"
+#include "ui/app/app_settings.h"
 #include "ui/app/app_services.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/app/app_startup.h"
@@ -739,6 +744,53 @@ TEST_F(EntryPage, PreferencesApplyTheChangesAndTellOfTheDataPath)
     EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_DATA_PATH_NOTED, 0), WM_RESULT_DROP_POPUPS);
     EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_PREFERENCES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
     preferences_dialog_port = saved_port;
+}
+
+// The forum, website and partner links open the address app.cfg holds, a
+// plain web address only; without one the link stands disabled and its
+// command opens nothing.
+TEST_F(EntryPage, TheWebLinksOpenOnlyAWebAddressTheSettingsHold)
+{
+    const fs::path folder = fs::path(std::getenv("DUVA_HOME")) / "entry_links";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path log = folder / "browser.txt";
+    const fs::path script = folder / "browser.sh";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << log.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    my_browser_exe.set(script.c_str());
+
+    struct CASE {
+        const char* key;
+        int32_t code;
+        const char* address;
+        bool offered;
+    };
+    const CASE cases[] = {
+        {"forum_address", ENTRY_CODE_FORUMS, "", false},
+        {"forum_address", ENTRY_CODE_FORUMS, "file:///etc/passwd", false},
+        {"website_address", ENTRY_CODE_WEBSITE, "https://duva.example.org/a b", false},
+        {"partner_address", ENTRY_CODE_PARTNER, "-https://partner.example.org/", false},
+        {"website_address", ENTRY_CODE_WEBSITE, "https://duva.example.org/", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.address);
+        ASSERT_TRUE(set_app_setting(c.key, c.address));
+        EXPECT_EQ(entry_command_is_answered(c.code), c.offered);
+        EXPECT_EQ(entry_link_address(c.code), c.offered ? c.address : "");
+        EXPECT_EQ(page->handle(nullptr, c.code, 0), WM_RESULT_NONE);
+    }
+    std::vector<std::string> opened;
+    for (int i = 0; i < 300 && opened.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            opened.push_back(line);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://duva.example.org/"}) << "the one usable address, once";
+    my_browser_exe.set("");
+    for (const char* key : {"forum_address", "website_address", "partner_address"})
+        set_app_setting(key, "");
 }
 
 }  // namespace
