@@ -105,6 +105,7 @@ struct ONLINE_LEAGUE_ENTRY {
     KELM_STRING website_url;
     KELM_STRING download_url;
     int32_t server_file_version = 0;
+    int32_t world_id = 0;  // the league's record on the service
 };
 
 class ONLINE_LEAGUE_INTERFACE {

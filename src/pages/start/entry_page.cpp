@@ -27,6 +27,7 @@
 #include "online/online_league_files.h"
 #include "platform/config_file.h"
 #include "platform/file_helpers.h"
+#include "platform/progress_dialog.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_version.h"
@@ -63,15 +64,13 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start, the import, the credits and the download of a
-// league's newer files, whose row names no world).
+// (the preset quick start, the import, the credits).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_MLB,
     ENTRY_CODE_IMPORT,
     ENTRY_CODE_CREDITS,
-    ENTRY_CODE_DOWNLOAD_LEAGUE,
 };
 
 constexpr int32_t LINK_COMMANDS[] = {ENTRY_CODE_FORUMS, ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL, ENTRY_CODE_PARTNER};
@@ -396,6 +395,12 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
         return log_out();
     case ENTRY_CODE_LOAD_LEAGUE:
         return load_online_league(value);
+    case ENTRY_CODE_DOWNLOAD_LEAGUE:
+        return ask_league_download(value);
+    case ENTRY_CODE_DOWNLOAD_CONFIRMED:
+        return download_league_files(value);
+    case ENTRY_CODE_DOWNLOAD_CANCELLED:
+        return WM_RESULT_REMOVE_POPUP;
     case ENTRY_CODE_LEAGUE_WEBSITE:
         // The address comes from the service: a web address only, opened
         // without a shell.
@@ -514,6 +519,66 @@ int32_t ENTRY_PAGE::preferences_cancelled()
 
 // Code 77: the saved game of the user's league in that row. The folder name
 // comes from the service, so it must be one plain name.
+int32_t ENTRY_PAGE::ask_league_download(int32_t row)
+{
+    // The row travels with the answer.
+    const DIALOG_BUTTON_LAYOUT help{"Help", ENTRY_HELP_LEAGUE_DOWNLOAD, 0, DIALOG_BUTTON_HELP_KIND};
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ENTRY_CODE_DOWNLOAD_CONFIRMED, row, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_LAYOUT cancel{"Cancel", ENTRY_CODE_DOWNLOAD_CANCELLED, row, DIALOG_BUTTON_NEGATIVE};
+    auto* box = new (std::nothrow) MESSAGE_BOX(
+        "Load online league file",
+        "Do you really want to download the online league files? This will overwrite your current league files!",
+        help, ok, cancel, &page_event_callback);
+    if (!box) {
+        log_failed_widget("MESSAGE_BOX", "it could not be made");
+        return WM_RESULT_NONE;
+    }
+    add_screen_object(false, box);
+    box->show(true);
+    return WM_RESULT_NONE;
+}
+
+int32_t ENTRY_PAGE::download_league_files(int32_t row)
+{
+    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    const ONLINE_LEAGUE_ENTRY* league = online_league_row(row);
+    FOLDER league_folder;
+    std::string problem;
+    if (!client)
+        problem = "Online league interface not loaded";
+    else if (!league)
+        problem = "Invalid online league pointer";
+    else if (league->download_url.is_empty())
+        problem = "The league file download URL is missing in the online league data.";
+    else if (!path_macro_exists("$SAVEDGAMES") || !league_folder.set_to_macro("$SAVEDGAMES", true, nullptr, true))
+        problem = "Could not open or create the saved_games folder";
+    // The folder name comes from the service: one plain name inside the
+    // saved games, never a path.
+    else if (!new_game_name_is_safe(league->folder_name.c_str()) ||
+             !league_folder.enter_sub_folder((std::string(league->folder_name.c_str()) + ".lg").c_str(), true))
+        problem = "Could not open or create a folder for this database";
+    bool done = false;
+    if (problem.empty()) {
+        KELM_STRING error_text;
+        if (!client->find_world(league->world_id))
+            error_text.set(client->error_text.is_empty() ? "The online league was not found." : client->error_text.c_str());
+        else
+            done = client->create_league_files_version_folder(&league_folder, &error_text);
+        close_progress_bar_dialog();
+        problem = done ? std::string() : std::string(error_text.c_str()) + "\nThe league files have not been been updated.";
+    }
+    const char* text = done ? "The league files have been updated successfully!" : problem.c_str();
+    const DIALOG_BUTTON_LAYOUT ok{"OK", ENTRY_CODE_BOX_DONE, 0, DIALOG_BUTTON_POSITIVE};
+    if (auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, done ? "Success" : "Error", text,
+                                                   DIALOG_BUTTON_LAYOUT{"Help", ENTRY_HELP_LEAGUE_DOWNLOAD, 0,
+                                                                        DIALOG_BUTTON_HELP_KIND},
+                                                   ok, &page_event_callback)) {
+        add_screen_object(false, box);
+        box->show(true);
+    }
+    return WM_RESULT_REMOVE_POPUP;
+}
+
 int32_t ENTRY_PAGE::load_online_league(int32_t row)
 {
     const ONLINE_LEAGUE_ENTRY* league = online_league_row(row);

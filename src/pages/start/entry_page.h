@@ -98,6 +98,10 @@ private:
     int32_t apply_preferences();
     int32_t preferences_cancelled();
     int32_t load_online_league(int32_t row);
+    // A league row's "Download file": the question, then the league's
+    // newer files fetched into its saved game's folder.
+    int32_t ask_league_download(int32_t row);
+    int32_t download_league_files(int32_t row);
     int32_t load_chosen_game();
     int32_t start_new_game(bool wizard_now);
     int32_t quit_confirmed();

@@ -793,4 +793,83 @@ TEST_F(EntryPage, TheWebLinksOpenOnlyAWebAddressTheSettingsHold)
         set_app_setting(key, "");
 }
 
+// A league row's "Download file" asks first, the row riding on both
+// answers; the download reports what stops it and makes no folder for a
+// name that is no plain one.
+TEST_F(EntryPage, ALeagueDownloadAsksFirstAndReportsWhatStopsIt)
+{
+    const fs::path saved = fs::path(std::getenv("DUVA_HOME")) / "entry_downloads";
+    fs::remove_all(saved);
+    fs::create_directories(saved);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    FAKE_ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
+    struct ROW {
+        const char* folder;
+        const char* url;
+    };
+    for (const ROW& row : {ROW{"Valley", ""}, ROW{"../Valley", "https://files.example.org/"},
+                           ROW{"Ridge", "https://files.example.org/"}}) {
+        ONLINE_LEAGUE_ENTRY league;
+        league.name.set("League");
+        league.folder_name.set(row.folder);
+        league.download_url.set(row.url);
+        league.world_id = 7;
+        client.user_leagues.push_back(league);
+    }
+    online_league_interface = &client;
+
+    show_start_screen();
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_DOWNLOAD_LEAGUE, 2), WM_RESULT_NONE);
+    auto* question = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last());
+    ASSERT_NE(question, nullptr);
+    EXPECT_STREQ(question->get_title(), "Load online league file");
+    int32_t answers = 0;
+    for (const DIALOG_BUTTON_SLOT& slot : question->buttons) {
+        if (slot.button == nullptr || slot.type == DIALOG_BUTTON_HELP_KIND)
+            continue;
+        EXPECT_EQ(slot.code, 2) << "the row rides on the answer";
+        ++answers;
+    }
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_DOWNLOAD_CANCELLED, 2), WM_RESULT_REMOVE_POPUP);
+
+    const struct {
+        int32_t row;
+        const char* text;
+    } cases[] = {
+        {9, "Invalid online league pointer"},
+        {0, "The league file download URL is missing in the online league data."},
+        {1, "Could not open or create a folder for this database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_DOWNLOAD_CONFIRMED, c.row), WM_RESULT_REMOVE_POPUP);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last());
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->get_title(), "Error");
+        ASSERT_NE(box->text_box, nullptr);
+        EXPECT_EQ(std::string(box->text_box->get_text()), c.text);
+    }
+    // No service answers here: the league is not found, nothing is applied.
+    page->handle(nullptr, ENTRY_CODE_DOWNLOAD_CONFIRMED, 2);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Error");
+    EXPECT_NE(std::string(box->text_box->get_text()).find("The league files have not been been updated."),
+              std::string::npos);
+    online_league_interface = nullptr;
+    page->handle(nullptr, ENTRY_CODE_DOWNLOAD_CONFIRMED, 2);
+    box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->text_box->get_text()), "Online league interface not loaded");
+    online_league_interface = saved_client;
+    EXPECT_FALSE(fs::exists(saved.parent_path() / "Valley.lg"));
+    EXPECT_FALSE(fs::exists(saved / "Valley.lg"));
+    fs::remove_all(saved);
+}
+
 }  // namespace

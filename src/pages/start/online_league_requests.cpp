@@ -19,6 +19,7 @@ ONLINE_LEAGUE_ENTRY user_league_entry(const ONLINE_WORLD_ENTRY& world)
     entry.website_url.set(world.league_link.is_empty() ? world.reportsurl.c_str() : world.league_link.c_str());
     entry.download_url.set(world.leaguefilesurl.c_str());
     entry.server_file_version = world.version;
+    entry.world_id = world.worldid;
     return entry;
 }
 

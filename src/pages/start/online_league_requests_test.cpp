@@ -65,6 +65,7 @@ TEST_F(UserLeagueList, TheLeaguesTheUserTakesPartInBecomeTheList)
     EXPECT_STREQ(ohio.name.c_str(), "Ohio Valley League");
     EXPECT_STREQ(ohio.folder_name.c_str(), "ohio_valley");
     EXPECT_EQ(ohio.server_file_version, 12);
+    EXPECT_EQ(ohio.world_id, 41) << "its download finds the league by it";
     EXPECT_EQ(ohio.user_team_count, 1);
     EXPECT_STREQ(ohio.team_name.c_str(), "Akron");
     EXPECT_STREQ(ohio.team_nickname.c_str(), "Pilots");
