@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/calendar_date.h"
+#include "platform/kelm_string.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
 
@@ -66,7 +67,13 @@ enum : int32_t {
     DATABASE_INFO_CONFIGURE_CSV = 53,
     DATABASE_INFO_CONFIGURE_CSV_UNLOCKED = 54,
     DATABASE_INFO_PASSWORD_CANCEL = 55,
+    // The export straight into a MySQL database, after the password, and
+    // the answers of its connection dialog.
+    DATABASE_INFO_EXPORT_MYSQL = 56,
+    DATABASE_INFO_EXPORT_MYSQL_UNLOCKED = 57,
     DATABASE_INFO_PASSWORD_HELP = 58,
+    DATABASE_INFO_MYSQL_CONNECTION_OK = 59,
+    DATABASE_INFO_MYSQL_CONNECTION_CANCEL = 60,
     DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER = 61,
     DATABASE_INFO_OPEN_STORYLINES = 26,  // developer tools only
     DATABASE_INFO_PICTURE_PREVIEW = 78,
@@ -81,6 +88,14 @@ bool database_info_tools_allowed(const DATABASE* database);
 bool database_info_commands_locked(const DATABASE* database);
 // The purge goes ahead only on the word itself, in any case.
 bool database_info_is_purge_word(const char* entered);
+
+// The title and text of the box after a MySQL export: the engine's
+// could-not-connect flag and its counts of successful and failed statements.
+struct DATABASE_INFO_MYSQL_OUTCOME {
+    const char* title = "";
+    std::string text;
+};
+DATABASE_INFO_MYSQL_OUTCOME database_info_mysql_outcome(bool could_not_connect, int32_t succeeded, int32_t failed);
 
 // "Since <date>, you started DUVA <n> times and played [H hours, ][M
 // minutes, ]S seconds[ (timer paused due to inactivity)]"; a negative total
@@ -112,6 +127,11 @@ public:
     int32_t get_play_time_rebuilds() const { return play_time_rebuilds; }
     // The Tools menu; null when it is not offered.
     const WM_MENU* get_tools_menu() const { return tools_menu; }
+    // Whether the MySQL export waits for its next step at the next poll.
+    bool mysql_export_pending() const
+    {
+        return mysql_export_requested || mysql_settings_requested || mysql_export_ready;
+    }
 
 private:
     void update_play_time();
@@ -124,6 +144,14 @@ private:
     bool take_commish_password();
     void run_db_dump(int32_t code);
     void open_dump_settings(int32_t code);
+    // The MySQL export's steps, one a poll, and its dialogs' answers
+    // (database_info_mysql.cpp).
+    void step_mysql_export();
+    void open_mysql_connection_dialog();
+    int32_t handle_mysql_command(int32_t code);
+    void take_mysql_connection_settings();
+    void run_mysql_export();
+    void forget_mysql_password();
 
     WM_GRID* info_grid = nullptr;
     WM_MENU* tools_menu = nullptr;
@@ -135,6 +163,19 @@ private:
     ENTER_MULTI_TEXT_DIALOG* password_dialog = nullptr;
     // The dump settings' editor while it is open.
     EDIT_PROFILE_DIALOG* profile_editor = nullptr;
+    // The MySQL connection settings' dialog while it is open.
+    ENTER_MULTI_TEXT_DIALOG* connection_dialog = nullptr;
+    // The MySQL export's state: it lives with the page, so a rebuilt view
+    // keeps it.
+    bool mysql_password_ok = false;
+    bool mysql_export_requested = false;
+    bool mysql_settings_requested = false;
+    bool mysql_export_ready = false;
+    KELM_STRING mysql_host;
+    KELM_STRING mysql_port;
+    KELM_STRING mysql_database;
+    KELM_STRING mysql_user;
+    KELM_STRING mysql_password;
     WM_SCRIPT* play_time_label = nullptr;
     int64_t shown_seconds = -1;
     bool shown_idle = false;

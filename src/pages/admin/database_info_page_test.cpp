@@ -8,19 +8,28 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
+#include "model/database/mysql_password_store.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/world/geography.h"
+#include "model/world/transfer_settings.h"
+#include "model/world/world.h"
+#include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
 #include "ui/app/app_framework.h"
@@ -617,6 +626,262 @@ TEST_F(DatabaseInfoPage, ConfiguringADumpWritesItsDefaultsOnlyWhenMissingAndOpen
     EXPECT_EQ(std::filesystem::file_size(csv), size);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(settings) / "db_dump_standard_mysql.cfg"));
     EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+}
+
+}  // namespace
+
+namespace {
+
+// The box after a MySQL export follows the engine's flag and counts.
+TEST(DatabaseInfoMysqlOutcome, NamesTheFailedConnectionTheEmptyRunAndTheCounts)
+{
+    struct CASE {
+        bool could_not_connect;
+        int32_t succeeded;
+        int32_t failed;
+        const char* title;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {true, 0, 3, "Export to MySQL Failed",
+         "The export to the MySQL database failed. DUVA could not connect to the database."},
+        {false, 0, 7, "Export to MySQL",
+         "The export to the MySQL database failed. No SQL commands could be executed. Please check the log file for "
+         "further information (see preferences dialog/troubleshooting)."},
+        {false, 1250, 0, "Export to MySQL",
+         "The export to the MySQL database is completed. 1250 SQL commands were successful and no errors occurred."},
+        {false, 40, 2, "Export to MySQL",
+         "The export to the MySQL database is completed. 40 SQL commands were successful, but 2 SQL commands failed. "
+         "Please check the log file for further information (see preferences dialog/troubleshooting)."},
+    };
+    for (const CASE& c : cases) {
+        const DATABASE_INFO_MYSQL_OUTCOME outcome =
+            database_info_mysql_outcome(c.could_not_connect, c.succeeded, c.failed);
+        EXPECT_STREQ(outcome.title, c.title) << c.succeeded;
+        EXPECT_EQ(outcome.text, c.text) << c.succeeded;
+    }
+}
+
+// A game with the folders the export and the settings need, the installed
+// keys for the account file and a per-user folder for the password.
+class DatabaseInfoMysqlExport : public DatabaseInfoPage {
+protected:
+    void SetUp() override
+    {
+        DatabaseInfoPage::SetUp();
+        const std::string app = fresh_folder("app");
+        const char* test_data = std::getenv("DUVA_TESTDATA");
+        ASSERT_NE(test_data, nullptr);
+        std::filesystem::copy_file(std::filesystem::path(test_data) / ".." / ".." / "data" / "program_keys.cfg",
+                                   std::filesystem::path(app) / "program_keys.cfg");
+        ASSERT_TRUE(app_folder.set_path_if_exists(app.c_str()));
+        add_path_macro("$MYAPPDATA", &app_folder);
+        prefs = fresh_folder("prefs");
+        ASSERT_TRUE(prefs_folder.set_path_if_exists(prefs.c_str()));
+        add_path_macro("$MYPREFDATA", &prefs_folder);
+        league = fresh_folder("Find.lg");
+        std::filesystem::create_directories(league + "/settings");
+        std::filesystem::create_directories(league + "/import_export");
+        database->league_folder = new FOLDER;
+        ASSERT_TRUE(database->league_folder->set_path_if_exists(league.c_str()));
+        database->settings_folder = new FOLDER;
+        ASSERT_TRUE(database->settings_folder->set_path_if_exists((league + "/settings").c_str()));
+        database->import_export_folder = new FOLDER;
+        ASSERT_TRUE(database->import_export_folder->set_path_if_exists((league + "/import_export").c_str()));
+        database->settings_file = new CONFIG_FILE(database->settings_folder, "db.cfg", true);
+        database->settings_file->load_cache(false);
+    }
+    // Types the five connection texts into the open dialog.
+    static void type_connection(const std::vector<std::string>& texts)
+    {
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->fields.count, 5);
+        for (int32_t i = 0; i < 5; i++) {
+            auto* field = static_cast<MULTI_TEXT_FIELD*>(dialog->fields.data[i]);
+            ASSERT_NE(field->edit, nullptr);
+            field->edit->set_text(texts[size_t(i)].c_str());
+        }
+    }
+    static std::vector<std::string> shown_connection()
+    {
+        std::vector<std::string> values;
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        if (!dialog)
+            return values;
+        for (int32_t i = 0; i < dialog->fields.count; i++) {
+            KELM_STRING value;
+            dialog->get_value(i, &value);
+            values.push_back(value.c_str());
+        }
+        return values;
+    }
+    std::string file_bytes(const std::string& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    FOLDER app_folder;
+    FOLDER prefs_folder;
+    std::string prefs;
+    std::string league;
+};
+
+// Outside a locked league the first poll opens the connection dialog with
+// the stored settings (an empty port offered as 3306); OK without a user
+// stores and waits, and a server that cannot be reached is reported as such
+// with the password in no box and no log.
+TEST_F(DatabaseInfoMysqlExport, TheConnectionDialogStoresTheSettingsAndAFailedConnectionIsReported)
+{
+    MYSQL_SETTINGS& stored = database->world->mysql;
+    stored.host.set("db.find.test");
+    stored.port.set("");
+    stored.database_name.set("find_stats");
+    stored.user.set("");
+    stored.password.set("");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+    EXPECT_TRUE(page->mysql_export_pending());
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(shown_connection(), (std::vector<std::string>{"db.find.test", "3306", "find_stats", "", ""}));
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("database_info_mysql_connection", 0, 100, 1023, 719));
+    EXPECT_TRUE(stored.port.is_empty());
+
+    type_connection({" db.find.test ", "3306", "find_stats", "", "pw-Zq81"});
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_OK, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_STREQ(stored.host.c_str(), "db.find.test");
+    EXPECT_STREQ(stored.port.c_str(), "3306");
+    EXPECT_FALSE(page->mysql_export_pending());
+    EXPECT_EQ(take_box(), "");
+
+    // The password went to the user's own store, private to him, and not
+    // into the league's account file.
+    const std::string store = prefs + "/mysql_passwords.cfg";
+    struct stat info;
+    ASSERT_EQ(stat(store.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_TRUE(std::filesystem::exists(league + "/settings/accountsdata_commish.dat"));
+    {
+        DATABASE reread("Find.lg");
+        reread.league_folder = new FOLDER(*database->league_folder);
+        KELM_STRING password;
+        ASSERT_TRUE(load_league_mysql_password(&reread, &password));
+        EXPECT_STREQ(password.c_str(), "pw-Zq81");
+    }
+    const std::string saved_league = file_bytes(league + "/settings/accountsdata_commish.dat");
+    stored.password.set("");
+    std::filesystem::remove(store);
+    ASSERT_TRUE(load_accounts_data_file(database, true));
+    EXPECT_TRUE(stored.password.is_empty());
+
+    // A port nothing listens on: the connection fails at once.
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->monitor(), 0);
+    type_connection({"127.0.0.1", "1", "find_stats", "duva", "pw-Zq81"});
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_OK, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_TRUE(page->mysql_export_pending());
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_FALSE(page->mysql_export_pending());
+    const std::string outcome = take_box();
+    EXPECT_EQ(outcome,
+              "Export to MySQL Failed|The export to the MySQL database failed. DUVA could not connect to the "
+              "database.");
+    EXPECT_EQ(gs_startup_log.find("pw-Zq81"), std::string::npos);
+    for (const auto& box : boxes.boxes)
+        EXPECT_EQ(box.text.find("pw-Zq81"), std::string::npos);
+    EXPECT_EQ(saved_league.find("pw-Zq81"), std::string::npos);
+}
+
+// A text the client library should not get is refused with its reason; the
+// dialog stays with what was typed and nothing is stored.
+TEST_F(DatabaseInfoMysqlExport, ARefusedSettingKeepsTheDialogAndStoresNothing)
+{
+    MYSQL_SETTINGS& stored = database->world->mysql;
+    stored.port.set("3306");
+    stored.database_name.set("find_stats");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    struct CASE {
+        std::vector<std::string> typed;
+        const char* reason;
+    };
+    const CASE cases[] = {
+        {{"db host", "3306", "find", "duva", ""}, "The host name may not contain blanks"},
+        {{"db.test", "99999", "find", "duva", ""}, "The port must be a number from 1 to 65535"},
+        {{"db.test", "33o6", "find", "duva", ""}, "The port must be a number from 1 to 65535"},
+        {{"db.test", "3306", "find`; DROP", "duva", ""}, "The database name may contain only"},
+        {{"db.test", "3306", std::string(65, 'd'), "duva", ""}, "The database name may contain only"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+        EXPECT_EQ(page->monitor(), 0);
+        type_connection(c.typed);
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_OK, 0), WM_RESULT_NONE) << c.reason;
+        const std::string box = take_box();
+        EXPECT_EQ(box.rfind(std::string("Error!|") + c.reason, 0), 0u) << box;
+        EXPECT_NE(dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup()), nullptr) << c.reason;
+        EXPECT_STREQ(stored.database_name.c_str(), "find_stats") << c.reason;
+        EXPECT_STREQ(stored.port.c_str(), "3306") << c.reason;
+        EXPECT_FALSE(page->mysql_export_pending());
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    }
+    EXPECT_FALSE(std::filesystem::exists(league + "/settings/accountsdata_commish.dat"));
+}
+
+// In a locked league the export asks for the commissioner password first:
+// a wrong one leaves it idle, a right one opens the connection dialog at the
+// next poll; cancelling either dialog ends it.
+TEST_F(DatabaseInfoMysqlExport, ALockedLeagueAsksForThePasswordBeforeTheConnection)
+{
+    WORLD* world = database->world;
+    ASSERT_TRUE(world->set_commish_password("s3cret"));
+    world->commissioner_logged_in = 0;
+    world->settings.online_league_mode = 1;
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    manager->set_commissioner_mode(true);
+    database->active_human_manager = manager;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto type_password = [](const char* text) {
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->fields.count, 1);
+        static_cast<MULTI_TEXT_FIELD*>(dialog->fields.data[0])->edit->set_text(text);
+    };
+    struct CASE {
+        const char* typed;
+        bool connection_dialog;
+    };
+    for (const CASE c : {CASE{"guess", false}, CASE{"s3cret", true}}) {
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+        EXPECT_EQ(page->monitor(), 0);
+        type_password(c.typed);
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL_UNLOCKED, 0), WM_RESULT_REMOVE_POPUP);
+        // The box goes first, then the password dialog the answer closes.
+        EXPECT_EQ(take_box(), c.connection_dialog ? "" : "Error!|Wrong commish password entered!") << c.typed;
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+        EXPECT_EQ(page->mysql_export_pending(), c.connection_dialog) << c.typed;
+        page->monitor();
+        EXPECT_EQ(shown_connection().size(), c.connection_dialog ? 5u : 0u) << c.typed;
+    }
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_FALSE(page->mysql_export_pending());
+
+    // Cancelling the password dialog ends the export too.
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PASSWORD_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_FALSE(page->mysql_export_pending());
+    world->settings.online_league_mode = 0;
+    database->active_human_manager = nullptr;
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
     add_item(menu, DATABASE_INFO_DUMP_ACCESS, true, "Create SQL dump for MS Access");
     add_item(menu, DATABASE_INFO_DUMP_MYSQL, false, "Create SQL dump for MySQL");
     add_item(menu, DATABASE_INFO_DUMP_CSV, false, "Export data to CSV files");
+    add_item(menu, DATABASE_INFO_EXPORT_MYSQL, true, "Export data directly into a MySQL database");
     add_item(menu, DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER, true, "Open import/export folder");
     add_item(menu, DATABASE_INFO_PURGE, true, "Purge deleted records from database");
     add_item(menu, DATABASE_INFO_RELOAD_WORLD, false, "Reload world database from XML file");
