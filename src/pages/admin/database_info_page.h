@@ -76,6 +76,24 @@ enum : int32_t {
     DATABASE_INFO_MYSQL_CONNECTION_CANCEL = 60,
     DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER = 61,
     DATABASE_INFO_OPEN_STORYLINES = 26,  // developer tools only
+    // The data-file tools, most of them developer tools only.
+    DATABASE_INFO_BUILD_HISTORICAL_DATABASE = 5,
+    DATABASE_INFO_BUILD_MOBILE_HISTORICAL_DATABASE = 63,
+    DATABASE_INFO_BUILD_HISTORICAL_LINEUPS = 30,
+    DATABASE_INFO_BUILD_HISTORICAL_TRANSACTIONS = 31,
+    DATABASE_INFO_EXPORT_ROSTER_EDITOR = 6,
+    DATABASE_INFO_IMPORT_ROSTER_EDITOR = 7,
+    DATABASE_INFO_IMPORT_ROSTER_EDITOR_OK = 8,
+    DATABASE_INFO_IMPORT_ROSTER_EDITOR_CANCEL = 9,
+    DATABASE_INFO_IMPORT_PROJECTIONS = 18,
+    DATABASE_INFO_IMPORT_MINOR_LEAGUE_STATS = 62,
+    DATABASE_INFO_EXPORT_MOBILE_DATABASE = 29,
+    DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT = 10,
+    // The storylines import, for every user, and its chooser's answers.
+    DATABASE_INFO_IMPORT_STORYLINES = 22,
+    DATABASE_INFO_IMPORT_STORYLINES_SELECT = 23,
+    DATABASE_INFO_IMPORT_STORYLINES_CANCEL = 24,
+    DATABASE_INFO_IMPORT_STORYLINES_HELP = 25,
     DATABASE_INFO_PICTURE_PREVIEW = 78,
     DATABASE_INFO_FULL_PICTURE_PREVIEW = 79,
 };
@@ -152,6 +170,11 @@ private:
     void take_mysql_connection_settings();
     void run_mysql_export();
     void forget_mysql_password();
+    // The data-file tools (database_info_data_tools.cpp).
+    static bool is_data_tool_command(int32_t code);
+    int32_t handle_data_tool(int32_t code);
+    void open_storylines_chooser();
+    void import_chosen_storylines();
 
     WM_GRID* info_grid = nullptr;
     WM_MENU* tools_menu = nullptr;
@@ -159,6 +182,8 @@ private:
     ENTER_TEXT_DIALOG* purge_dialog = nullptr;
     // The custom folder's chooser while it is open.
     SELECT_FILE_DIALOG* folder_chooser = nullptr;
+    // The storylines file's chooser while it is open.
+    SELECT_FILE_DIALOG* storylines_chooser = nullptr;
     // The commissioner password's question while it is open.
     ENTER_MULTI_TEXT_DIALOG* password_dialog = nullptr;
     // The dump settings' editor while it is open.

@@ -26,6 +26,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/text/storyline_engine.h"
 #include "model/world/geography.h"
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
@@ -43,6 +44,9 @@
 #include "ui/framework/page_link.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
@@ -421,7 +425,7 @@ TEST_F(DatabaseInfoPage, DeveloperCommandsWithoutTheDeveloperToolsDoNothing)
     DATABASE_INFO_PAGE* page = open();
     ASSERT_NE(page, nullptr);
     const int32_t players = database->players.count;
-    for (int32_t code : {6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 26, 27, 29}) {
+    for (int32_t code : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 27, 29, 30, 31, 62, 63}) {
         EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE) << code;
         EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << code;
     }
@@ -882,6 +886,123 @@ TEST_F(DatabaseInfoMysqlExport, ALockedLeagueAsksForThePasswordBeforeTheConnecti
     EXPECT_FALSE(page->mysql_export_pending());
     world->settings.online_league_mode = 0;
     database->active_human_manager = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The Tools menu's entries in their order: the developers' entries only
+// with the developer tools.
+TEST_F(DatabaseInfoPage, TheToolsMenuListsTheDevelopersEntriesOnlyWithTheDeveloperTools)
+{
+    const std::vector<std::string> everyone = {
+        "Configure SQL dump for MS Access", "Configure SQL dump for MySQL", "Configure data export to CSV files",
+        "Create SQL dump for MS Access", "Create SQL dump for MySQL", "Export data to CSV files",
+        "Export data directly into a MySQL database", "Open import/export folder"};
+    const std::vector<std::string> developers = {
+        "Create historical_database.hvx", "Create Tindra historical_database.hvx", "Create historical_lineups.hvx",
+        "Create historical_transactions.hvx", "Export DB for roster editor", "Import DB from roster editor",
+        "Import 2011 projections", "Import 2011 minor league stats", "Export DB for Tindra",
+        "Export SQL code to create model league data"};
+    const std::vector<std::string> storylines = {"Import storylines from XML file"};
+    const std::vector<std::string> maintenance = {
+        "Purge deleted records from database", "Reload world database from XML file", "Replace names",
+        "Create logo & picture preview (all leagues)", "Create FULL logo & picture preview"};
+    for (bool tools : {false, true}) {
+        gs_developer_tools = tools;
+        DATABASE_INFO_PAGE* page = open();
+        ASSERT_NE(page, nullptr);
+        auto* menu = const_cast<WM_MENU*>(page->get_tools_menu());
+        ASSERT_NE(menu, nullptr);
+        std::vector<std::string> captions;
+        for (int32_t i = 0; i < menu->popup->item_count; i++)
+            if (WM_BUTTON* item = menu->popup->get_item(i))
+                captions.push_back(item->get_text());
+        std::vector<std::string> expected = everyone;
+        if (tools)
+            expected.insert(expected.end(), developers.begin(), developers.end());
+        expected.insert(expected.end(), storylines.begin(), storylines.end());
+        if (tools)
+            expected.push_back("Storyline engine: open list");
+        expected.insert(expected.end(), maintenance.begin(), maintenance.end());
+        EXPECT_EQ(captions, expected) << tools;
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->current_slot());
+    }
+    gs_developer_tools = false;
+}
+
+// The data-file tools run their model operation and say what it did.
+TEST_F(DatabaseInfoMysqlExport, TheDataToolsRunTheirOperationAndReportIt)
+{
+    gs_developer_tools = true;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const std::string exchange = league + "/import_export/";
+    struct CASE {
+        int32_t code;
+        int32_t result;
+        const char* box;      // the box's start; "" none
+        const char* written;  // a file the operation writes; "" none
+    };
+    const CASE cases[] = {
+        {DATABASE_INFO_EXPORT_ROSTER_EDITOR, WM_RESULT_REBUILD_PAGES,
+         "Done!|Export complete. The csv files have been saved", "teams.csv"},
+        {DATABASE_INFO_IMPORT_ROSTER_EDITOR, WM_RESULT_NONE, "Question|Are you sure?", ""},
+        {DATABASE_INFO_IMPORT_ROSTER_EDITOR_CANCEL, WM_RESULT_CLOSE_DIALOG, "", ""},
+        {DATABASE_INFO_IMPORT_ROSTER_EDITOR_OK, WM_RESULT_REMOVE_POPUP, "Done!|Import complete.", ""},
+        // No minor-league files: the import's own answer is an error, not a
+        // completion.
+        {DATABASE_INFO_IMPORT_MINOR_LEAGUE_STATS, WM_RESULT_REMOVE_POPUP, "Error|", ""},
+        {DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT, WM_RESULT_REBUILD_PAGES,
+         "Done!|Export complete. The sql script has been saved", "add_model_league_data.sql"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), c.result) << c.code;
+        const std::string box = take_box();
+        if (*c.box) {
+            EXPECT_EQ(box.rfind(c.box, 0), 0u) << c.code << " " << box;
+        } else {
+            EXPECT_EQ(box, "") << c.code;
+        }
+        if (*c.written) {
+            EXPECT_TRUE(std::filesystem::exists(exchange + c.written)) << c.code;
+        }
+    }
+    gs_developer_tools = false;
+}
+
+// The storylines import takes the chosen file into the game's storylines;
+// a damaged file and a game without storylines are reported.
+TEST_F(DatabaseInfoPage, TheStorylinesImportReadsTheChosenFileAndReportsAFault)
+{
+    const std::string files = std::string(std::getenv("DUVA_TESTDATA")) + "/../model/text/testdata/storylines";
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto choose = [&](const char* name) {
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES, 0), WM_RESULT_NONE);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(chooser->current_folder.set_path_if_exists(files.c_str()));
+        std::snprintf(chooser->file_name, sizeof chooser->file_name, "%s", name);
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES_SELECT, 0), WM_RESULT_REMOVE_POPUP);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], chooser, true);
+    };
+    delete database->storyline_engine;
+    database->storyline_engine = nullptr;
+    choose("reimport_first.xml");
+    const std::string refused = take_box();
+    EXPECT_EQ(refused.rfind("Attention|Storylines are not enabled", 0), 0u) << refused;
+
+    database->storyline_engine = new STORYLINE_ENGINE(database, nullptr);
+    choose("reimport_first.xml");
+    EXPECT_EQ(take_box(), "");
+    EXPECT_EQ(database->storyline_engine->storylines.count, 1);
+    choose("truncated.xml");
+    EXPECT_EQ(take_box().rfind("Error|The storylines could not be imported from the file.", 0), 0u);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
 }
 
 }  // namespace
