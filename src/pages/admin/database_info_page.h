@@ -94,6 +94,10 @@ enum : int32_t {
     DATABASE_INFO_IMPORT_STORYLINES_SELECT = 23,
     DATABASE_INFO_IMPORT_STORYLINES_CANCEL = 24,
     DATABASE_INFO_IMPORT_STORYLINES_HELP = 25,
+    // The speech test (developer tools only) and its dialogs' answers.
+    DATABASE_INFO_TEST_SPEECH = 27,
+    DATABASE_INFO_TEST_SPEECH_OK = 76,
+    DATABASE_INFO_TEST_SPEECH_DONE = 77,
     DATABASE_INFO_PICTURE_PREVIEW = 78,
     DATABASE_INFO_FULL_PICTURE_PREVIEW = 79,
 };
@@ -175,6 +179,9 @@ private:
     int32_t handle_data_tool(int32_t code);
     void open_storylines_chooser();
     void import_chosen_storylines();
+    // The speech test (database_info_speech.cpp).
+    static bool is_speech_command(int32_t code);
+    int32_t handle_speech_command(int32_t code);
 
     WM_GRID* info_grid = nullptr;
     WM_MENU* tools_menu = nullptr;
@@ -182,6 +189,8 @@ private:
     ENTER_TEXT_DIALOG* purge_dialog = nullptr;
     // The custom folder's chooser while it is open.
     SELECT_FILE_DIALOG* folder_chooser = nullptr;
+    // The speech test's text entry while it is open.
+    ENTER_TEXT_DIALOG* speech_dialog = nullptr;
     // The storylines file's chooser while it is open.
     SELECT_FILE_DIALOG* storylines_chooser = nullptr;
     // The commissioner password's question while it is open.

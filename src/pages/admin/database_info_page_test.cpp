@@ -33,6 +33,7 @@
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
+#include "platform/sys/speech.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/content_page_test_support.h"
@@ -425,7 +426,7 @@ TEST_F(DatabaseInfoPage, DeveloperCommandsWithoutTheDeveloperToolsDoNothing)
     DATABASE_INFO_PAGE* page = open();
     ASSERT_NE(page, nullptr);
     const int32_t players = database->players.count;
-    for (int32_t code : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 27, 29, 30, 31, 62, 63}) {
+    for (int32_t code : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 27, 29, 30, 31, 62, 63, 76}) {
         EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE) << code;
         EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << code;
     }
@@ -923,8 +924,10 @@ TEST_F(DatabaseInfoPage, TheToolsMenuListsTheDevelopersEntriesOnlyWithTheDevelop
         if (tools)
             expected.insert(expected.end(), developers.begin(), developers.end());
         expected.insert(expected.end(), storylines.begin(), storylines.end());
-        if (tools)
+        if (tools) {
             expected.push_back("Storyline engine: open list");
+            expected.push_back("Test text-to-speech");
+        }
         expected.insert(expected.end(), maintenance.begin(), maintenance.end());
         EXPECT_EQ(captions, expected) << tools;
         wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->current_slot());
@@ -1003,6 +1006,36 @@ TEST_F(DatabaseInfoPage, TheStorylinesImportReadsTheChosenFileAndReportsAFault)
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES, 0), WM_RESULT_NONE);
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
     wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+}
+
+}  // namespace
+
+namespace {
+
+// The speech test says when there is no voice; an empty text is not
+// spoken.
+TEST_F(DatabaseInfoPage, TheSpeechTestSaysWhenThereIsNoVoiceAndSpeaksNoEmptyText)
+{
+    gs_developer_tools = true;
+    TTS_ENGINE* saved_engine = gs_tts_engine;
+    gs_tts_engine = nullptr;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_TEST_SPEECH, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "Test TTS|The TTS engine is not loaded. Currently, the TTS is only experimental.");
+
+    TTS_ENGINE engine(false);
+    gs_tts_engine = &engine;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_TEST_SPEECH, 0), WM_RESULT_REMOVE_POPUP);
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(dialog, nullptr);
+    dialog->input->set_text("   ");
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_TEST_SPEECH_OK, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_FALSE(engine.voice);
+    gs_tts_engine = saved_engine;
+    gs_developer_tools = false;
 }
 
 }  // namespace

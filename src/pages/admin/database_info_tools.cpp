@@ -85,7 +85,7 @@ bool needs_developer_tools(int32_t code)
 {
     switch (code) {
     case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
-    case 17: case 18: case 26: case 27: case 29: case 30: case 31: case 62: case 63:
+    case 17: case 18: case 26: case 27: case 29: case 30: case 31: case 62: case 63: case 76:
         return true;
     default:
         return false;
@@ -203,8 +203,10 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
         add_item(menu, DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT, true, "Export SQL code to create model league data");
     }
     add_item(menu, DATABASE_INFO_IMPORT_STORYLINES, true, "Import storylines from XML file");
-    if (gs_developer_tools)
+    if (gs_developer_tools) {
         add_item(menu, DATABASE_INFO_OPEN_STORYLINES, true, "Storyline engine: open list");
+        add_item(menu, DATABASE_INFO_TEST_SPEECH, true, "Test text-to-speech");
+    }
     add_item(menu, DATABASE_INFO_PURGE, true, "Purge deleted records from database");
     add_item(menu, DATABASE_INFO_RELOAD_WORLD, false, "Reload world database from XML file");
     add_item(menu, DATABASE_INFO_REPLACE_NAMES, false, "Replace names");
@@ -222,9 +224,12 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
         return WM_RESULT_NONE;
     // The tools are the commissioner's in an online league: a command sent
     // around the hidden menu does nothing either.
-    if ((is_tool_command(code) || folder_kind(code) || is_dump_command(code) || is_data_tool_command(code)) &&
+    if ((is_tool_command(code) || folder_kind(code) || is_dump_command(code) || is_data_tool_command(code) ||
+         is_speech_command(code)) &&
         !database_info_tools_allowed(database))
         return WM_RESULT_NONE;
+    if (is_speech_command(code))
+        return handle_speech_command(code);
     if (is_dump_command(code))
         return handle_dump_command(code);
     if (is_data_tool_command(code))
