@@ -76,6 +76,11 @@ enum : int32_t {
     DATABASE_INFO_MYSQL_CONNECTION_CANCEL = 60,
     DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER = 61,
     DATABASE_INFO_OPEN_STORYLINES = 26,  // developer tools only
+    // The storyline engine's tests, developer tools only.
+    DATABASE_INFO_STORYLINES_COMPLETE = 13,
+    DATABASE_INFO_STORYLINES_START = 14,
+    DATABASE_INFO_STORYLINES_PROCEED = 15,
+    DATABASE_INFO_STORYLINES_LIST = 16,
     // The data-file tools, most of them developer tools only.
     DATABASE_INFO_BUILD_HISTORICAL_DATABASE = 5,
     DATABASE_INFO_BUILD_MOBILE_HISTORICAL_DATABASE = 63,
@@ -118,6 +123,10 @@ struct DATABASE_INFO_MYSQL_OUTCOME {
     std::string text;
 };
 DATABASE_INFO_MYSQL_OUTCOME database_info_mysql_outcome(bool could_not_connect, int32_t succeeded, int32_t failed);
+
+// The box of a storyline test without its trace log: what the test (code
+// 13 to 16) found, by its count.
+std::string database_info_storyline_test_text(int32_t code, int32_t count);
 
 // "Since <date>, you started DUVA <n> times and played [H hours, ][M
 // minutes, ]S seconds[ (timer paused due to inactivity)]"; a negative total
@@ -179,6 +188,9 @@ private:
     int32_t handle_data_tool(int32_t code);
     void open_storylines_chooser();
     void import_chosen_storylines();
+    // The storyline engine's tests (database_info_storyline_tests.cpp).
+    static bool is_storyline_test_command(int32_t code);
+    int32_t run_storyline_test(int32_t code);
     // The speech test (database_info_speech.cpp).
     static bool is_speech_command(int32_t code);
     int32_t handle_speech_command(int32_t code);

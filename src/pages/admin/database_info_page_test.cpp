@@ -925,7 +925,10 @@ TEST_F(DatabaseInfoPage, TheToolsMenuListsTheDevelopersEntriesOnlyWithTheDevelop
             expected.insert(expected.end(), developers.begin(), developers.end());
         expected.insert(expected.end(), storylines.begin(), storylines.end());
         if (tools) {
-            expected.push_back("Storyline engine: open list");
+            for (const char* caption : {"Storyline engine: start", "Storyline engine: proceed",
+                                        "Storyline engine: complete", "Storyline engine: list ongoing",
+                                        "Storyline engine: open list"})
+                expected.push_back(caption);
             expected.push_back("Test text-to-speech");
         }
         expected.insert(expected.end(), maintenance.begin(), maintenance.end());
@@ -1035,6 +1038,66 @@ TEST_F(DatabaseInfoPage, TheSpeechTestSaysWhenThereIsNoVoiceAndSpeaksNoEmptyText
     EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
     EXPECT_FALSE(engine.voice);
     gs_tts_engine = saved_engine;
+    gs_developer_tools = false;
+}
+
+}  // namespace
+
+namespace {
+
+// What a storyline test says without its trace log, by its count.
+TEST(DatabaseInfoStorylineTests, TheBoxNamesTheTestAndItsCount)
+{
+    struct CASE {
+        int32_t code;
+        int32_t count;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {DATABASE_INFO_STORYLINES_START, 0,
+         "No valid storylines found. The test_storylines() function did not start any storyline."},
+        {DATABASE_INFO_STORYLINES_COMPLETE, -1,
+         "No valid storylines found. The test_storylines() function did not start any storyline."},
+        {DATABASE_INFO_STORYLINES_START, 3,
+         "The test_storylines() function started 3 storylines. No storylines log file found, please activate "
+         "storylines trace mode."},
+        {DATABASE_INFO_STORYLINES_PROCEED, 0,
+         "The proceed_all_to_end() function did not find any ongoing storylines."},
+        {DATABASE_INFO_STORYLINES_PROCEED, 12,
+         "The proceed_all_to_end() function found 12 articles. No storylines log file found, please activate "
+         "storylines trace mode."},
+        {DATABASE_INFO_STORYLINES_LIST, 0, "The list_ongoing_stories() function did not find any ongoing stories."},
+        {DATABASE_INFO_STORYLINES_LIST, 2,
+         "The list_ongoing_stories() function found 2 stories. No storylines log file found, please activate "
+         "storylines trace mode."},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(database_info_storyline_test_text(c.code, c.count), c.text) << c.code << " " << c.count;
+}
+
+// Through the page: storylines switched off say so; a game without any
+// storyline starts none and says that.
+TEST_F(DatabaseInfoMysqlExport, TheStorylineTestsNeedStorylinesAndReportWhatTheyFound)
+{
+    gs_developer_tools = true;
+    const std::string user = fresh_folder("user");
+    FOLDER user_folder;
+    ASSERT_TRUE(user_folder.set_path_if_exists(user.c_str()));
+    add_path_macro("$MYUSERDATA", &user_folder);
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    database->storylines_enabled = 0;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_STORYLINES_START, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box().rfind("Attention|Storylines are not enabled", 0), 0u);
+    database->storylines_enabled = 1;
+    delete database->storyline_engine;
+    database->storyline_engine = new STORYLINE_ENGINE(database, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_STORYLINES_START, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(),
+              "Attention|No valid storylines found. The test_storylines() function did not start any storyline.");
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_STORYLINES_LIST, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Attention|The list_ongoing_stories() function did not find any ongoing stories.");
+    EXPECT_TRUE(std::filesystem::is_directory(user + "/debug"));
     gs_developer_tools = false;
 }
 

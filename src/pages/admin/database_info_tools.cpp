@@ -204,7 +204,11 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
     }
     add_item(menu, DATABASE_INFO_IMPORT_STORYLINES, true, "Import storylines from XML file");
     if (gs_developer_tools) {
-        add_item(menu, DATABASE_INFO_OPEN_STORYLINES, true, "Storyline engine: open list");
+        add_item(menu, DATABASE_INFO_STORYLINES_START, true, "Storyline engine: start");
+        add_item(menu, DATABASE_INFO_STORYLINES_PROCEED, false, "Storyline engine: proceed");
+        add_item(menu, DATABASE_INFO_STORYLINES_COMPLETE, false, "Storyline engine: complete");
+        add_item(menu, DATABASE_INFO_STORYLINES_LIST, false, "Storyline engine: list ongoing");
+        add_item(menu, DATABASE_INFO_OPEN_STORYLINES, false, "Storyline engine: open list");
         add_item(menu, DATABASE_INFO_TEST_SPEECH, true, "Test text-to-speech");
     }
     add_item(menu, DATABASE_INFO_PURGE, true, "Purge deleted records from database");
@@ -225,11 +229,13 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
     // The tools are the commissioner's in an online league: a command sent
     // around the hidden menu does nothing either.
     if ((is_tool_command(code) || folder_kind(code) || is_dump_command(code) || is_data_tool_command(code) ||
-         is_speech_command(code)) &&
+         is_speech_command(code) || is_storyline_test_command(code)) &&
         !database_info_tools_allowed(database))
         return WM_RESULT_NONE;
     if (is_speech_command(code))
         return handle_speech_command(code);
+    if (is_storyline_test_command(code))
+        return run_storyline_test(code);
     if (is_dump_command(code))
         return handle_dump_command(code);
     if (is_data_tool_command(code))
