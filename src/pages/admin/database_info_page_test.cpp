@@ -782,7 +782,12 @@ TEST_F(DatabaseInfoMysqlExport, TheConnectionDialogStoresTheSettingsAndAFailedCo
     ASSERT_TRUE(load_accounts_data_file(database, true));
     EXPECT_TRUE(stored.password.is_empty());
 
-    // A port nothing listens on: the connection fails at once.
+    // A port nothing listens on: the connection fails at once. The log is
+    // kept in memory to show what it was told.
+    DEBUG_STREAM* saved_stream = gs_trace_stream;
+    gs_trace_mode = true;
+    gs_trace_stream = nullptr;
+    gs_startup_log.set("");
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
     EXPECT_EQ(page->monitor(), 0);
     type_connection({"127.0.0.1", "1", "find_stats", "duva", "pw-Zq81"});
@@ -795,7 +800,10 @@ TEST_F(DatabaseInfoMysqlExport, TheConnectionDialogStoresTheSettingsAndAFailedCo
     EXPECT_EQ(outcome,
               "Export to MySQL Failed|The export to the MySQL database failed. DUVA could not connect to the "
               "database.");
-    EXPECT_EQ(gs_startup_log.find("pw-Zq81"), std::string::npos);
+    const std::string log = gs_startup_log.c_str();
+    gs_trace_stream = saved_stream;
+    EXPECT_NE(log.find("could not connect"), std::string::npos) << log;
+    EXPECT_EQ(log.find("pw-Zq81"), std::string::npos);
     for (const auto& box : boxes.boxes)
         EXPECT_EQ(box.text.find("pw-Zq81"), std::string::npos);
     EXPECT_EQ(saved_league.find("pw-Zq81"), std::string::npos);
