@@ -1110,3 +1110,60 @@ TEST_F(DatabaseInfoMysqlExport, TheStorylineTestsNeedStorylinesAndReportWhatThey
 }
 
 }  // namespace
+
+namespace {
+
+// Clicked as a user would: the Tools menu's entry starts the export, the
+// next poll opens the connection dialog, and its buttons close it.
+TEST_F(DatabaseInfoMysqlExport, TheMenuEntryOpensTheConnectionDialogAndItsButtonsCloseIt)
+{
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto click = [](const WM_SCREEN_OBJECT* object) {
+        ASSERT_NE(object, nullptr);
+        wm_test::WM_TEST_BENCH::move_mouse(object->x + object->width / 2, object->y + object->height / 2);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        for (int32_t i = 0; i < 3; i++)
+            wm_test::WM_TEST_BENCH::frame();
+    };
+    const auto dialog_button = [](const char* caption) -> const WM_SCREEN_OBJECT* {
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        if (!dialog)
+            return nullptr;
+        for (const DIALOG_BUTTON_SLOT& slot : dialog->buttons)
+            if (slot.button && slot.caption && std::strcmp(slot.caption, caption) == 0)
+                return slot.button;
+        return nullptr;
+    };
+    const auto choose_export = [&]() {
+        auto* menu = const_cast<WM_MENU*>(page->get_tools_menu());
+        ASSERT_NE(menu, nullptr);
+        click(menu);
+        WM_BUTTON* entry = nullptr;
+        for (int32_t i = 0; i < menu->popup->item_count && !entry; i++)
+            if (WM_BUTTON* item = menu->popup->get_item(i))
+                if (std::strcmp(item->get_text(), "Export data directly into a MySQL database") == 0)
+                    entry = item;
+        click(entry);
+    };
+
+    choose_export();
+    ASSERT_EQ(shown_connection().size(), 5u);
+    EXPECT_FALSE(page->mysql_export_pending());
+    click(dialog_button("Cancel"));
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+
+    // OK without a user stores the settings and waits: nothing is exported.
+    choose_export();
+    type_connection({"db.find.test", "3306", "find_stats", "", ""});
+    click(dialog_button("OK"));
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_FALSE(page->mysql_export_pending());
+    EXPECT_STREQ(database->world->mysql.database_name.c_str(), "find_stats");
+    EXPECT_TRUE(database->world->mysql.user.is_empty());
+}
+
+}  // namespace
