@@ -97,6 +97,15 @@ bool store_league_mysql_password(const DATABASE* database, const char* password)
     if (!keep_private(&folder))
         return false;
     CONFIG_FILE store(&folder, mysql_password_file_name, false);
+    // Every save of the league stores the password: an unchanged one is not
+    // written again.
+    char value[CONFIG_VALUE_SIZE];
+    if (store.get_value(key, value)) {
+        KELM_STRING kept(value);
+        kept.unscramble_from_base64();
+        if (kept.equals(password ? password : ""))
+            return true;
+    }
     return store.set_value(key, scrambled.c_str());
 }
 
