@@ -149,7 +149,13 @@ function(duva_tests library)
       # The shuffled entry runs them again against the same schema: never
       # both at once.
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY RESOURCE_LOCK mariadb)
-      set(live_database ON)
+      # A library shuffled in parts runs them in their own entry only: the
+      # lock on every part would run the parts one after another.
+      if(arg_SHUFFLE_PARTS GREATER 1)
+        list(APPEND realism ${filter})
+      else()
+        set(live_database ON)
+      endif()
     endif()
     # A live test without its server skips; the entry then says "Not Run"
     # (the test program's exit code for "something skipped, nothing

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "model/database/database.h"
+#include "model/database/mysql_password_store.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/staff/human_manager.h"
 #include "model/world/transfer_settings.h"
@@ -138,11 +139,16 @@ bool write_email_block(DATA_DEVICE* device, const KELM_STRING& key, const EMAIL_
            write_char(device, email.use_ssl) && write_long(device, BLOCK_END);
 }
 
-bool write_mysql_block(DATA_DEVICE* device, const KELM_STRING& key, const MYSQL_SETTINGS& mysql)
+// The password goes in only when the user's own store could not take it:
+// kept in the league's file it is at least not lost.
+bool write_mysql_block(DATA_DEVICE* device, const KELM_STRING& key, const MYSQL_SETTINGS& mysql,
+                       bool with_password)
 {
+    const KELM_STRING none;
     return write_text(device, key, mysql.database_name) && write_text(device, key, mysql.host) &&
            write_text(device, key, mysql.port) && write_text(device, key, mysql.user) &&
-           write_text(device, key, mysql.password) && write_text(device, key, mysql.reports_url) &&
+           write_text(device, key, with_password ? mysql.password : none) &&
+           write_text(device, key, mysql.reports_url) &&
            write_text(device, key, mysql.reports_path) && write_text(device, key, mysql.reports_folder_name) &&
            write_long(device, BLOCK_END);
 }
@@ -155,7 +161,8 @@ bool write_access_block(DATA_DEVICE* device, const KELM_STRING& key, const WORLD
            write_text(device, key, settings.online_access_text_2) && write_long(device, BLOCK_END);
 }
 
-bool write_body(DATA_DEVICE* device, const KELM_STRING& key, const WORLD* world, bool commissioner)
+bool write_body(DATA_DEVICE* device, const KELM_STRING& key, const WORLD* world, bool commissioner,
+                bool with_mysql_password)
 {
     KELM_STRING check_word;
     if (!get_program_key("accounts_check_word", &check_word))
@@ -170,7 +177,8 @@ bool write_body(DATA_DEVICE* device, const KELM_STRING& key, const WORLD* world,
                write_access_block(device, key, world->settings);
     return write_ftp_block(device, key, world->ftp_league_file_upload) &&
            write_ftp_block(device, key, world->ftp_report_upload) && write_email_block(device, key, world->email) &&
-           write_mysql_block(device, key, world->mysql) && write_access_block(device, key, world->settings);
+           write_mysql_block(device, key, world->mysql, with_mysql_password) &&
+           write_access_block(device, key, world->settings);
 }
 
 // Everything buffered reaches the disk before the file may replace the old one.
@@ -333,6 +341,16 @@ bool save_accounts_data(DATABASE* database, bool commissioner, bool force)
     if (!build_key(database, commissioner, &key))
         return false;
 
+    // The MySQL password is the user's: it goes to the per-user store, and
+    // the league's file, which is uploaded and shared, keeps none.
+    bool with_mysql_password = false;
+    if (commissioner && !store_league_mysql_password(database, database->world->mysql.password.c_str())) {
+        with_mysql_password = !database->world->mysql.password.is_empty();
+        if (with_mysql_password)
+            add_to_log_file(SAVE_LOG, "The MySQL password could not be stored in the user's settings folder; the "
+                                      "league's account file keeps it.");
+    }
+
     const char* name = file_name_of(commissioner);
     KELM_STRING temp_name(name);
     temp_name.append(".tmp");
@@ -350,7 +368,7 @@ bool save_accounts_data(DATABASE* database, bool commissioner, bool force)
     bool ok = write_dat_file_header(file, name, version, 0, &database->world->current_date);
     if (!ok)
         add_to_log_file(SAVE_LOG, "Could not write file header!");
-    ok = ok && write_body(file, key, database->world, commissioner) && flush_to_disk(file);
+    ok = ok && write_body(file, key, database->world, commissioner, with_mysql_password) && flush_to_disk(file);
     ok = close_data_file(&file) && ok;
     if (ok) {
         char temp_path[FOLDER_PATH_SIZE];
@@ -402,6 +420,12 @@ bool load_accounts_data_file(DATABASE* database, bool commissioner)
     }
     bool ok = read_accounts_file(file, database, commissioner, key);
     close_data_file(&file);
+    // A password still in the league's files moves to the user's store; the
+    // account file is then written again without it.
+    bool clear_account_file = false;
+    if (ok && commissioner && move_league_mysql_password(database, &clear_account_file) && clear_account_file &&
+        !save_accounts_data(database, true, true))
+        add_to_log_file(LOAD_LOG, "The account file could not be written again without the MySQL password.");
     return ok;
 }
 

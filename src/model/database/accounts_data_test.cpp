@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/mysql_password_store.h"
 #include "model/exchange/dat_file_header.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
@@ -430,6 +431,80 @@ TEST_F(AccountsData, TheOnlineAccessTextsAreKeptFromVersionFive)
     EXPECT_STREQ(database->world->mysql.reports_folder_name.c_str(), "name");
     EXPECT_STREQ(database->world->settings.online_access_text_1.c_str(), "from world.dat");
     EXPECT_TRUE(database->world->settings.online_access_text_2.is_empty());
+}
+
+// The MySQL password is the user's: it is kept in the per-user store of
+// $MYPREFDATA, private to the user, and the league's files (uploaded and
+// shared online) keep none; one found there is moved out once.
+TEST_F(AccountsData, TheMysqlPasswordLivesInTheUsersStoreAndMovesOutOfTheLeaguesFiles)
+{
+    fs::create_directories(root + "/prefs");
+    FOLDER prefs;
+    ASSERT_TRUE(prefs.set_path_if_exists((root + "/prefs").c_str()));
+    add_path_macro("$MYPREFDATA", &prefs);
+    const std::string store = root + "/prefs/" + mysql_password_file_name;
+    struct stat info;
+    KELM_STRING stored;
+
+    fill_world();
+    ASSERT_TRUE(save_accounts_data(database, true, false));
+    ASSERT_EQ(stat(store.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_TRUE(load_league_mysql_password(database, &stored));
+    EXPECT_STREQ(stored.c_str(), "db-secret");
+    // Reloaded, the password comes from the store; without the store the
+    // league's file gives none.
+    replace_world();
+    ASSERT_TRUE(load_accounts_data_file(database, true));
+    EXPECT_STREQ(database->world->mysql.password.c_str(), "db-secret");
+    EXPECT_STREQ(database->world->mysql.user.c_str(), "db-user");
+    fs::remove(store);
+    replace_world();
+    ASSERT_TRUE(load_accounts_data_file(database, true));
+    EXPECT_TRUE(database->world->mysql.password.is_empty());
+    EXPECT_STREQ(database->world->mysql.host.c_str(), "db.league.test");
+
+    // An account file written before the store holds the password: loading
+    // moves it, and the file written again keeps none.
+    struct LEGACY {
+        const char* file_password;
+        const char* config_password;  // db.cfg's "mysqldb_pwd", plain
+        const char* moved;
+    };
+    const LEGACY cases[] = {{"old-secret", nullptr, "old-secret"}, {"", "cfg-secret", "cfg-secret"}};
+    for (const LEGACY& c : cases) {
+        fs::remove(store);
+        replace_world();
+        {
+            FIXTURE_WRITER w(this, accounts_commish_file_name, 4, true);
+            w.text(installed_key("accounts_check_word").c_str());
+            w.text(database->world->world_key.c_str());
+            w.ftp("up", "up-file");
+            w.ftp("report", "report-file");
+            w.email(465);
+            for (const char* part : {"db", "host", "3306", "user", c.file_password, "http://r/", "/path", "name"})
+                w.text(part);
+            w.number(1234);
+        }
+        if (c.config_password) {
+            KELM_STRING scrambled(c.config_password);
+            scrambled.scramble_to_base64();
+            ASSERT_TRUE(database->settings_file->set_string("mysqldb_pwd", &scrambled));
+        }
+        ASSERT_TRUE(load_accounts_data_file(database, true)) << c.moved;
+        EXPECT_STREQ(database->world->mysql.password.c_str(), c.moved);
+        ASSERT_TRUE(load_league_mysql_password(database, &stored)) << c.moved;
+        EXPECT_STREQ(stored.c_str(), c.moved);
+        KELM_STRING left;
+        database->settings_file->get_string("mysqldb_pwd", &left);
+        EXPECT_TRUE(left.is_empty()) << c.moved;
+        fs::remove(store);
+        replace_world();
+        ASSERT_TRUE(load_accounts_data_file(database, true));
+        EXPECT_TRUE(database->world->mysql.password.is_empty()) << c.moved;
+        EXPECT_STREQ(database->world->mysql.reports_folder_name.c_str(), "name");
+    }
+    EXPECT_EQ(gs_startup_log.find("secret"), std::string::npos);
 }
 
 TEST_F(AccountsData, OlderGeneralManagersFile)

@@ -67,6 +67,8 @@ bool database_info_commands_locked(const DATABASE* database)
 bool DATABASE_INFO_PAGE::is_dump_command(int32_t code)
 {
     return file_dump(code) || dump_settings(code) || code == DATABASE_INFO_PASSWORD_CANCEL ||
+           code == DATABASE_INFO_EXPORT_MYSQL || code == DATABASE_INFO_EXPORT_MYSQL_UNLOCKED ||
+           code == DATABASE_INFO_MYSQL_CONNECTION_OK || code == DATABASE_INFO_MYSQL_CONNECTION_CANCEL ||
            code == EDIT_PROFILE_CODE_SAVE || code == EDIT_PROFILE_CODE_CANCEL;
 }
 
@@ -111,6 +113,10 @@ bool DATABASE_INFO_PAGE::take_commish_password()
 
 void DATABASE_INFO_PAGE::run_db_dump(int32_t code)
 {
+    if (code == DATABASE_INFO_EXPORT_MYSQL) {
+        run_mysql_export();
+        return;
+    }
     const FILE_DUMP* dump = file_dump(code);
     const DATABASE* database = current_database;
     if (!dump || !database)
@@ -161,6 +167,9 @@ void DATABASE_INFO_PAGE::open_dump_settings(int32_t code)
 
 int32_t DATABASE_INFO_PAGE::handle_dump_command(int32_t code)
 {
+    if (code == DATABASE_INFO_EXPORT_MYSQL || code == DATABASE_INFO_EXPORT_MYSQL_UNLOCKED ||
+        code == DATABASE_INFO_MYSQL_CONNECTION_OK || code == DATABASE_INFO_MYSQL_CONNECTION_CANCEL)
+        return handle_mysql_command(code);
     if (code == EDIT_PROFILE_CODE_SAVE || code == EDIT_PROFILE_CODE_CANCEL) {
         if (!profile_editor)
             return WM_RESULT_REMOVE_POPUP;
@@ -193,6 +202,7 @@ int32_t DATABASE_INFO_PAGE::handle_dump_command(int32_t code)
     }
     if (code == DATABASE_INFO_PASSWORD_CANCEL) {
         password_dialog = nullptr;
+        mysql_export_requested = mysql_settings_requested = mysql_export_ready = false;
         request_refresh();
         return WM_RESULT_REMOVE_POPUP;
     }

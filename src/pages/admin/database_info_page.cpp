@@ -336,6 +336,10 @@ void DATABASE_INFO_PAGE::update_play_time()
 
 int32_t DATABASE_INFO_PAGE::monitor()
 {
+    if (mysql_export_pending()) {
+        step_mysql_export();
+        return 0;
+    }
     update_play_time();
     return monitor_with_help(0);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/calendar_date.h"
+#include "platform/kelm_string.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
 
@@ -66,9 +67,42 @@ enum : int32_t {
     DATABASE_INFO_CONFIGURE_CSV = 53,
     DATABASE_INFO_CONFIGURE_CSV_UNLOCKED = 54,
     DATABASE_INFO_PASSWORD_CANCEL = 55,
+    // The export straight into a MySQL database, after the password, and
+    // the answers of its connection dialog.
+    DATABASE_INFO_EXPORT_MYSQL = 56,
+    DATABASE_INFO_EXPORT_MYSQL_UNLOCKED = 57,
     DATABASE_INFO_PASSWORD_HELP = 58,
+    DATABASE_INFO_MYSQL_CONNECTION_OK = 59,
+    DATABASE_INFO_MYSQL_CONNECTION_CANCEL = 60,
     DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER = 61,
     DATABASE_INFO_OPEN_STORYLINES = 26,  // developer tools only
+    // The storyline engine's tests, developer tools only.
+    DATABASE_INFO_STORYLINES_COMPLETE = 13,
+    DATABASE_INFO_STORYLINES_START = 14,
+    DATABASE_INFO_STORYLINES_PROCEED = 15,
+    DATABASE_INFO_STORYLINES_LIST = 16,
+    // The data-file tools, most of them developer tools only.
+    DATABASE_INFO_BUILD_HISTORICAL_DATABASE = 5,
+    DATABASE_INFO_BUILD_MOBILE_HISTORICAL_DATABASE = 63,
+    DATABASE_INFO_BUILD_HISTORICAL_LINEUPS = 30,
+    DATABASE_INFO_BUILD_HISTORICAL_TRANSACTIONS = 31,
+    DATABASE_INFO_EXPORT_ROSTER_EDITOR = 6,
+    DATABASE_INFO_IMPORT_ROSTER_EDITOR = 7,
+    DATABASE_INFO_IMPORT_ROSTER_EDITOR_OK = 8,
+    DATABASE_INFO_IMPORT_ROSTER_EDITOR_CANCEL = 9,
+    DATABASE_INFO_IMPORT_PROJECTIONS = 18,
+    DATABASE_INFO_IMPORT_MINOR_LEAGUE_STATS = 62,
+    DATABASE_INFO_EXPORT_MOBILE_DATABASE = 29,
+    DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT = 10,
+    // The storylines import, for every user, and its chooser's answers.
+    DATABASE_INFO_IMPORT_STORYLINES = 22,
+    DATABASE_INFO_IMPORT_STORYLINES_SELECT = 23,
+    DATABASE_INFO_IMPORT_STORYLINES_CANCEL = 24,
+    DATABASE_INFO_IMPORT_STORYLINES_HELP = 25,
+    // The speech test (developer tools only) and its dialogs' answers.
+    DATABASE_INFO_TEST_SPEECH = 27,
+    DATABASE_INFO_TEST_SPEECH_OK = 76,
+    DATABASE_INFO_TEST_SPEECH_DONE = 77,
     DATABASE_INFO_PICTURE_PREVIEW = 78,
     DATABASE_INFO_FULL_PICTURE_PREVIEW = 79,
 };
@@ -81,6 +115,18 @@ bool database_info_tools_allowed(const DATABASE* database);
 bool database_info_commands_locked(const DATABASE* database);
 // The purge goes ahead only on the word itself, in any case.
 bool database_info_is_purge_word(const char* entered);
+
+// The title and text of the box after a MySQL export: the engine's
+// could-not-connect flag and its counts of successful and failed statements.
+struct DATABASE_INFO_MYSQL_OUTCOME {
+    const char* title = "";
+    std::string text;
+};
+DATABASE_INFO_MYSQL_OUTCOME database_info_mysql_outcome(bool could_not_connect, int32_t succeeded, int32_t failed);
+
+// The box of a storyline test without its trace log: what the test (code
+// 13 to 16) found, by its count.
+std::string database_info_storyline_test_text(int32_t code, int32_t count);
 
 // "Since <date>, you started DUVA <n> times and played [H hours, ][M
 // minutes, ]S seconds[ (timer paused due to inactivity)]"; a negative total
@@ -112,6 +158,11 @@ public:
     int32_t get_play_time_rebuilds() const { return play_time_rebuilds; }
     // The Tools menu; null when it is not offered.
     const WM_MENU* get_tools_menu() const { return tools_menu; }
+    // Whether the MySQL export waits for its next step at the next poll.
+    bool mysql_export_pending() const
+    {
+        return mysql_export_requested || mysql_settings_requested || mysql_export_ready;
+    }
 
 private:
     void update_play_time();
@@ -124,6 +175,25 @@ private:
     bool take_commish_password();
     void run_db_dump(int32_t code);
     void open_dump_settings(int32_t code);
+    // The MySQL export's steps, one a poll, and its dialogs' answers
+    // (database_info_mysql.cpp).
+    void step_mysql_export();
+    void open_mysql_connection_dialog();
+    int32_t handle_mysql_command(int32_t code);
+    void take_mysql_connection_settings();
+    void run_mysql_export();
+    void forget_mysql_password();
+    // The data-file tools (database_info_data_tools.cpp).
+    static bool is_data_tool_command(int32_t code);
+    int32_t handle_data_tool(int32_t code);
+    void open_storylines_chooser();
+    void import_chosen_storylines();
+    // The storyline engine's tests (database_info_storyline_tests.cpp).
+    static bool is_storyline_test_command(int32_t code);
+    int32_t run_storyline_test(int32_t code);
+    // The speech test (database_info_speech.cpp).
+    static bool is_speech_command(int32_t code);
+    int32_t handle_speech_command(int32_t code);
 
     WM_GRID* info_grid = nullptr;
     WM_MENU* tools_menu = nullptr;
@@ -131,10 +201,27 @@ private:
     ENTER_TEXT_DIALOG* purge_dialog = nullptr;
     // The custom folder's chooser while it is open.
     SELECT_FILE_DIALOG* folder_chooser = nullptr;
+    // The speech test's text entry while it is open.
+    ENTER_TEXT_DIALOG* speech_dialog = nullptr;
+    // The storylines file's chooser while it is open.
+    SELECT_FILE_DIALOG* storylines_chooser = nullptr;
     // The commissioner password's question while it is open.
     ENTER_MULTI_TEXT_DIALOG* password_dialog = nullptr;
     // The dump settings' editor while it is open.
     EDIT_PROFILE_DIALOG* profile_editor = nullptr;
+    // The MySQL connection settings' dialog while it is open.
+    ENTER_MULTI_TEXT_DIALOG* connection_dialog = nullptr;
+    // The MySQL export's state: it lives with the page, so a rebuilt view
+    // keeps it.
+    bool mysql_password_ok = false;
+    bool mysql_export_requested = false;
+    bool mysql_settings_requested = false;
+    bool mysql_export_ready = false;
+    KELM_STRING mysql_host;
+    KELM_STRING mysql_port;
+    KELM_STRING mysql_database;
+    KELM_STRING mysql_user;
+    KELM_STRING mysql_password;
     WM_SCRIPT* play_time_label = nullptr;
     int64_t shown_seconds = -1;
     bool shown_idle = false;

@@ -8,21 +8,32 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
+#include "model/database/mysql_password_store.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/text/storyline_engine.h"
 #include "model/world/geography.h"
+#include "model/world/transfer_settings.h"
+#include "model/world/world.h"
+#include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
+#include "platform/sys/speech.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/content_page_test_support.h"
@@ -34,6 +45,9 @@
 #include "ui/framework/page_link.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
@@ -412,7 +426,7 @@ TEST_F(DatabaseInfoPage, DeveloperCommandsWithoutTheDeveloperToolsDoNothing)
     DATABASE_INFO_PAGE* page = open();
     ASSERT_NE(page, nullptr);
     const int32_t players = database->players.count;
-    for (int32_t code : {6, 7, 10, 11, 12, 13, 14, 15, 16, 17, 26, 27, 29}) {
+    for (int32_t code : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 27, 29, 30, 31, 62, 63, 76}) {
         EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE) << code;
         EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << code;
     }
@@ -617,6 +631,539 @@ TEST_F(DatabaseInfoPage, ConfiguringADumpWritesItsDefaultsOnlyWhenMissingAndOpen
     EXPECT_EQ(std::filesystem::file_size(csv), size);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(settings) / "db_dump_standard_mysql.cfg"));
     EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+}
+
+}  // namespace
+
+namespace {
+
+// The box after a MySQL export follows the engine's flag and counts.
+TEST(DatabaseInfoMysqlOutcome, NamesTheFailedConnectionTheEmptyRunAndTheCounts)
+{
+    struct CASE {
+        bool could_not_connect;
+        int32_t succeeded;
+        int32_t failed;
+        const char* title;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {true, 0, 3, "Export to MySQL Failed",
+         "The export to the MySQL database failed. DUVA could not connect to the database."},
+        {false, 0, 7, "Export to MySQL",
+         "The export to the MySQL database failed. No SQL commands could be executed. Please check the log file for "
+         "further information (see preferences dialog/troubleshooting)."},
+        {false, 1250, 0, "Export to MySQL",
+         "The export to the MySQL database is completed. 1250 SQL commands were successful and no errors occurred."},
+        {false, 40, 2, "Export to MySQL",
+         "The export to the MySQL database is completed. 40 SQL commands were successful, but 2 SQL commands failed. "
+         "Please check the log file for further information (see preferences dialog/troubleshooting)."},
+    };
+    for (const CASE& c : cases) {
+        const DATABASE_INFO_MYSQL_OUTCOME outcome =
+            database_info_mysql_outcome(c.could_not_connect, c.succeeded, c.failed);
+        EXPECT_STREQ(outcome.title, c.title) << c.succeeded;
+        EXPECT_EQ(outcome.text, c.text) << c.succeeded;
+    }
+}
+
+// A game with the folders the export and the settings need, the installed
+// keys for the account file and a per-user folder for the password.
+class DatabaseInfoMysqlExport : public DatabaseInfoPage {
+protected:
+    void SetUp() override
+    {
+        DatabaseInfoPage::SetUp();
+        const std::string app = fresh_folder("app");
+        const char* test_data = std::getenv("DUVA_TESTDATA");
+        ASSERT_NE(test_data, nullptr);
+        std::filesystem::copy_file(std::filesystem::path(test_data) / ".." / ".." / "data" / "program_keys.cfg",
+                                   std::filesystem::path(app) / "program_keys.cfg");
+        ASSERT_TRUE(app_folder.set_path_if_exists(app.c_str()));
+        add_path_macro("$MYAPPDATA", &app_folder);
+        prefs = fresh_folder("prefs");
+        ASSERT_TRUE(prefs_folder.set_path_if_exists(prefs.c_str()));
+        add_path_macro("$MYPREFDATA", &prefs_folder);
+        league = fresh_folder("Find.lg");
+        std::filesystem::create_directories(league + "/settings");
+        std::filesystem::create_directories(league + "/import_export");
+        database->league_folder = new FOLDER;
+        ASSERT_TRUE(database->league_folder->set_path_if_exists(league.c_str()));
+        database->settings_folder = new FOLDER;
+        ASSERT_TRUE(database->settings_folder->set_path_if_exists((league + "/settings").c_str()));
+        database->import_export_folder = new FOLDER;
+        ASSERT_TRUE(database->import_export_folder->set_path_if_exists((league + "/import_export").c_str()));
+        database->settings_file = new CONFIG_FILE(database->settings_folder, "db.cfg", true);
+        database->settings_file->load_cache(false);
+    }
+    // Types the five connection texts into the open dialog.
+    static void type_connection(const std::vector<std::string>& texts)
+    {
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->fields.count, 5);
+        for (int32_t i = 0; i < 5; i++) {
+            auto* field = static_cast<MULTI_TEXT_FIELD*>(dialog->fields.data[i]);
+            ASSERT_NE(field->edit, nullptr);
+            field->edit->set_text(texts[size_t(i)].c_str());
+        }
+    }
+    static std::vector<std::string> shown_connection()
+    {
+        std::vector<std::string> values;
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        if (!dialog)
+            return values;
+        for (int32_t i = 0; i < dialog->fields.count; i++) {
+            KELM_STRING value;
+            dialog->get_value(i, &value);
+            values.push_back(value.c_str());
+        }
+        return values;
+    }
+    std::string file_bytes(const std::string& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    FOLDER app_folder;
+    FOLDER prefs_folder;
+    std::string prefs;
+    std::string league;
+};
+
+// Outside a locked league the first poll opens the connection dialog with
+// the stored settings (an empty port offered as 3306); OK without a user
+// stores and waits, and a server that cannot be reached is reported as such
+// with the password in no box and no log.
+TEST_F(DatabaseInfoMysqlExport, TheConnectionDialogStoresTheSettingsAndAFailedConnectionIsReported)
+{
+    MYSQL_SETTINGS& stored = database->world->mysql;
+    stored.host.set("db.find.test");
+    stored.port.set("");
+    stored.database_name.set("find_stats");
+    stored.user.set("");
+    stored.password.set("");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+    EXPECT_TRUE(page->mysql_export_pending());
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(shown_connection(), (std::vector<std::string>{"db.find.test", "3306", "find_stats", "", ""}));
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("database_info_mysql_connection", 0, 100, 1023, 719));
+    EXPECT_TRUE(stored.port.is_empty());
+
+    type_connection({" db.find.test ", "3306", "find_stats", "", "pw-Zq81"});
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_OK, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_STREQ(stored.host.c_str(), "db.find.test");
+    EXPECT_STREQ(stored.port.c_str(), "3306");
+    EXPECT_FALSE(page->mysql_export_pending());
+    EXPECT_EQ(take_box(), "");
+
+    // The password went to the user's own store, private to him, and not
+    // into the league's account file.
+    const std::string store = prefs + "/mysql_passwords.cfg";
+    struct stat info;
+    ASSERT_EQ(stat(store.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_TRUE(std::filesystem::exists(league + "/settings/accountsdata_commish.dat"));
+    {
+        DATABASE reread("Find.lg");
+        reread.league_folder = new FOLDER(*database->league_folder);
+        KELM_STRING password;
+        ASSERT_TRUE(load_league_mysql_password(&reread, &password));
+        EXPECT_STREQ(password.c_str(), "pw-Zq81");
+    }
+    const std::string saved_league = file_bytes(league + "/settings/accountsdata_commish.dat");
+    stored.password.set("");
+    std::filesystem::remove(store);
+    ASSERT_TRUE(load_accounts_data_file(database, true));
+    EXPECT_TRUE(stored.password.is_empty());
+
+    // A port nothing listens on: the connection fails at once. The log is
+    // kept in memory to show what it was told.
+    DEBUG_STREAM* saved_stream = gs_trace_stream;
+    gs_trace_mode = true;
+    gs_trace_stream = nullptr;
+    gs_startup_log.set("");
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->monitor(), 0);
+    type_connection({"127.0.0.1", "1", "find_stats", "duva", "pw-Zq81"});
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_OK, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_TRUE(page->mysql_export_pending());
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_FALSE(page->mysql_export_pending());
+    const std::string outcome = take_box();
+    EXPECT_EQ(outcome,
+              "Export to MySQL Failed|The export to the MySQL database failed. DUVA could not connect to the "
+              "database.");
+    const std::string log = gs_startup_log.c_str();
+    gs_trace_stream = saved_stream;
+    EXPECT_NE(log.find("could not connect"), std::string::npos) << log;
+    EXPECT_EQ(log.find("pw-Zq81"), std::string::npos);
+    for (const auto& box : boxes.boxes)
+        EXPECT_EQ(box.text.find("pw-Zq81"), std::string::npos);
+    EXPECT_EQ(saved_league.find("pw-Zq81"), std::string::npos);
+}
+
+// A text the client library should not get is refused with its reason; the
+// dialog stays with what was typed and nothing is stored.
+TEST_F(DatabaseInfoMysqlExport, ARefusedSettingKeepsTheDialogAndStoresNothing)
+{
+    MYSQL_SETTINGS& stored = database->world->mysql;
+    stored.port.set("3306");
+    stored.database_name.set("find_stats");
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    struct CASE {
+        std::vector<std::string> typed;
+        const char* reason;
+    };
+    const CASE cases[] = {
+        {{"db host", "3306", "find", "duva", ""}, "The host name may not contain blanks"},
+        {{"db.test", "99999", "find", "duva", ""}, "The port must be a number from 1 to 65535"},
+        {{"db.test", "33o6", "find", "duva", ""}, "The port must be a number from 1 to 65535"},
+        {{"db.test", "3306", "find`; DROP", "duva", ""}, "The database name may contain only"},
+        {{"db.test", "3306", std::string(65, 'd'), "duva", ""}, "The database name may contain only"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+        EXPECT_EQ(page->monitor(), 0);
+        type_connection(c.typed);
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_OK, 0), WM_RESULT_NONE) << c.reason;
+        const std::string box = take_box();
+        EXPECT_EQ(box.rfind(std::string("Error!|") + c.reason, 0), 0u) << box;
+        EXPECT_NE(dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup()), nullptr) << c.reason;
+        EXPECT_STREQ(stored.database_name.c_str(), "find_stats") << c.reason;
+        EXPECT_STREQ(stored.port.c_str(), "3306") << c.reason;
+        EXPECT_FALSE(page->mysql_export_pending());
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    }
+    EXPECT_FALSE(std::filesystem::exists(league + "/settings/accountsdata_commish.dat"));
+}
+
+// In a locked league the export asks for the commissioner password first:
+// a wrong one leaves it idle, a right one opens the connection dialog at the
+// next poll; cancelling either dialog ends it.
+TEST_F(DatabaseInfoMysqlExport, ALockedLeagueAsksForThePasswordBeforeTheConnection)
+{
+    WORLD* world = database->world;
+    ASSERT_TRUE(world->set_commish_password("s3cret"));
+    world->commissioner_logged_in = 0;
+    world->settings.online_league_mode = 1;
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    manager->set_commissioner_mode(true);
+    database->active_human_manager = manager;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto type_password = [](const char* text) {
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->fields.count, 1);
+        static_cast<MULTI_TEXT_FIELD*>(dialog->fields.data[0])->edit->set_text(text);
+    };
+    struct CASE {
+        const char* typed;
+        bool connection_dialog;
+    };
+    for (const CASE c : {CASE{"guess", false}, CASE{"s3cret", true}}) {
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+        EXPECT_EQ(page->monitor(), 0);
+        type_password(c.typed);
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL_UNLOCKED, 0), WM_RESULT_REMOVE_POPUP);
+        // The box goes first, then the password dialog the answer closes.
+        EXPECT_EQ(take_box(), c.connection_dialog ? "" : "Error!|Wrong commish password entered!") << c.typed;
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+        EXPECT_EQ(page->mysql_export_pending(), c.connection_dialog) << c.typed;
+        page->monitor();
+        EXPECT_EQ(shown_connection().size(), c.connection_dialog ? 5u : 0u) << c.typed;
+    }
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_MYSQL_CONNECTION_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_FALSE(page->mysql_export_pending());
+
+    // Cancelling the password dialog ends the export too.
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_EXPORT_MYSQL, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_PASSWORD_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+    EXPECT_FALSE(page->mysql_export_pending());
+    world->settings.online_league_mode = 0;
+    database->active_human_manager = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The Tools menu's entries in their order: the developers' entries only
+// with the developer tools.
+TEST_F(DatabaseInfoPage, TheToolsMenuListsTheDevelopersEntriesOnlyWithTheDeveloperTools)
+{
+    const std::vector<std::string> everyone = {
+        "Configure SQL dump for MS Access", "Configure SQL dump for MySQL", "Configure data export to CSV files",
+        "Create SQL dump for MS Access", "Create SQL dump for MySQL", "Export data to CSV files",
+        "Export data directly into a MySQL database", "Open import/export folder"};
+    const std::vector<std::string> developers = {
+        "Create historical_database.hvx", "Create Tindra historical_database.hvx", "Create historical_lineups.hvx",
+        "Create historical_transactions.hvx", "Export DB for roster editor", "Import DB from roster editor",
+        "Import 2011 projections", "Import 2011 minor league stats", "Export DB for Tindra",
+        "Export SQL code to create model league data"};
+    const std::vector<std::string> storylines = {"Import storylines from XML file"};
+    const std::vector<std::string> maintenance = {
+        "Purge deleted records from database", "Reload world database from XML file", "Replace names",
+        "Create logo & picture preview (all leagues)", "Create FULL logo & picture preview"};
+    for (bool tools : {false, true}) {
+        gs_developer_tools = tools;
+        DATABASE_INFO_PAGE* page = open();
+        ASSERT_NE(page, nullptr);
+        auto* menu = const_cast<WM_MENU*>(page->get_tools_menu());
+        ASSERT_NE(menu, nullptr);
+        std::vector<std::string> captions;
+        for (int32_t i = 0; i < menu->popup->item_count; i++)
+            if (WM_BUTTON* item = menu->popup->get_item(i))
+                captions.push_back(item->get_text());
+        std::vector<std::string> expected = everyone;
+        if (tools)
+            expected.insert(expected.end(), developers.begin(), developers.end());
+        expected.insert(expected.end(), storylines.begin(), storylines.end());
+        if (tools) {
+            for (const char* caption : {"Storyline engine: start", "Storyline engine: proceed",
+                                        "Storyline engine: complete", "Storyline engine: list ongoing",
+                                        "Storyline engine: open list"})
+                expected.push_back(caption);
+            expected.push_back("Test text-to-speech");
+        }
+        expected.insert(expected.end(), maintenance.begin(), maintenance.end());
+        EXPECT_EQ(captions, expected) << tools;
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->current_slot());
+    }
+    gs_developer_tools = false;
+}
+
+// The data-file tools run their model operation and say what it did.
+TEST_F(DatabaseInfoMysqlExport, TheDataToolsRunTheirOperationAndReportIt)
+{
+    gs_developer_tools = true;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const std::string exchange = league + "/import_export/";
+    struct CASE {
+        int32_t code;
+        int32_t result;
+        const char* box;      // the box's start; "" none
+        const char* written;  // a file the operation writes; "" none
+    };
+    const CASE cases[] = {
+        {DATABASE_INFO_EXPORT_ROSTER_EDITOR, WM_RESULT_REBUILD_PAGES,
+         "Done!|Export complete. The csv files have been saved", "teams.csv"},
+        {DATABASE_INFO_IMPORT_ROSTER_EDITOR, WM_RESULT_NONE, "Question|Are you sure?", ""},
+        {DATABASE_INFO_IMPORT_ROSTER_EDITOR_CANCEL, WM_RESULT_CLOSE_DIALOG, "", ""},
+        {DATABASE_INFO_IMPORT_ROSTER_EDITOR_OK, WM_RESULT_REMOVE_POPUP, "Done!|Import complete.", ""},
+        // No minor-league files: the import's own answer is an error, not a
+        // completion.
+        {DATABASE_INFO_IMPORT_MINOR_LEAGUE_STATS, WM_RESULT_REMOVE_POPUP, "Error|", ""},
+        {DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT, WM_RESULT_REBUILD_PAGES,
+         "Done!|Export complete. The sql script has been saved", "add_model_league_data.sql"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), c.result) << c.code;
+        const std::string box = take_box();
+        if (*c.box) {
+            EXPECT_EQ(box.rfind(c.box, 0), 0u) << c.code << " " << box;
+        } else {
+            EXPECT_EQ(box, "") << c.code;
+        }
+        if (*c.written) {
+            EXPECT_TRUE(std::filesystem::exists(exchange + c.written)) << c.code;
+        }
+    }
+    gs_developer_tools = false;
+}
+
+// The storylines import takes the chosen file into the game's storylines;
+// a damaged file and a game without storylines are reported.
+TEST_F(DatabaseInfoPage, TheStorylinesImportReadsTheChosenFileAndReportsAFault)
+{
+    const std::string files = std::string(std::getenv("DUVA_TESTDATA")) + "/../model/text/testdata/storylines";
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto choose = [&](const char* name) {
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES, 0), WM_RESULT_NONE);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(chooser->current_folder.set_path_if_exists(files.c_str()));
+        std::snprintf(chooser->file_name, sizeof chooser->file_name, "%s", name);
+        EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES_SELECT, 0), WM_RESULT_REMOVE_POPUP);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], chooser, true);
+    };
+    delete database->storyline_engine;
+    database->storyline_engine = nullptr;
+    choose("reimport_first.xml");
+    const std::string refused = take_box();
+    EXPECT_EQ(refused.rfind("Attention|Storylines are not enabled", 0), 0u) << refused;
+
+    database->storyline_engine = new STORYLINE_ENGINE(database, nullptr);
+    choose("reimport_first.xml");
+    EXPECT_EQ(take_box(), "");
+    EXPECT_EQ(database->storyline_engine->storylines.count, 1);
+    choose("truncated.xml");
+    EXPECT_EQ(take_box().rfind("Error|The storylines could not be imported from the file.", 0), 0u);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_IMPORT_STORYLINES_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_topmost_shown_popup(), true);
+}
+
+}  // namespace
+
+namespace {
+
+// The speech test says when there is no voice; an empty text is not
+// spoken.
+TEST_F(DatabaseInfoPage, TheSpeechTestSaysWhenThereIsNoVoiceAndSpeaksNoEmptyText)
+{
+    gs_developer_tools = true;
+    TTS_ENGINE* saved_engine = gs_tts_engine;
+    gs_tts_engine = nullptr;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_TEST_SPEECH, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "Test TTS|The TTS engine is not loaded. Currently, the TTS is only experimental.");
+
+    TTS_ENGINE engine(false);
+    gs_tts_engine = &engine;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_TEST_SPEECH, 0), WM_RESULT_REMOVE_POPUP);
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(dialog, nullptr);
+    dialog->input->set_text("   ");
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_TEST_SPEECH_OK, 0), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_FALSE(engine.voice);
+    gs_tts_engine = saved_engine;
+    gs_developer_tools = false;
+}
+
+}  // namespace
+
+namespace {
+
+// What a storyline test says without its trace log, by its count.
+TEST(DatabaseInfoStorylineTests, TheBoxNamesTheTestAndItsCount)
+{
+    struct CASE {
+        int32_t code;
+        int32_t count;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {DATABASE_INFO_STORYLINES_START, 0,
+         "No valid storylines found. The test_storylines() function did not start any storyline."},
+        {DATABASE_INFO_STORYLINES_COMPLETE, -1,
+         "No valid storylines found. The test_storylines() function did not start any storyline."},
+        {DATABASE_INFO_STORYLINES_START, 3,
+         "The test_storylines() function started 3 storylines. No storylines log file found, please activate "
+         "storylines trace mode."},
+        {DATABASE_INFO_STORYLINES_PROCEED, 0,
+         "The proceed_all_to_end() function did not find any ongoing storylines."},
+        {DATABASE_INFO_STORYLINES_PROCEED, 12,
+         "The proceed_all_to_end() function found 12 articles. No storylines log file found, please activate "
+         "storylines trace mode."},
+        {DATABASE_INFO_STORYLINES_LIST, 0, "The list_ongoing_stories() function did not find any ongoing stories."},
+        {DATABASE_INFO_STORYLINES_LIST, 2,
+         "The list_ongoing_stories() function found 2 stories. No storylines log file found, please activate "
+         "storylines trace mode."},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(database_info_storyline_test_text(c.code, c.count), c.text) << c.code << " " << c.count;
+}
+
+// Through the page: storylines switched off say so; a game without any
+// storyline starts none and says that.
+TEST_F(DatabaseInfoMysqlExport, TheStorylineTestsNeedStorylinesAndReportWhatTheyFound)
+{
+    gs_developer_tools = true;
+    const std::string user = fresh_folder("user");
+    FOLDER user_folder;
+    ASSERT_TRUE(user_folder.set_path_if_exists(user.c_str()));
+    add_path_macro("$MYUSERDATA", &user_folder);
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    database->storylines_enabled = 0;
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_STORYLINES_START, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box().rfind("Attention|Storylines are not enabled", 0), 0u);
+    database->storylines_enabled = 1;
+    delete database->storyline_engine;
+    database->storyline_engine = new STORYLINE_ENGINE(database, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_STORYLINES_START, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(),
+              "Attention|No valid storylines found. The test_storylines() function did not start any storyline.");
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_STORYLINES_LIST, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "Attention|The list_ongoing_stories() function did not find any ongoing stories.");
+    EXPECT_TRUE(std::filesystem::is_directory(user + "/debug"));
+    gs_developer_tools = false;
+}
+
+}  // namespace
+
+namespace {
+
+// Clicked as a user would: the Tools menu's entry starts the export, the
+// next poll opens the connection dialog, and its buttons close it.
+TEST_F(DatabaseInfoMysqlExport, TheMenuEntryOpensTheConnectionDialogAndItsButtonsCloseIt)
+{
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    const auto click = [](const WM_SCREEN_OBJECT* object) {
+        ASSERT_NE(object, nullptr);
+        wm_test::WM_TEST_BENCH::move_mouse(object->x + object->width / 2, object->y + object->height / 2);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        wm_test::WM_TEST_BENCH::frame();
+        wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        for (int32_t i = 0; i < 3; i++)
+            wm_test::WM_TEST_BENCH::frame();
+    };
+    const auto dialog_button = [](const char* caption) -> const WM_SCREEN_OBJECT* {
+        auto* dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG*>(wm_topmost_shown_popup());
+        if (!dialog)
+            return nullptr;
+        for (const DIALOG_BUTTON_SLOT& slot : dialog->buttons)
+            if (slot.button && slot.caption && std::strcmp(slot.caption, caption) == 0)
+                return slot.button;
+        return nullptr;
+    };
+    const auto choose_export = [&]() {
+        auto* menu = const_cast<WM_MENU*>(page->get_tools_menu());
+        ASSERT_NE(menu, nullptr);
+        click(menu);
+        WM_BUTTON* entry = nullptr;
+        for (int32_t i = 0; i < menu->popup->item_count && !entry; i++)
+            if (WM_BUTTON* item = menu->popup->get_item(i))
+                if (std::strcmp(item->get_text(), "Export data directly into a MySQL database") == 0)
+                    entry = item;
+        click(entry);
+    };
+
+    choose_export();
+    ASSERT_EQ(shown_connection().size(), 5u);
+    EXPECT_FALSE(page->mysql_export_pending());
+    click(dialog_button("Cancel"));
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+
+    // OK without a user stores the settings and waits: nothing is exported.
+    choose_export();
+    type_connection({"db.find.test", "3306", "find_stats", "", ""});
+    click(dialog_button("OK"));
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_FALSE(page->mysql_export_pending());
+    EXPECT_STREQ(database->world->mysql.database_name.c_str(), "find_stats");
+    EXPECT_TRUE(database->world->mysql.user.is_empty());
 }
 
 }  // namespace

@@ -84,8 +84,8 @@ const char* const NAMES_TITLE = "Replace names";
 bool needs_developer_tools(int32_t code)
 {
     switch (code) {
-    case 6: case 7: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 26: case 27:
-    case 29:
+    case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
+    case 17: case 18: case 26: case 27: case 29: case 30: case 31: case 62: case 63: case 76:
         return true;
     default:
         return false;
@@ -188,14 +188,34 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
     add_item(menu, DATABASE_INFO_DUMP_ACCESS, true, "Create SQL dump for MS Access");
     add_item(menu, DATABASE_INFO_DUMP_MYSQL, false, "Create SQL dump for MySQL");
     add_item(menu, DATABASE_INFO_DUMP_CSV, false, "Export data to CSV files");
+    add_item(menu, DATABASE_INFO_EXPORT_MYSQL, true, "Export data directly into a MySQL database");
     add_item(menu, DATABASE_INFO_OPEN_IMPORT_EXPORT_FOLDER, true, "Open import/export folder");
+    if (gs_developer_tools) {
+        add_item(menu, DATABASE_INFO_BUILD_HISTORICAL_DATABASE, true, "Create historical_database.hvx");
+        add_item(menu, DATABASE_INFO_BUILD_MOBILE_HISTORICAL_DATABASE, true, "Create Tindra historical_database.hvx");
+        add_item(menu, DATABASE_INFO_BUILD_HISTORICAL_LINEUPS, false, "Create historical_lineups.hvx");
+        add_item(menu, DATABASE_INFO_BUILD_HISTORICAL_TRANSACTIONS, false, "Create historical_transactions.hvx");
+        add_item(menu, DATABASE_INFO_EXPORT_ROSTER_EDITOR, true, "Export DB for roster editor");
+        add_item(menu, DATABASE_INFO_IMPORT_ROSTER_EDITOR, false, "Import DB from roster editor");
+        add_item(menu, DATABASE_INFO_IMPORT_PROJECTIONS, true, "Import 2011 projections");
+        add_item(menu, DATABASE_INFO_IMPORT_MINOR_LEAGUE_STATS, false, "Import 2011 minor league stats");
+        add_item(menu, DATABASE_INFO_EXPORT_MOBILE_DATABASE, true, "Export DB for Tindra");
+        add_item(menu, DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT, true, "Export SQL code to create model league data");
+    }
+    add_item(menu, DATABASE_INFO_IMPORT_STORYLINES, true, "Import storylines from XML file");
+    if (gs_developer_tools) {
+        add_item(menu, DATABASE_INFO_STORYLINES_START, true, "Storyline engine: start");
+        add_item(menu, DATABASE_INFO_STORYLINES_PROCEED, false, "Storyline engine: proceed");
+        add_item(menu, DATABASE_INFO_STORYLINES_COMPLETE, false, "Storyline engine: complete");
+        add_item(menu, DATABASE_INFO_STORYLINES_LIST, false, "Storyline engine: list ongoing");
+        add_item(menu, DATABASE_INFO_OPEN_STORYLINES, false, "Storyline engine: open list");
+        add_item(menu, DATABASE_INFO_TEST_SPEECH, true, "Test text-to-speech");
+    }
     add_item(menu, DATABASE_INFO_PURGE, true, "Purge deleted records from database");
     add_item(menu, DATABASE_INFO_RELOAD_WORLD, false, "Reload world database from XML file");
     add_item(menu, DATABASE_INFO_REPLACE_NAMES, false, "Replace names");
     add_item(menu, DATABASE_INFO_PICTURE_PREVIEW, true, "Create logo & picture preview (all leagues)");
     add_item(menu, DATABASE_INFO_FULL_PICTURE_PREVIEW, false, "Create FULL logo & picture preview");
-    if (gs_developer_tools)
-        add_item(menu, DATABASE_INFO_OPEN_STORYLINES, true, "Storyline engine: open list");
     menu->position_popup();
     frame->add_toolbar_button(menu);
     tools_menu = menu;
@@ -208,11 +228,18 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
         return WM_RESULT_NONE;
     // The tools are the commissioner's in an online league: a command sent
     // around the hidden menu does nothing either.
-    if ((is_tool_command(code) || folder_kind(code) || is_dump_command(code)) &&
+    if ((is_tool_command(code) || folder_kind(code) || is_dump_command(code) || is_data_tool_command(code) ||
+         is_speech_command(code) || is_storyline_test_command(code)) &&
         !database_info_tools_allowed(database))
         return WM_RESULT_NONE;
+    if (is_speech_command(code))
+        return handle_speech_command(code);
+    if (is_storyline_test_command(code))
+        return run_storyline_test(code);
     if (is_dump_command(code))
         return handle_dump_command(code);
+    if (is_data_tool_command(code))
+        return handle_data_tool(code);
     switch (code) {
     case DATABASE_INFO_OPEN_STORYLINES:
         if (!database->storylines_enabled) {
