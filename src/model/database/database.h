@@ -36,9 +36,11 @@ class WEATHER;
 constexpr int DATABASE_ETHNICITIES = 40;
 constexpr int DATABASE_CUSTOM_FOLDERS = 5;
 // The custom folders in their stored order: database, jerseys, ballcaps,
-// then two more.
+// logos, photos.
 constexpr int DATABASE_CUSTOM_JERSEYS_FOLDER = 1;
 constexpr int DATABASE_CUSTOM_BALLCAPS_FOLDER = 2;
+constexpr int DATABASE_CUSTOM_LOGOS_FOLDER = 3;
+constexpr int DATABASE_CUSTOM_PHOTOS_FOLDER = 4;
 
 class DATABASE : public DATA_DEVICE_CLIENT {
 public:

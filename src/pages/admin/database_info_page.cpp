@@ -34,9 +34,6 @@
 
 namespace {
 
-// The custom folders after the database, jerseys and ballcaps ones.
-constexpr int32_t CUSTOM_PHOTOS_FOLDER = 3;
-constexpr int32_t CUSTOM_LOGOS_FOLDER = 4;
 // The narrow third column of the "..." buttons.
 constexpr int16_t BUTTON_COLUMN_WIDTH = 30;
 constexpr int32_t FIRST_FILE_ROWS_END = 14;
@@ -151,12 +148,12 @@ void add_file_rows(WM_GRID* grid, const DATABASE& database)
              : "There is no game specific folder " + game +
                    "/templates, so this league will use the global report template files.");
     text(grid, 1, 9,
-         folder_note(database.get_custom_folder(CUSTOM_PHOTOS_FOLDER), "This games uses the custom photo folder ",
+         folder_note(database.get_custom_folder(DATABASE_CUSTOM_PHOTOS_FOLDER), "This games uses the custom photo folder ",
                      "This games uses the photo folder ",
                      database.photos_folder ? without_trailing_slash(database.photos_folder->path) : ""));
     folder_button(grid, 9, DATABASE_INFO_CHOOSE_PHOTOS_FOLDER);
     text(grid, 1, 10,
-         folder_note(database.get_custom_folder(CUSTOM_LOGOS_FOLDER), "This games uses the custom logo folder ",
+         folder_note(database.get_custom_folder(DATABASE_CUSTOM_LOGOS_FOLDER), "This games uses the custom logo folder ",
                      "This games uses the logo folder ", installed_folder_path("logos")));
     folder_button(grid, 10, DATABASE_INFO_CHOOSE_LOGOS_FOLDER);
     text(grid, 1, 11,

@@ -185,8 +185,8 @@ TEST_F(DatabaseInfoPage, ShowsTheGamesFiguresFoldersPicturesAndPlayTime)
     gs_developer_tools = true;
     database->league_folder = named_folder("/home/ada/DUVA/saved_games/Find.lg/");
     const char* custom[DATABASE_CUSTOM_FOLDERS] = {"/home/ada/duva_data/database", "/home/ada/duva_data/jerseys",
-                                                   "/home/ada/duva_data/ballcaps", "/home/ada/duva_data/photos",
-                                                   "/home/ada/duva_data/logos"};
+                                                   "/home/ada/duva_data/ballcaps", "/home/ada/duva_data/logos",
+                                                   "/home/ada/duva_data/photos"};
     for (int32_t i = 0; i < DATABASE_CUSTOM_FOLDERS; ++i)
         database->custom_folders[i] = named_folder(custom[i]);
     static_cast<PLAYER*>(database->players.data[0])->picture_source = 3;
@@ -515,16 +515,20 @@ TEST_F(DatabaseInfoPage, TheFolderButtonsChooseTheGamesCustomFolders)
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_FOLDER_CHOOSER_CANCEL, 0),
               WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
-    EXPECT_EQ(database->custom_folders[4], nullptr);
+    EXPECT_EQ(database->custom_folders[DATABASE_CUSTOM_LOGOS_FOLDER], nullptr);
 
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
     chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->current_folder.set_path_if_exists(chosen.c_str()));
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_SELECT_LOGOS_FOLDER, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
-    ASSERT_NE(database->custom_folders[4], nullptr);
-    EXPECT_EQ(std::filesystem::path(database->custom_folders[4]->path), std::filesystem::path(chosen));
-    for (int32_t i : {0, 1, 2, 3})
+    // The logos' slot is the one the world file stores them in (the
+    // setup page's source view reads the same slot).
+    ASSERT_NE(database->custom_folders[DATABASE_CUSTOM_LOGOS_FOLDER], nullptr);
+    EXPECT_EQ(DATABASE_CUSTOM_LOGOS_FOLDER, 3);
+    EXPECT_EQ(std::filesystem::path(database->custom_folders[DATABASE_CUSTOM_LOGOS_FOLDER]->path),
+              std::filesystem::path(chosen));
+    for (int32_t i : {0, 1, 2, 4})
         EXPECT_EQ(database->custom_folders[i], nullptr) << i;
 }
 

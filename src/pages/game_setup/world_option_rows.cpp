@@ -828,10 +828,10 @@ constexpr ROW SOURCE_ROWS[] = {
         .get = get_complexity, .set = set_complexity, .may = MAY, .choices = choices_of<COMPLEXITY_CODES>,
         .enabled = world_has_no_league, .section = "Source Database Settings"},
     folder_row(ROW_DATABASE_FOLDER, "Database folder (i.e. name files, world XML file):", 0),
-    folder_row(ROW_LOGOS_FOLDER, "Team logos folder:", 3),
+    folder_row(ROW_LOGOS_FOLDER, "Team logos folder:", DATABASE_CUSTOM_LOGOS_FOLDER),
     folder_row(ROW_JERSEYS_FOLDER, "Team jerseys folder:", DATABASE_CUSTOM_JERSEYS_FOLDER),
     folder_row(ROW_BALLCAPS_FOLDER, "Team ballcaps folder:", DATABASE_CUSTOM_BALLCAPS_FOLDER),
-    folder_row(ROW_PHOTOS_FOLDER, "Player photos folder:", 4),
+    folder_row(ROW_PHOTOS_FOLDER, "Player photos folder:", DATABASE_CUSTOM_PHOTOS_FOLDER),
 };
 
 void add_league_picture_lines(std::vector<std::vector<OPTION_CELL>>* lines, const SETTINGS_CONTEXT& context)
