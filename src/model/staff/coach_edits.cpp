@@ -137,6 +137,27 @@ bool set_coach_rating(COACH& coach, int32_t rating, int32_t value)
     return true;
 }
 
+bool set_coach_name_text(DATABASE& database, COACH& coach, int32_t field, const char* text)
+{
+    if (!text)
+        return false;
+    switch (field) {
+    case COACH_NAME_FIRST:
+    case COACH_NAME_LAST:
+        if (!*text)
+            return false;
+        if (field == COACH_NAME_FIRST)
+            coach.set_first_name(&database, text);
+        else
+            coach.set_last_name(&database, text);
+        break;
+    case COACH_NAME_NICK: coach.set_nick_name(text); break;
+    default: return false;
+    }
+    mark_changed(coach);
+    return true;
+}
+
 bool set_coach_detail(DATABASE& database, COACH& coach, int32_t detail, int64_t value)
 {
     const WORLD* world = database.world;

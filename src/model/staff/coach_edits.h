@@ -76,6 +76,15 @@ int32_t get_coach_rating(const COACH& coach, int32_t rating);
 bool set_coach_rating(COACH& coach, int32_t rating, int32_t value);
 
 // ---- Who he is and his contract.
+enum COACH_NAME_FIELD : int32_t {
+    COACH_NAME_FIRST,
+    COACH_NAME_LAST,
+    COACH_NAME_NICK,  // an empty text clears the nickname
+};
+// First and last names must not be empty; they are found in the names
+// database or added to it.
+bool set_coach_name_text(DATABASE& database, COACH& coach, int32_t field, const char* text);
+
 enum COACH_DETAIL : int32_t {
     COACH_DETAIL_HEIGHT,               // centimetres, 1..32767
     COACH_DETAIL_WEIGHT,               // pounds, 1..32767
