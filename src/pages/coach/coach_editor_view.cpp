@@ -201,7 +201,9 @@ void COACH_PAGE::build_editor_basic_rows(COACH& coach, EDITOR_ROW_WRITER& rows)
     rows.date(1, COACH_EDITOR_BIRTH_DATE, coach.date_of_birth, int16_t(year - OLDEST_AGE), int16_t(year - YOUNGEST_AGE));
     rows.next();
     rows.label_row("Nationality");
-    fill_nation_menu(rows.list(1, COACH_EDITOR_NATION, {}, 0), coach.nation_id, false);
+    // A coach without a nation (0 as generated) reads as the unknown one.
+    fill_nation_menu(rows.list(1, COACH_EDITOR_NATION, {}, 0), coach.nation_id > 0 ? coach.nation_id : NATION_MENU_UNKNOWN,
+                     false);
     rows.next();
     EDITOR_ITEMS faces;
     for (int32_t type = 1; type <= FACIAL_TYPES; ++type)

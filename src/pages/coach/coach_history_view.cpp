@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int16_t HISTORY_COLUMNS = 10;
-constexpr int16_t HISTORY_WEIGHTS[HISTORY_COLUMNS] = {5, 22, 5, 20, 5, 5, 5, 8, 5, 11};
+constexpr int16_t HISTORY_WEIGHTS[HISTORY_COLUMNS] = {5, 20, 6, 19, 5, 5, 5, 10, 5, 11};
 constexpr int16_t VISIBLE_ROWS = 20;
 constexpr double LOSING_SHARE = 0.45;
 constexpr double WINNING_SHARE = 0.55;
@@ -108,12 +108,13 @@ void COACH_PAGE::create_history_view(COACH& coach)
             awards += (awards.empty() ? "" : ", ") + std::to_string(season->year);
         }
         grid->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY_LEFT), year.c_str());
-        make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                    WM_BUTTON_LAYOUT{.style = STYLE_PANEL_PROFILE_ENTRY,
-                                                     .caption = team_link_text(season->team_id).c_str(),
-                                                     .code = LINK_TEAM,
-                                                     .value = season->team_id,
-                                                     .callback = LINK_CALLBACK});
+        if (WM_BUTTON* team = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{row},
+                                                          WM_BUTTON_LAYOUT{.style = STYLE_PANEL_PROFILE_ENTRY,
+                                                                           .caption = team_link_text(season->team_id).c_str(),
+                                                                           .code = LINK_TEAM,
+                                                                           .value = season->team_id,
+                                                                           .callback = LINK_CALLBACK}))
+            team->button_flags |= WM_BUTTON_LEFT_JUSTIFY;
         const int32_t job = season->person_role;
         grid->add_text_cell(2, row, skin_style(STYLE_GRID_ENTRY_LEFT),
                             job == STAFF_JOB_NONE ? "MAN" : staff_position_text(job, false));

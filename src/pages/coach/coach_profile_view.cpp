@@ -175,13 +175,16 @@ void COACH_PAGE::create_profile_view(COACH& coach)
         const int32_t y1 = tops[column];
         const int32_t y2 = y1 + row_height * (section.count + 1) + 3;
         tops[column] = y2 + GAP;
-        WM_GRID* grid = create_grid_with_background(frame, int16_t(x1), int16_t(y1), int16_t(x1 + column_width - 1),
-                                                    int16_t(y2), 0, 2, RATING_WEIGHTS,
-                                                    skin_style(STYLE_GRID_DEFAULT_ONLY_USED), skin_style(STYLE_BLANK));
+        // The rows share the grid's height: every table's rows stand alike.
+        WM_GRID* grid = create_styled_grid_with_background(
+            frame, int16_t(x1), int16_t(y1), int16_t(x1 + column_width - 1), int16_t(y2), 2, RATING_WEIGHTS,
+            int16_t(section.count + 1), skin_style(STYLE_GRID_DEFAULT_ONLY_USED), skin_style(STYLE_BLANK));
         if (!grid)
             continue;
         frame->add_child(grid, true);
+        grid->set_columns(1, nullptr);
         grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), section.title);
+        grid->set_columns(2, RATING_WEIGHTS);
         for (int32_t r = 0; r < section.count; ++r) {
             const RATING_ROW& row = section.rows[r];
             grid->add_text_cell(0, r + 1, skin_style(STYLE_PANEL_PROFILE_LABEL), row.caption);

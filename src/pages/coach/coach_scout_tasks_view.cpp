@@ -103,12 +103,13 @@ void add_subject(WM_GRID* grid, int16_t column, int16_t row, const SUBJECT_CELL&
         grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_LEFT), cell.text.c_str());
         return;
     }
-    make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                WM_BUTTON_LAYOUT{.style = STYLE_GRID_ENTRY_BUTTON,
-                                                 .caption = cell.text.c_str(),
-                                                 .code = cell.link,
-                                                 .value = cell.id,
-                                                 .callback = LINK_CALLBACK});
+    if (WM_BUTTON* link = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
+                                                      WM_BUTTON_LAYOUT{.style = STYLE_GRID_ENTRY_BUTTON,
+                                                                       .caption = cell.text.c_str(),
+                                                                       .code = cell.link,
+                                                                       .value = cell.id,
+                                                                       .callback = LINK_CALLBACK}))
+        link->button_flags |= WM_BUTTON_LEFT_JUSTIFY;
 }
 
 void add_button(WM_GRID* grid, int16_t column, int16_t row, const char* style, const char* caption, int32_t code,

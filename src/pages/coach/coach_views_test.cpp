@@ -188,7 +188,7 @@ TEST_F(CoachViews, RatingsReadAsWordsOnTheStaffScale)
     open(COACH_TAB_PROFILE);
     const std::vector<WM_GRID*> tables = grids();
     ASSERT_EQ(tables.size(), 4u);
-    EXPECT_EQ(rows_of(tables[0]), (std::vector<std::string>{"MANAGING RATINGS|", "Handle Rookies|Excellent",
+    EXPECT_EQ(rows_of(tables[0]), (std::vector<std::string>{"MANAGING RATINGS", "Handle Rookies|Excellent",
                                                            "Handle Veterans|Inexperienced", "Handle Players|LEGENDARY"}));
     RATING_DISPLAY_SCALES none;
     none.staff = 0;
