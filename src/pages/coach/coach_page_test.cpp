@@ -14,7 +14,14 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
+#include "model/pictures/face_styles.h"
+#include "model/pictures/person_photos.h"
+#include "model/player/person_face.h"
+#include "model/player/person_pictures.h"
 #include "platform/data_device.h"
+#include "platform/folder.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_box.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/floating_menu.h"
@@ -263,6 +270,133 @@ TEST_F(CoachPage, AnotherTeamsScoutShowsOnlyTheRefusal)
     EXPECT_EQ(toolbar(page), (std::vector<std::string>{"ACTION", "PICTURE", "SHORTLIST"}));
     page->handle_page(nullptr, COACH_CODE_CLEAR_TASK_LIST, 0);
     EXPECT_EQ(stranger->task_list.count, 1) << "a stale command cannot reach him";
+}
+
+// ---- Pictures: a face kit that draws nothing but counts its portraits.
+
+int32_t portraits_drawn = 0;
+KELM_STRING draw_portrait(PERSON*, const FOLDER*, const char* file_name, bool, bool)
+{
+    ++portraits_drawn;
+    return KELM_STRING(file_name);
+}
+
+class CoachPagePictures : public CoachPage {
+protected:
+    void SetUp() override
+    {
+        CoachPage::SetUp();
+        FACE_GENERATOR_HOOKS hooks;
+        hooks.is_active = [] { return true; };
+        hooks.make_photo = &draw_portrait;
+        set_face_generator_hooks(hooks);
+        database->person_pictures_folder = new FOLDER(::testing::TempDir().c_str());
+        scout->face = new PERSON_FACE(scout->id, 0);
+        portraits_drawn = 0;
+        saved_styles = number_of_beard_styles;
+        number_of_beard_styles = 4;
+    }
+    void TearDown() override
+    {
+        number_of_beard_styles = saved_styles;
+        close_boxes();
+        set_face_generator_hooks(FACE_GENERATOR_HOOKS{});
+        delete database->person_pictures_folder;
+        database->person_pictures_folder = nullptr;
+        CoachPage::TearDown();
+    }
+    static std::string shown_box_text()
+    {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last());
+        return box && box->text_box ? box->text_box->get_text() : "";
+    }
+    static void close_boxes()
+    {
+        while (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last()))
+            wm_remove_popup(nullptr, box, true);
+    }
+    int16_t saved_styles = 0;
+};
+
+TEST_F(CoachPagePictures, TheFaceKitsEntriesComeWithIt)
+{
+    COACH_PAGE* page = open(scout, COACH_TAB_PROFILE);
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                        "Import photo file", "Auto-reload picture", "Change beard",
+                                        "Change hair color", "Set facial type", "Baseball Cards"}));
+    // An imported photo has no face to draw again or change.
+    scout->picture_source = PICTURE_SOURCE_PHOTO;
+    page = open(scout, COACH_TAB_PROFILE);
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"New fictional picture", "Import PhotoFit (FaceGen) file", "Import photo file",
+                                        "Auto-reload picture", "Baseball Cards"}));
+}
+
+TEST_F(CoachPagePictures, BeardRefusalsSayWhyAndChangeNothing)
+{
+    struct CASE {
+        const char* why;
+        bool world_beards, club_beards, with_club;
+        const char* text;  // "" when the beard changes
+    };
+    const CASE cases[] = {
+        {"beards off in the picture options", false, true, true,
+         "Cannot change beard because beards are disabled in Game Setup/Picture Options"},
+        {"his club allows none", true, false, true,
+         "Cannot change beard because beards are not allowed for this team, see Team Colors dialog"},
+        {"a coach without a club may", true, false, false, ""},
+        {"both allow them", true, true, true, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.beards_enabled = c.world_beards ? 1 : 0;
+        montreal->beards_allowed = c.club_beards ? 1 : 0;
+        scout->team_id = c.with_club ? montreal->team_id : 0;
+        scout->face->beard = 0;
+        COACH_PAGE* page = open(scout, COACH_TAB_PROFILE);
+        close_boxes();
+        portraits_drawn = 0;
+        page->handle_page(nullptr, COACH_CODE_BEARD, 2);
+        EXPECT_EQ(shown_box_text(), c.text);
+        EXPECT_EQ(scout->face->beard, c.text[0] == '\0' ? 2 : 0);
+        EXPECT_EQ(portraits_drawn, c.text[0] == '\0' ? 1 : 0);
+        close_boxes();
+    }
+}
+
+TEST_F(CoachPagePictures, ANewFictionalPictureAsksOnlyOverAnImportedPhoto)
+{
+    for (const int32_t source : {0, PICTURE_SOURCE_GENERATED, PICTURE_SOURCE_PHOTO}) {
+        SCOPED_TRACE(source);
+        scout->picture_source = source;
+        COACH_PAGE* page = open(scout, COACH_TAB_PROFILE);
+        close_boxes();
+        portraits_drawn = 0;
+        const bool asks = source == PICTURE_SOURCE_PHOTO;
+        EXPECT_EQ(page->handle_page(nullptr, COACH_CODE_NEW_PICTURE, 0),
+                  asks ? WM_RESULT_NONE : WM_RESULT_REBUILD_PAGE);
+        EXPECT_EQ(shown_box_text(), asks ? "Do you really want to overwrite the current picture?" : "");
+        EXPECT_EQ(portraits_drawn, asks ? 0 : 1);
+        if (asks) {
+            EXPECT_EQ(page->handle_page(nullptr, COACH_CODE_NEW_PICTURE_NO, 0), WM_RESULT_REMOVE_POPUP);
+            EXPECT_EQ(portraits_drawn, 0);
+            EXPECT_EQ(page->handle_page(nullptr, COACH_CODE_NEW_PICTURE_YES, 0), WM_RESULT_REMOVE_POPUP);
+            EXPECT_EQ(portraits_drawn, 1);
+        }
+        close_boxes();
+    }
+}
+
+TEST_F(CoachPagePictures, AnOnlineLeaguesPlainUserCannotImportEvenByAStaleCommand)
+{
+    database->world->settings.online_league_mode = 1;
+    scout->picture_source = PICTURE_SOURCE_PHOTO;
+    COACH_PAGE* page = open(scout, COACH_TAB_PROFILE);
+    page->handle_page(nullptr, COACH_CODE_IMPORT_PHOTO, 0);
+    EXPECT_EQ(page->photo_chooser, nullptr);
+    page->handle_page(nullptr, COACH_CODE_RELOAD_PICTURE, 0);
+    EXPECT_EQ(scout->picture_source, PICTURE_SOURCE_PHOTO) << "the photo stays his";
 }
 
 }  // namespace
