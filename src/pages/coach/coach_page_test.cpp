@@ -257,6 +257,27 @@ TEST_F(CoachPage, CommandsChangeTheModelOrOpenAPage)
     }
 }
 
+TEST_F(CoachPage, ATabOrALinkOpensTheNextPage)
+{
+    COACH_PAGE* page = open(scout, COACH_TAB_PROFILE);
+    page->frame->selected_id = COACH_TAB_HISTORY;
+    EXPECT_EQ(page->handle_page(page->frame, COACH_CODE_TAB, 0), WM_RESULT_SWITCH);
+    const auto* next = dynamic_cast<const COACH_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->user_id, scout->id);
+    EXPECT_EQ(next->tab_item_id, COACH_TAB_HISTORY);
+    drop_pending();
+    // The page's own constructor serves the links and the action menu.
+    const int32_t arguments[] = {scout->id, COACH_TAB_SCOUT_TASKS};
+    EXPECT_EQ(create_page_from_arguments(COACH_PAGE_ID, arguments, 2), PAGE_CREATED);
+    next = dynamic_cast<const COACH_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->tab_item_id, COACH_TAB_SCOUT_TASKS);
+    drop_pending();
+}
+
 TEST_F(CoachPage, AnotherTeamsScoutShowsOnlyTheRefusal)
 {
     TEAM* other = denver;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/app/app_framework.h"
+#include "ui/wm/screen_object.h"
 
 class TEAM;
 
