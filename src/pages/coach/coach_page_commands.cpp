@@ -4,6 +4,7 @@
 // changes the coach only through a model operation.
 
 #include <new>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/staff/coach.h"
@@ -11,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "pages/coach/coach_page.h"
 #include "pages/player/player_page.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/widget_choice.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
@@ -20,6 +22,13 @@ namespace {
 HUMAN_MANAGER* active_manager()
 {
     return current_database ? current_database->active_human_manager : nullptr;
+}
+
+// A move the model refused: the coach stays where he was.
+void say_not_moved(const char* reason)
+{
+    show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Apply",
+                               (std::string(reason) + " The coach was not moved.").c_str());
 }
 
 }  // namespace
@@ -107,8 +116,11 @@ int32_t COACH_PAGE::run_editor_team_command(WM_SCREEN_OBJECT* object, int32_t co
     case COACH_CODE_EDITOR_TEAM: editor_team_id = chosen; break;
     case COACH_CODE_EDITOR_JOB: editor_job = chosen; break;
     case COACH_CODE_EDITOR_APPLY:
-        if (move_coach_to_job(*current_database, *coach, editor_team_id, editor_job) > COACH_MOVE_RELEASED)
-            return WM_RESULT_NONE;
+        switch (move_coach_to_job(*current_database, *coach, editor_team_id, editor_job)) {
+        case COACH_MOVE_NO_TEAM: say_not_moved("The chosen team no longer exists."); return WM_RESULT_NONE;
+        case COACH_MOVE_NO_JOB: say_not_moved("The chosen job cannot be filled at that team."); return WM_RESULT_NONE;
+        default: break;
+        }
         // His club, job and contract show on many pages.
         mark_all_pages_for_update();
         return WM_RESULT_REBUILD_PAGE;

@@ -257,6 +257,20 @@ TEST_F(CoachPage, CommandsChangeTheModelOrOpenAPage)
     }
 }
 
+TEST_F(CoachPage, ARefusedMoveIsSaidAndChangesNothing)
+{
+    commissioner(true);
+    COACH_PAGE* page = open(general_manager, COACH_TAB_EDITOR);
+    page->editor_team_id = database->teams.count + 9;
+    page->editor_job = STAFF_JOB_MANAGER;
+    page->handle_page(nullptr, COACH_CODE_EDITOR_APPLY, 0);
+    EXPECT_EQ(general_manager->team_id, montreal->team_id);
+    const auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.last());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->text_box->get_text(), "The chosen team no longer exists. The coach was not moved.");
+    wm_remove_popup(nullptr, const_cast<MESSAGE_BOX*>(box), true);
+}
+
 TEST_F(CoachPage, ATabOrALinkOpensTheNextPage)
 {
     COACH_PAGE* page = open(scout, COACH_TAB_PROFILE);
