@@ -314,6 +314,20 @@ TEST_F(CoachViews, TheEditorStoresWhatTheUserEntersAndRefusesTheRest)
     EXPECT_EQ(coach->heal_arms, 25);
 }
 
+TEST_F(CoachViews, TheBodyShowsAsTypedAndANewNationEmptiesTheCitySearch)
+{
+    manager->set_commissioner_mode(true);
+    open(COACH_TAB_EDITOR);
+    type_into(COACH_EDITOR_HEIGHT, "185", false);
+    EXPECT_EQ(coach->height, 185);
+    ASSERT_NE(page->height_label, nullptr);
+    EXPECT_STREQ(page->height_label->get_text(), " => 6' 0\"");
+    page->city_search_text.set("Mont");
+    choose(COACH_EDITOR_NATION, nation_id);
+    EXPECT_EQ(coach->nation_id, nation_id);
+    EXPECT_TRUE(page->city_search_text.is_empty());
+}
+
 TEST_F(CoachViews, TextsOfTheViews)
 {
     struct CASE {
