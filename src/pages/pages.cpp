@@ -39,6 +39,7 @@
 #include "pages/online/ftp_info_dialog.h"
 #include "pages/online/skarvet_gm_request_dialog.h"
 #include "pages/player/player_contract_page.h"
+#include "pages/coach/coach_page.h"
 #include "pages/player/player_page.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "pages/setup_dialogs/association_playoff_dialog.h"
@@ -94,6 +95,7 @@ void register_pages()
     register_transactions_page();
     register_rule5_draft_page();
     register_player_pages();
+    register_coach_pages();
     register_player_contract_page();
     register_broadcast_dialog();
     register_team_color_dialog();

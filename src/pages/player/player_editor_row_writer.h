@@ -16,6 +16,8 @@ class WM_LIST_BOX;
 class WM_SCRIPT;
 class WM_TEXT_EDIT;
 class CALENDAR_DATE;
+class DATABASE;
+class TEAM;
 
 class EDITOR_ROW_WRITER {
 public:
@@ -59,3 +61,8 @@ struct EDITOR_ITEMS {
     }
     std::vector<WM_LIST_ITEM> items() const;
 };
+
+// A team as the editors' team lists name it: its name with nickname and,
+// in parentheses, its league, or for an affiliate its parent's
+// abbreviation, its league and its level.
+std::string editor_team_entry_text(DATABASE& database, const TEAM& team);

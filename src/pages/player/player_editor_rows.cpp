@@ -228,17 +228,6 @@ void fill_playing_rows(PLAYER& player, EDITOR_ROW_WRITER& rows)
     rows.next();
 }
 
-std::string team_entry_text(DATABASE& database, const TEAM& team)
-{
-    std::string text = std::string(team.get_team_name(true)) + " (";
-    if (team.parent_team_id != 0)
-        text += std::string(DATABASE::get_team_abbreviation(team.parent_team_id, &database)) + ", " +
-                DATABASE::get_league_name(&database, team.league_id) + " - " + league_level_text(team.level, true);
-    else
-        text += DATABASE::get_league_name(&database, team.league_id);
-    return text + ")";
-}
-
 void fill_team_rows(PLAYER_PAGE& page, PLAYER& player, EDITOR_ROW_WRITER& rows)
 {
     DATABASE& database = *current_database;
@@ -253,7 +242,7 @@ void fill_team_rows(PLAYER_PAGE& page, PLAYER& player, EDITOR_ROW_WRITER& rows)
     for (int32_t i = 0; chosen_league && i < database.teams.count; ++i)
         if (const auto* team = static_cast<const TEAM*>(database.teams.get(i)))
             if (!team->deleted && !team->allstar_team && team->league_id == chosen_league)
-                teams.add(team_entry_text(database, *team), team->team_id);
+                teams.add(editor_team_entry_text(database, *team), team->team_id);
 
     rows.header("Team Information, Select new Team");
     rows.label_row(nullptr, 1);
@@ -576,6 +565,17 @@ int32_t apply_roster(PLAYER_PAGE& page, PLAYER& player, WM_SCREEN_OBJECT* object
 }
 
 }  // namespace
+
+std::string editor_team_entry_text(DATABASE& database, const TEAM& team)
+{
+    std::string text = std::string(team.get_team_name(true)) + " (";
+    if (team.parent_team_id != 0)
+        text += std::string(DATABASE::get_team_abbreviation(team.parent_team_id, &database)) + ", " +
+                DATABASE::get_league_name(&database, team.league_id) + " - " + league_level_text(team.level, true);
+    else
+        text += DATABASE::get_league_name(&database, team.league_id);
+    return text + ")";
+}
 
 std::string service_time_text(int32_t days, const LEAGUE* league)
 {

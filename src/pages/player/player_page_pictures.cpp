@@ -18,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/inplay_dialogs/bb_cards_dialog.h"
+#include "pages/player/person_picture_commands.h"
 #include "pages/player/player_page.h"
 #include "pictures/face_render.h"
 #include "platform/folder.h"
@@ -43,25 +44,9 @@ const FOLDER* person_folder()
     return person_picture_folder(current_database);
 }
 
-const FOLDER* profile_folder()
-{
-    return current_database ? current_database->profile_pictures_folder : nullptr;
-}
-
 void say(const char* title, const char* text)
 {
     show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, title, text);
-}
-
-// The folder the file choosers start in: the user's custom data folder
-// with the standard folders offered beside it.
-FOLDER chooser_start_folder()
-{
-    init_favourite_folders();
-    FOLDER start;
-    if (!path_macro_exists("$MYCUSTDATA") || !start.set_to_macro("$MYCUSTDATA", false))
-        start = FOLDER();
-    return start;
 }
 
 // The folder the zoom test writes its picture into, made when missing;
@@ -94,17 +79,7 @@ std::string two_decimals(float value)
 
 int32_t PLAYER_PAGE::change_beard(PLAYER& player, int32_t value)
 {
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    if (world && !world->settings.beards_enabled) {
-        say("Change Beard", "Cannot change beard because beards are disabled in Game Setup/Picture Options");
-        return WM_RESULT_NONE;
-    }
-    const TEAM* team = player.team_id > 0 && current_database ? current_database->get_team(player.team_id) : nullptr;
-    if (team && !team->beards_allowed) {
-        say("Change Beard", "Cannot change beard because beards are not allowed for this team, see Team Colors dialog");
-        return WM_RESULT_NONE;
-    }
-    return player.cycle_beard(int16_t(value)) ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE;
+    return change_person_beard(player, value) ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE;
 }
 
 int32_t PLAYER_PAGE::ask_new_picture(PLAYER& player)
@@ -121,16 +96,10 @@ int32_t PLAYER_PAGE::ask_new_picture(PLAYER& player)
 // Answered: the overwrite question's Yes, whose box closes whatever comes.
 int32_t PLAYER_PAGE::make_new_picture(PLAYER& player, bool answered)
 {
-    if (facegen_is_active()) {
-        // The stored files go with the face: the generator makes a new
-        // face for the portrait.
-        if (!make_new_person_picture(&player, profile_folder(), person_folder()))
-            say("Error", "The picture could not be drawn.");
-        mark_changed(player);
+    if (draw_new_person_picture(player))
         player_picture_player_id = -1;
-    } else if (!answered) {
+    else if (!answered)
         return WM_RESULT_NONE;
-    }
     if (!answered)
         return WM_RESULT_REBUILD_PAGE;
     request_refresh();
@@ -141,17 +110,8 @@ int32_t PLAYER_PAGE::open_photo_chooser()
 {
     if (!find_shown_player(player_id) || !user_has_commissioner_rights() || photo_chooser)
         return WM_RESULT_NONE;
-    const FOLDER start = chooser_start_folder();
-    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
-        "Locate photo file", &start, "", 0, "", "PHOTOFILES",
-        DIALOG_BUTTON_LAYOUT{"Help", PLAYER_CODE_PHOTO_HELP, 0, DIALOG_BUTTON_HELP_KIND},
-        DIALOG_BUTTON_LAYOUT{"Load", PLAYER_CODE_PHOTO_CHOSEN, 0, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_LAYOUT{"Cancel", PLAYER_CODE_PHOTO_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback);
-    if (!chooser)
-        return WM_RESULT_NONE;
-    photo_chooser = chooser;
-    add_screen_object(false, chooser);
-    chooser->show(true);
+    photo_chooser =
+        open_person_photo_chooser(this, {PLAYER_CODE_PHOTO_HELP, PLAYER_CODE_PHOTO_CHOSEN, PLAYER_CODE_PHOTO_CANCEL});
     return WM_RESULT_NONE;
 }
 
@@ -164,16 +124,10 @@ int32_t PLAYER_PAGE::import_chosen_photo()
         return WM_RESULT_CLOSE_DIALOG;
     photo_chooser = nullptr;
     PLAYER* player = find_shown_player(player_id);
-    const KELM_STRING name = chooser->get_selected_file();
-    FOLDER folder;
-    folder.copy_path(&chooser->current_folder);
-    if (!player || !user_has_commissioner_rights() || name.length() == 0)
+    if (!player || !user_has_commissioner_rights() || chooser->get_selected_file().length() == 0)
         return WM_RESULT_CLOSE_DIALOG;
-    chooser->remember_recent_path();
-    if (import_person_photo(player, &folder, name.c_str()))
+    if (import_chosen_person_photo(*chooser, *player))
         player_picture_player_id = -1;
-    else
-        say("Error", ("The photo file " + std::string(name.c_str()) + " could not be read as a picture.").c_str());
     return WM_RESULT_CLOSE_AND_REBUILD_PAGE;
 }
 

@@ -18,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_news_page.h"
+#include "pages/player/person_picture_commands.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
 #include "platform/label_texts.h"
@@ -196,8 +197,8 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
     bool redraw = false;
     switch (code) {
     case PLAYER_CODE_SAME_PICTURE:
-        if (drawn && !render_person_facegen_pictures_with_profile(player))
-            show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error", "The picture could not be drawn.");
+        if (drawn)
+            draw_same_person_picture(*player);
         break;
     case PLAYER_CODE_NEW_PICTURE: return ask_new_picture(*player);
     case PLAYER_CODE_NEW_PICTURE_YES: return make_new_picture(*player, true);
@@ -207,9 +208,7 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
         redraw = true;
         break;
     case PLAYER_CODE_SHOW_FACE_INFO:
-        if (!write_face_debug_info(player))
-            show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error",
-                                       "The face's description could not be written.");
+        write_person_face_info(*player);
         return WM_RESULT_NONE;
     case PLAYER_CODE_REASSIGN_PICTURES: {
         // Worked out again from the folders and the generator, home and away.
@@ -241,8 +240,8 @@ int32_t PLAYER_PAGE::run_picture_command(int32_t code, int32_t value)
         break;
     default: return WM_RESULT_NONE;
     }
-    if (redraw && !render_person_facegen_picture(player, false))
-        show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error", "The picture could not be drawn.");
+    if (redraw)
+        draw_changed_person_face(*player);
     mark_changed(*player);
     // The title's picture is loaded again on the rebuild.
     player_picture_player_id = -1;
@@ -255,20 +254,8 @@ int32_t PLAYER_PAGE::open_photofit_chooser()
 {
     if (!find_shown_player(player_id) || !user_has_commissioner_rights() || !facegen_is_active() || photofit_chooser)
         return WM_RESULT_NONE;
-    init_favourite_folders();
-    FOLDER start;
-    if (!path_macro_exists("$MYCUSTDATA") || !start.set_to_macro("$MYCUSTDATA", false))
-        start = FOLDER();
-    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
-        "Locate PhotoFit (FaceGen) file", &start, "", FILE_CHOOSER_ENDING_ONLY, ".fg", "FGFILES",
-        DIALOG_BUTTON_LAYOUT{"Help", PLAYER_CODE_PHOTOFIT_HELP, 0, DIALOG_BUTTON_HELP_KIND},
-        DIALOG_BUTTON_LAYOUT{"Load", PLAYER_CODE_PHOTOFIT_CHOSEN, 0, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_LAYOUT{"Cancel", PLAYER_CODE_PHOTOFIT_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, &page_event_callback);
-    if (!chooser)
-        return WM_RESULT_NONE;
-    photofit_chooser = chooser;
-    add_screen_object(false, chooser);
-    chooser->show(true);
+    photofit_chooser = open_person_photofit_chooser(
+        this, "Locate PhotoFit (FaceGen) file", {PLAYER_CODE_PHOTOFIT_HELP, PLAYER_CODE_PHOTOFIT_CHOSEN, PLAYER_CODE_PHOTOFIT_CANCEL});
     return WM_RESULT_NONE;
 }
 
@@ -283,20 +270,8 @@ int32_t PLAYER_PAGE::import_chosen_photofit()
         return WM_RESULT_CLOSE_DIALOG;
     // The window manager closes the chooser on this answer.
     photofit_chooser = nullptr;
-    const KELM_STRING name = chooser->get_selected_file();
-    FOLDER folder;
-    folder.copy_path(&chooser->current_folder);
-    if (!player || !user_has_commissioner_rights() || name.length() == 0)
+    if (!player || !user_has_commissioner_rights() || !import_chosen_person_photofit(*chooser, *player))
         return WM_RESULT_CLOSE_DIALOG;
-    if (!load_photofit_file(player, &folder, name.c_str())) {
-        show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error",
-                                   ("The PhotoFit file " + std::string(name.c_str()) + " could not be read.").c_str());
-        return WM_RESULT_CLOSE_DIALOG;
-    }
-    chooser->remember_recent_path();
-    if (!render_person_facegen_picture(player, false))
-        show_message_box_with_help(MESSAGE_BOX_DEFAULT_HELP_TOPIC, -1, "Error", "The picture could not be drawn.");
-    mark_changed(*player);
     player_picture_player_id = -1;
     return WM_RESULT_CLOSE_AND_REBUILD_PAGE;
 }

@@ -10,6 +10,7 @@
 #include "model/page_ids.h"
 #include "model/team/team.h"
 #include "model/team/team_budget_edits.h"
+#include "pages/coach/coach_page.h"
 #include "pages/team/team_page.h"
 #include "platform/parameter.h"
 #include "ui/app/team_screen_selections.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t COACH_TAB_TASK_LIST = 6;
 // The team report of every player's salary.
 constexpr int32_t TEAM_REPORT_PLAYER_SALARIES = 39;
 
@@ -60,7 +60,7 @@ int32_t TEAM_PAGE::front_office_command(WM_SCREEN_OBJECT* object, int32_t code, 
         const int32_t director = team->get_scouting_director();
         if (director <= 0 || !current_database->get_coach(director))
             return WM_RESULT_NONE;
-        const int32_t arguments[] = {director, COACH_TAB_TASK_LIST};
+        const int32_t arguments[] = {director, COACH_TAB_SCOUT_TASKS};
         return create_page_from_arguments(COACH_PAGE_ID, arguments, 2) == PAGE_CREATED ? WM_RESULT_SWITCH
                                                                                         : WM_RESULT_NONE;
     }

@@ -13,6 +13,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/coach/coach_page.h"
 #include "pages/team/team_page.h"
 #include "platform/parameter.h"
 #include "ui/app/team_screen_selections.h"
@@ -270,15 +271,32 @@ TEST_F(TeamScoutingView, TheCheckBoxSetsTheDirectorsOpponentReports)
     EXPECT_EQ(director->send_opponent_reports, 0);
 }
 
-TEST_F(TeamScoutingView, TheTaskListIsOfferedOnlyOnceTheCoachPageIsBuilt)
+TEST_F(TeamScoutingView, TheTaskListButtonOpensTheDirectorsTaskList)
 {
-    // The task list lies on the coach's page; while it is a placeholder
-    // there is no button that would open it.
-    ASSERT_EQ(registered_page_constructor(COACH_PAGE_ID), nullptr);
-    bool offered = false;
-    for (const WM_BUTTON* button : widgets_of<WM_BUTTON>(open()->frame->content))
-        offered = offered || std::string(button->get_text()) == "Visit Scout Task-List";
-    EXPECT_FALSE(offered);
+    // The task list lies on the coach's page: without that page there is
+    // no button that would open it.
+    const auto task_list_button = [](TEAM_PAGE* page) -> WM_BUTTON* {
+        for (WM_BUTTON* button : widgets_of<WM_BUTTON>(page->frame->content))
+            if (std::string(button->get_text()) == "Visit Scout Task-List")
+                return button;
+        return nullptr;
+    };
+    register_page_constructor(COACH_PAGE_ID, nullptr);
+    EXPECT_EQ(task_list_button(open()), nullptr);
+
+    register_coach_pages();
+    director->occupation = STAFF_JOB_SCOUTING_DIRECTOR;
+    WM_BUTTON* button = task_list_button(open());
+    ASSERT_NE(button, nullptr);
+    click_centre(button);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    const auto* next = dynamic_cast<const COACH_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->user_id, director->id);
+    EXPECT_EQ(next->tab_item_id, COACH_TAB_SCOUT_TASKS);
+    register_page_class(COACH_PAGE_ID, nullptr);
+    register_page_constructor(COACH_PAGE_ID, nullptr);
 }
 
 TEST_F(TeamScoutingView, TheContractRunsThroughTheSeasonItEnds)
