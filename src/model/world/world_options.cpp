@@ -113,6 +113,7 @@ OPTION_FIELD field_of(WORLD_OPTION option)
         return OPTION_FIELD{.half = &S::online_sims_per_week, .lowest = 0, .highest = INT16_MAX};
     case WORLD_OPTION_ONLINE_GAME_DAYS_PER_SIM:
         return OPTION_FIELD{.half = &S::online_game_days_per_sim, .lowest = 0, .highest = INT16_MAX};
+    case WORLD_OPTION_ONLINE_OPEN_FOR_REQUESTS: return byte_field(&S::online_open_for_requests);
     case WORLD_OPTION_COUNT: break;
     }
     return {};

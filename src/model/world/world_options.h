@@ -82,6 +82,7 @@ enum WORLD_OPTION : int32_t {
     WORLD_OPTION_ONLINE_PLAYER_KIND,     // 0 fictional, 1 historical, 2 modern, 3 mixed
     WORLD_OPTION_ONLINE_SIMS_PER_WEEK,   // 0..32767
     WORLD_OPTION_ONLINE_GAME_DAYS_PER_SIM,
+    WORLD_OPTION_ONLINE_OPEN_FOR_REQUESTS,  // the service takes GM requests
     WORLD_OPTION_COUNT
 };
 
