@@ -369,13 +369,10 @@ bool switch_online_league_mode(DATABASE* database, bool on)
     WORLD* world = database ? database->world : nullptr;
     if (!world || (!on && world->settings.online_registered))
         return false;
-    world->settings.online_league_mode = on ? 1 : 0;
+    set_online_league_mode(database, on);
     // The accounts hold who may act as commissioner and GM in an online
     // game; they are read for the game that is loaded.
     if (database == current_database)
         load_accounts_data();
-    HUMAN_MANAGER* manager = database->active_human_manager;
-    if (on && manager && !manager->has_commissioner_rights())
-        manager->set_commissioner_mode(true);
     return true;
 }

@@ -171,12 +171,17 @@ TEST_F(GameSetupOnline, TheRowsFollowModeServiceAndRights)
     }
 }
 
-TEST_F(GameSetupOnline, TheModeSwitchGivesRightsAndTheDescriptionTakesNumbers)
+// A manager without the rights cannot make himself commissioner by
+// switching the game online; the commissioner switches it.
+TEST_F(GameSetupOnline, TheModeSwitchIsGuardedAndTheDescriptionTakesNumbers)
 {
     ASSERT_FALSE(manager.has_commissioner_rights());
+    EXPECT_FALSE(write(ROW_ONLINE_MODE, 1));
+    EXPECT_EQ(settings().online_league_mode, 0);
+    EXPECT_FALSE(manager.has_commissioner_rights());
+    manager.set_commissioner_mode(true);
     EXPECT_TRUE(write(ROW_ONLINE_MODE, 1));
     EXPECT_EQ(settings().online_league_mode, 1);
-    EXPECT_TRUE(manager.has_commissioner_rights());
     struct CASE {
         const char* typed;
         int16_t stored;

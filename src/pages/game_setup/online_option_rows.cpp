@@ -42,6 +42,8 @@ bool service_league(const SETTINGS_CONTEXT& context)
     return settings && settings->online_registered;
 }
 
+// What the view shows follows the active manager's rights; who may change
+// a row is the row's guard.
 bool commissioner(const SETTINGS_CONTEXT& context)
 {
     const HUMAN_MANAGER* manager = context.database ? context.database->active_human_manager : nullptr;
@@ -160,9 +162,10 @@ constexpr ROW number(int32_t code, WORLD_OPTION option)
 }
 
 constexpr ROW ONLINE_LEFT[] = {
-    // Anyone may switch the mode: switching it on makes him commissioner.
+    // Guarded as every setting: a manager without the rights cannot make
+    // himself commissioner by switching the game online.
     ROW{.code = ROW_ONLINE_MODE, .label = "Enable Online League Mode", .kind = OPTION_KIND::CHECK, .get = get_mode,
-        .set = set_mode, .may = OPTION_MAY::ANYONE, .enabled = not_service_league, .section = "Online League Options",
+        .set = set_mode, .may = SETTINGS_MAY, .enabled = not_service_league, .section = "Online League Options",
         .rebuild = true},
     ROW{.code = ROW_ONLINE_PASSWORD, .label = "Set Main Commish Password", .kind = OPTION_KIND::COMMAND,
         .option = ONLINE_CODE_SET_PASSWORD, .enabled = online},
@@ -220,15 +223,16 @@ constexpr ROW ONLINE_RIGHT[] = {
     number(ROW_ONLINE_DAYS, WORLD_OPTION_ONLINE_GAME_DAYS_PER_SIM),
 };
 
-// One table for the row lookup: both sides.
+// One table for the row lookup: both sides, the mode last, since the rows
+// before it are shown only while it is on.
 constexpr auto online_rows()
 {
     std::array<ROW, std::size(ONLINE_LEFT) + std::size(ONLINE_RIGHT)> rows{};
     size_t n = 0;
-    for (const ROW& row : ONLINE_LEFT)
-        rows[n++] = row;
     for (const ROW& row : ONLINE_RIGHT)
         rows[n++] = row;
+    for (size_t i = std::size(ONLINE_LEFT); i-- > 0;)
+        rows[n++] = ONLINE_LEFT[i];
     return rows;
 }
 constexpr auto ONLINE_ROWS = online_rows();
