@@ -72,6 +72,8 @@ constexpr int32_t AWARD_HITTER = 5;
 constexpr int32_t AWARD_ROOKIE = 6;
 constexpr int32_t AWARD_DEFENSE = 7;
 constexpr int32_t AWARD_ALLSTAR = 9;
+// The league's own award, named by its custom_award_name.
+constexpr int32_t AWARD_CUSTOM = 10;
 
 // The kind of a line of a person's history (its tag: none, "A", "W", "I").
 constexpr int32_t HISTORY_GENERAL = 0;

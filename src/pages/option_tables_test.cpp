@@ -28,6 +28,7 @@
 #include "model/world/world.h"
 #include "model/pictures/face_styles.h"
 #include "model/pictures/person_photos.h"
+#include "pages/game_setup/game_setup_page.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/team/team_player_strategy_form.h"
 #include "ui/forms/option_grid.h"
@@ -358,7 +359,18 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
                     style->name.set("Goatee");
                     list.add(style);
                 }
+            // The online view's rows wait for the online mode and a
+            // commissioner.
+            const bool online_view = tab.world_page == SETTINGS_PAGE::SETUP && tab.tab_id == GAME_SETUP_VIEW_ONLINE;
+            if (online_view) {
+                database->world->settings.online_league_mode = 1;
+                database->active_human_manager = &commissioner;
+            }
             const std::set<int32_t> codes = walk(world_table(tab, allowed));
+            if (online_view) {
+                database->world->settings.online_league_mode = 0;
+                database->active_human_manager = nullptr;
+            }
             if (styles_were_empty)
                 clear_beard_lists();
             for (LEAGUE* league : hidden)

@@ -54,7 +54,7 @@ std::string award_text(const LEAGUE* league, int32_t sub_league_id, int32_t awar
         return "Was selected to the " + y + " " + league->name.c_str() + " All-Star Game.";
     const KELM_STRING* names[] = {&league->pitcher_award_name, &league->hitter_award_name,
                                   &league->rookie_award_name, &league->defense_award_name};
-    const char* title = award_id == 10 ? league->custom_award_name.c_str() : names[award_id - 4]->c_str();
+    const char* title = award_id == AWARD_CUSTOM ? league->custom_award_name.c_str() : names[award_id - 4]->c_str();
     std::string text = "Wins the " + y + " " + n + " " + title;
     if (award_id == AWARD_DEFENSE) {
         text += " at ";

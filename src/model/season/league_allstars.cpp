@@ -14,6 +14,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/mail/news.h"
 #include "model/pictures/baseball_cards.h"
 #include "model/pictures/uniform_textures.h"
 #include "model/player/player.h"
@@ -534,8 +535,33 @@ ALLSTAR_FINISH finish_allstar_vote(LEAGUE& league)
     }
     if (WORLD* world = get_game_world())
         world->mark_events_done(league.league_id, LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED);
+    // The announcement's day will not come now: its news goes out here.
+    send_league_event_news(&league, LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED);
     league.allstar_date = date_years_later(league.allstar_date, 1);
     return ALLSTAR_FINISHED;
+}
+
+bool allstar_vote_open(const LEAGUE& league)
+{
+    WORLD* world = get_game_world();
+    if (!world)
+        return false;
+    CALENDAR_DATE opens = league.allstar_date;
+    opens.subtract_days(30);
+    return world->current_date.is_later_than(opens) &&
+           world->is_event_upcoming(LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED, league.league_id, 0);
+}
+
+bool remove_allstar_pick(LEAGUE& league, int32_t side, int32_t player_id)
+{
+    if ((side != 0 && side != 1) || !current_database)
+        return false;
+    TEAM* team = find_team(side == 0 ? league.allstar_team_id0 : league.allstar_team_id1);
+    PLAYER* player = player_id > 0 ? current_database->get_player(player_id) : nullptr;
+    if (!team || !player)
+        return false;
+    team->remove_player_from_roster_lists(true, player, true);
+    return true;
 }
 
 void LEAGUE::clear_allstar_rosters()

@@ -22,8 +22,8 @@ bool set_allstar_game_date(LEAGUE* league, const CALENDAR_DATE& date);
 // least ALLSTAR_ROSTER_MINIMUM players in their organisation lists, checked
 // before either is recorded; then each is set up for the game (its
 // organisation is its active roster), announced with awards, news and
-// cards, the league's all-star-teams events are done and allstar_date
-// moves to next year.
+// cards, the league's all-star-teams events are done, their news is
+// posted and allstar_date moves to next year.
 constexpr int32_t ALLSTAR_ROSTER_MINIMUM = 20;
 enum ALLSTAR_FINISH : int32_t {
     ALLSTAR_FINISHED = 0,
@@ -31,6 +31,14 @@ enum ALLSTAR_FINISH : int32_t {
     ALLSTAR_TEAM_SHORT,   // nothing recorded
 };
 ALLSTAR_FINISH finish_allstar_vote(LEAGUE& league);
+
+// The user's vote of the all-star teams is open from 30 days before the
+// game while the teams' announcement is still to come.
+bool allstar_vote_open(const LEAGUE& league);
+// Takes the player off every roster list of the league's all-star team of
+// that side (0 or 1); false, nothing changed, for a side, team or player
+// that does not exist.
+bool remove_allstar_pick(LEAGUE& league, int32_t side, int32_t player_id);
 
 // The colour (ARGB) of a named skin colour. The interface registers the
 // skin's lookup; without one, or for a colour the skin lacks (0), the

@@ -440,3 +440,65 @@ TEST_F(AllStarFinish, TwentyEachAreSetUpAwardedAndTheDateMovesAYear)
     EXPECT_EQ(league->allstar_date.month, 2);
     EXPECT_EQ(league->allstar_date.day, 28);
 }
+
+namespace {
+
+TEST_F(AllStarFinish, TheVoteOpensThirtyDaysBeforeTheGameWhileTheTeamsAreToCome)
+{
+    struct CASE {
+        int32_t days_before_game;
+        bool announced;
+        bool open;
+    };
+    const CASE cases[] = {{31, false, false}, {30, false, false}, {29, false, true}, {1, false, true},
+                          {29, true, false}};
+    for (const CASE& c : cases) {
+        league->allstar_date = w.world->current_date;
+        league->allstar_date.add_days(c.days_before_game);
+        teams_event->event_over = c.announced;
+        EXPECT_EQ(allstar_vote_open(*league), c.open) << c.days_before_game << " " << c.announced;
+    }
+}
+
+TEST_F(AllStarFinish, RemoveTakesThePickOffThatTeamOnly)
+{
+    const std::vector<PLAYER*> first = pick(0, 2);
+    sides[0]->rosters.set(ROSTER_ACTIVE, 0, first[0]->id);
+    sides[1]->rosters.set(ROSTER_ALL, 0, first[0]->id);
+    EXPECT_FALSE(remove_allstar_pick(*league, 2, first[0]->id));
+    EXPECT_FALSE(remove_allstar_pick(*league, 0, 9999));
+    ASSERT_TRUE(remove_allstar_pick(*league, 0, first[0]->id));
+    for (int list : {ROSTER_ALL, ROSTER_ACTIVE})
+        for (int32_t id : sides[0]->rosters[list])
+            EXPECT_NE(id, first[0]->id) << list;
+    EXPECT_EQ(sides[0]->rosters[ROSTER_ALL][1], first[1]->id);
+    EXPECT_EQ(sides[1]->rosters[ROSTER_ALL][0], first[0]->id) << "the other team keeps him";
+}
+
+TEST(AllStarFinishOneSubLeague, AwardsAreOfSubLeagueZero)
+{
+    SEASON_TEST_WORLD w{scratch("allstar_finish_one"), 2014};
+    LEAGUE* league = add_league(w, {2});
+    league->create_allstar_teams();
+    TEAM* sides[2] = {w.database->get_team(league->allstar_team_id0), w.database->get_team(league->allstar_team_id1)};
+    ASSERT_TRUE(sides[0] && sides[1]);
+    std::vector<PLAYER*> second_side;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t i = 0; i < ALLSTAR_ROSTER_MINIMUM; ++i) {
+            auto* player = new PLAYER;
+            w.database->players.add(player);
+            player->id = w.database->players.count;
+            player->team_id = 1 + side * 2;
+            player->position = uint8_t(1 + i % 9);
+            sides[side]->rosters.set(ROSTER_ALL, i, player->id);
+            if (side == 1)
+                second_side.push_back(player);
+        }
+    ASSERT_EQ(finish_allstar_vote(*league), ALLSTAR_FINISHED);
+    for (const PLAYER* player : second_side) {
+        ASSERT_EQ(player->awards.count, 1);
+        EXPECT_EQ(static_cast<const PLAYER_AWARD*>(player->awards.get(0))->sub_league_id, 0);
+    }
+}
+
+}  // namespace

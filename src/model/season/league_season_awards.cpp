@@ -215,6 +215,36 @@ void announce_fielder(LEAGUE* league, PLAYER* winner, TEAM* team, int32_t sub_le
     }
 }
 
+// The candidate with the best fielding score at the position in the
+// sub-league, the later of equal ones; null when nobody started more games
+// there than the threshold, so that an empty position is never given to
+// whoever happens to be last.
+PLAYER* best_fielder(LEAGUE& league, const std::vector<PLAYER*>& candidates, int32_t sub_league, int32_t position)
+{
+    const int32_t threshold = defense_award_games_threshold(league.rules_schedule_games_per_team, position);
+    PLAYER* best = nullptr;
+    double best_score = NO_DEFENSE_SCORE;
+    for (PLAYER* player : candidates) {
+        const TEAM* team = team_of(player->find_team_in_league(league.league_id, -1));
+        player->calc_fielding_stats(league.league_id, 0, 0, position, sub_league);
+        if (!team || player->fielding_totals.gs <= threshold)
+            continue;
+        const double score = defense_award_score(player->fielding_totals);
+        if (!best || score >= best_score) {
+            best = player;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
+PLAYER_AWARD_KIND kind_of(AWARD_BALLOT_KIND ballot)
+{
+    return ballot == AWARD_BALLOT_HITTER    ? PLAYER_AWARD_KIND::HITTER
+           : ballot == AWARD_BALLOT_PITCHER ? PLAYER_AWARD_KIND::PITCHER
+                                            : PLAYER_AWARD_KIND::ROOKIE;
+}
+
 // The manager of the team if he ran all but a few of its games this
 // season, his season record marked; null otherwise.
 PERSON* qualified_manager(const LEAGUE& league, TEAM* team, bool* is_coach)
@@ -265,26 +295,9 @@ void LEAGUE::choose_defense_award()
     const std::vector<PLAYER*> candidates = collect_candidates(*this, nullptr);
     for (int32_t s = 0; s < sub_leagues.count; ++s) {
         std::string summary = "\n";
-        for (int32_t position = 1; position <= 9; ++position) {
-            const int32_t threshold = defense_award_games_threshold(rules_schedule_games_per_team, position);
-            PLAYER* best = nullptr;
-            TEAM* best_team = nullptr;
-            double best_score = NO_DEFENSE_SCORE;
-            for (PLAYER* player : candidates) {
-                double score = NO_DEFENSE_SCORE;
-                TEAM* team = team_of(player->find_team_in_league(league_id, -1));
-                player->calc_fielding_stats(league_id, 0, 0, position, s);
-                if (team && player->fielding_totals.gs > threshold)
-                    score = defense_award_score(player->fielding_totals);
-                if (!best || score >= best_score) {
-                    best = player;
-                    best_team = team;
-                    best_score = score;
-                }
-            }
-            if (best && best_score > NO_DEFENSE_SCORE)
-                announce_fielder(this, best, best_team, s, position, &summary);
-        }
+        for (int32_t position = 1; position <= 9; ++position)
+            if (PLAYER* best = best_fielder(*this, candidates, s, position))
+                announce_fielder(this, best, team_of(best->find_team_in_league(league_id, -1)), s, position, &summary);
         send_defense_award_news(summary.c_str(), this, s);
     }
     awards_chosen = 1;
@@ -367,9 +380,7 @@ std::vector<PLAYER*> computer_award_ballot(LEAGUE& league, AWARD_BALLOT_KIND bal
     std::vector<PLAYER*> picks;
     if (sub_league < 0 || sub_league >= league.sub_leagues.count || count <= 0)
         return picks;
-    const PLAYER_AWARD_KIND kind = ballot == AWARD_BALLOT_HITTER    ? PLAYER_AWARD_KIND::HITTER
-                                   : ballot == AWARD_BALLOT_PITCHER ? PLAYER_AWARD_KIND::PITCHER
-                                                                    : PLAYER_AWARD_KIND::ROOKIE;
+    const PLAYER_AWARD_KIND kind = kind_of(ballot);
     bool (*keep)(PLAYER&, const LEAGUE&) = kind == PLAYER_AWARD_KIND::HITTER    ? keep_hitters
                                           : kind == PLAYER_AWARD_KIND::PITCHER ? keep_pitchers
                                                                                 : keep_rookies;
@@ -386,4 +397,25 @@ std::vector<PLAYER*> computer_award_ballot(LEAGUE& league, AWARD_BALLOT_KIND bal
     for (size_t i = 0; i < kept; ++i)
         picks.push_back(scored[i].second);
     return picks;
+}
+
+PLAYER* computer_defense_pick(LEAGUE& league, int32_t sub_league, int32_t position)
+{
+    if (sub_league < 0 || sub_league >= league.sub_leagues.count || position < 1 || position > 9)
+        return nullptr;
+    return best_fielder(league, collect_candidates(league, nullptr), sub_league, position);
+}
+
+void announce_season_award(LEAGUE& league, AWARD_BALLOT_KIND kind, PLAYER& winner, int32_t sub_league)
+{
+    announce_player_award(&league, kind_of(kind), &winner, sub_league);
+}
+
+void announce_defense_winner(LEAGUE& league, PLAYER& winner, int32_t sub_league, int32_t position,
+                             std::string* summary)
+{
+    if (position < 1 || position > 9 || !summary)
+        return;
+    announce_fielder(&league, &winner, team_of(winner.find_team_in_league(league.league_id, -1)), sub_league, position,
+                     summary);
 }

@@ -3,11 +3,15 @@
 #include "model/world/world_options.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "model/database/database_records.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/pictures/face_styles.h"
 #include "model/player/rating_scale.h"
 #include "model/team/team.h"
@@ -103,6 +107,13 @@ OPTION_FIELD field_of(WORLD_OPTION option)
     case WORLD_OPTION_YEARLY_DUMP_CSV: return byte_field(&S::yearly_dump_csv);
     case WORLD_OPTION_YEARLY_DUMP_ACCESS: return byte_field(&S::yearly_dump_access);
     case WORLD_OPTION_YEARLY_DUMP_MYSQL: return byte_field(&S::yearly_dump_mysql);
+    case WORLD_OPTION_ONLINE_LEAGUE_FORMAT: return OPTION_FIELD{.half = &S::online_league_format, .lowest = 0, .highest = 2};
+    case WORLD_OPTION_ONLINE_PLAYER_KIND: return OPTION_FIELD{.half = &S::online_player_kind, .lowest = 0, .highest = 3};
+    case WORLD_OPTION_ONLINE_SIMS_PER_WEEK:
+        return OPTION_FIELD{.half = &S::online_sims_per_week, .lowest = 0, .highest = INT16_MAX};
+    case WORLD_OPTION_ONLINE_GAME_DAYS_PER_SIM:
+        return OPTION_FIELD{.half = &S::online_game_days_per_sim, .lowest = 0, .highest = INT16_MAX};
+    case WORLD_OPTION_ONLINE_OPEN_FOR_REQUESTS: return byte_field(&S::online_open_for_requests);
     case WORLD_OPTION_COUNT: break;
     }
     return {};
@@ -117,6 +128,19 @@ double WORLD_SETTINGS::* decimal_field_of(WORLD_DECIMAL_OPTION option)
     case WORLD_OPTION_PITCHER_DEVELOPMENT_SPEED: return &WORLD_SETTINGS::pitcher_development_speed;
     case WORLD_OPTION_FINANCIAL_COEFFICIENT: return &WORLD_SETTINGS::financial_coefficient;
     case WORLD_DECIMAL_OPTION_COUNT: break;
+    }
+    return nullptr;
+}
+
+KELM_STRING WORLD_SETTINGS::* text_field_of(WORLD_TEXT_OPTION option)
+{
+    switch (option) {
+    case WORLD_OPTION_ONLINE_LEAGUE_NAME: return &WORLD_SETTINGS::online_league_name;
+    case WORLD_OPTION_ONLINE_WEBSITE_URL: return &WORLD_SETTINGS::online_website_url;
+    case WORLD_OPTION_ONLINE_LOGO_URL: return &WORLD_SETTINGS::online_logo_url;
+    case WORLD_OPTION_ONLINE_EXPORT_DEADLINES: return &WORLD_SETTINGS::online_export_deadlines;
+    case WORLD_OPTION_ONLINE_DESCRIPTION: return &WORLD_SETTINGS::online_description;
+    case WORLD_TEXT_OPTION_COUNT: break;
     }
     return nullptr;
 }
@@ -319,5 +343,36 @@ bool set_beard_style_weight(WORLD_SETTINGS& settings, int32_t index, int64_t wei
         if (BEARD_STYLE* style = index < list.count ? list.style(index) : nullptr)
             style->weight = beard_weight(weight);
     derive_beards_enabled(settings);
+    return true;
+}
+
+const char* world_text_option(const WORLD_SETTINGS& settings, WORLD_TEXT_OPTION option)
+{
+    KELM_STRING WORLD_SETTINGS::* field = text_field_of(option);
+    return field ? (settings.*field).c_str() : "";
+}
+
+bool set_world_text_option(WORLD_SETTINGS& settings, WORLD_TEXT_OPTION option, const char* text)
+{
+    KELM_STRING WORLD_SETTINGS::* field = text_field_of(option);
+    const char* value = text ? text : "";
+    if (!field || std::strlen(value) > size_t(WORLD_TEXT_OPTION_LENGTH))
+        return false;
+    if (option == WORLD_OPTION_ONLINE_LEAGUE_NAME && settings.online_registered)
+        return false;
+    (settings.*field).set(value);
+    return true;
+}
+
+bool switch_online_league_mode(DATABASE* database, bool on)
+{
+    WORLD* world = database ? database->world : nullptr;
+    if (!world || (!on && world->settings.online_registered))
+        return false;
+    set_online_league_mode(database, on);
+    // The accounts hold who may act as commissioner and GM in an online
+    // game; they are read for the game that is loaded.
+    if (database == current_database)
+        load_accounts_data();
     return true;
 }

@@ -77,6 +77,12 @@ enum WORLD_OPTION : int32_t {
     WORLD_OPTION_YEARLY_DUMP_CSV,
     WORLD_OPTION_YEARLY_DUMP_ACCESS,
     WORLD_OPTION_YEARLY_DUMP_MYSQL,
+    // The online league's description the service shows.
+    WORLD_OPTION_ONLINE_LEAGUE_FORMAT,   // 0 modern, 1 historical, 2 fictional
+    WORLD_OPTION_ONLINE_PLAYER_KIND,     // 0 fictional, 1 historical, 2 modern, 3 mixed
+    WORLD_OPTION_ONLINE_SIMS_PER_WEEK,   // 0..32767
+    WORLD_OPTION_ONLINE_GAME_DAYS_PER_SIM,
+    WORLD_OPTION_ONLINE_OPEN_FOR_REQUESTS,  // the service takes GM requests
     WORLD_OPTION_COUNT
 };
 
@@ -105,7 +111,32 @@ double world_decimal_option(const WORLD_SETTINGS& settings, WORLD_DECIMAL_OPTION
 // refused. False, nothing changed, when refused.
 bool set_world_decimal_option(WORLD_SETTINGS& settings, WORLD_DECIMAL_OPTION option, double value);
 
+// The online league's texts the service shows; each at most
+// WORLD_TEXT_OPTION_LENGTH characters.
+enum WORLD_TEXT_OPTION : int32_t {
+    WORLD_OPTION_ONLINE_LEAGUE_NAME,
+    WORLD_OPTION_ONLINE_WEBSITE_URL,
+    WORLD_OPTION_ONLINE_LOGO_URL,
+    WORLD_OPTION_ONLINE_EXPORT_DEADLINES,
+    WORLD_OPTION_ONLINE_DESCRIPTION,
+    WORLD_TEXT_OPTION_COUNT
+};
+constexpr int32_t WORLD_TEXT_OPTION_LENGTH = 255;
+// The text; "" for an option that is not one.
+const char* world_text_option(const WORLD_SETTINGS& settings, WORLD_TEXT_OPTION option);
+// Stores the text. False, nothing changed, for a longer text, an option
+// that is not one, or the league name of a league the online service has
+// registered (the service's name stands).
+bool set_world_text_option(WORLD_SETTINGS& settings, WORLD_TEXT_OPTION option, const char* text);
+
 // ---- A running game's follow-ups (the game setup page).
+
+// The online league mode switched: stored, the accounts data read again
+// (a failure is shown by the load and leaves the mode switched), and with
+// the mode on the active human manager given commissioner rights when he
+// lacks them; switching off takes none away. False without a world, or
+// for a league the online service has registered, which stays online.
+bool switch_online_league_mode(DATABASE* database, bool on);
 
 // The complete scouting system on or off: stored, the league values
 // computed, every team given a new budget, the scouting reports rebuilt

@@ -8,11 +8,14 @@
 
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "model/database/database_test_support.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
 #include "model/world/world_settings.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -34,6 +37,10 @@ TEST(WorldOptions, ValuesOutsideAnOptionsCodesAreRefused)
         {WORLD_OPTION_RATINGS_WEIGHT, 256, false},     {WORLD_OPTION_RATINGS_WEIGHT, -1, false},
         {WORLD_OPTION_UPDATE_PLAYER_PICTURES, 0, false}, {WORLD_OPTION_FACE_BACKGROUND_MODE, 0, false},
         {WORLD_OPTION_BOX_SCORES_FROM, 5, true},       {WORLD_OPTION_BOX_SCORES_FROM, 6, false},
+        {WORLD_OPTION_ONLINE_LEAGUE_FORMAT, 2, true},  {WORLD_OPTION_ONLINE_LEAGUE_FORMAT, 3, false},
+        {WORLD_OPTION_ONLINE_PLAYER_KIND, 3, true},    {WORLD_OPTION_ONLINE_PLAYER_KIND, 4, false},
+        {WORLD_OPTION_ONLINE_SIMS_PER_WEEK, 3, true},  {WORLD_OPTION_ONLINE_SIMS_PER_WEEK, -1, false},
+        {WORLD_OPTION_ONLINE_GAME_DAYS_PER_SIM, 32767, true}, {WORLD_OPTION_ONLINE_GAME_DAYS_PER_SIM, 32768, false},
         {WORLD_OPTION_COUNT, 0, false},
     };
     for (const CASE& c : cases) {
@@ -59,6 +66,53 @@ TEST(WorldOptions, TheFinancialCoefficientIsNeverZero)
         EXPECT_EQ(set_world_decimal_option(settings, WORLD_OPTION_FINANCIAL_COEFFICIENT, c.typed), c.taken);
         EXPECT_DOUBLE_EQ(settings.financial_coefficient, c.stored);
     }
+}
+
+TEST(WorldOptions, OnlineTextsAreHeldToTheirLengthAndARegisteredNameStands)
+{
+    struct CASE {
+        const char* why;
+        WORLD_TEXT_OPTION option;
+        std::string text;
+        bool registered;
+        bool taken;
+    };
+    const CASE cases[] = {
+        {"a website", WORLD_OPTION_ONLINE_WEBSITE_URL, "https://example.org/league/index.html", false, true},
+        {"the longest text", WORLD_OPTION_ONLINE_DESCRIPTION, std::string(255, 'x'), false, true},
+        {"one more", WORLD_OPTION_ONLINE_DESCRIPTION, std::string(256, 'x'), false, false},
+        {"a name of a free league", WORLD_OPTION_ONLINE_LEAGUE_NAME, "Lakes League", false, true},
+        {"a name the service holds", WORLD_OPTION_ONLINE_LEAGUE_NAME, "Lakes League", true, false},
+        {"another text of a service league", WORLD_OPTION_ONLINE_EXPORT_DEADLINES, "Tu, Th 10PM", true, true},
+        {"no such option", WORLD_TEXT_OPTION_COUNT, "x", false, false},
+    };
+    for (const CASE& c : cases) {
+        WORLD_SETTINGS settings;
+        settings.online_registered = c.registered;
+        EXPECT_EQ(set_world_text_option(settings, c.option, c.text.c_str()), c.taken) << c.why;
+        EXPECT_EQ(world_text_option(settings, c.option), c.taken ? c.text : std::string()) << c.why;
+    }
+}
+
+TEST(WorldOptions, TheOnlineModeGivesCommissionerRightsAndAServiceLeagueStaysOnline)
+{
+    DATABASE database("Online.lg");
+    database.world = new WORLD(&database);
+    auto* manager = new HUMAN_MANAGER();
+    database.add_human_manager(manager);
+    database.active_human_manager = manager;
+    ASSERT_FALSE(manager->has_commissioner_rights());
+    ASSERT_TRUE(switch_online_league_mode(&database, true));
+    EXPECT_EQ(database.world->settings.online_league_mode, 1);
+    EXPECT_TRUE(manager->has_commissioner_rights());
+    ASSERT_TRUE(switch_online_league_mode(&database, false));
+    EXPECT_EQ(database.world->settings.online_league_mode, 0);
+    EXPECT_TRUE(manager->has_commissioner_rights()) << "switching off takes no rights away";
+    database.world->settings.online_league_mode = 1;
+    database.world->settings.online_registered = 1;
+    EXPECT_FALSE(switch_online_league_mode(&database, false));
+    EXPECT_EQ(database.world->settings.online_league_mode, 1);
+    EXPECT_FALSE(switch_online_league_mode(nullptr, true));
 }
 
 class DbCfgSwitches : public ::testing::Test {

@@ -509,7 +509,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return WM_RESULT_NONE;
     }
     default:
-        if (int32_t result = WM_RESULT_NONE; run_header_command(code, &result) || run_league_function(code, &result))
+        if (int32_t result = WM_RESULT_NONE; run_header_command(code, &result) || run_league_function(code, &result) ||
+                                             run_online_command(code, &result))
             return result;
         return PAGE_BASE::handle_page(object, code, value);
     }

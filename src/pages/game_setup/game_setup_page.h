@@ -24,6 +24,7 @@ class SELECT_FILE_DIALOG;
 class ENTER_TEXT_DIALOG;
 class GAME_SETUP_PAGE;
 class LEAGUE;
+class LEAGUE_FILES_UPLOAD_DIALOG;
 class WM_GRID;
 class WM_MENU;
 class WM_SETTINGS_GRID;
@@ -177,6 +178,9 @@ public:
     // dialog while they are open.
     SELECT_FILE_DIALOG* roster_chooser = nullptr;
     ENTER_TEXT_DIALOG* world_file_dialog = nullptr;
+    // The online view's text dialog and league files dialog while open.
+    ENTER_TEXT_DIALOG* online_text_dialog = nullptr;
+    LEAGUE_FILES_UPLOAD_DIALOG* league_files_dialog = nullptr;
     // Opens the editor on the named dump profile of the format, writing the
     // profile with the format's defaults first when it does not exist.
     int32_t edit_profile(const char* name, int32_t format);
@@ -220,6 +224,15 @@ private:
     // CSV), first asking for the password as the dumps do.
     void ask_profile_editor(int32_t kind);
     void edit_after_password(int32_t kind);
+    // The online view's commands (game_setup_online_commands.cpp); false
+    // for a code that is not one.
+    bool run_online_command(int32_t code, int32_t* result);
+    void import_team_files_from_folder();
+    // A text dialog whose "OK" sends the code (masked for a password), and
+    // the text it holds when answered.
+    void ask_online_text(const char* title, const char* note, const char* label, int32_t length, int32_t ok_code,
+                         bool masked);
+    std::string take_online_text();
 
     // The selected league takes the date of a registered selector; -1 when
     // the object is none of them.

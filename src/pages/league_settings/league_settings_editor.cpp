@@ -16,6 +16,7 @@
 #include "pages/league_settings/league_financials_tab.h"
 #include "pages/league_settings/league_historical_tab.h"
 #include "pages/league_settings/league_modifier_rows.h"
+#include "pages/game_setup/game_setup_online.h"
 #include "pages/game_setup/world_option_rows.h"
 #include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_options_tab.h"
@@ -42,6 +43,7 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
         setup_player_options_tab(),
         setup_ai_options_tab(),
         setup_almanac_options_tab(),
+        setup_online_options_tab(),
         new_game_options_tab(),
         new_game_source_databases_tab(),
     };

@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/league/league_order.h"
+#include "model/season/league_allstars.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -190,10 +191,7 @@ void COMPLEX_MENU_POPUP::build_league_menu()
     }
     if (full_rights && state == LEAGUE_STATE_OFFSEASON && !league->awards_chosen)
         special_entry("Manual Award Voting", 87, false);
-    CALENDAR_DATE voting_opens = league->allstar_date;
-    voting_opens.subtract_days(30);
-    if (full_rights && world->current_date.is_later_than(voting_opens) &&
-        world->is_event_upcoming(LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED, id, 0))
+    if (full_rights && allstar_vote_open(*league))
         special_entry("Manual All-Star Voting", 88, false);
     if (world->rts_running)
         special_entry("LIVE SCORES", 142, false);
