@@ -124,6 +124,8 @@ constexpr int32_t COMMISSIONER_CODES[] = {
     MANAGER_HOME_CODE_SHOW_AUTOMATOR,     MANAGER_HOME_CODE_RELOAD_TEAM_EXPORTS,
     MANAGER_HOME_CODE_SHOW_ROSTER_VIOLATIONS, MANAGER_HOME_CODE_RELEASE_PLAYER,
     282, 283, 284, 297,
+    MANAGER_HOME_CODE_EXECUTE, MANAGER_HOME_CODE_REPORTS_CENTER, MANAGER_HOME_CODE_REPORTS_SETTINGS,
+    MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS, MANAGER_HOME_CODE_LEAGUE_FILE_CENTER,
 };
 
 HUMAN_MANAGER* current_manager()
@@ -285,6 +287,14 @@ int32_t MANAGER_HOME_PAGE::handle_action(WM_SCREEN_OBJECT* object, int32_t code,
         return show_commish_view(COMMISH_VIEW_ROSTER_VIOLATIONS);
     case MANAGER_HOME_CODE_RELEASE_PLAYER:
         return release_player(value);
+    case MANAGER_HOME_CODE_EXECUTE:
+        return execute();
+    // The panel's and the link column's buttons of the upload dialogs.
+    case MANAGER_HOME_CODE_REPORTS_CENTER:
+    case MANAGER_HOME_CODE_REPORTS_SETTINGS:
+    case MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS:
+    case MANAGER_HOME_CODE_LEAGUE_FILE_CENTER:
+        return object ? handle_callback(object, this, code) : WM_RESULT_NONE;
     case MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP:
         return export_team(true);
     case MANAGER_HOME_CODE_EXPORT_TEAM:
