@@ -44,19 +44,6 @@ constexpr int32_t LOG_GAP = 4;
 constexpr int32_t LOG_LEAST_HEIGHT = 40;
 constexpr uint16_t LOG_FLAGS = TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_PLAIN;
 
-// An address as the program's log may hold it: a "user:password@" before
-// the host is left out.
-std::string url_without_login(const std::string& address)
-{
-    const std::size_t scheme = address.find("://");
-    const std::size_t host = scheme == std::string::npos ? 0 : scheme + 3;
-    const std::size_t path = address.find('/', host);
-    const std::size_t at = address.rfind('@', path == std::string::npos ? std::string::npos : path);
-    if (at == std::string::npos || at < host)
-        return address;
-    return address.substr(0, host) + address.substr(at + 1);
-}
-
 bool backup_step(void*)
 {
     open_progress_bar_dialog("Backup", "Updating backup of database files...", 2, false);
@@ -147,7 +134,7 @@ bool upload_reports(FTP_UPLOAD_DIALOG* dialog, REPORT_TRANSFER* transfer, AUTOMA
         const std::string address = unpack_script_address(transfer->settings.files_url.c_str());
         if (open_league_url_in_browser(address.c_str(), nullptr, 0))
             log->add("Opened external browser to run the script to unpack the reports");
-        add_to_log_file("execute", url_without_login(address).c_str());
+        add_to_log_file("execute", address_without_login(address).c_str());
         return true;
     }
     default:
