@@ -435,3 +435,13 @@ AUTOMATOR_OUTCOME run_automator(DATABASE& database, const AUTOMATOR_STEPS& steps
     write_log_file(run, &outcome);
     return outcome;
 }
+
+bool send_result_emails_since(WORLD& world, const CALENDAR_DATE& from, int32_t* sent, int32_t* failed,
+                              KELM_STRING* errors)
+{
+    if (!from.is_set())
+        return false;
+    world.make_sim_emails(true, true, from, sent, failed, errors);
+    world.last_automation_date = world.current_date;
+    return true;
+}

@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <string>
 
+class CALENDAR_DATE;
 class DATABASE;
 class FTP_SETTINGS;
+class KELM_STRING;
 class WORLD;
 
 // The run log: every message is one line ending in "\n". Most lines go to
@@ -94,3 +96,9 @@ FTP_SETTINGS_GAP ftp_settings_gap(const FTP_SETTINGS& settings);
 // settings (the panel stores each at once); the typed counts are stored
 // first. Without a world nothing runs (refusal set).
 AUTOMATOR_OUTCOME run_automator(DATABASE& database, const AUTOMATOR_STEPS& steps, const AUTOMATOR_REQUEST& request);
+
+// The commissioner's result e-mails sent by hand: every club's summary of
+// the games since the date made and sent at once, and the next period
+// begins today, as after a run. False, nothing done, for an unset date.
+bool send_result_emails_since(WORLD& world, const CALENDAR_DATE& from, int32_t* sent, int32_t* failed,
+                              KELM_STRING* errors);

@@ -544,3 +544,21 @@ TEST_F(AutomatorRun, ALogThatCannotBeWrittenIsToldNotTakenAsWritten)
     EXPECT_TRUE(outcome.log.ends_with("(End of file)\n"));
     std::filesystem::remove(blocker);
 }
+
+TEST_F(AutomatorRun, ResultEmailsByHandGoFromTheDateChosenAndEndTheirPeriodToday)
+{
+    int32_t sent = -1;
+    int32_t failed = -1;
+    KELM_STRING errors;
+    const CALENDAR_DATE before = world->last_automation_date;
+    EXPECT_FALSE(send_result_emails_since(*world, CALENDAR_DATE(), &sent, &failed, &errors));
+    EXPECT_TRUE(world->last_automation_date.equals(before));
+    EXPECT_TRUE(state.mailed.empty());
+    CALENDAR_DATE from;
+    from.set_date(4, 2013, 1);
+    EXPECT_TRUE(send_result_emails_since(*world, from, &sent, &failed, &errors));
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(state.mailed, std::vector<std::string>{"gm1@league.test"});
+    EXPECT_TRUE(world->last_automation_date.equals(world->current_date));
+}

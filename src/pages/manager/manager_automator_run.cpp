@@ -19,6 +19,7 @@
 #include "pages/online/ftp_upload_dialog.h"
 #include "pages/online/league_files_upload_dialog.h"
 #include "pages/online/skarvet_upload_dialog.h"
+#include "pages/inplay_dialogs/select_date_dialog.h"
 #include "pages/setup_dialogs/team_files_download_dialog.h"
 #include "platform/clamp16.h"
 #include "platform/file_helpers.h"
@@ -27,6 +28,7 @@
 #include "platform/progress_dialog.h"
 #include "reports/error_pages.h"
 #include "ui/app/database_backup.h"
+#include "ui/framework/page_base.h"
 #include "ui/framework/text_box.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
@@ -277,4 +279,40 @@ void MANAGER_HOME_PAGE::build_automator_log(const WM_RECT& rect)
     automator_log_box = box;
     if (box->lines)
         box->lines->scroll_to_top();
+}
+
+// The date the e-mails start from is asked first, today's offered.
+int32_t MANAGER_HOME_PAGE::open_sim_emails_date()
+{
+    const DATABASE* database = current_database;
+    if (!database || !database->world)
+        return WM_RESULT_NONE;
+    auto* dialog = new (std::nothrow) SELECT_DATE_DIALOG(
+        database->world->current_date, "OK", 0, MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK, "Cancel", 0,
+        MANAGER_HOME_CODE_SIM_EMAILS_DATE_CANCEL, &page_event_callback);
+    if (!dialog) {
+        error_msgbox("MANAGER_HOME_PAGE::handle_page - unable to create select_date_dialog");
+        return WM_RESULT_NONE;
+    }
+    add_screen_object(false, dialog);
+    dialog->show(true);
+    current_select_date_dialog = dialog;
+    return WM_RESULT_NONE;
+}
+
+// E-mails that could not be sent are told with their reasons.
+int32_t MANAGER_HOME_PAGE::send_sim_emails_from_chosen_date()
+{
+    DATABASE* database = current_database;
+    const CALENDAR_DATE from = select_date_dialog_date();
+    current_select_date_dialog = nullptr;
+    int32_t sent = 0;
+    int32_t failed = 0;
+    KELM_STRING errors;
+    if (database && database->world && send_result_emails_since(*database->world, from, &sent, &failed, &errors) &&
+        failed > 0)
+        error_msgbox(("Sent sim emails to GMs. Successfully sent: " + std::to_string(sent) +
+                      ". Sending failed: " + std::to_string(failed) + ".\n" + errors.c_str())
+                         .c_str());
+    return WM_RESULT_REMOVE_POPUP;
 }

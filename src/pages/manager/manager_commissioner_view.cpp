@@ -59,8 +59,6 @@ struct LINK_ROW {
     LINK_SHOWN shown;
 };
 
-// The result e-mails wait for the date dialog's opener; they are not
-// offered until it exists.
 constexpr LINK_ROW LINK_ROWS[] = {
     {LINK_HEADING, "Links", 0, 0, LINK_ALWAYS},
     {LINK_HEADING, "Commish Actions", 0, 0, LINK_ALWAYS},
@@ -72,6 +70,7 @@ constexpr LINK_ROW LINK_ROWS[] = {
     {LINK_BUTTON, "Reports center", MANAGER_HOME_CODE_REPORTS_CENTER, 0, LINK_ALWAYS},
     {LINK_BUTTON, "League file center", MANAGER_HOME_CODE_LEAGUE_FILE_CENTER, 0, LINK_ALWAYS},
     {LINK_BUTTON, "Write league news", 284, 0, LINK_ALWAYS},
+    {LINK_BUTTON, "Send sim result e-mails to GMs", MANAGER_HOME_CODE_SEND_SIM_EMAILS, 0, LINK_ALWAYS},
     {LINK_HEADING, "League Reports", 0, 0, LINK_ALWAYS},
     {LINK_BUTTON, "Standings", 232, 501, LINK_ALWAYS},
     {LINK_BUTTON, "League Leaders", 233, 0, LINK_ALWAYS},

@@ -24,6 +24,7 @@
 #include "model/world/world.h"
 #include "model/world/transfer_settings.h"
 #include "model/world/world_settings.h"
+#include "pages/inplay_dialogs/select_date_dialog.h"
 #include "pages/online/ftp_upload_dialog.h"
 #include "pages/online/league_files_upload_dialog.h"
 #include "pages/online/skarvet_upload_dialog.h"
@@ -438,4 +439,32 @@ TEST_F(CommissionerHome, TheUploadDialogsOpenAndAnswerTheirButtons)
     EXPECT_EQ(commissioner_service_upload_dialog, nullptr);
     while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
         wm_remove_popup(nullptr, popup, true);
+}
+
+// "Send sim result e-mails to GMs" asks for the first day of the period;
+// its OK sends from that day and the next period begins today, its Cancel
+// changes nothing.
+TEST_F(CommissionerHome, TheResultEmailsByHandAskForTheirFirstDay)
+{
+    database->world->current_date.set_date(6, 2021, 15);
+    database->world->last_automation_date.set_date(6, 2021, 1);
+    MANAGER_HOME_PAGE* page = open_home();
+    ASSERT_TRUE(has(lines(page->commish_links), "Send sim result e-mails to GMs"));
+    for (const int32_t answer : {MANAGER_HOME_CODE_SIM_EMAILS_DATE_CANCEL, MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK}) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(page->handle_page(page->commish_links, MANAGER_HOME_CODE_SEND_SIM_EMAILS, 0), WM_RESULT_NONE);
+        auto* dialog = dynamic_cast<SELECT_DATE_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(current_select_date_dialog, dialog);
+        EXPECT_STREQ(dialog->get_title(), "SEND E-MAILS TO GMS");
+        EXPECT_TRUE(dialog->target_date.equals(database->world->current_date));
+        dialog->target_date.set_date(6, 2021, 10);
+        EXPECT_EQ(page->handle_page(dialog, answer, 0), WM_RESULT_REMOVE_POPUP);
+        EXPECT_EQ(current_select_date_dialog, nullptr);
+        CALENDAR_DATE expected;
+        expected.set_date(6, 2021, answer == MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK ? 15 : 1);
+        EXPECT_TRUE(database->world->last_automation_date.equals(expected));
+        while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, popup, true);
+    }
 }

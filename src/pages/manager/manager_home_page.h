@@ -82,6 +82,10 @@ enum MANAGER_HOME_CODE : int32_t {
     MANAGER_HOME_CODE_LEAGUE_FILES_CLOSE = 275,
     MANAGER_HOME_CODE_SERVICE_UPLOAD_CLOSE = 550,
     MANAGER_HOME_CODE_SERVICE_UPLOAD_HELP = 551,
+    // The result e-mails by hand: the date dialog and its two buttons.
+    MANAGER_HOME_CODE_SEND_SIM_EMAILS = 285,
+    MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK = 286,
+    MANAGER_HOME_CODE_SIM_EMAILS_DATE_CANCEL = 287,
     // The manager's team file to the online league.
     MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP = 288,
     MANAGER_HOME_CODE_EXPORT_TEAM = 294,
@@ -242,6 +246,8 @@ private:
     // The Automator's run (manager_automator_run.cpp): the day fields as
     // typed, the run, the log shown.
     int32_t execute();
+    int32_t open_sim_emails_date();
+    int32_t send_sim_emails_from_chosen_date();
     void build_automator_log(const WM_RECT& rect);
     int32_t open_navigation_target(int32_t code, int32_t value);
     int32_t handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
