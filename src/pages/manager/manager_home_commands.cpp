@@ -263,6 +263,8 @@ int32_t MANAGER_HOME_PAGE::open_navigation_target(int32_t code, int32_t value)
 
 int32_t MANAGER_HOME_PAGE::handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
+    if (is_manager_picture_code(code))
+        return run_picture_command(code, value);
     switch (code) {
     case MANAGER_HOME_CODE_NEWS_VIEW:
         news_view = value;

@@ -82,6 +82,29 @@ enum MANAGER_HOME_CODE : int32_t {
     MANAGER_HOME_CODE_LEAGUE_FILES_CLOSE = 275,
     MANAGER_HOME_CODE_SERVICE_UPLOAD_CLOSE = 550,
     MANAGER_HOME_CODE_SERVICE_UPLOAD_HELP = 551,
+    // The options view's "Picture" menu, its question and file choosers
+    // (manager_home_pictures.cpp); the value of 45, 46 and 54 is the beard
+    // style, the hair colour or the facial type.
+    MANAGER_HOME_CODE_SAME_PICTURE = 40,
+    MANAGER_HOME_CODE_NEW_PICTURE = 41,
+    MANAGER_HOME_CODE_BASEBALL_CARDS = 43,
+    MANAGER_HOME_CODE_BEARD = 45,
+    MANAGER_HOME_CODE_HAIR_COLOUR = 46,
+    MANAGER_HOME_CODE_SHOW_FACE_INFO = 47,
+    MANAGER_HOME_CODE_CARDS_HELP = 48,
+    MANAGER_HOME_CODE_CARDS_CLOSED = 49,
+    MANAGER_HOME_CODE_NEW_PICTURE_YES = 50,
+    MANAGER_HOME_CODE_NEW_PICTURE_NO = 51,
+    MANAGER_HOME_CODE_FACIAL_TYPE = 54,
+    MANAGER_HOME_CODE_IMPORT_FACE_FILE = 55,
+    MANAGER_HOME_CODE_FACE_FILE_CHOSEN = 56,
+    MANAGER_HOME_CODE_FACE_FILE_CANCEL = 57,
+    MANAGER_HOME_CODE_FACE_FILE_HELP = 58,
+    MANAGER_HOME_CODE_IMPORT_PHOTO = 59,
+    MANAGER_HOME_CODE_PHOTO_CHOSEN = 64,
+    MANAGER_HOME_CODE_PHOTO_CANCEL = 65,
+    MANAGER_HOME_CODE_PHOTO_HELP = 66,
+    MANAGER_HOME_CODE_RELOAD_PICTURE = 67,
     // The result e-mails by hand: the date dialog and its two buttons.
     MANAGER_HOME_CODE_SEND_SIM_EMAILS = 285,
     MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK = 286,
@@ -141,6 +164,9 @@ extern std::string automator_log;
 // The hour of the local clock the Automator's greeting follows (tests
 // set their own).
 extern int32_t (*commissioner_local_hour)();
+
+// True for the codes of the manager's picture commands.
+bool is_manager_picture_code(int32_t code);
 
 // The view a stored or asked-for value opens: 2 and 3 as they are, any
 // other value the manager's home.
@@ -220,6 +246,9 @@ public:
     std::unique_ptr<OPTION_GRID> automator_grid;
     std::string automator_greeting_shown;
     class TEXT_BOX_BASE* automator_log_box = nullptr;
+    // The picture's file choosers while one is open.
+    class SELECT_FILE_DIALOG* face_file_chooser = nullptr;
+    class SELECT_FILE_DIALOG* photo_chooser = nullptr;
 
 private:
     void reload_portrait(HUMAN_MANAGER* manager);
@@ -230,6 +259,14 @@ private:
     // A control of the options' grids answered; false for any other object.
     bool answer_option_control(WM_SCREEN_OBJECT* object, int32_t* result);
     void build_options_toolbar(const struct MANAGER_OPTIONS_FORM& form);
+    void build_picture_menu(const HUMAN_MANAGER& manager);
+    int32_t run_picture_command(int32_t code, int32_t value);
+    bool change_beard(HUMAN_MANAGER& manager, int32_t style);
+    int32_t make_new_picture(HUMAN_MANAGER& manager, bool answered);
+    int32_t open_face_file_chooser();
+    int32_t open_photo_chooser();
+    int32_t import_chosen_face_file(HUMAN_MANAGER& manager);
+    int32_t import_chosen_photo(HUMAN_MANAGER& manager);
     bool answer_automator_control(WM_SCREEN_OBJECT* object, int32_t* result);
     void build_commissioner_links(const WM_RECT& rect);
     void build_automator_panel(const WM_RECT& rect);
