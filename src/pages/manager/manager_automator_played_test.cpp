@@ -1,0 +1,151 @@
+// The commissioner's home over a league made through the new-game road and
+// played for a few weeks: it looks as its golden picture, and one Execute
+// saves the league, takes each club's file from this PC, releases the
+// players whose DFA time ran out, plays a day and puts the status page on
+// the league's FTP server (a local one), leaving the run's log in the
+// league folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/staff/human_manager.h"
+#include "model/world/automator_run.h"
+#include "model/world/automator_settings.h"
+#include "model/world/transfer_settings.h"
+#include "model/world/world.h"
+#include "model/world/world_settings.h"
+#include "online/ftp_test_server_test_support.h"
+#include "pages/manager/manager_home_page.h"
+#include "platform/folder.h"
+#include "reports/testing/report_test_kit.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
+
+int32_t nine_in_the_morning()
+{
+    return 9;
+}
+
+class AutomatorPlayed : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        register_manager_home_page();
+        saved_clock = commissioner_local_hour;
+        commissioner_local_hour = &nine_in_the_morning;
+        automator_log.clear();
+    }
+    void TearDown() override
+    {
+        automator_log.clear();
+        open_commissioner_home_next = false;
+        commissioner_local_hour = saved_clock;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    // The new game left its first screen waiting for the content area: it
+    // takes the first page offered, which is then left for the pages.
+    MANAGER_HOME_PAGE* open_home()
+    {
+        new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_COMMISSIONER);
+        settle();
+        auto* page = new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_COMMISSIONER);
+        settle();
+        wm_current_area = WM_AREA_CONTENT;
+        return page;
+    }
+    void settle()
+    {
+        for (int32_t i = 0; i < 2; ++i) {
+            wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+            WM_TEST_BENCH::frame();
+        }
+    }
+    int32_t (*saved_clock)() = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    DATABASE* played = current_database;
+    ASSERT_NE(played, nullptr);
+    HUMAN_MANAGER* user = played->active_human_manager;
+    ASSERT_NE(user, nullptr);
+    WORLD& world = *played->world;
+    world.settings.online_league_mode = 1;
+    user->set_commissioner_mode(true);
+    ASSERT_TRUE(user->has_commissioner_rights());
+
+    LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.running());
+    std::filesystem::create_directories(server.root / "status");
+    FTP_SETTINGS& reports = world.ftp_report_upload;
+    reports.host.set("127.0.0.1");
+    reports.user.set(server.options.user.c_str());
+    reports.password.set(server.options.password.c_str());
+    reports.port = server.port;
+    reports.passive_mode = 2;
+    reports.remote_folder.set("/status");
+
+    WORLD_SETTINGS& settings = world.settings;
+    for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
+        set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
+    for (AUTOMATOR_SWITCH on : {AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
+                                AUTOMATOR_STATUS_REPORT})
+        set_automator_switch(settings, on, true);
+    set_automator_days(settings, AUTOMATOR_AUTO_PLAY_DAYS, "1");
+    set_automator_days(settings, AUTOMATOR_DFA_DAYS, "0");
+
+    MANAGER_HOME_PAGE* page = open_home();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("commissioner_home_played", 0, 160, 1023, 719));
+
+    CALENDAR_DATE tomorrow = world.current_date;
+    tomorrow.add_days(1);
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_EXECUTE, 0), WM_RESULT_REBUILD_PAGES);
+    const std::string& log = automator_log;
+    EXPECT_EQ(log.find("Error: Could not save"), std::string::npos) << log;
+    EXPECT_NE(log.find("Starting to retrieve team files from PC...\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Starting to release players from DFA...0 days\nFinished release_dfa successfully\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("Starting simulate_days: 1 days\nFinished simulate_days successfully\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Successfully uploaded the online league status report to /status\n"), std::string::npos)
+        << log;
+    EXPECT_TRUE(world.current_date.equals(tomorrow));
+    EXPECT_TRUE(world.last_automation_date.equals(tomorrow));
+    EXPECT_TRUE(open_commissioner_home_next);
+
+    // The server holds the page of the log as it was then, escaped; the
+    // league folder the whole log.
+    const std::string status_page = server.read_file("status/online_league_status.html");
+    EXPECT_NE(status_page.find("Starting to upload the online league status report..."), std::string::npos);
+    EXPECT_EQ(status_page.find("Successfully uploaded"), std::string::npos);
+    std::ifstream written(played->league_folder->get_file_path(AUTOMATOR_STATUS_FILE));
+    std::stringstream file;
+    file << written.rdbuf();
+    // (The file is written as UTF-8, the game's Latin-1 names converted.)
+    EXPECT_EQ(file.str().rfind("Date/time: ", 0), 0u) << file.str();
+    EXPECT_NE(file.str().find("Successfully uploaded the online league status report to /status\nWriting log into "
+                              "file "),
+              std::string::npos);
+    EXPECT_TRUE(file.str().ends_with("(End of file)\n"));
+    // The password reached the server and nothing else.
+    EXPECT_EQ(log.find(server.options.password), std::string::npos);
+    EXPECT_EQ(status_page.find(server.options.password), std::string::npos);
+}
