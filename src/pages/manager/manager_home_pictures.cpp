@@ -143,7 +143,7 @@ void MANAGER_HOME_PAGE::build_picture_menu(const HUMAN_MANAGER& manager)
     }
     if (drawn)
         add_face_submenus(menu);
-    if (gs_facegen_debug)
+    if (facegen_is_active() && gs_facegen_debug)
         add_item(menu, MANAGER_HOME_CODE_SHOW_FACE_INFO, 0, "Show info");
     const int32_t cards = count_baseball_cards(manager);
     const std::string cards_caption =
