@@ -62,10 +62,11 @@ bool retrieve_step(AUTOMATOR_LOG* log, bool service_hosted, void*)
     std::unique_ptr<TEAM_FILES_DOWNLOAD_DIALOG> dialog;
     if (service_hosted)
         dialog.reset(new (std::nothrow)
-                         SKARVET_DOWNLOAD_TEAM_FILES(&MANAGER_HOME_PAGE::handle_callback, database, TEAM_FILES_AUTOMATIC));
+                         SKARVET_DOWNLOAD_TEAM_FILES(&MANAGER_HOME_PAGE::download_dialog_answer, database,
+                                                     TEAM_FILES_AUTOMATIC));
     else
         dialog.reset(new (std::nothrow) DOWNLOAD_LEAGUE_FILES(
-            &MANAGER_HOME_PAGE::handle_callback, database, "FTP DOWNLOAD", "Help", MANAGER_HOME_CODE_FTP_DOWNLOAD_HELP,
+            &MANAGER_HOME_PAGE::download_dialog_answer, database, "FTP DOWNLOAD", "Help", MANAGER_HOME_CODE_FTP_DOWNLOAD_HELP,
             "Start Download", MANAGER_HOME_CODE_FTP_DOWNLOAD_START, "Cancel", MANAGER_HOME_CODE_FTP_DOWNLOAD_CANCEL,
             TEAM_FILES_AUTOMATIC));
     if (!dialog) {
@@ -96,7 +97,7 @@ bool league_file_step(AUTOMATOR_LOG* log, bool service_hosted, void*)
     if (service_hosted) {
         std::unique_ptr<SKARVET_UPLOAD_DIALOG> dialog(new (std::nothrow) SKARVET_UPLOAD_DIALOG(
             database, MANAGER_HOME_CODE_SERVICE_UPLOAD_HELP, MANAGER_HOME_CODE_SERVICE_UPLOAD_CLOSE,
-            &MANAGER_HOME_PAGE::handle_callback, true, false));
+            &MANAGER_HOME_PAGE::upload_dialog_answer, true, false));
         if (!dialog) {
             log->add("Error: Could not create league_files dialog");
             return false;
@@ -112,7 +113,7 @@ bool league_file_step(AUTOMATOR_LOG* log, bool service_hosted, void*)
         return done;
     }
     std::unique_ptr<LEAGUE_FILES_UPLOAD_DIALOG> dialog(new (std::nothrow) LEAGUE_FILES_UPLOAD_DIALOG(
-        database, &MANAGER_HOME_PAGE::handle_callback, "Archive & Upload League Files", "Create Files",
+        database, &MANAGER_HOME_PAGE::upload_dialog_answer, "Archive & Upload League Files", "Create Files",
         MANAGER_HOME_CODE_LEAGUE_FILES_CREATE, "Close", MANAGER_HOME_CODE_LEAGUE_FILES_CLOSE,
         LEAGUE_FILES_MODE_AUTOMATIC));
     if (!dialog) {
@@ -159,7 +160,7 @@ std::string status_text(const KELM_STRING& status)
 bool reports_step(AUTOMATOR_LOG* log, std::string* last_status, void*)
 {
     std::unique_ptr<FTP_UPLOAD_DIALOG> dialog(new (std::nothrow) FTP_UPLOAD_DIALOG(
-        &MANAGER_HOME_PAGE::handle_callback, MANAGER_HOME_CODE_REPORTS_CLOSE, "Create Reports & FTP Upload",
+        &MANAGER_HOME_PAGE::upload_dialog_answer, MANAGER_HOME_CODE_REPORTS_CLOSE, "Create Reports & FTP Upload",
         "reports_set_online_league", "Previous page", MANAGER_HOME_CODE_REPORTS_PAGE, "Close",
         FTP_UPLOAD_AUTOMATOR_RUN, false));
     if (!dialog || !current_database || !current_database->world) {

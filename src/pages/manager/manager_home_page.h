@@ -197,6 +197,8 @@ public:
     // The buttons of the report, league-file and service upload dialogs,
     // acting on the dialog of the kind opened last; 4 closes it.
     static int32_t upload_dialog_answer(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
+    // The download dialogs' buttons: whether the dialog goes.
+    static int32_t download_dialog_answer(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
 
     // The manager's home view: status text and tasks.
     void create_manager_home();
@@ -274,7 +276,6 @@ private:
     void build_roster_violations(const WM_RECT& rect);
     void build_team_exports(const WM_RECT& rect);
     int32_t import_all_teams();
-    static int32_t download_dialog_answer(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
     // The report, league-file and service upload dialogs
     // (manager_upload_dialogs.cpp): opened from the page, answered through
     // the kind's pointer.
