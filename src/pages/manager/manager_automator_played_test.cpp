@@ -1,9 +1,9 @@
 // The commissioner's home over a league made through the new-game road and
 // played for a few weeks: it looks as its golden picture, and one Execute
 // saves the league, takes each club's file from this PC, releases the
-// players whose DFA time ran out, plays a day and puts the status page on
-// the league's FTP server (a local one), leaving the run's log in the
-// league folder.
+// players whose DFA time ran out, plays a day, puts the league file and the
+// status page on the league's FTP server (a local one), and leaves the
+// run's log in the league folder.
 
 #include <gtest/gtest.h>
 
@@ -102,12 +102,16 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     reports.port = server.port;
     reports.passive_mode = 2;
     reports.remote_folder.set("/status");
+    std::filesystem::create_directories(server.root / "files");
+    FTP_SETTINGS& files = world.ftp_league_file_upload;
+    files = reports;
+    files.remote_folder.set("/files");
 
     WORLD_SETTINGS& settings = world.settings;
     for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
         set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
     for (AUTOMATOR_SWITCH on : {AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
-                                AUTOMATOR_STATUS_REPORT})
+                                AUTOMATOR_LEAGUE_FILE, AUTOMATOR_STATUS_REPORT})
         set_automator_switch(settings, on, true);
     set_automator_days(settings, AUTOMATOR_AUTO_PLAY_DAYS, "1");
     set_automator_days(settings, AUTOMATOR_DFA_DAYS, "0");
@@ -125,6 +129,13 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
               std::string::npos);
     EXPECT_NE(log.find("Starting simulate_days: 1 days\nFinished simulate_days successfully\n"), std::string::npos)
         << log;
+    // The days changed the league: it is saved again before its file is made.
+    EXPECT_NE(log.find("Finished simulate_days successfully\nSaving the database...\nDatabase has been saved\n"
+                       "Starting creation and uploading of the league file...\n"
+                       "Finished creation and uploading of the league file successfully\n"),
+              std::string::npos)
+        << log;
+    EXPECT_FALSE(std::filesystem::is_empty(server.root / "files"));
     EXPECT_NE(log.find("Successfully uploaded the online league status report to /status\n"), std::string::npos)
         << log;
     EXPECT_TRUE(world.current_date.equals(tomorrow));
