@@ -1,9 +1,9 @@
 // The commissioner's home over a league made through the new-game road and
 // played for a few weeks: it looks as its golden picture, and one Execute
 // saves the league, takes each club's file from this PC, releases the
-// players whose DFA time ran out, plays a day, puts the league file and the
-// status page on the league's FTP server (a local one), and leaves the
-// run's log in the league folder.
+// players whose DFA time ran out, plays a day, puts the league file, the
+// HTML reports and the status page on the league's FTP server (a local
+// one), and leaves the run's log in the league folder.
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
         set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
     for (AUTOMATOR_SWITCH on : {AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
-                                AUTOMATOR_LEAGUE_FILE, AUTOMATOR_STATUS_REPORT})
+                                AUTOMATOR_LEAGUE_FILE, AUTOMATOR_HTML_REPORTS, AUTOMATOR_STATUS_REPORT})
         set_automator_switch(settings, on, true);
     set_automator_days(settings, AUTOMATOR_AUTO_PLAY_DAYS, "1");
     set_automator_days(settings, AUTOMATOR_DFA_DAYS, "0");
@@ -136,6 +136,15 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
               std::string::npos)
         << log;
     EXPECT_FALSE(std::filesystem::is_empty(server.root / "files"));
+    EXPECT_NE(log.find("Starting creation and uploading of the reports...\n"
+                       "Finished creation and uploading of the reports successfully\n"),
+              std::string::npos)
+        << log;
+    int32_t report_files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server.root / "status"))
+        report_files += entry.is_regular_file() && entry.path().extension() == ".html" ? 1 : 0;
+    // The league's report pages beside the status page.
+    EXPECT_GT(report_files, 1);
     EXPECT_NE(log.find("Successfully uploaded the online league status report to /status\n"), std::string::npos)
         << log;
     EXPECT_TRUE(world.current_date.equals(tomorrow));
