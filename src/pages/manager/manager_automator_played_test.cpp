@@ -1,6 +1,6 @@
 // The commissioner's home over a league made through the new-game road and
 // played for a few weeks: it looks as its golden picture, and one Execute
-// saves the league, takes each club's file from this PC, releases the
+// saves and backs up the league, takes each club's file from this PC, releases the
 // players whose DFA time ran out, plays a day, puts the league file, the
 // HTML reports and the status page on the league's FTP server (a local
 // one), and leaves the run's log in the league folder.
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/staff/human_manager.h"
 #include "model/world/automator_run.h"
 #include "model/world/automator_settings.h"
@@ -92,6 +93,13 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     user->set_commissioner_mode(true);
     ASSERT_TRUE(user->has_commissioner_rights());
 
+    // The backups go below the user's folder, a scratch one here.
+    SAVED_MACRO saved_user_data("$MYUSERDATA");
+    const std::filesystem::path user_data = make_scratch_test_folder("automator_user");
+    FOLDER user_folder;
+    ASSERT_TRUE(user_folder.set_path_if_exists(user_data.c_str()));
+    add_path_macro("$MYUSERDATA", &user_folder);
+
     LOCAL_FTP_SERVER server;
     ASSERT_TRUE(server.running());
     std::filesystem::create_directories(server.root / "status");
@@ -110,7 +118,7 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     WORLD_SETTINGS& settings = world.settings;
     for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
         set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
-    for (AUTOMATOR_SWITCH on : {AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
+    for (AUTOMATOR_SWITCH on : {AUTOMATOR_BACKUP, AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
                                 AUTOMATOR_LEAGUE_FILE, AUTOMATOR_HTML_REPORTS, AUTOMATOR_STATUS_REPORT})
         set_automator_switch(settings, on, true);
     set_automator_days(settings, AUTOMATOR_AUTO_PLAY_DAYS, "1");
@@ -124,6 +132,8 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_EXECUTE, 0), WM_RESULT_REBUILD_PAGES);
     const std::string& log = automator_log;
     EXPECT_EQ(log.find("Error: Could not save"), std::string::npos) << log;
+    EXPECT_NE(log.find("Starting backup...\nFinished backup successfully\n"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(user_data / "backups"));
     EXPECT_NE(log.find("Starting to retrieve team files from PC...\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Starting to release players from DFA...0 days\nFinished release_dfa successfully\n"),
               std::string::npos);
@@ -168,4 +178,5 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     // The password reached the server and nothing else.
     EXPECT_EQ(log.find(server.options.password), std::string::npos);
     EXPECT_EQ(status_page.find(server.options.password), std::string::npos);
+    std::filesystem::remove_all(user_data);
 }
