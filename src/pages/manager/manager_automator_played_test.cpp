@@ -3,7 +3,8 @@
 // saves and backs up the league, takes each club's file from this PC, releases the
 // players whose DFA time ran out, plays a day, puts the league file, the
 // HTML reports and the status page on the league's FTP server (a local
-// one), and leaves the run's log in the league folder.
+// one), mails the general manager his result e-mail through a local mail
+// server, and leaves the run's log in the league folder.
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,22 @@
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "model/world/automator_run.h"
 #include "model/world/automator_settings.h"
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
+#include "model/team/team_sim_email.h"
+#include "model/world/sim_emails.h"
 #include "online/ftp_test_server_test_support.h"
+#include "online/smtp_mail.h"
+#include "online/smtp_test_server_test_support.h"
 #include "pages/manager/manager_home_page.h"
 #include "platform/folder.h"
+#include "reports/template_services.h"
 #include "reports/testing/report_test_kit.h"
+#include "ui/app/startup_settings.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/page_manager.h"
@@ -49,9 +57,12 @@ protected:
         saved_clock = commissioner_local_hour;
         commissioner_local_hour = &nine_in_the_morning;
         automator_log.clear();
+        saved_mail = get_sim_email_services();
     }
     void TearDown() override
     {
+        set_sim_email_services(saved_mail);
+        set_smtp_transport_options({});
         automator_log.clear();
         open_commissioner_home_next = false;
         commissioner_local_hour = saved_clock;
@@ -75,7 +86,29 @@ protected:
             WM_TEST_BENCH::frame();
         }
     }
+    // The result e-mails as the program sends them, to the local server.
+    void mail_through(const LOCAL_SMTP_SERVER& smtp, WORLD& world)
+    {
+        SIM_EMAIL_SERVICES mail{};
+        mail.send_email = &my_send_email;
+        mail.make_team_sim_email = &make_team_sim_email;
+        mail.get_debug_templates = &get_debug_templates;
+        mail.set_debug_templates = &set_debug_templates;
+        fill_sim_email_template_services(&mail);
+        set_sim_email_services(mail);
+        set_smtp_transport(nullptr);
+        SMTP_TRANSPORT_OPTIONS trusting;
+        trusting.ca_file = smtp.certificate();
+        set_smtp_transport_options(trusting);
+        world.email.smtp_server.set("127.0.0.1");
+        world.email.port = smtp.port;
+        world.email.login_name.set(smtp.user.c_str());
+        world.email.password.set(smtp.password.c_str());
+        world.email.sender_address.set("office@league.test");
+        world.email.sender_name.set("League Office");
+    }
     int32_t (*saved_clock)() = nullptr;
+    SIM_EMAIL_SERVICES saved_mail;
 };
 
 }  // namespace
@@ -102,6 +135,20 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
 
     LOCAL_FTP_SERVER server;
     ASSERT_TRUE(server.running());
+    if (!LOCAL_SMTP_SERVER::available())
+        GTEST_SKIP() << "python3-aiosmtpd is not installed (tools/install-deps installs it)";
+    LOCAL_SMTP_SERVER smtp;
+    ASSERT_TRUE(smtp.running()) << smtp.output();
+    mail_through(smtp, world);
+    // The first club gets a general manager of its own, with an address.
+    TEAM* club = static_cast<TEAM*>(played->teams.get(0));
+    ASSERT_NE(club, nullptr);
+    club->human_team = 1;
+    auto* general_manager = new HUMAN_MANAGER;
+    general_manager->team_id = club->team_id;
+    general_manager->email_address.set("gm@league.test");
+    played->add_human_manager(general_manager);
+    ASSERT_EQ(played->active_human_manager, user);
     std::filesystem::create_directories(server.root / "status");
     FTP_SETTINGS& reports = world.ftp_report_upload;
     reports.host.set("127.0.0.1");
@@ -119,7 +166,8 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
         set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
     for (AUTOMATOR_SWITCH on : {AUTOMATOR_BACKUP, AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
-                                AUTOMATOR_LEAGUE_FILE, AUTOMATOR_HTML_REPORTS, AUTOMATOR_STATUS_REPORT})
+                                AUTOMATOR_LEAGUE_FILE, AUTOMATOR_HTML_REPORTS, AUTOMATOR_STATUS_REPORT,
+                                AUTOMATOR_RESULT_EMAILS})
         set_automator_switch(settings, on, true);
     set_automator_days(settings, AUTOMATOR_AUTO_PLAY_DAYS, "1");
     set_automator_days(settings, AUTOMATOR_DFA_DAYS, "0");
@@ -157,6 +205,11 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     EXPECT_GT(report_files, 1);
     EXPECT_NE(log.find("Successfully uploaded the online league status report to /status\n"), std::string::npos)
         << log;
+    // The general manager's result e-mail went out last.
+    EXPECT_TRUE(log.ends_with("Sent sim emails to GMs. Successfully sent: 1. Sending failed: 0. \n")) << log;
+    const std::vector<std::string> mails = smtp.mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_NE(mails[0].find("gm@league.test"), std::string::npos);
     EXPECT_TRUE(world.current_date.equals(tomorrow));
     EXPECT_TRUE(world.last_automation_date.equals(tomorrow));
     EXPECT_TRUE(open_commissioner_home_next);
@@ -171,9 +224,10 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     file << written.rdbuf();
     // (The file is written as UTF-8, the game's Latin-1 names converted.)
     EXPECT_EQ(file.str().rfind("Date/time: ", 0), 0u) << file.str();
-    EXPECT_NE(file.str().find("Successfully uploaded the online league status report to /status\nWriting log into "
+    EXPECT_NE(file.str().find("Successfully sent: 1. Sending failed: 0. \nNo error messages.\nWriting log into "
                               "file "),
-              std::string::npos);
+              std::string::npos)
+        << file.str();
     EXPECT_TRUE(file.str().ends_with("(End of file)\n"));
     // The password reached the server and nothing else.
     EXPECT_EQ(log.find(server.options.password), std::string::npos);
