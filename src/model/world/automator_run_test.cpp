@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -148,6 +149,8 @@ public:
         // database goes with it.
         game.reset();
         state = FAKES();
+        // A notice another test left pending would stop the first day.
+        status_notice = STATUS_NOTICE();
         game = std::make_unique<SEASON_TEST_WORLD>(scratch_root("automator_run"), 2013);
         world = game->world;
         world->current_date.set_date(4, 2013, 10);
@@ -192,6 +195,9 @@ public:
     }
     void TearDown() override
     {
+        // A letter to the general manager sets the program's notice; it
+        // belongs to this world and goes with it.
+        status_notice = STATUS_NOTICE();
         set_game_message_box_handler(nullptr);
         set_sim_email_services(SIM_EMAIL_SERVICES());
         fakes = nullptr;

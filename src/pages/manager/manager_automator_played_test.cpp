@@ -15,6 +15,8 @@
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "model/database/frame_requests.h"
+#include "model/database/status_notice.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/automator_run.h"
@@ -70,14 +72,15 @@ protected:
     }
     // The new game left its first screen waiting for the content area: it
     // takes the first page offered, which is then left for the pages.
+    // Null when another page took the area.
     MANAGER_HOME_PAGE* open_home()
     {
         new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_COMMISSIONER);
         settle();
-        auto* page = new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_COMMISSIONER);
+        new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_COMMISSIONER);
         settle();
         wm_current_area = WM_AREA_CONTENT;
-        return page;
+        return dynamic_cast<MANAGER_HOME_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
     }
     void settle()
     {
@@ -172,7 +175,11 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     set_automator_days(settings, AUTOMATOR_AUTO_PLAY_DAYS, "1");
     set_automator_days(settings, AUTOMATOR_DFA_DAYS, "0");
 
+    // Nothing left over asks the home to give way to the news.
+    clear_frame_requests();
+    status_notice = STATUS_NOTICE();
     MANAGER_HOME_PAGE* page = open_home();
+    ASSERT_NE(page, nullptr);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("commissioner_home_played", 0, 160, 1023, 719));
 
     CALENDAR_DATE tomorrow = world.current_date;
