@@ -1,10 +1,11 @@
 // The commissioner's home over a league made through the new-game road and
 // played for a few weeks: it looks as its golden picture, and one Execute
-// saves and backs up the league, takes each club's file from this PC, releases the
-// players whose DFA time ran out, plays a day, puts the league file, the
-// HTML reports and the status page on the league's FTP server (a local
-// one), mails the general manager his result e-mail through a local mail
-// server, and leaves the run's log in the league folder.
+// saves and backs up the league, takes each club's file from the league's
+// FTP server (a local one) and from this PC, releases the players whose
+// DFA time ran out, plays a day, puts the league file, the HTML reports
+// and the status page on the server, mails the general manager his result
+// e-mail through a local mail server, and leaves the run's log in the
+// league folder.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "model/database/status_notice.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_file.h"
 #include "model/world/automator_run.h"
 #include "model/world/automator_settings.h"
 #include "model/world/transfer_settings.h"
@@ -165,10 +167,22 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     files = reports;
     files.remote_folder.set("/files");
 
+    // One club's general manager sent his file to the server.
+    std::filesystem::create_directories(server.root / "teams");
+    FTP_SETTINGS& team_files = world.ftp_team_file_upload;
+    team_files = reports;
+    team_files.remote_folder.set("/teams");
+    auto* sender = static_cast<TEAM*>(played->teams.get(1));
+    ASSERT_NE(sender, nullptr);
+    ASSERT_TRUE(export_team_file(sender));
+    const std::string sent_file = team_file_name(sender);
+    std::filesystem::rename(played->league_folder->get_file_path(sent_file.c_str()),
+                            server.root / "teams" / sent_file);
+
     WORLD_SETTINGS& settings = world.settings;
     for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
         set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
-    for (AUTOMATOR_SWITCH on : {AUTOMATOR_BACKUP, AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
+    for (AUTOMATOR_SWITCH on : {AUTOMATOR_BACKUP, AUTOMATOR_RETRIEVE_FROM_SERVER, AUTOMATOR_RETRIEVE_FROM_PC, AUTOMATOR_RELEASE_DFA, AUTOMATOR_AUTO_PLAY,
                                 AUTOMATOR_LEAGUE_FILE, AUTOMATOR_HTML_REPORTS, AUTOMATOR_STATUS_REPORT,
                                 AUTOMATOR_RESULT_EMAILS})
         set_automator_switch(settings, on, true);
@@ -189,7 +203,13 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     EXPECT_EQ(log.find("Error: Could not save"), std::string::npos) << log;
     EXPECT_NE(log.find("Starting backup...\nFinished backup successfully\n"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(user_data / "backups"));
-    EXPECT_NE(log.find("Starting to retrieve team files from PC...\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Starting to retrieve team files from server...\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Successfully imported team " + std::string(sender->name.c_str()) + " from server\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Finished retrieving teams from server\nStarting to retrieve team files from PC...\n"),
+              std::string::npos)
+        << log;
     EXPECT_NE(log.find("Starting to release players from DFA...0 days\nFinished release_dfa successfully\n"),
               std::string::npos);
     EXPECT_NE(log.find("Starting simulate_days: 1 days\nFinished simulate_days successfully\n"), std::string::npos)
