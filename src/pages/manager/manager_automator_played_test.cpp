@@ -28,7 +28,9 @@
 #include "model/world/world_settings.h"
 #include "model/team/team_sim_email.h"
 #include "model/world/sim_emails.h"
+#include "online/fake_online_service_test_support.h"
 #include "online/ftp_test_server_test_support.h"
+#include "online/online_league_interface.h"
 #include "online/smtp_mail.h"
 #include "online/smtp_test_server_test_support.h"
 #include "pages/manager/manager_home_page.h"
@@ -260,4 +262,60 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
     EXPECT_EQ(log.find(server.options.password), std::string::npos);
     EXPECT_EQ(status_page.find(server.options.password), std::string::npos);
     std::filesystem::remove_all(user_data);
+}
+
+// A league the service hosts takes its team files from the service (no FTP
+// settings asked for) and has no step on this PC; a club whose file the
+// service does not hold is told on its own line and the run goes on.
+TEST_F(AutomatorPlayed, AHostedLeagueTakesItsTeamFilesFromTheService)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    DATABASE* played = current_database;
+    ASSERT_NE(played, nullptr);
+    HUMAN_MANAGER* user = played->active_human_manager;
+    ASSERT_NE(user, nullptr);
+    WORLD& world = *played->world;
+    world.settings.online_league_mode = 1;
+    world.settings.online_registered = 1;
+    user->set_commissioner_mode(true);
+    world.ftp_team_file_upload.host.set("");
+
+    FAKE_ONLINE_SERVICE service;
+    ONLINE_LEAGUE_INTERFACE client;
+    client.service_url.set(service.url().c_str());
+    client.user_id = 7;
+    client.session_key.set("SK");
+    // Given back however the test ends.
+    struct INTERFACE_BACK {
+        ONLINE_LEAGUE_INTERFACE* saved = online_league_interface;
+        ~INTERFACE_BACK() { online_league_interface = saved; }
+    } interface_back;
+    online_league_interface = &client;
+    const auto xml = [](const std::string& inner) { return FAKE_ONLINE_SERVICE::declaration() + "<A>" + inner + "</A>"; };
+    service.script(120, xml("<SUCCESS code='ok'/>"));
+    service.script(111, xml("<ERROR code='1040' text='no file'/>"));
+
+    WORLD_SETTINGS& settings = world.settings;
+    for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
+        set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
+    set_automator_switch(settings, AUTOMATOR_RETRIEVE_FROM_SERVER, true);
+    set_automator_switch(settings, AUTOMATOR_RETRIEVE_FROM_PC, true);
+
+    clear_frame_requests();
+    status_notice = STATUS_NOTICE();
+    MANAGER_HOME_PAGE* page = open_home();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->service_hosted, 1);
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_EXECUTE, 0), WM_RESULT_REBUILD_PAGES);
+    const std::string& log = automator_log;
+    const auto* club = static_cast<const TEAM*>(played->teams.get(0));
+    ASSERT_NE(club, nullptr);
+    EXPECT_NE(log.find("Starting to retrieve team files from server...\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Error: Could not import team " + std::string(club->name.c_str()) + " from server. "),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(log.ends_with("Finished retrieving teams from server\n")) << log;
+    EXPECT_EQ(log.find("FTP"), std::string::npos) << log;
+    EXPECT_EQ(log.find("from PC"), std::string::npos) << log;
 }
