@@ -60,6 +60,17 @@ std::string unpack_script_address(const char* files_url)
     return address + UNPACK_SCRIPT;
 }
 
+std::string address_without_login(const std::string& address)
+{
+    const std::size_t scheme = address.find("://");
+    const std::size_t host = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t path = address.find('/', host);
+    const std::size_t at = address.rfind('@', path);
+    if (at == std::string::npos || at < host)
+        return address;
+    return address.substr(0, host) + address.substr(at + 1);
+}
+
 std::string attempt_ordinal(int32_t attempt)
 {
     const char* suffix = "th";

@@ -27,6 +27,9 @@ enum REPORT_ARCHIVE_UPLOAD : int32_t {
 
 // files_url, a "/" unless it ends with one, and the unpack script's name.
 std::string unpack_script_address(const char* files_url);
+// The address as a log may hold it: a "user:password@" before the host is
+// left out.
+std::string address_without_login(const std::string& address);
 // "1st", "2nd", "3rd", "4th" (and on with "th").
 std::string attempt_ordinal(int32_t attempt);
 

@@ -46,6 +46,20 @@ TEST(ReportTransferTexts, UnpackAddressAndOrdinals)
     EXPECT_EQ(unpack_script_address("http://example.com/reports"), "http://example.com/reports/unpackreports.php");
     EXPECT_EQ(unpack_script_address("http://example.com/reports/"), "http://example.com/reports/unpackreports.php");
     EXPECT_EQ(unpack_script_address(""), "/unpackreports.php");
+    struct CASE {
+        const char* address;
+        const char* logged;
+    };
+    const CASE logged[] = {
+        {"https://gm:secret@league.test/reports/unpackreports.php", "https://league.test/reports/unpackreports.php"},
+        {"http://gm@league.test/", "http://league.test/"},
+        {"https://a:b@c@league.test", "https://league.test"},
+        {"https://league.test/mail@me/x.php", "https://league.test/mail@me/x.php"},
+        {"league.test/reports", "league.test/reports"},
+        {"", ""},
+    };
+    for (const CASE& c : logged)
+        EXPECT_EQ(address_without_login(c.address), c.logged) << c.address;
     const std::vector<std::string> ordinals = {"1st", "2nd", "3rd", "4th", "11th", "12th", "21st"};
     const int32_t numbers[] = {1, 2, 3, 4, 11, 12, 21};
     for (size_t i = 0; i < ordinals.size(); ++i)

@@ -59,8 +59,6 @@ struct LINK_ROW {
     LINK_SHOWN shown;
 };
 
-// The report center, the league file center and the result e-mails wait
-// for their dialogs; they are not offered until those exist.
 constexpr LINK_ROW LINK_ROWS[] = {
     {LINK_HEADING, "Links", 0, 0, LINK_ALWAYS},
     {LINK_HEADING, "Commish Actions", 0, 0, LINK_ALWAYS},
@@ -69,7 +67,10 @@ constexpr LINK_ROW LINK_ROWS[] = {
     {LINK_BUTTON, "DFA report & releases", MANAGER_HOME_CODE_SHOW_DFA_REPORT, 0, LINK_ALWAYS},
     {LINK_BUTTON, "Check team exports", MANAGER_HOME_CODE_SHOW_TEAM_EXPORTS, 0, LINK_ALWAYS},
     {LINK_BUTTON, "Make a trade", 204, 0, LINK_ALWAYS},
+    {LINK_BUTTON, "Reports center", MANAGER_HOME_CODE_REPORTS_CENTER, 0, LINK_ALWAYS},
+    {LINK_BUTTON, "League file center", MANAGER_HOME_CODE_LEAGUE_FILE_CENTER, 0, LINK_ALWAYS},
     {LINK_BUTTON, "Write league news", 284, 0, LINK_ALWAYS},
+    {LINK_BUTTON, "Send sim result e-mails to GMs", MANAGER_HOME_CODE_SEND_SIM_EMAILS, 0, LINK_ALWAYS},
     {LINK_HEADING, "League Reports", 0, 0, LINK_ALWAYS},
     {LINK_BUTTON, "Standings", 232, 501, LINK_ALWAYS},
     {LINK_BUTTON, "League Leaders", 233, 0, LINK_ALWAYS},
@@ -194,12 +195,16 @@ constexpr AUTOMATOR_ROW AUTOMATOR_ROWS[] = {
      .get = days_of, .set = set_days, .may = COMMISH, .maximum_length = 10, .rebuild = true},
     {.code = 267, .label = "Create & upload league file", .kind = OPTION_KIND::CHECK,
      .option = AUTOMATOR_LEAGUE_FILE, .get = switch_of, .set = set_switch, .may = COMMISH},
+    {.label = "League file settings", .kind = OPTION_KIND::COMMAND, .option = MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS,
+     .shown = not_hosted},
     {.code = 269, .label = "Create & upload HTML reports", .kind = OPTION_KIND::CHECK,
      .option = AUTOMATOR_HTML_REPORTS, .get = switch_of, .set = set_switch, .may = COMMISH},
+    {.label = "Reports settings", .kind = OPTION_KIND::COMMAND, .option = MANAGER_HOME_CODE_REPORTS_SETTINGS},
     {.code = 279, .label = "Upload status report to server", .kind = OPTION_KIND::CHECK,
      .option = AUTOMATOR_STATUS_REPORT, .get = switch_of, .set = set_switch, .may = COMMISH},
     {.code = 266, .label = "Create & send result emails", .kind = OPTION_KIND::CHECK,
      .option = AUTOMATOR_RESULT_EMAILS, .get = switch_of, .set = set_switch, .may = COMMISH},
+    {.label = "Execute", .kind = OPTION_KIND::COMMAND, .option = MANAGER_HOME_CODE_EXECUTE},
 };
 // clang-format on
 
@@ -260,6 +265,7 @@ void MANAGER_HOME_PAGE::create_commissioner_home()
     commish_links = nullptr;
     commish_report = nullptr;
     automator_grid.reset();
+    automator_log_box = nullptr;
     if (!frame)
         return;
     if (commish_view == 0)
@@ -319,7 +325,16 @@ void MANAGER_HOME_PAGE::build_automator_panel(const WM_RECT& rect)
         return;
     add_option_rows(grid.get(), OPTION_TABLE<AUTOMATOR_FORM>(AUTOMATOR_ROWS), form);
     grid->end();
+    // The settings take the height their rows need; the log box the rest.
+    int32_t grid_height = below.h;
+    if (WM_GRID* table = grid->grid()) {
+        const int32_t borders = table->height - table->visible_height();
+        grid_height = std::min<int32_t>(below.h, (table->row_count > 0 ? table->rows[table->row_count - 1]->bottom : 0) + borders);
+        table->resize(table->width, clamp16(grid_height), true);
+        table->update_scroll_position();
+    }
     automator_grid = std::move(grid);
+    build_automator_log(WM_RECT{below.x, below.y + grid_height, below.w, below.h - grid_height});
 }
 
 bool MANAGER_HOME_PAGE::answer_automator_control(WM_SCREEN_OBJECT* object, int32_t* result)

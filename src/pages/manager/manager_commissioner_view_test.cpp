@@ -8,15 +8,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "model/database/database_test_support.h"
 
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/automator_settings.h"
 #include "model/world/world.h"
 #include "model/world/transfer_settings.h"
+#include "model/world/world_settings.h"
+#include "pages/inplay_dialogs/select_date_dialog.h"
+#include "pages/online/ftp_upload_dialog.h"
+#include "pages/online/league_files_upload_dialog.h"
+#include "pages/online/skarvet_upload_dialog.h"
+#include "platform/folder.h"
+#include "ui/framework/dialog_base.h"
 #include "pages/setup_dialogs/team_files_download_dialog.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
@@ -309,4 +322,149 @@ TEST_F(CommissionerHome, ImportAllTeamsNamesTheFirstMissingSettingOrOpensTheDown
     EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(page->frame, nullptr, MANAGER_HOME_CODE_IMPORT_ALL_TEAMS),
               WM_RESULT_NONE);
     EXPECT_EQ(boxes.errors().size(), 1u);
+}
+
+// "Execute" runs the Automator on what the panel shows: the day fields as
+// they stand, typed or not; a run shows its log in the panel and leaves it
+// in the league folder, and the next home opens on this view.
+TEST_F(CommissionerHome, ExecuteRunsTheAutomatorAndShowsItsLog)
+{
+    const std::filesystem::path root = make_scratch_test_folder("automator_page");
+    ASSERT_EQ(database->league_folder, nullptr);
+    auto* folder = new FOLDER();
+    ASSERT_TRUE(folder->set_path_if_exists(root.c_str()));
+    database->league_folder = folder;
+    WORLD_SETTINGS& settings = database->world->settings;
+    for (int32_t which = 0; which < AUTOMATOR_SWITCH_COUNT; ++which)
+        set_automator_switch(settings, AUTOMATOR_SWITCH(which), false);
+    automator_log.clear();
+
+    // A negative DFA count typed but not entered stops the run first.
+    set_automator_switch(settings, AUTOMATOR_RELEASE_DFA, true);
+    MANAGER_HOME_PAGE* page = open_home();
+    auto* dfa = dynamic_cast<WM_TEXT_EDIT*>(control(page, 258));
+    ASSERT_NE(dfa, nullptr);
+    dfa->set_text("-5");
+    boxes.boxes.clear();
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_EXECUTE, 0), WM_RESULT_REBUILD_PAGE);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Please enter the number of days for \"Demote/Release players on DFA\" first.");
+    EXPECT_FALSE(std::filesystem::exists(root / "online_league_status.txt"));
+    EXPECT_TRUE(automator_log.empty());
+    EXPECT_FALSE(open_commissioner_home_next);
+
+    set_automator_switch(settings, AUTOMATOR_RELEASE_DFA, false);
+    page = open_home();
+    boxes.boxes.clear();
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_EXECUTE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_TRUE(open_commissioner_home_next);
+    EXPECT_EQ(automator_log.rfind("Date/time: ", 0), 0u) << automator_log;
+    EXPECT_NE(automator_log.find("Saving the database...\n"), std::string::npos) << automator_log;
+    std::ifstream written(root / "online_league_status.txt");
+    std::stringstream file;
+    file << written.rdbuf();
+    EXPECT_TRUE(file.str().ends_with("(End of file)\n")) << file.str();
+    // The panel shows the log up to its last step, without the closing lines.
+    page = open_home(COMMISH_VIEW_TEAM_EXPORTS);
+    page = open_home(COMMISH_VIEW_AUTOMATOR);
+    ASSERT_NE(page->automator_log_box, nullptr);
+    EXPECT_EQ(std::string(page->automator_log_box->get_text()), automator_log);
+    EXPECT_EQ(automator_log.find("(End of file)"), std::string::npos);
+
+    // Someone without the rights runs nothing.
+    commissioner->set_commissioner_mode(false);
+    automator_log.clear();
+    boxes.boxes.clear();
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_EXECUTE, 0), WM_RESULT_NONE);
+    EXPECT_TRUE(automator_log.empty());
+    EXPECT_EQ(boxes.errors().size(), 1u);
+    open_commissioner_home_next = false;
+    automator_log.clear();
+    std::filesystem::remove_all(root);
+}
+
+// The report and league-file dialogs open with their titles; their own
+// buttons close them, a league-file close telling that the upload stopped;
+// a league the service hosts wants its login first.
+TEST_F(CommissionerHome, TheUploadDialogsOpenAndAnswerTheirButtons)
+{
+    struct CASE {
+        int32_t code;
+        const char* title;
+        int32_t close_code;
+        int32_t close_result;
+    };
+    const CASE cases[] = {
+        {MANAGER_HOME_CODE_REPORTS_CENTER, "Create Reports & FTP Upload", MANAGER_HOME_CODE_REPORTS_CLOSE,
+         WM_RESULT_REMOVE_POPUP},
+        {MANAGER_HOME_CODE_REPORTS_SETTINGS, "Create Reports & FTP Upload - Settings",
+         MANAGER_HOME_CODE_REPORTS_SETTINGS_CANCEL, WM_RESULT_REMOVE_POPUP},
+        {MANAGER_HOME_CODE_LEAGUE_FILE_CENTER, "Archive & Upload League Files", MANAGER_HOME_CODE_LEAGUE_FILES_CLOSE,
+         WM_RESULT_REMOVE_POPUP},
+        {MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS, "Archive & Upload League Files - Settings",
+         MANAGER_HOME_CODE_LEAGUE_FILES_SETTINGS_CANCEL, WM_RESULT_REMOVE_POPUP},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.title);
+        MANAGER_HOME_PAGE* page = open_home();
+        EXPECT_EQ(page->handle_page(page->commish_links, c.code, 0), WM_RESULT_NONE);
+        auto* dialog = dynamic_cast<DIALOG_BASE*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_STREQ(dialog->get_title(), c.title);
+        const bool reports = c.code == MANAGER_HOME_CODE_REPORTS_CENTER || c.code == MANAGER_HOME_CODE_REPORTS_SETTINGS;
+        EXPECT_EQ(reports ? static_cast<DIALOG_BASE*>(commissioner_report_dialog)
+                          : static_cast<DIALOG_BASE*>(commissioner_league_files_dialog),
+                  dialog);
+        if (c.close_code == MANAGER_HOME_CODE_LEAGUE_FILES_CLOSE) {
+            LEAGUE_FILES_UPLOAD_DIALOG* files = commissioner_league_files_dialog;
+            EXPECT_EQ(MANAGER_HOME_PAGE::upload_dialog_answer(dialog, nullptr, c.close_code), c.close_result);
+            EXPECT_EQ(files->status, "Upload canceled.");
+        } else {
+            EXPECT_EQ(MANAGER_HOME_PAGE::upload_dialog_answer(dialog, nullptr, c.close_code), c.close_result);
+        }
+        EXPECT_EQ(commissioner_report_dialog, nullptr);
+        EXPECT_EQ(commissioner_league_files_dialog, nullptr);
+        // A second answer finds no dialog and does nothing.
+        EXPECT_EQ(MANAGER_HOME_PAGE::upload_dialog_answer(dialog, nullptr, c.close_code), WM_RESULT_NONE);
+        while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, popup, true);
+    }
+    database->world->settings.online_registered = 1;
+    MANAGER_HOME_PAGE* page = open_home();
+    ASSERT_EQ(page->service_hosted, 1);
+    EXPECT_EQ(page->handle_page(page->commish_links, MANAGER_HOME_CODE_LEAGUE_FILE_CENTER, 0), WM_RESULT_NONE);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->text_box->get_text()), "You have to log in to the online league server first.");
+    EXPECT_EQ(commissioner_service_upload_dialog, nullptr);
+    while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, popup, true);
+}
+
+// "Send sim result e-mails to GMs" asks for the first day of the period;
+// its OK sends from that day and the next period begins today, its Cancel
+// changes nothing.
+TEST_F(CommissionerHome, TheResultEmailsByHandAskForTheirFirstDay)
+{
+    database->world->current_date.set_date(6, 2021, 15);
+    database->world->last_automation_date.set_date(6, 2021, 1);
+    MANAGER_HOME_PAGE* page = open_home();
+    ASSERT_TRUE(has(lines(page->commish_links), "Send sim result e-mails to GMs"));
+    for (const int32_t answer : {MANAGER_HOME_CODE_SIM_EMAILS_DATE_CANCEL, MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK}) {
+        SCOPED_TRACE(answer);
+        EXPECT_EQ(page->handle_page(page->commish_links, MANAGER_HOME_CODE_SEND_SIM_EMAILS, 0), WM_RESULT_NONE);
+        auto* dialog = dynamic_cast<SELECT_DATE_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(current_select_date_dialog, dialog);
+        EXPECT_STREQ(dialog->get_title(), "SEND E-MAILS TO GMS");
+        EXPECT_TRUE(dialog->target_date.equals(database->world->current_date));
+        dialog->target_date.set_date(6, 2021, 10);
+        EXPECT_EQ(page->handle_page(dialog, answer, 0), WM_RESULT_REMOVE_POPUP);
+        EXPECT_EQ(current_select_date_dialog, nullptr);
+        CALENDAR_DATE expected;
+        expected.set_date(6, 2021, answer == MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK ? 15 : 1);
+        EXPECT_TRUE(database->world->last_automation_date.equals(expected));
+        while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, popup, true);
+    }
 }

@@ -38,9 +38,14 @@ int32_t MANAGER_HOME_PAGE::handle_callback(WM_SCREEN_OBJECT* sender, void* page,
         error_msgbox("MANAGER_HOME_PAGE::handle_callback - missing caller or page");
         return WM_RESULT_NONE;
     }
-    if (code == MANAGER_HOME_CODE_IMPORT_ALL_TEAMS)
-        return home->import_all_teams();
-    return WM_RESULT_NONE;
+    switch (code) {
+    case MANAGER_HOME_CODE_IMPORT_ALL_TEAMS: return home->import_all_teams();
+    case MANAGER_HOME_CODE_REPORTS_CENTER: return home->open_report_dialog(false);
+    case MANAGER_HOME_CODE_REPORTS_SETTINGS: return home->open_report_dialog(true);
+    case MANAGER_HOME_CODE_LEAGUE_FILE_CENTER: return home->open_league_files_dialog(false);
+    case MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS: return home->open_league_files_dialog(true);
+    default: return WM_RESULT_NONE;
+    }
 }
 
 // The download dialogs start, stop and show their own run; what is left is

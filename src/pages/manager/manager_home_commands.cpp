@@ -17,6 +17,7 @@
 #include "online/ftp_transfers.h"
 #include "online/online_league_interface.h"
 #include "online/team_file_transfers.h"
+#include "pages/inplay_dialogs/select_date_dialog.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/manager_news_page.h"
 #include "platform/folder.h"
@@ -124,6 +125,9 @@ constexpr int32_t COMMISSIONER_CODES[] = {
     MANAGER_HOME_CODE_SHOW_AUTOMATOR,     MANAGER_HOME_CODE_RELOAD_TEAM_EXPORTS,
     MANAGER_HOME_CODE_SHOW_ROSTER_VIOLATIONS, MANAGER_HOME_CODE_RELEASE_PLAYER,
     282, 283, 284, 297,
+    MANAGER_HOME_CODE_EXECUTE, MANAGER_HOME_CODE_REPORTS_CENTER, MANAGER_HOME_CODE_REPORTS_SETTINGS,
+    MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS, MANAGER_HOME_CODE_LEAGUE_FILE_CENTER,
+    MANAGER_HOME_CODE_SEND_SIM_EMAILS, MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK,
 };
 
 HUMAN_MANAGER* current_manager()
@@ -259,6 +263,8 @@ int32_t MANAGER_HOME_PAGE::open_navigation_target(int32_t code, int32_t value)
 
 int32_t MANAGER_HOME_PAGE::handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
+    if (is_manager_picture_code(code))
+        return run_picture_command(code, value);
     switch (code) {
     case MANAGER_HOME_CODE_NEWS_VIEW:
         news_view = value;
@@ -285,6 +291,21 @@ int32_t MANAGER_HOME_PAGE::handle_action(WM_SCREEN_OBJECT* object, int32_t code,
         return show_commish_view(COMMISH_VIEW_ROSTER_VIOLATIONS);
     case MANAGER_HOME_CODE_RELEASE_PLAYER:
         return release_player(value);
+    case MANAGER_HOME_CODE_EXECUTE:
+        return execute();
+    case MANAGER_HOME_CODE_SEND_SIM_EMAILS:
+        return open_sim_emails_date();
+    case MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK:
+        return send_sim_emails_from_chosen_date();
+    case MANAGER_HOME_CODE_SIM_EMAILS_DATE_CANCEL:
+        current_select_date_dialog = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    // The panel's and the link column's buttons of the upload dialogs.
+    case MANAGER_HOME_CODE_REPORTS_CENTER:
+    case MANAGER_HOME_CODE_REPORTS_SETTINGS:
+    case MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS:
+    case MANAGER_HOME_CODE_LEAGUE_FILE_CENTER:
+        return object ? handle_callback(object, this, code) : WM_RESULT_NONE;
     case MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP:
         return export_team(true);
     case MANAGER_HOME_CODE_EXPORT_TEAM:

@@ -158,6 +158,7 @@ void MANAGER_HOME_PAGE::create_page()
     for (std::unique_ptr<OPTION_GRID>& grid : option_grids)
         grid.reset();
     automator_grid.reset();
+    automator_log_box = nullptr;
     commish_links = nullptr;
     commish_report = nullptr;
     if (open_commissioner_home_next) {

@@ -65,6 +65,50 @@ enum MANAGER_HOME_CODE : int32_t {
     MANAGER_HOME_CODE_FTP_DOWNLOAD_CANCEL = 536,
     MANAGER_HOME_CODE_FTP_DOWNLOAD_HELP = 543,
     MANAGER_HOME_CODE_SERVICE_DOWNLOAD_CLOSE = 555,
+    // The Automator's run, and the report and league-file dialogs.
+    MANAGER_HOME_CODE_EXECUTE = 262,
+    MANAGER_HOME_CODE_REPORTS_CENTER = 239,
+    MANAGER_HOME_CODE_REPORTS_SETTINGS = 276,
+    MANAGER_HOME_CODE_REPORTS_SAVE_SETTINGS = 277,
+    MANAGER_HOME_CODE_REPORTS_SETTINGS_CANCEL = 278,
+    MANAGER_HOME_CODE_REPORTS_CREATE = 531,
+    MANAGER_HOME_CODE_REPORTS_CLOSE = 541,
+    MANAGER_HOME_CODE_REPORTS_PAGE = 542,
+    MANAGER_HOME_CODE_LEAGUE_FILE_SETTINGS = 270,
+    MANAGER_HOME_CODE_LEAGUE_FILE_CENTER = 271,
+    MANAGER_HOME_CODE_LEAGUE_FILES_CREATE = 272,
+    MANAGER_HOME_CODE_LEAGUE_FILES_SAVE_SETTINGS = 273,
+    MANAGER_HOME_CODE_LEAGUE_FILES_SETTINGS_CANCEL = 274,
+    MANAGER_HOME_CODE_LEAGUE_FILES_CLOSE = 275,
+    MANAGER_HOME_CODE_SERVICE_UPLOAD_CLOSE = 550,
+    MANAGER_HOME_CODE_SERVICE_UPLOAD_HELP = 551,
+    // The options view's "Picture" menu, its question and file choosers
+    // (manager_home_pictures.cpp); the value of 45, 46 and 54 is the beard
+    // style, the hair colour or the facial type.
+    MANAGER_HOME_CODE_SAME_PICTURE = 40,
+    MANAGER_HOME_CODE_NEW_PICTURE = 41,
+    MANAGER_HOME_CODE_BASEBALL_CARDS = 43,
+    MANAGER_HOME_CODE_BEARD = 45,
+    MANAGER_HOME_CODE_HAIR_COLOUR = 46,
+    MANAGER_HOME_CODE_SHOW_FACE_INFO = 47,
+    MANAGER_HOME_CODE_CARDS_HELP = 48,
+    MANAGER_HOME_CODE_CARDS_CLOSED = 49,
+    MANAGER_HOME_CODE_NEW_PICTURE_YES = 50,
+    MANAGER_HOME_CODE_NEW_PICTURE_NO = 51,
+    MANAGER_HOME_CODE_FACIAL_TYPE = 54,
+    MANAGER_HOME_CODE_IMPORT_FACE_FILE = 55,
+    MANAGER_HOME_CODE_FACE_FILE_CHOSEN = 56,
+    MANAGER_HOME_CODE_FACE_FILE_CANCEL = 57,
+    MANAGER_HOME_CODE_FACE_FILE_HELP = 58,
+    MANAGER_HOME_CODE_IMPORT_PHOTO = 59,
+    MANAGER_HOME_CODE_PHOTO_CHOSEN = 64,
+    MANAGER_HOME_CODE_PHOTO_CANCEL = 65,
+    MANAGER_HOME_CODE_PHOTO_HELP = 66,
+    MANAGER_HOME_CODE_RELOAD_PICTURE = 67,
+    // The result e-mails by hand: the date dialog and its two buttons.
+    MANAGER_HOME_CODE_SEND_SIM_EMAILS = 285,
+    MANAGER_HOME_CODE_SIM_EMAILS_DATE_OK = 286,
+    MANAGER_HOME_CODE_SIM_EMAILS_DATE_CANCEL = 287,
     // The manager's team file to the online league.
     MANAGER_HOME_CODE_EXPORT_TEAM_VIA_FTP = 288,
     MANAGER_HOME_CODE_EXPORT_TEAM = 294,
@@ -108,10 +152,21 @@ extern bool open_commissioner_home_next;
 
 // The team-file download the commissioner opened last (null: none open).
 extern class TEAM_FILES_DOWNLOAD_DIALOG* commissioner_download_dialog;
+// The report, league-file and service upload dialogs he opened last; each
+// dialog's later buttons act on it.
+extern class FTP_UPLOAD_DIALOG* commissioner_report_dialog;
+extern class LEAGUE_FILES_UPLOAD_DIALOG* commissioner_league_files_dialog;
+extern class SKARVET_UPLOAD_DIALOG* commissioner_service_upload_dialog;
+
+// The log of the last Automator run, shown in the panel until the next.
+extern std::string automator_log;
 
 // The hour of the local clock the Automator's greeting follows (tests
 // set their own).
 extern int32_t (*commissioner_local_hour)();
+
+// True for the codes of the manager's picture commands.
+bool is_manager_picture_code(int32_t code);
 
 // The view a stored or asked-for value opens: 2 and 3 as they are, any
 // other value the manager's home.
@@ -139,6 +194,11 @@ public:
     // The commissioner's tools that open dialogs ("Import all teams"),
     // called with the page as the user data.
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_t code);
+    // The buttons of the report, league-file and service upload dialogs,
+    // acting on the dialog of the kind opened last; 4 closes it.
+    static int32_t upload_dialog_answer(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
+    // The download dialogs' buttons: whether the dialog goes.
+    static int32_t download_dialog_answer(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
 
     // The manager's home view: status text and tasks.
     void create_manager_home();
@@ -149,6 +209,9 @@ public:
     // The commissioner's home (manager_commissioner_view.cpp): his links
     // and the view commish_view names beside them.
     void create_commissioner_home();
+    // The Automator's log: kept for the program's run and shown in the
+    // panel's log box, scrolled to its top.
+    void show_automator_log(const std::string& text);
 
     int32_t user_id = -1;
     int32_t view = MANAGER_HOME_VIEW_HOME;
@@ -184,6 +247,10 @@ public:
     class WM_GRID* commish_report = nullptr;
     std::unique_ptr<OPTION_GRID> automator_grid;
     std::string automator_greeting_shown;
+    class TEXT_BOX_BASE* automator_log_box = nullptr;
+    // The picture's file choosers while one is open.
+    class SELECT_FILE_DIALOG* face_file_chooser = nullptr;
+    class SELECT_FILE_DIALOG* photo_chooser = nullptr;
 
 private:
     void reload_portrait(HUMAN_MANAGER* manager);
@@ -194,6 +261,14 @@ private:
     // A control of the options' grids answered; false for any other object.
     bool answer_option_control(WM_SCREEN_OBJECT* object, int32_t* result);
     void build_options_toolbar(const struct MANAGER_OPTIONS_FORM& form);
+    void build_picture_menu(const HUMAN_MANAGER& manager);
+    int32_t run_picture_command(int32_t code, int32_t value);
+    bool change_beard(HUMAN_MANAGER& manager, int32_t style);
+    int32_t make_new_picture(HUMAN_MANAGER& manager, bool answered);
+    int32_t open_face_file_chooser();
+    int32_t open_photo_chooser();
+    int32_t import_chosen_face_file(HUMAN_MANAGER& manager);
+    int32_t import_chosen_photo(HUMAN_MANAGER& manager);
     bool answer_automator_control(WM_SCREEN_OBJECT* object, int32_t* result);
     void build_commissioner_links(const WM_RECT& rect);
     void build_automator_panel(const WM_RECT& rect);
@@ -201,7 +276,17 @@ private:
     void build_roster_violations(const WM_RECT& rect);
     void build_team_exports(const WM_RECT& rect);
     int32_t import_all_teams();
-    static int32_t download_dialog_answer(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
+    // The report, league-file and service upload dialogs
+    // (manager_upload_dialogs.cpp): opened from the page, answered through
+    // the kind's pointer.
+    int32_t open_report_dialog(bool settings);
+    int32_t open_league_files_dialog(bool settings);
+    // The Automator's run (manager_automator_run.cpp): the day fields as
+    // typed, the run, the log shown.
+    int32_t execute();
+    int32_t open_sim_emails_date();
+    int32_t send_sim_emails_from_chosen_date();
+    void build_automator_log(const WM_RECT& rect);
     int32_t open_navigation_target(int32_t code, int32_t value);
     int32_t handle_action(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
     int32_t open_game_log(int32_t game_id);

@@ -57,6 +57,7 @@ void MANAGER_HOME_PAGE::build_options_toolbar(const MANAGER_OPTIONS_FORM& form)
             button->set_enabled(false);
         frame->add_toolbar_button(button);
     }
+    build_picture_menu(manager);
     frame->arrange_toolbar();
 }
 

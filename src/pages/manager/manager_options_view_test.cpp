@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/pictures/person_photos.h"
+#include "model/player/person_pictures.h"
 #include "model/staff/human_manager.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -21,6 +23,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
@@ -91,6 +94,18 @@ protected:
                 captions.push_back(std::string(button->get_text()) + (button->enabled ? "" : " (off)"));
         return captions;
     }
+    // The picture menu's items as their captions read ("(off)" when
+    // disabled).
+    static std::vector<std::string> picture_items(const MANAGER_HOME_PAGE* page)
+    {
+        std::vector<std::string> items;
+        for (WM_SCREEN_OBJECT* object : page->frame->toolbar_objects)
+            if (auto* menu = dynamic_cast<WM_MENU*>(object); menu && menu->popup)
+                for (int32_t i = 0; i < menu->popup->item_count; ++i)
+                    if (const WM_BUTTON* item = menu->popup->get_item(i))
+                        items.push_back(std::string(item->get_text()) + (item->enabled ? "" : " (off)"));
+        return items;
+    }
     static WM_SCREEN_OBJECT* control(const MANAGER_HOME_PAGE* page, int32_t code)
     {
         for (const auto& grid : page->option_grids)
@@ -121,7 +136,7 @@ TEST_F(ManagerOptionsView, EachManagerIsOfferedWhatHeMayChange)
     EXPECT_TRUE(has_line(left, "EXIT AUTO-PLAY..."));
     EXPECT_TRUE(has_line(left, "E-mail Address|<ann@lynx.example>"));
     EXPECT_EQ(toolbar(page), (std::vector<std::string>{"SET MAIN COMMISH PASSWORD (off)", "SET MANAGER PASSWORD (off)",
-                                                       "GO ON VACATION", "RESIGN FROM TEAM"}));
+                                                       "GO ON VACATION", "RESIGN FROM TEAM", "PICTURE"}));
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_options_employed", 0, 160, 1023, 719));
 
     // Unemployed: no club, and nothing to resign from.
@@ -130,7 +145,8 @@ TEST_F(ManagerOptionsView, EachManagerIsOfferedWhatHeMayChange)
     database->active_human_manager = drifter;
     page = open_options();
     EXPECT_TRUE(has_line(lines(page, 0), "Current Team|Unemployed"));
-    EXPECT_EQ(toolbar(page).back(), "RESIGN FROM TEAM (off)");
+    const std::vector<std::string> drifter_tools = toolbar(page);
+    EXPECT_EQ(std::count(drifter_tools.begin(), drifter_tools.end(), "RESIGN FROM TEAM (off)"), 1);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_options_unemployed", 0, 160, 1023, 719));
 
     // Online without the rights: no exits, no resignation, the play modes
@@ -217,4 +233,51 @@ TEST_F(ManagerOptionsView, TheControlsWriteThroughTheModel)
     email->set_text("ann@peaks.example");
     page->handle_page(email, MANAGER_OPTIONS_CODE_EMAIL, 0);
     EXPECT_STREQ(home->email_address.c_str(), "ann@peaks.example");
+}
+
+// The picture menu offers the photo import and the reload only to a
+// manager who may change his own settings; the cards stay in the menu,
+// off for him unless he has a stored picture. Without the face generator
+// no face command is offered, and a command sent all the same by a
+// manager who may not is refused.
+TEST_F(ManagerOptionsView, ThePictureMenuOffersWhatTheManagerMayDo)
+{
+    ASSERT_FALSE(facegen_is_active());
+    struct CASE {
+        const char* why;
+        bool online;
+        int32_t picture_status;
+        std::vector<std::string> items;
+    };
+    const CASE cases[] = {
+        {"offline", false, 0, {"Import photo file", "Auto-reload picture", "Baseball Cards"}},
+        {"online without the rights", true, 0, {"Baseball Cards (off)"}},
+        {"online without the rights, a stored picture", true, PICTURE_STATE_FILE, {"Baseball Cards"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.online_league_mode = c.online ? 1 : 0;
+        home->picture_status = c.picture_status;
+        EXPECT_EQ(picture_items(open_options()), c.items);
+    }
+    // A reload the menu did not offer leaves his picture as it was.
+    home->picture_status = PICTURE_STATE_FILE;
+    home->picture_source = PICTURE_SOURCE_PHOTO;
+    MANAGER_HOME_PAGE* page = open_options();
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_RELOAD_PICTURE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(home->picture_source, PICTURE_SOURCE_PHOTO);
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_IMPORT_PHOTO, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->photo_chooser, nullptr);
+    // Offline the reload works the picture out again.
+    database->world->settings.online_league_mode = 0;
+    page = open_options();
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_HOME_CODE_RELOAD_PICTURE, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_NE(home->picture_source, PICTURE_SOURCE_PHOTO);
+    // The face's own commands do nothing without the generator.
+    const int32_t source = home->picture_source;
+    for (const int32_t code : {MANAGER_HOME_CODE_SAME_PICTURE, MANAGER_HOME_CODE_NEW_PICTURE,
+                               MANAGER_HOME_CODE_BEARD, MANAGER_HOME_CODE_IMPORT_FACE_FILE})
+        EXPECT_EQ(page->handle_page(nullptr, code, 1), WM_RESULT_NONE) << code;
+    EXPECT_EQ(home->picture_source, source);
+    EXPECT_EQ(page->face_file_chooser, nullptr);
 }
