@@ -49,6 +49,10 @@ SELECT_DATE_DIALOG::SELECT_DATE_DIALOG(const CALENDAR_DATE& initial, const char*
 SELECT_DATE_DIALOG::~SELECT_DATE_DIALOG()
 {
     target_date = CALENDAR_DATE();
+    // A dialog closed by Escape is gone before its opener hears of it: the
+    // opener's next read then finds no dialog rather than a freed one.
+    if (current_select_date_dialog == this)
+        current_select_date_dialog = nullptr;
 }
 
 bool SELECT_DATE_DIALOG::setup(const CALENDAR_DATE& initial)

@@ -126,4 +126,17 @@ TEST_F(SelectDateDialog, OnlyThePositiveButtonHandsTheOpenerTheChosenDate)
     }
 }
 
+// A dialog gone (closed by Escape before its opener asked) leaves no
+// pointer to it: the opener then reads no date.
+TEST_F(SelectDateDialog, AClosedDialogLeavesNoPointerBehind)
+{
+    open();
+    pick_year(2012);
+    EXPECT_EQ(select_date_dialog_date().year, 2012);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    dialog = nullptr;
+    EXPECT_EQ(current_select_date_dialog, nullptr);
+    EXPECT_FALSE(select_date_dialog_date().is_set());
+}
+
 }  // namespace
