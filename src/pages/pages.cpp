@@ -51,6 +51,7 @@
 #include "pages/team/team_page.h"
 #include "pages/transactions/rule5_draft_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "pages/world/nation_page.h"
 
 void register_pages()
 {
@@ -105,4 +106,5 @@ void register_pages()
     register_exhibition_dialog();
     register_simulation_module_dialog();
     register_edit_recap_dialog();
+    register_nation_page();
 }
