@@ -52,6 +52,7 @@
 #include "pages/transactions/rule5_draft_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "pages/world/nation_page.h"
+#include "pages/world/world_page.h"
 
 void register_pages()
 {
@@ -107,4 +108,5 @@ void register_pages()
     register_simulation_module_dialog();
     register_edit_recap_dialog();
     register_nation_page();
+    register_world_page();
 }
