@@ -17,6 +17,8 @@
 #include "platform/folder_tree.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
+#include "platform/startup_settings.h"
+#include "ui/app/link_dispatcher.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -212,6 +214,22 @@ protected:
             names.push_back(rows[r].substr(0, rows[r].find('|')));
         return names;
     }
+    static WM_BUTTON* find_button(WM_SCREEN_OBJECT* root, const char* caption)
+    {
+        if (!root)
+            return nullptr;
+        if (auto* button = dynamic_cast<WM_BUTTON*>(root); button && std::string(button->get_text()) == caption)
+            return button;
+        for (int32_t i = 0; i < root->children.count(); ++i)
+            if (WM_BUTTON* found = find_button(root->children.at(i), caption))
+                return found;
+        return nullptr;
+    }
+    static std::vector<std::string>& opened_addresses()
+    {
+        static std::vector<std::string> addresses;
+        return addresses;
+    }
     WM_BUTTON* heading(const NATION_PAGE* page, int32_t column)
     {
         return dynamic_cast<WM_BUTTON*>(page->cities_grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{0}));
@@ -364,6 +382,14 @@ TEST_F(NationPage, TheProfileCountsWhatTheNationHas)
     EXPECT_EQ(rows[5], "Baseball Program Quality: ");
     EXPECT_EQ(rows[9], "View Players on a Map");
 
+    // Developer tools add the count of the nation's hidden players.
+    usa->player_ids = {40, 41, 42};
+    gs_developer_tools = true;
+    page = open(usa->id, NATION_TAB_PROFILE);
+    gs_developer_tools = false;
+    EXPECT_EQ(profile_rows(page).back(), "Hidden players: 3");
+    EXPECT_EQ(profile_rows(page).size(), expected.size());  // 13 rows with the title, one capital row less
+
     // The players tab lists the draftee too, never the waiting or retired.
     page = open(usa->id, NATION_TAB_PLAYERS);
     std::vector<int32_t> listed;
@@ -447,6 +473,9 @@ TEST_F(NationPage, CommandsReachTheWorldThroughItsEdits)
     for (const CASE& c : cases)
         EXPECT_EQ(page->handle_page(nullptr, c.code, c.value == 0 ? portland->id : c.value), c.result) << c.why;
     EXPECT_EQ(page->selected_city_id, portland->id);
+    EXPECT_EQ(page->sort_key, CITY_SORT_LATITUDE);
+    EXPECT_EQ(world->states.count, 3);
+    EXPECT_EQ(world->nations.count, 2);
 
     // A tab opens a new page on that tab.
     page->frame->selected_id = NATION_TAB_COACHES;
@@ -455,6 +484,28 @@ TEST_F(NationPage, CommandsReachTheWorldThroughItsEdits)
     ASSERT_NE(shown(), page);
     EXPECT_EQ(shown()->tab, NATION_TAB_COACHES);
     EXPECT_EQ(shown()->nation_id, usa->id);
+}
+
+TEST_F(NationPage, ShowCityOnMapOpensTheSelectedCity)
+{
+    std::vector<std::string>& opened = opened_addresses();
+    void (*saved_opener)(const char*) = outside_address_opener;
+    outside_address_opener = [](const char* address) { opened_addresses().push_back(address); };
+    const std::string saved_template = gs_startup_settings.online_map_url.c_str();
+    gs_startup_settings.online_map_url.set("https://maps.example.org/?q=%f,%f&z=6");
+    opened.clear();
+    NATION_PAGE* page = open(usa->id, NATION_TAB_PROFILE);
+    WM_BUTTON* map = find_button(page->frame, "SHOW CITY ON MAP");
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->enabled) << "no city selected yet";
+    click(page->cities_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}));  // Portland, the largest
+    EXPECT_EQ(shown()->selected_city_id, portland->id);
+    map = find_button(shown()->frame, "SHOW CITY ON MAP");
+    ASSERT_NE(map, nullptr);
+    click(map);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://maps.example.org/?q=40.500000,-80.250000&z=6"});
+    gs_startup_settings.online_map_url.set(saved_template.c_str());
+    outside_address_opener = saved_opener;
 }
 
 TEST_F(NationPage, TheStateDialogsCheckWhatIsTyped)
