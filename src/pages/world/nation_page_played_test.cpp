@@ -102,6 +102,12 @@ TEST_F(NationPagePlayed, EveryTabLooksAsItsGolden)
         EXPECT_EQ(get_area_page(WM_AREA_CONTENT), page) << c.golden;
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden, 0, 160, 1023, 160 + 559)) << c.golden;
     }
+
+    // "View Players on a Map" writes the map of the nation's players.
+    ASSERT_NE(played->kml_folder, nullptr);
+    EXPECT_EQ(show(new NATION_PAGE(usa, NATION_TAB_PROFILE))->handle_page(nullptr, NATION_CODE_PLAYERS_MAP, 0),
+              WM_RESULT_NONE);
+    EXPECT_TRUE(played->kml_folder->file_exists("Players of United States of America.kml"));
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ namespace {
 
 using wm_test::WM_TEST_BENCH;
 
+// A club's name as far as its file name keeps it whole.
+std::string first_word(const std::string& name)
+{
+    return name.substr(0, name.find(' '));
+}
+
 class WorldPage : public content_page_test::CONTENT_PAGE_BENCH {
 protected:
     void SetUp() override
@@ -68,6 +74,10 @@ protected:
             WM_TEST_BENCH::frame();
         wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
         wm_current_area = WM_AREA_CONTENT;
+        return dynamic_cast<WORLD_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    }
+    static WORLD_PAGE* shown_world_page()
+    {
         return dynamic_cast<WORLD_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
     }
     static void drop_pending() { wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot()); }
@@ -202,6 +212,39 @@ TEST_F(WorldPage, BothTabsLookAsTheirGoldensOverAPlayedLeague)
         ASSERT_NE(page->frame, nullptr) << c.golden;
         WM_TEST_BENCH::frame();
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden, 0, 160, 1023, 160 + 559)) << c.golden;
+    }
+
+    // Each map entry writes the map of its kind: the team's for the
+    // players of the active team, the league's for the others.
+    current_league_id = kit->league->league_id;
+    current_team_id = 0;
+    for (int32_t i = 0; i < played->teams.count && current_team_id == 0; ++i)
+        if (const auto* team = static_cast<const TEAM*>(played->teams.get(i));
+            team && !team->deleted && team->league_id == current_league_id)
+            current_team_id = team->team_id;
+    ASSERT_GT(current_team_id, 0);
+    ASSERT_NE(played->kml_folder, nullptr);
+    const std::filesystem::path kml(played->kml_folder->get_file_path("x"));
+    struct MAP {
+        int32_t code;
+        std::string begins;
+    } maps[] = {
+        {WORLD_CODE_MAP_FIRST + 0, "Teams in "},
+        {WORLD_CODE_MAP_FIRST + 1, "All Major League Teams"},
+        {WORLD_CODE_MAP_FIRST + 3, "All Teams.kml"},
+        {WORLD_CODE_MAP_FIRST + 4, "Players of " + first_word(played->get_team(current_team_id)->name.c_str())},
+        {WORLD_CODE_MAP_FIRST + 6, "Players of K_L"},
+        {WORLD_CODE_MAP_FIRST + 7, "Players of Game"},
+    };
+    for (const MAP& m : maps) {
+        std::filesystem::remove_all(kml.parent_path());
+        std::filesystem::create_directories(kml.parent_path());
+        EXPECT_EQ(shown_world_page()->handle_page(nullptr, m.code, 0), WM_RESULT_NONE);
+        std::vector<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(kml.parent_path()))
+            written.push_back(entry.path().filename().string());
+        ASSERT_EQ(written.size(), 1u) << m.code;
+        EXPECT_EQ(written[0].rfind(m.begins, 0), 0u) << written[0];
     }
 }
 
