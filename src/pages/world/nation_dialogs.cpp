@@ -145,7 +145,7 @@ void NATION_PAGE::open_state_dialog(bool edit)
 {
     WORLD* world = page_world();
     STATE* state = edit && world ? world->get_state(selected_state_id) : nullptr;
-    if (edit && !state)
+    if (edit && (!state || state->nation != shown_nation()))
         return;
     const std::string title = edit ? "Edit State (#" + std::string(long_to_text(state->id)) + ")" : "Add state";
     ENTER_MULTI_TEXT_DIALOG* dialog = make_dialog(title.c_str(), edit ? EDIT_STATE_CODES : ADD_STATE_CODES);
@@ -204,7 +204,7 @@ int32_t NATION_PAGE::confirm_state_dialog(bool edit)
     if (!dialog || !world || !nation)
         return WM_RESULT_NONE;
     STATE* state = edit ? world->get_state(selected_state_id) : nullptr;
-    if (edit && !state) {
+    if (edit && (!state || state->nation != nation)) {
         nation_page_dialog = nullptr;
         request_refresh();
         return WM_RESULT_REMOVE_POPUP;
