@@ -171,6 +171,16 @@ TEST_F(WorldPage, TheLinkKeepsTheTab)
     EXPECT_EQ(copy->user_id, 3);
     EXPECT_EQ(copy->tab_item_id, WORLD_TAB_EXPLORE);
     drop_pending();
+    // A cut link is reported; the page keeps its start state.
+    PAGE_LINK cut;
+    write_long(&cut, 3);
+    cut.seek(0, false);
+    const WORLD_PAGE* damaged = new WORLD_PAGE(&cut);
+    ASSERT_FALSE(boxes.errors().empty());
+    EXPECT_EQ(boxes.errors().back(), "WORLD_PAGE::WORLD_PAGE - unable to read tab item id from page link");
+    EXPECT_EQ(damaged->tab_item_id, WORLD_TAB_HOME);
+    EXPECT_EQ(damaged->sort_column, WORLD_NO_SORT_COLUMN);
+    drop_pending();
     // A tab the page lacks opens the home screen.
     EXPECT_EQ(open(9)->tab_item_id, WORLD_TAB_HOME);
 }
