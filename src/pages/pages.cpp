@@ -53,6 +53,8 @@
 #include "pages/team/team_page.h"
 #include "pages/transactions/rule5_draft_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "pages/world/nation_page.h"
+#include "pages/world/world_page.h"
 
 void register_pages()
 {
@@ -109,4 +111,6 @@ void register_pages()
     register_exhibition_dialog();
     register_simulation_module_dialog();
     register_edit_recap_dialog();
+    register_nation_page();
+    register_world_page();
 }

@@ -107,6 +107,15 @@ int compare_cities_by_name(const void* a, const void* b, void* flag)
     return city_names(as_city(a), as_city(b), flag);
 }
 
+int compare_states_by_name(const void* pa, const void* pb, void* flag)
+{
+    const auto* a = static_cast<const STATE*>(pa);
+    const auto* b = static_cast<const STATE*>(pb);
+    if (a->name.is_empty() || b->name.is_empty())
+        return 0;
+    return negated_by(collated(a->name, b->name), flag);
+}
+
 int compare_cities_by_state(const void* pa, const void* pb, void* flag)
 {
     const CITY* a = as_city(pa);

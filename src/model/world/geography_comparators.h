@@ -26,5 +26,9 @@ int compare_cities_by_population(const void* a, const void* b, void* flag);
 int compare_cities_by_latitude(const void* a, const void* b, void* flag);
 int compare_cities_by_longitude(const void* a, const void* b, void* flag);
 
+// States by name, collated without case; a state without a name compares
+// equal to every state.
+int compare_states_by_name(const void* a, const void* b, void* flag);
+
 // Parks by name, byte-wise; a park without a name before every named one.
 int compare_parks_by_name(const void* a, const void* b, void* flag);

@@ -496,6 +496,12 @@ TEST_F(WorldGeoXml, ReloadUpdatesSharedRecordsAndAddsOnlyWhenAsked)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->nation, seven);
     EXPECT_EQ(added->state, world()->get_state(70));
+    // A city of a state the reload added lands in that state, whatever id
+    // the state got in the game.
+    const CITY* of_new_state = world()->find_city_by_id(81);
+    ASSERT_NE(of_new_state, nullptr);
+    EXPECT_EQ(of_new_state->nation, eight);
+    EXPECT_EQ(of_new_state->state, world()->get_state(state_id));
     EXPECT_EQ(seven->capital_id, 72);
     EXPECT_EQ(world()->find_region("Home")->nations.count, 1);
     expect_no_dangling_records();

@@ -156,8 +156,12 @@ void update_cities(WORLD* target, const WORLD* source, bool add_missing,
         if (to) {
             ++updated;
         } else if (add_missing && from->nation && from->state) {
+            // States are matched by name: a state the reload added has an id
+            // of the game's own, not the file's.
             NATION* nation = target->get_nation(from->nation->id);
-            STATE* state = target->get_state(from->state->id);
+            const int32_t state_id =
+                nation ? target->get_state_id_by_name_in_nation(nation, from->state->name.c_str()) : 0;
+            STATE* state = state_id != 0 ? target->get_state(state_id) : nullptr;
             if (!nation || !state)
                 continue;
             to = new CITY;

@@ -23,6 +23,7 @@
 #include "platform/system_information_text.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/city_map_link.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/app/page_history.h"
 #include "ui/app/screen_ports.h"
@@ -271,8 +272,8 @@ int32_t dispatch(WM_SCREEN_OBJECT* sender, int32_t code, intptr_t argument)
         share_message(code == LINK_SHARE_SUBJECT, value);
         return LINK_RESULT_NONE;
     case LINK_CITY_MAP:
-        // City maps are addresses on a host this build leaves empty: there
-        // is nothing to open.
+        // Opens nothing until app.cfg names a map template.
+        open_city_map(value);
         return LINK_RESULT_NONE;
     case LINK_PLAYER_CONTRACT:
         return page_result(open_page(PLAYER_CONTRACT_PAGE_ID, {value, 0, 1},
