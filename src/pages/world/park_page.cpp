@@ -10,6 +10,7 @@
 #include "model/world/world.h"
 #include "platform/data_device.h"
 #include "platform/message_boxes.h"
+#include "pages/world/park_page_rows.h"
 #include "platform/sys/window.h"
 #include "reports/kml_export.h"
 #include "ui/framework/message_box.h"
@@ -20,7 +21,9 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/skin.h"
 
 namespace {
 
@@ -192,8 +195,7 @@ void PARK_PAGE::create_page()
     drop_area = nullptr;
     file_dialog = nullptr;
     if (!resolve_park()) {
-        // A game without parks: nothing to show or change.
-        error_msgbox("PARK_PAGE::create_page - the game has no ballparks");
+        build_empty_page();
         return;
     }
     build_frame();
@@ -222,6 +224,20 @@ void PARK_PAGE::build_frame()
     if (!frame)
         fatal_error_exit("PARK_PAGE::create_page - unable to create panel frame");
     add_to_area(frame, true);
+}
+
+// A game without parks: the page says so and offers only a new park.
+void PARK_PAGE::build_empty_page()
+{
+    build_frame();
+    if (WM_GRID* grid = park_rows::add_grid(frame, 0, 0, frame->get_content_width() - 1,
+                                            frame->get_content_height() - 1))
+        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_ENTRY_LEFT), "The game has no ballparks yet.");
+    if (WM_MENU* actions = make_menu("Action")) {
+        add_entry(actions, "Add new park", PARK_CODE_ADD_PARK, false);
+        actions->position_popup();
+        frame->add_toolbar_button(actions);
+    }
 }
 
 void PARK_PAGE::build_header()
@@ -305,7 +321,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         file_dialog = nullptr;
         return PAGE_BASE::handle_page(object, code, value);
     }
-    if (!park || !current_database)
+    if (!current_database || (!park && code != PARK_CODE_ADD_PARK))
         return WM_RESULT_NONE;
     if (!only_looks(code) && parks_locked())
         return WM_RESULT_NONE;

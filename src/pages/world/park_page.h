@@ -151,6 +151,7 @@ public:
 
 private:
     bool resolve_park();
+    void build_empty_page();
     void build_frame();
     void build_header();
     bool build_title();

@@ -283,6 +283,22 @@ TEST_F(ParkPage, ParkZeroAndOnePastTheEndShowTheFirstPark)
     }
 }
 
+// A game without parks says so, and a new park can still be added.
+TEST_F(ParkPage, AGameWithoutParksOffersANewOne)
+{
+    database->parks.clear();  // frees the parks
+    PARK_PAGE* page = open(1, PARK_TAB_WEATHER);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->park, nullptr);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_NE(button(page, "Add new park"), nullptr);
+    EXPECT_EQ(button(page, "Randomize park factors of this park"), nullptr);
+    EXPECT_EQ(command(page, PARK_CODE_NEUTRAL_FACTORS), WM_RESULT_NONE);
+    command(page, PARK_CODE_ADD_PARK);
+    ASSERT_EQ(database->parks.count, 1);
+    EXPECT_STREQ(database->get_park(1)->name.c_str(), "New Ballpark");
+}
+
 // ---- What the tabs show ----------------------------------------------------------------------------
 
 TEST_F(ParkPage, ProfileShowsTheParkWithItsFactorsAndMarkers)
