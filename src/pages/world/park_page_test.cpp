@@ -20,6 +20,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "ui/framework/bar_page_opener.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -270,6 +271,19 @@ TEST_F(ParkPage, AParkNoLeagueUsesTakesTheUsaWeather)
 {
     EXPECT_EQ(park_weather_nation(stadium->park_id), nation_id);
     EXPECT_EQ(park_weather_nation(3), 206);
+}
+
+// The top bar's entry opens the current team's park on the profile.
+TEST_F(ParkPage, TheTopBarOpensTheCurrentTeamsPark)
+{
+    current_team_id = denver->team_id;
+    ASSERT_TRUE(open_bar_page(PARK_PAGE_ID, PARK_TAB_PROFILE));
+    frames();
+    PARK_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->park, harbor);
+    EXPECT_EQ(page->tab_id, PARK_TAB_PROFILE);
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(ParkPage, ParkZeroAndOnePastTheEndShowTheFirstPark)
