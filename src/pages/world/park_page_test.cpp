@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "platform/game_random.h"
 #include "ui/framework/bar_page_opener.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
@@ -535,6 +537,50 @@ TEST_F(ParkPage, AssigningCoordinatesNamesThePictureSet)
     EXPECT_EQ(command(page, PARK_CODE_ASSIGN_COORDINATES), WM_RESULT_REMOVE_POPUP);
     EXPECT_EQ(harbor->diagram.ball_x[3], 77);
     EXPECT_EQ(database->get_park(3)->diagram.ball_x[3], 77);
+}
+
+// A picture chosen elsewhere is copied into the ballpark folder (one of the
+// same name replaced); one chosen there is only named; a name that leads
+// out of its folder is refused.
+TEST_F(ParkPage, ChosenPicturesLandInTheBallparkFolder)
+{
+    const fs::path elsewhere = league_root / "shots";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "mine.jpg") << "new";
+    std::ofstream(ballparks / "mine.jpg") << "old";
+    std::ofstream(ballparks / "inside.png") << "inside";
+    struct CASE {
+        int32_t button;
+        fs::path folder;
+        const char* file;
+        const char* day;
+        const char* diagram;
+    };
+    const CASE cases[] = {
+        {PARK_CODE_DAY_PICTURE, elsewhere, "mine.jpg", "mine.jpg", "default_diagram.png"},
+        {PARK_CODE_DIAGRAM_PICTURE, ballparks, "inside.png", "mine.jpg", "inside.png"},
+        {PARK_CODE_DAY_PICTURE, elsewhere, "../shots/mine.jpg", "mine.jpg", "inside.png"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.file);
+        PARK_PAGE* page = open(stadium->park_id, PARK_TAB_PICTURES);
+        ASSERT_NE(page, nullptr);
+        command(page, c.button);
+        ASSERT_NE(page->file_dialog, nullptr);
+        ASSERT_TRUE(page->file_dialog->current_folder.set_path_if_exists(c.folder.string().c_str()));
+        std::snprintf(page->file_dialog->file_name, sizeof page->file_dialog->file_name, "%s", c.file);
+        EXPECT_EQ(command(page, PARK_CODE_LOAD_PICTURE), WM_RESULT_REMOVE_POPUP);
+        EXPECT_EQ(page->file_dialog, nullptr);
+        EXPECT_STREQ(stadium->picture.c_str(), c.day);
+        EXPECT_STREQ(stadium->picture_diagram.c_str(), c.diagram);
+        close_boxes();
+        while (wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
+    }
+    std::ifstream copied(ballparks / "mine.jpg");
+    std::string content;
+    copied >> content;
+    EXPECT_EQ(content, "new");
 }
 
 // ---- Drags on the pictures -------------------------------------------------------------------------
