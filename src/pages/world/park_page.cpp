@@ -193,6 +193,7 @@ void PARK_PAGE::create_page()
 {
     frame = nullptr;
     drop_area = nullptr;
+    hints[0] = hints[1] = nullptr;
     file_dialog = nullptr;
     if (!resolve_park()) {
         build_empty_page();

@@ -146,6 +146,8 @@ public:
     bool clipboard_filled = false;
     PANEL_FRAME* frame = nullptr;
     WM_SCREEN_OBJECT* drop_area = nullptr;
+    // The hints written over the picture take its drops too.
+    WM_SCREEN_OBJECT* hints[2] = {};
     int32_t picture_code = 0;  // the "..." button whose dialog is open
     SELECT_FILE_DIALOG* file_dialog = nullptr;
 

@@ -181,7 +181,8 @@ void PARK_PAGE::drop_scale(double* x, double* y)
 bool PARK_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
 {
     // The picture and whatever lies on it (a marker dropped onto another).
-    if (!object || !cell || !drop_area || !holds(drop_area, object))
+    const bool on_hint = object && (object == hints[0] || object == hints[1]);
+    if (!object || !cell || !drop_area || !(on_hint || holds(drop_area, object)))
         return false;
     cell->kind = DROP_CELL_PARK_PICTURE;
     return true;
@@ -219,6 +220,11 @@ void PARK_PAGE::add_hint(int32_t grid_right, int32_t from_bottom, const char* te
         return;
     hint->floats = 1;
     frame->add_child(hint, true);
+    for (WM_SCREEN_OBJECT*& slot : hints)
+        if (!slot) {
+            slot = hint;
+            break;
+        }
 }
 
 void PARK_PAGE::add_player_markers(WM_SCREEN_OBJECT* picture, bool diagram)
