@@ -635,6 +635,53 @@ TEST_F(ParkPage, ExportAndItsRefusal)
     EXPECT_EQ(shown_boxes(), (std::vector<std::string>{"Error!|The export failed."}));
 }
 
+// A chosen file is read whole before the shown park takes it: a short one
+// is refused and changes nothing; a good one gives everything but the id.
+TEST_F(ParkPage, ManualImportOfAChosenFile)
+{
+    const fs::path shared = league_root / "shared";
+    fs::create_directories(shared);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(shared.string().c_str()));
+    PARK other;
+    other.name.set("Lakeside Park");
+    other.avg_r = 1.321;
+    other.night.bases_x[2] = 99;
+    other.park_id = 40;
+    ASSERT_TRUE(write_park_file(&other, &folder, "lake.prk"));
+    fs::copy_file(shared / "lake.prk", shared / "cut.prk");
+    fs::resize_file(shared / "cut.prk", fs::file_size(shared / "lake.prk") - 3);
+
+    struct CASE {
+        const char* file;
+        const char* box;
+        const char* name;
+    };
+    const CASE cases[] = {
+        {"cut.prk", "Error!|The import failed.", "Harbor Grounds"},
+        {"none.prk", "Error!|The import failed.", "Harbor Grounds"},
+        {"lake.prk", "Information|Import complete!", "Lakeside Park"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.file);
+        PARK_PAGE* page = open(harbor->park_id, PARK_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        command(page, PARK_CODE_CHOOSE_IMPORT_FILE);
+        ASSERT_NE(page->file_dialog, nullptr);
+        ASSERT_TRUE(page->file_dialog->current_folder.set_path_if_exists(shared.string().c_str()));
+        std::snprintf(page->file_dialog->file_name, sizeof page->file_dialog->file_name, "%s", c.file);
+        EXPECT_EQ(command(page, PARK_CODE_IMPORT), WM_RESULT_REMOVE_POPUP);
+        EXPECT_EQ(shown_boxes(), (std::vector<std::string>{c.box}));
+        EXPECT_STREQ(harbor->name.c_str(), c.name);
+        EXPECT_EQ(harbor->park_id, 2);
+        close_boxes();
+        while (wm_topmost_shown_popup())
+            wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
+    }
+    EXPECT_DOUBLE_EQ(harbor->avg_r, 1.321);
+    EXPECT_EQ(harbor->night.bases_x[2], 99);
+}
+
 TEST_F(ParkPage, AutoImportReadsTheParksOwnFileOnly)
 {
     PARK_PAGE* page = open(harbor->park_id, PARK_TAB_PROFILE);
