@@ -359,6 +359,7 @@ TEST_F(ParkPage, PicturesAndBallLocationsTabs)
 
 TEST_F(ParkPage, WeatherTabOffersTheNationsRecords)
 {
+    ASSERT_TRUE(take_park_weather(*stadium, database->get_weather(1)));
     stadium->wind_direction = 0;  // a dome's: nothing selected
     PARK_PAGE* page = open(stadium->park_id, PARK_TAB_WEATHER);
     ASSERT_NE(page, nullptr);
