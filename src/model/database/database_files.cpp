@@ -284,10 +284,6 @@ void validate_record_ids(const char* kind, int32_t id, const char* field, int32_
 
 // ---- Parks and weather ------------------------------------------------
 
-namespace {
-
-// The park's climate from the weather record of its home team's place: the
-// first team playing in it, its city and the city's state.
 void assign_park_weather(DATABASE* database, PARK* park)
 {
     const TEAM* home_team = nullptr;
@@ -311,8 +307,6 @@ void assign_park_weather(DATABASE* database, PARK* park)
     }
     park->assign_weather(&database->weather, &home);
 }
-
-}  // namespace
 
 void clear_parks(DATABASE* database)
 {

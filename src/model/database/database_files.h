@@ -22,6 +22,7 @@ constexpr int32_t NAMES_FILE_VERSION = 2;
 class DATABASE;
 class FOLDER;
 class KELM_STRING;
+class PARK;
 
 // Player ids are positions in the list; a file naming an id this far beyond
 // the records it holds is damaged, and filling the gap would allocate
@@ -59,6 +60,9 @@ bool save_trades(DATABASE* database);
 void clear_trades(DATABASE* database);
 
 bool load_parks(DATABASE* database);
+// The park's climate from the weather record of its home team's place: the
+// first team playing in it, its city and the city's state.
+void assign_park_weather(DATABASE* database, PARK* park);
 bool save_parks(DATABASE* database);
 void clear_parks(DATABASE* database);
 void clear_park_models(DATABASE* database);

@@ -179,13 +179,15 @@ bool load_weather_table(DATABASE* database)
 {
     if (!database)
         return false;
+    // A table that cannot be opened leaves the records there are: they are
+    // the only climate the parks have.
+    TEXT_FILE* file = open_database_table(database, "weather.txt");
+    if (!file)
+        return false;
     // The table replaces the records in file order, slot by slot.
     for (int32_t i = 0; i < database->weather.count; ++i)
         if (WEATHER* record = static_cast<WEATHER*>(database->weather.get(i)))
             record->deleted = 1;
-    TEXT_FILE* file = open_database_table(database, "weather.txt");
-    if (!file)
-        return false;
     char line[table_line_size];
     while (file->read_line(line, table_line_size))
         if (WEATHER* record = read_weather(line))

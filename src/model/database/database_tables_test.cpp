@@ -118,7 +118,8 @@ TEST_F(DatabaseTables, MissingTablesLeaveTheListsAsTheyWere)
     database.add_weather(kept);
     EXPECT_FALSE(load_weather_table(&database));
     ASSERT_EQ(database.weather.count, 1);
-    EXPECT_EQ(kept->deleted, 1);  // marked before the file was looked for
+    // A re-import that finds no table keeps the climate records there are.
+    EXPECT_EQ(kept->deleted, 0);
 
     DATABASE no_world("NoWorld.lg");
     write_table("schools.txt", school_header);

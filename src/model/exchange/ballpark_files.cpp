@@ -69,9 +69,10 @@ bool read_park_file(PARK* park, const FOLDER* folder, const char* file_name)
     DATA_FILE file;
     if (!file.open(folder, file_name, DATA_FILE_READ, 0))
         return false;
-    // A whole record must come out of the file before the park is touched.
+    // A whole record, and nothing after it, must come out of the file
+    // before the park is touched.
     PARK check;
-    if (!check.get_from_data_device(&file))
+    if (!check.get_from_data_device(&file) || file.remaining() != 0)
         return false;
     *park = std::move(check);
     return true;
@@ -117,6 +118,39 @@ const char* DATABASE::import_ballpark_files(const FOLDER* source)
         ++imported;
     }
     return count_text("Imported %a out of %b ballparks successfully.", imported, parks.count);
+}
+
+PARK_FILE_RESULT export_park_file(PARK& park, const FOLDER& target, const FOLDER* pictures, KELM_STRING* path)
+{
+    // The name is the file's name as it stands: one that would lead out of
+    // the folder, or that the file system refuses, is no export.
+    const KELM_STRING file_name = park.name + ".prk";
+    if (path)
+        path->set((std::string(target.path) + "/" + file_name.c_str()).c_str());
+    if (!is_plain_file_name(park.name.c_str()) || !write_park_file(&park, &target, file_name.c_str()))
+        return PARK_FILE_FAILED;
+    if (!pictures)
+        return PARK_FILE_WITHOUT_PICTURES;
+    copy_pictures(park, pictures, &target);
+    return PARK_FILE_DONE;
+}
+
+PARK_FILE_RESULT import_park_file(PARK& park, const FOLDER& source, const char* file_name, const FOLDER* pictures)
+{
+    if (!file_name || !is_plain_file_name(file_name) || !source.file_exists(file_name))
+        return PARK_FILE_MISSING;
+    const int32_t id = park.park_id;
+    if (!read_park_file(&park, &source, file_name))
+        return PARK_FILE_FAILED;
+    park.park_id = id;
+    if (pictures)
+        copy_pictures(park, &source, pictures);
+    return PARK_FILE_DONE;
+}
+
+bool ballpark_folder(FOLDER* folder)
+{
+    return folder && ballpark_picture_folder(folder);
 }
 
 void import_installed_ballparks(DATABASE* database)

@@ -164,3 +164,87 @@ TEST_F(BallparkFiles, ALoadedGameTakesTheSharedParks)
 }
 
 }  // namespace
+
+// ---- One park's file, as the ballpark page writes and reads it ----------------------------------
+
+TEST_F(BallparkFiles, OneParkExportedWithItsPicturesAndImportedOverAnother)
+{
+    const fs::path pictures = root.parent_path() / "ballparks";
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "field_day.jpg") << "day";
+    std::ofstream(pictures / "field_night.jpg") << "night";
+    FOLDER picture_folder;
+    ASSERT_TRUE(picture_folder.set_path_if_exists(pictures.string().c_str()));
+    FOLDER target;
+    ASSERT_TRUE(target.set_path_if_exists(root.string().c_str()));
+    ASSERT_TRUE(target.enter_sub_folder("import_export", true));
+
+    PARK& shown = *park(5);
+    shown.name.set("Stadium Field");
+    shown.picture.set("field_day.jpg");
+    shown.picture_night.set("field_night.jpg");
+    shown.hr_l = 1.31;
+    shown.day.positions_x[6] = 301;
+    shown.temperature[6] = 88;
+    KELM_STRING written;
+    ASSERT_EQ(export_park_file(shown, target, &picture_folder, &written), PARK_FILE_DONE);
+    EXPECT_EQ(std::string(written.c_str()), path("Stadium Field.prk"));
+    EXPECT_TRUE(fs::exists(path("Stadium Field.prk")));
+    EXPECT_TRUE(fs::exists(path("field_day.jpg")));
+    EXPECT_TRUE(fs::exists(path("field_night.jpg")));
+    EXPECT_EQ(export_park_file(shown, target, nullptr, nullptr), PARK_FILE_WITHOUT_PICTURES);
+
+    // Another game's park takes everything from the file but its id.
+    fs::remove(pictures / "field_day.jpg");
+    PARK& other = *park(9);
+    ASSERT_EQ(import_park_file(other, target, "Stadium Field.prk", &picture_folder), PARK_FILE_DONE);
+    EXPECT_EQ(other.park_id, 9);
+    EXPECT_STREQ(other.name.c_str(), "Stadium Field");
+    EXPECT_DOUBLE_EQ(other.hr_l, 1.31);
+    EXPECT_EQ(other.day.positions_x[6], 301);
+    EXPECT_EQ(other.temperature[6], 88);
+    EXPECT_STREQ(other.picture_night.c_str(), "field_night.jpg");
+    EXPECT_TRUE(fs::exists(pictures / "field_day.jpg"));
+    fs::remove_all(pictures);
+}
+
+// A file that is not exactly one whole record, a name that leads out of the
+// folder and a missing file change nothing.
+TEST_F(BallparkFiles, OneParkFileRefusesWhatIsNotAWholeRecordOrAPlainName)
+{
+    share_park("Whole", 1.5, 2);
+    const fs::path whole = source / "Whole.prk";
+    fs::copy_file(whole, source / "Short.prk");
+    fs::resize_file(source / "Short.prk", fs::file_size(whole) - 1);
+    fs::copy_file(whole, source / "Long.prk");
+    std::ofstream(source / "Long.prk", std::ios::app | std::ios::binary) << "x";
+    std::ofstream(source / "Empty.prk") << "";
+    struct CASE {
+        const char* file;
+        PARK_FILE_RESULT result;
+    } cases[] = {
+        {"Short.prk", PARK_FILE_FAILED}, {"Long.prk", PARK_FILE_FAILED},      {"Empty.prk", PARK_FILE_FAILED},
+        {"None.prk", PARK_FILE_MISSING}, {"../shared_parks/Whole.prk", PARK_FILE_MISSING},
+        {"", PARK_FILE_MISSING},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(import_park_file(*park(4), source_folder, c.file, nullptr), c.result);
+        EXPECT_STREQ(park(4)->name.c_str(), "Park 4");
+        EXPECT_DOUBLE_EQ(park(4)->avg, 1.0);
+        EXPECT_EQ(park(4)->park_id, 4);
+    }
+    EXPECT_EQ(import_park_file(*park(4), source_folder, "Whole.prk", nullptr), PARK_FILE_DONE);
+    EXPECT_DOUBLE_EQ(park(4)->avg, 1.5);
+
+    FOLDER target;
+    ASSERT_TRUE(target.set_path_if_exists(root.string().c_str()));
+    ASSERT_TRUE(target.enter_sub_folder("import_export", true));
+    for (const char* name : {"../x", "a/b", "..", ""}) {
+        SCOPED_TRACE(name);
+        park(3)->name.set(name);
+        EXPECT_EQ(export_park_file(*park(3), target, nullptr, nullptr), PARK_FILE_FAILED);
+    }
+    EXPECT_FALSE(fs::exists(root / "x.prk"));
+    EXPECT_TRUE(fs::is_empty(root / "import_export"));
+}

@@ -138,3 +138,88 @@ public:
     bool day_image_for_night = false;
     std::unique_ptr<IMAGE> diagram_image;
 };
+
+// ---- What the ballpark page changes: each operation checks its input and
+// reports, and changes nothing it refuses.
+
+class DATABASE;
+class WEATHER;
+
+// The three coordinate sets, each used with one picture of the park.
+enum PARK_PICTURE_SET : int32_t {
+    PARK_SET_DAY = 0,
+    PARK_SET_NIGHT = 1,
+    PARK_SET_DIAGRAM = 2,
+};
+// The park's set of that picture; null for any other value.
+PARK_COORDINATES* park_coordinate_set(PARK& park, int32_t set);
+
+// Of a set's room for PARK_BALL_LOCATIONS, the locations the game names
+// (the scoresheet codes "13" .. "2F"); the rest are never shown or edited.
+constexpr int32_t PARK_NAMED_BALL_LOCATIONS = 87;
+// The code of a named location, "" past them.
+const char* park_ball_location_code(int32_t location);
+
+// The player entries as the page numbers them: 1-9 the fielders by position,
+// 10-12 the runners on first to third, 20 the right-handed and 21 the
+// left-handed batter. False, nothing changed, for another entry or set.
+bool set_park_player_point(PARK& park, int32_t set, int32_t entry, bool vertical, int32_t value);
+// A named location's x or y; false past the named ones or for another set.
+bool set_park_ball_point(PARK& park, int32_t set, int32_t location, bool vertical, int32_t value);
+
+// The numbers of the profile and weather views, with the index that picks
+// a direction (0-6) or a month (0-11) where the field has several.
+enum PARK_VALUE : int32_t {
+    PARK_VALUE_TYPE,           // 0 open, 1 dome, 2 retractable roof
+    PARK_VALUE_TURF,           // 1 artificial turf, anything else grass
+    PARK_VALUE_CAPACITY,
+    PARK_VALUE_LATITUDE,
+    PARK_VALUE_LONGITUDE,
+    PARK_VALUE_AVG_LHB,        // factors: only 0 < v < 5; the two overall
+    PARK_VALUE_AVG_RHB,        // factors follow the LHB and RHB ones
+    PARK_VALUE_HR_LHB,
+    PARK_VALUE_HR_RHB,
+    PARK_VALUE_DOUBLES,
+    PARK_VALUE_TRIPLES,
+    PARK_VALUE_DISTANCE,       // index: direction
+    PARK_VALUE_WALL_HEIGHT,    // index: direction
+    PARK_VALUE_TEMPERATURE,    // index: month
+    PARK_VALUE_RAIN,           // index: month
+    PARK_VALUE_WIND,
+    PARK_VALUE_WIND_DIRECTION, // 0 "Out to Left" .. 7 "Right to Left"
+};
+// False, the park unchanged, for a value the field refuses or an index out
+// of its range. Whole-number fields take the value clamped to their type.
+bool set_park_value(PARK& park, PARK_VALUE field, int32_t index, double value);
+// The wind direction as the page's list numbers it (0-7), -1 for none (a
+// dome's 0 or a damaged value).
+int32_t park_wind_direction_choice(const PARK& park);
+// False for an empty name.
+bool set_park_name(PARK& park, const char* name);
+// A picture name the park stores: 0 day, 1 night, 2 diagram. False for a
+// name that is not a bare file name of the ballpark folder.
+bool set_park_picture_name(PARK& park, int32_t which, const char* name);
+
+// A generated park without a team named "New Ballpark", with the default
+// coordinates, stored in the database; its id, 0 when none could be made.
+int32_t add_new_park(DATABASE& database);
+// The set of every park of the list, deleted ones too, becomes the given
+// park's set of that picture; false for another set.
+bool assign_coordinates_to_all_parks(DATABASE& database, const PARK& from, int32_t set);
+// The default spots of the day, night and diagram sets.
+void reset_park_coordinates(PARK& park);
+// False for another set.
+bool paste_park_coordinates(PARK& park, int32_t set, const PARK_COORDINATES& points);
+// New factors and dimensions from three drawn levels; name, pictures and
+// coordinates stay. The draws, in order: offence level, wall level, size
+// level, then a coin and a number that are not used.
+void randomize_park_factors(PARK& park);
+// All eight factors 1.0 in every park of the list, deleted ones too.
+void assign_neutral_park_factors(DATABASE& database);
+// The record's monthly temperatures, rain and wind speed; the wind
+// direction stays. False without a record.
+bool take_park_weather(PARK& park, const WEATHER* record);
+// Reads the weather table again and gives every park of the list, deleted
+// ones too, the climate of its place (a dome 75 degrees and no rain); false
+// when the table could not be read (the parks are assigned all the same).
+bool reimport_park_weather(DATABASE& database);

@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/page_ids.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "platform/message_boxes.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -32,6 +33,13 @@ bool open_bar_page(int32_t page_id, int32_t tab, int32_t team_report)
     if (page_id == RULE5_DRAFT_PAGE_ID) {
         const int32_t arguments[] = {tab, 0};
         return create_page_from_arguments(RULE5_DRAFT_PAGE_ID, arguments, 2) == PAGE_CREATED;
+    }
+    // The park page shows the current team's park on the view; its link is
+    // (user, park, picture set).
+    if (page_id == PARK_PAGE_ID) {
+        const TEAM* team = current_database ? current_database->get_team(current_team_id) : nullptr;
+        const int32_t arguments[] = {team ? team->park_id : 0, tab, 0};
+        return create_page_from_arguments(PARK_PAGE_ID, arguments, 3) == PAGE_CREATED;
     }
     const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
     const int32_t parameters[2] = {manager ? manager->id : -1, tab};

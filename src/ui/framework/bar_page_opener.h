@@ -9,7 +9,8 @@
 // Reports view starts on (0 keeps the last one); the league standings,
 // schedule and statistics on the view (0 lets the standings and schedule
 // choose their first one); the game setup page for the current league on
-// the view. Any other
+// the view; the park page for the current team's park (the first park
+// without one) on the view. Any other
 // page gets a link of the active manager's id (-1 without one) and the tab,
 // which those pages read. False when the page could not be built (the
 // factory has reported why).

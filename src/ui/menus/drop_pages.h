@@ -24,6 +24,10 @@ struct PARK_COORDINATES;
 // The drag events the callback tells apart.
 constexpr int32_t DROP_EVENT_STARTED = 1;
 constexpr int32_t DROP_EVENT_DROPPED = 4;
+// Let go over the dragged button itself: a marker of a picture moved by
+// less than its own size. Told only to a source that asks for it
+// (make_marker_drag_source).
+constexpr int32_t DROP_EVENT_DROPPED_ON_ITSELF = 8;
 
 // The kinds of cell a drop can hit; row, column and part say which one.
 enum DROP_CELL_KIND : int32_t {
@@ -93,6 +97,13 @@ public:
 class PARK_DROP_PAGE : public DROP_PAGE {
 public:
     virtual PARK_COORDINATES* shown_park_points() = 0;
+    // Picture units per screen pixel of the shown picture: 1 for a picture
+    // shown as it is.
+    virtual void drop_scale(double* x, double* y)
+    {
+        *x = 1.0;
+        *y = 1.0;
+    }
 };
 
 // A table of points the game screen draws over its field view.
@@ -174,6 +185,9 @@ int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32
 // Makes the button a drag source of roster_drop_callback: the value and
 // source it hands on, told when the drag starts and when it is dropped.
 void make_roster_drag_source(WM_BUTTON* button, int32_t value, int32_t source);
+// A picture's marker: its drop also counts when it is let go over the
+// marker's own place, as a short move of it is.
+void make_marker_drag_source(WM_BUTTON* button, int32_t value);
 // The same under the name the game and replay screens use.
 inline void enable_roster_drag(WM_BUTTON* button, int32_t value, int32_t source)
 {
@@ -203,8 +217,10 @@ int32_t roster_drop_action(int32_t source_kind, int32_t target_kind);
 void drop_on_team_page(WM_PAGE_BASE* page, WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32_t value,
                        int32_t source);
 // The field markers: the move since the drag start onto a park's points,
-// scaled from a picture of that size to 640 x 480 when scaled. False when
-// the marker names no point of the park's data.
+// in the points' own units. Markers 1-9 are the fielders, 10 and 11 the left-
+// and right-handed batter, 12-14 the runners, 100 + i the named ball
+// location i (which stops at 0). False when the marker names no point of
+// the park's data.
 bool move_park_marker(PARK_COORDINATES* points, int32_t marker, double dx, double dy);
 // The other content pages (page_drops.cpp).
 void drop_on_park_page(WM_PAGE_BASE* page, WM_SCREEN_OBJECT* target, int32_t value);

@@ -28,9 +28,8 @@ namespace {
 constexpr const char* ERROR_TITLE = "Error!";
 constexpr int32_t BALLOT_SLOTS = 200;
 constexpr int32_t LAST_DRAFT_LIST_POSITION = 999;
-// The wall's points among the park's ball locations, left-field line first.
-constexpr int32_t FIRST_WALL_POINT = 79;
-constexpr int32_t WALL_POINTS = 7;
+// The ball locations' markers: 100 + the location.
+constexpr int32_t FIRST_BALL_MARKER = 100;
 
 PLAYER* player_of(int32_t id)
 {
@@ -246,8 +245,8 @@ bool move_park_marker(PARK_COORDINATES* points, int32_t marker, double dx, doubl
         move_point(&points->batter_right_x, &points->batter_right_y, x, y, false);
     } else if (marker >= 12 && marker <= 14) {
         move_point(&points->bases_x[marker - 12], &points->bases_y[marker - 12], x, y, false);
-    } else if (marker >= 100 && marker < 100 + WALL_POINTS) {
-        const int32_t i = FIRST_WALL_POINT + marker - 100;
+    } else if (marker >= FIRST_BALL_MARKER && marker < FIRST_BALL_MARKER + PARK_NAMED_BALL_LOCATIONS) {
+        const int32_t i = marker - FIRST_BALL_MARKER;
         move_point(&points->ball_x[i], &points->ball_y[i], x, y, true);
     } else {
         return false;
@@ -261,8 +260,10 @@ void drop_on_park_page(WM_PAGE_BASE* page_base, WM_SCREEN_OBJECT* target, int32_
     DROP_CELL cell;
     if (!page || !cell_of(page, target, DROP_CELL_PARK_PICTURE, &cell))
         return;
-    if (move_park_marker(page->shown_park_points(), marker, mouse_x - drag_state.start_x,
-                         mouse_y - drag_state.start_y))
+    double scale_x = 1.0, scale_y = 1.0;
+    page->drop_scale(&scale_x, &scale_y);
+    if (move_park_marker(page->shown_park_points(), marker, (mouse_x - drag_state.start_x) * scale_x,
+                         (mouse_y - drag_state.start_y) * scale_y))
         page->refresh_after_drop();
 }
 

@@ -46,6 +46,13 @@ public:
     }
     void refresh_after_drop() override { ++refreshes; }
     PARK_COORDINATES* shown_park_points() override { return &points; }
+    void drop_scale(double* x, double* y) override
+    {
+        *x = scale_x;
+        *y = scale_y;
+    }
+    double scale_x = 1.0;
+    double scale_y = 1.0;
     int32_t drop_view() override { return view; }
     LEAGUE* drop_league() override { return league; }
     int32_t* ballot_slots(int32_t* count) override
@@ -150,9 +157,9 @@ protected:
     WM_SCREEN_OBJECT background{true, nullptr, nullptr, 0};
 };
 
-// The park page's markers move their point by the raw drag; the wall's
-// points stop at 0; numbers that name no point of the park's data, and drops
-// beside the picture, change nothing.
+// The park page's markers move their point by the raw drag; every named
+// ball location (marker 100 + i) stops at 0; numbers that name no point of
+// the park's data, and drops beside the picture, change nothing.
 TEST_F(PageDrops, ParkMarkersMoveTheirPoints)
 {
     DROP_TEST_PAGE* page = page_of(PARK_PAGE_ID);
@@ -160,8 +167,9 @@ TEST_F(PageDrops, ParkMarkersMoveTheirPoints)
     WM_SCREEN_OBJECT* picture = cell(page, DROP_CELL_PARK_PICTURE, 0);
     p.positions_x[3] = 100;
     p.positions_y[3] = 200;
-    p.ball_x[81] = 10;
-    p.ball_y[81] = 40;
+    p.ball_x[2] = 10;
+    p.ball_y[2] = 40;
+    p.ball_x[86] = 5;
     p.bases_x[1] = 300;
     p.batter_right_y = 32760;
     drag(picture, 3, 0, 50, 50, 62, 45);
@@ -169,24 +177,36 @@ TEST_F(PageDrops, ParkMarkersMoveTheirPoints)
     EXPECT_EQ(p.positions_y[3], 195);
     drag(picture, 13, 0, 50, 50, 40, 50);
     EXPECT_EQ(p.bases_x[1], 290);
-    // The wall's point 2 dragged 30 pixels left from x 10.
+    // Location 2 ("15") dragged 30 pixels left from x 10, and the last
+    // named one ("2F") as far as the first.
     drag(picture, 102, 0, 100, 100, 70, 90);
-    EXPECT_EQ(p.ball_x[81], 0);
-    EXPECT_EQ(p.ball_y[81], 30);
+    EXPECT_EQ(p.ball_x[2], 0);
+    EXPECT_EQ(p.ball_y[2], 30);
+    drag(picture, 186, 0, 100, 100, 93, 100);
+    EXPECT_EQ(p.ball_x[86], 0);
     // A move past the coordinate's range stops at its end.
     drag(picture, 11, 0, 0, 0, 0, 50);
     EXPECT_EQ(p.batter_right_y, 32767);
-    EXPECT_EQ(page->refreshes, 4);
+    EXPECT_EQ(page->refreshes, 5);
+
+    // A picture shown stretched moves the spot in the picture's own units.
+    page->scale_x = 0.8;
+    page->scale_y = 2.0;
+    drag(picture, 3, 0, 50, 50, 75, 40);
+    EXPECT_EQ(p.positions_x[3], 132);
+    EXPECT_EQ(p.positions_y[3], 175);
+    page->scale_x = page->scale_y = 1.0;
+    EXPECT_EQ(page->refreshes, 6);
 
     const PARK_COORDINATES before = p;
-    for (int32_t marker : {0, -1, 15, 19, 99, 107, 5000}) {
+    for (int32_t marker : {0, -1, 15, 19, 99, 187, 199, 5000}) {
         SCOPED_TRACE(marker);
         drag(picture, marker, 0, 0, 0, 20, 20);
     }
     drag(&background, 3, 0, 0, 0, 20, 20);
     drag(nullptr, 3, 0, 0, 0, 20, 20);
     EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0);
-    EXPECT_EQ(page->refreshes, 4);
+    EXPECT_EQ(page->refreshes, 6);
 }
 
 // All-star rosters: a drop on a team's cell puts him into the first free

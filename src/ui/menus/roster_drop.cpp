@@ -412,14 +412,24 @@ void make_roster_drag_source(WM_BUTTON* button, int32_t value, int32_t source)
     button->drag_event_mask = WM_DRAG_BEGAN | WM_DRAG_DROPPED_ELSEWHERE;
 }
 
+void make_marker_drag_source(WM_BUTTON* button, int32_t value)
+{
+    make_roster_drag_source(button, value, 0);
+    if (button)
+        button->drag_event_mask |= WM_DRAG_DROPPED_ON_ITSELF;
+}
+
 int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32_t, int32_t, int32_t event,
                              int32_t value, int32_t source)
 {
     if (mouse_button_count == 0)
         cache_mouse_button_count();
     if (event == DROP_EVENT_STARTED) {
-        drag_state.start_x = mouse_x;
-        drag_state.start_y = mouse_y;
+        // The drag starts where the button was pressed: the button tells of
+        // it only once the mouse has moved from there.
+        const bool pressed = dragged && dragged->press_x != -1;
+        drag_state.start_x = pressed ? dragged->press_x : mouse_x;
+        drag_state.start_y = pressed ? dragged->press_y : mouse_y;
         drag_state.dragging = true;
     } else {
         drag_state.dragging = false;
@@ -440,7 +450,7 @@ int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32
             dragged->set_text(label.c_str(), false);
         }
     }
-    if (event != DROP_EVENT_DROPPED)
+    if (event != DROP_EVENT_DROPPED && event != DROP_EVENT_DROPPED_ON_ITSELF)
         return 0;
     // The actions' boxes and refreshes go to the current area.
     const int32_t saved_area = wm_current_area;
