@@ -4,6 +4,7 @@
 #include "pages/admin/database_info_page.h"
 #include "pages/admin/arbitration_page.h"
 #include "pages/association/association_page.h"
+#include "pages/association/credits_page.h"
 #include "pages/admin/draft_negotiation_page.h"
 #include "pages/admin/draft_page.h"
 #include "pages/admin/storylines_list_dialog.h"
@@ -75,6 +76,7 @@ void register_pages()
     register_draft_negotiation_page();
     register_arbitration_page();
     register_association_page();
+    register_credits_page();
     register_load_game_dialog();
     register_addons_dialog();
     register_restore_dialog();

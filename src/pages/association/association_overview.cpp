@@ -90,6 +90,13 @@ void add_leagues(PANEL_FRAME* frame, const ASSOCIATION& association, int32_t wid
     }
 }
 
+// Each slot of a later round is as tall as the two slots that feed it.
+void size_row(WM_GRID* grid, int32_t row, int32_t height)
+{
+    if (row < grid->row_count)
+        grid->rows[row]->set_height(height, grid->style);
+}
+
 void add_team_row(WM_GRID* grid, int32_t row, int32_t team_id, const std::string& wins, bool bold, bool even)
 {
     TEAM* team = team_id > 0 ? current_database->get_team(team_id) : nullptr;
@@ -129,7 +136,6 @@ void add_bracket(PANEL_FRAME* frame, const ASSOCIATION& association, int32_t wid
         const char* name = r < ASSOCIATION_PLAYOFF_ROUNDS ? association.round_names[r].c_str() : "";
         grid->add_text_cell(0, 0, skin_style(STYLE_GRID_ENTRY_BUTTON_BOLD_RED), name);
         grid->set_columns(3, weights);
-        grid->set_row_height(clamp16(rh << r));
         std::vector<const PLAYOFF_SERIES*> series;
         for (int32_t i = 0; i < association.series.count; ++i)
             if (const auto* s = static_cast<const PLAYOFF_SERIES*>(association.series.get(i)); s && s->round == r)
@@ -138,17 +144,21 @@ void add_bracket(PANEL_FRAME* frame, const ASSOCIATION& association, int32_t wid
         for (int32_t slot = 0; slot < plan.slots[size_t(r)]; ++slot) {
             const PLAYOFF_SERIES* shown = slot < int32_t(series.size()) ? series[size_t(slot)] : nullptr;
             if (!shown) {
-                for (int32_t k = 0; k < 2; ++k, ++row)
+                for (int32_t k = 0; k < 2; ++k, ++row) {
                     for (int32_t c = 0; c < 3; ++c)
                         grid->add_text_cell(c, row, skin_style(STYLE_GRID_ENTRY), "");
+                    size_row(grid, row, rh << r);
+                }
                 continue;
             }
             const bool bye = shown->team_id0 == 0 || shown->team_id1 == 0;
             const bool even = slot % 2 == 0;
-            add_team_row(grid, row++, shown->team_id0, bye ? "Bye" : std::to_string(shown->result0),
+            add_team_row(grid, row, shown->team_id0, bye ? "Bye" : std::to_string(shown->result0),
                          shown->winner != 0 && shown->winner == shown->team_id0, even);
-            add_team_row(grid, row++, shown->team_id1, bye ? "Bye" : std::to_string(shown->result1),
+            size_row(grid, row++, rh << r);
+            add_team_row(grid, row, shown->team_id1, bye ? "Bye" : std::to_string(shown->result1),
                          shown->winner != 0 && shown->winner == shown->team_id1, even);
+            size_row(grid, row++, rh << r);
         }
     }
 }

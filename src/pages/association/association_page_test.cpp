@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/league/league_event.h"
 #include "model/season/playoff_series.h"
 #include "model/staff/human_manager.h"
 #include "model/transactions/draft.h"
@@ -48,6 +49,8 @@ protected:
         add_division(eastern, {boston, quebec});
         western = add_league(3, "Western League", "WL");
         coastal = add_league(4, "Coastal League", "CL");
+        for (LEAGUE* league : {northern, eastern, western, coastal})
+            league->rules_amateur_draft_rounds = 40;
         PTRARRAY first;
         first.add(northern);
         first.add(eastern);
@@ -390,6 +393,18 @@ TEST_F(AssociationPage, BracketSlotsAndHistoryChampion)
     EXPECT_EQ(association_final_lines(7, 8, 4, 2).champion_id, 7);
     EXPECT_EQ(association_final_lines(7, 8, 3, 3).champion_id, 8) << "a tie names team B";
 
+    northern->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    montreal->standing.w = 12;
+    montreal->standing.l = 8;
+    montreal->standing.pct = 0.6;
+    denver->standing.w = 8;
+    denver->standing.l = 12;
+    denver->standing.pct = 0.4;
+    CALENDAR_DATE deadline;
+    deadline.set_date(7, 2027, 31);
+    database->world->add_event(database->world->current_date, LEAGUE_EVENT_ALL_STAR_TEAMS_ANNOUNCED, 1,
+                               "All-Star Teams announced");
+    database->world->add_event(deadline, LEAGUE_EVENT_TRADING_DEADLINE, 1, "Trading Deadline");
     ASSOCIATION* a = association(1);
     a->playoff_rounds = 2;
     a->round_names[0].set("Semi-Finals");
@@ -413,6 +428,20 @@ TEST_F(AssociationPage, BracketSlotsAndHistoryChampion)
     const std::vector<std::string> first_round = rows_of(shown_grids[2]);
     EXPECT_EQ(first_round.at(0), "Semi-Finals");
     EXPECT_NE(first_round.at(1).find("|Bye"), std::string::npos);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("association_overview", 0, 160, 1023, 719));
+}
+
+TEST_F(AssociationPage, Pictures)
+{
+    open(1, ASSOCIATION_TAB_SETUP);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("association_setup", 0, 160, 1023, 719));
+    open(1, ASSOCIATION_TAB_MEMBERS);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("association_members", 0, 160, 1023, 719));
+    database->world->associations.remove_all();
+    for (LEAGUE* league : {northern, eastern, western, coastal})
+        league->association_id = 0;
+    open(0, ASSOCIATION_TAB_SETUP);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("association_create", 0, 160, 1023, 719));
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ constexpr int32_t NAME_LENGTH = 100;
 constexpr int32_t DATE_WIDTH = 220;
 constexpr int32_t DATE_HEIGHT = 20;
 constexpr int32_t DATE_STYLE_LONG = 2;
+constexpr int16_t LEFT_LABELS = 11;
+constexpr int16_t LEFT_CONTROLS = 7;
+constexpr int16_t RIGHT_LABELS = 5;
+constexpr int16_t RIGHT_CONTROLS = 6;
+// A row whose short label stands beside a long check box.
+constexpr int16_t CHECK_ROW_COLUMNS[2] = {1, 4};
 
 struct CHOICES {
     std::vector<std::string> texts;
@@ -92,12 +98,11 @@ int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t fallback)
 
 void label(WM_GRID* grid, int32_t row, const char* text) { text_cell(grid, 0, row, text); }
 
-void title(WM_GRID* grid, int32_t* row, const char* text)
+void title(WM_GRID* grid, int32_t* row, const char* text, const int16_t* weights)
 {
     grid->set_columns(1, nullptr);
     text_cell(grid, 0, (*row)++, capitals(text).c_str(), STYLE_GRID_TITLE_LEFT);
-    const int16_t two[2] = {1, 1};
-    grid->set_columns(2, two);
+    grid->set_columns(2, weights);
 }
 
 void list_row(WM_GRID* grid, int32_t* row, const char* caption, const CHOICES& choices, int32_t selected,
@@ -215,17 +220,20 @@ void ASSOCIATION_PAGE::build_setup_form(ASSOCIATION& a)
     const bool locked = is_online_locked();
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
-    const int16_t two[2] = {1, 1};
+    // The left grid's labels are long, the right grid's check boxes.
+    const int16_t two[2] = {LEFT_LABELS, LEFT_CONTROLS};
+    const int16_t right_two[2] = {RIGHT_LABELS, RIGHT_CONTROLS};
     WM_GRID* left = background_grid(frame, WM_RECT::from_corners(0, 0, width / 2 + 2, height - 1), 2, two);
-    WM_GRID* right = background_grid(frame, WM_RECT::from_corners(width / 2 + 6, 0, width - 1, height - 1), 2, two);
+    WM_GRID* right =
+        background_grid(frame, WM_RECT::from_corners(width / 2 + 6, 0, width - 1, height - 1), 2, right_two);
     if (!left || !right)
         return;
     raise_expanded_roster(&a);
     int32_t row = 0;
-    title(left, &row, "Association Basics");
+    title(left, &row, "Association Basics", two);
     edit_row(left, &row, "Association Name", a.name.c_str(), ASSOCIATION_CODE_NAME, locked);
     edit_row(left, &row, "Association Abbreviation", a.abbreviation.c_str(), ASSOCIATION_CODE_ABBREVIATION, locked);
-    title(left, &row, "Association Roster Rules");
+    title(left, &row, "Association Roster Rules", two);
     left->set_columns(1, nullptr);
     paragraph_row(left, row++,
                   "Changing any of the following rules/settings will automatically sync all the rules of the "
@@ -274,7 +282,7 @@ void ASSOCIATION_PAGE::build_setup_form(ASSOCIATION& a)
     CHOICES dl;
     dl.add_range(1, 30, " Days");
     list_row(left, &row, "Disabled List Length", dl, a.disabled_list_length, ASSOCIATION_CODE_DISABLED_LIST, locked);
-    title(left, &row, "SERVICE TIME SETTINGS");
+    title(left, &row, "SERVICE TIME SETTINGS", two);
     list_row(left, &row, "Minimum Service Years for Free Agency", years_choices("No Free Agency", 25),
              a.rules_fa_minimum_years, ASSOCIATION_CODE_FA_YEARS, locked);
     list_row(left, &row, "Service Years Required for Arbitration",
@@ -285,9 +293,11 @@ void ASSOCIATION_PAGE::build_setup_form(ASSOCIATION& a)
     fit_cells(left);
 
     row = 0;
-    title(right, &row, "DRAFT SETTINGS");
+    title(right, &row, "DRAFT SETTINGS", right_two);
+    right->set_columns(2, CHECK_ROW_COLUMNS);
     check_row(right, &row, "Drafts", "Enable Shared Amateur & Inaugural Draft", a.shared_amateur_draft != 0,
               ASSOCIATION_CODE_SHARED_AMATEUR, locked);
+    right->set_columns(2, right_two);
     if (a.shared_amateur_draft) {
         date_row(right, &row, "Amateur Draft Date", a.draft_date, ASSOCIATION_CODE_DRAFT_DATE, locked);
         CHOICES rounds, generated, reveal;
@@ -301,14 +311,17 @@ void ASSOCIATION_PAGE::build_setup_form(ASSOCIATION& a)
         list_row(right, &row, "Amateur Draft Pool Reveal Date", reveal, a.draft_pool_reveal_days,
                  ASSOCIATION_CODE_REVEAL_DAYS, locked);
     }
+    right->set_columns(2, CHECK_ROW_COLUMNS);
     check_row(right, &row, "Rule 5 Draft", "Enable Shared Rule 5 Draft", a.shared_rule5_draft != 0,
               ASSOCIATION_CODE_SHARED_RULE5, locked);
+    right->set_columns(2, right_two);
     date_row(right, &row, "Rule 5 Draft Date", a.rule5_date, ASSOCIATION_CODE_RULE5_DATE, locked);
-    title(right, &row, "PLAY-OFF SETTINGS");
+    title(right, &row, "PLAY-OFF SETTINGS", right_two);
     if (a.playoffs_running) {
         label(right, row, "Play-Offs");
         text_cell(right, 1, row++, "Currently active!");
     } else {
+        right->set_columns(2, CHECK_ROW_COLUMNS);
         check_row(right, &row, "Play-Offs", "Enable Play-Offs between associated Leagues", a.disable_playoffs == 0,
                   ASSOCIATION_CODE_PLAYOFFS, locked);
         if (a.disable_playoffs == 0 && !locked) {

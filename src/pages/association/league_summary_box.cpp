@@ -65,6 +65,14 @@ int32_t user_team_id()
     return manager ? manager->team_id : 0;
 }
 
+// A grid that holds the box sizes it to its cell and would pass the change
+// on to the box's widgets: they keep their own places and sizes.
+void keep_sizes(WM_SCRIPT* box)
+{
+    for (int32_t i = 0; i < box->children.count(); ++i)
+        box->children.at(i)->fixed_size = 1;
+}
+
 void add_line(WM_SCRIPT* box, int32_t x, int32_t top, int32_t bottom)
 {
     make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x, top, x + 1, bottom),
@@ -173,8 +181,10 @@ int32_t add_playoff_grid(WM_SCRIPT* box, LEAGUE* league, int32_t left, int32_t h
                  shown.champion_id != 0 && team->team_id == shown.champion_id ? STYLE_GRID_ENTRY_BUTTON_BOLD_RED
                                                                               : STYLE_GRID_ENTRY_BUTTON,
                  LINK_TEAM, team->team_id);
-        const std::string record = std::to_string(team->standing.w) + "-" + std::to_string(team->standing.l) +
-                                   ", " + decimal_to_text(3, team->standing.pct);
+        const int32_t wins = team->standing.w, losses = team->standing.l;
+        const double pct = wins + losses > 0 ? double(wins) / double(wins + losses) : 0.0;
+        const std::string record =
+            std::to_string(wins) + "-" + std::to_string(losses) + ", " + decimal_to_text(3, pct);
         grid->add_text_cell(2, row, skin_style(STYLE_GRID_ENTRY_RIGHT), record.c_str());
         ++row;
     }
@@ -197,7 +207,9 @@ void add_leaders_grid(WM_SCRIPT* box, LEAGUE* league, int32_t left, int32_t box_
     }
     box->add_child(grid, true);
     grid->set_columns(1, nullptr);
+    grid->set_row_height(gs_grid_row_height);
     grid->add_text_cell(0, 0, skin_style(STYLE_VERDANA_BLUE_BOLD), "League Leaders:");
+    grid->set_row_height(row_height);
     grid->set_columns(3, columns);
     const int32_t users = user_team_id();
     int32_t row = 1;
@@ -305,10 +317,12 @@ WM_SCRIPT* create_league_summary_box(LEAGUE* league, int32_t right)
     const int32_t height = league_summary_box_height(f);
     right = std::max(right, 1);
     auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, right, height - 1),
-                                                                .style = STYLE_COMPLEX_MENU_BACKGROUND,
+                                                                .style = STYLE_LEAGUE_SUMMARY_BOX,
                                                                 .text = ""});
     if (!box)
         return nullptr;
+    // A grid cell that holds the box keeps its size.
+    box->fixed_size = 1;
     const int32_t line_x = 408 + 80 * f;
     add_header(box, league, right);
     add_events(box, *league, line_x);
@@ -320,10 +334,12 @@ WM_SCRIPT* create_league_summary_box(LEAGUE* league, int32_t right)
                       ? "The league is in pre-season mode. There is not much to report at the moment."
                       : "The league is in spring training mode. There is not much to report at the moment.",
                   true);
+        keep_sizes(box);
         return box;
     }
     const int32_t playoff_right = add_playoff_grid(box, league, line_x + 8, height, f);
     add_line(box, playoff_right + 8, 4, height - 1 - 14);
     add_leaders_grid(box, league, playoff_right + 16, right, height, f);
+    keep_sizes(box);
     return box;
 }
