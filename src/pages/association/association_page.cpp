@@ -205,7 +205,9 @@ int32_t ASSOCIATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, in
         return WM_RESULT_SWITCH;
     }
     if (code == ASSOCIATION_CODE_SELECT) {
-        association_id = association_of(value) ? value : 0;
+        // A stale entry of a dissolved association selects nothing.
+        const ASSOCIATION* chosen = association_of(value);
+        association_id = chosen && !chosen->deleted ? value : 0;
         request_refresh();
         return WM_RESULT_NONE;
     }

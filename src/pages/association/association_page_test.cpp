@@ -17,12 +17,14 @@
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
 #include "model/world/association_setup.h"
+#include "platform/sys/input.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/help/help_page.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -247,6 +249,11 @@ TEST_F(AssociationPage, CommandsChangeTheModel)
     // Selecting keeps the tab; deleting leaves no selection.
     send(ASSOCIATION_CODE_SELECT, 2);
     EXPECT_EQ(page->association_id, 2);
+    association(1)->deleted = 1;
+    send(ASSOCIATION_CODE_SELECT, 1);
+    EXPECT_EQ(page->association_id, 0) << "a dissolved association is never chosen";
+    association(1)->deleted = 0;
+    send(ASSOCIATION_CODE_SELECT, 2);
     EXPECT_EQ(page->tab, ASSOCIATION_TAB_SETUP);
     send(ASSOCIATION_CODE_DELETE, 0);
     EXPECT_EQ(shown_boxes(), std::vector<std::string>{"Attention!|Are you sure you want to delete this association?"});
@@ -425,6 +432,10 @@ TEST_F(AssociationPage, BracketSlotsAndHistoryChampion)
     ASSERT_EQ(shown_grids.size(), 5u);  // leagues, playoffs, its two rounds, history
     EXPECT_NE(all_rows(shown_grids[4]).find("2026|Denver"), std::string::npos);
     EXPECT_NE(all_rows(shown_grids[4]).find("beat the Montr"), std::string::npos);
+    // Two boxes overflow the upper half: they leave the scroll bar its room.
+    const WM_SCREEN_OBJECT* box = shown_grids[0]->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1});
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width, shown_grids[0]->width - 16);
     const std::vector<std::string> first_round = rows_of(shown_grids[2]);
     EXPECT_EQ(first_round.at(0), "Semi-Finals");
     EXPECT_NE(first_round.at(1).find("|Bye"), std::string::npos);
@@ -442,6 +453,23 @@ TEST_F(AssociationPage, Pictures)
         league->association_id = 0;
     open(0, ASSOCIATION_TAB_SETUP);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("association_create", 0, 160, 1023, 719));
+}
+
+TEST_F(AssociationPage, HelpKeyOpensTopicFortyFiveOnTheOpenTab)
+{
+    for (const int32_t tab : {int32_t(ASSOCIATION_TAB_OVERVIEW), int32_t(ASSOCIATION_TAB_MEMBERS)}) {
+        ASSOCIATION_PAGE* page = open(1, tab);
+        close_boxes();
+        last_help_page_request = {};
+        last_key = VK_F1;
+        EXPECT_EQ(page->monitor(), 0);
+        EXPECT_EQ(last_help_page_request.count, 1);
+        EXPECT_EQ(last_help_page_request.mode, 2);
+        EXPECT_EQ(last_help_page_request.topic, ASSOCIATION_PAGE_ID);
+        EXPECT_EQ(last_help_page_request.value, tab);
+    }
+    last_key = -1;
+    last_help_page_request = {};
 }
 
 }  // namespace
