@@ -11,6 +11,7 @@
 #include "model/world/association.h"
 #include "model/world/world.h"
 #include "platform/data_device.h"
+#include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
@@ -18,6 +19,7 @@
 #include "ui/framework/widget_layouts.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
+#include "ui/wm/frames.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int32_t SELECTOR_WIDTH = 320;
 constexpr int32_t SELECTOR_HEIGHT = 20;
+constexpr int32_t SELECTOR_MARGIN = 40;
 
 WORLD* game_world()
 {
@@ -181,7 +184,12 @@ void ASSOCIATION_PAGE::build_selector()
     const ASSOCIATION* association = selected();
     const std::string caption = association ? std::string("Selected Association: ") + association->name.c_str()
                                             : std::string("Please select Association");
-    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {0, 0, SELECTOR_WIDTH, SELECTOR_HEIGHT},
+    // A long name widens the menu so that it is never cut; the arrow and
+    // the borders take the margin.
+    const int32_t width = std::max(SELECTOR_WIDTH, wm_styled_text_width(caption.c_str(),
+                                                                        skin_style(STYLE_PANEL_BUTTON_MENU), screen_pointer) +
+                                                       SELECTOR_MARGIN);
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_LAYOUT{.rect = {0, 0, width, SELECTOR_HEIGHT},
                                                               .caption = caption.c_str()});
     if (!menu)
         return;
