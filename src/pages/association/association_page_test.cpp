@@ -28,6 +28,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -245,6 +246,14 @@ TEST_F(AssociationPage, CommandsChangeTheModel)
     EXPECT_EQ(association(1)->rules_salary_arbitration_minimum_years, 2);
     send(ASSOCIATION_CODE_ARBITRATION_YEARS, 3);
     EXPECT_EQ(association(1)->rules_salary_arbitration_minimum_years, 2) << "arbitration comes before free agency";
+
+    // The name is stored as it is typed; an emptied one keeps the last.
+    WM_TEXT_EDIT name(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, 200, 100, "Grand League", nullptr, nullptr, 0);
+    send(ASSOCIATION_CODE_NAME, 0, &name);
+    EXPECT_EQ(std::string(association(1)->name.c_str()), "Grand League");
+    WM_TEXT_EDIT emptied(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, 200, 100, "", nullptr, nullptr, 0);
+    send(ASSOCIATION_CODE_NAME, 0, &emptied);
+    EXPECT_EQ(std::string(association(1)->name.c_str()), "Grand League");
 
     // Selecting keeps the tab; deleting leaves no selection.
     send(ASSOCIATION_CODE_SELECT, 2);

@@ -145,6 +145,9 @@ void edit_row(WM_GRID* grid, int32_t* row, const char* caption, const char* text
 {
     label(grid, *row, caption);
     WM_TEXT_EDIT* edit = edit_cell(grid, 1, *row, text, NAME_LENGTH, code, 0);
+    // Each change of the text is stored at once, as the other rules are.
+    if (edit)
+        edit->report_changes = 1;
     if (edit && locked)
         edit->set_read_only(true);
     ++*row;
