@@ -146,7 +146,7 @@ void ASSOCIATION_PAGE::create_page()
     if (tab == ASSOCIATION_TAB_MEMBERS && !selected())
         tab = ASSOCIATION_TAB_OVERVIEW;
     tab_id = tab;
-    build_frame(asked_tab == ASSOCIATION_TAB_SETUP, association_id != 0);
+    build_frame(asked_tab == ASSOCIATION_TAB_SETUP, selected() != nullptr);
     switch (tab) {
     case ASSOCIATION_TAB_MEMBERS: build_members(); break;
     case ASSOCIATION_TAB_SETUP: build_setup(); break;

@@ -205,7 +205,8 @@ void ASSOCIATION_PAGE::build_setup()
     ASSOCIATION* association = selected();
     if (!frame)
         return;
-    if (current_database->world->associations.count == 0 || create_mode) {
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world || world->associations.count == 0 || create_mode) {
         build_create_form();
         return;
     }
@@ -391,7 +392,10 @@ int32_t ASSOCIATION_PAGE::handle_setup(WM_SCREEN_OBJECT* object, int32_t code, i
                                        "more leagues to your game in the league setup screen.");
             return WM_RESULT_NONE;
         }
-        association_id = current_database->world->create_default_association(&chosen);
+        WORLD* world = current_database ? current_database->world : nullptr;
+        if (!world)
+            return WM_RESULT_NONE;
+        association_id = world->create_default_association(&chosen);
         create_mode = 0;
         candidates.clear();
         checked_candidates.clear();
