@@ -117,6 +117,35 @@ protected:
             wm_remove_popup(nullptr, box, true);
     }
     static void drop_pending() { wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot()); }
+    static void click(const WM_SCREEN_OBJECT* object)
+    {
+        WM_TEST_BENCH::move_mouse(object->x + object->width / 2, object->y + object->height / 2);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+        WM_TEST_BENCH::frame();
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        frames();
+    }
+    static WM_BUTTON* tab_button(const ASSOCIATION_PAGE& page, const std::string& caption)
+    {
+        for (WM_BUTTON* tab : page.frame->tab_buttons) {
+            std::string text = tab && tab->get_text() ? tab->get_text() : "";
+            for (char& c : text)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+            if (text == caption)
+                return tab;
+        }
+        return nullptr;
+    }
+    static WM_MENU* selector(const ASSOCIATION_PAGE& page)
+    {
+        for (WM_SCREEN_OBJECT* object : page.frame->header_objects)
+            if (auto* menu = dynamic_cast<WM_MENU*>(object))
+                return menu;
+        return nullptr;
+    }
     static std::vector<std::string> shown_boxes()
     {
         std::vector<std::string> lines;
@@ -449,6 +478,17 @@ TEST_F(AssociationPage, BracketSlotsAndHistoryChampion)
     EXPECT_EQ(first_round.at(0), "Semi-Finals");
     EXPECT_NE(first_round.at(1).find("|Bye"), std::string::npos);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("association_overview", 0, 160, 1023, 719));
+
+    // Three rounds: four slots, two, one, each slot two team rows.
+    a->playoff_rounds = 3;
+    page = open(1, ASSOCIATION_TAB_OVERVIEW);
+    const std::vector<WM_GRID*> rounds = grids(*page);
+    ASSERT_EQ(rounds.size(), 6u);
+    const int32_t team_rows[3] = {8, 4, 2};
+    for (int32_t r = 0; r < 3; ++r) {
+        EXPECT_EQ(rounds[size_t(2 + r)]->row_count, 1 + team_rows[r]) << "round " << r;
+        EXPECT_EQ(rounds[size_t(2 + r)]->rows[1]->height, rounds[2]->rows[1]->height << r) << "round " << r;
+    }
 }
 
 TEST_F(AssociationPage, Pictures)
@@ -479,6 +519,42 @@ TEST_F(AssociationPage, HelpKeyOpensTopicFortyFiveOnTheOpenTab)
     }
     last_key = -1;
     last_help_page_request = {};
+}
+
+TEST_F(AssociationPage, TheUserMovesThroughTabsMenuAndButtonsWithTheMouse)
+{
+    ASSOCIATION_PAGE* page = open(1, ASSOCIATION_TAB_OVERVIEW);
+    WM_MENU* menu = selector(*page);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(std::string(menu->get_text()), "Selected Association: Pro Baseball Association");
+    click(menu);
+    ASSERT_NE(menu->popup, nullptr);
+    ASSERT_EQ(menu->popup->item_count, 2);
+    click(menu->popup->get_item(1));
+    page = shown();
+    EXPECT_EQ(page->association_id, 2);
+    EXPECT_EQ(page->tab, ASSOCIATION_TAB_OVERVIEW);
+
+    WM_BUTTON* members = tab_button(*page, "ADD / REMOVE LEAGUES");
+    ASSERT_NE(members, nullptr);
+    click(members);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab, ASSOCIATION_TAB_MEMBERS);
+    EXPECT_EQ(page->association_id, 2);
+
+    WM_GRID* grid = grids(*page).at(0);
+    const std::vector<std::string> rows = rows_of(grid);
+    int32_t row = -1;
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r] == "Western League|Remove")
+            row = int32_t(r);
+    ASSERT_GE(row, 0);
+    click(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row}));
+    EXPECT_EQ(shown_boxes(),
+              std::vector<std::string>{"Question|Are you sure you want to remove that league from the association?"});
+    EXPECT_EQ(shown()->pending_league, western->league_id);
+    EXPECT_TRUE(association(2)->has_league(western->league_id)) << "nothing changes before the answer";
 }
 
 }  // namespace
