@@ -4,6 +4,8 @@
 #include "pages/admin/database_info_page.h"
 #include "pages/admin/arbitration_page.h"
 #include "pages/world/park_page.h"
+#include "pages/association/association_page.h"
+#include "pages/association/credits_page.h"
 #include "pages/admin/draft_negotiation_page.h"
 #include "pages/world/vote_page.h"
 #include "pages/admin/draft_page.h"
@@ -80,6 +82,8 @@ void register_pages()
     register_arbitration_page();
     register_vote_page();
     register_park_page();
+    register_association_page();
+    register_credits_page();
     register_load_game_dialog();
     register_addons_dialog();
     register_restore_dialog();

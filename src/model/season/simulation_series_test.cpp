@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -146,6 +147,9 @@ protected:
     {
         const char* home = std::getenv("DUVA_HOME");
         root = std::string(home && home[0] ? home : "/tmp") + "/simulation_series";
+        // A notice another test raised would stop the day before it is
+        // played.
+        status_notice = STATUS_NOTICE();
         CALIBRATION_OPTIONS options;
         options.teams = 4;
         options.games = 6;

@@ -1,16 +1,18 @@
 #include "pages/association/league_summary_box.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/league/standings.h"
 #include "model/player/player.h"
 #include "model/player/stat_codes.h"
+#include "model/player/stat_compare.h"
 #include "model/season/playoff_series.h"
-#include "model/season/stat_leaders.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -40,6 +42,7 @@ constexpr int32_t TEXT_LEFT = 88;
 constexpr int32_t EVENTS_TOP = 50;
 constexpr int32_t EVENT_STEP = 18;
 constexpr int32_t DATE_STYLE_SHORT = 2;
+constexpr int32_t LABEL_ROOM = 2;
 // The events of the periodic awards (player of the month and of the week)
 // would crowd out the season's milestones.
 constexpr int32_t FIRST_PERIODIC_EVENT = LEAGUE_EVENT_BATTER_OF_MONTH;
@@ -63,6 +66,14 @@ int32_t user_team_id()
 {
     const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
     return manager ? manager->team_id : 0;
+}
+
+// A grid that holds the box sizes it to its cell and would pass the change
+// on to the box's widgets: they keep their own places and sizes.
+void keep_sizes(WM_SCRIPT* box)
+{
+    for (int32_t i = 0; i < box->children.count(); ++i)
+        box->children.at(i)->fixed_size = 1;
 }
 
 void add_line(WM_SCRIPT* box, int32_t x, int32_t top, int32_t bottom)
@@ -173,8 +184,10 @@ int32_t add_playoff_grid(WM_SCRIPT* box, LEAGUE* league, int32_t left, int32_t h
                  shown.champion_id != 0 && team->team_id == shown.champion_id ? STYLE_GRID_ENTRY_BUTTON_BOLD_RED
                                                                               : STYLE_GRID_ENTRY_BUTTON,
                  LINK_TEAM, team->team_id);
-        const std::string record = std::to_string(team->standing.w) + "-" + std::to_string(team->standing.l) +
-                                   ", " + decimal_to_text(3, team->standing.pct);
+        const int32_t wins = team->standing.w, losses = team->standing.l;
+        const double pct = wins + losses > 0 ? double(wins) / double(wins + losses) : 0.0;
+        const std::string record =
+            std::to_string(wins) + "-" + std::to_string(losses) + ", " + decimal_to_text(3, pct);
         grid->add_text_cell(2, row, skin_style(STYLE_GRID_ENTRY_RIGHT), record.c_str());
         ++row;
     }
@@ -187,7 +200,10 @@ void add_leaders_grid(WM_SCRIPT* box, LEAGUE* league, int32_t left, int32_t box_
     if (right <= left)
         return;
     const int16_t columns[3] = {2, int16_t(-(34 + 10 * f)), 3};
-    const int16_t row_height = gs_grid_small_row_height > 0 ? gs_grid_small_row_height : gs_grid_row_height;
+    // The small text's rows, two pixels taller so that the labels' taller
+    // font is not cut.
+    const int16_t row_height =
+        gs_grid_small_row_height > 0 ? int16_t(gs_grid_small_row_height + LABEL_ROOM) : gs_grid_row_height;
     WM_GRID* grid = create_grid_with_background(box, clamp16(left), 4, clamp16(right), clamp16(height - 1),
                                                 row_height, 3, columns, skin_style(STYLE_GRID_BLANK),
                                                 skin_style(STYLE_TABLE_SCROLLBAR));
@@ -197,21 +213,23 @@ void add_leaders_grid(WM_SCRIPT* box, LEAGUE* league, int32_t left, int32_t box_
     }
     box->add_child(grid, true);
     grid->set_columns(1, nullptr);
+    grid->set_row_height(gs_grid_row_height);
     grid->add_text_cell(0, 0, skin_style(STYLE_VERDANA_BLUE_BOLD), "League Leaders:");
+    grid->set_row_height(row_height);
     grid->set_columns(3, columns);
     const int32_t users = user_team_id();
     int32_t row = 1;
     for (const LEADER_ROW& stat : LEADER_ROWS) {
+        // Views of the league's players, each with his season line cached.
         PTRARRAY leaders;
-        if (!get_stat_leaders(league, stat.code, &leaders) || leaders.count == 0)
-            continue;
-        const auto* first = static_cast<const STAT_LEADER*>(leaders.get(0));
-        const PLAYER* player = first ? current_database->get_player(first->player_id) : nullptr;
+        league->get_stat_leaders(&leaders, stat.code, -1, 0, 0, 0, false, SPLIT_REGULAR_SEASON);
+        const auto* player = leaders.count > 0 ? static_cast<const PLAYER*>(leaders.get(0)) : nullptr;
         if (!player)
             continue;
+        const double amount = get_player_cached_stat_value(player, stat.code);
         grid->add_text_cell(0, row, skin_style(STYLE_PANEL_PROFILE_LABEL), stat.label);
         const std::string value =
-            stat.decimals > 0 ? decimal_to_text(stat.decimals, first->value) : std::to_string(int64_t(first->value));
+            stat.decimals > 0 ? decimal_to_text(stat.decimals, amount) : std::to_string(std::lround(amount));
         grid->add_text_cell(1, row, skin_style(STYLE_GRID_ENTRY_LEFT), value.c_str());
         std::string name = player->get_full_name(false).c_str();
         if (player->team_id > 0 && current_database->get_team(player->team_id))
@@ -305,10 +323,12 @@ WM_SCRIPT* create_league_summary_box(LEAGUE* league, int32_t right)
     const int32_t height = league_summary_box_height(f);
     right = std::max(right, 1);
     auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, right, height - 1),
-                                                                .style = STYLE_COMPLEX_MENU_BACKGROUND,
+                                                                .style = STYLE_LEAGUE_SUMMARY_BOX,
                                                                 .text = ""});
     if (!box)
         return nullptr;
+    // A grid cell that holds the box keeps its size.
+    box->fixed_size = 1;
     const int32_t line_x = 408 + 80 * f;
     add_header(box, league, right);
     add_events(box, *league, line_x);
@@ -320,10 +340,12 @@ WM_SCRIPT* create_league_summary_box(LEAGUE* league, int32_t right)
                       ? "The league is in pre-season mode. There is not much to report at the moment."
                       : "The league is in spring training mode. There is not much to report at the moment.",
                   true);
+        keep_sizes(box);
         return box;
     }
     const int32_t playoff_right = add_playoff_grid(box, league, line_x + 8, height, f);
     add_line(box, playoff_right + 8, 4, height - 1 - 14);
     add_leaders_grid(box, league, playoff_right + 16, right, height, f);
+    keep_sizes(box);
     return box;
 }
