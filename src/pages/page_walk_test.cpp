@@ -196,8 +196,8 @@ TEST_F(PageWalk, EveryPlaceholderNamesItsScreenAndWhatItWillShow)
         WM_TEST_BENCH::frame();
         ++placeholders;
     }
-    // The walk saw some: the pages of the game are not all built yet.
-    EXPECT_GT(placeholders, 0);
+    // Every page of the game is built: none is a placeholder any more.
+    EXPECT_EQ(placeholders, 0);
 }
 
 // A game with nobody playing it yet, and one whose manager runs a club: the
