@@ -23,6 +23,7 @@
 #include "model/narration/narration.h"
 #include "model/exchange/exchange_files.h"
 #include "model/newgame/new_game.h"
+#include "model/page_ids.h"
 #include "model/world/world.h"
 #include "online/online_league_files.h"
 #include "platform/config_file.h"
@@ -64,13 +65,12 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start, the import, the credits).
+// (the preset quick start and the import).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
     ENTRY_CODE_MLB,
     ENTRY_CODE_IMPORT,
-    ENTRY_CODE_CREDITS,
 };
 
 constexpr int32_t LINK_COMMANDS[] = {ENTRY_CODE_FORUMS, ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL, ENTRY_CODE_PARTNER};
@@ -395,6 +395,14 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
         return log_out();
     case ENTRY_CODE_LOAD_LEAGUE:
         return load_online_league(value);
+    case ENTRY_CODE_CREDITS:
+        // The credits are a page of the game screens, with or without a game.
+        if (create_page_from_arguments(CREDITS_PAGE_ID, nullptr, 0) != PAGE_CREATED) {
+            add_to_log_file("ENTRY_PAGE", "the credits page could not be made", true);
+            return WM_RESULT_NONE;
+        }
+        show_game_areas();
+        return WM_RESULT_CROSSFADE;
     case ENTRY_CODE_DOWNLOAD_LEAGUE:
         return ask_league_download(value);
     case ENTRY_CODE_DOWNLOAD_CONFIRMED:

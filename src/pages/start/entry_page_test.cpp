@@ -872,4 +872,13 @@ TEST_F(EntryPage, ALeagueDownloadAsksFirstAndReportsWhatStopsIt)
     fs::remove_all(saved);
 }
 
+// The credits open as a page of the game screens, with no game loaded.
+TEST_F(EntryPage, TheCreditsOpenOnTheGameScreens)
+{
+    show_start_screen();
+    EXPECT_TRUE(entry_command_is_answered(ENTRY_CODE_CREDITS));
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_CREDITS, 0), WM_RESULT_CROSSFADE);
+    EXPECT_EQ(screen(), "0 1 2 | CREDITS_PAGE");
+}
+
 }  // namespace
