@@ -10,6 +10,7 @@
 
 class DATABASE;
 class LEAGUE;
+struct CALENDAR_DATE;
 
 enum LEAGUE_RULE : int32_t {
     // Rosters.
@@ -142,6 +143,17 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_SPLIT_SEASON,  // only for a power-of-two count of divisions
     LEAGUE_RULE_PLAYOFF_MODE,  // 0 division winners (fewer than 3 or a power
                                // of two divisions), 1 plus wildcards
+    // Where new players come from, and how many arrive from outside the
+    // draft each year.
+    LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT,  // the rosters are filled by a fantasy draft
+    LEAGUE_RULE_CREATED_AGE_MINIMUM,      // 0: the default range (both must be set)
+    LEAGUE_RULE_CREATED_AGE_MAXIMUM,
+    LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL,  // 0 none, 1 few, 2 default, 3 more, 4 a lot
+    LEAGUE_RULE_INTL_DISCOVERIES_LEVEL,
+    LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL,
+    LEAGUE_RULE_INDEPENDENT_FA_LEVEL,
+    LEAGUE_RULE_INTL_SIGNING_CAP,  // an amount
+    LEAGUE_RULE_STATS_DETAIL,      // 0 low to 3 very high
     LEAGUE_RULE_COUNT
 };
 
@@ -190,6 +202,11 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    out again;
 //  - the split season and the playoff mode give the league its default
 //    playoff format again (rounds and wildcards of its structure);
+//  - the inaugural fantasy draft makes the league's next draft the
+//    inaugural one (1) or the ordinary one (0), and its inaugural draft
+//    record a fantasy draft;
+//  - a running league's signing period of international amateurs follows
+//    their level: none without them, else one on the reveal date;
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
@@ -201,6 +218,44 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
 // rather than refused (an age of 300 is stored as 255).
 bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value,
                              bool running_game, const char** why = nullptr);
+
+// The dates of a league the settings pages set.
+enum class LEAGUE_DATE : uint8_t {
+    ROSTER_EXPANSION,
+    RULE_5_DRAFT,
+    TRADING_DEADLINE,
+    AMATEUR_DRAFT,
+    INTERNATIONAL_FA_REVEAL,
+    SEASON_START,
+    ALL_STAR_GAME,
+};
+enum LEAGUE_DATE_RESULT : int32_t {
+    LEAGUE_DATE_SET = 0,
+    LEAGUE_DATE_MOVED_TO_MARCH = 1,  // an amateur draft date in January or February, held in March
+    LEAGUE_DATE_UNSET = 2,           // no date to set
+    LEAGUE_DATE_LEAGUE_DELETED = 3,
+};
+// Stores the date as the league's date of that kind; the season's start
+// sets the start date from it, and an amateur draft date in January or
+// February moves to March. In a running game the calendar follows: the
+// roster expansion, the Rule 5 draft, the trading deadline (which is ahead
+// again when the new date is), the first-year draft with the publication of
+// its pool (the reveal days before it, or on it when that day has passed)
+// and the international signing period are renewed on their new dates,
+// each only while its rule is on. A refused date leaves the league as it
+// was.
+LEAGUE_DATE_RESULT set_league_date(DATABASE* database, LEAGUE* league, LEAGUE_DATE kind, const CALENDAR_DATE& date,
+                                   bool running_game);
+
+// The amateur draft is held in March or later: a date in January or
+// February moves to March (a negative year to 0, a day March lacks to 1).
+// True when the date was moved.
+bool keep_draft_date_in_march_or_later(CALENDAR_DATE* date);
+
+// An online league's Rule 5 draft falls after its amateur draft pool is
+// published and before the draft itself, so that the draft lists of the two
+// get in each other's way.
+bool rule_5_draft_meets_draft_lists(const DATABASE* database, const LEAGUE& league);
 
 // A playoff round's name and series length (1, 3, 5, 7 or 9 games), round
 // 0 the first. False, nothing changed, for a round the league's format has

@@ -98,6 +98,11 @@ TEST_F(LeagueRules, EachRuleTakesItsRangeAndRefusesTheRest)
         {LEAGUE_RULE_GHOST_PLAYERS, 2, false, false, "a switch is 0 or 1"},
         {LEAGUE_RULE_ROTATION_SIZE, 7, false, false, "at most a six-man rotation"},
         {LEAGUE_RULE_BUNTING, -3, false, false, "below very rarely"},
+        {LEAGUE_RULE_CREATED_AGE_MAXIMUM, 256, false, false, "a created age is a byte"},
+        {LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 4, false, true, "a lot"},
+        {LEAGUE_RULE_INDEPENDENT_FA_LEVEL, 5, false, false, "beyond a lot"},
+        {LEAGUE_RULE_INTL_SIGNING_CAP, -1, false, false, "a negative cap"},
+        {LEAGUE_RULE_STATS_DETAIL, 4, false, false, "beyond very high detail"},
         {LEAGUE_RULE_COUNT, 0, false, false, "no such rule"},
     };
     for (const CASE& c : cases) {
@@ -432,6 +437,128 @@ TEST_F(LeagueRules, TheAmateurDraftsEventsFollowItsSwitchesInARunningLeague)
     EXPECT_EQ(pending_events(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED),
               std::vector<std::string>{"NBL First Year Player Draft Pool is published"});
     EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_POOL_REVEAL_DAYS, 12, true)) << "steps of 5 days";
+}
+
+// Each dated rule's event moves with its date in a running league, only
+// while its rule is on; the league being composed keeps no calendar yet.
+TEST_F(LeagueRules, ARunningLeaguesDatesRenewTheirEvents)
+{
+    league->season_year = 2021;
+    league->draft_pool_reveal_days = 20;
+    database->world->current_date.set_date(3, 2021, 1);
+    struct CASE {
+        const char* why;
+        LEAGUE_DATE kind;
+        bool running;
+        bool rule_on;
+        int32_t month, day;
+        int32_t type;
+        std::vector<std::string> pending;
+    };
+    const CASE cases[] = {
+        {"the expansion", LEAGUE_DATE::ROSTER_EXPANSION, true, true, 8, 25, LEAGUE_EVENT_ROSTER_EXPANSION,
+         {"NBL Roster Expansion"}},
+        {"no expanded roster", LEAGUE_DATE::ROSTER_EXPANSION, true, false, 8, 26, LEAGUE_EVENT_ROSTER_EXPANSION, {}},
+        {"a composed league", LEAGUE_DATE::ROSTER_EXPANSION, false, true, 8, 27, LEAGUE_EVENT_ROSTER_EXPANSION, {}},
+        {"the Rule 5 draft", LEAGUE_DATE::RULE_5_DRAFT, true, true, 12, 2, LEAGUE_EVENT_RULE_5_DRAFT, {"Rule 5 Draft"}},
+        {"no trading", LEAGUE_DATE::TRADING_DEADLINE, true, false, 7, 31, LEAGUE_EVENT_TRADING_DEADLINE, {}},
+        {"the deadline", LEAGUE_DATE::TRADING_DEADLINE, true, true, 7, 30, LEAGUE_EVENT_TRADING_DEADLINE,
+         {"Trading Deadline"}},
+        {"the draft", LEAGUE_DATE::AMATEUR_DRAFT, true, true, 6, 1, LEAGUE_EVENT_FIRST_YEAR_DRAFT,
+         {"NBL First Year Player Draft"}},
+        {"the signing period", LEAGUE_DATE::INTERNATIONAL_FA_REVEAL, true, true, 7, 2, LEAGUE_EVENT_INTL_SIGNING_PERIOD,
+         {"International FA Signing Period Begins"}},
+        {"no international amateurs", LEAGUE_DATE::INTERNATIONAL_FA_REVEAL, true, false, 7, 3,
+         LEAGUE_EVENT_INTL_SIGNING_PERIOD, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->mark_events_done(league->league_id, c.type);
+        league->rules_expanded_roster_limit = c.rule_on ? 30 : 0;
+        league->rules_rule_5 = league->rules_trading = league->rules_amateur_draft = c.rule_on;
+        league->intl_amateur_fa_amount = c.rule_on ? 2 : 0;
+        CALENDAR_DATE date;
+        date.set_date(c.month, 2021, c.day);
+        EXPECT_EQ(set_league_date(database, league, c.kind, date, c.running), LEAGUE_DATE_SET);
+        EXPECT_EQ(pending_events(c.type), c.pending);
+        if (const auto* event = database->world->find_event(league->league_id, c.type); event && !c.pending.empty()) {
+            EXPECT_TRUE(event->start_date.month == c.month && event->start_date.day == c.day);
+        }
+    }
+}
+
+TEST_F(LeagueRules, TheDraftDateMovesItsPoolAndKeepsToMarch)
+{
+    league->rules_amateur_draft = 1;
+    league->draft_pool_reveal_days = 20;
+    auto pool_day = [this] {
+        const auto* event = database->world->find_event(league->league_id, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED);
+        return event ? std::to_string(event->start_date.month) + "/" + std::to_string(event->start_date.day)
+                     : std::string("none");
+    };
+    CALENDAR_DATE date;
+    date.set_date(6, 2021, 1);
+    database->world->current_date.set_date(3, 2021, 1);
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, date, true), LEAGUE_DATE_SET);
+    EXPECT_EQ(pool_day(), "5/12") << "20 days before the draft";
+    database->world->current_date.set_date(5, 2021, 20);
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, date, true), LEAGUE_DATE_SET);
+    EXPECT_EQ(pool_day(), "6/1") << "that day has passed: on the draft's day";
+    date.set_date(2, 2021, 15);
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, date, true), LEAGUE_DATE_MOVED_TO_MARCH);
+    EXPECT_EQ(league->draft_date.month, 3);
+    EXPECT_EQ(league->draft_date.day, 15);
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, CALENDAR_DATE(), true), LEAGUE_DATE_UNSET);
+    EXPECT_EQ(league->draft_date.month, 3) << "no date changes nothing";
+}
+
+TEST_F(LeagueRules, TheSigningPeriodFollowsTheInternationalAmateursLevel)
+{
+    league->intl_fa_reveal_date.set_date(7, 2021, 2);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 0, true));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty());
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 2, true));
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD),
+              std::vector<std::string>{"International FA Signing Period Begins"});
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 0, true));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty()) << "None removes the pending period";
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 3, false));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty()) << "a composed league keeps no calendar";
+}
+
+TEST_F(LeagueRules, TheFantasyDraftNamesTheLeaguesNextDraft)
+{
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT, 1, false));
+    EXPECT_EQ(league->next_draft_type, 1);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT, 0, false));
+    EXPECT_EQ(league->next_draft_type, 0);
+    EXPECT_EQ(league->start_fantasy_draft, 0);
+}
+
+TEST_F(LeagueRules, AnOnlineRule5DraftBetweenThePoolAndTheDraftIsNoticed)
+{
+    league->draft_date.set_date(6, 2021, 1);
+    league->draft_pool_reveal_days = 20;
+    struct CASE {
+        const char* why;
+        bool online, rule_5;
+        int32_t rule_5_month, rule_5_day;
+        bool noticed;
+    };
+    const CASE cases[] = {
+        {"20 May, between 12 May and 1 June", true, true, 5, 20, true},
+        {"5 May, before the pool", true, true, 5, 5, false},
+        {"2 June, after the draft", true, true, 6, 2, false},
+        {"not online", false, true, 5, 20, false},
+        {"no Rule 5 draft", true, false, 5, 20, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.online_league_mode = c.online;
+        league->rules_rule_5 = c.rule_5;
+        league->rule_5_draft_date.set_date(c.rule_5_month, 2021, c.rule_5_day);
+        EXPECT_EQ(rule_5_draft_meets_draft_lists(database, *league), c.noticed);
+    }
 }
 
 TEST_F(LeagueRules, TheSuggestedRoundsFollowTheAffiliatesPerTeam)
