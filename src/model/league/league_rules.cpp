@@ -777,6 +777,31 @@ bool keep_draft_date_in_march_or_later(CALENDAR_DATE* date)
     return true;
 }
 
+int32_t outside_players_per_year(DATABASE* database, const LEAGUE& league, LEAGUE_RULE rule, int32_t level)
+{
+    const int32_t clubs = league.count_teams(-1);
+    int32_t base = 0;
+    switch (rule) {
+    case LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL: base = clubs; break;
+    case LEAGUE_RULE_INTL_DISCOVERIES_LEVEL: {
+        WORLD* world = database ? database->world : nullptr;
+        base = (world ? world->count_league_affiliates(league.league_id) : 0) + 4;
+        break;
+    }
+    case LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL: base = int32_t(std::lround(clubs / 3.0)); break;
+    case LEAGUE_RULE_INDEPENDENT_FA_LEVEL: base = int32_t(std::lround(clubs / 5.0)); break;
+    default: return 0;
+    }
+    const bool independent = rule == LEAGUE_RULE_INDEPENDENT_FA_LEVEL;
+    switch (level) {
+    case 1: return base / (independent ? 3 : 2);
+    case 2: return base;
+    case 3: return base * 2;
+    case 4: return base * (independent ? 5 : 4);
+    default: return 0;
+    }
+}
+
 bool rule_5_draft_meets_draft_lists(const DATABASE* database, const LEAGUE& league)
 {
     const WORLD* world = database ? database->world : nullptr;

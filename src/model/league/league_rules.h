@@ -252,6 +252,15 @@ LEAGUE_DATE_RESULT set_league_date(DATABASE* database, LEAGUE* league, LEAGUE_DA
 // True when the date was moved.
 bool keep_draft_date_in_march_or_later(CALENDAR_DATE* date);
 
+// The yearly number of outside players a level of the rule stands for
+// (the rule one of the four levels of international amateurs, discoveries,
+// established and independent-league free agents). The default D is the
+// league's clubs, its affiliates per club rounded plus 4 (per club), a
+// third of its clubs rounded, a fifth of them rounded; few is half of D
+// (a third for the independent leagues), the remainder dropped, more twice
+// D, a lot four times (five times). 0 for none, another rule or level.
+int32_t outside_players_per_year(DATABASE* database, const LEAGUE& league, LEAGUE_RULE rule, int32_t level);
+
 // An online league's Rule 5 draft falls after its amateur draft pool is
 // published and before the draft itself, so that the draft lists of the two
 // get in each other's way.

@@ -561,6 +561,44 @@ TEST_F(LeagueRules, AnOnlineRule5DraftBetweenThePoolAndTheDraftIsNoticed)
     }
 }
 
+TEST_F(LeagueRules, EachLevelOfOutsidePlayersStandsForItsYearlyNumber)
+{
+    int32_t next_id = 200;
+    auto league_of = [&](int32_t clubs) {
+        LEAGUE* made = add_league(next_id++, 0);
+        made->sub_leagues.add(new SUB_LEAGUE);
+        auto* division = new DIVISION;
+        made->get_sub_league(0)->divisions.add(division);
+        for (int32_t id = 1; id <= clubs; ++id)
+            division->add_team_id(id);
+        return made;
+    };
+    struct CASE {
+        const char* why;
+        int32_t clubs;
+        LEAGUE_RULE rule;
+        int32_t few, normal, more, a_lot;
+    };
+    const CASE cases[] = {
+        {"amateurs: one per club", 30, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 15, 30, 60, 120},
+        {"established: a third of 30", 30, LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL, 5, 10, 20, 40},
+        {"independent: a fifth of 30, five times for a lot", 30, LEAGUE_RULE_INDEPENDENT_FA_LEVEL, 2, 6, 12, 30},
+        {"established: 7 / 3 rounds to 2", 7, LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL, 1, 2, 4, 8},
+        {"independent: 7 / 5 rounds to 1, few drops the rest", 7, LEAGUE_RULE_INDEPENDENT_FA_LEVEL, 0, 1, 2, 5},
+        {"discoveries without affiliates: 4 per club", 30, LEAGUE_RULE_INTL_DISCOVERIES_LEVEL, 2, 4, 8, 16},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const LEAGUE* made = league_of(c.clubs);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 0), 0);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 1), c.few);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 2), c.normal);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 3), c.more);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 4), c.a_lot);
+    }
+    EXPECT_EQ(outside_players_per_year(database, *league, LEAGUE_RULE_STATS_DETAIL, 2), 0) << "no such list";
+}
+
 TEST_F(LeagueRules, TheSuggestedRoundsFollowTheAffiliatesPerTeam)
 {
     auto* division = new DIVISION;

@@ -25,6 +25,7 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
 #include "pages/setup_dialogs/playoff_dialog.h"
+#include "pages/setup_dialogs/select_nation_dialog.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/data_device.h"
 #include "platform/label_texts.h"
@@ -413,6 +414,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return edit_dump_profile(code - GAME_SETUP_CODE_EDIT_DUMP_PROFILE);
     if (code == EDIT_PROFILE_CODE_SAVE || code == EDIT_PROFILE_CODE_CANCEL)
         return close_dump_editor(code == EDIT_PROFILE_CODE_SAVE);
+    if (code >= LEAGUE_SETTINGS_CODE_EDIT_ORIGINS && code <= LEAGUE_SETTINGS_CODE_EDIT_ORIGINS_LAST) {
+        open_select_nation_dialog(wm_areas[area_index], code - LEAGUE_SETTINGS_CODE_EDIT_ORIGINS, selected_league(),
+                                  settings_host.settings_database());
+        return WM_RESULT_NONE;
+    }
     if (code >= GAME_SETUP_CODE_LEAGUE && code <= GAME_SETUP_CODE_LEAGUE_LAST) {
         selected_league_id = code - GAME_SETUP_CODE_LEAGUE;
         return WM_RESULT_REBUILD_PAGE;

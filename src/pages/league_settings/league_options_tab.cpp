@@ -11,6 +11,7 @@
 #include "model/league/league_rules.h"
 #include "model/season/custom_playoff_format.h"
 #include "pages/league_settings/league_settings_editor.h"
+#include "pages/league_settings/league_player_options.h"
 #include "pages/league_settings/league_rule_rows.h"
 
 namespace {
@@ -217,6 +218,9 @@ void build_options_tab(SETTINGS_BUILD& build)
         return;
     const SETTINGS_CONTEXT& context = build.context;
     const bool setup = settings_running_game(context);
+    build_league_player_options(build);
+    if (setup)
+        build_league_stats_detail(build);
     // The rounds and wildcards shown are those of the structure and mode
     // as they are now.
     if (format_rows(context))

@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league_settings/league_financials_tab.h"
@@ -111,9 +112,26 @@ TEST_F(LeagueRuleTabsPage, GalleryLooks)
 }
 
 // Two divisions a sub-league: division winners or wildcards, and a split
-// season, are all offered.
+// season, are all offered. Nine nations of origin show eight flags and
+// "..."; three show three.
 TEST_F(LeagueRuleTabsPage, OptionsTabLooks)
 {
+    const uint32_t colours[] = {0xFFC0392B, 0xFF2980B9, 0xFF27AE60, 0xFFF1C40F, 0xFF8E44AD,
+                                0xFFE67E22, 0xFF16A085, 0xFF7F8C8D, 0xFF2C3E50};
+    for (const uint32_t colour : colours) {
+        auto* nation = new NATION();
+        nation->flag_image = new IMAGE;
+        nation->flag_image->set_size(24, 16);
+        nation->flag_image->clear(colour, true);
+        database->world->add_nation(nation);
+        auto* origin = new PLAYER_ORIGIN{nation->id, 10.0};
+        league->origin_default.add(origin);
+        if (league->origin_intl.count < 3)
+            league->origin_intl.add(new PLAYER_ORIGIN{nation->id, 30.0});
+    }
+    league->origin_default_random = 10.0;
+    database->world->current_date.set_date(3, 2021, 1);
+    league->intl_fa_reveal_date.set_date(7, 2021, 2);
     for (int32_t s = 0; SUB_LEAGUE* sub_league = league->get_sub_league(s); ++s)
         for (const char* name : {"North", "South"}) {
             auto* division = new DIVISION;

@@ -35,6 +35,14 @@ public:
             texts.push_back(row.empty() ? "" : row.front().text);
         return texts;
     }
+    // The first cells' texts from the heading (upper-cased) on; none
+    // without it.
+    std::vector<std::string> captions_from(const std::string& heading) const
+    {
+        const std::vector<std::string> texts = captions();
+        const auto start = std::find(texts.begin(), texts.end(), heading);
+        return std::vector<std::string>(start, texts.end());
+    }
     bool shows(const std::string& caption) const
     {
         const std::vector<std::string> texts = captions();
