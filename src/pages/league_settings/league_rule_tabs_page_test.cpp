@@ -12,7 +12,10 @@
 #include "model/staff/human_manager.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "model/league/league_event.h"
+#include "model/league/league_origins.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/setup_dialogs/select_nation_dialog.h"
 #include "pages/league_settings/league_financials_tab.h"
 #include "pages/league_settings/league_options_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
@@ -20,6 +23,8 @@
 #include "pages/league_settings/league_strategy_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/date_selector.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -168,6 +173,49 @@ TEST_F(LeagueRuleTabsPage, AListsChoiceReachesTheLeague)
     page->handle(foreigners, LEAGUE_SETTINGS_CODE_CHANGE, 0);
     EXPECT_EQ(league->rules_foreigner_limit, 29);
     EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].text);
+}
+
+// A date chosen in a real selector reaches the league, and the running
+// league's expansion follows it.
+TEST_F(LeagueRuleTabsPage, ADateChosenReachesTheLeagueAndItsCalendar)
+{
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    auto* selector = dynamic_cast<DATE_SELECTOR*>(control(page, ROW_RULES_EXPANSION_DATE));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(selector->day_list, nullptr);
+    // It reports to the page as the grid's other controls do.
+    EXPECT_EQ(selector->event_callback, &page_event_callback);
+    EXPECT_EQ(selector->user_data, widget_code(LEAGUE_SETTINGS_CODE_CHANGE));
+    selector->day_list->select_by_value(5, true);
+    DATE_SELECTOR::list_changed(selector->day_list, selector, 0);
+    page->handle(selector, LEAGUE_SETTINGS_CODE_CHANGE, 0);
+    EXPECT_EQ(league->roster_expand_date.day, 5);
+    const LEAGUE_EVENT* event = database->world->find_event(league->league_id, LEAGUE_EVENT_ROSTER_EXPANSION);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->start_date.day, 5);
+    EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].text);
+}
+
+// Each origin row's button opens the nation dialog on its own list.
+TEST_F(LeagueRuleTabsPage, EachEditButtonOpensItsOriginList)
+{
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    for (const int32_t list : {LEAGUE_ORIGIN_DEFAULT, LEAGUE_ORIGIN_DRAFT_POOL, LEAGUE_ORIGIN_INTERNATIONAL,
+                               LEAGUE_ORIGIN_ESTABLISHED}) {
+        SCOPED_TRACE(list);
+        page->handle(nullptr, LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + list, 0);
+        auto* dialog = dynamic_cast<SELECT_NATION_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->list_kind, list);
+        EXPECT_EQ(dialog->league, league);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    }
 }
 
 }  // namespace
