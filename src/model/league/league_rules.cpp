@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/season/league_allstars.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_settings.h"
@@ -170,6 +171,17 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_INDEPENDENT_FA_LEVEL, .number = &LEAGUE::independent_fa_amount},
     {.rule = LEAGUE_RULE_INTL_SIGNING_CAP, .number = &LEAGUE::intl_amateur_signing_cap},
     {.rule = LEAGUE_RULE_STATS_DETAIL, .number = &LEAGUE::stats_detail},
+    {.rule = LEAGUE_RULE_SPRING_TRAINING, .byte = &LEAGUE::rules_spring_training},
+    {.rule = LEAGUE_RULE_FORCE_START_WEEKDAY, .byte = &LEAGUE::rules_schedule_force_start_day},
+    {.rule = LEAGUE_RULE_START_WEEKDAY, .word = &LEAGUE::rules_schedule_preferred_start_day},
+    {.rule = LEAGUE_RULE_AUTO_ADJUST_START, .byte = &LEAGUE::rules_schedule_auto_adjust_dates},
+    {.rule = LEAGUE_RULE_GAMES_PER_TEAM, .word = &LEAGUE::rules_schedule_games_per_team},
+    {.rule = LEAGUE_RULE_BALANCED_SCHEDULE, .byte = &LEAGUE::rules_schedule_balanced},
+    {.rule = LEAGUE_RULE_TYPICAL_SERIES, .word = &LEAGUE::rules_schedule_typical_series},
+    {.rule = LEAGUE_RULE_INTER_LEAGUE, .byte = &LEAGUE::rules_schedule_inter_league},
+    {.rule = LEAGUE_RULE_ALLSTAR_GAME, .byte = &LEAGUE::allstar_game},
+    {.rule = LEAGUE_RULE_AUTO_SCHEDULE_ALLSTAR, .byte = &LEAGUE::auto_schedule_allstar},
+    {.rule = LEAGUE_RULE_ALLSTAR_HOME_FIELD, .byte = &LEAGUE::asg_home_field},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -512,6 +524,16 @@ void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t
         if (running_game)
             renew_signing_period(database ? database->world : nullptr, league);
         break;
+    case LEAGUE_RULE_FORCE_START_WEEKDAY:
+    case LEAGUE_RULE_START_WEEKDAY: league.set_start_date(); break;
+    case LEAGUE_RULE_SPRING_TRAINING:
+        if (running_game) {
+            CALENDAR_DATE begins = league.start_date;
+            begins.subtract_days(30);
+            renew_event(database ? database->world : nullptr, league, LEAGUE_EVENT_SPRING_TRAINING_BEGINS,
+                        value != 0, begins, "Spring Training begins");
+        }
+        break;
     default:
         follow_draft_rule(database, league, rule, value, running_game);
         follow_historical_rule(database, league, rule, value, running_game);
@@ -636,6 +658,9 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_INDEPENDENT_FA_LEVEL: return {0, 4};
     case LEAGUE_RULE_INTL_SIGNING_CAP: return {0, INT32_MAX};
     case LEAGUE_RULE_STATS_DETAIL: return {0, 3};
+    case LEAGUE_RULE_START_WEEKDAY: return {1, 7};
+    case LEAGUE_RULE_GAMES_PER_TEAM: return {0, 65535};
+    case LEAGUE_RULE_TYPICAL_SERIES: return {1, 5};
     default:
         if (const RULE_FIELD* field = field_of(rule); field && is_amount(*field))
             return {0, INT32_MAX};
@@ -744,6 +769,11 @@ LEAGUE_DATE_RESULT set_league_date(DATABASE* database, LEAGUE* league, LEAGUE_DA
     if (league->deleted)
         return LEAGUE_DATE_LEAGUE_DELETED;
     LEAGUE_DATE_RESULT result = LEAGUE_DATE_SET;
+    const WORLD* world = database ? database->world : nullptr;
+    if (running_game && kind == LEAGUE_DATE::SEASON_START && world && !date.is_later_than(world->current_date))
+        return LEAGUE_DATE_NOT_IN_FUTURE;
+    if (running_game && kind == LEAGUE_DATE::ALL_STAR_GAME)
+        return set_allstar_game_date(league, date) ? LEAGUE_DATE_SET : LEAGUE_DATE_UNSET;
     switch (kind) {
     case LEAGUE_DATE::ROSTER_EXPANSION: league->roster_expand_date = date; break;
     case LEAGUE_DATE::RULE_5_DRAFT: league->rule_5_draft_date = date; break;

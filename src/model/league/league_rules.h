@@ -154,6 +154,18 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_INDEPENDENT_FA_LEVEL,
     LEAGUE_RULE_INTL_SIGNING_CAP,  // an amount
     LEAGUE_RULE_STATS_DETAIL,      // 0 low to 3 very high
+    // The season: spring training, the schedule's making, the all-star game.
+    LEAGUE_RULE_SPRING_TRAINING,
+    LEAGUE_RULE_FORCE_START_WEEKDAY,  // the start moves onto the weekday
+    LEAGUE_RULE_START_WEEKDAY,        // 1 Sunday to 7 Saturday
+    LEAGUE_RULE_AUTO_ADJUST_START,    // the start follows a matching schedule file
+    LEAGUE_RULE_GAMES_PER_TEAM,
+    LEAGUE_RULE_BALANCED_SCHEDULE,
+    LEAGUE_RULE_TYPICAL_SERIES,  // 1 to 5 games
+    LEAGUE_RULE_INTER_LEAGUE,
+    LEAGUE_RULE_ALLSTAR_GAME,
+    LEAGUE_RULE_AUTO_SCHEDULE_ALLSTAR,
+    LEAGUE_RULE_ALLSTAR_HOME_FIELD,  // the game decides the final round's home field
     LEAGUE_RULE_COUNT
 };
 
@@ -207,6 +219,9 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    record a fantasy draft;
 //  - a running league's signing period of international amateurs follows
 //    their level: none without them, else one on the reveal date;
+//  - the forced weekday and its day move the season's start (set_start_date);
+//  - a running league's spring training is one event 30 days before the
+//    season's start ("Spring Training begins"), or none;
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
@@ -234,6 +249,7 @@ enum LEAGUE_DATE_RESULT : int32_t {
     LEAGUE_DATE_MOVED_TO_MARCH = 1,  // an amateur draft date in January or February, held in March
     LEAGUE_DATE_UNSET = 2,           // no date to set
     LEAGUE_DATE_LEAGUE_DELETED = 3,
+    LEAGUE_DATE_NOT_IN_FUTURE = 4,  // a running league's season cannot start on or before today
 };
 // Stores the date as the league's date of that kind; the season's start
 // sets the start date from it, and an amateur draft date in January or
@@ -242,8 +258,10 @@ enum LEAGUE_DATE_RESULT : int32_t {
 // again when the new date is), the first-year draft with the publication of
 // its pool (the reveal days before it, or on it when that day has passed)
 // and the international signing period are renewed on their new dates,
-// each only while its rule is on. A refused date leaves the league as it
-// was.
+// each only while its rule is on; the season's start must lie after today
+// (set_start_date moves the spring training with it), and the all-star
+// game moves to its new day with its events. A refused date leaves the
+// league as it was.
 LEAGUE_DATE_RESULT set_league_date(DATABASE* database, LEAGUE* league, LEAGUE_DATE kind, const CALENDAR_DATE& date,
                                    bool running_game);
 

@@ -512,6 +512,46 @@ TEST_F(LeagueRules, TheDraftDateMovesItsPoolAndKeepsToMarch)
     EXPECT_EQ(league->draft_date.month, 3) << "no date changes nothing";
 }
 
+// A running league's season starts after today; the league being
+// composed takes any day (its start is checked when the game begins).
+TEST_F(LeagueRules, ARunningSeasonStartsAfterTodayOnItsWeekday)
+{
+    database->world->current_date.set_date(3, 2021, 10);
+    CALENDAR_DATE today = database->world->current_date;
+    CALENDAR_DATE later;
+    later.set_date(4, 2021, 1);  // a Thursday
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, later, true), LEAGUE_DATE_SET);
+    EXPECT_EQ(league->start_date.day, 1);
+    const CALENDAR_DATE kept = league->preferred_start_date;
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, today, true), LEAGUE_DATE_NOT_IN_FUTURE);
+    EXPECT_EQ(league->preferred_start_date.day, kept.day) << "today is refused";
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, today, false), LEAGUE_DATE_SET);
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, later, true), LEAGUE_DATE_SET);
+    // Forced onto a Monday, and back when no longer forced.
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_START_WEEKDAY, 2, true));
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FORCE_START_WEEKDAY, 1, true));
+    EXPECT_EQ(league->start_date.get_weekday(), 2);
+    EXPECT_EQ(league->start_date.day, 5);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FORCE_START_WEEKDAY, 0, true));
+    EXPECT_EQ(league->start_date.day, 1);
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_START_WEEKDAY, 8, true)) << "no eighth weekday";
+}
+
+TEST_F(LeagueRules, ARunningLeaguesSpringTrainingIsOneEventBeforeTheStart)
+{
+    league->start_date.set_date(4, 2021, 1);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_SPRING_TRAINING, 1, true));
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_SPRING_TRAINING_BEGINS), std::vector<std::string>{"Spring Training begins"});
+    const auto* event = database->world->find_event(league->league_id, LEAGUE_EVENT_SPRING_TRAINING_BEGINS);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->start_date.month, 3);
+    EXPECT_EQ(event->start_date.day, 2);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_SPRING_TRAINING, 0, true));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_SPRING_TRAINING_BEGINS).empty());
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_SPRING_TRAINING, 1, false));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_SPRING_TRAINING_BEGINS).empty()) << "a composed league keeps no calendar";
+}
+
 TEST_F(LeagueRules, TheSigningPeriodFollowsTheInternationalAmateursLevel)
 {
     league->intl_fa_reveal_date.set_date(7, 2021, 2);
