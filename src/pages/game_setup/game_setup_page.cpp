@@ -25,7 +25,10 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
 #include "pages/setup_dialogs/playoff_dialog.h"
+#include "pages/league_settings/league_season_options.h"
 #include "pages/setup_dialogs/select_nation_dialog.h"
+#include "platform/file_helpers.h"
+#include "platform/folder.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/data_device.h"
 #include "platform/label_texts.h"
@@ -460,6 +463,16 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::SETUP, settings_grid.get(), object);
         return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_OPEN_SCHEDULE_FILE: {
+        // Only a schedule file of the schedules folder, never a path a
+        // league file names.
+        std::string path;
+        FOLDER folder;
+        const FOLDER* folders[] = {&folder};
+        if (const LEAGUE* league = selected_league(); league && league_schedule_file_path(*league, value, &path, &folder))
+            open_league_url_in_browser(path.c_str(), folders, 1);
+        return WM_RESULT_NONE;
+    }
     case LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS:
         if (const LEAGUE* league = selected_league())
             open_playoff_dialog(league->league_id);

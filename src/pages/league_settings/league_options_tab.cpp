@@ -13,6 +13,7 @@
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_player_options.h"
 #include "pages/league_settings/league_rule_rows.h"
+#include "pages/league_settings/league_season_options.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ void build_options_tab(SETTINGS_BUILD& build)
     build_league_player_options(build);
     if (setup)
         build_league_stats_detail(build);
+    build_league_season_options(build);
     // The rounds and wildcards shown are those of the structure and mode
     // as they are now.
     if (format_rows(context))

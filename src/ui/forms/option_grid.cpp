@@ -257,7 +257,11 @@ public:
         if (cell.more_pictures && (more = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_GRID_ENTRY), 0, 0,
                                                                        MORE_WIDTH - 1, 0, "...")))
             add_child(more, true);
-        button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.caption = cell.text.c_str(), .code = cell.command});
+        button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.caption = cell.text.c_str(),
+                                                                  .code = cell.command,
+                                                                  .value = cell.command_value,
+                                                                  .tool_tip = cell.tool_tip.empty() ? nullptr
+                                                                                                    : cell.tool_tip.c_str()});
         if (button) {
             add_child(button, true);
             button_width = std::max<int32_t>(wm_wanted_width(button), 40);

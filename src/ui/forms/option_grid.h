@@ -155,6 +155,8 @@ struct OPTION_CELL {
     int32_t maximum_length = 0;
     bool live = false;  // a field that reports every change
     int32_t command = 0;  // a button's page command
+    int32_t command_value = 0;  // and the value it sends with it
+    std::string tool_tip;       // a button's; empty: none
     bool enter_only = false;  // a field written on Return alone, never when left
     CALENDAR_DATE date = {};  // a date's, among first_year to last_year
     int16_t first_year = 0;
