@@ -182,6 +182,15 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_ALLSTAR_GAME, .byte = &LEAGUE::allstar_game},
     {.rule = LEAGUE_RULE_AUTO_SCHEDULE_ALLSTAR, .byte = &LEAGUE::auto_schedule_allstar},
     {.rule = LEAGUE_RULE_ALLSTAR_HOME_FIELD, .byte = &LEAGUE::asg_home_field},
+    {.rule = LEAGUE_RULE_HOF_DISABLED, .byte = &LEAGUE::hof_disabled},
+    {.rule = LEAGUE_RULE_HOF_WAITING_YEARS, .signed_word = &LEAGUE::hof_waiting_years},
+    {.rule = LEAGUE_RULE_HOF_HITS, .signed_word = &LEAGUE::hof_hits},
+    {.rule = LEAGUE_RULE_HOF_HOME_RUNS, .signed_word = &LEAGUE::hof_homeruns},
+    {.rule = LEAGUE_RULE_HOF_AVERAGE_HITS, .signed_word = &LEAGUE::hof_avg_hits},
+    {.rule = LEAGUE_RULE_HOF_VORP, .signed_word = &LEAGUE::hof_vorp},
+    {.rule = LEAGUE_RULE_HOF_WINS, .signed_word = &LEAGUE::hof_wins},
+    {.rule = LEAGUE_RULE_HOF_SAVES, .signed_word = &LEAGUE::hof_saves},
+    {.rule = LEAGUE_RULE_HOF_ERA_WINS, .signed_word = &LEAGUE::hof_era_wins},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -661,6 +670,14 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_START_WEEKDAY: return {1, 7};
     case LEAGUE_RULE_GAMES_PER_TEAM: return {0, 65535};
     case LEAGUE_RULE_TYPICAL_SERIES: return {1, 5};
+    case LEAGUE_RULE_HOF_WAITING_YEARS: return {0, 10};
+    case LEAGUE_RULE_HOF_HITS:
+    case LEAGUE_RULE_HOF_HOME_RUNS:
+    case LEAGUE_RULE_HOF_AVERAGE_HITS:
+    case LEAGUE_RULE_HOF_VORP:
+    case LEAGUE_RULE_HOF_WINS:
+    case LEAGUE_RULE_HOF_SAVES:
+    case LEAGUE_RULE_HOF_ERA_WINS: return {0, INT16_MAX};
     default:
         if (const RULE_FIELD* field = field_of(rule); field && is_amount(*field))
             return {0, INT32_MAX};
@@ -943,6 +960,28 @@ bool set_league_ticket_price(LEAGUE* league, double price, const char** why)
         return false;
     }
     league->rules_average_ticket_price = price;
+    return true;
+}
+
+bool set_league_hall_of_fame_average(LEAGUE* league, double average, const char** why)
+{
+    if (!league || !std::isfinite(average) || average < 0.0 || average > 1.0) {
+        if (why)
+            *why = "An average is a number from .000 to 1.000; nothing was changed.";
+        return false;
+    }
+    league->hof_avg = average;
+    return true;
+}
+
+bool set_league_hall_of_fame_era(LEAGUE* league, double era, const char** why)
+{
+    if (!league || !std::isfinite(era) || era < 0.0 || era > 100.0) {
+        if (why)
+            *why = "An ERA is a number from 0.00 to 100.00; nothing was changed.";
+        return false;
+    }
+    league->hof_era = era;
     return true;
 }
 

@@ -166,6 +166,16 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_ALLSTAR_GAME,
     LEAGUE_RULE_AUTO_SCHEDULE_ALLSTAR,
     LEAGUE_RULE_ALLSTAR_HOME_FIELD,  // the game decides the final round's home field
+    // The Hall of Fame's automatic induction; a threshold of 0 is not used.
+    LEAGUE_RULE_HOF_DISABLED,
+    LEAGUE_RULE_HOF_WAITING_YEARS,  // 0 to 10
+    LEAGUE_RULE_HOF_HITS,
+    LEAGUE_RULE_HOF_HOME_RUNS,
+    LEAGUE_RULE_HOF_AVERAGE_HITS,  // the hits that go with the average
+    LEAGUE_RULE_HOF_VORP,
+    LEAGUE_RULE_HOF_WINS,
+    LEAGUE_RULE_HOF_SAVES,
+    LEAGUE_RULE_HOF_ERA_WINS,  // the wins that go with the ERA
     LEAGUE_RULE_COUNT
 };
 
@@ -289,6 +299,12 @@ bool rule_5_draft_meets_draft_lists(const DATABASE* database, const LEAGUE& leag
 // not, a length no series schedule has, or no text.
 bool set_league_round_name(LEAGUE* league, int32_t round, const char* name, const char** why = nullptr);
 bool set_league_round_best_of(LEAGUE* league, int32_t round, int32_t best_of, const char** why = nullptr);
+
+// The Hall of Fame's career average (at least) and ERA (at most) for
+// induction; 0 is not used. False, nothing changed, for a number that is
+// not finite, negative, or an average above 1.
+bool set_league_hall_of_fame_average(LEAGUE* league, double average, const char** why = nullptr);
+bool set_league_hall_of_fame_era(LEAGUE* league, double era, const char** why = nullptr);
 
 // The league's modifiers (1.0 changes nothing) and its BABIP total.
 enum LEAGUE_MODIFIER : int32_t {

@@ -103,6 +103,9 @@ TEST_F(LeagueRules, EachRuleTakesItsRangeAndRefusesTheRest)
         {LEAGUE_RULE_INDEPENDENT_FA_LEVEL, 5, false, false, "beyond a lot"},
         {LEAGUE_RULE_INTL_SIGNING_CAP, -1, false, false, "a negative cap"},
         {LEAGUE_RULE_STATS_DETAIL, 4, false, false, "beyond very high detail"},
+        {LEAGUE_RULE_HOF_WAITING_YEARS, 11, false, false, "at most ten years of waiting"},
+        {LEAGUE_RULE_HOF_HITS, 32768, false, false, "beyond 16 bits"},
+        {LEAGUE_RULE_HOF_HOME_RUNS, 0, false, true, "home runs alone never qualify"},
         {LEAGUE_RULE_COUNT, 0, false, false, "no such rule"},
     };
     for (const CASE& c : cases) {
@@ -564,6 +567,30 @@ TEST_F(LeagueRules, TheSigningPeriodFollowsTheInternationalAmateursLevel)
     EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty()) << "None removes the pending period";
     ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 3, false));
     EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty()) << "a composed league keeps no calendar";
+}
+
+TEST_F(LeagueRules, TheHallOfFamesAverageAndEraTakeSensibleNumbers)
+{
+    struct CASE {
+        bool era;
+        double value;
+        bool taken;
+    };
+    const CASE cases[] = {
+        {false, 0.3, true}, {false, 0.0, true}, {false, 1.2, false}, {false, -0.1, false},
+        {false, NAN, false}, {true, 2.5, true}, {true, INFINITY, false}, {true, -1.0, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value));
+        league->hof_avg = 0.25;
+        league->hof_era = 3.0;
+        const char* why = nullptr;
+        const bool taken = c.era ? set_league_hall_of_fame_era(league, c.value, &why)
+                                 : set_league_hall_of_fame_average(league, c.value, &why);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(c.era ? league->hof_era : league->hof_avg, c.taken ? c.value : (c.era ? 3.0 : 0.25));
+        EXPECT_EQ(why == nullptr, c.taken);
+    }
 }
 
 TEST_F(LeagueRules, TheFantasyDraftNamesTheLeaguesNextDraft)
