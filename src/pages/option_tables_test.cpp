@@ -106,9 +106,10 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
         if (!shown.empty() && end && *end == '\0') {
             const char* point = std::strchr(shown.c_str(), '.');
             const int decimals = point ? int(std::strlen(point + 1)) : 0;
-            // A modifier (three decimals) is typed as one, inside its range.
+            // A modifier or an average (three decimals) is typed as one,
+            // inside its range.
             if (decimals == 3) {
-                *out = OPTION_VALUE{0, shown == "1.250" ? ".750" : "1.250"};
+                *out = OPTION_VALUE{0, shown == ".750" ? "1.250" : ".750"};
                 return true;
             }
             // Another number takes the next one, in its own number of
@@ -394,6 +395,10 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         // the walk may detach it from its parent).
         const int32_t minor = invented(top, 2);
         ASSERT_GT(minor, 0);
+        // The financials' walk may have turned the money off; the options
+        // tab's financial import needs it.
+        if (tab.tab_id == LEAGUE_TAB_OPTIONS)
+            database->get_league(top)->rules_financials = 1;
         struct SETTING {
             SETTINGS_PAGE page;
             int32_t league_id;
