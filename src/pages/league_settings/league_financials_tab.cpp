@@ -332,6 +332,10 @@ const SETTINGS_ROW FINANCIAL_ROWS[] = {
     projection_row(ROW_FINANCE_EXPENSES, "Average Team Expenses (excl. Players)", 1),
     projection_row(ROW_FINANCE_PAYROLL, "Average Player Payroll", 2),
     projection_row(ROW_FINANCE_PROFIT, "Average Profit", 3),
+    {.code = ROW_FINANCE_REFRESH,
+     .label = "Refresh",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_REFRESH},
 };
 
 const SETUP_CAPTION CHECK_CAPTIONS[] = {
@@ -416,12 +420,15 @@ void build_summary(SETTINGS_BUILD& build)
         return;
     }
     add_rows(build, {ROW_FINANCE_REVENUE, ROW_FINANCE_EXPENSES, ROW_FINANCE_PAYROLL, ROW_FINANCE_PROFIT});
+    add_option_row(build.grid, row_of(ROW_FINANCE_REFRESH), build.context);
     add_note_rows(build.grid,
                   settings_running_game(build.context)
                       ? "The numbers are an estimate based on current team market sizes and the current financial "
-                        "settings."
+                        "settings. If you alter any settings, please hit the 'Refresh' button to see the projected "
+                        "effect."
                       : "The numbers are an estimate based on average team market sizes and the current financial "
-                        "settings.");
+                        "settings. If you alter any settings, please hit the 'Refresh' button to see the projected "
+                        "effect.");
 }
 
 void build_financials_tab(SETTINGS_BUILD& build)

@@ -152,10 +152,13 @@ bool predefined_values_shown(const SETTINGS_CONTEXT& context)
     return draft_on(context) && context.league->historical_league;
 }
 
-// A league whose rookies come from the historical files generates none.
+// A league whose rookies come from the historical files generates none;
+// a running one that draws them from all eras imports its pool's rounds.
 bool generated_rounds_shown(const SETTINGS_CONTEXT& context)
 {
-    return draft_on(context) && !context.league->rules_historical_import_rookies;
+    const LEAGUE& league = *context.league;
+    return draft_on(context) && (!league.rules_historical_import_rookies ||
+                                 (settings_running_game(context) && league.random_rookies_all_eras));
 }
 
 bool feeding_mode_shown(const SETTINGS_CONTEXT& context)
@@ -614,6 +617,9 @@ const char* caption_of(const SETTINGS_ROW& row, const SETTINGS_CONTEXT& context)
                 return setup.caption;
     if (row.code == ROW_RULES_ACTIVE_ROSTER && !top_league(context) && !settings_running_game(context))
         return "Roster Size";
+    if (row.code == ROW_RULES_GENERATED_ROUNDS && settings_running_game(context) &&
+        context.league->random_rookies_all_eras)
+        return "Import Players for X Rounds";
     return row.label;
 }
 

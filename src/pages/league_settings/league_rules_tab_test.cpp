@@ -407,3 +407,36 @@ TEST_F(LeagueRulesTab, TooFewGeneratedRoundsAreTakenWithAWarning)
 }
 
 }  // namespace
+
+namespace {
+
+// The running league that draws its rookies from all eras imports its
+// pool's rounds, and says so.
+TEST_F(LeagueRulesTab, ARunningLeagueOfAllErasImportsItsPoolsRounds)
+{
+    top->rules_amateur_draft = 1;
+    top->rules_historical_import_rookies = 1;
+    struct CASE {
+        const char* why;
+        SETTINGS_PAGE page;
+        uint8_t all_eras;
+        const char* caption;  // null: no such row
+    };
+    const CASE cases[] = {
+        {"imported rookies, composed", NEW_GAME, 1, nullptr},
+        {"imported rookies of their own years", SETUP, 0, nullptr},
+        {"imported rookies of all eras", SETUP, 1, "Import Players for X Rounds"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        top->random_rookies_all_eras = c.all_eras;
+        const RECORDING_GRID grid = build(top, c.page);
+        const bool shown = grid.cell_of(ROW_RULES_GENERATED_ROUNDS) != nullptr;
+        EXPECT_EQ(shown, c.caption != nullptr);
+        if (c.caption) {
+            EXPECT_TRUE(grid.shows(c.caption));
+        }
+    }
+}
+
+}  // namespace

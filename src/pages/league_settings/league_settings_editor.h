@@ -27,6 +27,9 @@ constexpr int32_t LEAGUE_SETTINGS_CODE_CHANGE = 60001;
 // "Customize Playoffs" of the options tab: the host opens the playoff
 // dialog for its selected league.
 constexpr int32_t LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS = 60002;
+// "Refresh" of the financials tab: the host builds the page again, which
+// projects the finances anew.
+constexpr int32_t LEAGUE_SETTINGS_CODE_REFRESH = 5101;
 // "Edit" of an origin row: the host opens the nation dialog for its
 // selected league on the origin list of the code less this one
 // (LEAGUE_ORIGIN_LIST, 0 to 3).

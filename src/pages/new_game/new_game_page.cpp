@@ -498,6 +498,9 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
     case NEW_GAME_CODE_ADD_MINOR_LEAGUE:
         add_minor_leagues(&settings_host, value);
         return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_REFRESH:
+        request_refresh();
+        return WM_RESULT_NONE;
     case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS:
     case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + 1:
     case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + 2:
