@@ -25,6 +25,8 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
 #include "pages/setup_dialogs/playoff_dialog.h"
+#include "model/league/league_setup_commands.h"
+#include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_season_options.h"
 #include "pages/setup_dialogs/select_nation_dialog.h"
 #include "platform/file_helpers.h"
@@ -462,6 +464,21 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     }
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::SETUP, settings_grid.get(), object);
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_AUTO_CALC_MODIFIERS:
+        if (auto_calculate_league_modifiers(selected_league()))
+            request_refresh();
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_RESTORE_TOTALS:
+        confirm("ARE YOU SURE?\nThis will set the league totals & modifiers to the default values.", NO_HELP,
+                LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED);
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED:
+        if (LEAGUE* league = selected_league()) {
+            league->set_default_league_totals();
+            show_message_box_with_help(0, area_index, "Information", "Operation complete!");
+            request_refresh();
+        }
         return WM_RESULT_NONE;
     case LEAGUE_SETTINGS_CODE_OPEN_SCHEDULE_FILE: {
         // Only a schedule file of the schedules folder, never a path a

@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
+#include "model/league/league_setup_commands.h"
 #include "pages/league_settings/league_rule_rows.h"
 
 std::string modifier_text(double value)
@@ -38,6 +39,12 @@ bool engine_control_enabled(const SETTINGS_CONTEXT& context)
     const LEAGUE* parent =
         context.database ? context.database->get_league(context.league->parent_league_id) : nullptr;
     return !parent || !parent->auto_adjust_totals_modifiers;
+}
+
+// The running league's totals buttons.
+bool auto_calc_shown(const SETTINGS_CONTEXT& context)
+{
+    return settings_running_game(context) && may_auto_calculate_league_modifiers(*context.league);
 }
 
 OPTION_VALUE get_modifier(const SETTINGS_CONTEXT& context, int32_t)
@@ -123,6 +130,16 @@ const SETTINGS_ROW MODIFIER_ROWS[] = {
      .may = SETTINGS_MAY,
      .maximum_length = 50,
      .live = true},
+    {.code = ROW_MODIFIER_AUTO_CALC,
+     .label = "Auto-Calc Modifiers",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_AUTO_CALC_MODIFIERS,
+     .shown = auto_calc_shown},
+    {.code = ROW_MODIFIER_RESTORE_DEFAULTS,
+     .label = "Restore Defaults",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_RESTORE_TOTALS,
+     .shown = settings_running_game},
 };
 
 const SETTINGS_ROW& row_of(int32_t code)
@@ -216,6 +233,9 @@ void build_totals(SETTINGS_BUILD& build, bool setup)
                                           control_at(build, ROW_MODIFIER_TOTAL, line.total)};
         if (line.modifier >= 0)
             cells.push_back(control_at(build, ROW_MODIFIER_VALUE, line.modifier));
+        else if (const std::vector<OPTION_CELL> button = option_row_cells(row_of(ROW_MODIFIER_AUTO_CALC), build.context);
+                 !button.empty())
+            cells.push_back(button.front());
         build.grid->add_row(cells);
     }
     build.grid->add_row(
@@ -245,6 +265,7 @@ void build_engine_modifiers(SETTINGS_BUILD& build, bool setup)
                                 LEAGUE_MODIFIER_GROUNDER_DOUBLE_PLAYS},
                                {"Fielding Line Drive Double-Plays", LEAGUE_MODIFIER_LINE_DRIVE_DOUBLE_PLAYS},
                                {"Outfield Assists", LEAGUE_MODIFIER_OUTFIELD_ASSISTS}});
+    add_option_row(build.grid, row_of(ROW_MODIFIER_RESTORE_DEFAULTS), build.context);
 }
 
 void build_position_modifiers(SETTINGS_BUILD& build)

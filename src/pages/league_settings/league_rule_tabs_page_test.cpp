@@ -17,6 +17,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/setup_dialogs/select_nation_dialog.h"
 #include "pages/league_settings/league_financials_tab.h"
+#include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_options_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_settings_editor.h"
@@ -216,6 +217,21 @@ TEST_F(LeagueRuleTabsPage, EachEditButtonOpensItsOriginList)
         EXPECT_EQ(dialog->league, league);
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
     }
+}
+
+// Restore Defaults only asks; its confirmed follow-up puts the level's
+// totals modifiers back.
+TEST_F(LeagueRuleTabsPage, RestoreDefaultsActsOnlyOnItsAnswer)
+{
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_STRATEGY);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    league->league_totals_mod_h = 1.5;
+    page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS, 0);
+    EXPECT_EQ(league->league_totals_mod_h, 1.5) << "the question alone changes nothing";
+    page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED, 0);
+    EXPECT_EQ(league->league_totals_mod_h, 1.0);
 }
 
 }  // namespace
