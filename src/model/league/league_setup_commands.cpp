@@ -50,3 +50,17 @@ bool auto_calculate_league_modifiers(LEAGUE* league)
     league->control_engine = 0;
     return true;
 }
+
+void import_league_totals_of_year(LEAGUE* league, int32_t year)
+{
+    if (!league || year <= 0 || year > std::numeric_limits<int16_t>::max())
+        return;
+    const int16_t kept = league->historical_year;
+    league->historical_year = int16_t(year);
+    league->import_historical_totals();
+    if (may_auto_calculate_league_modifiers(*league)) {
+        league->control_engine = 0;
+        league->adjust_total_modifiers(true);
+    }
+    league->historical_year = kept;
+}

@@ -25,3 +25,10 @@ bool may_auto_calculate_league_modifiers(const LEAGUE& league);
 // simulated test seasons), its engine no longer steered by the totals.
 // False, nothing done, when it may not.
 bool auto_calculate_league_modifiers(LEAGUE* league);
+
+// The season totals of that year from the calibration files; before the
+// regular season (with no inaugural draft pending) the totals modifiers are
+// then worked out for them, the engine no longer steered by the totals.
+// The league's historical year is that year only for the import. A year
+// of 0 or less ("Select Year") imports nothing.
+void import_league_totals_of_year(LEAGUE* league, int32_t year);

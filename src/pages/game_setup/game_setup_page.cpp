@@ -25,7 +25,6 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
 #include "pages/setup_dialogs/playoff_dialog.h"
-#include "model/league/league_setup_commands.h"
 #include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_season_options.h"
 #include "pages/setup_dialogs/select_nation_dialog.h"
@@ -445,10 +444,22 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_SETUP_CODE_FINANCIALS_YEAR:
-        import_league_financials_of_year(selected_league(), value);
+    case LEAGUE_SETTINGS_CODE_TOTALS_YEAR: {
+        // A year list tells its choice by itself; a command sent without
+        // one carries the year as its value.
+        const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);
+        const int32_t year = list ? list->selected_value : value;
+        if (code == GAME_SETUP_CODE_FINANCIALS_YEAR) {
+            import_league_financials_of_year(selected_league(), year);
+        } else {
+            import_league_totals_of_year(selected_league(), year);
+            if (year > 0)
+                selected_year = year;
+        }
         show_message_box_with_help(0, area_index, "Information", "Operation complete!");
         request_refresh();
         return WM_RESULT_NONE;
+    }
     case GAME_SETUP_CODE_EVOLUTION:
     case GAME_SETUP_CODE_EVOLUTION_KIND: {
         const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
@@ -555,6 +566,13 @@ void GAME_SETUP_PAGE::register_date_selector(DATE_SELECTOR* selector, SETUP_DATE
 {
     if (selector)
         date_selectors.push_back({selector, what});
+}
+
+static_assert(GAME_SETUP_CODE_FINANCIALS_YEAR == LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR);
+
+int32_t GAME_SETUP_SETTINGS_HOST::totals_year() const
+{
+    return page->selected_year;
 }
 
 int32_t GAME_SETUP_PAGE::change_registered_date(const WM_SCREEN_OBJECT* object)

@@ -376,6 +376,19 @@ void add_heading(SETTINGS_BUILD& build, const char* text)
     build.grid->add_row({option_heading_cell(text)});
 }
 
+// The running league's list of years whose financial settings it may
+// take; it stands for no field.
+void build_import(SETTINGS_BUILD& build)
+{
+    add_heading(build, "Import Financial Settings");
+    SETTINGS_CHOICES years{{"Select Year", 0}};
+    for (int32_t year = 2012; year >= 1871; --year)
+        years.push_back({std::to_string(year) + " settings", year});
+    OPTION_CELL list = option_control_cell(OPTION_KIND::LIST, {}, OPTION_VALUE{0}, std::move(years), true, 0);
+    list.command = LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR;
+    build.grid->add_row({option_label_cell("Select which settings to import"), list});
+}
+
 void build_attendance(SETTINGS_BUILD& build)
 {
     add_heading(build, "Attendance Settings");
@@ -437,6 +450,8 @@ void build_financials_tab(SETTINGS_BUILD& build)
         return;
     if (!settings_running_game(build.context))
         add_heading(build, "Financial Options & Rules");
+    if (settings_running_game(build.context) && top_league(build.context))
+        build_import(build);
     build_attendance(build);
     if (!top_league(build.context)) {
         add_heading(build, "Financial Settings");

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "model/database/database.h"
@@ -213,6 +214,16 @@ void build_totals(SETTINGS_BUILD& build, bool setup)
 {
     build.grid->add_row(
         {option_heading_cell("League Totals"), option_heading_cell(""), option_heading_cell("Modifiers")});
+    if (setup && build.host) {
+        // The list stands for no field: its choice imports a year's totals.
+        SETTINGS_CHOICES years{{"Select Year", 0}};
+        for (int32_t year = 2012; year >= 1871; --year)
+            years.push_back({std::to_string(year) + " totals", year});
+        const int32_t shown = build.host->totals_year() < 2013 ? build.host->totals_year() : 0;
+        OPTION_CELL list = option_control_cell(OPTION_KIND::LIST, {}, OPTION_VALUE{shown}, std::move(years), true, 0);
+        list.command = LEAGUE_SETTINGS_CODE_TOTALS_YEAR;
+        build.grid->add_row({option_label_cell("Totals from year:"), list});
+    }
     struct TOTAL_LINE {
         const char* label;
         int32_t total;

@@ -234,4 +234,32 @@ TEST_F(LeagueRuleTabsPage, RestoreDefaultsActsOnlyOnItsAnswer)
     EXPECT_EQ(league->league_totals_mod_h, 1.0);
 }
 
+// The year lists stand for no field: each tells the page its own command,
+// and the grid does not take them for controls of the form.
+TEST_F(LeagueRuleTabsPage, TheYearListsTellThePageTheirCommand)
+{
+    sign_in_commissioner();
+    for (const auto& [tab, command] : {std::pair{LEAGUE_TAB_FINANCIALS, LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR},
+                                       std::pair{LEAGUE_TAB_STRATEGY, LEAGUE_SETTINGS_CODE_TOTALS_YEAR}}) {
+        SCOPED_TRACE(command);
+        GAME_SETUP_PAGE* page = open_tab(tab);
+        ASSERT_NE(page, nullptr);
+        WM_TEST_BENCH::frame();
+        const WM_GRID* table = page->settings_grid ? page->settings_grid->grid() : nullptr;
+        ASSERT_NE(table, nullptr);
+        const WM_LIST_BOX* found = nullptr;
+        for (int32_t r = 0; table && r < table->row_count && !found; ++r)
+            if (const auto* list = dynamic_cast<const WM_LIST_BOX*>(table->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
+                list && list->list_user_data == widget_code(command))
+                found = list;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->selected_value, 0) << "Select Year";
+        EXPECT_EQ(page->settings_grid->control_of(found), nullptr);
+        // "Select Year" imports nothing.
+        const int16_t year = league->historical_year;
+        page->handle(const_cast<WM_LIST_BOX*>(found), command, 0);
+        EXPECT_EQ(league->historical_year, year);
+    }
+}
+
 }  // namespace

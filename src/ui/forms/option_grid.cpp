@@ -404,7 +404,8 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
                                                       WM_LIST_BOX_LAYOUT{.items = items.data(),
                                                                        .item_count = int32_t(items.size()),
                                                                        .selected_value = cell.selected_value,
-                                                                       .code = code_of(cell)});
+                                                                       .code = cell.command ? cell.command
+                                                                                            : code_of(cell)});
             if (box && box->popup) {
                 bool pictured = false;
                 for (int32_t i = 0; i < int32_t(cell.choices.size()); ++i)
@@ -418,7 +419,9 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
             }
             if (box && !cell.enabled)
                 box->set_enabled(false);
-            made_object = box;
+            // A list of a command tells the page; it is no control of the form.
+            if (!cell.command)
+                made_object = box;
             break;
         }
         case OPTION_CELL_KIND::TEXT: {

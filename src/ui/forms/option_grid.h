@@ -154,7 +154,7 @@ struct OPTION_CELL {
     bool enabled = true;
     int32_t maximum_length = 0;
     bool live = false;  // a field that reports every change
-    int32_t command = 0;  // a button's page command
+    int32_t command = 0;  // a button's page command; a list's that sends it instead of being a control
     int32_t command_value = 0;  // and the value it sends with it
     std::string tool_tip;       // a button's; empty: none
     bool enter_only = false;  // a field written on Return alone, never when left
