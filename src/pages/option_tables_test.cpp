@@ -44,7 +44,8 @@ public:
         // A disabled control takes nothing: it is no place to write.
         for (const OPTION_CELL& cell : cells)
             if (cell.enabled && (cell.kind == OPTION_CELL_KIND::LIST || cell.kind == OPTION_CELL_KIND::TEXT ||
-                                 cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER))
+                                 cell.kind == OPTION_CELL_KIND::CHECK || cell.kind == OPTION_CELL_KIND::SLIDER ||
+                                 cell.kind == OPTION_CELL_KIND::DATE))
                 if (std::none_of(places.begin(), places.end(),
                                  [&](const OPTION_ADDRESS& a) { return a.code == cell.control.code; }))
                     places.push_back(cell.control);
@@ -66,6 +67,9 @@ struct TABLE {
 
 std::string reading(const OPTION_VALUE& value)
 {
+    if (value.date.is_set())
+        return std::to_string(value.date.year) + "-" + std::to_string(value.date.month) + "-" +
+               std::to_string(value.date.day);
     return value.text ? std::string("\"") + value.text + "\"" : std::to_string(value.number);
 }
 
@@ -103,9 +107,10 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
         if (!shown.empty() && end && *end == '\0') {
             const char* point = std::strchr(shown.c_str(), '.');
             const int decimals = point ? int(std::strlen(point + 1)) : 0;
-            // A modifier (three decimals) is typed as one, inside its range.
+            // A modifier or an average (three decimals) is typed as one,
+            // inside its range.
             if (decimals == 3) {
-                *out = OPTION_VALUE{0, shown == "1.250" ? ".750" : "1.250"};
+                *out = OPTION_VALUE{0, shown == ".750" ? "1.250" : ".750"};
                 return true;
             }
             // Another number takes the next one, in its own number of
@@ -138,6 +143,24 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
             return false;
         *out = OPTION_VALUE{now.number != choices.front().value ? choices.front().value : choices.back().value};
         return out->number != now.number;
+    }
+    case OPTION_KIND::DATE: {
+        // The next day, or the day before at the end of the years offered.
+        OPTION_CELL years;
+        if (row.years)
+            row.years(form, row.option, &years.first_year, &years.last_year);
+        out->date = now.date;
+        out->date.add_days(1);
+        if (row.years && out->date.year > std::max(years.first_year, years.last_year)) {
+            out->date = now.date;
+            out->date.subtract_days(1);
+        }
+        // The draft's day keeps to March or later.
+        if (out->date.month < 3) {
+            out->date = now.date;
+            out->date.set_date(4, now.date.year, 10);
+        }
+        return out->date.is_set();
     }
     case OPTION_KIND::LABEL:
     case OPTION_KIND::COMMAND: return false;
@@ -384,6 +407,10 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         // the walk may detach it from its parent).
         const int32_t minor = invented(top, 2);
         ASSERT_GT(minor, 0);
+        // The financials' walk may have turned the money off; the options
+        // tab's financial import needs it.
+        if (tab.tab_id == LEAGUE_TAB_OPTIONS)
+            database->get_league(top)->rules_financials = 1;
         struct SETTING {
             SETTINGS_PAGE page;
             int32_t league_id;
@@ -399,7 +426,7 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
     // to all but three foreigners, with a history and no ghost players,
     // sharing its revenue by a luxury tax or by a share of its income,
     // generating its rookies, its draft fed by the first league's players,
-    // recalculating its ratings.
+    // recalculating its ratings, keeping its money (its signing cap).
     for (const uint8_t sharing : {1, 2}) {
         const int32_t lone = invented(0, 1);
         ASSERT_GT(lone, 0);
@@ -423,7 +450,10 @@ TEST_F(OptionTables, EveryLeagueSettingsRowIsGuardedAndReadsBackWhatItWrote)
         }
         for (const SETTINGS_TAB& tab : league_settings_tabs())
             if (tab.tab_id == LEAGUE_TAB_RULES || tab.tab_id == LEAGUE_TAB_FINANCIALS ||
-                tab.tab_id == LEAGUE_TAB_HISTORICAL) {
+                tab.tab_id == LEAGUE_TAB_HISTORICAL || tab.tab_id == LEAGUE_TAB_OPTIONS) {
+                // The financials' walk may have turned the money off.
+                if (tab.tab_id == LEAGUE_TAB_OPTIONS)
+                    league->rules_financials = 1;
                 const std::set<int32_t> codes =
                     walk(league_table(tab, SETTINGS_PAGE::NEW_GAME, lone, OPTION_USER{.creating_game = true}));
                 written.insert(codes.begin(), codes.end());

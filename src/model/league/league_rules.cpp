@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/season/league_allstars.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/draft_settings.h"
@@ -161,6 +162,35 @@ constexpr RULE_FIELD RULE_FIELDS[] = {
     {.rule = LEAGUE_RULE_PLAYOFFS_DISABLED, .byte = &LEAGUE::playoffs_disabled},
     {.rule = LEAGUE_RULE_SPLIT_SEASON, .byte = &LEAGUE::split_season},
     {.rule = LEAGUE_RULE_PLAYOFF_MODE, .word = &LEAGUE::playoff_mode},
+    {.rule = LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT, .byte = &LEAGUE::start_fantasy_draft},
+    {.rule = LEAGUE_RULE_CREATED_AGE_MINIMUM, .byte = &LEAGUE::created_age_minimum},
+    {.rule = LEAGUE_RULE_CREATED_AGE_MAXIMUM, .byte = &LEAGUE::created_age_maximum},
+    {.rule = LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, .byte = &LEAGUE::intl_amateur_fa_amount},
+    {.rule = LEAGUE_RULE_INTL_DISCOVERIES_LEVEL, .byte = &LEAGUE::intl_discoveries_amount},
+    {.rule = LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL, .byte = &LEAGUE::intl_established_fa_amount},
+    {.rule = LEAGUE_RULE_INDEPENDENT_FA_LEVEL, .number = &LEAGUE::independent_fa_amount},
+    {.rule = LEAGUE_RULE_INTL_SIGNING_CAP, .number = &LEAGUE::intl_amateur_signing_cap},
+    {.rule = LEAGUE_RULE_STATS_DETAIL, .number = &LEAGUE::stats_detail},
+    {.rule = LEAGUE_RULE_SPRING_TRAINING, .byte = &LEAGUE::rules_spring_training},
+    {.rule = LEAGUE_RULE_FORCE_START_WEEKDAY, .byte = &LEAGUE::rules_schedule_force_start_day},
+    {.rule = LEAGUE_RULE_START_WEEKDAY, .word = &LEAGUE::rules_schedule_preferred_start_day},
+    {.rule = LEAGUE_RULE_AUTO_ADJUST_START, .byte = &LEAGUE::rules_schedule_auto_adjust_dates},
+    {.rule = LEAGUE_RULE_GAMES_PER_TEAM, .word = &LEAGUE::rules_schedule_games_per_team},
+    {.rule = LEAGUE_RULE_BALANCED_SCHEDULE, .byte = &LEAGUE::rules_schedule_balanced},
+    {.rule = LEAGUE_RULE_TYPICAL_SERIES, .word = &LEAGUE::rules_schedule_typical_series},
+    {.rule = LEAGUE_RULE_INTER_LEAGUE, .byte = &LEAGUE::rules_schedule_inter_league},
+    {.rule = LEAGUE_RULE_ALLSTAR_GAME, .byte = &LEAGUE::allstar_game},
+    {.rule = LEAGUE_RULE_AUTO_SCHEDULE_ALLSTAR, .byte = &LEAGUE::auto_schedule_allstar},
+    {.rule = LEAGUE_RULE_ALLSTAR_HOME_FIELD, .byte = &LEAGUE::asg_home_field},
+    {.rule = LEAGUE_RULE_HOF_DISABLED, .byte = &LEAGUE::hof_disabled},
+    {.rule = LEAGUE_RULE_HOF_WAITING_YEARS, .signed_word = &LEAGUE::hof_waiting_years},
+    {.rule = LEAGUE_RULE_HOF_HITS, .signed_word = &LEAGUE::hof_hits},
+    {.rule = LEAGUE_RULE_HOF_HOME_RUNS, .signed_word = &LEAGUE::hof_homeruns},
+    {.rule = LEAGUE_RULE_HOF_AVERAGE_HITS, .signed_word = &LEAGUE::hof_avg_hits},
+    {.rule = LEAGUE_RULE_HOF_VORP, .signed_word = &LEAGUE::hof_vorp},
+    {.rule = LEAGUE_RULE_HOF_WINS, .signed_word = &LEAGUE::hof_wins},
+    {.rule = LEAGUE_RULE_HOF_SAVES, .signed_word = &LEAGUE::hof_saves},
+    {.rule = LEAGUE_RULE_HOF_ERA_WINS, .signed_word = &LEAGUE::hof_era_wins},
 };
 static_assert(std::size(RULE_FIELDS) == LEAGUE_RULE_COUNT);
 
@@ -275,6 +305,14 @@ void renew_event(WORLD* world, const LEAGUE& league, int32_t type, bool on, cons
 std::string with_abbreviation(const LEAGUE& league, const char* text)
 {
     return std::string(league.abbr.c_str()) + text;
+}
+
+// The signing period of international amateurs opens on the reveal date
+// while the league has them.
+void renew_signing_period(WORLD* world, const LEAGUE& league)
+{
+    renew_event(world, league, LEAGUE_EVENT_INTL_SIGNING_PERIOD, league.intl_amateur_fa_amount != 0,
+                league.intl_fa_reveal_date, "International FA Signing Period Begins");
 }
 
 // The first-year draft and the publication of its pool, 30 days before it
@@ -486,6 +524,25 @@ void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t
         if (value)
             league.import_historical_creation_modifiers(0);
         break;
+    case LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT:
+        league.next_draft_type = value ? DRAFT_TYPE_INAUGURAL : DRAFT_TYPE_FIRST_YEAR;
+        if (league.inaugural_draft)
+            league.inaugural_draft->draft_type = DRAFT_TYPE_INAUGURAL;
+        break;
+    case LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL:
+        if (running_game)
+            renew_signing_period(database ? database->world : nullptr, league);
+        break;
+    case LEAGUE_RULE_FORCE_START_WEEKDAY:
+    case LEAGUE_RULE_START_WEEKDAY: league.set_start_date(); break;
+    case LEAGUE_RULE_SPRING_TRAINING:
+        if (running_game) {
+            CALENDAR_DATE begins = league.start_date;
+            begins.subtract_days(30);
+            renew_event(database ? database->world : nullptr, league, LEAGUE_EVENT_SPRING_TRAINING_BEGINS,
+                        value != 0, begins, "Spring Training begins");
+        }
+        break;
     default:
         follow_draft_rule(database, league, rule, value, running_game);
         follow_historical_rule(database, league, rule, value, running_game);
@@ -602,6 +659,25 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
     case LEAGUE_RULE_ROOKIE_FIELDING_BASE:
     case LEAGUE_RULE_PITCHER_STAMINA_BASE: return {0, 2};
     case LEAGUE_RULE_POTENTIAL_BASE: return {0, 3};
+    case LEAGUE_RULE_CREATED_AGE_MINIMUM:
+    case LEAGUE_RULE_CREATED_AGE_MAXIMUM: return {0, 255};
+    case LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL:
+    case LEAGUE_RULE_INTL_DISCOVERIES_LEVEL:
+    case LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL:
+    case LEAGUE_RULE_INDEPENDENT_FA_LEVEL: return {0, 4};
+    case LEAGUE_RULE_INTL_SIGNING_CAP: return {0, INT32_MAX};
+    case LEAGUE_RULE_STATS_DETAIL: return {0, 3};
+    case LEAGUE_RULE_START_WEEKDAY: return {1, 7};
+    case LEAGUE_RULE_GAMES_PER_TEAM: return {0, 65535};
+    case LEAGUE_RULE_TYPICAL_SERIES: return {1, 5};
+    case LEAGUE_RULE_HOF_WAITING_YEARS: return {0, 10};
+    case LEAGUE_RULE_HOF_HITS:
+    case LEAGUE_RULE_HOF_HOME_RUNS:
+    case LEAGUE_RULE_HOF_AVERAGE_HITS:
+    case LEAGUE_RULE_HOF_VORP:
+    case LEAGUE_RULE_HOF_WINS:
+    case LEAGUE_RULE_HOF_SAVES:
+    case LEAGUE_RULE_HOF_ERA_WINS: return {0, INT16_MAX};
     default:
         if (const RULE_FIELD* field = field_of(rule); field && is_amount(*field))
             return {0, INT32_MAX};
@@ -656,6 +732,132 @@ bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rul
             value = std::clamp<int64_t>(value, range.minimum, std::max(range.minimum, range.maximum));
     }
     return set_league_rule(database, league, rule, value, running_game, why);
+}
+
+namespace {
+
+// The first-year draft on its date and the publication of its pool the
+// reveal days before it, or on it when that day has passed.
+void renew_draft_on_its_date(WORLD* world, const LEAGUE& league)
+{
+    if (!world || !league.rules_amateur_draft)
+        return;
+    renew_event(world, league, LEAGUE_EVENT_FIRST_YEAR_DRAFT, true, league.draft_date,
+                with_abbreviation(league, " First Year Player Draft"));
+    CALENDAR_DATE published = league.draft_date;
+    published.subtract_days(league.draft_pool_reveal_days);
+    if (world->current_date.is_later_than(published))
+        published = league.draft_date;
+    renew_event(world, league, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED, true, published,
+                with_abbreviation(league, " First Year Player Draft Pool is published"));
+}
+
+void follow_date(WORLD* world, LEAGUE& league, LEAGUE_DATE kind)
+{
+    switch (kind) {
+    case LEAGUE_DATE::ROSTER_EXPANSION:
+        renew_event(world, league, LEAGUE_EVENT_ROSTER_EXPANSION, league.rules_expanded_roster_limit != 0,
+                    league.roster_expand_date, with_abbreviation(league, " Roster Expansion"));
+        break;
+    case LEAGUE_DATE::RULE_5_DRAFT:
+        renew_event(world, league, LEAGUE_EVENT_RULE_5_DRAFT, league.rules_rule_5 != 0, league.rule_5_draft_date,
+                    "Rule 5 Draft");
+        break;
+    case LEAGUE_DATE::TRADING_DEADLINE:
+        if (world && world->current_date.is_earlier_than(league.trade_deadline_date))
+            league.trading_deadline = 0;
+        renew_event(world, league, LEAGUE_EVENT_TRADING_DEADLINE, league.rules_trading != 0,
+                    league.trade_deadline_date, "Trading Deadline");
+        break;
+    case LEAGUE_DATE::AMATEUR_DRAFT: renew_draft_on_its_date(world, league); break;
+    case LEAGUE_DATE::INTERNATIONAL_FA_REVEAL: renew_signing_period(world, league); break;
+    case LEAGUE_DATE::SEASON_START:
+    case LEAGUE_DATE::ALL_STAR_GAME: break;
+    }
+}
+
+}  // namespace
+
+LEAGUE_DATE_RESULT set_league_date(DATABASE* database, LEAGUE* league, LEAGUE_DATE kind, const CALENDAR_DATE& date,
+                                   bool running_game)
+{
+    if (!league || !date.is_set())
+        return LEAGUE_DATE_UNSET;
+    if (league->deleted)
+        return LEAGUE_DATE_LEAGUE_DELETED;
+    LEAGUE_DATE_RESULT result = LEAGUE_DATE_SET;
+    const WORLD* world = database ? database->world : nullptr;
+    if (running_game && kind == LEAGUE_DATE::SEASON_START && world && !date.is_later_than(world->current_date))
+        return LEAGUE_DATE_NOT_IN_FUTURE;
+    if (running_game && kind == LEAGUE_DATE::ALL_STAR_GAME)
+        return set_allstar_game_date(league, date) ? LEAGUE_DATE_SET : LEAGUE_DATE_UNSET;
+    switch (kind) {
+    case LEAGUE_DATE::ROSTER_EXPANSION: league->roster_expand_date = date; break;
+    case LEAGUE_DATE::RULE_5_DRAFT: league->rule_5_draft_date = date; break;
+    case LEAGUE_DATE::TRADING_DEADLINE: league->trade_deadline_date = date; break;
+    case LEAGUE_DATE::AMATEUR_DRAFT:
+        league->draft_date = date;
+        if (keep_draft_date_in_march_or_later(&league->draft_date))
+            result = LEAGUE_DATE_MOVED_TO_MARCH;
+        break;
+    case LEAGUE_DATE::INTERNATIONAL_FA_REVEAL: league->intl_fa_reveal_date = date; break;
+    case LEAGUE_DATE::SEASON_START:
+        league->preferred_start_date = date;
+        league->set_start_date();
+        break;
+    case LEAGUE_DATE::ALL_STAR_GAME: league->allstar_date = date; break;
+    }
+    if (running_game)
+        follow_date(database ? database->world : nullptr, *league, kind);
+    return result;
+}
+
+bool keep_draft_date_in_march_or_later(CALENDAR_DATE* date)
+{
+    if (!date || (date->month != 1 && date->month != 2))
+        return false;
+    date->month = 3;
+    if (date->year < 0)
+        date->year = 0;
+    if (date->day < 1 || date->day > get_days_in_month(date->year, 3))
+        date->day = 1;
+    return true;
+}
+
+int32_t outside_players_per_year(DATABASE* database, const LEAGUE& league, LEAGUE_RULE rule, int32_t level)
+{
+    const int32_t clubs = league.count_teams(-1);
+    int32_t base = 0;
+    switch (rule) {
+    case LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL: base = clubs; break;
+    case LEAGUE_RULE_INTL_DISCOVERIES_LEVEL: {
+        WORLD* world = database ? database->world : nullptr;
+        base = (world ? world->count_league_affiliates(league.league_id) : 0) + 4;
+        break;
+    }
+    case LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL: base = int32_t(std::lround(clubs / 3.0)); break;
+    case LEAGUE_RULE_INDEPENDENT_FA_LEVEL: base = int32_t(std::lround(clubs / 5.0)); break;
+    default: return 0;
+    }
+    const bool independent = rule == LEAGUE_RULE_INDEPENDENT_FA_LEVEL;
+    switch (level) {
+    case 1: return base / (independent ? 3 : 2);
+    case 2: return base;
+    case 3: return base * 2;
+    case 4: return base * (independent ? 5 : 4);
+    default: return 0;
+    }
+}
+
+bool rule_5_draft_meets_draft_lists(const DATABASE* database, const LEAGUE& league)
+{
+    const WORLD* world = database ? database->world : nullptr;
+    if (!world || !world->settings.online_league_mode || !league.rules_rule_5)
+        return false;
+    CALENDAR_DATE published = league.draft_date;
+    published.subtract_days(league.draft_pool_reveal_days);
+    return league.draft_date.is_later_than(league.rule_5_draft_date) &&
+           league.rule_5_draft_date.is_later_than(published);
 }
 
 namespace {
@@ -758,6 +960,28 @@ bool set_league_ticket_price(LEAGUE* league, double price, const char** why)
         return false;
     }
     league->rules_average_ticket_price = price;
+    return true;
+}
+
+bool set_league_hall_of_fame_average(LEAGUE* league, double average, const char** why)
+{
+    if (!league || !std::isfinite(average) || average < 0.0 || average > 1.0) {
+        if (why)
+            *why = "An average is a number from .000 to 1.000; nothing was changed.";
+        return false;
+    }
+    league->hof_avg = average;
+    return true;
+}
+
+bool set_league_hall_of_fame_era(LEAGUE* league, double era, const char** why)
+{
+    if (!league || !std::isfinite(era) || era < 0.0 || era > 100.0) {
+        if (why)
+            *why = "An ERA is a number from 0.00 to 100.00; nothing was changed.";
+        return false;
+    }
+    league->hof_era = era;
     return true;
 }
 

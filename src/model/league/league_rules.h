@@ -10,6 +10,7 @@
 
 class DATABASE;
 class LEAGUE;
+struct CALENDAR_DATE;
 
 enum LEAGUE_RULE : int32_t {
     // Rosters.
@@ -142,6 +143,39 @@ enum LEAGUE_RULE : int32_t {
     LEAGUE_RULE_SPLIT_SEASON,  // only for a power-of-two count of divisions
     LEAGUE_RULE_PLAYOFF_MODE,  // 0 division winners (fewer than 3 or a power
                                // of two divisions), 1 plus wildcards
+    // Where new players come from, and how many arrive from outside the
+    // draft each year.
+    LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT,  // the rosters are filled by a fantasy draft
+    LEAGUE_RULE_CREATED_AGE_MINIMUM,      // 0: the default range (both must be set)
+    LEAGUE_RULE_CREATED_AGE_MAXIMUM,
+    LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL,  // 0 none, 1 few, 2 default, 3 more, 4 a lot
+    LEAGUE_RULE_INTL_DISCOVERIES_LEVEL,
+    LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL,
+    LEAGUE_RULE_INDEPENDENT_FA_LEVEL,
+    LEAGUE_RULE_INTL_SIGNING_CAP,  // an amount
+    LEAGUE_RULE_STATS_DETAIL,      // 0 low to 3 very high
+    // The season: spring training, the schedule's making, the all-star game.
+    LEAGUE_RULE_SPRING_TRAINING,
+    LEAGUE_RULE_FORCE_START_WEEKDAY,  // the start moves onto the weekday
+    LEAGUE_RULE_START_WEEKDAY,        // 1 Sunday to 7 Saturday
+    LEAGUE_RULE_AUTO_ADJUST_START,    // the start follows a matching schedule file
+    LEAGUE_RULE_GAMES_PER_TEAM,
+    LEAGUE_RULE_BALANCED_SCHEDULE,
+    LEAGUE_RULE_TYPICAL_SERIES,  // 1 to 5 games
+    LEAGUE_RULE_INTER_LEAGUE,
+    LEAGUE_RULE_ALLSTAR_GAME,
+    LEAGUE_RULE_AUTO_SCHEDULE_ALLSTAR,
+    LEAGUE_RULE_ALLSTAR_HOME_FIELD,  // the game decides the final round's home field
+    // The Hall of Fame's automatic induction; a threshold of 0 is not used.
+    LEAGUE_RULE_HOF_DISABLED,
+    LEAGUE_RULE_HOF_WAITING_YEARS,  // 0 to 10
+    LEAGUE_RULE_HOF_HITS,
+    LEAGUE_RULE_HOF_HOME_RUNS,
+    LEAGUE_RULE_HOF_AVERAGE_HITS,  // the hits that go with the average
+    LEAGUE_RULE_HOF_VORP,
+    LEAGUE_RULE_HOF_WINS,
+    LEAGUE_RULE_HOF_SAVES,
+    LEAGUE_RULE_HOF_ERA_WINS,  // the wins that go with the ERA
     LEAGUE_RULE_COUNT
 };
 
@@ -190,6 +224,14 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    out again;
 //  - the split season and the playoff mode give the league its default
 //    playoff format again (rounds and wildcards of its structure);
+//  - the inaugural fantasy draft makes the league's next draft the
+//    inaugural one (1) or the ordinary one (0), and its inaugural draft
+//    record a fantasy draft;
+//  - a running league's signing period of international amateurs follows
+//    their level: none without them, else one on the reveal date;
+//  - the forced weekday and its day move the season's start (set_start_date);
+//  - a running league's spring training is one event 30 days before the
+//    season's start ("Spring Training begins"), or none;
 //  - in a running game, the rosters of every team are managed again after a
 //    rule of the rosters' size or make-up.
 // False, nothing changed, without a league, for a rule the league has not,
@@ -202,11 +244,67 @@ bool set_league_rule(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64
 bool set_league_rule_clamped(DATABASE* database, LEAGUE* league, LEAGUE_RULE rule, int64_t value,
                              bool running_game, const char** why = nullptr);
 
+// The dates of a league the settings pages set.
+enum class LEAGUE_DATE : uint8_t {
+    ROSTER_EXPANSION,
+    RULE_5_DRAFT,
+    TRADING_DEADLINE,
+    AMATEUR_DRAFT,
+    INTERNATIONAL_FA_REVEAL,
+    SEASON_START,
+    ALL_STAR_GAME,
+};
+enum LEAGUE_DATE_RESULT : int32_t {
+    LEAGUE_DATE_SET = 0,
+    LEAGUE_DATE_MOVED_TO_MARCH = 1,  // an amateur draft date in January or February, held in March
+    LEAGUE_DATE_UNSET = 2,           // no date to set
+    LEAGUE_DATE_LEAGUE_DELETED = 3,
+    LEAGUE_DATE_NOT_IN_FUTURE = 4,  // a running league's season cannot start on or before today
+};
+// Stores the date as the league's date of that kind; the season's start
+// sets the start date from it, and an amateur draft date in January or
+// February moves to March. In a running game the calendar follows: the
+// roster expansion, the Rule 5 draft, the trading deadline (which is ahead
+// again when the new date is), the first-year draft with the publication of
+// its pool (the reveal days before it, or on it when that day has passed)
+// and the international signing period are renewed on their new dates,
+// each only while its rule is on; the season's start must lie after today
+// (set_start_date moves the spring training with it), and the all-star
+// game moves to its new day with its events. A refused date leaves the
+// league as it was.
+LEAGUE_DATE_RESULT set_league_date(DATABASE* database, LEAGUE* league, LEAGUE_DATE kind, const CALENDAR_DATE& date,
+                                   bool running_game);
+
+// The amateur draft is held in March or later: a date in January or
+// February moves to March (a negative year to 0, a day March lacks to 1).
+// True when the date was moved.
+bool keep_draft_date_in_march_or_later(CALENDAR_DATE* date);
+
+// The yearly number of outside players a level of the rule stands for
+// (the rule one of the four levels of international amateurs, discoveries,
+// established and independent-league free agents). The default D is the
+// league's clubs, its affiliates per club rounded plus 4 (per club), a
+// third of its clubs rounded, a fifth of them rounded; few is half of D
+// (a third for the independent leagues), the remainder dropped, more twice
+// D, a lot four times (five times). 0 for none, another rule or level.
+int32_t outside_players_per_year(DATABASE* database, const LEAGUE& league, LEAGUE_RULE rule, int32_t level);
+
+// An online league's Rule 5 draft falls after its amateur draft pool is
+// published and before the draft itself, so that the draft lists of the two
+// get in each other's way.
+bool rule_5_draft_meets_draft_lists(const DATABASE* database, const LEAGUE& league);
+
 // A playoff round's name and series length (1, 3, 5, 7 or 9 games), round
 // 0 the first. False, nothing changed, for a round the league's format has
 // not, a length no series schedule has, or no text.
 bool set_league_round_name(LEAGUE* league, int32_t round, const char* name, const char** why = nullptr);
 bool set_league_round_best_of(LEAGUE* league, int32_t round, int32_t best_of, const char** why = nullptr);
+
+// The Hall of Fame's career average (at least) and ERA (at most) for
+// induction; 0 is not used. False, nothing changed, for a number that is
+// not finite, negative, or an average above 1.
+bool set_league_hall_of_fame_average(LEAGUE* league, double average, const char** why = nullptr);
+bool set_league_hall_of_fame_era(LEAGUE* league, double era, const char** why = nullptr);
 
 // The league's modifiers (1.0 changes nothing) and its BABIP total.
 enum LEAGUE_MODIFIER : int32_t {

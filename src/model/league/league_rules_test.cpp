@@ -98,6 +98,14 @@ TEST_F(LeagueRules, EachRuleTakesItsRangeAndRefusesTheRest)
         {LEAGUE_RULE_GHOST_PLAYERS, 2, false, false, "a switch is 0 or 1"},
         {LEAGUE_RULE_ROTATION_SIZE, 7, false, false, "at most a six-man rotation"},
         {LEAGUE_RULE_BUNTING, -3, false, false, "below very rarely"},
+        {LEAGUE_RULE_CREATED_AGE_MAXIMUM, 256, false, false, "a created age is a byte"},
+        {LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 4, false, true, "a lot"},
+        {LEAGUE_RULE_INDEPENDENT_FA_LEVEL, 5, false, false, "beyond a lot"},
+        {LEAGUE_RULE_INTL_SIGNING_CAP, -1, false, false, "a negative cap"},
+        {LEAGUE_RULE_STATS_DETAIL, 4, false, false, "beyond very high detail"},
+        {LEAGUE_RULE_HOF_WAITING_YEARS, 11, false, false, "at most ten years of waiting"},
+        {LEAGUE_RULE_HOF_HITS, 32768, false, false, "beyond 16 bits"},
+        {LEAGUE_RULE_HOF_HOME_RUNS, 0, false, true, "home runs alone never qualify"},
         {LEAGUE_RULE_COUNT, 0, false, false, "no such rule"},
     };
     for (const CASE& c : cases) {
@@ -432,6 +440,230 @@ TEST_F(LeagueRules, TheAmateurDraftsEventsFollowItsSwitchesInARunningLeague)
     EXPECT_EQ(pending_events(LEAGUE_EVENT_DRAFT_POOL_PUBLISHED),
               std::vector<std::string>{"NBL First Year Player Draft Pool is published"});
     EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_POOL_REVEAL_DAYS, 12, true)) << "steps of 5 days";
+}
+
+// Each dated rule's event moves with its date in a running league, only
+// while its rule is on; the league being composed keeps no calendar yet.
+TEST_F(LeagueRules, ARunningLeaguesDatesRenewTheirEvents)
+{
+    league->season_year = 2021;
+    league->draft_pool_reveal_days = 20;
+    database->world->current_date.set_date(3, 2021, 1);
+    struct CASE {
+        const char* why;
+        LEAGUE_DATE kind;
+        bool running;
+        bool rule_on;
+        int32_t month, day;
+        int32_t type;
+        std::vector<std::string> pending;
+    };
+    const CASE cases[] = {
+        {"the expansion", LEAGUE_DATE::ROSTER_EXPANSION, true, true, 8, 25, LEAGUE_EVENT_ROSTER_EXPANSION,
+         {"NBL Roster Expansion"}},
+        {"no expanded roster", LEAGUE_DATE::ROSTER_EXPANSION, true, false, 8, 26, LEAGUE_EVENT_ROSTER_EXPANSION, {}},
+        {"a composed league", LEAGUE_DATE::ROSTER_EXPANSION, false, true, 8, 27, LEAGUE_EVENT_ROSTER_EXPANSION, {}},
+        {"the Rule 5 draft", LEAGUE_DATE::RULE_5_DRAFT, true, true, 12, 2, LEAGUE_EVENT_RULE_5_DRAFT, {"Rule 5 Draft"}},
+        {"no trading", LEAGUE_DATE::TRADING_DEADLINE, true, false, 7, 31, LEAGUE_EVENT_TRADING_DEADLINE, {}},
+        {"the deadline", LEAGUE_DATE::TRADING_DEADLINE, true, true, 7, 30, LEAGUE_EVENT_TRADING_DEADLINE,
+         {"Trading Deadline"}},
+        {"the draft", LEAGUE_DATE::AMATEUR_DRAFT, true, true, 6, 1, LEAGUE_EVENT_FIRST_YEAR_DRAFT,
+         {"NBL First Year Player Draft"}},
+        {"the signing period", LEAGUE_DATE::INTERNATIONAL_FA_REVEAL, true, true, 7, 2, LEAGUE_EVENT_INTL_SIGNING_PERIOD,
+         {"International FA Signing Period Begins"}},
+        {"no international amateurs", LEAGUE_DATE::INTERNATIONAL_FA_REVEAL, true, false, 7, 3,
+         LEAGUE_EVENT_INTL_SIGNING_PERIOD, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->mark_events_done(league->league_id, c.type);
+        league->rules_expanded_roster_limit = c.rule_on ? 30 : 0;
+        league->rules_rule_5 = league->rules_trading = league->rules_amateur_draft = c.rule_on;
+        league->intl_amateur_fa_amount = c.rule_on ? 2 : 0;
+        CALENDAR_DATE date;
+        date.set_date(c.month, 2021, c.day);
+        EXPECT_EQ(set_league_date(database, league, c.kind, date, c.running), LEAGUE_DATE_SET);
+        EXPECT_EQ(pending_events(c.type), c.pending);
+        if (const auto* event = database->world->find_event(league->league_id, c.type); event && !c.pending.empty()) {
+            EXPECT_TRUE(event->start_date.month == c.month && event->start_date.day == c.day);
+        }
+    }
+}
+
+TEST_F(LeagueRules, TheDraftDateMovesItsPoolAndKeepsToMarch)
+{
+    league->rules_amateur_draft = 1;
+    league->draft_pool_reveal_days = 20;
+    auto pool_day = [this] {
+        const auto* event = database->world->find_event(league->league_id, LEAGUE_EVENT_DRAFT_POOL_PUBLISHED);
+        return event ? std::to_string(event->start_date.month) + "/" + std::to_string(event->start_date.day)
+                     : std::string("none");
+    };
+    CALENDAR_DATE date;
+    date.set_date(6, 2021, 1);
+    database->world->current_date.set_date(3, 2021, 1);
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, date, true), LEAGUE_DATE_SET);
+    EXPECT_EQ(pool_day(), "5/12") << "20 days before the draft";
+    database->world->current_date.set_date(5, 2021, 20);
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, date, true), LEAGUE_DATE_SET);
+    EXPECT_EQ(pool_day(), "6/1") << "that day has passed: on the draft's day";
+    date.set_date(2, 2021, 15);
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, date, true), LEAGUE_DATE_MOVED_TO_MARCH);
+    EXPECT_EQ(league->draft_date.month, 3);
+    EXPECT_EQ(league->draft_date.day, 15);
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::AMATEUR_DRAFT, CALENDAR_DATE(), true), LEAGUE_DATE_UNSET);
+    EXPECT_EQ(league->draft_date.month, 3) << "no date changes nothing";
+}
+
+// A running league's season starts after today; the league being
+// composed takes any day (its start is checked when the game begins).
+TEST_F(LeagueRules, ARunningSeasonStartsAfterTodayOnItsWeekday)
+{
+    database->world->current_date.set_date(3, 2021, 10);
+    CALENDAR_DATE today = database->world->current_date;
+    CALENDAR_DATE later;
+    later.set_date(4, 2021, 1);  // a Thursday
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, later, true), LEAGUE_DATE_SET);
+    EXPECT_EQ(league->start_date.day, 1);
+    const CALENDAR_DATE kept = league->preferred_start_date;
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, today, true), LEAGUE_DATE_NOT_IN_FUTURE);
+    EXPECT_EQ(league->preferred_start_date.day, kept.day) << "today is refused";
+    EXPECT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, today, false), LEAGUE_DATE_SET);
+    ASSERT_EQ(set_league_date(database, league, LEAGUE_DATE::SEASON_START, later, true), LEAGUE_DATE_SET);
+    // Forced onto a Monday, and back when no longer forced.
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_START_WEEKDAY, 2, true));
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FORCE_START_WEEKDAY, 1, true));
+    EXPECT_EQ(league->start_date.get_weekday(), 2);
+    EXPECT_EQ(league->start_date.day, 5);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_FORCE_START_WEEKDAY, 0, true));
+    EXPECT_EQ(league->start_date.day, 1);
+    EXPECT_FALSE(set_league_rule(database, league, LEAGUE_RULE_START_WEEKDAY, 8, true)) << "no eighth weekday";
+}
+
+TEST_F(LeagueRules, ARunningLeaguesSpringTrainingIsOneEventBeforeTheStart)
+{
+    league->start_date.set_date(4, 2021, 1);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_SPRING_TRAINING, 1, true));
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_SPRING_TRAINING_BEGINS), std::vector<std::string>{"Spring Training begins"});
+    const auto* event = database->world->find_event(league->league_id, LEAGUE_EVENT_SPRING_TRAINING_BEGINS);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->start_date.month, 3);
+    EXPECT_EQ(event->start_date.day, 2);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_SPRING_TRAINING, 0, true));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_SPRING_TRAINING_BEGINS).empty());
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_SPRING_TRAINING, 1, false));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_SPRING_TRAINING_BEGINS).empty()) << "a composed league keeps no calendar";
+}
+
+TEST_F(LeagueRules, TheSigningPeriodFollowsTheInternationalAmateursLevel)
+{
+    league->intl_fa_reveal_date.set_date(7, 2021, 2);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 0, true));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty());
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 2, true));
+    EXPECT_EQ(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD),
+              std::vector<std::string>{"International FA Signing Period Begins"});
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 0, true));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty()) << "None removes the pending period";
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 3, false));
+    EXPECT_TRUE(pending_events(LEAGUE_EVENT_INTL_SIGNING_PERIOD).empty()) << "a composed league keeps no calendar";
+}
+
+TEST_F(LeagueRules, TheHallOfFamesAverageAndEraTakeSensibleNumbers)
+{
+    struct CASE {
+        bool era;
+        double value;
+        bool taken;
+    };
+    const CASE cases[] = {
+        {false, 0.3, true}, {false, 0.0, true}, {false, 1.2, false}, {false, -0.1, false},
+        {false, NAN, false}, {true, 2.5, true}, {true, INFINITY, false}, {true, -1.0, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value));
+        league->hof_avg = 0.25;
+        league->hof_era = 3.0;
+        const char* why = nullptr;
+        const bool taken = c.era ? set_league_hall_of_fame_era(league, c.value, &why)
+                                 : set_league_hall_of_fame_average(league, c.value, &why);
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(c.era ? league->hof_era : league->hof_avg, c.taken ? c.value : (c.era ? 3.0 : 0.25));
+        EXPECT_EQ(why == nullptr, c.taken);
+    }
+}
+
+TEST_F(LeagueRules, TheFantasyDraftNamesTheLeaguesNextDraft)
+{
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT, 1, false));
+    EXPECT_EQ(league->next_draft_type, 1);
+    ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT, 0, false));
+    EXPECT_EQ(league->next_draft_type, 0);
+    EXPECT_EQ(league->start_fantasy_draft, 0);
+}
+
+TEST_F(LeagueRules, AnOnlineRule5DraftBetweenThePoolAndTheDraftIsNoticed)
+{
+    league->draft_date.set_date(6, 2021, 1);
+    league->draft_pool_reveal_days = 20;
+    struct CASE {
+        const char* why;
+        bool online, rule_5;
+        int32_t rule_5_month, rule_5_day;
+        bool noticed;
+    };
+    const CASE cases[] = {
+        {"20 May, between 12 May and 1 June", true, true, 5, 20, true},
+        {"5 May, before the pool", true, true, 5, 5, false},
+        {"2 June, after the draft", true, true, 6, 2, false},
+        {"not online", false, true, 5, 20, false},
+        {"no Rule 5 draft", true, false, 5, 20, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.online_league_mode = c.online;
+        league->rules_rule_5 = c.rule_5;
+        league->rule_5_draft_date.set_date(c.rule_5_month, 2021, c.rule_5_day);
+        EXPECT_EQ(rule_5_draft_meets_draft_lists(database, *league), c.noticed);
+    }
+}
+
+TEST_F(LeagueRules, EachLevelOfOutsidePlayersStandsForItsYearlyNumber)
+{
+    int32_t next_id = 200;
+    auto league_of = [&](int32_t clubs) {
+        LEAGUE* made = add_league(next_id++, 0);
+        made->sub_leagues.add(new SUB_LEAGUE);
+        auto* division = new DIVISION;
+        made->get_sub_league(0)->divisions.add(division);
+        for (int32_t id = 1; id <= clubs; ++id)
+            division->add_team_id(id);
+        return made;
+    };
+    struct CASE {
+        const char* why;
+        int32_t clubs;
+        LEAGUE_RULE rule;
+        int32_t few, normal, more, a_lot;
+    };
+    const CASE cases[] = {
+        {"amateurs: one per club", 30, LEAGUE_RULE_INTL_AMATEUR_FA_LEVEL, 15, 30, 60, 120},
+        {"established: a third of 30", 30, LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL, 5, 10, 20, 40},
+        {"independent: a fifth of 30, five times for a lot", 30, LEAGUE_RULE_INDEPENDENT_FA_LEVEL, 2, 6, 12, 30},
+        {"established: 7 / 3 rounds to 2", 7, LEAGUE_RULE_INTL_ESTABLISHED_FA_LEVEL, 1, 2, 4, 8},
+        {"independent: 7 / 5 rounds to 1, few drops the rest", 7, LEAGUE_RULE_INDEPENDENT_FA_LEVEL, 0, 1, 2, 5},
+        {"discoveries without affiliates: 4 per club", 30, LEAGUE_RULE_INTL_DISCOVERIES_LEVEL, 2, 4, 8, 16},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const LEAGUE* made = league_of(c.clubs);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 0), 0);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 1), c.few);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 2), c.normal);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 3), c.more);
+        EXPECT_EQ(outside_players_per_year(database, *made, c.rule, 4), c.a_lot);
+    }
+    EXPECT_EQ(outside_players_per_year(database, *league, LEAGUE_RULE_STATS_DETAIL, 2), 0) << "no such list";
 }
 
 TEST_F(LeagueRules, TheSuggestedRoundsFollowTheAffiliatesPerTeam)

@@ -36,3 +36,38 @@ TEST(LeagueEvolutionSwitch, AKindOutOfRangeChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Only between seasons' start and the regular season, and never before
+// the inaugural draft; a refusal does nothing.
+TEST(LeagueSetupCommands, ModifiersAreWorkedOutOnlyBeforeTheSeason)
+{
+    struct CASE {
+        uint8_t state;
+        int32_t next_draft;
+        bool may;
+    };
+    const CASE cases[] = {
+        {LEAGUE_STATE_PRESEASON, 0, true},
+        {LEAGUE_STATE_SPRING_TRAINING, 0, true},
+        {LEAGUE_STATE_REGULAR_SEASON, 0, false},
+        {LEAGUE_STATE_OFFSEASON, 0, false},
+        {LEAGUE_STATE_PRESEASON, 1, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(int(c.state) * 10 + c.next_draft);
+        LEAGUE league;
+        league.league_state = c.state;
+        league.next_draft_type = c.next_draft;
+        league.control_engine = 1;
+        EXPECT_EQ(may_auto_calculate_league_modifiers(league), c.may);
+        if (!c.may) {
+            EXPECT_FALSE(auto_calculate_league_modifiers(&league));
+            EXPECT_EQ(league.control_engine, 1);
+        }
+    }
+    EXPECT_FALSE(auto_calculate_league_modifiers(nullptr));
+}
+
+}  // namespace

@@ -170,36 +170,5 @@ void remove_standard_league_set(DATABASE* database, const STANDARD_LEAGUE_SET& s
 
 NEW_GAME_DATE_RESULT set_new_game_league_date(LEAGUE& league, NEW_GAME_LEAGUE_DATE kind, const CALENDAR_DATE& date)
 {
-    if (!date.is_set())
-        return NEW_GAME_DATE_UNSET;
-    if (league.deleted)
-        return NEW_GAME_DATE_LEAGUE_DELETED;
-    switch (kind) {
-    case NEW_GAME_LEAGUE_DATE::ROSTER_EXPANSION: league.roster_expand_date = date; break;
-    case NEW_GAME_LEAGUE_DATE::RULE_5_DRAFT: league.rule_5_draft_date = date; break;
-    case NEW_GAME_LEAGUE_DATE::TRADING_DEADLINE: league.trade_deadline_date = date; break;
-    case NEW_GAME_LEAGUE_DATE::AMATEUR_DRAFT:
-        league.draft_date = date;
-        return keep_draft_date_in_march_or_later(&league.draft_date) ? NEW_GAME_DATE_MOVED_TO_MARCH
-                                                                    : NEW_GAME_DATE_SET;
-    case NEW_GAME_LEAGUE_DATE::INTERNATIONAL_FA_REVEAL: league.intl_fa_reveal_date = date; break;
-    case NEW_GAME_LEAGUE_DATE::SEASON_START:
-        league.preferred_start_date = date;
-        league.set_start_date();
-        break;
-    case NEW_GAME_LEAGUE_DATE::ALL_STAR_GAME: league.allstar_date = date; break;
-    }
-    return NEW_GAME_DATE_SET;
-}
-
-bool keep_draft_date_in_march_or_later(CALENDAR_DATE* date)
-{
-    if (!date || (date->month != 1 && date->month != 2))
-        return false;
-    date->month = 3;
-    if (date->year < 0)
-        date->year = 0;
-    if (date->day < 1 || date->day > get_days_in_month(date->year, 3))
-        date->day = 1;
-    return true;
+    return NEW_GAME_DATE_RESULT(set_league_date(nullptr, &league, kind, date, false));
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/league/league_rules.h"
+
 class DATABASE;
 class LEAGUE;
 class CALENDAR_DATE;
@@ -49,27 +51,13 @@ int32_t add_standard_league_set(DATABASE* database, const STANDARD_LEAGUE_SET& s
 // Removes every league of the set from the world.
 void remove_standard_league_set(DATABASE* database, const STANDARD_LEAGUE_SET& set);
 
-// The dates of a league that the new game's league tabs set.
-enum class NEW_GAME_LEAGUE_DATE : uint8_t {
-    ROSTER_EXPANSION,
-    RULE_5_DRAFT,
-    TRADING_DEADLINE,
-    AMATEUR_DRAFT,
-    INTERNATIONAL_FA_REVEAL,
-    SEASON_START,
-    ALL_STAR_GAME,
-};
+// The dates of a league that the new game's league tabs set: the league's
+// own (league_rules.h), stored without the running game's calendar.
+using NEW_GAME_LEAGUE_DATE = LEAGUE_DATE;
 enum NEW_GAME_DATE_RESULT : int32_t {
-    NEW_GAME_DATE_SET = 0,
-    NEW_GAME_DATE_MOVED_TO_MARCH = 1,  // an amateur draft date in January or February, held as below
-    NEW_GAME_DATE_UNSET = 2,           // no date to set
-    NEW_GAME_DATE_LEAGUE_DELETED = 3,
+    NEW_GAME_DATE_SET = LEAGUE_DATE_SET,
+    NEW_GAME_DATE_MOVED_TO_MARCH = LEAGUE_DATE_MOVED_TO_MARCH,
+    NEW_GAME_DATE_UNSET = LEAGUE_DATE_UNSET,
+    NEW_GAME_DATE_LEAGUE_DELETED = LEAGUE_DATE_LEAGUE_DELETED,
 };
-// Stores the date as the league's date of that kind; the season's start
-// sets the start date from it. A refused date leaves the league as it was.
 NEW_GAME_DATE_RESULT set_new_game_league_date(LEAGUE& league, NEW_GAME_LEAGUE_DATE kind, const CALENDAR_DATE& date);
-
-// The amateur draft is held in March or later: a date in January or
-// February moves to March (a negative year to 0, a day March lacks to 1).
-// True when the date was moved.
-bool keep_draft_date_in_march_or_later(CALENDAR_DATE* date);

@@ -25,6 +25,11 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
 #include "pages/setup_dialogs/playoff_dialog.h"
+#include "pages/league_settings/league_modifier_rows.h"
+#include "pages/league_settings/league_season_options.h"
+#include "pages/setup_dialogs/select_nation_dialog.h"
+#include "platform/file_helpers.h"
+#include "platform/folder.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/data_device.h"
 #include "platform/label_texts.h"
@@ -413,6 +418,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return edit_dump_profile(code - GAME_SETUP_CODE_EDIT_DUMP_PROFILE);
     if (code == EDIT_PROFILE_CODE_SAVE || code == EDIT_PROFILE_CODE_CANCEL)
         return close_dump_editor(code == EDIT_PROFILE_CODE_SAVE);
+    if (code >= LEAGUE_SETTINGS_CODE_EDIT_ORIGINS && code <= LEAGUE_SETTINGS_CODE_EDIT_ORIGINS_LAST) {
+        open_select_nation_dialog(wm_areas[area_index], code - LEAGUE_SETTINGS_CODE_EDIT_ORIGINS, selected_league(),
+                                  settings_host.settings_database());
+        return WM_RESULT_NONE;
+    }
     if (code >= GAME_SETUP_CODE_LEAGUE && code <= GAME_SETUP_CODE_LEAGUE_LAST) {
         selected_league_id = code - GAME_SETUP_CODE_LEAGUE;
         return WM_RESULT_REBUILD_PAGE;
@@ -434,10 +444,22 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_SETUP_CODE_FINANCIALS_YEAR:
-        import_league_financials_of_year(selected_league(), value);
+    case LEAGUE_SETTINGS_CODE_TOTALS_YEAR: {
+        // A year list tells its choice by itself; a command sent without
+        // one carries the year as its value.
+        const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);
+        const int32_t year = list ? list->selected_value : value;
+        if (code == GAME_SETUP_CODE_FINANCIALS_YEAR) {
+            import_league_financials_of_year(selected_league(), year);
+        } else {
+            import_league_totals_of_year(selected_league(), year);
+            if (year > 0)
+                selected_year = year;
+        }
         show_message_box_with_help(0, area_index, "Information", "Operation complete!");
         request_refresh();
         return WM_RESULT_NONE;
+    }
     case GAME_SETUP_CODE_EVOLUTION:
     case GAME_SETUP_CODE_EVOLUTION_KIND: {
         const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
@@ -454,6 +476,31 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::SETUP, settings_grid.get(), object);
         return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_AUTO_CALC_MODIFIERS:
+        if (auto_calculate_league_modifiers(selected_league()))
+            request_refresh();
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_RESTORE_TOTALS:
+        confirm("ARE YOU SURE?\nThis will set the league totals & modifiers to the default values.", NO_HELP,
+                LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED);
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED:
+        if (LEAGUE* league = selected_league()) {
+            league->set_default_league_totals();
+            show_message_box_with_help(0, area_index, "Information", "Operation complete!");
+            request_refresh();
+        }
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_OPEN_SCHEDULE_FILE: {
+        // Only a schedule file of the schedules folder, never a path a
+        // league file names.
+        std::string path;
+        FOLDER folder;
+        const FOLDER* folders[] = {&folder};
+        if (const LEAGUE* league = selected_league(); league && league_schedule_file_path(*league, value, &path, &folder))
+            open_league_url_in_browser(path.c_str(), folders, 1);
+        return WM_RESULT_NONE;
+    }
     case LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS:
         if (const LEAGUE* league = selected_league())
             open_playoff_dialog(league->league_id);
@@ -520,6 +567,13 @@ void GAME_SETUP_PAGE::register_date_selector(DATE_SELECTOR* selector, SETUP_DATE
 {
     if (selector)
         date_selectors.push_back({selector, what});
+}
+
+static_assert(GAME_SETUP_CODE_FINANCIALS_YEAR == LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR);
+
+int32_t GAME_SETUP_SETTINGS_HOST::totals_year() const
+{
+    return page->selected_year;
 }
 
 int32_t GAME_SETUP_PAGE::change_registered_date(const WM_SCREEN_OBJECT* object)

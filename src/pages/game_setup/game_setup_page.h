@@ -114,6 +114,7 @@ public:
     NEW_GAME_COUNTS* structure_plan() override;
     void request_rebuild() override;
     void show_error(const char* text) override;
+    int32_t totals_year() const override;
 
 private:
     GAME_SETUP_PAGE* page;

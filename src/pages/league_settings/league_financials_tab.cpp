@@ -332,6 +332,10 @@ const SETTINGS_ROW FINANCIAL_ROWS[] = {
     projection_row(ROW_FINANCE_EXPENSES, "Average Team Expenses (excl. Players)", 1),
     projection_row(ROW_FINANCE_PAYROLL, "Average Player Payroll", 2),
     projection_row(ROW_FINANCE_PROFIT, "Average Profit", 3),
+    {.code = ROW_FINANCE_REFRESH,
+     .label = "Refresh",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_REFRESH},
 };
 
 const SETUP_CAPTION CHECK_CAPTIONS[] = {
@@ -370,6 +374,19 @@ void add_rows(SETTINGS_BUILD& build, std::initializer_list<int32_t> codes)
 void add_heading(SETTINGS_BUILD& build, const char* text)
 {
     build.grid->add_row({option_heading_cell(text)});
+}
+
+// The running league's list of years whose financial settings it may
+// take; it stands for no field.
+void build_import(SETTINGS_BUILD& build)
+{
+    add_heading(build, "Import Financial Settings");
+    SETTINGS_CHOICES years{{"Select Year", 0}};
+    for (int32_t year = 2012; year >= 1871; --year)
+        years.push_back({std::to_string(year) + " settings", year});
+    OPTION_CELL list = option_control_cell(OPTION_KIND::LIST, {}, OPTION_VALUE{0}, std::move(years), true, 0);
+    list.command = LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR;
+    build.grid->add_row({option_label_cell("Select which settings to import"), list});
 }
 
 void build_attendance(SETTINGS_BUILD& build)
@@ -416,12 +433,15 @@ void build_summary(SETTINGS_BUILD& build)
         return;
     }
     add_rows(build, {ROW_FINANCE_REVENUE, ROW_FINANCE_EXPENSES, ROW_FINANCE_PAYROLL, ROW_FINANCE_PROFIT});
+    add_option_row(build.grid, row_of(ROW_FINANCE_REFRESH), build.context);
     add_note_rows(build.grid,
                   settings_running_game(build.context)
                       ? "The numbers are an estimate based on current team market sizes and the current financial "
-                        "settings."
+                        "settings. If you alter any settings, please hit the 'Refresh' button to see the projected "
+                        "effect."
                       : "The numbers are an estimate based on average team market sizes and the current financial "
-                        "settings.");
+                        "settings. If you alter any settings, please hit the 'Refresh' button to see the projected "
+                        "effect.");
 }
 
 void build_financials_tab(SETTINGS_BUILD& build)
@@ -430,6 +450,8 @@ void build_financials_tab(SETTINGS_BUILD& build)
         return;
     if (!settings_running_game(build.context))
         add_heading(build, "Financial Options & Rules");
+    if (settings_running_game(build.context) && top_league(build.context))
+        build_import(build);
     build_attendance(build);
     if (!top_league(build.context)) {
         add_heading(build, "Financial Settings");

@@ -51,6 +51,7 @@ enum LEAGUE_FINANCIALS_ROW : int32_t {
     ROW_FINANCE_EXPENSES,
     ROW_FINANCE_PAYROLL,
     ROW_FINANCE_PROFIT,
+    ROW_FINANCE_REFRESH,  // the projection computed again
 };
 
 const SETTINGS_TAB& league_financials_tab();

@@ -214,3 +214,20 @@ TEST_F(LeagueFinancialsTab, TheServiceYearsAreLockedOutsideThePreseason)
 }
 
 }  // namespace
+
+namespace {
+
+// Refresh asks the page to build the view again, which projects anew.
+TEST_F(LeagueFinancialsTab, TheProjectionHasItsRefresh)
+{
+    top->rules_financials = 1;
+    const RECORDING_GRID grid = build(top, SETUP);
+    bool refresh = false;
+    for (const std::vector<OPTION_CELL>& row : grid.rows)
+        for (const OPTION_CELL& cell : row)
+            refresh = refresh || (cell.kind == OPTION_CELL_KIND::COMMAND && cell.command == LEAGUE_SETTINGS_CODE_REFRESH &&
+                                  cell.text == "Refresh");
+    EXPECT_TRUE(refresh);
+}
+
+}  // namespace

@@ -5,11 +5,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
+#include "model/league/league_setup_commands.h"
 #include "pages/league_settings/league_rule_rows.h"
 
 std::string modifier_text(double value)
@@ -38,6 +40,12 @@ bool engine_control_enabled(const SETTINGS_CONTEXT& context)
     const LEAGUE* parent =
         context.database ? context.database->get_league(context.league->parent_league_id) : nullptr;
     return !parent || !parent->auto_adjust_totals_modifiers;
+}
+
+// The running league's totals buttons.
+bool auto_calc_shown(const SETTINGS_CONTEXT& context)
+{
+    return settings_running_game(context) && may_auto_calculate_league_modifiers(*context.league);
 }
 
 OPTION_VALUE get_modifier(const SETTINGS_CONTEXT& context, int32_t)
@@ -123,6 +131,16 @@ const SETTINGS_ROW MODIFIER_ROWS[] = {
      .may = SETTINGS_MAY,
      .maximum_length = 50,
      .live = true},
+    {.code = ROW_MODIFIER_AUTO_CALC,
+     .label = "Auto-Calc Modifiers",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_AUTO_CALC_MODIFIERS,
+     .shown = auto_calc_shown},
+    {.code = ROW_MODIFIER_RESTORE_DEFAULTS,
+     .label = "Restore Defaults",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_RESTORE_TOTALS,
+     .shown = settings_running_game},
 };
 
 const SETTINGS_ROW& row_of(int32_t code)
@@ -196,6 +214,16 @@ void build_totals(SETTINGS_BUILD& build, bool setup)
 {
     build.grid->add_row(
         {option_heading_cell("League Totals"), option_heading_cell(""), option_heading_cell("Modifiers")});
+    if (setup && build.host) {
+        // The list stands for no field: its choice imports a year's totals.
+        SETTINGS_CHOICES years{{"Select Year", 0}};
+        for (int32_t year = 2012; year >= 1871; --year)
+            years.push_back({std::to_string(year) + " totals", year});
+        const int32_t shown = build.host->totals_year() < 2013 ? build.host->totals_year() : 0;
+        OPTION_CELL list = option_control_cell(OPTION_KIND::LIST, {}, OPTION_VALUE{shown}, std::move(years), true, 0);
+        list.command = LEAGUE_SETTINGS_CODE_TOTALS_YEAR;
+        build.grid->add_row({option_label_cell("Totals from year:"), list});
+    }
     struct TOTAL_LINE {
         const char* label;
         int32_t total;
@@ -216,6 +244,9 @@ void build_totals(SETTINGS_BUILD& build, bool setup)
                                           control_at(build, ROW_MODIFIER_TOTAL, line.total)};
         if (line.modifier >= 0)
             cells.push_back(control_at(build, ROW_MODIFIER_VALUE, line.modifier));
+        else if (const std::vector<OPTION_CELL> button = option_row_cells(row_of(ROW_MODIFIER_AUTO_CALC), build.context);
+                 !button.empty())
+            cells.push_back(button.front());
         build.grid->add_row(cells);
     }
     build.grid->add_row(
@@ -245,6 +276,7 @@ void build_engine_modifiers(SETTINGS_BUILD& build, bool setup)
                                 LEAGUE_MODIFIER_GROUNDER_DOUBLE_PLAYS},
                                {"Fielding Line Drive Double-Plays", LEAGUE_MODIFIER_LINE_DRIVE_DOUBLE_PLAYS},
                                {"Outfield Assists", LEAGUE_MODIFIER_OUTFIELD_ASSISTS}});
+    add_option_row(build.grid, row_of(ROW_MODIFIER_RESTORE_DEFAULTS), build.context);
 }
 
 void build_position_modifiers(SETTINGS_BUILD& build)

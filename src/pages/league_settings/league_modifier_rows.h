@@ -19,7 +19,17 @@ enum LEAGUE_MODIFIER_ROW : int32_t {
     ROW_MODIFIER_VALUE,     // index: the LEAGUE_MODIFIER
     ROW_MODIFIER_TOTAL,     // index: the LEAGUE_RULE of the total
     ROW_MODIFIER_POSITION,  // index: the LEAGUE_MODIFIER of the position's range or errors
+    ROW_MODIFIER_AUTO_CALC,         // the game setup page's buttons
+    ROW_MODIFIER_RESTORE_DEFAULTS,
 };
+
+// "Auto-Calc Modifiers": the host works the selected league's totals
+// modifiers out again; "Restore Defaults": the host asks, and on its
+// answer's follow-up code puts the level's default totals and modifiers
+// back.
+constexpr int32_t LEAGUE_SETTINGS_CODE_AUTO_CALC_MODIFIERS = 3070;
+constexpr int32_t LEAGUE_SETTINGS_CODE_RESTORE_TOTALS = 3071;
+constexpr int32_t LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED = 60004;
 
 // The modifier rows under the strategy tab's id.
 const SETTINGS_TAB& league_modifier_rows();

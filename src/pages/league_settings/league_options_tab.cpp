@@ -11,7 +11,10 @@
 #include "model/league/league_rules.h"
 #include "model/season/custom_playoff_format.h"
 #include "pages/league_settings/league_settings_editor.h"
+#include "pages/league_settings/league_evolution_rows.h"
+#include "pages/league_settings/league_player_options.h"
 #include "pages/league_settings/league_rule_rows.h"
+#include "pages/league_settings/league_season_options.h"
 
 namespace {
 
@@ -211,10 +214,8 @@ const SETTINGS_ROW& row_of(int32_t code)
     return *find_option_row<SETTINGS_CONTEXT>(OPTIONS_ROWS, code);
 }
 
-void build_options_tab(SETTINGS_BUILD& build)
+void build_playoff_options(SETTINGS_BUILD& build)
 {
-    if (!build.grid->begin(2))
-        return;
     const SETTINGS_CONTEXT& context = build.context;
     const bool setup = settings_running_game(context);
     // The rounds and wildcards shown are those of the structure and mode
@@ -263,6 +264,30 @@ void build_options_tab(SETTINGS_BUILD& build)
             build.grid->add_row(cells);
         }
     }
+}
+
+// The new-game page's one column: the player options with the statistics
+// detail, the season, the playoffs, the league's evolution and the Hall of
+// Fame. The game setup page's left-hand part first (player options,
+// evolution, statistics detail, Hall of Fame), then its right-hand part
+// (the season and the playoffs).
+void build_options_tab(SETTINGS_BUILD& build)
+{
+    if (!build.grid->begin(2))
+        return;
+    build_league_player_options(build);
+    if (settings_running_game(build.context)) {
+        build_league_evolution(build);
+        build_league_stats_detail(build);
+        build_league_hall_of_fame(build);
+        build_league_season_options(build);
+        build_playoff_options(build);
+        return;
+    }
+    build_league_season_options(build);
+    build_playoff_options(build);
+    build_league_evolution(build);
+    build_league_hall_of_fame(build);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(LeagueOptionsTab, EachFormatShowsItsRows)
             captions.push_back("Name of Round " + std::to_string(round));
             captions.push_back("Best Of in Round " + std::to_string(round));
         }
-        EXPECT_EQ(grid.captions(), captions);
+        EXPECT_EQ(grid.captions_from(heading), captions);
         EXPECT_EQ(grid.text_beside(rounds), c.rounds);
         EXPECT_EQ(grid.text_beside(wildcards), c.wildcards);
     }
@@ -99,7 +99,7 @@ TEST_F(LeagueOptionsTab, CustomPlayoffsSwapTheFormatRowsForTheDialog)
     ASSERT_TRUE(write(SETUP, ROW_OPTIONS_CUSTOM_PLAYOFFS, 1));
     EXPECT_EQ(league->custom_playoffs, 1);
     const RECORDING_GRID grid = build(league, SETUP);
-    EXPECT_EQ(grid.captions(),
+    EXPECT_EQ(grid.captions_from("PLAYOFF OPTIONS"),
               (std::vector<std::string>{"PLAYOFF OPTIONS", "Disable Playoffs", "Use Custom Playoffs"}));
     ASSERT_EQ(grid.rows.back().size(), 2u);
     EXPECT_EQ(grid.rows.back().back().kind, OPTION_CELL_KIND::COMMAND);

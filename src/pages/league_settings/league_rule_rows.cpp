@@ -3,13 +3,19 @@
 
 #include "pages/league_settings/league_rule_rows.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/database/database_lookups.h"
 
+#include "model/league/league.h"
 #include "model/league/league_rules.h"
+#include "model/world/world.h"
+#include "model/world/world_settings.h"
+#include "platform/message_boxes.h"
+#include "ui/wm/screen_areas.h"
 
 OPTION_VALUE get_league_rule_value(const SETTINGS_CONTEXT& context, int32_t rule)
 {
@@ -107,4 +113,79 @@ void add_note_rows(SETTINGS_GRID* grid, const char* text, size_t width)
     }
     if (!line.empty())
         grid->add_row({option_label_cell(line.c_str())});
+}
+
+OPTION_VALUE get_league_date_value(const SETTINGS_CONTEXT& context, int32_t kind)
+{
+    OPTION_VALUE value;
+    if (!context.league)
+        return value;
+    const LEAGUE& league = *context.league;
+    switch (LEAGUE_DATE(kind)) {
+    case LEAGUE_DATE::ROSTER_EXPANSION: value.date = league.roster_expand_date; break;
+    case LEAGUE_DATE::RULE_5_DRAFT: value.date = league.rule_5_draft_date; break;
+    case LEAGUE_DATE::TRADING_DEADLINE: value.date = league.trade_deadline_date; break;
+    case LEAGUE_DATE::AMATEUR_DRAFT: value.date = league.draft_date; break;
+    case LEAGUE_DATE::INTERNATIONAL_FA_REVEAL: value.date = league.intl_fa_reveal_date; break;
+    case LEAGUE_DATE::SEASON_START: value.date = league.preferred_start_date; break;
+    case LEAGUE_DATE::ALL_STAR_GAME: value.date = league.allstar_date; break;
+    }
+    return value;
+}
+
+void league_date_years(const SETTINGS_CONTEXT& context, int32_t kind, int16_t* first, int16_t* last)
+{
+    const WORLD* world = context.database ? context.database->world : nullptr;
+    const bool about_today = LEAGUE_DATE(kind) == LEAGUE_DATE::RULE_5_DRAFT ||
+                             LEAGUE_DATE(kind) == LEAGUE_DATE::INTERNATIONAL_FA_REVEAL;
+    int32_t from = 0;
+    int32_t to = 0;
+    if (!settings_running_game(context)) {
+        from = world ? world->settings.starting_year : 0;
+        to = LEAGUE_DATE(kind) == LEAGUE_DATE::RULE_5_DRAFT ? from : from + 1;
+    } else if (about_today) {
+        const int32_t today = world ? world->current_date.year : 0;
+        from = today - 1;
+        to = today + 1;
+    } else {
+        from = context.league ? context.league->season_year : 0;
+        to = from + 1;
+    }
+    // A stored date outside them stays shown as it is; without a year to
+    // start from (no game date yet) it is the one year shown.
+    if (const CALENDAR_DATE stored = get_league_date_value(context, kind).date; stored.is_set()) {
+        if (from < 1)
+            from = to = stored.year;
+        from = std::min<int32_t>(from, stored.year);
+        to = std::max<int32_t>(to, stored.year);
+    }
+    *first = int16_t(std::clamp(from, 0, 32767));
+    *last = int16_t(std::clamp(to, 0, 32767));
+}
+
+OPTION_REPORT put_league_date_value(const SETTINGS_CONTEXT& context, int32_t kind, const OPTION_VALUE& value)
+{
+    const bool running = settings_running_game(context);
+    const LEAGUE_DATE which = LEAGUE_DATE(kind);
+    const LEAGUE_DATE_RESULT result = set_league_date(context.database, context.league, which, value.date, running);
+    if (result == LEAGUE_DATE_UNSET)
+        return settings_report(false, "Choose a day, a month and a year; nothing was changed.");
+    if (result == LEAGUE_DATE_LEAGUE_DELETED)
+        return settings_report(false, "That league is no longer there.");
+    OPTION_REPORT report = settings_report(true, nullptr);
+    if (result == LEAGUE_DATE_MOVED_TO_MARCH) {
+        msgbox("Information", "The draft is only possible in March or later!");
+        report.result = OPTION_RESULT::REBUILD;
+    }
+    if (!running)
+        return report;
+    if (which == LEAGUE_DATE::AMATEUR_DRAFT) {
+        if (rule_5_draft_meets_draft_lists(context.database, *context.league))
+            msgbox("Attention!", RULE_5_DRAFT_AMONG_DRAFT_LISTS);
+        mark_all_pages_for_update();
+    }
+    if (which == LEAGUE_DATE::RULE_5_DRAFT || which == LEAGUE_DATE::TRADING_DEADLINE ||
+        which == LEAGUE_DATE::INTERNATIONAL_FA_REVEAL)
+        report.result = OPTION_RESULT::REBUILD;
+    return report;
 }

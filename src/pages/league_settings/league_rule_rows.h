@@ -28,6 +28,25 @@ bool is_money_text(const char* text);
 OPTION_VALUE get_league_rule_money(const SETTINGS_CONTEXT& context, int32_t rule);
 OPTION_REPORT put_league_rule_money(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value);
 
+// A dated row (its option the LEAGUE_DATE): the league's date, and the
+// years its selector offers: on the new-game page the world's start year
+// and the next (the Rule 5 draft: the start year alone), on the game setup
+// page the season's year and the next (the Rule 5 draft and the signing
+// period: the game's year and one either side); a stored date's year
+// beyond them widens them.
+OPTION_VALUE get_league_date_value(const SETTINGS_CONTEXT& context, int32_t kind);
+void league_date_years(const SETTINGS_CONTEXT& context, int32_t kind, int16_t* first, int16_t* last);
+// The date chosen: stored through set_league_date, whose running game's
+// calendar follows it. An amateur draft date before March is held in March
+// and the user told; the game setup page warns when an online league's
+// Rule 5 draft falls among the draft's lists, and shows the Rule 5 draft,
+// the deadline and the signing period anew.
+OPTION_REPORT put_league_date_value(const SETTINGS_CONTEXT& context, int32_t kind, const OPTION_VALUE& value);
+// The "Attention!" box's text of that warning.
+constexpr const char* RULE_5_DRAFT_AMONG_DRAFT_LISTS =
+    "The rule 5 draft is between the amateur draft pool reveal date and the amateur draft. Draft lists for the "
+    "rule 5 draft will interfere with the amateur draft lists.";
+
 // The game setup page edits a running league.
 inline bool settings_running_game(const SETTINGS_CONTEXT& context)
 {

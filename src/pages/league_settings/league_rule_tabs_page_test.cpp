@@ -10,15 +10,22 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
+#include "model/league/league_event.h"
+#include "model/league/league_origins.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/setup_dialogs/select_nation_dialog.h"
 #include "pages/league_settings/league_financials_tab.h"
+#include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_options_tab.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_strategy_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/date_selector.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -111,9 +118,26 @@ TEST_F(LeagueRuleTabsPage, GalleryLooks)
 }
 
 // Two divisions a sub-league: division winners or wildcards, and a split
-// season, are all offered.
+// season, are all offered. Nine nations of origin show eight flags and
+// "..."; three show three.
 TEST_F(LeagueRuleTabsPage, OptionsTabLooks)
 {
+    const uint32_t colours[] = {0xFFC0392B, 0xFF2980B9, 0xFF27AE60, 0xFFF1C40F, 0xFF8E44AD,
+                                0xFFE67E22, 0xFF16A085, 0xFF7F8C8D, 0xFF2C3E50};
+    for (const uint32_t colour : colours) {
+        auto* nation = new NATION();
+        nation->flag_image = new IMAGE;
+        nation->flag_image->set_size(24, 16);
+        nation->flag_image->clear(colour, true);
+        database->world->add_nation(nation);
+        auto* origin = new PLAYER_ORIGIN{nation->id, 10.0};
+        league->origin_default.add(origin);
+        if (league->origin_intl.count < 3)
+            league->origin_intl.add(new PLAYER_ORIGIN{nation->id, 30.0});
+    }
+    league->origin_default_random = 10.0;
+    database->world->current_date.set_date(3, 2021, 1);
+    league->intl_fa_reveal_date.set_date(7, 2021, 2);
     for (int32_t s = 0; SUB_LEAGUE* sub_league = league->get_sub_league(s); ++s)
         for (const char* name : {"North", "South"}) {
             auto* division = new DIVISION;
@@ -150,6 +174,92 @@ TEST_F(LeagueRuleTabsPage, AListsChoiceReachesTheLeague)
     page->handle(foreigners, LEAGUE_SETTINGS_CODE_CHANGE, 0);
     EXPECT_EQ(league->rules_foreigner_limit, 29);
     EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].text);
+}
+
+// A date chosen in a real selector reaches the league, and the running
+// league's expansion follows it.
+TEST_F(LeagueRuleTabsPage, ADateChosenReachesTheLeagueAndItsCalendar)
+{
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_RULES);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    auto* selector = dynamic_cast<DATE_SELECTOR*>(control(page, ROW_RULES_EXPANSION_DATE));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(selector->day_list, nullptr);
+    // It reports to the page as the grid's other controls do.
+    EXPECT_EQ(selector->event_callback, &page_event_callback);
+    EXPECT_EQ(selector->user_data, widget_code(LEAGUE_SETTINGS_CODE_CHANGE));
+    selector->day_list->select_by_value(5, true);
+    DATE_SELECTOR::list_changed(selector->day_list, selector, 0);
+    page->handle(selector, LEAGUE_SETTINGS_CODE_CHANGE, 0);
+    EXPECT_EQ(league->roster_expand_date.day, 5);
+    const LEAGUE_EVENT* event = database->world->find_event(league->league_id, LEAGUE_EVENT_ROSTER_EXPANSION);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->start_date.day, 5);
+    EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? "" : boxes.boxes[0].text);
+}
+
+// Each origin row's button opens the nation dialog on its own list.
+TEST_F(LeagueRuleTabsPage, EachEditButtonOpensItsOriginList)
+{
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_OPTIONS);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    for (const int32_t list : {LEAGUE_ORIGIN_DEFAULT, LEAGUE_ORIGIN_DRAFT_POOL, LEAGUE_ORIGIN_INTERNATIONAL,
+                               LEAGUE_ORIGIN_ESTABLISHED}) {
+        SCOPED_TRACE(list);
+        page->handle(nullptr, LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + list, 0);
+        auto* dialog = dynamic_cast<SELECT_NATION_DIALOG*>(wm_topmost_shown_popup());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->list_kind, list);
+        EXPECT_EQ(dialog->league, league);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+    }
+}
+
+// Restore Defaults only asks; its confirmed follow-up puts the level's
+// totals modifiers back.
+TEST_F(LeagueRuleTabsPage, RestoreDefaultsActsOnlyOnItsAnswer)
+{
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_STRATEGY);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    league->league_totals_mod_h = 1.5;
+    page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS, 0);
+    EXPECT_EQ(league->league_totals_mod_h, 1.5) << "the question alone changes nothing";
+    page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED, 0);
+    EXPECT_EQ(league->league_totals_mod_h, 1.0);
+}
+
+// The year lists stand for no field: each tells the page its own command,
+// and the grid does not take them for controls of the form.
+TEST_F(LeagueRuleTabsPage, TheYearListsTellThePageTheirCommand)
+{
+    sign_in_commissioner();
+    for (const auto& [tab, command] : {std::pair{LEAGUE_TAB_FINANCIALS, LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR},
+                                       std::pair{LEAGUE_TAB_STRATEGY, LEAGUE_SETTINGS_CODE_TOTALS_YEAR}}) {
+        SCOPED_TRACE(command);
+        GAME_SETUP_PAGE* page = open_tab(tab);
+        ASSERT_NE(page, nullptr);
+        WM_TEST_BENCH::frame();
+        const WM_GRID* table = page->settings_grid ? page->settings_grid->grid() : nullptr;
+        ASSERT_NE(table, nullptr);
+        const WM_LIST_BOX* found = nullptr;
+        for (int32_t r = 0; table && r < table->row_count && !found; ++r)
+            if (const auto* list = dynamic_cast<const WM_LIST_BOX*>(table->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
+                list && list->list_user_data == widget_code(command))
+                found = list;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->selected_value, 0) << "Select Year";
+        EXPECT_EQ(page->settings_grid->control_of(found), nullptr);
+        // "Select Year" imports nothing.
+        const int16_t year = league->historical_year;
+        page->handle(const_cast<WM_LIST_BOX*>(found), command, 0);
+        EXPECT_EQ(league->historical_year, year);
+    }
 }
 
 }  // namespace

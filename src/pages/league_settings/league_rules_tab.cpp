@@ -127,6 +127,11 @@ bool rule_5_shown(const SETTINGS_CONTEXT& context)
     return secondary_roster_set(context);
 }
 
+bool rule_5_date_shown(const SETTINGS_CONTEXT& context)
+{
+    return rule_5_shown(context) && context.league->rules_rule_5 != 0;
+}
+
 bool trading_on(const SETTINGS_CONTEXT& context)
 {
     return top_league(context) && context.league->rules_trading != 0;
@@ -147,10 +152,13 @@ bool predefined_values_shown(const SETTINGS_CONTEXT& context)
     return draft_on(context) && context.league->historical_league;
 }
 
-// A league whose rookies come from the historical files generates none.
+// A league whose rookies come from the historical files generates none;
+// a running one that draws them from all eras imports its pool's rounds.
 bool generated_rounds_shown(const SETTINGS_CONTEXT& context)
 {
-    return draft_on(context) && !context.league->rules_historical_import_rookies;
+    const LEAGUE& league = *context.league;
+    return draft_on(context) && (!league.rules_historical_import_rookies ||
+                                 (settings_running_game(context) && league.random_rookies_all_eras));
 }
 
 bool feeding_mode_shown(const SETTINGS_CONTEXT& context)
@@ -303,6 +311,17 @@ OPTION_REPORT put_rule_rebuilt_on_setup(const SETTINGS_CONTEXT& context, int32_t
     return report;
 }
 
+// An online league's Rule 5 draft among the amateur draft's lists is
+// taken, and said so.
+OPTION_REPORT put_rule_5_draft(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value)
+{
+    OPTION_REPORT report = put_league_rule_value(context, rule, value);
+    if (report.stored() && settings_running_game(context) &&
+        rule_5_draft_meets_draft_lists(context.database, *context.league))
+        msgbox("Attention!", RULE_5_DRAFT_AMONG_DRAFT_LISTS);
+    return report;
+}
+
 // A pool too small for the league's farms is taken, and said so.
 OPTION_REPORT put_generated_rounds(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value)
 {
@@ -360,6 +379,19 @@ constexpr SETTINGS_ROW number_row(int32_t code, const char* label, LEAGUE_RULE r
             .live = true};
 }
 
+constexpr SETTINGS_ROW date_row(int32_t code, const char* label, LEAGUE_DATE kind, SHOWN shown)
+{
+    return {.code = code,
+            .label = label,
+            .kind = OPTION_KIND::DATE,
+            .option = int32_t(kind),
+            .get = get_league_date_value,
+            .set = put_league_date_value,
+            .may = SETTINGS_MAY,
+            .shown = shown,
+            .years = league_date_years};
+}
+
 constexpr SETTINGS_ROW check_row(int32_t code, const char* label, LEAGUE_RULE rule, SHOWN shown,
                                  bool rebuild_on_setup, SHOWN enabled = nullptr)
 {
@@ -381,6 +413,10 @@ constexpr SETTINGS_ROW check_row(int32_t code, const char* label, LEAGUE_RULE ru
 // designated hitter's check box reads "Enabled" beside its caption
 // (check_caption).
 const SETTINGS_ROW RULES_ROWS[] = {
+    date_row(ROW_RULES_EXPANSION_DATE, "Roster Expansion Date", LEAGUE_DATE::ROSTER_EXPANSION, active_limit_set),
+    date_row(ROW_RULES_RULE_5_DATE, "Rule 5 Draft Date", LEAGUE_DATE::RULE_5_DRAFT, rule_5_date_shown),
+    date_row(ROW_RULES_TRADE_DEADLINE, "Trading Deadline Date", LEAGUE_DATE::TRADING_DEADLINE, trading_on),
+    date_row(ROW_RULES_DRAFT_DATE, "Amateur Draft Date", LEAGUE_DATE::AMATEUR_DRAFT, draft_on),
     {.code = ROW_RULES_DESIGNATED_HITTER_1,
      .label = "Sub League 1 Designated Hitter Rule",
      .kind = OPTION_KIND::CHECK,
@@ -434,7 +470,7 @@ const SETTINGS_ROW RULES_ROWS[] = {
      .kind = OPTION_KIND::CHECK,
      .option = LEAGUE_RULE_RULE_5_DRAFT,
      .get = get_league_rule_value,
-     .set = put_league_rule_value,
+     .set = put_rule_5_draft,
      .may = SETTINGS_MAY,
      .shown = rule_5_shown,
      .enabled = draft_switch_enabled,
@@ -581,6 +617,9 @@ const char* caption_of(const SETTINGS_ROW& row, const SETTINGS_CONTEXT& context)
                 return setup.caption;
     if (row.code == ROW_RULES_ACTIVE_ROSTER && !top_league(context) && !settings_running_game(context))
         return "Roster Size";
+    if (row.code == ROW_RULES_GENERATED_ROUNDS && settings_running_game(context) &&
+        context.league->random_rookies_all_eras)
+        return "Import Players for X Rounds";
     return row.label;
 }
 
@@ -660,15 +699,16 @@ void build_top_league_rules(SETTINGS_BUILD& build)
     add_rows(build, {ROW_RULES_AGE_MINIMUM, ROW_RULES_AGE_MAXIMUM, ROW_RULES_ACTIVE_ROSTER, ROW_RULES_RESERVE_ROSTER,
                      ROW_RULES_INTERNATIONAL_COMPLEX, ROW_RULES_FOREIGNER_LIMIT, ROW_RULES_FOREIGNER_BASE,
                      ROW_RULES_FOREIGN_PITCHERS, ROW_RULES_FOREIGN_HITTERS, ROW_RULES_EXPANDED_ROSTER,
-                     ROW_RULES_POSTSEASON_ROSTER, ROW_RULES_SECONDARY_ROSTER, ROW_RULES_SERVICE_DAYS,
+                     ROW_RULES_EXPANSION_DATE, ROW_RULES_POSTSEASON_ROSTER, ROW_RULES_SECONDARY_ROSTER, ROW_RULES_SERVICE_DAYS,
                      ROW_RULES_WAIVER_DAYS, ROW_RULES_DFA_DAYS, ROW_RULES_OPTION_YEARS,
                      ROW_RULES_NO_ASSIGNMENT_REFUSAL, ROW_RULES_GHOST_PLAYERS, ROW_RULES_BLOCK_FICTIONAL,
-                     ROW_RULES_RULE_5_DRAFT, ROW_RULES_DISABLED_LIST});
+                     ROW_RULES_RULE_5_DRAFT, ROW_RULES_RULE_5_DATE, ROW_RULES_DISABLED_LIST});
     build.grid->add_row({option_heading_cell("Trade Rules")});
-    add_rows(build, {ROW_RULES_TRADING, ROW_RULES_TRADES_WITH_OTHER_LEAGUES, ROW_RULES_TRADE_RECENT_DRAFTEES,
+    add_rows(build, {ROW_RULES_TRADING, ROW_RULES_TRADE_DEADLINE, ROW_RULES_TRADES_WITH_OTHER_LEAGUES, ROW_RULES_TRADE_RECENT_DRAFTEES,
                      ROW_RULES_VETERAN_TRADE_VETO, ROW_RULES_DRAFT_PICK_TRADING});
     build.grid->add_row({option_heading_cell("Amateur Draft Rules")});
-    add_rows(build, {ROW_RULES_AMATEUR_DRAFT, ROW_RULES_PREDEFINED_DRAFT_VALUES, ROW_RULES_DRAFT_ROUNDS,
+    add_rows(build, {ROW_RULES_AMATEUR_DRAFT, ROW_RULES_PREDEFINED_DRAFT_VALUES, ROW_RULES_DRAFT_DATE,
+                     ROW_RULES_DRAFT_ROUNDS,
                      ROW_RULES_GENERATED_ROUNDS, ROW_RULES_POOL_REVEAL_DAYS, ROW_RULES_FEEDING_MODE,
                      ROW_RULES_DRAFTEE_SIGNING, ROW_RULES_SLOT_BONUS_BASELINE});
     if (cba_shown(build.context)) {

@@ -65,19 +65,19 @@ TEST_F(LeagueRulesTab, EachFormShowsItsRowsInOrder)
         {"a top league with a farm, composed", 100, NEW_GAME,
          {"LEAGUE RULES", "Sub League 1 Designated Hitter Rule", "Sub League 2 Designated Hitter Rule",
           "ROSTER RULES", "Age Minimum (0 = None)", "Age Maximum (0 = None)", "Active Roster Size",
-          "International Complex Size", "Foreign Players Limit", "Expanded Roster Size", "Post-Season Roster Rules",
+          "International Complex Size", "Foreign Players Limit", "Expanded Roster Size", "Roster Expansion Date", "Post-Season Roster Rules",
           "Secondary (40-Man) Roster Size", "Min. Days of Service for 1 Service Year", "Waiver Period Length",
           "DFA Period Length", "Minor League Option Years", "Disable right to refuse minor league assignment",
           "Allow incomplete minor league rosters (ghost players)", "Block fictional players from reaching majors",
-          "Rule 5 Draft", "Disabled List Length"}},
+          "Rule 5 Draft", "Rule 5 Draft Date", "Disabled List Length"}},
         {"the same league running", 100, SETUP,
          {"LEAGUE RULES", "Sub League 1 Designated Hitter", "Sub League 2 Designated Hitter", "ROSTER RULES",
           "Age Minimum (0 = None)", "Age Maximum (0 = None)", "Active Roster Size", "International Complex Size",
-          "Foreign Players Limit", "Expanded Roster Size", "Post-Season Roster Rules",
+          "Foreign Players Limit", "Expanded Roster Size", "Roster Expansion Date", "Post-Season Roster Rules",
           "Secondary (40-Man) Roster Size", "Min. Days of Service for 1 Service Yr", "Waiver Period Length",
           "DFA Period Length", "Minor League Option Years", "Disable right to refuse minor league assignment",
           "Allow incomplete minor league rosters (ghost players)", "Block fictional player from reaching majors",
-          "Rule 5 Draft", "Disabled List Length"}},
+          "Rule 5 Draft", "Rule 5 Draft Date", "Disabled List Length"}},
         {"a minor league, composed", 101, NEW_GAME,
          {"DESIGNATED HITTER RULE", "Sub League 1 Designated Hitter Rule", "ROSTER RULES", "Roster Size",
           "NOTE: Do not set the roster limit of the lowest minor league level below 35.", "Disabled List Length",
@@ -404,6 +404,39 @@ TEST_F(LeagueRulesTab, TooFewGeneratedRoundsAreTakenWithAWarning)
                              "running out of players in the long term. The suggested number of rounds is 5!");
     ASSERT_TRUE(write(NEW_GAME, ROW_RULES_GENERATED_ROUNDS, 5));
     EXPECT_EQ(boxes_seen.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The running league that draws its rookies from all eras imports its
+// pool's rounds, and says so.
+TEST_F(LeagueRulesTab, ARunningLeagueOfAllErasImportsItsPoolsRounds)
+{
+    top->rules_amateur_draft = 1;
+    top->rules_historical_import_rookies = 1;
+    struct CASE {
+        const char* why;
+        SETTINGS_PAGE page;
+        uint8_t all_eras;
+        const char* caption;  // null: no such row
+    };
+    const CASE cases[] = {
+        {"imported rookies, composed", NEW_GAME, 1, nullptr},
+        {"imported rookies of their own years", SETUP, 0, nullptr},
+        {"imported rookies of all eras", SETUP, 1, "Import Players for X Rounds"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        top->random_rookies_all_eras = c.all_eras;
+        const RECORDING_GRID grid = build(top, c.page);
+        const bool shown = grid.cell_of(ROW_RULES_GENERATED_ROUNDS) != nullptr;
+        EXPECT_EQ(shown, c.caption != nullptr);
+        if (c.caption) {
+            EXPECT_TRUE(grid.shows(c.caption));
+        }
+    }
 }
 
 }  // namespace

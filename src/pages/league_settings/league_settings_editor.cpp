@@ -20,6 +20,9 @@
 #include "pages/game_setup/world_option_rows.h"
 #include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_options_tab.h"
+#include "pages/league_settings/league_player_options.h"
+#include "pages/league_settings/league_evolution_rows.h"
+#include "pages/league_settings/league_season_options.h"
 #include "pages/league_settings/league_rules_tab.h"
 #include "pages/league_settings/league_strategy_tab.h"
 #include "pages/league_settings/league_structure_tab.h"
@@ -37,6 +40,10 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
         league_historical_tab(),
         league_financials_tab(),
         league_options_tab(),
+        // Laid out by the options tab, found by the editor with its rows.
+        league_player_option_rows(),
+        league_season_option_rows(),
+        league_evolution_rows(),
         // Laid out by the strategy tab, found by the editor with its rows.
         league_modifier_rows(),
         setup_global_options_tab(),

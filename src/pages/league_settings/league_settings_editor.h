@@ -27,6 +27,19 @@ constexpr int32_t LEAGUE_SETTINGS_CODE_CHANGE = 60001;
 // "Customize Playoffs" of the options tab: the host opens the playoff
 // dialog for its selected league.
 constexpr int32_t LEAGUE_SETTINGS_CODE_CUSTOMIZE_PLAYOFFS = 60002;
+// "Refresh" of the financials tab: the host builds the page again, which
+// projects the finances anew.
+constexpr int32_t LEAGUE_SETTINGS_CODE_REFRESH = 5101;
+// The game setup page's year lists: a year's financial settings and a
+// year's season totals imported into the selected league (the list's
+// chosen value the year, 0 "Select Year").
+constexpr int32_t LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR = 5103;
+constexpr int32_t LEAGUE_SETTINGS_CODE_TOTALS_YEAR = 5104;
+// "Edit" of an origin row: the host opens the nation dialog for its
+// selected league on the origin list of the code less this one
+// (LEAGUE_ORIGIN_LIST, 0 to 3).
+constexpr int32_t LEAGUE_SETTINGS_CODE_EDIT_ORIGINS = 5116;
+constexpr int32_t LEAGUE_SETTINGS_CODE_EDIT_ORIGINS_LAST = 5119;
 // The game setup page's league menu command; its value is the league id.
 constexpr int32_t LEAGUE_SETTINGS_CODE_SELECT_LEAGUE = 516;
 

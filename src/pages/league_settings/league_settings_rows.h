@@ -69,6 +69,9 @@ public:
     // Who changes the league: on the new-game page its maker, on the game
     // setup page the database's active human manager.
     virtual OPTION_USER settings_user();
+    // The year the game setup page's "Totals from year:" shows (its page
+    // parameter); 0 for none.
+    virtual int32_t totals_year() const { return 0; }
 };
 
 // ---- Helpers for tab build functions and rows.

@@ -4,6 +4,8 @@
 
 #include "pages/league_settings/league_strategy_tab.h"
 
+#include "pages/league_settings/league_modifier_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -190,6 +192,44 @@ TEST_F(LeagueStrategyTab, AStoredCountBeyondItsBoundIsKeptAndShowsNoItem)
     EXPECT_EQ(relievers->selected_value, 12);
     EXPECT_EQ(relievers->choices.back().value, 10);
     EXPECT_EQ(league->relievers_non_dh, 12);
+}
+
+}  // namespace
+
+namespace {
+
+// The running league's totals buttons: Auto-Calc only before the regular
+// season and never before the inaugural draft; Restore Defaults always.
+TEST_F(LeagueStrategyTab, TheTotalsButtonsStandWhereTheyMayAct)
+{
+    auto commands = [](const RECORDING_GRID& grid) {
+        std::vector<int32_t> codes;
+        for (const std::vector<OPTION_CELL>& row : grid.rows)
+            for (const OPTION_CELL& cell : row)
+                if (cell.kind == OPTION_CELL_KIND::COMMAND)
+                    codes.push_back(cell.command);
+        return codes;
+    };
+    struct CASE {
+        const char* why;
+        SETTINGS_PAGE page;
+        uint8_t state;
+        int32_t next_draft;
+        std::vector<int32_t> codes;
+    };
+    const CASE cases[] = {
+        {"the preseason", SETUP, 0, 0, {LEAGUE_SETTINGS_CODE_AUTO_CALC_MODIFIERS, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS}},
+        {"spring training", SETUP, 1, 0, {LEAGUE_SETTINGS_CODE_AUTO_CALC_MODIFIERS, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS}},
+        {"the regular season", SETUP, 2, 0, {LEAGUE_SETTINGS_CODE_RESTORE_TOTALS}},
+        {"an inaugural draft pending", SETUP, 0, 1, {LEAGUE_SETTINGS_CODE_RESTORE_TOTALS}},
+        {"a league being composed", NEW_GAME, 0, 0, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->league_state = c.state;
+        league->next_draft_type = c.next_draft;
+        EXPECT_EQ(commands(build(league, c.page)), c.codes);
+    }
 }
 
 }  // namespace

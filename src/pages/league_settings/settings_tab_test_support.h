@@ -35,6 +35,20 @@ public:
             texts.push_back(row.empty() ? "" : row.front().text);
         return texts;
     }
+    // The first cells' texts of the block from the heading (upper-cased)
+    // up to the next heading; none without it.
+    std::vector<std::string> captions_from(const std::string& heading) const
+    {
+        std::vector<std::string> texts;
+        for (const std::vector<OPTION_CELL>& row : rows) {
+            const bool is_heading = !row.empty() && row.front().kind == OPTION_CELL_KIND::HEADING;
+            if (is_heading && !texts.empty())
+                break;
+            if (!texts.empty() || (is_heading && row.front().text == heading))
+                texts.push_back(row.empty() ? "" : row.front().text);
+        }
+        return texts;
+    }
     bool shows(const std::string& caption) const
     {
         const std::vector<std::string> texts = captions();

@@ -29,6 +29,7 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "pages/setup_dialogs/load_template_dialog.h"
+#include "pages/setup_dialogs/select_nation_dialog.h"
 #include "platform/upper_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_ports.h"
@@ -496,6 +497,16 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
         return WM_RESULT_NONE;
     case NEW_GAME_CODE_ADD_MINOR_LEAGUE:
         add_minor_leagues(&settings_host, value);
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_REFRESH:
+        request_refresh();
+        return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS:
+    case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + 1:
+    case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + 2:
+    case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS_LAST:
+        open_select_nation_dialog(wm_areas[area_index], code - LEAGUE_SETTINGS_CODE_EDIT_ORIGINS, selected_league(),
+                                  database());
         return WM_RESULT_NONE;
     case NEW_GAME_CODE_DELETE_LEAGUE:
     case NEW_GAME_CODE_RANDOMIZE_CITIES:

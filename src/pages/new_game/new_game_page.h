@@ -28,7 +28,8 @@ class WM_CHECK_BOX;
 class WM_GRID;
 class WM_SETTINGS_GRID;
 class WM_TEXT_EDIT;
-enum class NEW_GAME_LEAGUE_DATE : uint8_t;
+enum class LEAGUE_DATE : uint8_t;
+using NEW_GAME_LEAGUE_DATE = LEAGUE_DATE;
 
 // The tabs of the game setup frame.
 enum NEW_GAME_SETUP_TAB : int32_t {

@@ -11,12 +11,14 @@
 #include "model/staff/human_manager.h"
 #include "platform/image.h"
 #include "platform/tools.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/panel_slider.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
@@ -111,6 +113,10 @@ OPTION_CELL option_control_cell(OPTION_KIND kind, const OPTION_ADDRESS& address,
         // Made by option_row_cells itself; never a control of the form.
         cell.kind = OPTION_CELL_KIND::COMMAND;
         break;
+    case OPTION_KIND::DATE:
+        cell.kind = OPTION_CELL_KIND::DATE;
+        cell.date = value.date;
+        break;
     case OPTION_KIND::LABEL: {
         // A label reads its value's choice text when it has choices (the
         // first for a value none has), else the value itself.
@@ -124,6 +130,17 @@ OPTION_CELL option_control_cell(OPTION_KIND kind, const OPTION_ADDRESS& address,
         break;
     }
     }
+    return cell;
+}
+
+OPTION_CELL option_pictures_cell(std::vector<const IMAGE*> pictures, bool more, const char* caption, int32_t command)
+{
+    OPTION_CELL cell;
+    cell.kind = OPTION_CELL_KIND::PICTURES;
+    cell.pictures = std::move(pictures);
+    cell.more_pictures = more;
+    cell.text = caption ? caption : "";
+    cell.command = command;
     return cell;
 }
 
@@ -219,11 +236,97 @@ private:
     WM_SCRIPT* highest = nullptr;
 };
 
+// A pictures cell: each picture in a slot of its own, "..." after them
+// when there are more, and the button, laid out left to right again
+// whenever the grid sizes the cell.
+class OPTION_PICTURES_CELL final : public WM_SCREEN_OBJECT {
+public:
+    explicit OPTION_PICTURES_CELL(const OPTION_CELL& cell) : WM_SCREEN_OBJECT(true, nullptr, nullptr, 0)
+    {
+        for (const IMAGE* picture : cell.pictures) {
+            WM_IMAGE* slot = nullptr;
+            if (picture && picture->has_pixels() &&
+                (slot = new (std::nothrow) WM_IMAGE(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, nullptr, nullptr, 0, 0))) {
+                slot->picture.copy_image(picture);
+                slot->picture.scale(PICTURE_WIDTH, PICTURE_HEIGHT, true);
+                add_child(slot, true);
+            }
+            // A picture missing keeps its place empty.
+            slots.push_back(slot);
+        }
+        if (cell.more_pictures && (more = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_GRID_ENTRY), 0, 0,
+                                                                       MORE_WIDTH - 1, 0, "...")))
+            add_child(more, true);
+        button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.caption = cell.text.c_str(),
+                                                                  .code = cell.command,
+                                                                  .value = cell.command_value,
+                                                                  .tool_tip = cell.tool_tip.empty() ? nullptr
+                                                                                                    : cell.tool_tip.c_str()});
+        if (button) {
+            add_child(button, true);
+            button_width = std::max<int32_t>(wm_wanted_width(button), 40);
+        }
+    }
+    void resize(int16_t new_width, int16_t new_height, bool) override
+    {
+        WM_SCREEN_OBJECT::resize(new_width, new_height, false);
+        lay_out();
+    }
+    void move_to(int16_t new_x, int16_t new_y) override
+    {
+        WM_SCREEN_OBJECT::move_to(new_x, new_y);
+        lay_out();
+    }
+    int32_t wanted_width() const
+    {
+        return int32_t(slots.size()) * SLOT_WIDTH + (more ? MORE_WIDTH : 0) + GAP + button_width;
+    }
+
+private:
+    // A flag three to two, in a slot with a gap after it.
+    static constexpr int16_t PICTURE_WIDTH = 24;
+    static constexpr int16_t PICTURE_HEIGHT = 16;
+    static constexpr int32_t SLOT_WIDTH = 28;
+    static constexpr int32_t MORE_WIDTH = 20;
+    static constexpr int32_t GAP = 6;
+    void lay_out()
+    {
+        const int16_t h = int16_t(std::max<int32_t>(height, 1));
+        int32_t left = x;
+        for (WM_IMAGE* slot : slots) {
+            if (slot)
+                slot->move_to(int16_t(left), int16_t(y + std::max(0, (h - PICTURE_HEIGHT) / 2)));
+            left += SLOT_WIDTH;
+        }
+        if (more) {
+            more->move_to(int16_t(left), y);
+            more->resize(int16_t(MORE_WIDTH), h, true);
+            left += MORE_WIDTH;
+        }
+        if (button) {
+            button->move_to(int16_t(left + GAP), y);
+            button->resize(int16_t(std::max<int32_t>(1, std::min(button_width, x + width - left - GAP))), h, true);
+        }
+    }
+
+    std::vector<WM_IMAGE*> slots;
+    WM_SCRIPT* more = nullptr;
+    WM_BUTTON* button = nullptr;
+    int32_t button_width = 0;
+};
+
+// Room for the longest day, month name and year of a date.
+constexpr int32_t DATE_WIDTH = 230;
+
 // A heading asks nothing of its column, as it stands across columns.
 int32_t wanted_width(const WM_SCREEN_OBJECT* object)
 {
     if (dynamic_cast<const WM_SPANNING_SCRIPT*>(object))
         return 0;
+    if (const auto* pictures = dynamic_cast<const OPTION_PICTURES_CELL*>(object))
+        return pictures->wanted_width();
+    if (dynamic_cast<const DATE_SELECTOR*>(object))
+        return DATE_WIDTH;
     if (const auto* slider = dynamic_cast<const OPTION_SLIDER_CELL*>(object))
         return slider->wanted_width();
     // A check box with its caption stands across the row, like a heading.
@@ -301,7 +404,8 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
                                                       WM_LIST_BOX_LAYOUT{.items = items.data(),
                                                                        .item_count = int32_t(items.size()),
                                                                        .selected_value = cell.selected_value,
-                                                                       .code = code_of(cell)});
+                                                                       .code = cell.command ? cell.command
+                                                                                            : code_of(cell)});
             if (box && box->popup) {
                 bool pictured = false;
                 for (int32_t i = 0; i < int32_t(cell.choices.size()); ++i)
@@ -315,7 +419,9 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
             }
             if (box && !cell.enabled)
                 box->set_enabled(false);
-            made_object = box;
+            // A list of a command tells the page; it is no control of the form.
+            if (!cell.command)
+                made_object = box;
             break;
         }
         case OPTION_CELL_KIND::TEXT: {
@@ -348,6 +454,30 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
                 button->set_enabled(false);
             break;
         }
+        case OPTION_CELL_KIND::DATE: {
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+            // Reports to the page as the other controls do; the grid reads
+            // its date.
+            auto* selector = new (std::nothrow)
+                DATE_SELECTOR(&page_event_callback, widget_code(code_of(cell)), 0, int16_t(DATE_WIDTH - 1),
+                              int16_t(std::max(y2 - y1, 1)), cell.date, cell.first_year, cell.last_year, nullptr);
+            if (!selector) {
+                log_failed_widget("DATE_SELECTOR", "it could not be made");
+                break;
+            }
+            if (!cell.enabled)
+                for (WM_LIST_BOX* list : {selector->day_list, selector->month_list, selector->year_list})
+                    if (list)
+                        list->set_enabled(false);
+            // Its three lists keep the widths they were made with.
+            selector->fixed_size = 1;
+            made_object = put_in_cell(table, grid_column, grid_row, selector);
+            break;
+        }
+        case OPTION_CELL_KIND::PICTURES:
+            put_in_cell(table, grid_column, grid_row, new (std::nothrow) OPTION_PICTURES_CELL(cell));
+            break;
         case OPTION_CELL_KIND::CHECK: {
             const WM_CHECK_BOX_LAYOUT check{.caption = cell.text.c_str(), .code = code_of(cell), .checked = cell.checked};
             WM_CHECK_BOX* box = nullptr;
@@ -470,10 +600,14 @@ OPTION_VALUE OPTION_GRID::value_of(const WM_SCREEN_OBJECT* object)
             value.text = value_text.c_str();
             value.number = int32_t(option_value_number(value));
             break;
+        case OPTION_CELL_KIND::DATE:
+            value.date = static_cast<const DATE_SELECTOR*>(object)->date;
+            break;
         case OPTION_CELL_KIND::EMPTY:
         case OPTION_CELL_KIND::COMMAND:
         case OPTION_CELL_KIND::HEADING:
         case OPTION_CELL_KIND::LABEL:
+        case OPTION_CELL_KIND::PICTURES:
             break;
         }
         break;

@@ -34,6 +34,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/calendar_date.h"
 #include "ui/wm/rect.h"
 
 class HUMAN_MANAGER;
@@ -48,8 +49,9 @@ class WM_STYLE_SET;
 // slider over the range of its choices (the first choice's value and text
 // the lowest end, the last's the highest), or a button that sends the page
 // the command in the row's option (the label its caption; nothing is
-// written through the row).
-enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL, SLIDER, COMMAND };
+// written through the row), or a date chosen by day, month and year among
+// the row's years.
+enum class OPTION_KIND : uint8_t { CHECK, NUMBER, LIST, TEXT, LABEL, SLIDER, COMMAND, DATE };
 
 // Who may change a row. NOBODY, the default, keeps a row a table forgot to
 // guard from ever being written.
@@ -65,10 +67,12 @@ struct OPTION_USER {
 bool option_user_may(const OPTION_USER& user, OPTION_MAY may, int32_t team_id);
 
 // A control's value: a list's chosen value or a box's state (0 or 1) in
-// number; a field's text in text. A getter gives a text row's text in text.
+// number; a field's text in text; a date row's date in date. A getter gives
+// a text row's text in text.
 struct OPTION_VALUE {
     int32_t number = 0;
     const char* text = nullptr;
+    CALENDAR_DATE date = {};
 };
 // A typed number: the text's leading integer (leading blanks and a sign
 // allowed; 0 for none), else the number.
@@ -131,11 +135,15 @@ struct OPTION_ROW {
     bool rebuild = false;                         // a stored change has the view built again
     bool live = false;                            // a field reports every change, not only Return
     bool enter_only = false;                      // a field written on Return alone, never when left
+    // A date row's years, the first to the last offered.
+    void (*years)(const FORM& form, int32_t option, int16_t* first, int16_t* last) = nullptr;
 };
 
 // ---- The cells a grid row holds, and where rows are laid out.
 
-enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK, SLIDER, COMMAND };
+// PICTURES: a row of small pictures (flags), "..." after them when there
+// are more than shown, and a button that sends the page its command.
+enum class OPTION_CELL_KIND : uint8_t { EMPTY, HEADING, LABEL, LIST, TEXT, CHECK, SLIDER, COMMAND, DATE, PICTURES };
 struct OPTION_CELL {
     OPTION_CELL_KIND kind = OPTION_CELL_KIND::EMPTY;
     std::string text;  // a heading's or label's text; a field's text; a check box's caption
@@ -146,9 +154,20 @@ struct OPTION_CELL {
     bool enabled = true;
     int32_t maximum_length = 0;
     bool live = false;  // a field that reports every change
-    int32_t command = 0;  // a button's page command
+    int32_t command = 0;  // a button's page command; a list's that sends it instead of being a control
+    int32_t command_value = 0;  // and the value it sends with it
+    std::string tool_tip;       // a button's; empty: none
     bool enter_only = false;  // a field written on Return alone, never when left
+    CALENDAR_DATE date = {};  // a date's, among first_year to last_year
+    int16_t first_year = 0;
+    int16_t last_year = 0;
+    std::vector<const IMAGE*> pictures;  // not owned; a null one leaves its place empty
+    bool more_pictures = false;          // "..." follows them
 };
+// The pictures in their order, "..." after them when more is set, and a
+// button of that caption sending the page the command.
+OPTION_CELL option_pictures_cell(std::vector<const IMAGE*> pictures, bool more, const char* caption,
+                                 int32_t command);
 OPTION_CELL option_heading_cell(const char* text);  // upper-cased
 OPTION_CELL option_label_cell(const char* text);
 // The control cell of a row of the kind showing the value.
@@ -220,6 +239,8 @@ std::vector<OPTION_CELL> option_row_cells(const OPTION_ROW<FORM>& row, const FOR
                                               row.maximum_length);
     control.live = row.live;
     control.enter_only = row.enter_only;
+    if (row.years)
+        row.years(form, row.option, &control.first_year, &control.last_year);
     // A check box carries its label as its own caption.
     if (row.kind == OPTION_KIND::CHECK)
         control.text = row.label;

@@ -1,0 +1,158 @@
+// The options tab's evolution, progressing and Hall of Fame rows against a
+// recording grid: which leagues show them, the kinds of change enabling
+// evolution ticks, and the Hall of Fame's numbers as they read and write.
+
+#include "pages/league_settings/league_evolution_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/league_settings/settings_tab_test_support.h"
+
+namespace {
+
+using namespace settings_tab_test;
+constexpr SETTINGS_PAGE NEW_GAME = SETTINGS_PAGE::NEW_GAME;
+constexpr SETTINGS_PAGE SETUP = SETTINGS_PAGE::SETUP;
+
+class LeagueEvolutionRows : public SETTINGS_TAB_FIXTURE {
+protected:
+    LeagueEvolutionRows() : SETTINGS_TAB_FIXTURE(LEAGUE_TAB_OPTIONS) {}
+    void SetUp() override
+    {
+        SETTINGS_TAB_FIXTURE::SetUp();
+        league = add_league(100);
+        host.league_id = league->league_id;
+    }
+    // The check boxes of the kinds of change, in their order.
+    static std::vector<const OPTION_CELL*> kind_boxes(const RECORDING_GRID& grid)
+    {
+        std::vector<const OPTION_CELL*> boxes;
+        for (const std::vector<OPTION_CELL>& row : grid.rows)
+            for (const OPTION_CELL& cell : row)
+                if (cell.kind == OPTION_CELL_KIND::CHECK && cell.control.code == ROW_EVOLUTION_KIND)
+                    boxes.push_back(&cell);
+        return boxes;
+    }
+    LEAGUE* league = nullptr;
+};
+
+TEST_F(LeagueEvolutionRows, OnlyALeagueOfItsOwnEvolves)
+{
+    const std::string evolving = "DYNAMICALLY EVOLVING LEAGUE";
+    const std::string progressing = "LEAGUE PROGRESSING OPTIONS";
+    const std::string hall = "HALL OF FAME REQUIREMENTS FOR AUTOMATIC INDUCTION";
+    add_league(101, 100);
+    add_league(102, 100, 100);
+    LEAGUE* real = add_league(103);
+    real->historical_league = 1;
+    struct CASE {
+        const char* why;
+        int32_t league_id;
+        int16_t year;
+        bool evolves, progresses;
+    };
+    const CASE cases[] = {
+        {"a top league", 100, 0, true, true},
+        {"a minor league", 101, 0, false, true},
+        {"a draft feeder", 102, 0, false, true},
+        {"a historical league before 2013", 103, 2012, false, false},
+        {"a historical league from 2013", 103, 2013, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->get_league(c.league_id)->historical_year = c.year;
+        const RECORDING_GRID grid = build(database->get_league(c.league_id), NEW_GAME);
+        EXPECT_EQ(grid.shows(evolving), c.evolves);
+        EXPECT_EQ(grid.shows(progressing), c.progresses);
+        EXPECT_TRUE(grid.shows(hall)) << "every league shows the Hall of Fame";
+    }
+    EXPECT_TRUE(build(league, SETUP).shows("DYNAMICALLY EVOLVING LEAGUE OPTIONS"));
+}
+
+// Enabling ticks every kind; switching off keeps them; enabling again
+// ticks the one unticked.
+TEST_F(LeagueEvolutionRows, EnablingEvolutionTicksEveryKind)
+{
+    const RECORDING_GRID off = build(league, NEW_GAME);
+    EXPECT_TRUE(kind_boxes(off).empty());
+    ASSERT_TRUE(write(NEW_GAME, ROW_EVOLUTION_ENABLED, 1));
+    const RECORDING_GRID composed = build(league, NEW_GAME);
+    const std::vector<const OPTION_CELL*> boxes = kind_boxes(composed);
+    ASSERT_EQ(boxes.size(), size_t(EVOLUTION_KINDS_SHOWN));
+    for (const OPTION_CELL* box : boxes)
+        EXPECT_TRUE(box->checked);
+    EXPECT_EQ(boxes[2]->text, "Team nickname change");
+    const RECORDING_GRID running = build(league, SETUP);
+    ASSERT_EQ(kind_boxes(running).size(), size_t(EVOLUTION_KINDS_SHOWN));
+    EXPECT_EQ(kind_boxes(running)[2]->text, "Team nickname");
+    EXPECT_EQ(kind_boxes(running)[14]->text, "Arbitr. min. service");
+    for (int32_t kind = 0; kind < LEAGUE_EVOLUTION_KINDS; ++kind)
+        EXPECT_EQ(league->evolution_kinds[kind], 1) << "the kinds without a row too";
+
+    const SETTINGS_CONTROL_ID fifth{ROW_EVOLUTION_KIND, 0, 4};
+    host.page = NEW_GAME;
+    ASSERT_TRUE(write_league_setting(&host, NEW_GAME, &fifth, SETTINGS_VALUE{0}));
+    EXPECT_EQ(league->evolution_kinds[4], 0);
+    ASSERT_TRUE(write(NEW_GAME, ROW_EVOLUTION_ENABLED, 0));
+    EXPECT_EQ(league->evolution_kinds[4], 0) << "switching off keeps the kinds";
+    ASSERT_TRUE(write(NEW_GAME, ROW_EVOLUTION_ENABLED, 1));
+    EXPECT_EQ(league->evolution_kinds[4], 1);
+    const SETTINGS_CONTROL_ID beyond{ROW_EVOLUTION_KIND, 0, EVOLUTION_KINDS_SHOWN};
+    EXPECT_FALSE(write_league_setting(&host, NEW_GAME, &beyond, SETTINGS_VALUE{0})) << "a kind without a row";
+}
+
+TEST_F(LeagueEvolutionRows, TheProgressingRowsFollowTheMoneyAndTheDraft)
+{
+    league->rules_financials = 0;
+    league->import_financial_settings = 1;
+    const RECORDING_GRID without_money = build(league, NEW_GAME);
+    EXPECT_FALSE(without_money.shows("Import adjusted financial settings after each year"));
+    EXPECT_EQ(league->import_financial_settings, 0) << "cleared with the money";
+    league->rules_amateur_draft = 1;
+    const OPTION_CELL* drafted = build(league, NEW_GAME).cell_of(ROW_PROGRESS_ROOKIES_AS_FREE_AGENTS);
+    ASSERT_NE(drafted, nullptr);
+    EXPECT_FALSE(drafted->enabled);
+    league->rules_amateur_draft = 0;
+    const OPTION_CELL* undrafted = build(league, NEW_GAME).cell_of(ROW_PROGRESS_ROOKIES_AS_FREE_AGENTS);
+    ASSERT_NE(undrafted, nullptr);
+    EXPECT_TRUE(undrafted->enabled);
+}
+
+TEST_F(LeagueEvolutionRows, TheHallOfFamesNumbersReadAndWrite)
+{
+    league->hof_avg = 0.3;
+    league->hof_era = 2.5;
+    const RECORDING_GRID grid = build(league, NEW_GAME);
+    EXPECT_EQ(grid.text_beside("Minimum AVG"), ".300");
+    EXPECT_EQ(grid.text_beside("Maximum ERA"), "2.50");
+    struct CASE {
+        const char* why;
+        int32_t code;
+        const char* text;
+        bool stored;
+    };
+    const CASE cases[] = {
+        {"an average", ROW_HOF_AVERAGE, ".325", true},
+        {"an average above 1", ROW_HOF_AVERAGE, "1.5", false},
+        {"no number", ROW_HOF_AVERAGE, "good", false},
+        {"an ERA", ROW_HOF_ERA, "2.75", true},
+        {"home runs", ROW_HOF_HOME_RUNS, "600", true},
+        {"hits beyond 16 bits are clamped", ROW_HOF_HITS, "70000", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(write(NEW_GAME, c.code, 0, c.text), c.stored);
+    }
+    EXPECT_DOUBLE_EQ(league->hof_avg, 0.325);
+    EXPECT_DOUBLE_EQ(league->hof_era, 2.75);
+    EXPECT_EQ(league->hof_homeruns, 600);
+    EXPECT_EQ(league->hof_hits, 32767);
+    EXPECT_TRUE(write(NEW_GAME, ROW_HOF_WAITING_YEARS, 10));
+    EXPECT_FALSE(write(NEW_GAME, ROW_HOF_WAITING_YEARS, 11));
+    EXPECT_EQ(league->hof_waiting_years, 10);
+}
+
+}  // namespace
