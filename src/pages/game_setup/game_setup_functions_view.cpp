@@ -24,6 +24,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/league_config/edit_schedule_page.h"
 #include "pages/league_config/league_configuration_page.h"
+#include "pages/world/park_page.h"
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
 #include "ui/app/picture_preview_pages.h"
@@ -491,6 +492,12 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
             return true;
         }
         if (!open_page<LEAGUE_CONFIGURATION_PAGE>(league->league_id))
+            fatal_error_exit("PAGE_LINK::create_page - unable to create page");
+        *result = WM_RESULT_SWITCH;
+        return true;
+    case SETUP_FUNCTION_EDIT_PARK:
+        // The park editor opens on the game's first park; its selector reaches the others.
+        if (!open_page<PARK_PAGE>(0, int32_t(PARK_TAB_PROFILE), 0))
             fatal_error_exit("PAGE_LINK::create_page - unable to create page");
         *result = WM_RESULT_SWITCH;
         return true;

@@ -20,6 +20,7 @@
 #include "pages/game_setup/game_setup_league_functions.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
+#include "model/page_ids.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
@@ -245,6 +246,18 @@ TEST_F(GameSetupFunctions, TheMenuTellsWhyTheStructureEditorIsGreyedOut)
     EXPECT_EQ(menu_entry(functions_menu(page), "Edit League Structure"),
               std::make_pair(std::string("Edit League Structure"), true));
     EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EDIT_STRUCTURE, 0), WM_RESULT_SWITCH);
+}
+
+// "Edit Park" is offered and opens the park editor.
+TEST_F(GameSetupFunctions, EditParkOpensTheParkPage)
+{
+    GAME_SETUP_PAGE* page = open(1);
+    EXPECT_EQ(menu_entry(functions_menu(page), "Edit Park"), std::make_pair(std::string("Edit Park"), true));
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EDIT_PARK, 0), WM_RESULT_SWITCH);
+    auto* pending = static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
+    auto* opened = dynamic_cast<PAGE_BASE*>(pending);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->page_id, PARK_PAGE_ID);
 }
 
 // The world's last league is refused before any question; with two, the

@@ -275,14 +275,13 @@ std::string fill_in(const char* text, const LEAGUE_FUNCTIONS_CONTEXT& c)
     return out;
 }
 
-// The functions whose work is not there yet (the park editor, the city
-// names, the inaugural draft, whole-game control, the history eraser, the
+// The functions whose work is not there yet (the city names, the
+// inaugural draft, whole-game control, the history eraser, the
 // developer adjustments): their rows are not offered until they act.
 bool function_acts(int32_t code)
 {
     switch (code) {
     case SETUP_FUNCTION_RANDOMIZE_CITIES:
-    case SETUP_FUNCTION_EDIT_PARK:
     case SETUP_FUNCTION_INAUGURAL_DRAFT:
     case SETUP_FUNCTION_CONTROL_ALL_TEAMS:
     case SETUP_FUNCTION_ALL_TEAMS_TO_COMPUTER:
