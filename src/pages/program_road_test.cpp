@@ -383,7 +383,14 @@ void end_of_step_look(const std::string& name)
         // follows the game the road played). Counted with the known faults.
         const bool scrolled_page = record.kind == WM_RECORD_CUT && record.page == "game screen" &&
                                    (record.widget == "HTML_LINK" || record.widget == "FIXED_SIZE_WM_SCRIPT");
-        if (scrolled_page || known.count(record.key()) || known.count(bar_fault(record.key()))) {
+        // The skin font's "J" hangs below its line: a name starting with it
+        // whose line lies whole inside its clip is the known lists' "J" fault
+        // (listed under the screens for "Jim", "June", ...), whichever name
+        // the road's world happened to give.
+        const bool j_overhang = record.kind == WM_RECORD_CUT && !record.text.empty() && record.text[0] == 'J' &&
+                                record.rect.left >= record.clip.left && record.rect.right <= record.clip.right &&
+                                record.rect.top >= record.clip.top && record.rect.bottom <= record.clip.bottom;
+        if (scrolled_page || j_overhang || known.count(record.key()) || known.count(bar_fault(record.key()))) {
             ++road.known_records;
             continue;
         }
