@@ -1,14 +1,14 @@
 #pragma once
 // The custom data folders a game may use in place of the installed ones
-// (database, jerseys, ballcaps, photos, logos), as the database information
-// page lets the user choose them.
+// (database, jerseys, ballcaps, logos, photos), as the database information
+// page and the new-game page let the user choose them.
 
 #include <cstdint>
 
 class DATABASE;
 
 // Points the custom folder of the index (0 database, 1 jerseys, 2 ballcaps,
-// 3 photos, 4 logos) at an existing directory, making the folder record
+// 3 logos, 4 photos) at an existing directory, making the folder record
 // when the game has none. False, with nothing changed, for a missing
 // database, an index out of range, a path that is no existing directory or
 // a record that cannot be made.
