@@ -28,6 +28,7 @@
 #include "pages/new_game/new_game_page_test_support.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
 #include "platform/folder.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/ui_codes.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/button.h"
@@ -361,6 +362,39 @@ TEST_F(WorldOptionRows, TheComplexityLocksOnceTheWorldHasALeague)
     EXPECT_FALSE(locked.cell_of(ROW_DATABASE_COMPLEXITY)->enabled);
     EXPECT_FALSE(write(ROW_DATABASE_COMPLEXITY, 2));
     EXPECT_EQ(world_database_complexity, 0);
+
+    // Each folder's caption stands above its path and its "..." sending the
+    // folder's slot; only the database folder's locks with the league.
+    struct FOLDER_BUTTON {
+        const char* caption;
+        int32_t command;
+        bool enabled_with_league;
+    };
+    const FOLDER_BUTTON buttons[] = {
+        {"Database folder (i.e. name files, world XML file):", SOURCE_CODE_CHOOSE_FOLDER + 0, false},
+        {"Team logos folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_LOGOS_FOLDER, true},
+        {"Team jerseys folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_JERSEYS_FOLDER, true},
+        {"Team ballcaps folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_BALLCAPS_FOLDER, true},
+        {"Player photos folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_PHOTOS_FOLDER, true},
+    };
+    for (const bool with_league : {false, true}) {
+        const RECORDING_GRID& grid = with_league ? locked : open;
+        for (const FOLDER_BUTTON& b : buttons) {
+            SCOPED_TRACE(std::string(b.caption) + (with_league ? " with a league" : ""));
+            const auto caption = std::find_if(grid.rows.begin(), grid.rows.end(), [&](const auto& cells) {
+                return !cells.empty() && cells[0].text == b.caption;
+            });
+            ASSERT_NE(caption, grid.rows.end());
+            ASSERT_NE(caption + 1, grid.rows.end());
+            const std::vector<OPTION_CELL>& row = *(caption + 1);
+            ASSERT_EQ(row.size(), 2u);
+            EXPECT_EQ(row[0].text, "(Default - only change if needed)");
+            EXPECT_EQ(row[1].kind, OPTION_CELL_KIND::COMMAND);
+            EXPECT_EQ(row[1].text, "...");
+            EXPECT_EQ(row[1].command, b.command);
+            EXPECT_EQ(row[1].enabled, !with_league || b.enabled_with_league);
+        }
+    }
     for (LEAGUE* league : leagues)
         league->deleted = 0;
 }
@@ -453,6 +487,84 @@ TEST_F(WorldOptionViews, TheNewGamePageShowsTheNewWorldsOptions)
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_options", 0, 160, 1023, 719));
     local_user.new_game_option = saved_wizard;
+}
+
+// Each "..." of the new-game page's source view opens the chooser of its
+// folder; "Select" makes the chosen folder the new world's, "Cancel" keeps
+// what was, and both have the pages rebuilt. The database folder cannot be
+// chosen once the world holds a league.
+TEST_F(WorldOptionViews, TheSourceViewsButtonsChooseTheNewWorldsFolders)
+{
+    const uint8_t saved_wizard = local_user.new_game_option;
+    local_user.new_game_option = 0;
+    register_new_game_pages();
+    prepare_new_game_page();
+    ASSERT_NE(creation_database, nullptr);
+    NEW_GAME_PAGE_ARGS args;
+    args.setup_tab = NEW_GAME_SETUP_SOURCE_DATABASES;
+    GAME_CREATE_NEW_GAME_PAGE* page = show(new GAME_CREATE_NEW_GAME_PAGE(args));
+    ASSERT_NE(page->world_grid, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_sources", 0, 160, 1023, 719));
+
+    const std::filesystem::path chosen = make_scratch_test_folder("chosen_jerseys");
+    ASSERT_FALSE(chosen.empty());
+    struct CASE {
+        int32_t slot;
+        const char* title;
+        const char* key;
+        bool select;
+    };
+    const CASE cases[] = {
+        {0, "Select custom database folder", "DATABASE_FOLDER", false},
+        {DATABASE_CUSTOM_LOGOS_FOLDER, "Select custom logos folder", "LOGOS_FOLDER", false},
+        {DATABASE_CUSTOM_JERSEYS_FOLDER, "Select custom jerseys folder", "JERSEYS_FOLDER", true},
+        {DATABASE_CUSTOM_BALLCAPS_FOLDER, "Select custom ballcaps folder", "BALLCAPS_FOLDER", false},
+        {DATABASE_CUSTOM_PHOTOS_FOLDER, "Select custom photos folder", "PHOTOS_FOLDER", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + c.slot, 0), WM_RESULT_NONE);
+        SELECT_FILE_DIALOG* chooser = page->folder_chooser;
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser, wm_topmost_shown_popup());
+        EXPECT_STREQ(chooser->base_title.c_str(), c.title);
+        EXPECT_EQ(std::string(chooser->recent_key.c_str()), std::string(c.key) + "_RECENT_PATH");
+        EXPECT_TRUE(chooser->mode_flags & FILE_CHOOSER_FOLDER_ONLY);
+        // A second click while it is open opens no second chooser.
+        page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + c.slot, 0);
+        EXPECT_EQ(page->folder_chooser, chooser);
+        if (c.select) {
+            ASSERT_TRUE(chooser->current_folder.set_path_if_exists(chosen.c_str()));
+            EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_SELECT_FOLDER, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+        } else {
+            EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_FOLDER_CANCEL, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+        }
+        EXPECT_EQ(page->folder_chooser, nullptr);
+    }
+    for (int32_t slot = 0; slot < DATABASE_CUSTOM_FOLDERS; ++slot) {
+        const FOLDER* folder = creation_database->custom_folders[slot];
+        if (slot != DATABASE_CUSTOM_JERSEYS_FOLDER) {
+            EXPECT_EQ(folder, nullptr) << slot;
+            continue;
+        }
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(std::filesystem::path(folder->path), chosen);
+    }
+    RECORDING_GRID view;
+    ASSERT_TRUE(build_world_settings_tab(&page->settings_host, NEW_GAME_SETUP_SOURCE_DATABASES, &view));
+    EXPECT_TRUE(view.has_text(chosen.string()));
+
+    // With a league in the world the database folder stays as it is.
+    page->handle_page(nullptr, NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE, 0);
+    ASSERT_FALSE(world_holds_no_league(creation_database->world));
+    EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + 0, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->folder_chooser, nullptr);
+    EXPECT_EQ(creation_database->custom_folders[0], nullptr);
+
+    local_user.new_game_option = saved_wizard;
+    std::error_code ignored;
+    std::filesystem::remove_all(chosen, ignored);
 }
 
 // A dump's "Edit Profile" writes the profile with the dump's defaults when
