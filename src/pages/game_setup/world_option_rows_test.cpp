@@ -507,8 +507,15 @@ TEST_F(WorldOptionViews, TheSourceViewsButtonsChooseTheNewWorldsFolders)
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_sources", 0, 160, 1023, 719));
 
-    const std::filesystem::path chosen = make_scratch_test_folder("chosen_jerseys");
-    ASSERT_FALSE(chosen.empty());
+    // A game keeps custom folders inside its data folders: the custom data
+    // folder is a scratch one here.
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    const std::filesystem::path custom_data = make_scratch_test_folder("custom_data");
+    FOLDER custom_data_folder;
+    ASSERT_TRUE(custom_data_folder.set_path_if_exists(custom_data.c_str()));
+    add_path_macro("$MYCUSTDATA", &custom_data_folder);
+    const std::filesystem::path chosen = custom_data / "chosen_jerseys";
+    std::filesystem::create_directories(chosen);
     struct CASE {
         int32_t slot;
         const char* title;
@@ -564,7 +571,7 @@ TEST_F(WorldOptionViews, TheSourceViewsButtonsChooseTheNewWorldsFolders)
 
     local_user.new_game_option = saved_wizard;
     std::error_code ignored;
-    std::filesystem::remove_all(chosen, ignored);
+    std::filesystem::remove_all(custom_data, ignored);
 }
 
 // A dump's "Edit Profile" writes the profile with the dump's defaults when

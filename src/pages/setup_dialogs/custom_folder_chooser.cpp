@@ -94,7 +94,10 @@ bool take_custom_folder_choice(SELECT_FILE_DIALOG* chooser, DATABASE* database, 
         return false;
     chooser->remember_recent_path();
     if (!set_custom_folder(database, index, chooser->current_folder.path)) {
-        show_message_box_with_help(-1, -1, "Error", "The chosen folder cannot be used.");
+        show_message_box_with_help(-1, -1, "Error",
+                                   "The chosen folder cannot be used: a game keeps only folders inside its data "
+                                   "folders (the custom data, user data, saved games and application data "
+                                   "folders).");
         return false;
     }
     return true;
