@@ -245,6 +245,7 @@ void GAME_SETUP_PAGE::create_page()
     settings_grid.reset();
     template_dialog = nullptr;
     dump_editor = nullptr;
+    almanac_settings = nullptr;
     date_selectors.clear();
     tab_entries = 0;
     if (commissioner_locked())
@@ -413,6 +414,10 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         return edit_dump_profile(code - GAME_SETUP_CODE_EDIT_DUMP_PROFILE);
     if (code == EDIT_PROFILE_CODE_SAVE || code == EDIT_PROFILE_CODE_CANCEL)
         return close_dump_editor(code == EDIT_PROFILE_CODE_SAVE);
+    if (code == GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE)
+        return edit_almanac_profile();
+    if (code == GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE || code == GAME_SETUP_CODE_ALMANAC_SETTINGS_CANCEL)
+        return close_almanac_settings(code == GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE);
     if (code >= GAME_SETUP_CODE_LEAGUE && code <= GAME_SETUP_CODE_LEAGUE_LAST) {
         selected_league_id = code - GAME_SETUP_CODE_LEAGUE;
         return WM_RESULT_REBUILD_PAGE;

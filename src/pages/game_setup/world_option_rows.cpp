@@ -719,28 +719,37 @@ constexpr ROW GLOBAL_ROWS[] = {
     REIMPORT_NAMES, REIMPORT_INJURIES,
 };
 
+// A row with its button beside (the almanac's and the dumps' profiles).
+constexpr ROW with_button(ROW row, const char* caption, int32_t command)
+{
+    row.button = caption;
+    row.button_command = command;
+    return row;
+}
+
 constexpr ROW ALMANAC_ROWS[] = {
-    check_row(ROW_ARCHIVE_HTML, "Archive HTML reports annually", WORLD_OPTION_ARCHIVE_HTML_ANNUALLY, false,
-              "Almanac Options"),
+    with_button(check_row(ROW_ARCHIVE_HTML, "Archive HTML reports annually", WORLD_OPTION_ARCHIVE_HTML_ANNUALLY, false,
+                          "Almanac Options"),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE),
     note_row(ROW_ALMANAC_NOTE_1, "The almanac will be generated on December 31st."),
     note_row(ROW_ALMANAC_NOTE_2, "Alternately, you can start the almanac manually from the Game Menu."),
-    command_row(ROW_LOAD_COMPLETE_ALMANAC, "Load Profile: Standard profile 'complete almanac'",
+    with_button(note_row(ROW_LOAD_COMPLETE_ALMANAC, "Standard profile 'complete almanac'"), "Load Profile",
                 GAME_SETUP_CODE_ALMANAC_COMPLETE),
-    command_row(ROW_LOAD_BOX_SCORE_ALMANAC, "Load Profile: Standard profile 'box scores & game logs only'",
+    with_button(note_row(ROW_LOAD_BOX_SCORE_ALMANAC, "Standard profile 'box scores & game logs only'"), "Load Profile",
                 GAME_SETUP_CODE_ALMANAC_BOX_SCORES),
-    check_row(ROW_MONTHLY_DUMP_CSV, "Monthly data dump to CSV file", WORLD_OPTION_MONTHLY_DUMP_CSV, false,
-              "Automatic Data Dump Options"),
-    command_row(ROW_EDIT_MONTHLY_CSV, "Edit Profile: monthly CSV dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 0),
-    check_row(ROW_MONTHLY_DUMP_ACCESS, "Monthly data dump to Access file", WORLD_OPTION_MONTHLY_DUMP_ACCESS),
-    command_row(ROW_EDIT_MONTHLY_ACCESS, "Edit Profile: monthly Access dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 1),
-    check_row(ROW_MONTHLY_DUMP_MYSQL, "Monthly data dump to MySQL file", WORLD_OPTION_MONTHLY_DUMP_MYSQL),
-    command_row(ROW_EDIT_MONTHLY_MYSQL, "Edit Profile: monthly MySQL dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2),
-    check_row(ROW_YEARLY_DUMP_CSV, "Yearly data dump to CSV file", WORLD_OPTION_YEARLY_DUMP_CSV),
-    command_row(ROW_EDIT_YEARLY_CSV, "Edit Profile: yearly CSV dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 3),
-    check_row(ROW_YEARLY_DUMP_ACCESS, "Yearly data dump to Access file", WORLD_OPTION_YEARLY_DUMP_ACCESS),
-    command_row(ROW_EDIT_YEARLY_ACCESS, "Edit Profile: yearly Access dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 4),
-    check_row(ROW_YEARLY_DUMP_MYSQL, "Yearly data dump to MySQL file", WORLD_OPTION_YEARLY_DUMP_MYSQL),
-    command_row(ROW_EDIT_YEARLY_MYSQL, "Edit Profile: yearly MySQL dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 5),
+    with_button(check_row(ROW_MONTHLY_DUMP_CSV, "Monthly data dump to CSV file", WORLD_OPTION_MONTHLY_DUMP_CSV, false,
+                          "Automatic Data Dump Options"),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 0),
+    with_button(check_row(ROW_MONTHLY_DUMP_ACCESS, "Monthly data dump to Access file", WORLD_OPTION_MONTHLY_DUMP_ACCESS),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 1),
+    with_button(check_row(ROW_MONTHLY_DUMP_MYSQL, "Monthly data dump to MySQL file", WORLD_OPTION_MONTHLY_DUMP_MYSQL),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2),
+    with_button(check_row(ROW_YEARLY_DUMP_CSV, "Yearly data dump to CSV file", WORLD_OPTION_YEARLY_DUMP_CSV),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 3),
+    with_button(check_row(ROW_YEARLY_DUMP_ACCESS, "Yearly data dump to Access file", WORLD_OPTION_YEARLY_DUMP_ACCESS),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 4),
+    with_button(check_row(ROW_YEARLY_DUMP_MYSQL, "Yearly data dump to MySQL file", WORLD_OPTION_YEARLY_DUMP_MYSQL),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 5),
 };
 
 constexpr ROW AI_ROWS[] = {

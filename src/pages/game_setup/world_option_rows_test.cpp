@@ -26,13 +26,16 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_test_support.h"
+#include "pages/online/ftp_upload_dialog.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
 #include "platform/folder.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/ui_codes.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/screen_object.h"
+#include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/grid.h"
 #include "pages/league_settings/wm_settings_grid.h"
@@ -609,6 +612,88 @@ TEST_F(WorldOptionViews, EditingADumpProfileWritesItsDefaultsFirst)
     EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_SAVE, 0), WM_RESULT_REMOVE_POPUP);
     EXPECT_EQ(page->dump_editor, nullptr);
     EXPECT_FALSE(std::filesystem::exists(settings / "db_monthly_dump_csv.cfg"));
+
+    database->settings_folder = saved_folder;
+    delete folder;
+    std::error_code ignored;
+    std::filesystem::remove_all(settings, ignored);
+}
+
+// The almanac view: each switch with its "Edit Profile" beside it, the
+// standard profiles' captions with their "Load Profile"; the almanac's
+// "Edit Profile" opens its report settings, whose "Save settings" writes
+// them and whose "Cancel" writes nothing.
+TEST_F(WorldOptionViews, TheAlmanacViewsButtonsStandBesideTheirSwitches)
+{
+    register_game_setup_page();
+    const std::filesystem::path settings = make_scratch_test_folder("almanac_settings");
+    auto* folder = new FOLDER;
+    ASSERT_TRUE(folder->set_path_if_exists(settings.c_str()));
+    FOLDER* saved_folder = database->settings_folder;
+    database->settings_folder = folder;
+    current_database = database;
+    GAME_SETUP_PAGE* page = show(new GAME_SETUP_PAGE(1, GAME_SETUP_VIEW_ALMANAC));
+    ASSERT_NE(page->settings_grid, nullptr);
+    WM_GRID* grid = page->settings_grid->grid();
+    ASSERT_NE(grid, nullptr);
+    struct BESIDE {
+        const char* caption;
+        const char* button;
+        int32_t command;
+    };
+    const BESIDE rows[] = {
+        {"Archive HTML reports annually", "Edit Profile", GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE},
+        {"Standard profile 'complete almanac'", "Load Profile", GAME_SETUP_CODE_ALMANAC_COMPLETE},
+        {"Standard profile 'box scores & game logs only'", "Load Profile", GAME_SETUP_CODE_ALMANAC_BOX_SCORES},
+        {"Monthly data dump to CSV file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 0},
+        {"Monthly data dump to Access file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 1},
+        {"Monthly data dump to MySQL file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2},
+        {"Yearly data dump to CSV file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 3},
+        {"Yearly data dump to Access file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 4},
+        {"Yearly data dump to MySQL file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 5},
+    };
+    const auto text_of = [](const WM_SCREEN_OBJECT* cell) -> std::string {
+        if (const auto* box = dynamic_cast<const WM_CHECK_BOX*>(cell))
+            return box->label ? box->label->get_text() : "";
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell))
+            return button->get_text();
+        if (const auto* script = dynamic_cast<const WM_SCRIPT*>(cell))
+            return script->get_text();
+        return "";
+    };
+    for (const BESIDE& r : rows) {
+        SCOPED_TRACE(r.caption);
+        int32_t found = -1;
+        for (int32_t row = 0; row < grid->row_count && found < 0; ++row)
+            if (text_of(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row})) == r.caption)
+                found = row;
+        ASSERT_GE(found, 0);
+        const auto* button = dynamic_cast<const WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{found}));
+        ASSERT_NE(button, nullptr);
+        EXPECT_STREQ(button->get_text(), r.button);
+        EXPECT_EQ(reinterpret_cast<intptr_t>(button->user_data), r.command);
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_almanac_options", 0, 160, 1023, 719));
+
+    const std::filesystem::path file = settings / "reports_set_season_almanac.cfg";
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE, 0), WM_RESULT_NONE);
+    FTP_UPLOAD_DIALOG* dialog = page->almanac_settings;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->kind, FTP_UPLOAD_ALMANAC_SETTINGS);
+    EXPECT_STREQ(dialog->set_name.c_str(), "reports_set_season_almanac");
+    page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE, 0);
+    EXPECT_EQ(page->almanac_settings, dialog) << "one dialog at a time";
+    std::filesystem::remove(file);
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_ALMANAC_SETTINGS_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->almanac_settings, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE, 0), WM_RESULT_NONE);
+    ASSERT_NE(page->almanac_settings, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->almanac_settings, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(file));
 
     database->settings_folder = saved_folder;
     delete folder;
