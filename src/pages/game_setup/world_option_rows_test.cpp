@@ -571,6 +571,15 @@ TEST_F(WorldOptionViews, TheSourceViewsButtonsChooseTheNewWorldsFolders)
     EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + 0, 0), WM_RESULT_NONE);
     EXPECT_EQ(page->folder_chooser, nullptr);
     EXPECT_EQ(creation_database->custom_folders[0], nullptr);
+    RECORDING_GRID locked;
+    ASSERT_TRUE(build_world_settings_tab(&page->settings_host, NEW_GAME_SETUP_SOURCE_DATABASES, &locked));
+    ASSERT_NE(locked.cell_of(ROW_DATABASE_COMPLEXITY), nullptr);
+    EXPECT_FALSE(locked.cell_of(ROW_DATABASE_COMPLEXITY)->enabled);
+    // The other folders may still change.
+    EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_PHOTOS_FOLDER, 0),
+              WM_RESULT_NONE);
+    EXPECT_NE(page->folder_chooser, nullptr);
+    page->handle_page(nullptr, SOURCE_CODE_FOLDER_CANCEL, 0);
 
     local_user.new_game_option = saved_wizard;
     std::error_code ignored;
