@@ -512,7 +512,7 @@ void REPORTS_SET::show_progress()
     last_progress_tick = get_tick_count();
 }
 
-void create_season_almanac_report_set(int32_t kind)
+bool create_season_almanac_report_set(int32_t kind)
 {
     REPORTS_SET set;
     const bool loaded = REPORTS_SET::load_settings("reports_set_season_almanac", &set);
@@ -534,5 +534,5 @@ void create_season_almanac_report_set(int32_t kind)
         set.update_pictures = kind == 1 ? 1 : 0;
         set.include_images = kind == 1 ? 1 : 0;
     }
-    set.save_settings();
+    return set.save_settings() && loaded;
 }

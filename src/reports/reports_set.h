@@ -168,7 +168,8 @@ private:
 
 // Prepares "reports_set_season_almanac" for the almanac: kind 1 every page
 // with pictures and images, kind 2 only box scores, game logs and scores.
-void create_season_almanac_report_set(int32_t kind);
+// False when the set's settings could not be read or written.
+bool create_season_almanac_report_set(int32_t kind);
 // The almanac's reports: the almanac set loaded and run with its title.
 bool create_almanac_reports(int32_t year);
 // Registers create_almanac_reports with the almanac step.

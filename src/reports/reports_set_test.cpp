@@ -336,7 +336,7 @@ TEST_F(ReportSetSettings, TheAlmanacSetIsPreparedForItsKind)
 {
     for (int32_t kind : {1, 2}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        create_season_almanac_report_set(kind);
+        EXPECT_TRUE(create_season_almanac_report_set(kind));
         REPORTS_SET set;
         ASSERT_TRUE(REPORTS_SET::load_settings("reports_set_season_almanac", &set));
         EXPECT_EQ(set.report_level, 0);
@@ -353,6 +353,8 @@ TEST_F(ReportSetSettings, TheAlmanacSetIsPreparedForItsKind)
             EXPECT_EQ(league_entry(set, 0)->report_kinds[k], on ? 1 : 0) << k;
         }
     }
+    // A profile that cannot be written is reported, not taken as loaded.
+    EXPECT_EQ(run_with_file_size_limit(20, [] { return create_season_almanac_report_set(2) ? 1 : 0; }), 0);
 }
 
 TEST(ReportSetLeague, AnEmptyRowHasNoLeagueAndTheNewEntryKinds)

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "model/database/database.h"
+#include "model/world/world_file.h"
 #include "platform/folder.h"
 
 bool set_custom_folder(DATABASE* database, int32_t index, const char* absolute_path)
@@ -11,7 +12,9 @@ bool set_custom_folder(DATABASE* database, int32_t index, const char* absolute_p
         !FOLDER::is_directory(absolute_path))
         return false;
     FOLDER chosen;
-    if (!chosen.set_path_if_exists(absolute_path))
+    // A folder the saved game would not keep is refused now rather than
+    // lost unseen at the next save.
+    if (!chosen.set_path_if_exists(absolute_path) || !custom_folder_is_kept(chosen.path))
         return false;
     FOLDER*& folder = database->custom_folders[index];
     if (!folder) {

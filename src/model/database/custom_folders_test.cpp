@@ -1,5 +1,5 @@
-// Choosing a game's custom data folder: only an existing directory is
-// taken, for one of the five kinds, and a refused choice keeps the folder
+// Choosing a game's custom data folder: only an existing directory inside
+// the game's data folders is taken, for one of the five kinds, and a refused choice keeps the folder
 // the game had.
 
 #include "model/database/custom_folders.h"
@@ -12,24 +12,47 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "platform/folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fresh_folder(const char* name)
+std::string fresh_folder(const fs::path& root, const char* name)
 {
-    const fs::path path = fs::path(::testing::TempDir()) / "custom_folders" / name;
+    const fs::path path = root / "custom_folders" / name;
     fs::remove_all(path);
     fs::create_directories(path);
     return fs::canonical(path).string();
 }
 
-TEST(CustomFolders, OnlyAnExistingDirectoryOfAKnownKindIsTakenAndARefusalKeepsTheOldFolder)
+// The game keeps custom folders inside its data folders only: the custom
+// data folder is a scratch one here.
+class CustomFolders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data = make_scratch_test_folder("custom_data");
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_path_if_exists(data.c_str()));
+        add_path_macro("$MYCUSTDATA", &folder);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(data, ignored);
+    }
+    SAVED_MACRO saved{"$MYCUSTDATA"};
+    fs::path data;
+};
+
+TEST_F(CustomFolders, OnlyAnExistingDirectoryOfAKnownKindIsTakenAndARefusalKeepsTheOldFolder)
 {
-    const std::string first = fresh_folder("first");
-    const std::string second = fresh_folder("second");
+    const std::string first = fresh_folder(data, "first");
+    const std::string second = fresh_folder(data, "second");
+    // An existing folder the saved game would drop at its next save.
+    const std::string outside = fresh_folder(::testing::TempDir(), "outside");
     std::ofstream(fs::path(first) / "plain.txt") << "x\n";
     DATABASE database("Custom.lg");
     // The record is made for a game without one.
@@ -48,6 +71,7 @@ TEST(CustomFolders, OnlyAnExistingDirectoryOfAKnownKindIsTakenAndARefusalKeepsTh
         {&database, 3, second + "/missing"},
         {&database, 3, first + "/plain.txt"},
         {&database, 3, ""},
+        {&database, 3, outside},
     };
     for (const CASE& c : refused) {
         EXPECT_FALSE(set_custom_folder(c.database, c.index, c.path.c_str())) << c.index << " " << c.path;

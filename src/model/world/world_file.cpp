@@ -422,7 +422,7 @@ const char* custom_folder_root(const char* text)
 bool stays_under(const FOLDER& folder, const char* root_macro)
 {
     FOLDER root;
-    if (!root.set_to_macro(root_macro, false, nullptr, true))
+    if (!path_macro_exists(root_macro) || !root.set_to_macro(root_macro, false, nullptr, true))
         return false;
     char* real_folder = realpath(folder.path, nullptr);
     char* real_root = realpath(root.path, nullptr);
@@ -462,7 +462,7 @@ void custom_folder_text(const FOLDER* folder, KELM_STRING* text)
         return;
     for (const char* root_macro : custom_folder_roots) {
         FOLDER root;
-        if (!root.set_to_macro(root_macro, false, nullptr, true))
+        if (!path_macro_exists(root_macro) || !root.set_to_macro(root_macro, false, nullptr, true))
             continue;
         size_t n = std::strlen(root.path);
         if (std::strncmp(folder->path, root.path, n) != 0 || (folder->path[n] != '\0' && folder->path[n] != '/'))
@@ -1211,6 +1211,20 @@ bool write_options_without_access_texts(WORLD* world, DATA_DEVICE* device)
 }
 
 }  // namespace
+
+bool custom_folder_is_kept(const char* path)
+{
+    if (!path || !*path || std::strlen(path) >= FOLDER_PATH_SIZE)
+        return false;
+    FOLDER folder;
+    if (!folder.set_path_if_exists(path))
+        return false;
+    KELM_STRING text;
+    custom_folder_text(&folder, &text);
+    FOLDER* kept = text.is_empty() ? nullptr : make_custom_folder(text);
+    delete kept;
+    return kept != nullptr;
+}
 
 // ---- The record ----------------------------------------------------------------
 

@@ -78,6 +78,12 @@ void apply_world_class_versions();
 bool read_world_record(WORLD* world, DATA_DEVICE* device);
 bool write_world_record(WORLD* world, DATA_DEVICE* device);
 
+// Whether the saved game keeps a custom folder at the path: an existing
+// folder inside the game's data folders ($MYCUSTDATA, $MYUSERDATA,
+// $SAVEDGAMES, $MYAPPDATA). The world file stores any other as none, and
+// its reader takes back no other.
+bool custom_folder_is_kept(const char* path);
+
 // The key under which data versions 12 and 13 enciphered the commissioner
 // password key. It is an installed setting ("legacy_commissioner_key" in
 // program_keys.cfg); false when it cannot be read.

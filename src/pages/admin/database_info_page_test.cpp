@@ -31,6 +31,7 @@
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
+#include "model/database/database_test_support.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
 #include "platform/sys/speech.h"
@@ -507,7 +508,17 @@ namespace {
 // it too and keeps what was.
 TEST_F(DatabaseInfoPage, TheFolderButtonsChooseTheGamesCustomFolders)
 {
-    const std::string chosen = fresh_folder("chosen_logos");
+    // A game keeps custom folders inside its data folders: the custom data
+    // folder is a scratch one here.
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    const std::filesystem::path custom_data = make_scratch_test_folder("custom_data");
+    FOLDER custom_data_folder;
+    ASSERT_TRUE(custom_data_folder.set_path_if_exists(custom_data.c_str()));
+    add_path_macro("$MYCUSTDATA", &custom_data_folder);
+    const std::string chosen = (custom_data / "chosen_logos").string();
+    std::filesystem::create_directories(chosen);
+    // A folder outside them is refused, and the game keeps what it had.
+    const std::string outside = fresh_folder("outside_logos");
     DATABASE_INFO_PAGE* page = open();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
@@ -515,6 +526,13 @@ TEST_F(DatabaseInfoPage, TheFolderButtonsChooseTheGamesCustomFolders)
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_FOLDER_CHOOSER_CANCEL, 0),
               WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+    EXPECT_EQ(database->custom_folders[DATABASE_CUSTOM_LOGOS_FOLDER], nullptr);
+
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_topmost_shown_popup());
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->current_folder.set_path_if_exists(outside.c_str()));
+    EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_SELECT_LOGOS_FOLDER, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
     EXPECT_EQ(database->custom_folders[DATABASE_CUSTOM_LOGOS_FOLDER], nullptr);
 
     EXPECT_EQ(page->handle_page(nullptr, DATABASE_INFO_CHOOSE_LOGOS_FOLDER, 0), WM_RESULT_NONE);
@@ -530,6 +548,8 @@ TEST_F(DatabaseInfoPage, TheFolderButtonsChooseTheGamesCustomFolders)
               std::filesystem::path(chosen));
     for (int32_t i : {0, 1, 2, 4})
         EXPECT_EQ(database->custom_folders[i], nullptr) << i;
+    std::error_code ignored;
+    std::filesystem::remove_all(custom_data, ignored);
 }
 
 }  // namespace

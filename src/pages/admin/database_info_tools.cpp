@@ -9,7 +9,6 @@
 #include <string>
 #include <strings.h>
 
-#include "model/database/custom_folders.h"
 #include "model/database/database.h"
 #include "model/database/name_fixes.h"
 #include "model/database/purge.h"
@@ -19,10 +18,10 @@
 #include "pages/admin/database_info_page.h"
 #include "pages/admin/storylines_list_dialog.h"
 #include "pages/admin/database_manual.h"
+#include "pages/setup_dialogs/custom_folder_chooser.h"
 #include "platform/kelm_string.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/game_explorer.h"
-#include "ui/app/favourite_folders.h"
 #include "ui/app/picture_preview_pages.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/message_box.h"
@@ -49,23 +48,19 @@ const char* const PURGE_TEXT =
     "IDs in all stats and history data and text files, which has a lot potential for database damage. So, only do "
     "this if you're having trouble with the file size.\n+++ MAKE A BACKUP OF YOUR COMPLETE LEAGUE FOLDER BEFORE "
     "YOU START THIS ROUTINE! +++";
-// The "..." buttons' folder kinds: the custom folder's index, the word of
-// the chooser's title, its recent-path key and the chooser's "Select" code.
+// The "..." buttons' folder kinds: the custom folder's index and the
+// chooser's "Select" code.
 struct FOLDER_KIND {
     int32_t code;
     int32_t index;
-    const char* word;
-    const char* recent_key;
     int32_t select_code;
 };
 constexpr FOLDER_KIND FOLDER_KINDS[] = {
-    {DATABASE_INFO_CHOOSE_DATABASE_FOLDER, 0, "database", "DATABASE_FOLDER", DATABASE_INFO_SELECT_DATABASE_FOLDER},
-    {DATABASE_INFO_CHOOSE_PHOTOS_FOLDER, DATABASE_CUSTOM_PHOTOS_FOLDER, "photos", "PHOTOS_FOLDER", DATABASE_INFO_SELECT_PHOTOS_FOLDER},
-    {DATABASE_INFO_CHOOSE_LOGOS_FOLDER, DATABASE_CUSTOM_LOGOS_FOLDER, "logos", "LOGOS_FOLDER", DATABASE_INFO_SELECT_LOGOS_FOLDER},
-    {DATABASE_INFO_CHOOSE_JERSEYS_FOLDER, DATABASE_CUSTOM_JERSEYS_FOLDER, "jerseys", "JERSEYS_FOLDER",
-     DATABASE_INFO_SELECT_JERSEYS_FOLDER},
-    {DATABASE_INFO_CHOOSE_BALLCAPS_FOLDER, DATABASE_CUSTOM_BALLCAPS_FOLDER, "ballcaps", "BALLCAPS_FOLDER",
-     DATABASE_INFO_SELECT_BALLCAPS_FOLDER},
+    {DATABASE_INFO_CHOOSE_DATABASE_FOLDER, 0, DATABASE_INFO_SELECT_DATABASE_FOLDER},
+    {DATABASE_INFO_CHOOSE_PHOTOS_FOLDER, DATABASE_CUSTOM_PHOTOS_FOLDER, DATABASE_INFO_SELECT_PHOTOS_FOLDER},
+    {DATABASE_INFO_CHOOSE_LOGOS_FOLDER, DATABASE_CUSTOM_LOGOS_FOLDER, DATABASE_INFO_SELECT_LOGOS_FOLDER},
+    {DATABASE_INFO_CHOOSE_JERSEYS_FOLDER, DATABASE_CUSTOM_JERSEYS_FOLDER, DATABASE_INFO_SELECT_JERSEYS_FOLDER},
+    {DATABASE_INFO_CHOOSE_BALLCAPS_FOLDER, DATABASE_CUSTOM_BALLCAPS_FOLDER, DATABASE_INFO_SELECT_BALLCAPS_FOLDER},
 };
 
 const FOLDER_KIND* folder_kind(int32_t code)
@@ -369,15 +364,11 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, 
     case DATABASE_INFO_SELECT_BALLCAPS_FOLDER: {
         SELECT_FILE_DIALOG* chooser = folder_chooser;
         folder_chooser = nullptr;
-        if (chooser) {
-            chooser->remember_recent_path();
-            if (!set_custom_folder(database, folder_kind(code)->index, chooser->current_folder.path))
-                show_message_box_with_help(-1, -1, "Error", "The chosen folder cannot be used.");
-        }
+        take_custom_folder_choice(chooser, database, folder_kind(code)->index);
         return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     }
     case DATABASE_INFO_FOLDER_CHOOSER_HELP:
-        open_help_file("select_custom_data_source", nullptr);
+        open_custom_folder_help();
         return WM_RESULT_NONE;
     case DATABASE_INFO_FOLDER_CHOOSER_CANCEL:
         folder_chooser = nullptr;
@@ -392,23 +383,10 @@ void DATABASE_INFO_PAGE::open_folder_chooser(int32_t code)
     const FOLDER_KIND* kind = folder_kind(code);
     if (!kind || folder_chooser)
         return;
-    FOLDER start;
-    const FOLDER* custom = current_database->get_custom_folder(kind->index);
-    if (custom)
-        start = *custom;
-    else if (!start.set_to_macro("$MYCUSTDATA", false, nullptr, true) || !start.enter_sub_folder(kind->word))
-        start = FOLDER();
-    init_favourite_folders();
-    const std::string title = std::string("Select custom ") + kind->word + " folder";
-    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
-        title.c_str(), &start, "", FILE_CHOOSER_FOLDER_ONLY, "", kind->recent_key,
-        DIALOG_BUTTON_LAYOUT{"Help", DATABASE_INFO_FOLDER_CHOOSER_HELP, 0, DIALOG_BUTTON_HELP_KIND},
-        DIALOG_BUTTON_LAYOUT{"Select", kind->select_code, 0, DIALOG_BUTTON_POSITIVE},
-        DIALOG_BUTTON_LAYOUT{"Cancel", DATABASE_INFO_FOLDER_CHOOSER_CANCEL, 0, DIALOG_BUTTON_NEGATIVE},
-        &page_event_callback);
-    if (!chooser)
-        fatal_error_exit("DATABASE_INFO_PAGE::handle_page - unable to create select folder dialog");
-    folder_chooser = chooser;
-    add_screen_object(false, chooser);
-    chooser->show(true);
+    folder_chooser = open_custom_folder_chooser(
+        this, current_database, kind->index,
+        CUSTOM_FOLDER_CHOOSER_CODES{.select = kind->select_code,
+                                    .help = DATABASE_INFO_FOLDER_CHOOSER_HELP,
+                                    .cancel = DATABASE_INFO_FOLDER_CHOOSER_CANCEL},
+        "DATABASE_INFO_PAGE");
 }

@@ -1,6 +1,7 @@
-// The almanac view's "Edit Profile" of an automatic dump: the profile is
+// The almanac view's "Edit Profile" buttons. An automatic dump's profile is
 // written with the dump's defaults when missing, then edited in the profile
-// editor, whose "Save" reaches the file only through its save().
+// editor, whose "Save" reaches the file only through its save(). The
+// almanac's opens the report settings dialog on the almanac's report set.
 
 #include <new>
 #include <string>
@@ -10,6 +11,7 @@
 #include "model/exchange/db_dump_engine.h"
 #include "model/exchange/sqldb_table.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/online/ftp_upload_dialog.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
@@ -72,5 +74,36 @@ int32_t GAME_SETUP_PAGE::close_dump_editor(bool save)
         return WM_RESULT_NONE;
     }
     dump_editor = nullptr;
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+int32_t GAME_SETUP_PAGE::edit_almanac_profile()
+{
+    if (almanac_settings)
+        return WM_RESULT_NONE;
+    auto* dialog = new (std::nothrow) FTP_UPLOAD_DIALOG(
+        &page_event_callback, GAME_SETUP_CODE_ALMANAC_SETTINGS_CANCEL, "Create Almanac Reports - Settings",
+        "reports_set_season_almanac", "Save settings", GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE, "Cancel",
+        FTP_UPLOAD_ALMANAC_SETTINGS, false);
+    if (!dialog)
+        fatal_error_exit("GAME_SETUP_PAGE::handle_page - unable to create almanac settings dialog");
+    almanac_settings = dialog;
+    add_screen_object(false, dialog);
+    dialog->show(true);
+    return WM_RESULT_NONE;
+}
+
+int32_t GAME_SETUP_PAGE::close_almanac_settings(bool save)
+{
+    if (!almanac_settings)
+        return WM_RESULT_REMOVE_POPUP;
+    // Settings that did not reach the disk are not taken as saved: the
+    // dialog stays open with the choices made.
+    if (save && !almanac_settings->save_settings()) {
+        error_msgbox("DUVA could not save the almanac settings!",
+                     "The files could not be written in the league settings folder.");
+        return WM_RESULT_NONE;
+    }
+    almanac_settings = nullptr;
     return WM_RESULT_REMOVE_POPUP;
 }

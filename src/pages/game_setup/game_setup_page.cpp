@@ -250,6 +250,7 @@ void GAME_SETUP_PAGE::create_page()
     settings_grid.reset();
     template_dialog = nullptr;
     dump_editor = nullptr;
+    almanac_settings = nullptr;
     date_selectors.clear();
     tab_entries = 0;
     if (commissioner_locked())
@@ -423,6 +424,10 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
                                   settings_host.settings_database());
         return WM_RESULT_NONE;
     }
+    if (code == GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE)
+        return edit_almanac_profile();
+    if (code == GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE || code == GAME_SETUP_CODE_ALMANAC_SETTINGS_CANCEL)
+        return close_almanac_settings(code == GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE);
     if (code >= GAME_SETUP_CODE_LEAGUE && code <= GAME_SETUP_CODE_LEAGUE_LAST) {
         selected_league_id = code - GAME_SETUP_CODE_LEAGUE;
         return WM_RESULT_REBUILD_PAGE;
@@ -545,10 +550,11 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         show_message_box_with_help(0, area_index, "Information", "Operation complete.");
         return WM_RESULT_REMOVE_POPUP;
     case GAME_SETUP_CODE_ALMANAC_COMPLETE:
-        create_season_almanac_report_set(1);
-        return WM_RESULT_NONE;
     case GAME_SETUP_CODE_ALMANAC_BOX_SCORES:
-        create_season_almanac_report_set(2);
+        // A profile that did not reach the disk is not taken as loaded.
+        if (!create_season_almanac_report_set(code == GAME_SETUP_CODE_ALMANAC_COMPLETE ? 1 : 2))
+            error_msgbox("DUVA could not load the almanac profile!",
+                         "The almanac settings could not be read or written in the league settings folder.");
         return WM_RESULT_NONE;
     case GAME_SETUP_CODE_UPDATE_CARDS: {
         const WORLD* world = setup_world();

@@ -20,6 +20,7 @@ class DATABASE;
 class DATA_DEVICE;
 class DATE_SELECTOR;
 class EDIT_PROFILE_DIALOG;
+class FTP_UPLOAD_DIALOG;
 class SELECT_FILE_DIALOG;
 class ENTER_TEXT_DIALOG;
 class GAME_SETUP_PAGE;
@@ -78,6 +79,10 @@ enum GAME_SETUP_PAGE_CODE : int32_t {
     GAME_SETUP_CODE_EDIT_DUMP_PROFILE_LAST = 90115,
     // "Apply Changes Now" of the AI view: the evaluation weights at once.
     GAME_SETUP_CODE_APPLY_WEIGHTS = 90116,
+    // The almanac's "Edit Profile", and its settings dialog's buttons.
+    GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE = 90117,
+    GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE = 90118,
+    GAME_SETUP_CODE_ALMANAC_SETTINGS_CANCEL = 90119,
     // 100000 + a league id: that league is selected.
     GAME_SETUP_CODE_LEAGUE = 100000,
     GAME_SETUP_CODE_LEAGUE_LAST = 100099,
@@ -185,6 +190,11 @@ public:
     // Opens the editor on the named dump profile of the format, writing the
     // profile with the format's defaults first when it does not exist.
     int32_t edit_profile(const char* name, int32_t format);
+    // The almanac's report settings dialog while it is open; its "Save
+    // settings" closes it only once the settings reached the disk.
+    FTP_UPLOAD_DIALOG* almanac_settings = nullptr;
+    int32_t edit_almanac_profile();
+    int32_t close_almanac_settings(bool save);
 
 private:
     void build_tabs(const LEAGUE* league);

@@ -28,6 +28,16 @@ WORLD* world_of(const SETTINGS_CONTEXT& context)
     return context.database ? context.database->world : nullptr;
 }
 
+bool world_holds_no_league(const WORLD* world)
+{
+    if (!world)
+        return false;
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i)); league && !league->deleted)
+            return false;
+    return true;
+}
+
 namespace {
 
 bool running_game(const SETTINGS_CONTEXT& context)
@@ -325,13 +335,7 @@ OPTION_REPORT set_picture_switch_row(const SETTINGS_CONTEXT& context, int32_t op
 // the complexity and the database folder may change.
 bool world_has_no_league(const SETTINGS_CONTEXT& context)
 {
-    const WORLD* world = world_of(context);
-    if (!world)
-        return false;
-    for (int32_t i = 0; i < world->leagues.count; ++i)
-        if (const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i)); league && !league->deleted)
-            return false;
-    return true;
+    return world_holds_no_league(world_of(context));
 }
 
 OPTION_VALUE get_complexity(const SETTINGS_CONTEXT&, int32_t)
@@ -715,28 +719,37 @@ constexpr ROW GLOBAL_ROWS[] = {
     REIMPORT_NAMES, REIMPORT_INJURIES,
 };
 
+// A row with its button beside (the almanac's and the dumps' profiles).
+constexpr ROW with_button(ROW row, const char* caption, int32_t command)
+{
+    row.button = caption;
+    row.button_command = command;
+    return row;
+}
+
 constexpr ROW ALMANAC_ROWS[] = {
-    check_row(ROW_ARCHIVE_HTML, "Archive HTML reports annually", WORLD_OPTION_ARCHIVE_HTML_ANNUALLY, false,
-              "Almanac Options"),
+    with_button(check_row(ROW_ARCHIVE_HTML, "Archive HTML reports annually", WORLD_OPTION_ARCHIVE_HTML_ANNUALLY, false,
+                          "Almanac Options"),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE),
     note_row(ROW_ALMANAC_NOTE_1, "The almanac will be generated on December 31st."),
     note_row(ROW_ALMANAC_NOTE_2, "Alternately, you can start the almanac manually from the Game Menu."),
-    command_row(ROW_LOAD_COMPLETE_ALMANAC, "Load Profile: Standard profile 'complete almanac'",
+    with_button(note_row(ROW_LOAD_COMPLETE_ALMANAC, "Standard profile 'complete almanac'"), "Load Profile",
                 GAME_SETUP_CODE_ALMANAC_COMPLETE),
-    command_row(ROW_LOAD_BOX_SCORE_ALMANAC, "Load Profile: Standard profile 'box scores & game logs only'",
+    with_button(note_row(ROW_LOAD_BOX_SCORE_ALMANAC, "Standard profile 'box scores & game logs only'"), "Load Profile",
                 GAME_SETUP_CODE_ALMANAC_BOX_SCORES),
-    check_row(ROW_MONTHLY_DUMP_CSV, "Monthly data dump to CSV file", WORLD_OPTION_MONTHLY_DUMP_CSV, false,
-              "Automatic Data Dump Options"),
-    command_row(ROW_EDIT_MONTHLY_CSV, "Edit Profile: monthly CSV dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 0),
-    check_row(ROW_MONTHLY_DUMP_ACCESS, "Monthly data dump to Access file", WORLD_OPTION_MONTHLY_DUMP_ACCESS),
-    command_row(ROW_EDIT_MONTHLY_ACCESS, "Edit Profile: monthly Access dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 1),
-    check_row(ROW_MONTHLY_DUMP_MYSQL, "Monthly data dump to MySQL file", WORLD_OPTION_MONTHLY_DUMP_MYSQL),
-    command_row(ROW_EDIT_MONTHLY_MYSQL, "Edit Profile: monthly MySQL dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2),
-    check_row(ROW_YEARLY_DUMP_CSV, "Yearly data dump to CSV file", WORLD_OPTION_YEARLY_DUMP_CSV),
-    command_row(ROW_EDIT_YEARLY_CSV, "Edit Profile: yearly CSV dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 3),
-    check_row(ROW_YEARLY_DUMP_ACCESS, "Yearly data dump to Access file", WORLD_OPTION_YEARLY_DUMP_ACCESS),
-    command_row(ROW_EDIT_YEARLY_ACCESS, "Edit Profile: yearly Access dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 4),
-    check_row(ROW_YEARLY_DUMP_MYSQL, "Yearly data dump to MySQL file", WORLD_OPTION_YEARLY_DUMP_MYSQL),
-    command_row(ROW_EDIT_YEARLY_MYSQL, "Edit Profile: yearly MySQL dump", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 5),
+    with_button(check_row(ROW_MONTHLY_DUMP_CSV, "Monthly data dump to CSV file", WORLD_OPTION_MONTHLY_DUMP_CSV, false,
+                          "Automatic Data Dump Options"),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 0),
+    with_button(check_row(ROW_MONTHLY_DUMP_ACCESS, "Monthly data dump to Access file", WORLD_OPTION_MONTHLY_DUMP_ACCESS),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 1),
+    with_button(check_row(ROW_MONTHLY_DUMP_MYSQL, "Monthly data dump to MySQL file", WORLD_OPTION_MONTHLY_DUMP_MYSQL),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2),
+    with_button(check_row(ROW_YEARLY_DUMP_CSV, "Yearly data dump to CSV file", WORLD_OPTION_YEARLY_DUMP_CSV),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 3),
+    with_button(check_row(ROW_YEARLY_DUMP_ACCESS, "Yearly data dump to Access file", WORLD_OPTION_YEARLY_DUMP_ACCESS),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 4),
+    with_button(check_row(ROW_YEARLY_DUMP_MYSQL, "Yearly data dump to MySQL file", WORLD_OPTION_YEARLY_DUMP_MYSQL),
+                "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 5),
 };
 
 constexpr ROW AI_ROWS[] = {
@@ -814,10 +827,13 @@ constexpr CODE_TEXT COMPLEXITY_CODES[] = {{"Complete - all cities will be loaded
                                           {"Medium - all cities will be loaded for baseball nations", 1},
                                           {"Compact - less cities will be loaded", 2}};
 
-constexpr ROW folder_row(int32_t code, const char* label, int32_t index)
+// A folder's path and its "..." (the database folder's only while the
+// world has no league: its names and geography come with the first one).
+constexpr ROW folder_row(int32_t code, const char* label, int32_t index, bool (*button_enabled)(const SETTINGS_CONTEXT&) = nullptr)
 {
     return ROW{.code = code, .label = label, .kind = OPTION_KIND::LABEL, .option = index,
-               .get = get_custom_folder_path};
+               .get = get_custom_folder_path, .button = "...", .button_command = SOURCE_CODE_CHOOSE_FOLDER + index,
+               .button_enabled = button_enabled};
 }
 
 // The custom folders in the database's slots: the database folder,
@@ -827,7 +843,7 @@ constexpr ROW SOURCE_ROWS[] = {
     ROW{.code = ROW_DATABASE_COMPLEXITY, .label = "World database complexity:", .kind = OPTION_KIND::LIST,
         .get = get_complexity, .set = set_complexity, .may = MAY, .choices = choices_of<COMPLEXITY_CODES>,
         .enabled = world_has_no_league, .section = "Source Database Settings"},
-    folder_row(ROW_DATABASE_FOLDER, "Database folder (i.e. name files, world XML file):", 0),
+    folder_row(ROW_DATABASE_FOLDER, "Database folder (i.e. name files, world XML file):", 0, world_has_no_league),
     folder_row(ROW_LOGOS_FOLDER, "Team logos folder:", DATABASE_CUSTOM_LOGOS_FOLDER),
     folder_row(ROW_JERSEYS_FOLDER, "Team jerseys folder:", DATABASE_CUSTOM_JERSEYS_FOLDER),
     folder_row(ROW_BALLCAPS_FOLDER, "Team ballcaps folder:", DATABASE_CUSTOM_BALLCAPS_FOLDER),
@@ -862,8 +878,10 @@ void add_league_picture_lines(std::vector<std::vector<OPTION_CELL>>* lines, cons
 }
 
 // A row's cells as this view lays them: a note is its text alone.
+// Each line holds the columns' count of cells (a row's button takes a
+// third).
 void add_lines(std::vector<std::vector<OPTION_CELL>>* lines, OPTION_TABLE<SETTINGS_CONTEXT> rows,
-               const SETTINGS_CONTEXT& context)
+               const SETTINGS_CONTEXT& context, size_t columns = 2)
 {
     for (const ROW& row : rows) {
         if (!option_row_is_shown(row, context))
@@ -874,13 +892,16 @@ void add_lines(std::vector<std::vector<OPTION_CELL>>* lines, OPTION_TABLE<SETTIN
             lines->push_back({option_heading_cell(picture_functions ? picture_section_text(row.section).c_str()
                                                                     : row.section),
                               OPTION_CELL{}});
+            lines->back().resize(columns);
         }
         if (row.code == ROW_LEAGUE_PICTURES) {
             add_league_picture_lines(lines, context);
             continue;
         }
-        if (row.kind == OPTION_KIND::LABEL && !row.get) {
-            lines->push_back({option_label_cell(row.label), OPTION_CELL{}});
+        if (row.kind == OPTION_KIND::LABEL && !row.get && !row.button) {
+            std::vector<OPTION_CELL> note = {option_label_cell(row.label)};
+            note.resize(columns);
+            lines->push_back(std::move(note));
             continue;
         }
         if (row.code == ROW_BEARD_STYLE) {
@@ -895,17 +916,18 @@ void add_lines(std::vector<std::vector<OPTION_CELL>>* lines, OPTION_TABLE<SETTIN
             continue;
         }
         std::vector<OPTION_CELL> cells = option_row_cells(row, context);
-        cells.resize(2);
+        cells.resize(columns);
         lines->push_back(std::move(cells));
     }
 }
 
-void build_one_column(SETTINGS_GRID* grid, OPTION_TABLE<SETTINGS_CONTEXT> rows, const SETTINGS_CONTEXT& context)
+void build_one_column(SETTINGS_GRID* grid, OPTION_TABLE<SETTINGS_CONTEXT> rows, const SETTINGS_CONTEXT& context,
+                      int32_t columns = 2)
 {
-    if (!grid->begin(2))
+    if (!grid->begin(columns))
         return;
     std::vector<std::vector<OPTION_CELL>> lines;
-    add_lines(&lines, rows, context);
+    add_lines(&lines, rows, context, size_t(columns));
     for (const std::vector<OPTION_CELL>& line : lines)
         grid->add_row(line);
 }
@@ -947,9 +969,23 @@ void build_ai(SETTINGS_BUILD& build)
     build_one_column(build.grid, AI_ROWS, build.context);
 }
 
+// The captions and paths are too wide to stand side by side in the setup
+// frame: each caption has a line of its own above its list, or above its
+// folder's path with the "..." beside it.
 void build_source_databases(SETTINGS_BUILD& build)
 {
-    build_one_column(build.grid, SOURCE_ROWS, build.context);
+    if (!build.grid->begin(2))
+        return;
+    for (const ROW& row : SOURCE_ROWS) {
+        if (!option_row_is_shown(row, build.context))
+            continue;
+        if (row.section)
+            build.grid->add_row({option_heading_cell(row.section), OPTION_CELL{}});
+        std::vector<OPTION_CELL> cells = option_row_cells(row, build.context);
+        cells.resize(3);
+        build.grid->add_row({cells[0], OPTION_CELL{}});
+        build.grid->add_row({cells[1], cells[2]});
+    }
 }
 
 void build_new_game_options(SETTINGS_BUILD& build)

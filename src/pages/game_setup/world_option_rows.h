@@ -137,8 +137,23 @@ enum WORLD_OPTION_ROW : int32_t {
     ROW_PHOTOS_FOLDER,
 };
 
+// The page commands of the source view's "..." buttons and of the folder
+// chooser they open: a button's command is the first plus the custom
+// folder's slot (DATABASE_CUSTOM_*).
+enum SOURCE_FOLDER_CODE : int32_t {
+    SOURCE_CODE_CHOOSE_FOLDER = 15101,
+    SOURCE_CODE_CHOOSE_FOLDER_LAST = 15105,
+    SOURCE_CODE_SELECT_FOLDER = 15111,
+    SOURCE_CODE_FOLDER_HELP,
+    SOURCE_CODE_FOLDER_CANCEL,
+};
+
 // The world the row's context names; null without a database or world.
 WORLD* world_of(const SETTINGS_CONTEXT& context);
+
+// True while the world holds no league (none, or all marked deleted): the
+// complexity and the database folder may change until the first comes.
+bool world_holds_no_league(const WORLD* world);
 
 // The game setup page's views.
 const SETTINGS_TAB& setup_global_options_tab();

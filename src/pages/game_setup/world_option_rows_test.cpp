@@ -26,12 +26,16 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_test_support.h"
+#include "pages/online/ftp_upload_dialog.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
 #include "platform/folder.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/ui_codes.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/screen_object.h"
+#include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/grid.h"
 #include "pages/league_settings/wm_settings_grid.h"
@@ -361,6 +365,39 @@ TEST_F(WorldOptionRows, TheComplexityLocksOnceTheWorldHasALeague)
     EXPECT_FALSE(locked.cell_of(ROW_DATABASE_COMPLEXITY)->enabled);
     EXPECT_FALSE(write(ROW_DATABASE_COMPLEXITY, 2));
     EXPECT_EQ(world_database_complexity, 0);
+
+    // Each folder's caption stands above its path and its "..." sending the
+    // folder's slot; only the database folder's locks with the league.
+    struct FOLDER_BUTTON {
+        const char* caption;
+        int32_t command;
+        bool enabled_with_league;
+    };
+    const FOLDER_BUTTON buttons[] = {
+        {"Database folder (i.e. name files, world XML file):", SOURCE_CODE_CHOOSE_FOLDER + 0, false},
+        {"Team logos folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_LOGOS_FOLDER, true},
+        {"Team jerseys folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_JERSEYS_FOLDER, true},
+        {"Team ballcaps folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_BALLCAPS_FOLDER, true},
+        {"Player photos folder:", SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_PHOTOS_FOLDER, true},
+    };
+    for (const bool with_league : {false, true}) {
+        const RECORDING_GRID& grid = with_league ? locked : open;
+        for (const FOLDER_BUTTON& b : buttons) {
+            SCOPED_TRACE(std::string(b.caption) + (with_league ? " with a league" : ""));
+            const auto caption = std::find_if(grid.rows.begin(), grid.rows.end(), [&](const auto& cells) {
+                return !cells.empty() && cells[0].text == b.caption;
+            });
+            ASSERT_NE(caption, grid.rows.end());
+            ASSERT_NE(caption + 1, grid.rows.end());
+            const std::vector<OPTION_CELL>& row = *(caption + 1);
+            ASSERT_EQ(row.size(), 2u);
+            EXPECT_EQ(row[0].text, "(Default - only change if needed)");
+            EXPECT_EQ(row[1].kind, OPTION_CELL_KIND::COMMAND);
+            EXPECT_EQ(row[1].text, "...");
+            EXPECT_EQ(row[1].command, b.command);
+            EXPECT_EQ(row[1].enabled, !with_league || b.enabled_with_league);
+        }
+    }
     for (LEAGUE* league : leagues)
         league->deleted = 0;
 }
@@ -455,6 +492,100 @@ TEST_F(WorldOptionViews, TheNewGamePageShowsTheNewWorldsOptions)
     local_user.new_game_option = saved_wizard;
 }
 
+// Each "..." of the new-game page's source view opens the chooser of its
+// folder; "Select" makes the chosen folder the new world's, "Cancel" keeps
+// what was, and both have the pages rebuilt. The database folder cannot be
+// chosen once the world holds a league.
+TEST_F(WorldOptionViews, TheSourceViewsButtonsChooseTheNewWorldsFolders)
+{
+    const uint8_t saved_wizard = local_user.new_game_option;
+    local_user.new_game_option = 0;
+    register_new_game_pages();
+    prepare_new_game_page();
+    ASSERT_NE(creation_database, nullptr);
+    NEW_GAME_PAGE_ARGS args;
+    args.setup_tab = NEW_GAME_SETUP_SOURCE_DATABASES;
+    GAME_CREATE_NEW_GAME_PAGE* page = show(new GAME_CREATE_NEW_GAME_PAGE(args));
+    ASSERT_NE(page->world_grid, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("new_game_sources", 0, 160, 1023, 719));
+
+    // A game keeps custom folders inside its data folders: the custom data
+    // folder is a scratch one here.
+    SAVED_MACRO saved_custom_data{"$MYCUSTDATA"};
+    const std::filesystem::path custom_data = make_scratch_test_folder("custom_data");
+    FOLDER custom_data_folder;
+    ASSERT_TRUE(custom_data_folder.set_path_if_exists(custom_data.c_str()));
+    add_path_macro("$MYCUSTDATA", &custom_data_folder);
+    const std::filesystem::path chosen = custom_data / "chosen_jerseys";
+    std::filesystem::create_directories(chosen);
+    struct CASE {
+        int32_t slot;
+        const char* title;
+        const char* key;
+        bool select;
+    };
+    const CASE cases[] = {
+        {0, "Select custom database folder", "DATABASE_FOLDER", false},
+        {DATABASE_CUSTOM_LOGOS_FOLDER, "Select custom logos folder", "LOGOS_FOLDER", false},
+        {DATABASE_CUSTOM_JERSEYS_FOLDER, "Select custom jerseys folder", "JERSEYS_FOLDER", true},
+        {DATABASE_CUSTOM_BALLCAPS_FOLDER, "Select custom ballcaps folder", "BALLCAPS_FOLDER", false},
+        {DATABASE_CUSTOM_PHOTOS_FOLDER, "Select custom photos folder", "PHOTOS_FOLDER", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + c.slot, 0), WM_RESULT_NONE);
+        SELECT_FILE_DIALOG* chooser = page->folder_chooser;
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser, wm_topmost_shown_popup());
+        EXPECT_STREQ(chooser->base_title.c_str(), c.title);
+        EXPECT_EQ(std::string(chooser->recent_key.c_str()), std::string(c.key) + "_RECENT_PATH");
+        EXPECT_TRUE(chooser->mode_flags & FILE_CHOOSER_FOLDER_ONLY);
+        // A second click while it is open opens no second chooser.
+        page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + c.slot, 0);
+        EXPECT_EQ(page->folder_chooser, chooser);
+        if (c.select) {
+            ASSERT_TRUE(chooser->current_folder.set_path_if_exists(chosen.c_str()));
+            EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_SELECT_FOLDER, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+        } else {
+            EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_FOLDER_CANCEL, 0), WM_RESULT_REBUILD_PAGES_DROP_POPUPS);
+        }
+        EXPECT_EQ(page->folder_chooser, nullptr);
+    }
+    for (int32_t slot = 0; slot < DATABASE_CUSTOM_FOLDERS; ++slot) {
+        const FOLDER* folder = creation_database->custom_folders[slot];
+        if (slot != DATABASE_CUSTOM_JERSEYS_FOLDER) {
+            EXPECT_EQ(folder, nullptr) << slot;
+            continue;
+        }
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(std::filesystem::path(folder->path), chosen);
+    }
+    RECORDING_GRID view;
+    ASSERT_TRUE(build_world_settings_tab(&page->settings_host, NEW_GAME_SETUP_SOURCE_DATABASES, &view));
+    EXPECT_TRUE(view.has_text(chosen.string()));
+
+    // With a league in the world the database folder stays as it is.
+    page->handle_page(nullptr, NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE, 0);
+    ASSERT_FALSE(world_holds_no_league(creation_database->world));
+    EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + 0, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->folder_chooser, nullptr);
+    EXPECT_EQ(creation_database->custom_folders[0], nullptr);
+    RECORDING_GRID locked;
+    ASSERT_TRUE(build_world_settings_tab(&page->settings_host, NEW_GAME_SETUP_SOURCE_DATABASES, &locked));
+    ASSERT_NE(locked.cell_of(ROW_DATABASE_COMPLEXITY), nullptr);
+    EXPECT_FALSE(locked.cell_of(ROW_DATABASE_COMPLEXITY)->enabled);
+    // The other folders may still change.
+    EXPECT_EQ(page->handle_page(nullptr, SOURCE_CODE_CHOOSE_FOLDER + DATABASE_CUSTOM_PHOTOS_FOLDER, 0),
+              WM_RESULT_NONE);
+    EXPECT_NE(page->folder_chooser, nullptr);
+    page->handle_page(nullptr, SOURCE_CODE_FOLDER_CANCEL, 0);
+
+    local_user.new_game_option = saved_wizard;
+    std::error_code ignored;
+    std::filesystem::remove_all(custom_data, ignored);
+}
+
 // A dump's "Edit Profile" writes the profile with the dump's defaults when
 // there is none, and opens the same file unchanged the next time.
 TEST_F(WorldOptionViews, EditingADumpProfileWritesItsDefaultsFirst)
@@ -490,6 +621,88 @@ TEST_F(WorldOptionViews, EditingADumpProfileWritesItsDefaultsFirst)
     EXPECT_EQ(page->handle_page(nullptr, EDIT_PROFILE_CODE_SAVE, 0), WM_RESULT_REMOVE_POPUP);
     EXPECT_EQ(page->dump_editor, nullptr);
     EXPECT_FALSE(std::filesystem::exists(settings / "db_monthly_dump_csv.cfg"));
+
+    database->settings_folder = saved_folder;
+    delete folder;
+    std::error_code ignored;
+    std::filesystem::remove_all(settings, ignored);
+}
+
+// The almanac view: each switch with its "Edit Profile" beside it, the
+// standard profiles' captions with their "Load Profile"; the almanac's
+// "Edit Profile" opens its report settings, whose "Save settings" writes
+// them and whose "Cancel" writes nothing.
+TEST_F(WorldOptionViews, TheAlmanacViewsButtonsStandBesideTheirSwitches)
+{
+    register_game_setup_page();
+    const std::filesystem::path settings = make_scratch_test_folder("almanac_settings");
+    auto* folder = new FOLDER;
+    ASSERT_TRUE(folder->set_path_if_exists(settings.c_str()));
+    FOLDER* saved_folder = database->settings_folder;
+    database->settings_folder = folder;
+    current_database = database;
+    GAME_SETUP_PAGE* page = show(new GAME_SETUP_PAGE(1, GAME_SETUP_VIEW_ALMANAC));
+    ASSERT_NE(page->settings_grid, nullptr);
+    WM_GRID* grid = page->settings_grid->grid();
+    ASSERT_NE(grid, nullptr);
+    struct BESIDE {
+        const char* caption;
+        const char* button;
+        int32_t command;
+    };
+    const BESIDE rows[] = {
+        {"Archive HTML reports annually", "Edit Profile", GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE},
+        {"Standard profile 'complete almanac'", "Load Profile", GAME_SETUP_CODE_ALMANAC_COMPLETE},
+        {"Standard profile 'box scores & game logs only'", "Load Profile", GAME_SETUP_CODE_ALMANAC_BOX_SCORES},
+        {"Monthly data dump to CSV file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 0},
+        {"Monthly data dump to Access file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 1},
+        {"Monthly data dump to MySQL file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 2},
+        {"Yearly data dump to CSV file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 3},
+        {"Yearly data dump to Access file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 4},
+        {"Yearly data dump to MySQL file", "Edit Profile", GAME_SETUP_CODE_EDIT_DUMP_PROFILE + 5},
+    };
+    const auto text_of = [](const WM_SCREEN_OBJECT* cell) -> std::string {
+        if (const auto* box = dynamic_cast<const WM_CHECK_BOX*>(cell))
+            return box->label ? box->label->get_text() : "";
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell))
+            return button->get_text();
+        if (const auto* script = dynamic_cast<const WM_SCRIPT*>(cell))
+            return script->get_text();
+        return "";
+    };
+    for (const BESIDE& r : rows) {
+        SCOPED_TRACE(r.caption);
+        int32_t found = -1;
+        for (int32_t row = 0; row < grid->row_count && found < 0; ++row)
+            if (text_of(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row})) == r.caption)
+                found = row;
+        ASSERT_GE(found, 0);
+        const auto* button = dynamic_cast<const WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{found}));
+        ASSERT_NE(button, nullptr);
+        EXPECT_STREQ(button->get_text(), r.button);
+        EXPECT_EQ(reinterpret_cast<intptr_t>(button->user_data), r.command);
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_almanac_options", 0, 160, 1023, 719));
+
+    const std::filesystem::path file = settings / "reports_set_season_almanac.cfg";
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE, 0), WM_RESULT_NONE);
+    FTP_UPLOAD_DIALOG* dialog = page->almanac_settings;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->kind, FTP_UPLOAD_ALMANAC_SETTINGS);
+    EXPECT_STREQ(dialog->set_name.c_str(), "reports_set_season_almanac");
+    page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE, 0);
+    EXPECT_EQ(page->almanac_settings, dialog) << "one dialog at a time";
+    std::filesystem::remove(file);
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_ALMANAC_SETTINGS_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->almanac_settings, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_EDIT_ALMANAC_PROFILE, 0), WM_RESULT_NONE);
+    ASSERT_NE(page->almanac_settings, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, GAME_SETUP_CODE_ALMANAC_SETTINGS_SAVE, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(page->almanac_settings, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(file));
 
     database->settings_folder = saved_folder;
     delete folder;

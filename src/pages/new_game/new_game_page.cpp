@@ -17,6 +17,7 @@
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "pages/admin/database_info_page.h"
+#include "pages/game_setup/world_option_rows.h"
 #include "platform/folder.h"
 #include "platform/label_texts.h"
 #include "platform/startup_settings.h"
@@ -214,6 +215,7 @@ void GAME_CREATE_NEW_GAME_PAGE::create_page()
     league_buttons.clear();
     settings_grid.reset();
     world_grid.reset();
+    folder_chooser = nullptr;
     tab_id = league_tab;
     build_setup_frame();
     build_league_frame();
@@ -468,6 +470,8 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
         return change_tab(static_cast<PANEL_FRAME*>(object));
     if (code >= NEW_GAME_CODE_LEAGUE && code <= NEW_GAME_CODE_LEAGUE_LAST)
         return select_league_by_code(code);
+    if (code >= SOURCE_CODE_CHOOSE_FOLDER && code <= SOURCE_CODE_FOLDER_CANCEL)
+        return handle_source_folder(code);
     switch (code) {
     case NEW_GAME_CODE_GAME_NAME:
     case NEW_GAME_CODE_START_YEAR:

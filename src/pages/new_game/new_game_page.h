@@ -23,6 +23,7 @@ class DATABASE;
 class ENTER_TEXT_DIALOG;
 class GAME_CREATE_NEW_GAME_PAGE;
 class LEAGUE;
+class SELECT_FILE_DIALOG;
 class WM_BUTTON;
 class WM_CHECK_BOX;
 class WM_GRID;
@@ -170,6 +171,12 @@ public:
     std::unique_ptr<WM_SETTINGS_GRID> settings_grid;
     // The "Game Options" view's rows as widgets.
     std::unique_ptr<WM_SETTINGS_GRID> world_grid;
+    // The source view's folder chooser while it is open, and its folder's
+    // slot.
+    SELECT_FILE_DIALOG* folder_chooser = nullptr;
+    int32_t folder_chooser_slot = -1;
+    // The source view's "..." buttons and their chooser's answers.
+    int32_t handle_source_folder(int32_t code);
 
 private:
     void build_setup_frame();

@@ -137,6 +137,13 @@ struct OPTION_ROW {
     bool enter_only = false;                      // a field written on Return alone, never when left
     // A date row's years, the first to the last offered.
     void (*years)(const FORM& form, int32_t option, int16_t* first, int16_t* last) = nullptr;
+    // A button beside the row's control (a folder's "..." beside its path,
+    // "Edit Profile" beside its switch): its caption and the page command
+    // it sends; nothing is written through the row. A label row without a
+    // getter has no control, and its button follows the label.
+    const char* button = nullptr;
+    int32_t button_command = 0;
+    bool (*button_enabled)(const FORM& form) = nullptr;  // null: always
 };
 
 // ---- The cells a grid row holds, and where rows are laid out.
@@ -230,23 +237,35 @@ std::vector<OPTION_CELL> option_row_cells(const OPTION_ROW<FORM>& row, const FOR
         cells.push_back(std::move(button));
         return cells;
     }
-    OPTION_CHOICES choices;
-    if (row.choices)
-        row.choices(form, &choices);
-    const OPTION_VALUE value = row.get ? row.get(form, row.option) : OPTION_VALUE{};
-    OPTION_CELL control = option_control_cell(row.kind, OPTION_ADDRESS{row.code, form.sub, form.index}, value,
-                                              std::move(choices), !row.enabled || row.enabled(form),
-                                              row.maximum_length);
-    control.live = row.live;
-    control.enter_only = row.enter_only;
-    if (row.years)
-        row.years(form, row.option, &control.first_year, &control.last_year);
-    // A check box carries its label as its own caption.
-    if (row.kind == OPTION_KIND::CHECK)
-        control.text = row.label;
-    else
+    if (row.button && row.kind == OPTION_KIND::LABEL && !row.get) {
         cells.push_back(option_label_cell(row.label));
-    cells.push_back(std::move(control));
+    } else {
+        OPTION_CHOICES choices;
+        if (row.choices)
+            row.choices(form, &choices);
+        const OPTION_VALUE value = row.get ? row.get(form, row.option) : OPTION_VALUE{};
+        OPTION_CELL control = option_control_cell(row.kind, OPTION_ADDRESS{row.code, form.sub, form.index}, value,
+                                                  std::move(choices), !row.enabled || row.enabled(form),
+                                                  row.maximum_length);
+        control.live = row.live;
+        control.enter_only = row.enter_only;
+        if (row.years)
+            row.years(form, row.option, &control.first_year, &control.last_year);
+        // A check box carries its label as its own caption.
+        if (row.kind == OPTION_KIND::CHECK)
+            control.text = row.label;
+        else
+            cells.push_back(option_label_cell(row.label));
+        cells.push_back(std::move(control));
+    }
+    if (row.button) {
+        OPTION_CELL button;
+        button.kind = OPTION_CELL_KIND::COMMAND;
+        button.text = row.button;
+        button.command = row.button_command;
+        button.enabled = !row.button_enabled || row.button_enabled(form);
+        cells.push_back(std::move(button));
+    }
     return cells;
 }
 
