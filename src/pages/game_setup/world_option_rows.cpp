@@ -969,6 +969,40 @@ void build_ai(SETTINGS_BUILD& build)
     build_one_column(build.grid, AI_ROWS, build.context);
 }
 
+constexpr const char* SOURCE_NOTE =
+    "IMPORTANT: The settings here should be changed prior to adding a league to the new game!\n\nIf you want to "
+    "use custom files, i.e. new name sets, a different world database or multiple sets of team jerseys, you can set "
+    "alternate locations here. If the game does not find the files it is looking for in these locations, then it "
+    "will use the default folders instead. The database info screen will show detailed information about the "
+    "folders which are being used.";
+// The note's lines in the view's width: the grid's labels do not wrap, so
+// it is broken at the blank before a line would pass this many characters.
+constexpr size_t SOURCE_NOTE_LINE = 46;
+
+std::vector<std::string> note_lines(const std::string& text, size_t width)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t paragraph_end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        size_t at = start;
+        while (at < paragraph_end) {
+            const size_t word_end = std::min(text.find(' ', at), paragraph_end);
+            const std::string word = text.substr(at, word_end - at);
+            if (!line.empty() && line.size() + 1 + word.size() > width) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+            at = word_end + 1;
+        }
+        lines.push_back(line);
+        start = paragraph_end + 1;
+    }
+    return lines;
+}
+
 // The captions and paths are too wide to stand side by side in the setup
 // frame: each caption has a line of its own above its list, or above its
 // folder's path with the "..." beside it.
@@ -979,8 +1013,12 @@ void build_source_databases(SETTINGS_BUILD& build)
     for (const ROW& row : SOURCE_ROWS) {
         if (!option_row_is_shown(row, build.context))
             continue;
-        if (row.section)
+        if (row.section) {
             build.grid->add_row({option_heading_cell(row.section), OPTION_CELL{}});
+            for (const std::string& line : note_lines(SOURCE_NOTE, SOURCE_NOTE_LINE))
+                build.grid->add_row({option_label_cell(line.c_str()), OPTION_CELL{}});
+            build.grid->add_row({option_label_cell(""), OPTION_CELL{}});
+        }
         std::vector<OPTION_CELL> cells = option_row_cells(row, build.context);
         cells.resize(3);
         build.grid->add_row({cells[0], OPTION_CELL{}});
