@@ -4,9 +4,12 @@
 #include <iterator>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team_actions.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
@@ -17,10 +20,6 @@ namespace {
 
 constexpr int32_t DEFAULT_ROSTER_LIMIT = 25;
 constexpr int32_t EXTRA_ROUNDS = 20;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_RELIEVER = 12;
-constexpr uint8_t ROLE_CLOSER = 13;
-constexpr int32_t STARTER_GRADE = 3;
 
 LEAGUE* live_league(const WORLD* world, int32_t index)
 {
@@ -232,4 +231,48 @@ void reset_all_players(DATABASE* database, PLAYER_RESET reset)
             break;
         }
     }
+}
+
+int32_t take_control_of_league_teams(DATABASE* database, const LEAGUE& league, HUMAN_MANAGER* manager)
+{
+    if (!database || !manager || manager->deleted || manager->retired)
+        return 0;
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    int32_t taken = 0;
+    for (int32_t i = 0; i < teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(teams.get(i));
+        if (!team || team->deleted)
+            continue;
+        if (team->human_id != 0 && team->human_id != manager->id) {
+            team->fire_general_manager();
+            for (int32_t m = 0; m < database->human_managers.count; ++m) {
+                auto* other = static_cast<HUMAN_MANAGER*>(database->human_managers.get(m));
+                if (other && other != manager && other->team_id == team->team_id)
+                    other->make_free_agent();
+            }
+        }
+        team->human_team = 1;
+        team->human_id = manager->id;
+        ++taken;
+    }
+    return taken;
+}
+
+void release_all_teams_to_computer(DATABASE* database)
+{
+    if (!database)
+        return;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(database->teams.get(i));
+        if (!team)
+            continue;
+        team->prevent_any_moves = 0;
+        // A club the computer ran keeps its own general manager.
+        if (team->human_team || team->human_id != 0)
+            release_team_to_computer(*team);
+    }
+    for (int32_t m = 0; m < database->human_managers.count; ++m)
+        if (auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(m)))
+            manager->make_free_agent();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class DATABASE;
+class HUMAN_MANAGER;
 class LEAGUE;
 class WORLD;
 
@@ -59,3 +60,11 @@ void forbid_ai_roster_moves(const LEAGUE& league);
 // The computer may again make roster moves for every team of the league and
 // each of their affiliates, human-run or not.
 void allow_ai_roster_moves(DATABASE* database, const LEAGUE& league);
+// The manager runs every team of the league: a team another human ran loses
+// its general manager as when he is fired, and that manager is left without
+// a club (else he would hold a club that is no longer his). The caller
+// checks the commissioner's rights. The number of teams taken.
+int32_t take_control_of_league_teams(DATABASE* database, const LEAGUE& league, HUMAN_MANAGER* manager);
+// Every team of the game goes back to the computer, free to make its moves,
+// and every human manager is left without a club.
+void release_all_teams_to_computer(DATABASE* database);

@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team_test_world.h"
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
@@ -274,6 +275,47 @@ TEST_F(LeagueFunctions, EachPlayerResetClearsItsOwnFields)
         EXPECT_EQ(state(signed_player), c.signed_player);
         EXPECT_EQ(state(free_agent), c.free_agent);
     }
+}
+
+// The commissioner takes every club of the league; a manager who ran one is
+// left without a club, not holding one that is no longer his. Releasing all
+// hands every club back to the computer and frees every manager.
+TEST_F(LeagueFunctions, TheCommissionerTakesEveryClubAndAllGoBackToTheComputer)
+{
+    add_league(1);
+    TEAM* free_club = add_team(1);
+    TEAM* others = add_team(1);
+    TEAM* outside = add_team(2);
+    seat(league, {free_club, others});
+    auto make_manager = [&](int32_t team_id) {
+        auto* manager = new HUMAN_MANAGER();
+        database->human_managers.add(manager);
+        manager->id = database->human_managers.count;
+        manager->team_id = team_id;
+        return manager;
+    };
+    HUMAN_MANAGER* chief = make_manager(0);
+    HUMAN_MANAGER* rival = make_manager(others->team_id);
+    others->human_team = 1;
+    others->human_id = rival->id;
+    outside->prevent_any_moves = 1;
+
+    EXPECT_EQ(take_control_of_league_teams(database, *league, chief), 2);
+    for (const TEAM* team : {free_club, others}) {
+        EXPECT_EQ(team->human_team, 1);
+        EXPECT_EQ(team->human_id, chief->id);
+    }
+    EXPECT_EQ(rival->team_id, 0) << "the rival holds no club that is not his";
+    EXPECT_EQ(outside->human_team, 0) << "a club of another league stays as it was";
+
+    chief->team_id = free_club->team_id;
+    release_all_teams_to_computer(database);
+    for (const TEAM* team : {free_club, others, outside}) {
+        EXPECT_EQ(team->human_team, 0);
+        EXPECT_EQ(team->human_id, 0);
+        EXPECT_EQ(team->prevent_any_moves, 0);
+    }
+    EXPECT_EQ(chief->team_id, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/newgame/new_game.h"
 #include "model/pictures/picture_runs.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/game_setup/game_setup_league_functions.h"
@@ -142,6 +143,10 @@ constexpr CONFIRMED CONFIRMED_COMMANDS[] = {
      20000046, SETUP_FUNCTION_ERASE_LEAGUE_STATS_CONFIRMED},
     {SETUP_FUNCTION_ERASE_ALL_STATS, "ARE YOU SURE?\nThis will erase the entire career stats of every player!",
      20000044, SETUP_FUNCTION_ERASE_ALL_STATS_CONFIRMED},
+    {SETUP_FUNCTION_CONTROL_ALL_TEAMS,
+     "ARE YOU SURE?\nThis will put you in the GM spot of every team and fires every other human manager controlling a "
+     "team in this league!",
+     20000047, SETUP_FUNCTION_CONTROL_ALL_TEAMS_CONFIRMED},
     {SETUP_FUNCTION_RELEASE_PLAYERS, "ARE YOU SURE?\nThis will reset all rosters and turn all players to free agents!",
      20000053, SETUP_FUNCTION_RELEASE_PLAYERS_CONFIRMED},
     {SETUP_FUNCTION_FILL_ROSTERS, "ARE YOU SURE?\nThis will fill up all teams of this league with fictional players.",
@@ -405,6 +410,26 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
             return true;
         }
         break;
+    }
+    case SETUP_FUNCTION_CONTROL_ALL_TEAMS_CONFIRMED:
+    case SETUP_FUNCTION_ALL_TEAMS_TO_COMPUTER: {
+        // Only a commissioner hands out or takes back every club: checked
+        // again here, whatever the greyed row showed.
+        HUMAN_MANAGER* manager = current_database->active_human_manager;
+        if (!manager || !manager->has_commissioner_rights()) {
+            *result = WM_RESULT_REMOVE_POPUP;
+            return true;
+        }
+        if (code == SETUP_FUNCTION_CONTROL_ALL_TEAMS_CONFIRMED) {
+            take_control_of_league_teams(current_database, *league, manager);
+            complete("Operation complete! You now control every team in this league!");
+        } else {
+            release_all_teams_to_computer(current_database);
+            complete("Operation complete! All teams in this league are now computer-controlled again!");
+        }
+        mark_all_pages_for_update();
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
     }
     case SETUP_FUNCTION_RELEASE_PLAYERS_CONFIRMED:
         league->release_all_players(false);

@@ -248,6 +248,36 @@ TEST_F(GameSetupFunctions, TheMenuTellsWhyTheStructureEditorIsGreyedOut)
     EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_EDIT_STRUCTURE, 0), WM_RESULT_SWITCH);
 }
 
+// Only a commissioner takes every club of the league or hands them all back:
+// the commands of another manager change nothing.
+TEST_F(GameSetupFunctions, OnlyACommissionerTakesOrReleasesEveryClub)
+{
+    HUMAN_MANAGER* manager = add_manager("Ada", "Ives", nullptr, 0, 0);
+    database->active_human_manager = manager;
+    TEAM* club = database->get_team(montreal->team_id);
+    club->human_team = 0;
+    club->human_id = 0;
+    GAME_SETUP_PAGE* page = open(1);
+    page->handle_page(nullptr, SETUP_FUNCTION_CONTROL_ALL_TEAMS_CONFIRMED, 0);
+    EXPECT_EQ(club->human_id, 0) << "no rights, no club";
+
+    manager->set_commissioner_mode(true);
+    page = open(1);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_CONTROL_ALL_TEAMS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "ARE YOU SURE?\nThis will put you in the GM spot of every team and fires every other human "
+                          "manager controlling a team in this league!");
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_CONTROL_ALL_TEAMS_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "Operation complete! You now control every team in this league!");
+    EXPECT_EQ(club->human_team, 1);
+    EXPECT_EQ(club->human_id, manager->id);
+
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_ALL_TEAMS_TO_COMPUTER, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "Operation complete! All teams in this league are now computer-controlled again!");
+    EXPECT_EQ(club->human_team, 0);
+    EXPECT_EQ(club->human_id, 0);
+    database->active_human_manager = nullptr;
+}
+
 // "Edit Park" is offered and opens the park editor.
 TEST_F(GameSetupFunctions, EditParkOpensTheParkPage)
 {

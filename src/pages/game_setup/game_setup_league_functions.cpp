@@ -194,14 +194,14 @@ constexpr ROW MIDDLE_ROWS[] = {
      ENABLED::ALWAYS, false},
     {K::TEXT, "This restores the ability of the AI to control non-human teams.", 0, SHOWN::ALWAYS, ENABLED::ALWAYS,
      false},
-    {K::BUTTON, "Set all teams to controlled by %m", SETUP_FUNCTION_CONTROL_ALL_TEAMS, SHOWN::ALWAYS, ENABLED::ALWAYS,
-     false},
+    {K::BUTTON, "Set all teams to controlled by %m", SETUP_FUNCTION_CONTROL_ALL_TEAMS, SHOWN::ALWAYS,
+     ENABLED::COMMISSIONER, false},
     {K::TEXT,
      "Puts you in charge of every team in this league. This is useful when you want no AI moves at all and want the "
      "game act as if you were managing every single team.",
      0, SHOWN::ALWAYS, ENABLED::ALWAYS, false},
     {K::BUTTON, "Set all teams to AI-control, fire all human managers", SETUP_FUNCTION_ALL_TEAMS_TO_COMPUTER,
-     SHOWN::ALWAYS, ENABLED::ALWAYS, false},
+     SHOWN::ALWAYS, ENABLED::COMMISSIONER, false},
     {K::TEXT, "This sets all teams back to being AI-controlled and AI-owned.", 0, SHOWN::ALWAYS, ENABLED::ALWAYS,
      false},
 };
@@ -276,15 +276,13 @@ std::string fill_in(const char* text, const LEAGUE_FUNCTIONS_CONTEXT& c)
 }
 
 // The functions whose work is not there yet (the city names, the
-// inaugural draft, whole-game control, the history eraser, the
-// developer adjustments): their rows are not offered until they act.
+// inaugural draft, the history eraser, the developer adjustments): their
+// rows are not offered until they act.
 bool function_acts(int32_t code)
 {
     switch (code) {
     case SETUP_FUNCTION_RANDOMIZE_CITIES:
     case SETUP_FUNCTION_INAUGURAL_DRAFT:
-    case SETUP_FUNCTION_CONTROL_ALL_TEAMS:
-    case SETUP_FUNCTION_ALL_TEAMS_TO_COMPUTER:
     case SETUP_FUNCTION_ERASE_HISTORY:
     case SETUP_FUNCTION_MLB_ADJUSTMENT:
     case SETUP_FUNCTION_RECALC_RATINGS:
