@@ -597,6 +597,28 @@ void ADD_MANAGER_DIALOG::choose_team(int32_t team_id)
     refresh_manager_list();
 }
 
+bool ADD_MANAGER_DIALOG::release_club_online()
+{
+    TEAM* club = manager && manager->team_id > 0 && database ? database->get_team(manager->team_id) : nullptr;
+    if (!club || !is_official_online_league(database->world))
+        return true;
+    if (!(online_league_interface && online_league_interface->is_logged_in())) {
+        show_plain_box("DUVA online league",
+                       "This league is an official DUVA online league. You need to log in to release a manager's "
+                       "team.",
+                       "OK", ADD_MANAGER_CODE_TEAM_BOX_CLOSE, nullptr, 0);
+        return false;
+    }
+    if (online_league_interface->release_team_gm(database, club))
+        return true;
+    const std::string text = std::string("Could not release the ") + club->get_team_name_alt(true) +
+                             " on the online league server.\nError " +
+                             std::to_string(online_league_interface->error_code) + ": " +
+                             online_league_interface->error_text.c_str();
+    show_plain_box("Failure", text.c_str(), "OK", ADD_MANAGER_CODE_BOX_CLOSE, nullptr, 0);
+    return false;
+}
+
 void ADD_MANAGER_DIALOG::ask_team_assignment(int32_t team_id)
 {
     if (!manager || !may_give_rights())
@@ -912,7 +934,7 @@ void ADD_MANAGER_DIALOG::delete_selected()
                                          [removed](const TYPED_NAMES& typed) { return typed.manager == removed; }),
                           typed_names.end());
         delete removed;
-    } else if (!delete_human_manager(*database, *removed)) {
+    } else if (!release_club_online() || !delete_human_manager(*database, *removed)) {
         return;
     }
     changed = 1;
@@ -935,7 +957,7 @@ void ADD_MANAGER_DIALOG::toggle_selected_retirement()
     if (!may_remove_selected() || manager->new_manager)
         return;
     const bool was_retired = manager->retired;
-    if (!toggle_manager_retirement(*database, *manager))
+    if ((!was_retired && !release_club_online()) || !toggle_manager_retirement(*database, *manager))
         return;
     if (!was_retired)
         changed = 1;

@@ -162,6 +162,10 @@ private:
     int32_t check_commissioner_password(int32_t code);
     int32_t ask_question(bool retiring);
     void delete_selected();
+    // An official online league frees the selected manager's club on the
+    // service before he is deleted or retired: false (after a box) when
+    // the user is not logged in or the service refuses.
+    bool release_club_online();
     void toggle_selected_retirement();
     bool may_remove_selected() const;
     bool may_give_rights() const;

@@ -775,4 +775,23 @@ TEST_F(GuardedManagersDialog, AnOfficialOnlineLeagueAsksForTheServiceAccount)
     EXPECT_EQ(ada->team_id, 0);
 }
 
+// An official online league frees a manager's club on the service before he
+// is deleted or retired: without the login neither happens.
+TEST_F(GuardedManagersDialog, AnOfficialLeaguesManagerLeavesOnlyThroughTheService)
+{
+    creation->world->settings.online_league_mode = 1;
+    creation->world->settings.online_registered = 1;
+    open_from_bar();
+    select(cole);
+    ADD_MANAGER_DIALOG::handle_callback(dialog->find_button(ADD_MANAGER_CODE_DELETE), dialog, ADD_MANAGER_CODE_DELETE);
+    frames(2);
+    type_password("chief");
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_EQ(topmost(), "This league is an official DUVA online league. You need to log in to release a manager's "
+                         "team.");
+    answer(DIALOG_BUTTON_POSITIVE);
+    EXPECT_FALSE(cole->deleted);
+    EXPECT_EQ(creation->get_team(1)->human_id, cole->id) << "his club stays his";
+}
+
 }  // namespace
