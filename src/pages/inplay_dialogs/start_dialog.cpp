@@ -15,6 +15,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/framework/display_settings.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/help/help_engine.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -71,22 +72,6 @@ int16_t start_dialog_height()
     return int16_t(START_DIALOG_HEIGHT + START_DIALOG_HEIGHT_PER_FONT_STEP * wm_font_size_modifier);
 }
 
-std::string setting_text(const char* key)
-{
-    char value[CONFIG_VALUE_SIZE] = {};
-    return get_app_setting(key, value) ? std::string(value) : std::string();
-}
-
-// What the browser is handed comes from a settings file: only a web
-// address, whole, without blanks or control characters.
-bool is_plain_web_address(const std::string& address)
-{
-    const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
-    if (!web || address.size() > 2000)
-        return false;
-    return std::none_of(address.begin(), address.end(),
-                        [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
-}
 
 }  // namespace
 
@@ -95,11 +80,13 @@ std::string start_dialog_link_address(int32_t code)
     std::string address;
     switch (code) {
     case START_DIALOG::CODE_MANUAL: address = help_manual_address(""); break;
-    case START_DIALOG::CODE_VIDEOS: address = setting_text("video_tutorials_address"); break;
-    case START_DIALOG::CODE_FORUMS: address = setting_text("forum_address"); break;
+    case START_DIALOG::CODE_VIDEOS: address = app_setting_text("video_tutorials_address"); break;
+    case START_DIALOG::CODE_FORUMS: address = app_setting_text("forum_address"); break;
     default: break;
     }
-    return is_plain_web_address(address) ? address : std::string();
+    // What the browser is handed comes from a settings file: a web address
+    // whole, and nothing else.
+    return is_safe_web_address(address.c_str()) ? address : std::string();
 }
 
 START_DIALOG::START_DIALOG()

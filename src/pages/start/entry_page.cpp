@@ -75,11 +75,6 @@ constexpr int32_t UNANSWERED_COMMANDS[] = {
 
 constexpr int32_t LINK_COMMANDS[] = {ENTRY_CODE_FORUMS, ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL, ENTRY_CODE_PARTNER};
 
-std::string app_setting_text(const char* key)
-{
-    char value[CONFIG_VALUE_SIZE] = {};
-    return get_app_setting(key, value) ? std::string(value) : std::string();
-}
 
 
 // The user's league in that row of the start screen's list; null without a

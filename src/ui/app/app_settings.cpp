@@ -92,6 +92,15 @@ bool get_app_setting(const char* key, char* value)
     return settings.get_value(key, value);
 }
 
+std::string app_setting_text(const char* key)
+{
+    char value[CONFIG_VALUE_SIZE] = {};
+    if (!get_app_setting(key, value))
+        return std::string();
+    value[CONFIG_VALUE_SIZE - 1] = '\0';
+    return value;
+}
+
 bool get_app_setting_int(const char* key, int32_t* value)
 {
     FOLDER folder;

@@ -3,6 +3,7 @@
 // load of the user's skin.
 
 #include <cstdint>
+#include <string>
 
 class FOLDER;
 
@@ -35,6 +36,8 @@ constexpr const char* DEFAULT_SKIN_NAME = "duva default";
 // False when the file cannot be opened or the key is missing (the buffer
 // holds CONFIG_VALUE_SIZE bytes).
 bool get_app_setting(const char* key, char* value);
+// The setting's text; "" when it is missing.
+std::string app_setting_text(const char* key);
 bool get_app_setting_int(const char* key, int32_t* value);
 // False when the setting did not reach the file.
 bool set_app_setting_int(const char* key, int32_t value);
