@@ -92,7 +92,10 @@ int32_t install_league_logo_file(DATABASE* database, LEAGUE* league, const FOLDE
     IMAGE* cached = logo.get();
     if (league->add_logo_image(cached))
         logo.release();
-    write_scaled_logo_copies(database, logos, target.c_str(), cached, &league->logo_images, true);
+    // The logo itself is in; a scaled copy not written is made again when
+    // it is next asked for, and the log says it is missing now.
+    if (!write_scaled_logo_copies(database, logos, target.c_str(), cached, &league->logo_images, true))
+        add_to_log_file("install_league_logo_file", "a scaled copy of the logo could not be written");
     return PICTURE_FILE_DONE;
 }
 

@@ -94,7 +94,10 @@ int32_t install_logo(DATABASE* database, TEAM* team, const FOLDER* logos, const 
     IMAGE* cached = logo.get();
     if (team->drop_logo_cache_entry(cached))
         logo.release();
-    write_scaled_logo_copies(database, logos, target, cached, &team->logo_cache, true);
+    // The logo itself is in; a scaled copy not written is made again when
+    // it is next asked for, and the log says it is missing now.
+    if (!write_scaled_logo_copies(database, logos, target, cached, &team->logo_cache, true))
+        add_to_log_file("install_team_picture_file", "a scaled copy of the logo could not be written");
     DATABASE::refresh_team_person_pictures(team, database);
     return PICTURE_FILE_DONE;
 }
