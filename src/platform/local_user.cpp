@@ -142,7 +142,7 @@ void LOCAL_USER::set_local_user_defaults()
     unread_option_d = 1;
     widget_dialog_value = 1;
     icon_bar_position = 0;
-    new_database_option = 0;
+    single_season_replay = 0;
     unread_value = 0;
     manager_home_option = 1;
     historical_year = 1977;
@@ -316,7 +316,7 @@ bool LOCAL_USER::get_from_data_device(DATA_DEVICE* device)
     if (ok && (widget_state[1] < 1 || widget_state[1] > 3))
         widget_state[1] = 1;  // the play-by-play widget must always show
     ok = ok && read_char(device, &unread_option_d) && read_short(device, &widget_dialog_value) &&
-         read_short(device, &icon_bar_position) && read_char(device, &new_database_option) &&
+         read_short(device, &icon_bar_position) && read_char(device, &single_season_replay) &&
          read_short(device, &unread_value) && read_char(device, &manager_home_option) &&
          read_long(device, &historical_year) && read_char(device, &confirm_substitutions);
     ok = ok && read_shorts(device, league_browser_criteria, 5) && read_long(device, &development_budget_view[0]) &&
@@ -365,7 +365,7 @@ bool LOCAL_USER::put_to_data_device(DATA_DEVICE* device)
         ok = write_short(device, widget_x[i]) && write_short(device, widget_y[i]);
     ok = ok && write_shorts(device, widget_state, LOCAL_USER_WIDGETS);
     ok = ok && write_char(device, unread_option_d) && write_short(device, widget_dialog_value) &&
-         write_short(device, icon_bar_position) && write_char(device, new_database_option) &&
+         write_short(device, icon_bar_position) && write_char(device, single_season_replay) &&
          write_short(device, unread_value) && write_char(device, manager_home_option) &&
          write_long(device, historical_year) && write_char(device, confirm_substitutions);
     ok = ok && write_shorts(device, league_browser_criteria, 5) && write_long(device, development_budget_view[0]) &&

@@ -120,7 +120,9 @@ public:
     uint8_t unread_option_d = 1;                 // 46
     int16_t widget_dialog_value = 1;             // 47
     int16_t icon_bar_position = 0;               // 48: 0 right, 1 left, 2 bottom
-    uint8_t new_database_option = 0;             // 49
+    // 49: the wizard's "Optimize Player Ratings for..." choice, kept
+    // between games: 1 = single-season replay, 0 = career play.
+    uint8_t single_season_replay = 0;            // 49
     int16_t unread_value = 0;                    // 50
     uint8_t manager_home_option = 1;             // 51
     int32_t historical_year = 1977;              // 52

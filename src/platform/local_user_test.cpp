@@ -113,7 +113,7 @@ LOCAL_USER changed_profile()
     user.unread_option_d = 0;
     user.widget_dialog_value = 4;
     user.icon_bar_position = 2;
-    user.new_database_option = 1;
+    user.single_season_replay = 1;
     user.unread_value = -9;
     user.manager_home_option = 0;
     user.historical_year = 1931;

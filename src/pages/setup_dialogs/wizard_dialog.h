@@ -236,10 +236,9 @@ public:
     DATE_SELECTOR* season_start_selector = nullptr;  // in the content
     DATE_SELECTOR* allstar_date_selector = nullptr;  // in the content
     WM_TEXT_EDIT* games_field = nullptr;             // in the content
-    // The historical road: the detailed import options shown, and ratings
-    // made for one season's replay rather than careers.
+    // The historical road: the detailed import options shown. Whether the
+    // ratings are made for one season's replay lives in the local profile.
     bool advanced_import_view = false;
-    bool single_season_replay = false;
 
 private:
     int32_t handle(WM_SCREEN_OBJECT* control, int32_t code);

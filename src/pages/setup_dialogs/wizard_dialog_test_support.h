@@ -61,6 +61,8 @@ protected:
         fs::copy(installed / "default_data" / "database_files" / "database", root / "custom" / "database",
                  fs::copy_options::recursive | fs::copy_options::skip_existing);
         saved_wizard_setting = local_user.new_game_option;
+        saved_replay_setting = local_user.single_season_replay;
+        local_user.single_season_replay = 0;
         saved_first = local_user.first_name.c_str();
         saved_last = local_user.last_name.c_str();
         saved_font = gs_font_size_modifier;
@@ -76,6 +78,7 @@ protected:
     {
         close_popups();
         local_user.new_game_option = saved_wizard_setting;
+        local_user.single_season_replay = saved_replay_setting;
         local_user.first_name.set(saved_first.c_str());
         local_user.last_name.set(saved_last.c_str());
         gs_font_size_modifier = saved_font;
@@ -262,6 +265,7 @@ protected:
 
     new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
     uint8_t saved_wizard_setting = 1;
+    uint8_t saved_replay_setting = 0;
     std::string saved_first, saved_last;
     int32_t saved_font = 0;
 };

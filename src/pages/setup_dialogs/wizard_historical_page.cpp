@@ -16,6 +16,7 @@
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
+#include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "ui/app/favourite_folders.h"
 #include "ui/framework/dialog_sizes.h"
@@ -206,7 +207,7 @@ int32_t WIZARD_DIALOG::build_historical_summary(int32_t top)
     bind_list(make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{1}, GRID_ROW{1},
                                             WM_LIST_BOX_LAYOUT{.items = OPTIMIZE_FOR,
                                                                .item_count = int32_t(std::size(OPTIMIZE_FOR)),
-                                                               .selected_value = single_season_replay ? 1 : 0}),
+                                                               .selected_value = local_user.single_season_replay ? 1 : 0}),
               WIZARD_CODE_OPTIMIZE_FOR);
     grid->add_text_cell(0, 2, label, (std::to_string(year) + " Season Recap:").c_str());
     top += 3 * row_height + 2 + SECTION_GAP / 2;
@@ -366,9 +367,9 @@ bool WIZARD_DIALOG::handle_historical_control(WM_SCREEN_OBJECT* control, int32_t
         if (!list)
             return true;
         // A replay rates the season itself; careers look at three years.
-        single_season_replay = list->selected_value == 1;
-        set_option(database, HISTORICAL_OPTION_FIELDING_BASIS, "", single_season_replay ? 0 : 1);
-        set_option(database, HISTORICAL_OPTION_STAMINA_BASIS, "", single_season_replay ? 0 : 1);
+        local_user.single_season_replay = list->selected_value == 1 ? 1 : 0;
+        set_option(database, HISTORICAL_OPTION_FIELDING_BASIS, "", local_user.single_season_replay ? 0 : 1);
+        set_option(database, HISTORICAL_OPTION_STAMINA_BASIS, "", local_user.single_season_replay ? 0 : 1);
         return true;
     case WIZARD_CODE_ADVANCED_VIEW:
         advanced_import_view = !advanced_import_view;
@@ -421,7 +422,8 @@ void WIZARD_DIALOG::import_historical_league()
 {
     int32_t imported = 0;
     const WIZARD_IMPORT_RESULT result =
-        import_wizard_historical_league(database, on_game_being_created(), single_season_replay, &imported);
+        import_wizard_historical_league(database, on_game_being_created(), local_user.single_season_replay != 0,
+                                        &imported);
     if (result != WIZARD_IMPORT_RESULT::IMPORTED) {
         show_import_error(result == WIZARD_IMPORT_RESULT::YEAR_OUT_OF_RANGE ? YEAR_ERROR_TEXT : IMPORT_ERROR_TEXT);
         rebuild_requested = true;

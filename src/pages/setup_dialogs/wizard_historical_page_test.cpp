@@ -119,11 +119,11 @@ TEST_F(WizardHistoricalPage, EachControlWritesItsImportOption)
     WIZARD_DIALOG* wizard = open_historical();
     const HISTORICAL_IMPORT_SETTINGS& options = creation_database->historical_import;
     choose(wizard, WIZARD_CODE_OPTIMIZE_FOR, 1);
-    EXPECT_TRUE(wizard->single_season_replay);
+    EXPECT_EQ(local_user.single_season_replay, 1);
     EXPECT_EQ(options.hist_fielding_basis, 0);
     EXPECT_EQ(options.hist_stamina_basis, 0);
     choose(wizard, WIZARD_CODE_OPTIMIZE_FOR, 0);
-    EXPECT_FALSE(wizard->single_season_replay);
+    EXPECT_EQ(local_user.single_season_replay, 0);
     EXPECT_EQ(options.hist_fielding_basis, 1);
 
     click_code(wizard, WIZARD_CODE_ADVANCED_VIEW);
@@ -171,6 +171,17 @@ TEST_F(WizardHistoricalPage, EachControlWritesItsImportOption)
 // A season before 1871 is refused before anything is tried, and the box's
 // OK closes the wizard; a folder without the tables fails with its box and
 // leaves no league.
+// The replay choice belongs to the person, not the wizard: the next wizard
+// offers it again, and the import reads it from the profile.
+TEST_F(WizardHistoricalPage, TheReplayChoiceIsRememberedForTheNextWizard)
+{
+    choose(open_historical(), WIZARD_CODE_OPTIMIZE_FOR, 1);
+    close_popups();
+    WIZARD_DIALOG* again = open_historical();
+    ASSERT_NE(list_of(again, WIZARD_CODE_OPTIMIZE_FOR), nullptr);
+    EXPECT_EQ(list_of(again, WIZARD_CODE_OPTIMIZE_FOR)->selected_value, 1);
+}
+
 TEST_F(WizardHistoricalPage, NextRefusesAnEarlyYearAndReportsAFailedImport)
 {
     WIZARD_DIALOG* wizard = open_historical();
