@@ -1,5 +1,7 @@
 #include "model/mail/mailbox_answers.h"
 
+#include <algorithm>
+
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/player_contract.h"
 #include "model/contracts/trade.h"
@@ -10,6 +12,11 @@
 #include "model/staff/human_manager.h"
 #include "model/staff/manager_actions.h"
 #include "model/team/team.h"
+#include "model/text/ongoing_story.h"
+#include "model/text/storyline_engine.h"
+#include "model/text/storyline_messages.h"
+#include "model/text/storyline_start.h"
+#include "model/text/storylines.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/ptrarray.h"
@@ -296,5 +303,55 @@ MAIL_ANSWER_RESULT accept_job_offer(HUMAN_MANAGER& manager, MAIL_MESSAGE& messag
     record_answer(manager, message);
     if (new_team)
         *new_team = team;
+    return MAIL_ANSWER_DONE;
+}
+
+namespace {
+
+// The story the message waits on, when storylines run and it still does.
+ONGOING_STORY* waiting_story(const DATABASE& database, const MAIL_MESSAGE& message)
+{
+    STORYLINE_ENGINE* engine = database.storyline_engine;
+    if (!engine || !engine->enabled || !database.storylines_enabled || message.ongoing_story_id <= 0)
+        return nullptr;
+    ONGOING_STORY* story = engine->find_ongoing_story(message.ongoing_story_id);
+    return story && !story->finished && story->awaiting_reply ? story : nullptr;
+}
+
+}  // namespace
+
+std::vector<STORY_REPLY> story_replies(const DATABASE& database, const MAIL_MESSAGE& message)
+{
+    std::vector<STORY_REPLY> replies;
+    const ONGOING_STORY* story = waiting_story(database, message);
+    if (!story)
+        return replies;
+    std::vector<STORYLINE_REPLY_OPTION> options;
+    list_reply_options(story->storyline_id.c_str(), story->last_article, database.storyline_engine, &options);
+    for (const STORYLINE_REPLY_OPTION& option : options)
+        replies.push_back({option.article_id, option.reply.c_str()});
+    // The articles are kept in order of use: the buttons keep the author's.
+    std::sort(replies.begin(), replies.end(),
+              [](const STORY_REPLY& a, const STORY_REPLY& b) { return a.article_id < b.article_id; });
+    return replies;
+}
+
+MAIL_ANSWER_RESULT answer_story_message(DATABASE& database, const HUMAN_MANAGER& manager, MAIL_MESSAGE& message,
+                                        int32_t article_id, const CALENDAR_DATE& today)
+{
+    if (!manager_recipient(manager, message.message_id))
+        return MAIL_ANSWER_NOT_OFFERED;
+    const std::vector<STORY_REPLY> replies = story_replies(database, message);
+    const auto chosen = std::find_if(replies.begin(), replies.end(),
+                                     [&](const STORY_REPLY& reply) { return reply.article_id == article_id; });
+    if (chosen == replies.end())
+        return MAIL_ANSWER_NOT_OFFERED;
+    ONGOING_STORY* story = waiting_story(database, message);
+    if (!reply_to_ongoing_story(database.storyline_engine, story, today, article_id))
+        return MAIL_ANSWER_FAILED;
+    message.append_body(("\n\n You have replied with '" + chosen->text + "'").c_str());
+    message.ongoing_story_id = 0;
+    apply_storyline_effects(&database);
+    create_storyline_msg(&database);
     return MAIL_ANSWER_DONE;
 }

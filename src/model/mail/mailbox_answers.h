@@ -5,6 +5,8 @@
 // and reports; the news page only calls them.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/contracts/trade_completion.h"
 
@@ -94,3 +96,20 @@ MAIL_ANSWER_RESULT answer_contract_option(const HUMAN_MANAGER& manager, MAIL_MES
 // manager_actions.h); the club comes back in new_team.
 MAIL_ANSWER_RESULT accept_job_offer(HUMAN_MANAGER& manager, MAIL_MESSAGE& message, const CALENDAR_DATE& today,
                                     TEAM** new_team);
+
+// One answer a story's question takes: the article it leads to and the
+// words the manager picks.
+struct STORY_REPLY {
+    int32_t article_id = 0;
+    std::string text;
+};
+// The replies the message's story waits on, by article id: empty unless
+// storylines are on and the message's story still waits on its question.
+std::vector<STORY_REPLY> story_replies(const DATABASE& database, const MAIL_MESSAGE& message);
+// The manager's reply: the story goes on with the chosen article, his
+// answer is added to the message, which no longer asks one, and the
+// article's effects and message follow. NOT_OFFERED when the message is
+// not his, its story takes no reply now, or the article is none of its
+// replies; nothing changes then.
+MAIL_ANSWER_RESULT answer_story_message(DATABASE& database, const HUMAN_MANAGER& manager, MAIL_MESSAGE& message,
+                                        int32_t article_id, const CALENDAR_DATE& today);

@@ -9,6 +9,7 @@
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/mailbox_answers.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -325,6 +326,67 @@ TEST_F(StorylineStart, AQuestionLetterIsAnsweredThroughTheModel)
     // The letter is answered once.
     EXPECT_FALSE(reply_to_ongoing_story(engine, story, today, options[0].article_id));
     EXPECT_EQ(player(1)->morale, morale - 3);
+}
+
+// The mailbox's answer to a question letter: only his letter, only while
+// the story waits, only one of its replies; the answer is told in the
+// letter, which then asks nothing more.
+TEST_F(StorylineStart, TheMailboxAnswersAQuestionLetterOnce)
+{
+    auto* human = new HUMAN_MANAGER();
+    human->team_id = teams[0]->team_id;
+    human->league_id = 1;
+    database->add_human_manager(human);
+    auto* stranger = new HUMAN_MANAGER();
+    database->add_human_manager(stranger);
+    teams[0]->human_id = human->id;
+    teams[0]->human_team = 1;
+    STORYLINE* storyline = add_storyline("contract talk");
+    add_article(storyline, 1, {}, "Talks?", "His agent calls.");
+    add_article(storyline, 3, {1}, "Later", "They will talk again.")->reply.set("Not now");
+    add_article(storyline, 2, {1}, "Agreed", "Talks begin.")->reply.set("Let us talk");
+    check_storylines(engine);
+    ASSERT_TRUE(
+        start_storyline_for_event(database, 0, league, player(1), DATA_OBJECT_PLAYER, teams[0], DATA_OBJECT_TEAM));
+    MAIL_MESSAGE* letter = database->get_message(messages());
+    ASSERT_NE(letter, nullptr);
+    const int32_t story_id = letter->ongoing_story_id;
+    const CALENDAR_DATE today = database->world->current_date;
+
+    const std::vector<STORY_REPLY> replies = story_replies(*database, *letter);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].article_id, 2);  // the author's order, whatever the use
+    EXPECT_EQ(replies[0].text, "Let us talk");
+
+    const int32_t letters = messages();
+    struct REFUSED {
+        const char* why;
+        const HUMAN_MANAGER* who;
+        int32_t article;
+        bool storylines_on;
+    };
+    const REFUSED refused[] = {{"not his letter", stranger, 2, true},
+                               {"the question itself", human, 1, true},
+                               {"no such article", human, 77, true},
+                               {"storylines switched off", human, 2, false}};
+    for (const REFUSED& r : refused) {
+        SCOPED_TRACE(r.why);
+        database->storylines_enabled = r.storylines_on ? 1 : 0;
+        EXPECT_EQ(answer_story_message(*database, *r.who, *letter, r.article, today), MAIL_ANSWER_NOT_OFFERED);
+        EXPECT_EQ(letter->ongoing_story_id, story_id);
+        EXPECT_EQ(messages(), letters);
+    }
+    database->storylines_enabled = 1;
+    EXPECT_TRUE(story_replies(*database, *letter).size() == 2u);
+
+    ASSERT_EQ(answer_story_message(*database, *human, *letter, 3, today), MAIL_ANSWER_DONE);
+    EXPECT_NE(std::string(letter->body_text()->c_str()).find("\n\n You have replied with 'Not now'"),
+              std::string::npos);
+    EXPECT_EQ(letter->ongoing_story_id, 0);
+    ASSERT_EQ(messages(), letters + 1);
+    EXPECT_STREQ(database->get_message(messages())->subject_text()->c_str(), "Later");
+    EXPECT_TRUE(story_replies(*database, *letter).empty());
+    EXPECT_EQ(answer_story_message(*database, *human, *letter, 2, today), MAIL_ANSWER_NOT_OFFERED);
 }
 
 TEST_F(StorylineStart, DueStoriesGoOnOnePerCall)

@@ -100,6 +100,14 @@ int32_t MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, i
         mark_all_pages_for_update();
         request_refresh();
         return WM_RESULT_REMOVE_POPUP;
+    case MANAGER_NEWS_CODE_STORY_REPLY:
+        // The story goes on with the reply; a stale button changes nothing.
+        if (MAIL_MESSAGE* message = selected_message())
+            if (answer_story_message(*current_database, *manager, *message, value,
+                                     current_database->world->current_date) == MAIL_ANSWER_DONE)
+                mark_all_pages_for_update();
+        request_refresh();
+        return WM_RESULT_NONE;
     case MANAGER_NEWS_CODE_READ_ALL:
         read_all_messages(*manager, messages);
         mark_all_pages_for_update();

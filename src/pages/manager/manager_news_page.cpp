@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
@@ -45,6 +46,10 @@ constexpr int16_t SETTINGS_ROWS = 9;
 constexpr int16_t HALF_GAP = 4;
 constexpr int16_t TOOLBAR_BUTTON_HEIGHT = 21;
 constexpr int16_t MENU_MARGIN = 16;
+// The question's label, then the buttons: both rows whole, with the
+// grid's borders.
+constexpr int16_t REPLY_ROWS = 2;
+constexpr int16_t REPLIES_HEIGHT = 64;
 
 constexpr const char* BOX_HEADINGS[] = {
     "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", NEWS_NETWORK_NAME,
@@ -146,6 +151,7 @@ void MANAGER_NEWS_PAGE::create_page()
     frame = nullptr;
     list_panel = nullptr;
     message_panel = nullptr;
+    reply_grid = nullptr;
     respond_menu = nullptr;
     std::fill(std::begin(toolbar_buttons), std::end(toolbar_buttons), nullptr);
     HUMAN_MANAGER* manager = current_manager();
@@ -346,6 +352,10 @@ void MANAGER_NEWS_PAGE::show_selected_message()
         frame->remove_child(message_panel, true, true);
         message_panel = nullptr;
     }
+    if (reply_grid) {
+        frame->remove_child(reply_grid, true, true);
+        reply_grid = nullptr;
+    }
     MAIL_MESSAGE* message = selected_message();
     if (!message)
         return;
@@ -354,18 +364,45 @@ void MANAGER_NEWS_PAGE::show_selected_message()
     build_respond_menu(message);
     const int16_t width = frame->get_content_width();
     const int16_t half = int16_t(width / 2);
+    const std::vector<STORY_REPLY> replies = story_replies(*current_database, *message);
+    const int16_t replies_height = replies.empty() ? 0 : REPLIES_HEIGHT;
+    const int16_t panel_bottom = int16_t(frame->get_content_height() - 1 - replies_height);
     // The panel's own rectangle reaches from its left edge to its box: it
     // is made at the left and moved to the right half, so that it lies over
     // neither the list nor the settings.
-    message_panel = new (std::nothrow)
-        MESSAGE_PANEL(0, 0, int16_t(width - half - 1), int16_t(frame->get_content_height() - 1), message,
-                      manager_recipient(*manager, message->message_id));
+    message_panel = new (std::nothrow) MESSAGE_PANEL(0, 0, int16_t(width - half - 1), panel_bottom, message,
+                                                     manager_recipient(*manager, message->message_id));
     if (message_panel == nullptr) {
         log_failed_widget("MESSAGE_PANEL", "it could not be made");
         return;
     }
     frame->add_child(message_panel, true);
     message_panel->move_to(int16_t(message_panel->x + half), message_panel->y);
+    if (!replies.empty())
+        build_reply_row(replies, half, int16_t(panel_bottom + 1), int16_t(width - 1));
+}
+
+void MANAGER_NEWS_PAGE::build_reply_row(const std::vector<STORY_REPLY>& replies, int16_t left, int16_t top,
+                                        int16_t right)
+{
+    const int16_t one[1] = {1};
+    reply_grid = create_styled_grid_with_background(frame, left, top, right, int16_t(top + REPLIES_HEIGHT - 1), 1, one,
+                                                    REPLY_ROWS, skin_style(STYLE_GRID_BEIGE_ONLY_USED),
+                                                    skin_style(STYLE_TABLE_SCROLLBAR));
+    if (!reply_grid)
+        return;
+    frame->add_child(reply_grid, true);
+    make_cell_widget<WM_SCRIPT>(reply_grid, GRID_COLUMN{0}, GRID_ROW{0},
+                                WM_LABEL_LAYOUT{.style = STYLE_GRID_TITLE_BEIGE_LEFT, .text = "Please select your reply:"});
+    // The buttons share the row evenly, in the author's order.
+    std::vector<int16_t> even(replies.size(), 1);
+    reply_grid->set_columns(int32_t(replies.size()), even.data());
+    for (size_t i = 0; i < replies.size(); ++i)
+        make_cell_widget<WM_BUTTON>(reply_grid, GRID_COLUMN{int32_t(i)}, GRID_ROW{1},
+                                    WM_BUTTON_LAYOUT{.style = STYLE_DIALOG_BUTTON,
+                                                     .caption = replies[i].text.c_str(),
+                                                     .code = MANAGER_NEWS_CODE_STORY_REPLY,
+                                                     .value = replies[i].article_id});
 }
 
 namespace {

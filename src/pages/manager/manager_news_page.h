@@ -5,11 +5,12 @@
 // messages that ask for an answer (trade offers, contract options, job
 // offers) and holds his news subscription; the notes tab is his notebook.
 // The link keeps the user id, the selected message, the box, the tab and
-// the selected note. Still left: the answers to story questions (the
-// storyline engine offers no replies yet).
+// the selected note. A story's question shows its replies under it.
 
 #include <cstdint>
+#include <vector>
 
+#include "model/mail/mailbox_answers.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_factory.h"
@@ -20,6 +21,7 @@ class MAIL_MESSAGE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class WM_BUTTON;
+class WM_GRID;
 class WM_MENU;
 
 enum MANAGER_NEWS_TAB : int32_t {
@@ -54,6 +56,7 @@ enum MANAGER_NEWS_CODE : int32_t {
     MANAGER_NEWS_CODE_NOTE_DAYS = 116,
     MANAGER_NEWS_CODE_NOTE_RECURRING = 117,
     MANAGER_NEWS_CODE_NOTE_DATE = 118,
+    MANAGER_NEWS_CODE_STORY_REPLY = 120,  // value: the reply's article
     MANAGER_NEWS_CODE_NOTE_RECIPIENTS = 10000,
 };
 
@@ -94,6 +97,7 @@ public:
     PANEL_FRAME* frame = nullptr;
     MESSAGE_LIST_PANEL* list_panel = nullptr;
     MESSAGE_PANEL* message_panel = nullptr;
+    WM_GRID* reply_grid = nullptr;  // the story's replies under the message
     WM_MENU* respond_menu = nullptr;
     WM_BUTTON* toolbar_buttons[3] = {};  // delete, delete all, read all
     PANEL_TAB tabs[2] = {};
@@ -104,6 +108,7 @@ private:
     void build_respond_menu(MAIL_MESSAGE* message);
     void build_subscription_grid(int16_t width, int16_t top, int16_t bottom);
     void show_selected_message();
+    void build_reply_row(const std::vector<STORY_REPLY>& replies, int16_t left, int16_t top, int16_t right);
     void create_notes_view();
     int32_t answer(int32_t code);
     int32_t note_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);

@@ -11,6 +11,11 @@
 #include "model/contracts/trade.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/mailbox_answers.h"
+#include "model/text/storyline.h"
+#include "model/text/storyline_article.h"
+#include "model/text/storyline_engine.h"
+#include "model/text/storyline_start.h"
+#include "model/text/storyline_xml.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "pages/pages.h"
@@ -431,6 +436,71 @@ TEST_F(MailboxPage, ATradeOfferIsAnsweredUntilItIsClosed)
     EXPECT_STREQ(offer->body_text()->c_str(), "This trade offer has expired!");
     EXPECT_EQ(page->handle_page(nullptr, MANAGER_NEWS_CODE_REJECT_TRADE_YES, 0), WM_RESULT_REMOVE_POPUP);
     EXPECT_FALSE(record(id)->responded) << "an expired offer takes no answer";
+}
+
+// A story's question letter offers its replies as buttons under it; a
+// click answers it: the letter tells the reply, asks nothing more, and the
+// story's next letter arrives.
+TEST_F(MailboxPage, AStoryQuestionIsAnsweredByItsReplyButtons)
+{
+    manager->team_id = manager->organization_id = montreal->team_id;
+    montreal->human_team = 1;
+    montreal->human_id = manager->id;
+    STORYLINE_ENGINE* engine = database->storyline_engine;
+    ASSERT_NE(engine, nullptr);
+    auto* storyline = new STORYLINE();
+    storyline->id.set("owner_meeting");
+    storyline->random_frequency = 10000;
+    engine->storylines.add(storyline);
+    const struct {
+        int32_t id;
+        std::vector<int32_t> previous;
+        const char* subject;
+        const char* text;
+        const char* reply;
+    } articles[] = {{1, {}, "A word from the owner",
+                     "The owner wants to know what you intend to do about Jos\xE9 Ortega's slump.", nullptr},
+                    {2, {1}, "Ortega stays in the lineup", "The manager backs his shortstop.", "Keep him playing"},
+                    {3, {1}, "Ortega gets a rest", "The manager gives his shortstop a few days off.",
+                     "Give him a rest"}};
+    for (const auto& a : articles) {
+        auto* article = new STORYLINE_ARTICLE();
+        article->id = a.id;
+        article->previous_ids = a.previous;
+        article->set_subject(a.subject);
+        article->set_text(a.text);
+        if (a.reply)
+            article->reply.set(a.reply);
+        storyline->articles.add(article);
+    }
+    check_storylines(engine);
+    ASSERT_TRUE(start_storyline_for_event(database, 0, database->world->get_league(1), database->get_player(1),
+                                          DATA_OBJECT_PLAYER, montreal, DATA_OBJECT_TEAM));
+    const int32_t letter_id = database->messages.count;
+    MAIL_MESSAGE* letter = database->get_message(letter_id);
+    ASSERT_NE(letter, nullptr);
+    status_notice = STATUS_NOTICE();  // its notice would open a page of its own
+
+    MANAGER_NEWS_PAGE* page = open_mail(letter_id);
+    ASSERT_NE(page->reply_grid, nullptr);
+    const std::vector<std::string> rows = rows_of(page->reply_grid);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Please select your reply:", "Keep him playing|Give him a rest"}));
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_news_story_question", 0, 160, 1023, 719));
+
+    const WM_SCREEN_OBJECT* rest = page->reply_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1});
+    ASSERT_NE(rest, nullptr);
+    wm_test::WM_TEST_BENCH::move_mouse(rest->x + rest->width / 2, rest->y + rest->height / 2);
+    frames();
+    wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, true);
+    wm_test::WM_TEST_BENCH::frame();
+    wm_test::WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
+    frames();
+    EXPECT_NE(std::string(letter->body_text()->c_str()).find("You have replied with 'Give him a rest'"),
+              std::string::npos);
+    EXPECT_EQ(letter->ongoing_story_id, 0);
+    ASSERT_EQ(database->messages.count, letter_id + 1);
+    EXPECT_STREQ(database->get_message(letter_id + 1)->subject_text()->c_str(), "Ortega gets a rest");
+    EXPECT_EQ(page->reply_grid, nullptr) << "an answered letter offers no replies";
 }
 
 // The notebook: new notes count on from the notebook's size, deleting the
