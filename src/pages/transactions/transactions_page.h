@@ -14,6 +14,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/panels/small_player_list_panel.h"
 
 class COACH_LIST_PANEL;
 class DATA_DEVICE;
@@ -293,6 +294,8 @@ public:
     WM_SCREEN_OBJECT* side_roster_panel = nullptr;
     WM_GRID* offers_grid = nullptr;
     WM_SCREEN_OBJECT* shop_drop_area = nullptr;  // Shop a Player's "Selected Player"
+    // Shop a Player's roster list under it, whose choice outlives the builds.
+    SMALL_PLAYER_LIST_SETTINGS shop_roster_settings;
     // The trade screen's buttons its reaction opens, and the cash fields.
     WM_BUTTON* submit_offer_button = nullptr;
     WM_BUTTON* force_trade_button = nullptr;

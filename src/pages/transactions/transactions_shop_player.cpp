@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/world/world_settings.h"
 #include "pages/admin/draft_view_widgets.h"
 #include "pages/transactions/transactions_page.h"
+#include "platform/clamp16.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/progress_dialog.h"
@@ -26,6 +28,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/rating_grid_styles.h"
+#include "ui/panels/small_player_list_panel.h"
 #include "ui/panels/star_panel.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
@@ -41,6 +44,9 @@ constexpr int16_t OFFER_WEIGHTS[] = {34, 10, 10, 4, 14, 14, 14};
 constexpr int32_t SELECTED_ROWS = 4;
 constexpr int32_t SHOP_PICTURE_WIDTH = 60;
 constexpr int32_t SHOP_PICTURE_HEIGHT = 90;
+constexpr int32_t FRAME_BORDERS = 16;
+constexpr int32_t LIST_GAP = 4;
+constexpr int32_t MIN_LIST_HEIGHT = 80;
 
 // The player's picture, whole and in its own proportions, in a row made as
 // tall as the frame; false (the row left alone) without a picture.
@@ -142,7 +148,8 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
 
     const int32_t width = panel_frame->get_content_width();
     const int32_t height = panel_frame->get_content_height();
-    const int32_t left_width = width / 3;
+    // Wide enough for the roster list's names and ratings.
+    const int32_t left_width = width * 9 / 20;
     PLAYER* shopped = shopped_player_id > 0 ? database->get_player(shopped_player_id) : nullptr;
     const int32_t organisation = own->parent_team_id > 0 ? own->parent_team_id : own->team_id;
     if (shopped && (shopped->deleted || shopped->organization_id != organisation)) {
@@ -151,7 +158,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
     }
 
     int32_t picture_height = 0;
-    const WM_RECT selected_rect{0, 0, left_width - COLUMN_GAP, height};
+    // The selected player's frame keeps room for his picture; the roster
+    // list to drag him from fills the column below it.
+    const int32_t selected_height =
+        std::min(height, SELECTED_ROWS * gs_grid_row_height + (shopped ? SHOP_PICTURE_HEIGHT : 0) + FRAME_BORDERS);
+    const WM_RECT selected_rect{0, 0, left_width - COLUMN_GAP, selected_height};
     if (WM_GRID* grid = background_grid(panel_frame, selected_rect, 1)) {
         int32_t row = 0;
         text_cell(grid, 0, row++, "Selected Player", STYLE_GRID_TITLE_SMALL_LEFT);
@@ -175,6 +186,14 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
         fit_cells(grid);
     }
     shop_drop_area = drop_area(panel_frame, WM_RECT{0, 0, left_width - COLUMN_GAP, SELECTED_ROWS * gs_grid_row_height + picture_height});
+    if (shop_roster_settings.kind == 0)
+        shop_roster_settings.kind = SMALL_LIST_ACTIVE;
+    const int32_t list_top = selected_height + LIST_GAP;
+    if (height - list_top > MIN_LIST_HEIGHT)
+        if (auto* list = new (std::nothrow) SMALL_PLAYER_LIST_PANEL(
+                0, clamp16(list_top), clamp16(left_width - COLUMN_GAP - 1), clamp16(height - 1), own,
+                scouting_coach_id > 0 ? scouting_coach_id : -1, &shop_roster_settings, false))
+            panel_frame->add_child(list, true);
 
     const WM_RECT offers_rect{left_width, 0, width - left_width, height};
     WM_GRID* grid = background_grid(panel_frame, offers_rect, 1);

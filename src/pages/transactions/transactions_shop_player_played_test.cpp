@@ -17,6 +17,8 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/transactions/transactions_page.h"
+#include "ui/menus/drop_pages.h"
+#include "ui/panels/small_player_list_panel.h"
 #include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -93,6 +95,24 @@ TEST_F(TransactionsShopPlayerPlayed, TheShoppedPlayersPictureStandsUnderHisName)
     EXPECT_TRUE(picture->width == 60 || picture->height == 90) << "the picture fills its frame one way";
     EXPECT_EQ(picture->picture.width, picture->width) << "shown whole, not stretched";
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("transactions_shop_player_played", 0, 160, 1023, 719));
+
+    // Under it his club's roster, the list he drags the next player from:
+    // a drop on the frame shops that one and uses one more of the day's.
+    const SMALL_PLAYER_LIST_PANEL* roster = nullptr;
+    for (int32_t i = 0; i < content->children.count() && !roster; ++i)
+        roster = dynamic_cast<const SMALL_PLAYER_LIST_PANEL*>(content->children.at(i));
+    ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(roster->team, club);
+    EXPECT_EQ(roster->settings->kind, SMALL_LIST_ACTIVE);
+    const PLAYER* next = nullptr;
+    for (int32_t i = 0; i < roster->players.count && !next; ++i)
+        if (auto* listed = static_cast<const PLAYER*>(roster->players.get(i)); listed && listed != shopped)
+            next = listed;
+    ASSERT_NE(next, nullptr);
+    drop_on_transactions_page(page, nullptr, page->shop_drop_area, next->id, 0);
+    settle();
+    EXPECT_EQ(page->shopped_player_id, next->id);
+    EXPECT_EQ(user->shop_allowance, 2);
 }
 
 
