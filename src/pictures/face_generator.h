@@ -139,7 +139,8 @@ public:
     // picture: the texture the team keeps, else one made and kept from the
     // team's stored picture or, when there is none and always with
     // from_template, from the side's style template in the team's colours
-    // (a jersey of the team's own file then takes the first template).
+    // (a jersey of the team's own file then, or when that file is gone,
+    // takes the first template).
     int32_t uniform_picture(TEAM* team, bool jersey, bool away, bool from_template, IMAGE* picture);
 
     int16_t debug_number = 0;

@@ -486,7 +486,12 @@ int32_t MYFACEGEN::uniform_picture(TEAM* team, bool jersey, bool away, bool from
                 picture_text(team, true, away).empty();
             else if (team->get_jersey_template(away) < 0)
                 team->set_jersey_template(0, away);
-            made = make_template_jersey(team, away, team->get_logo_image(150, 150) != nullptr, &texture, &saved);
+            const bool with_logo = team->get_logo_image(150, 150) != nullptr;
+            made = make_template_jersey(team, away, with_logo, &texture, &saved);
+            // A jersey of the team's own file that is gone takes the first
+            // template now, not on the next picture.
+            if (!made && team->get_jersey_template(away) == 0)
+                made = make_template_jersey(team, away, with_logo, &texture, &saved);
         } else if (!made) {
             made = make_template_cap(team, away, &texture, &saved);
         }

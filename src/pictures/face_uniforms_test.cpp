@@ -260,6 +260,15 @@ TEST_F(FaceUniforms, ATemplateIsDyedWhereItsMaskSaysAndBecomesTheLeaguesFile)
     FG_TEXTURE worn;
     EXPECT_TRUE(generator.generate_cap_texture(&worn, &other, false)) << "and worn by the pictures";
 
+    // A jersey of the team's own file that is gone is made from the first
+    // template at once.
+    TEAM plain;
+    plain.name.set("Iowa");
+    plain.nickname.set("Barns");
+    plain.set_jersey_template(-1, false);
+    EXPECT_EQ(generator.uniform_picture(&plain, true, false, false, &shown), UNIFORM_PICTURE_SHOWN);
+    EXPECT_EQ(plain.get_jersey_template(false), jersey_list.entry(0)->id);
+
     // Without a template that reads there is nothing to show.
     clear_ballcap_list();
     clear_jersey_list();
