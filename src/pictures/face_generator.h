@@ -23,6 +23,13 @@ class TEAM;
 // loading screen's animation), so the screen stays alive.
 using FACEGEN_PROGRESS = void (*)(void* context);
 
+// What the team colour dialog is shown of a side's cap or jersey.
+enum UNIFORM_PICTURE_RESULT : int32_t {
+    UNIFORM_PICTURE_SHOWN = 0,
+    UNIFORM_PICTURE_NOT_SAVED,  // made from its template, but its file of the league folder not written
+    UNIFORM_PICTURE_NONE,       // no team, or nothing that reads
+};
+
 // The positions of the model list.
 enum FACE_MODEL_POSITION : int32_t {
     FACE_MODEL_HEAD = 0,
@@ -128,6 +135,13 @@ public:
     // False when none can be made.
     bool cap_texture(TEAM* team, bool away, FG_TEXTURE* out);
     bool jersey_texture(TEAM* team, bool away, FG_TEXTURE* out);
+    // The side's cap or jersey as the team colour dialog shows it, into
+    // picture: the texture the team keeps, else one made and kept from the
+    // team's stored picture or, when there is none and always with
+    // from_template, from the side's style template in the team's colours
+    // (a jersey of the team's own file then, or when that file is gone,
+    // takes the first template).
+    int32_t uniform_picture(TEAM* team, bool jersey, bool away, bool from_template, IMAGE* picture);
 
     int16_t debug_number = 0;
     FG_FACE* current_face = nullptr;
@@ -148,6 +162,8 @@ public:
     int16_t detail_level = 3;
 
 private:
+    bool make_template_cap(TEAM* team, bool away, FG_TEXTURE* target, bool* saved);
+    bool make_template_jersey(TEAM* team, bool away, bool with_logo, FG_TEXTURE* target, bool* saved);
     void progress() const;
     bool load_backgrounds();
     bool load_skins();

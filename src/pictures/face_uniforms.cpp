@@ -16,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/image_file_helpers.h"
+#include "platform/log_file.h"
 
 namespace {
 
@@ -238,9 +239,10 @@ bool draw_cap_logo(TEAM* team, IMAGE* cap)
     return true;
 }
 
-bool draw_jersey_logo(TEAM* team, const MYFACEGEN* generator, IMAGE* jersey)
+// Drawn only on the jersey of a team that has a logo (the caller knows).
+bool draw_jersey_logo(TEAM* team, IMAGE* jersey)
 {
-    if (!team || !current_database || !generator->render.team_logo)
+    if (!team || !current_database)
         return false;
     KELM_STRING name;
     team->get_jersey_logo_file_name(&name, true);
@@ -254,63 +256,64 @@ bool draw_jersey_logo(TEAM* team, const MYFACEGEN* generator, IMAGE* jersey)
     return true;
 }
 
+// The side's picture made from a template is the league's file of the
+// side from now on: a write that fails is logged, the picture still worn.
+bool save_uniform_picture(TEAM* team, bool jersey, bool away, const IMAGE& picture)
+{
+    const FOLDER* league = league_uniform_folder(jersey);
+    if (!league)
+        return false;
+    const KELM_STRING name = uniform_file_name(team, jersey, false, away);
+    if (save_png_image_file(&picture, league, name.c_str()))
+        return true;
+    const std::string line = std::string("the picture '") + name.c_str() +
+                             "' made from a template could not be written into the league's folder";
+    add_to_log_file(jersey ? "generate_jersey_texture" : "generate_cap_texture", line.c_str());
+    return false;
+}
+
 }  // namespace
 
-bool MYFACEGEN::create_cap_texture(TEAM* team, FG_TEXTURE* target, bool away)
+// The side's cap style (an unknown or no style: the first template that
+// reads) in the team's cap colours, with its cap logo; saved says whether
+// the league's file was written.
+bool MYFACEGEN::make_template_cap(TEAM* team, bool away, FG_TEXTURE* target, bool* saved)
 {
-    bool done = take_stored_picture(team, false, away, target);
-    write_debug_texture(this, *target, ("debug_" + std::to_string(debug_number) + "_cap_a.png").c_str());
-    if (!done)
-        done = generate_cap_texture(target, team, away);
-    write_debug_texture(this, *target, ("debug_" + std::to_string(debug_number) + "_cap_b.png").c_str());
-    return done;
-}
-
-bool MYFACEGEN::generate_cap_texture(FG_TEXTURE* target, TEAM* team, bool away)
-{
+    *saved = false;
+    read_templates_if_missing();
+    int32_t t = team->get_cap_template(away);
+    if (t < 0 || (t >= 1 && !ballcap_exists(t)))
+        t = 0;
     IMAGE picture;
-    bool done = false;
-    if (!team) {
-        done = load_image(&picture, &three_d_folder, "baseball_cap_base.png", -1, -1);
-        if (done) {
-            picture.adjust_colors(colour_of("#222222"), OPAQUE_GREY, OPAQUE_BLACK, false);
-            done = image_to_texture(target, &picture);
-        }
-    } else {
-        read_templates_if_missing();
-        int32_t t = team->get_cap_template(away);
-        if (t < 0 || (t >= 1 && !ballcap_exists(t)))
-            t = 0;
-        const int32_t id = read_template(ballcap_list, t, "ballcaps", &picture);
-        if (id > 0) {
-            picture.adjust_colors(team->get_ballcaps_main_color(), OPAQUE_GREY, team->get_ballcaps_visor_color(), false);
-            draw_cap_logo(team, &picture);
-            if (current_database && current_database->ballcaps_folder) {
-                KELM_STRING name;
-                team->get_cap_file_name(&name, false, away);
-                save_png_image_file(&picture, current_database->ballcaps_folder, name.c_str());
-            }
-            team->set_cap_template(int16_t(id), away);
-            done = image_to_texture(target, &picture);
-        }
-    }
-    write_debug_texture(this, *target, ("debug_" + std::to_string(debug_number) + "_cap_b.png").c_str());
-    return done;
+    const int32_t id = read_template(ballcap_list, t, "ballcaps", &picture);
+    if (id <= 0)
+        return false;
+    picture.adjust_colors(team->get_ballcaps_main_color(), OPAQUE_GREY, team->get_ballcaps_visor_color(), false);
+    draw_cap_logo(team, &picture);
+    *saved = save_uniform_picture(team, false, away, picture);
+    team->set_cap_template(int16_t(id), away);
+    picture_text(team, false, away).empty();
+    return image_to_texture(target, &picture);
 }
 
-bool MYFACEGEN::generate_jersey_texture(TEAM* team, FG_TEXTURE* target, bool away)
+// The jersey likewise, in its pin stripe, main (away) and secondary
+// colours. A style of the team's own file (-1) is no template: true, with
+// nothing made, while that file is there, else the next picture takes the
+// first template.
+bool MYFACEGEN::make_template_jersey(TEAM* team, bool away, bool with_logo, FG_TEXTURE* target, bool* saved)
 {
+    *saved = false;
     if (!team)
         return false;
-    KELM_STRING name;
-    team->get_jersey_file_name(&name, false, away);
     int32_t t = team->get_jersey_template(away);
     if (t < -1) {
         team->set_jersey_template(-1, away);
         return false;
     }
     if (t == -1) {
-        if (current_database && current_database->jerseys_folder && current_database->jerseys_folder->file_exists(name.c_str()))
+        const KELM_STRING name = uniform_file_name(team, true, false, away);
+        const FOLDER* league = league_uniform_folder(true);
+        if (league && league->file_exists(name.c_str()))
             return true;
         team->set_jersey_template(0, away);
         return false;
@@ -325,11 +328,46 @@ bool MYFACEGEN::generate_jersey_texture(TEAM* team, FG_TEXTURE* target, bool awa
     picture.adjust_colors(team->get_jersey_pin_stripes_color(),
                           away ? team->get_jersey_away_color() : team->get_jersey_main_color(),
                           team->get_jersey_secondary_color(), false);
-    draw_jersey_logo(team, this, &picture);
-    if (current_database && current_database->jerseys_folder)
-        save_png_image_file(&picture, current_database->jerseys_folder, name.c_str());
+    if (with_logo)
+        draw_jersey_logo(team, &picture);
+    *saved = save_uniform_picture(team, true, away, picture);
     team->set_jersey_template(int16_t(id), away);
+    picture_text(team, true, away).empty();
     return image_to_texture(target, &picture);
+}
+
+bool MYFACEGEN::create_cap_texture(TEAM* team, FG_TEXTURE* target, bool away)
+{
+    bool done = take_stored_picture(team, false, away, target);
+    write_debug_texture(this, *target, ("debug_" + std::to_string(debug_number) + "_cap_a.png").c_str());
+    if (!done)
+        done = generate_cap_texture(target, team, away);
+    write_debug_texture(this, *target, ("debug_" + std::to_string(debug_number) + "_cap_b.png").c_str());
+    return done;
+}
+
+bool MYFACEGEN::generate_cap_texture(FG_TEXTURE* target, TEAM* team, bool away)
+{
+    bool done = false;
+    if (!team) {
+        IMAGE picture;
+        done = load_image(&picture, &three_d_folder, "baseball_cap_base.png", -1, -1);
+        if (done) {
+            picture.adjust_colors(colour_of("#222222"), OPAQUE_GREY, OPAQUE_BLACK, false);
+            done = image_to_texture(target, &picture);
+        }
+    } else {
+        bool saved = false;
+        done = make_template_cap(team, away, target, &saved);
+    }
+    write_debug_texture(this, *target, ("debug_" + std::to_string(debug_number) + "_cap_b.png").c_str());
+    return done;
+}
+
+bool MYFACEGEN::generate_jersey_texture(TEAM* team, FG_TEXTURE* target, bool away)
+{
+    bool saved = false;
+    return make_template_jersey(team, away, render.team_logo != nullptr, target, &saved);
 }
 
 bool MYFACEGEN::load_stored_jersey_texture(TEAM* team, FG_TEXTURE* target, bool away)
@@ -432,4 +470,38 @@ bool MYFACEGEN::jersey_texture(TEAM* team, bool away, FG_TEXTURE* out)
     if (stored || !from_file)
         keep_texture(team, slot, *out);
     return true;
+}
+
+int32_t MYFACEGEN::uniform_picture(TEAM* team, bool jersey, bool away, bool from_template, IMAGE* picture)
+{
+    if (!team || !picture)
+        return UNIFORM_PICTURE_NONE;
+    const int32_t slot = picture_slot(jersey, away);
+    FG_TEXTURE texture;
+    bool saved = true;
+    if (!kept_texture(team, slot, &texture)) {
+        bool made = !from_template && take_stored_picture(team, jersey, away, &texture);
+        if (!made && jersey) {
+            if (!from_template)
+                picture_text(team, true, away).empty();
+            else if (team->get_jersey_template(away) < 0)
+                team->set_jersey_template(0, away);
+            const bool with_logo = team->get_logo_image(150, 150) != nullptr;
+            made = make_template_jersey(team, away, with_logo, &texture, &saved);
+            // A jersey of the team's own file that is gone takes the first
+            // template now, not on the next picture.
+            if (!made && team->get_jersey_template(away) == 0)
+                made = make_template_jersey(team, away, with_logo, &texture, &saved);
+        } else if (!made) {
+            made = make_template_cap(team, away, &texture, &saved);
+        }
+        // A style of the team's own file whose picture did not read leaves
+        // nothing to show.
+        if (!made || texture.empty())
+            return UNIFORM_PICTURE_NONE;
+        keep_texture(team, slot, texture);
+    }
+    if (!texture_to_image(picture, &texture, false))
+        return UNIFORM_PICTURE_NONE;
+    return saved ? UNIFORM_PICTURE_SHOWN : UNIFORM_PICTURE_NOT_SAVED;
 }

@@ -178,4 +178,104 @@ TEST_F(FaceUniforms, TheCapLogoPrintIsDrawnOnATemplateCap)
     EXPECT_NE(colour_at(cap, 76 + 64, 254 + 64), GREEN) << "64 x 64, no more";
 }
 
+// A cap or jersey made from its style template is dyed where the mask says:
+// the mask's red part in the first colour, green in the second, blue in the
+// third. The picture is kept with the team and is the side's file of the
+// league folder from then on; a file that cannot be written is told, and
+// the picture is still worn.
+TEST_F(FaceUniforms, ATemplateIsDyedWhereItsMaskSaysAndBecomesTheLeaguesFile)
+{
+    IMAGE mask(24, 4);
+    mask.drawable = 1;
+    mask.reset_clip();
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 24; ++x)
+            mask.set_pixel(x, y, x < 8 ? RED : x < 16 ? GREEN : BLUE);
+    for (const char* sub : {"ballcaps", "jerseys"}) {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_path_if_exists((kit.root / sub).c_str()));
+        ASSERT_TRUE(save_png_image_file(&mask, &folder, std::string(sub) == "ballcaps"
+                                                            ? "default_ballcap_texture_9_Mask.png"
+                                                            : "default_jersey_9_Mask.png"));
+    }
+    FOLDER caps, jerseys;
+    ASSERT_TRUE(caps.set_path_if_exists((kit.root / "ballcaps").c_str()));
+    ASSERT_TRUE(jerseys.set_path_if_exists((kit.root / "jerseys").c_str()));
+    clear_ballcap_list();
+    load_ballcaps_from(&caps);
+    load_jerseys_from(&jerseys);
+    team.ballcaps_main_color_id = 0xFF123456u;
+    team.ballcaps_visor_color_id = 0xFFABCDEFu;
+    team.jersey_pin_stripes_color_id = 0xFF102030u;
+    team.jersey_main_color_id = 0xFF405060u;
+    team.jersey_away_color_id = 0xFF708090u;
+    team.jersey_secondary_color_id = 0xFFA0B0C0u;
+    for (bool away : {false, true}) {
+        team.set_cap_template(9, away);
+        team.set_jersey_template(9, away);
+    }
+    constexpr uint32_t GREY = 0xFFC0C0C0u;
+    const struct {
+        bool jersey, away;
+        uint32_t red_part, green_part, blue_part;
+    } cases[] = {
+        {false, false, 0xFF123456u, GREY, 0xFFABCDEFu},
+        {false, true, 0xFF123456u, GREY, 0xFFABCDEFu},
+        {true, false, 0xFF102030u, 0xFF405060u, 0xFFA0B0C0u},
+        {true, true, 0xFF102030u, 0xFF708090u, 0xFFA0B0C0u},  // the away colour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.jersey ? "jersey" : "cap") + (c.away ? " away" : " home"));
+        IMAGE shown;
+        ASSERT_EQ(generator.uniform_picture(&team, c.jersey, c.away, true, &shown), UNIFORM_PICTURE_SHOWN);
+        EXPECT_EQ(shown.get_pixel(2, 1), c.red_part);
+        EXPECT_EQ(shown.get_pixel(10, 1), c.green_part);
+        EXPECT_EQ(shown.get_pixel(18, 1), c.blue_part);
+        EXPECT_EQ(c.jersey ? team.get_jersey_template(c.away) : team.get_cap_template(c.away), 9);
+        EXPECT_NE(team.texture_pictures[(c.jersey ? 2 : 0) + (c.away ? 1 : 0)], nullptr) << "kept with the team";
+        KELM_STRING name;
+        if (c.jersey)
+            team.get_jersey_file_name(&name, false, c.away);
+        else
+            team.get_cap_file_name(&name, false, c.away);
+        IMAGE stored;
+        ASSERT_TRUE(load_image(&stored, c.jersey ? database->jerseys_folder : database->ballcaps_folder, name.c_str(),
+                               -1, -1))
+            << name.c_str();
+        EXPECT_EQ(stored.get_pixel(10, 1), c.green_part) << "the league's file";
+    }
+
+    // The side's file name is taken by a folder: the cap cannot be written.
+    TEAM other;
+    other.name.set("Utah");
+    other.nickname.set("Rays");
+    other.ballcaps_main_color_id = 0xFF00AA00u;
+    other.set_cap_template(9, false);
+    KELM_STRING blocked;
+    other.get_cap_file_name(&blocked, false, false);
+    fs::create_directories(kit.root / "league_caps" / blocked.c_str());
+    IMAGE shown;
+    EXPECT_EQ(generator.uniform_picture(&other, false, false, true, &shown), UNIFORM_PICTURE_NOT_SAVED);
+    EXPECT_EQ(shown.get_pixel(2, 1), 0xFF00AA00u) << "made and shown all the same";
+    FG_TEXTURE worn;
+    EXPECT_TRUE(generator.generate_cap_texture(&worn, &other, false)) << "and worn by the pictures";
+
+    // A jersey of the team's own file that is gone is made from the first
+    // template at once.
+    TEAM plain;
+    plain.name.set("Iowa");
+    plain.nickname.set("Barns");
+    plain.set_jersey_template(-1, false);
+    EXPECT_EQ(generator.uniform_picture(&plain, true, false, false, &shown), UNIFORM_PICTURE_SHOWN);
+    EXPECT_EQ(plain.get_jersey_template(false), jersey_list.entry(0)->id);
+
+    // Without a template that reads there is nothing to show.
+    clear_ballcap_list();
+    clear_jersey_list();
+    TEAM bare;
+    bare.set_jersey_template(9, false);
+    EXPECT_EQ(generator.uniform_picture(&bare, true, false, false, &shown), UNIFORM_PICTURE_NONE);
+    EXPECT_EQ(generator.uniform_picture(&bare, false, false, true, &shown), UNIFORM_PICTURE_NONE);
+}
+
 }  // namespace

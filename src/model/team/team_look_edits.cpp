@@ -140,6 +140,9 @@ int32_t install_texture(TEAM* team, bool jersey, bool away, const FOLDER* folder
         team->set_jersey_template(-1, away);
     else
         team->set_cap_template(-1, away);
+    // The picture the side wore until now goes with it: the next face, and
+    // the colour dialog, wear the new file.
+    forget_team_texture(team, jersey, away, false);
     return PICTURE_FILE_DONE;
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
+#include "model/database/team_picture_caches.h"
 #include "model/team/team.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -160,10 +161,14 @@ TEST_F(TeamLookEdits, UniformLogosAndTexturesGoToTheirFoldersWithTheirColoursAnd
     EXPECT_TRUE(exists("league/ballcaps", "caps_logo_ashford_owls.png"));
 
     team->set_jersey_template(3, true);
+    team->texture_pictures[3] = new CACHED_PICTURE;  // the away jersey worn so far
+    team->texture_pictures[2] = new CACHED_PICTURE;
     picture(mine, "stripes.png", 64, 64);
     ASSERT_EQ(install_team_picture_file(database, team, TEAM_PICTURE_JERSEY, true, &mine, "stripes.png"),
               PICTURE_FILE_DONE);
     EXPECT_EQ(team->get_jersey_template(true), -1) << "the side wears the team's own file";
+    EXPECT_EQ(team->texture_pictures[3], nullptr) << "the picture worn so far is dropped";
+    EXPECT_NE(team->texture_pictures[2], nullptr) << "the home jersey stays";
     EXPECT_EQ(std::string(team->away_jersey_texture.c_str()), (root / "mine" / "stripes.png").string());
     EXPECT_TRUE(team->home_jersey_texture.is_empty());
     EXPECT_TRUE(exists("league/jerseys", "jerseys_ashford_owls_away.png"));

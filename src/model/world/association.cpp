@@ -180,8 +180,8 @@ bool ASSOCIATION::read_record(DATA_DEVICE* device, int32_t data_version, int32_t
                 return false;
         if (!read_ushort(device, &playoff_rounds) || !read_ushort(device, &playoff_mode)
             || !read_ushort(device, &current_round) || !read_ushort(device, &wild_cards)
-            || !read_char(device, &stored_byte_1) || !read_long(device, &champion_id)
-            || !read_long(device, &stored_word) || !read_char(device, &stored_byte_2)
+            || !read_char(device, &roster_age_minimum) || !read_long(device, &champion_id)
+            || !read_long(device, &postseason_roster_rules) || !read_char(device, &roster_age_maximum)
             || !read_series_list(device, &series))
             return false;
 
@@ -221,8 +221,8 @@ bool ASSOCIATION::read_record(DATA_DEVICE* device, int32_t data_version, int32_t
         rules_salary_arbitration_minimum_years = 0;
     if (champion_id < 0)
         champion_id = 0;
-    if (stored_word != 0 && stored_word != 1)
-        stored_word = 0;
+    if (postseason_roster_rules != 0 && postseason_roster_rules != 1)
+        postseason_roster_rules = 0;
     return true;
 }
 
@@ -255,8 +255,8 @@ bool ASSOCIATION::put_to_data_device(DATA_DEVICE* device)
             return false;
     if (!write_ushort(device, playoff_rounds) || !write_ushort(device, playoff_mode)
         || !write_ushort(device, current_round) || !write_ushort(device, wild_cards)
-        || !write_char(device, stored_byte_1) || !write_long(device, champion_id) || !write_long(device, stored_word)
-        || !write_char(device, stored_byte_2) || !write_series_list(device, series)
+        || !write_char(device, roster_age_minimum) || !write_long(device, champion_id) || !write_long(device, postseason_roster_rules)
+        || !write_char(device, roster_age_maximum) || !write_series_list(device, series)
         || !write_char(device, playoffs_running) || !write_long(device, qualifying_mode)
         || !transfer_ushorts(device, series_format, ASSOCIATION_PLAYOFF_ROUNDS, false)
         || !transfer_ushorts(device, matchup_mode, ASSOCIATION_PLAYOFF_ROUNDS, false)

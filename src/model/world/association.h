@@ -135,9 +135,11 @@ public:
     uint16_t series_format[ASSOCIATION_PLAYOFF_ROUNDS] = {};
     uint16_t matchup_mode[ASSOCIATION_PLAYOFF_ROUNDS] = {};  // [0]: 0 by slot, 1 by seeding
     KELM_STRING round_names[ASSOCIATION_PLAYOFF_ROUNDS];
-    uint8_t stored_byte_1 = 0;  // stored only
-    uint8_t stored_byte_2 = 0;  // stored only
-    int32_t stored_word = 0;    // stored only; 0 or 1
+    // The active roster's age limits (0 none) and the post-season roster
+    // rule (0 or 1): the association's own, never copied into its members.
+    uint8_t roster_age_minimum = 0;
+    uint8_t roster_age_maximum = 0;
+    int32_t postseason_roster_rules = 0;
     int32_t champion_id = 0;    // team id; 0 none yet
     uint8_t custom_formats = 0;
     // Laid out like the league's tables; never stored.

@@ -47,6 +47,11 @@ bool takes(const ASSOCIATION& association, ASSOCIATION_RULE rule, int32_t value)
     case ASSOCIATION_RULE_DRAFT_ROUNDS: return within(value, 1, 100);
     case ASSOCIATION_RULE_GENERATE_ROUNDS: return within(value, 0, 150);
     case ASSOCIATION_RULE_REVEAL_DAYS: return within(value, 5, 75) && value % 5 == 0;
+    // Kept to the ages a player has: a byte would take 255, or wrap a
+    // larger number into a small limit.
+    case ASSOCIATION_RULE_AGE_MINIMUM:
+    case ASSOCIATION_RULE_AGE_MAXIMUM: return within(value, 0, 99);
+    case ASSOCIATION_RULE_POSTSEASON_ROSTER: return within(value, 0, 1);
     }
     return false;
 }
@@ -90,6 +95,9 @@ void store(ASSOCIATION* a, ASSOCIATION_RULE rule, int32_t value)
     case ASSOCIATION_RULE_DRAFT_ROUNDS: a->rules_amateur_draft_rounds = uint16_t(value); break;
     case ASSOCIATION_RULE_GENERATE_ROUNDS: a->generate_draft_rounds = uint8_t(value); break;
     case ASSOCIATION_RULE_REVEAL_DAYS: a->draft_pool_reveal_days = uint8_t(value); break;
+    case ASSOCIATION_RULE_AGE_MINIMUM: a->roster_age_minimum = uint8_t(value); break;
+    case ASSOCIATION_RULE_AGE_MAXIMUM: a->roster_age_maximum = uint8_t(value); break;
+    case ASSOCIATION_RULE_POSTSEASON_ROSTER: a->postseason_roster_rules = value; break;
     }
 }
 
@@ -140,6 +148,24 @@ bool set_association_rule(ASSOCIATION* association, ASSOCIATION_RULE rule, int32
         if (WORLD* world = game_world())
             world->auto_manage_all_rosters(1);
     return true;
+}
+
+bool set_association_rule_text(ASSOCIATION* association, ASSOCIATION_RULE rule, const char* text)
+{
+    if (!text || !*text)
+        return false;
+    // Read no further than a number any rule could take, so that a long
+    // run of digits never overflows.
+    constexpr int32_t BEYOND_EVERY_RULE = 100000;
+    int32_t value = 0;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return false;
+        value = value * 10 + (*c - '0');
+        if (value >= BEYOND_EVERY_RULE)
+            return false;
+    }
+    return set_association_rule(association, rule, value);
 }
 
 bool raise_expanded_roster(ASSOCIATION* association)

@@ -34,6 +34,10 @@ enum ASSOCIATION_RULE : int32_t {
     ASSOCIATION_RULE_DRAFT_ROUNDS,     // 1 to 100
     ASSOCIATION_RULE_GENERATE_ROUNDS,  // 0 to 150
     ASSOCIATION_RULE_REVEAL_DAYS,      // 5 to 75 in steps of 5
+    // The association's own; its members keep theirs.
+    ASSOCIATION_RULE_AGE_MINIMUM,        // 0 none, else 1 to 99
+    ASSOCIATION_RULE_AGE_MAXIMUM,        // 0 none, else 1 to 99
+    ASSOCIATION_RULE_POSTSEASON_ROSTER,  // 0 or 1
 };
 
 // The highest arbitration years the free-agency years leave: one less than
@@ -43,6 +47,10 @@ int32_t highest_arbitration_years(int32_t fa_years);
 // False, and nothing changes, for a null association, an unknown rule or a
 // value the rule does not take.
 bool set_association_rule(ASSOCIATION* association, ASSOCIATION_RULE rule, int32_t value);
+// The same for a number typed into a field: only decimal digits are a
+// number (no sign, no spaces, not empty); any other text, or a number the
+// rule does not take, is refused and nothing changes.
+bool set_association_rule_text(ASSOCIATION* association, ASSOCIATION_RULE rule, const char* text);
 // An expanded roster below the active one is raised to it (0 stays 0);
 // true when it was.
 bool raise_expanded_roster(ASSOCIATION* association);

@@ -71,6 +71,45 @@ TEST_F(AssociationSetup, EachRuleTakesOnlyWhatItsListOffers)
     EXPECT_FALSE(set_association_rule(nullptr, ASSOCIATION_RULE_ACTIVE_ROSTER, 25));
 }
 
+// The age limits are typed: only a plain decimal within a player's ages is
+// taken, never a number a byte would wrap (256 -> 0, 300 -> 44).
+TEST_F(AssociationSetup, TypedAgeLimitsAreDecimalsWithinAPlayersAges)
+{
+    struct CASE {
+        const char* typed;
+        bool taken;
+        int32_t stored;  // the minimum afterwards
+    };
+    const CASE cases[] = {
+        {"25", true, 25},    {"0", true, 0},          {"099", true, 99},  {"100", false, 99},
+        {"255", false, 99},  {"256", false, 99},      {"300", false, 99}, {"", false, 99},
+        {"-5", false, 99},   {"+5", false, 99},       {" 25", false, 99}, {"2a", false, 99},
+        {"1.5", false, 99},  {"99999999999999999999", false, 99},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(set_association_rule_text(association, ASSOCIATION_RULE_AGE_MINIMUM, c.typed), c.taken)
+            << '"' << c.typed << '"';
+        EXPECT_EQ(association->roster_age_minimum, c.stored) << '"' << c.typed << '"';
+    }
+    ASSERT_TRUE(set_association_rule_text(association, ASSOCIATION_RULE_AGE_MAXIMUM, "38"));
+    EXPECT_EQ(association->roster_age_maximum, 38);
+    EXPECT_EQ(association->roster_age_minimum, 99) << "each limit has its own byte";
+    EXPECT_FALSE(set_association_rule_text(association, ASSOCIATION_RULE_AGE_MAXIMUM, nullptr));
+    EXPECT_FALSE(set_association_rule_text(nullptr, ASSOCIATION_RULE_AGE_MAXIMUM, "30"));
+    // The association's own limits: the members keep theirs.
+    EXPECT_EQ(league(1)->roster_age_minimum, 0);
+    EXPECT_EQ(league(2)->roster_age_maximum, 0);
+
+    ASSERT_TRUE(set_association_rule(association, ASSOCIATION_RULE_EXPANDED_ROSTER, 40));
+    EXPECT_FALSE(set_association_rule(association, ASSOCIATION_RULE_POSTSEASON_ROSTER, 2));
+    ASSERT_TRUE(set_association_rule(association, ASSOCIATION_RULE_POSTSEASON_ROSTER, 1));
+    EXPECT_EQ(association->postseason_roster_rules, 1);
+    league(1)->postseason_roster_rules = 1;
+    ASSERT_TRUE(set_association_rule(association, ASSOCIATION_RULE_POSTSEASON_ROSTER, 0));
+    EXPECT_EQ(association->postseason_roster_rules, 0);
+    EXPECT_EQ(league(1)->postseason_roster_rules, 1) << "not copied into the members";
+}
+
 TEST_F(AssociationSetup, AChangeReachesEveryMemberAndCarriesTheRulesThatHangOnIt)
 {
     ASSERT_TRUE(set_association_rule(association, ASSOCIATION_RULE_WAIVER_DAYS, 7));

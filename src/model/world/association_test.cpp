@@ -90,10 +90,10 @@ void fill_fields(ASSOCIATION& a)
     a.playoff_mode = 2;
     a.current_round = 1;
     a.wild_cards = 2;
-    a.stored_byte_1 = 5;
+    a.roster_age_minimum = 5;
     a.champion_id = 77;
-    a.stored_word = 1;
-    a.stored_byte_2 = 6;
+    a.postseason_roster_rules = 1;
+    a.roster_age_maximum = 6;
     a.playoffs_running = 1;
     a.qualifying_mode = 2;
     a.series_format[0] = 1;
@@ -268,7 +268,7 @@ TEST(Association, VersionGates)
         EXPECT_EQ(a.disable_playoffs, 0);
         EXPECT_EQ(a.rules_amateur_draft_rounds, 20);
         EXPECT_EQ(a.champion_id, 77);
-        EXPECT_EQ(a.stored_byte_2, 6);
+        EXPECT_EQ(a.roster_age_maximum, 6);
         // Items after the gated block are read in their place.
         EXPECT_EQ(a.deleted, 1);
         EXPECT_EQ(a.draft_pool_reveal_days, 14);
@@ -288,7 +288,7 @@ TEST(Association, ReadingRepairsOutOfRangeValues)
     source.rules_fa_minimum_years = 3;
     source.rules_salary_arbitration_minimum_years = 4;
     source.champion_id = -5;
-    source.stored_word = 7;
+    source.postseason_roster_rules = 7;
     std::vector<uint8_t> bytes = write_association(source);
     MEMORY_DEVICE device(bytes.data(), static_cast<int32_t>(bytes.size()));
     ASSOCIATION a;
@@ -296,17 +296,17 @@ TEST(Association, ReadingRepairsOutOfRangeValues)
     EXPECT_EQ(a.rules_fa_minimum_years, 3);
     EXPECT_EQ(a.rules_salary_arbitration_minimum_years, 0);
     EXPECT_EQ(a.champion_id, 0);
-    EXPECT_EQ(a.stored_word, 0);
+    EXPECT_EQ(a.postseason_roster_rules, 0);
 
     ASSOCIATION equal;
     equal.rules_fa_minimum_years = 3;
     equal.rules_salary_arbitration_minimum_years = 3;
-    equal.stored_word = 1;
+    equal.postseason_roster_rules = 1;
     bytes = write_association(equal);
     MEMORY_DEVICE device2(bytes.data(), static_cast<int32_t>(bytes.size()));
     ASSERT_TRUE(a.get_from_data_device(&device2, 71, 73));
     EXPECT_EQ(a.rules_salary_arbitration_minimum_years, 3);
-    EXPECT_EQ(a.stored_word, 1);
+    EXPECT_EQ(a.postseason_roster_rules, 1);
 }
 
 TEST(Association, DamagedRecordsFailCleanly)

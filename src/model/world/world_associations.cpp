@@ -43,6 +43,9 @@ void take_rules_of(ASSOCIATION* association, const LEAGUE* league)
     association->foreign_limit_base = league->foreign_limit_by_team_nation;
     association->draft_date = league->draft_date;
     association->rule5_date = league->rule_5_draft_date;
+    association->roster_age_minimum = league->roster_age_minimum;
+    association->roster_age_maximum = league->roster_age_maximum;
+    association->postseason_roster_rules = league->postseason_roster_rules ? 1 : 0;
 }
 
 void name_association_in_drafts(LEAGUE* league, int32_t association_id)

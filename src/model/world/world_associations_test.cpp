@@ -34,6 +34,9 @@ protected:
             league->draft_date.hour = uint8_t(id);
             league->rule_5_draft_date.set_date(12, 2030, 10 + id);
             league->start_date.set_date(4, 2030, 1);
+            league->roster_age_minimum = uint8_t(16 + id);
+            league->roster_age_maximum = uint8_t(30 + id);
+            league->postseason_roster_rules = uint8_t(id == 2 ? 3 : 0);
             world().leagues.add(league);
             marked.add(league);
         }
@@ -78,6 +81,9 @@ TEST_F(WorldAssociations, NewAssociationTakesTheStrongestLeaguesRulesAndNamesEve
     EXPECT_EQ(made.draft_date.hour, 2);
     EXPECT_EQ(made.rule5_date.day, 12);
     EXPECT_EQ(made.disable_playoffs, 1) << "even though the top league holds playoffs";
+    EXPECT_EQ(made.roster_age_minimum, 18);
+    EXPECT_EQ(made.roster_age_maximum, 32);
+    EXPECT_EQ(made.postseason_roster_rules, 1) << "a set byte is the rule on";
     for (int32_t l : {1, 3}) {
         EXPECT_EQ(league(l).rules_active_roster_limit, 22) << l;
         EXPECT_EQ(league(l).rules_waiver_period_length, 2) << l;

@@ -321,6 +321,85 @@ TEST_F(AssociationPage, SetupListsFollowTheRules)
               (std::vector<std::string>{"No Arbitration", "1 Year"}));
 }
 
+// The age limits are typed into the setup and stored keystroke by
+// keystroke; the field takes digits only, and a number that is no age is
+// refused with a box. The post-season roster row is there only while the
+// rosters expand.
+TEST_F(AssociationPage, AgeLimitsAreTypedAndThePostSeasonRowFollowsTheExpandedRoster)
+{
+    association(1)->rules_active_roster_limit = 25;
+    association(1)->rules_expanded_roster_limit = 0;
+    ASSOCIATION_PAGE* page = open(1, ASSOCIATION_TAB_SETUP);
+    auto row_of = [](const WM_GRID* grid, const std::string& caption) {
+        const std::vector<std::string> rows = rows_of(grid);
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r].rfind(caption + "|", 0) == 0)
+                return int32_t(r);
+        return -1;
+    };
+    auto cell = [&](const std::string& caption) -> WM_SCREEN_OBJECT* {
+        const WM_GRID* left = grids(*shown()).at(0);
+        const int32_t r = row_of(left, caption);
+        return r < 0 ? nullptr : left->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r});
+    };
+    EXPECT_EQ(row_of(grids(*page).at(0), "Post-Season Roster Rules"), -1) << "no expanded rosters";
+    const int32_t minimum_row = row_of(grids(*page).at(0), "Active Roster Age Minimum (0 = None)");
+    EXPECT_EQ(minimum_row, row_of(grids(*page).at(0), "Active Roster Size") + 1);
+    EXPECT_EQ(row_of(grids(*page).at(0), "Active Roster Age Maximum (0 = None)"), minimum_row + 1);
+
+    type_into(cell("Active Roster Age Minimum (0 = None)"), "2x1");
+    EXPECT_EQ(association(1)->roster_age_minimum, 21) << "the letter never reaches the field";
+    EXPECT_TRUE(shown_boxes().empty());
+    type_into(cell("Active Roster Age Maximum (0 = None)"), "38");
+    EXPECT_EQ(association(1)->roster_age_maximum, 38);
+    EXPECT_EQ(association(1)->roster_age_minimum, 21);
+    EXPECT_EQ(northern->roster_age_maximum, 0) << "the members keep their own limits";
+
+    struct CASE {
+        int32_t code;
+        const char* typed;
+        int32_t minimum, maximum;
+        bool box;
+    };
+    const CASE cases[] = {
+        {ASSOCIATION_CODE_AGE_MAXIMUM, "300", 21, 38, true},  // a byte would keep 44
+        {ASSOCIATION_CODE_AGE_MAXIMUM, "256", 21, 38, true},  // and this 0
+        {ASSOCIATION_CODE_AGE_MINIMUM, "12a", 21, 38, true},
+        {ASSOCIATION_CODE_AGE_MINIMUM, "", 21, 38, false},    // emptied while typing
+        {ASSOCIATION_CODE_AGE_MINIMUM, "0", 0, 38, false},
+        {ASSOCIATION_CODE_AGE_MAXIMUM, "99", 0, 99, false},
+    };
+    for (const CASE& c : cases) {
+        WM_TEXT_EDIT typed(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, 200, 100, c.typed, nullptr, nullptr, 0);
+        EXPECT_EQ(send(c.code, 0, &typed), WM_RESULT_NONE);
+        EXPECT_EQ(association(1)->roster_age_minimum, c.minimum) << c.typed;
+        EXPECT_EQ(association(1)->roster_age_maximum, c.maximum) << c.typed;
+        const std::vector<std::string> boxes = shown_boxes();
+        EXPECT_EQ(boxes.size(), c.box ? 1u : 0u) << c.typed;
+        if (c.box && !boxes.empty()) {
+            EXPECT_EQ(boxes[0].rfind("Error!|An age limit is a whole number from 0 to 99", 0), 0u) << boxes[0];
+        }
+        close_boxes();
+    }
+
+    send(ASSOCIATION_CODE_EXPANDED_ROSTER, 30);
+    frames();
+    ASSERT_NE(row_of(grids(*shown()).at(0), "Post-Season Roster Rules"), -1) << "shown at once";
+    EXPECT_EQ(list_items(grids(*shown()).at(0), "Post-Season Roster Rules"),
+              (std::vector<std::string>{"Disabled", "Enabled"}));
+    northern->postseason_roster_rules = 1;
+    send(ASSOCIATION_CODE_POSTSEASON_ROSTER, 1);
+    EXPECT_EQ(association(1)->postseason_roster_rules, 1);
+    send(ASSOCIATION_CODE_POSTSEASON_ROSTER, 2);
+    EXPECT_EQ(association(1)->postseason_roster_rules, 1) << "the list offers 0 and 1 only";
+    send(ASSOCIATION_CODE_POSTSEASON_ROSTER, 0);
+    EXPECT_EQ(association(1)->postseason_roster_rules, 0);
+    EXPECT_EQ(northern->postseason_roster_rules, 1) << "not copied into the members";
+    send(ASSOCIATION_CODE_EXPANDED_ROSTER, 0);
+    frames();
+    EXPECT_EQ(row_of(grids(*shown()).at(0), "Post-Season Roster Rules"), -1) << "gone at once";
+}
+
 TEST_F(AssociationPage, AmateurDraftDateMovesToMarch)
 {
     struct CASE {
@@ -415,6 +494,10 @@ TEST_F(AssociationPage, OnlineLeagueLocksEveryChangeForAPlainManager)
     page->pending_league = free_league->league_id;
     for (const int32_t code : codes)
         EXPECT_EQ(send(code, 30), WM_RESULT_NONE) << code;
+    const int32_t minimum = association(1)->roster_age_minimum;
+    WM_TEXT_EDIT typed(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, 200, 100, "30", nullptr, nullptr, 0);
+    EXPECT_EQ(send(ASSOCIATION_CODE_AGE_MINIMUM, 0, &typed), WM_RESULT_NONE);
+    EXPECT_EQ(association(1)->roster_age_minimum, minimum);
     EXPECT_EQ(page->create_mode, 0);
     EXPECT_FALSE(association(1)->deleted);
     EXPECT_FALSE(association(1)->has_league(free_league->league_id));

@@ -33,6 +33,7 @@ using namespace draft_views;
 namespace {
 
 constexpr int32_t NAME_LENGTH = 100;
+constexpr int32_t AGE_LENGTH = 50;
 constexpr int32_t DATE_WIDTH = 220;
 constexpr int32_t DATE_HEIGHT = 20;
 constexpr int32_t DATE_STYLE_LONG = 2;
@@ -141,16 +142,31 @@ void check_row(WM_GRID* grid, int32_t* row, const char* caption, const char* box
     ++*row;
 }
 
-void edit_row(WM_GRID* grid, int32_t* row, const char* caption, const char* text, int32_t code, bool locked)
+WM_TEXT_EDIT* edit_row(WM_GRID* grid, int32_t* row, const char* caption, const char* text, int32_t code,
+                       bool locked, int32_t length = NAME_LENGTH)
 {
     label(grid, *row, caption);
-    WM_TEXT_EDIT* edit = edit_cell(grid, 1, *row, text, NAME_LENGTH, code, 0);
+    WM_TEXT_EDIT* edit = edit_cell(grid, 1, *row, text, length, code, 0);
     // Each change of the text is stored at once, as the other rules are.
     if (edit)
         edit->report_changes = 1;
     if (edit && locked)
         edit->set_read_only(true);
     ++*row;
+    return edit;
+}
+
+bool is_decimal_digit(uint8_t character)
+{
+    return character >= '0' && character <= '9';
+}
+
+// An age is typed as a number: the field takes digits only, and the model
+// refuses what is still no age.
+void age_row(WM_GRID* grid, int32_t* row, const char* caption, uint8_t age, int32_t code, bool locked)
+{
+    if (WM_TEXT_EDIT* edit = edit_row(grid, row, caption, std::to_string(age).c_str(), code, locked, AGE_LENGTH))
+        edit->character_filter = &is_decimal_digit;
 }
 
 void date_row(WM_GRID* grid, int32_t* row, const char* caption, const CALENDAR_DATE& date, int32_t code,
@@ -176,6 +192,7 @@ ASSOCIATION_RULE rule_of(int32_t code)
     case ASSOCIATION_CODE_ACTIVE_ROSTER: return ASSOCIATION_RULE_ACTIVE_ROSTER;
     case ASSOCIATION_CODE_RESERVE_ROSTER: return ASSOCIATION_RULE_RESERVE_ROSTER;
     case ASSOCIATION_CODE_EXPANDED_ROSTER: return ASSOCIATION_RULE_EXPANDED_ROSTER;
+    case ASSOCIATION_CODE_POSTSEASON_ROSTER: return ASSOCIATION_RULE_POSTSEASON_ROSTER;
     case ASSOCIATION_CODE_SECONDARY_ROSTER: return ASSOCIATION_RULE_SECONDARY_ROSTER;
     case ASSOCIATION_CODE_WAIVER_DAYS: return ASSOCIATION_RULE_WAIVER_DAYS;
     case ASSOCIATION_CODE_DFA_DAYS: return ASSOCIATION_RULE_DFA_DAYS;
@@ -246,6 +263,10 @@ void ASSOCIATION_PAGE::build_setup_form(ASSOCIATION& a)
     left->set_columns(2, two);
     list_row(left, &row, "Active Roster Size", players_from(15, 50, nullptr), a.rules_active_roster_limit,
              ASSOCIATION_CODE_ACTIVE_ROSTER, locked);
+    age_row(left, &row, "Active Roster Age Minimum (0 = None)", a.roster_age_minimum, ASSOCIATION_CODE_AGE_MINIMUM,
+            locked);
+    age_row(left, &row, "Active Roster Age Maximum (0 = None)", a.roster_age_maximum, ASSOCIATION_CODE_AGE_MAXIMUM,
+            locked);
     CHOICES foreign;
     foreign.add("No Limit", 0);
     foreign.add("No Foreigners allowed", -1);
@@ -269,6 +290,13 @@ void ASSOCIATION_PAGE::build_setup_form(ASSOCIATION& a)
              a.reserve_roster_limit, ASSOCIATION_CODE_RESERVE_ROSTER, locked);
     list_row(left, &row, "Expanded Roster Size", players_from(a.rules_active_roster_limit, 70, "Rule Disabled"),
              a.rules_expanded_roster_limit, ASSOCIATION_CODE_EXPANDED_ROSTER, locked);
+    if (a.rules_expanded_roster_limit != 0) {
+        CHOICES postseason;
+        postseason.add("Disabled", 0);
+        postseason.add("Enabled", 1);
+        list_row(left, &row, "Post-Season Roster Rules", postseason, a.postseason_roster_rules,
+                 ASSOCIATION_CODE_POSTSEASON_ROSTER, locked);
+    }
     list_row(left, &row, "40-Man Roster Size (Leagues w/ Minors)", players_from(15, 70, "Rule Disabled"),
              a.rules_secondary_roster_limit, ASSOCIATION_CODE_SECONDARY_ROSTER, locked);
     CHOICES waiver;
@@ -416,6 +444,19 @@ int32_t ASSOCIATION_PAGE::handle_setup(WM_SCREEN_OBJECT* object, int32_t code, i
             (code == ASSOCIATION_CODE_NAME ? set_association_name : set_association_abbreviation)(association,
                                                                                                 edit->get_text());
         return WM_RESULT_NONE;
+    case ASSOCIATION_CODE_AGE_MINIMUM:
+    case ASSOCIATION_CODE_AGE_MAXIMUM: {
+        const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object);
+        const char* typed = edit ? edit->get_text() : nullptr;
+        const ASSOCIATION_RULE rule =
+            code == ASSOCIATION_CODE_AGE_MINIMUM ? ASSOCIATION_RULE_AGE_MINIMUM : ASSOCIATION_RULE_AGE_MAXIMUM;
+        // An emptied field is a number not typed yet: the age stays as it was.
+        if (typed && *typed && !set_association_rule_text(association, rule, typed))
+            show_message_box_with_help(0, -1, "Error!",
+                                       "An age limit is a whole number from 0 to 99 (0 = None). The limit stays "
+                                       "as it was.");
+        return WM_RESULT_NONE;
+    }
     case ASSOCIATION_CODE_DRAFT_DATE:
     case ASSOCIATION_CODE_RULE5_DATE: {
         const auto* selector = dynamic_cast<const DATE_SELECTOR*>(object);

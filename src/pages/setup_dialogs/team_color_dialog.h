@@ -4,11 +4,9 @@
 // in the team at once; its "Help" and "OK" report to the opener's callback
 // with the opener's page as the user data (OK with the confirm code), and
 // the opener runs apply_colour_codes. There is no Cancel: what was changed
-// stays.
-//
-// Least version: the cap and jersey texture pictures show the team's own
-// texture file when it has one; the face generator's texture objects,
-// built from the style templates and the colours, are not made here yet.
+// stays. The cap and jersey pictures are the face generator's textures of
+// the shown side: the team's stored picture, or one made from the side's
+// style template in the team's colours.
 
 #include <cstdint>
 
@@ -86,6 +84,7 @@ enum : uint8_t {
     REFRESH_SEARCH = 1,
     REFRESH_CHAIN = 2,
     REFRESH_REGENERATE = 4,
+    REFRESH_NEW_STYLE = 8,  // a cap or jersey made again from the style just chosen
 };
 
 class TEAM_COLOR_DIALOG : public DIALOG_BASE {
@@ -145,6 +144,7 @@ private:
     void show_picture(int32_t slot, const IMAGE* picture, int32_t width, int32_t height);
     void centre_picture(int32_t slot);
     bool preview_slot(bool search);
+    bool uniform_slot(int32_t slot, uint8_t how, IMAGE* work);
     void prepare_preview_pictures_again();
     void fill_style_lists();
     void select_styles();

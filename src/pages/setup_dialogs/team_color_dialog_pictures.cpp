@@ -17,6 +17,7 @@
 #include "model/team/team_look_edits.h"
 #include "model/world/world.h"
 #include "pages/setup_dialogs/team_color_dialog.h"
+#include "pictures/face_generator.h"
 #include "pictures/person_photos.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
@@ -380,6 +381,37 @@ bool TEAM_COLOR_DIALOG::preview_slot(bool search)
     return true;
 }
 
+bool TEAM_COLOR_DIALOG::uniform_slot(int32_t slot, uint8_t how, IMAGE* work)
+{
+    DATABASE* database = current_database;
+    const bool jersey = slot == SLOT_JERSEY;
+    if (database && (how & (REFRESH_SEARCH | REFRESH_REGENERATE))) {
+        delete_team_picture_file(database, team, jersey ? TEAM_PICTURE_JERSEY : TEAM_PICTURE_CAP, away_side,
+                                 nullptr);
+        forget_team_texture(team, jersey, away_side, true);
+    } else if (how & REFRESH_NEW_STYLE) {
+        forget_team_texture(team, jersey, away_side, false);
+    }
+    // The textures are the face generator's; without its object the league's
+    // file of the side is all there is to show.
+    if (myfacegen == nullptr) {
+        const FOLDER* folder = nullptr;
+        KELM_STRING name;
+        return team_picture_file(database, *team, jersey ? TEAM_PICTURE_JERSEY : TEAM_PICTURE_CAP, away_side, &folder,
+                                 &name) &&
+               folder->file_exists(name.c_str()) && load_image(work, folder, name.c_str(), -1, -1) &&
+               work->has_pixels();
+    }
+    const bool from_template = (how & (REFRESH_REGENERATE | REFRESH_NEW_STYLE)) != 0;
+    const int32_t made = myfacegen->uniform_picture(team, jersey, away_side, from_template, work);
+    if (made == UNIFORM_PICTURE_NOT_SAVED)
+        error_msgbox(jersey ? "The jersey made from its style could not be saved in the league's jerseys folder. It is "
+                              "shown now and made again for the next picture."
+                            : "The cap made from its style could not be saved in the league's ballcaps folder. It is "
+                              "shown now and made again for the next picture.");
+    return made != UNIFORM_PICTURE_NONE && work->has_pixels();
+}
+
 void TEAM_COLOR_DIALOG::refresh_picture(int32_t slot, uint8_t how)
 {
     if (slot < 0 || slot >= TEAM_PICTURE_SLOTS || team == nullptr || pictures[slot] == nullptr)
@@ -422,23 +454,13 @@ void TEAM_COLOR_DIALOG::refresh_picture(int32_t slot, uint8_t how)
             pictures[slot]->hide(false, false);
         break;
     case SLOT_CAP:
-    case SLOT_JERSEY: {
-        const TEAM_PICTURE_FILE file = slot == SLOT_CAP ? TEAM_PICTURE_CAP : TEAM_PICTURE_JERSEY;
-        if (database && (how & (REFRESH_SEARCH | REFRESH_REGENERATE))) {
-            delete_team_picture_file(database, team, file, away_side, nullptr);
-            forget_team_texture(team, slot == SLOT_JERSEY, away_side, true);
-        }
-        const FOLDER* folder = nullptr;
-        KELM_STRING name;
-        found = team_picture_file(database, *team, file, away_side, &folder, &name) &&
-                folder->file_exists(name.c_str()) && load_image(&work, folder, name.c_str(), -1, -1) &&
-                work.has_pixels();
+    case SLOT_JERSEY:
+        found = uniform_slot(slot, how, &work);
         // Without a texture of the side the other side's stays no longer.
         if (!found)
             pictures[slot]->hide(false, false);
         select_styles();
         break;
-    }
     case SLOT_PREVIEW: preview_slot((how & REFRESH_SEARCH) != 0); break;
     default: break;
     }
@@ -722,12 +744,17 @@ int32_t TEAM_COLOR_DIALOG::handle_picture_code(int32_t code)
     case TEAM_COLOR_REGENERATE_JERSEY: return ask_regenerate(code);
     case TEAM_COLOR_QUESTION_YES: return regenerate();
     case TEAM_COLOR_JERSEY_STYLE:
+        // The team's own jersey (-1) is kept as it is; a template makes the
+        // jersey anew.
         if (jersey_styles && set_team_uniform_style(team, true, away_side, jersey_styles->selected_value))
-            refresh_picture(SLOT_JERSEY, REFRESH_CHAIN);
+            refresh_picture(SLOT_JERSEY, REFRESH_CHAIN | (jersey_styles->selected_value > 0 ? REFRESH_NEW_STYLE : 0));
         changed = true;
         return WM_RESULT_NONE;
     case TEAM_COLOR_CAP_STYLE:
-        if (cap_styles && set_team_uniform_style(team, false, away_side, cap_styles->selected_value)) {
+        // Only a template rebuilds the cap: the search would delete the
+        // cap file, and "(Uses custom cap)" names the team's own file.
+        if (cap_styles && cap_styles->selected_value > 0 &&
+            set_team_uniform_style(team, false, away_side, cap_styles->selected_value)) {
             refresh_picture(SLOT_CAP, REFRESH_SEARCH | REFRESH_CHAIN);
             changed = true;
         } else if (cap_styles) {

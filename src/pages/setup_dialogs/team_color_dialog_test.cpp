@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "model/database/database.h"
+#include "model/pictures/uniform_textures.h"
 #include "model/newgame/random_logos.h"
 #include "model/pictures/person_photos.h"
 #include "model/player/person_face.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pictures/face_generator.h"
+#include "pictures/face_kit_test_support.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -112,6 +117,10 @@ protected:
         frames(2);
         team_color_dialog = nullptr;
         set_face_generator_hooks({});
+        myfacegen = nullptr;
+        generator.reset();
+        clear_ballcap_list();
+        clear_jersey_list();
         set_message_box_answer_provider(nullptr);
         set_logo_font_lookup(nullptr);
         delete gs_temp_player;
@@ -146,6 +155,57 @@ protected:
         hooks.make_photo = &drawn_photo;
         set_face_generator_hooks(hooks);
     }
+    // The face generator's object with the installed cap and jersey
+    // templates, as a running game has it: the dialog's cap and jersey are
+    // its textures.
+    void uniform_templates_on()
+    {
+        for (const char* sub : {"ballcaps", "jerseys"}) {
+            std::error_code error;
+            fs::copy(built_face_kit() / sub, root / "custom" / sub, fs::copy_options::recursive, error);
+            ASSERT_FALSE(error) << sub << ": " << error.message();
+        }
+        fs::create_directories(root / "custom" / "facegen" / "3d");
+        generator = std::make_unique<MYFACEGEN>();
+        ASSERT_FALSE(generator->delete_myfacegen_object);
+        myfacegen = generator.get();
+        FOLDER caps, jerseys;
+        ASSERT_TRUE(caps.set_path_if_exists((root / "custom" / "ballcaps").c_str()));
+        ASSERT_TRUE(jerseys.set_path_if_exists((root / "custom" / "jerseys").c_str()));
+        load_ballcaps_from(&caps);
+        load_jerseys_from(&jerseys);
+        ASSERT_GE(ballcap_list.count, 2);
+        ASSERT_GE(jersey_list.count, 2);
+        team->ballcaps_main_color_id = 0xFFB22222;
+        team->ballcaps_visor_color_id = 0xFF1A3D6B;
+        team->jersey_main_color_id = 0xFFF4F1E8;
+        team->jersey_secondary_color_id = 0xFF1A3D6B;
+        team->jersey_pin_stripes_color_id = 0xFF1A3D6B;
+        team->jersey_away_color_id = 0xFF9A9A9A;
+        for (bool away : {false, true}) {
+            team->set_cap_template(1, away);
+            team->set_jersey_template(1, away);
+        }
+    }
+    // The colour of the shown picture of a slot at a point of its texture.
+    uint32_t shown_colour(const TEAM_COLOR_DIALOG* dialog, int32_t slot, int32_t x, int32_t y) const
+    {
+        const IMAGE& picture = dialog->pictures[slot]->picture;
+        return picture.has_pixels() ? picture.get_pixel(x * picture.width / 512, y * picture.height / 512) : 0;
+    }
+    // The installed templates shade their cloth a little: a colour is the
+    // team's when each channel is within 16 of it.
+    static ::testing::AssertionResult dyed(uint32_t shown, uint32_t colour)
+    {
+        for (int shift : {0, 8, 16, 24})
+            if (std::abs(int((shown >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > 16)
+            {
+                char text[64];
+                std::snprintf(text, sizeof text, "%08X is not %08X", shown, colour);
+                return ::testing::AssertionFailure() << text;
+            }
+        return ::testing::AssertionSuccess();
+    }
     // Types the text into the field and presses Return.
     void enter(WM_TEXT_EDIT* field, const char* text)
     {
@@ -161,6 +221,7 @@ protected:
     TEAM* team = nullptr;
     PLAYER* earlier_temp = nullptr;
     FOLDER mine;
+    std::unique_ptr<MYFACEGEN> generator;
 };
 
 // Without the face generator only the team and text colours are open; the
@@ -275,7 +336,7 @@ TEST_F(TeamColorDialog, ALoadedLogoColoursTheTeamAndRegeneratingTurnsTheUpdateOn
 TEST_F(TeamColorDialog, WithFacesTheUniformAndThePreviewAreShown)
 {
     face_generator_on();
-    team->jersey_main_color_id = 0xFF1A3D6B;
+    uniform_templates_on();
     TEAM_COLOR_DIALOG* dialog = open();
     EXPECT_TRUE(dialog->rows.code_edits[6]->editable);
     ASSERT_NE(dialog->pictures[SLOT_PREVIEW], nullptr);
@@ -284,6 +345,12 @@ TEST_F(TeamColorDialog, WithFacesTheUniformAndThePreviewAreShown)
     EXPECT_EQ(gs_temp_player->team_id, team->team_id);
     EXPECT_EQ(gs_temp_player->personality_work_ethic, 100);
     EXPECT_NE(dialog->find_button(TEAM_COLOR_UPDATE_PICTURES_NOW), nullptr);
+    // The cap and the jersey are the installed templates dyed in the team's
+    // colours, and the league's files of the side from now on.
+    EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_CAP, 50, 200), 0xFFB22222u)) << "the cap's crown";
+    EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_JERSEY, 100, 100), 0xFFF4F1E8u)) << "the jersey's body";
+    EXPECT_TRUE(fs::exists(root / "league" / "ballcaps" / "caps_ashford_owls.png"));
+    EXPECT_TRUE(fs::exists(root / "league" / "jerseys" / "jerseys_ashford_owls.png"));
     EXPECT_TRUE(dialog_test::snapshot("team_color_dialog_faces", dialog_test::rect_of(dialog)));
 
     // Four steps of the zoom come back to where they started; app.cfg is
@@ -296,6 +363,80 @@ TEST_F(TeamColorDialog, WithFacesTheUniformAndThePreviewAreShown)
         press_dialog_button(top_box(), "OK");
     }
     EXPECT_EQ(gs_facegen_zoom, zoom);
+}
+
+// A style chosen in a list dyes its own template; Regenerate takes the
+// colours typed since; "(Uses custom cap)" keeps a loaded cap as it is.
+TEST_F(TeamColorDialog, StylesAndRegenerateDyeTheTemplatesAndACustomCapIsKept)
+{
+    face_generator_on();
+    uniform_templates_on();
+    TEAM_COLOR_DIALOG* dialog = open();
+    ASSERT_NE(dialog->jersey_styles, nullptr);
+    ASSERT_NE(dialog->cap_styles, nullptr);
+    EXPECT_EQ(dialog->jersey_styles->selected_value, 1);
+    auto stored = [&](const char* sub, const char* name, int32_t x, int32_t y) {
+        IMAGE picture;
+        FOLDER folder;
+        return folder.set_path_if_exists((root / "league" / sub).c_str()) &&
+                       load_image(&picture, &folder, name, -1, -1) && picture.has_pixels()
+                   ? picture.get_pixel(x, y)
+                   : 0u;
+    };
+
+    // Pinstripes: a stripe in the pin stripe colour every 16 pixels.
+    dialog->jersey_styles->select_by_value(2, true);
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_JERSEY_STYLE), WM_RESULT_NONE);
+    EXPECT_EQ(team->get_jersey_template(false), 2);
+    EXPECT_TRUE(dyed(stored("jerseys", "jerseys_ashford_owls.png", 0, 100), 0xFF1A3D6Bu)) << "a stripe";
+    EXPECT_TRUE(dyed(stored("jerseys", "jerseys_ashford_owls.png", 8, 100), 0xFFF4F1E8u)) << "between the stripes";
+    // Two-tone: the back of the cap in the visor colour.
+    dialog->cap_styles->select_by_value(2, true);
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_CAP_STYLE), WM_RESULT_NONE);
+    EXPECT_EQ(team->get_cap_template(false), 2);
+    EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_CAP, 50, 200), 0xFF1A3D6Bu));
+    EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_CAP, 108, 100), 0xFFB22222u));
+
+    // A new jersey colour shows once the jersey is made again.
+    enter(dialog->rows.code_edits[TEAM_ROW_JERSEY_MAIN], "C8102E");
+    EXPECT_EQ(team->jersey_main_color_id, 0xFFC8102Eu);
+    // Between two pin stripes, well clear of both in the shown picture.
+    EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_JERSEY, 105, 100), 0xFFF4F1E8u)) << "kept until made again";
+    dialog->set_auto_update_pictures(false);
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_REGENERATE_JERSEY), WM_RESULT_NONE);
+    frames(2);
+    ASSERT_NE(top_box(), nullptr);
+    press_dialog_button(top_box(), "Yes");
+    EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_JERSEY, 105, 100), 0xFFC8102Eu));
+    EXPECT_EQ(team->get_jersey_template(false), 2) << "in the style chosen";
+    EXPECT_EQ(team->update_pictures, 1);
+
+    // The team's own cap: choosing it again keeps its file, nothing is dyed.
+    IMAGE own(64, 64);
+    own.clear(0xFF8040C0, true);
+    ASSERT_TRUE(save_png_image_file(&own, &mine, "my_cap.png"));
+    EXPECT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_CAP, &mine, "my_cap.png"));
+    EXPECT_EQ(dialog->cap_styles->selected_value, -1);
+    dialog->cap_styles->select_by_value(-1, true);
+    EXPECT_EQ(dialog->handle(nullptr, TEAM_COLOR_CAP_STYLE), WM_RESULT_NONE);
+    EXPECT_EQ(team->get_cap_template(false), -1);
+    EXPECT_EQ(stored("ballcaps", "caps_ashford_owls.png", 30, 30), 0xFF8040C0u) << "the loaded cap, not deleted";
+    EXPECT_EQ(dialog->pictures[SLOT_CAP]->picture.get_pixel(30, 30), 0xFF8040C0u);
+}
+
+// A jersey that cannot be written into the league's folder is told, and
+// shown all the same.
+TEST_F(TeamColorDialog, AJerseyThatCannotBeSavedIsTold)
+{
+    face_generator_on();
+    uniform_templates_on();
+    fs::create_directories(root / "league" / "jerseys" / "jerseys_ashford_owls.png");
+    last_box_text.clear();
+    TEAM_COLOR_DIALOG* dialog = open();
+    EXPECT_NE(last_box_text.find("could not be saved in the league's jerseys folder"), std::string::npos)
+        << last_box_text;
+    EXPECT_TRUE(dialog->pictures[SLOT_JERSEY]->shown);
+    EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_JERSEY, 100, 100), 0xFFF4F1E8u));
 }
 
 // The cap logo of its own stays when the team logo is found again; the
