@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
@@ -153,6 +154,15 @@ protected:
         return database->player_text_folder->get_file_path(name.c_str());
     }
 
+    std::vector<std::string> staff_names() const
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < database->coaches.count; ++i)
+            if (const auto* coach = static_cast<const COACH*>(database->coaches.get(i)))
+                names.push_back(std::to_string(coach->id) + " " + coach->get_full_name(false).c_str());
+        return names;
+    }
+
     void reload()
     {
         database->is_open = 0;
@@ -183,6 +193,8 @@ TEST_F(HistoryErase, NothingOfTheHistoryIsReadBackAfterTheSave)
     ASSERT_EQ(database->world->get_league(1)->histories.count, 1);
     ASSERT_EQ(database->trade_history.count, 1);
     ASSERT_TRUE(fs::exists(history_file()));
+    const std::vector<std::string> staff_before = staff_names();
+    ASSERT_FALSE(staff_before.empty());
 
     erase_game_history(database);
     ASSERT_TRUE(database->save_database(false));
@@ -204,13 +216,10 @@ TEST_F(HistoryErase, NothingOfTheHistoryIsReadBackAfterTheSave)
                                     player->draft_overall_pick}),
               (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_FALSE(fs::exists(history_file()));
-    int32_t coaches = 0;
+    EXPECT_EQ(staff_names(), staff_before) << "every coach is read back";
     for (int32_t i = 0; i < database->coaches.count; ++i)
-        if (const auto* coach = static_cast<const COACH*>(database->coaches.get(i))) {
+        if (const auto* coach = static_cast<const COACH*>(database->coaches.get(i)))
             EXPECT_EQ(coach->team_histories.count, 0) << coach->get_full_name(false).c_str();
-            coaches += std::string(coach->get_full_name(false).c_str()) == "Cal Ruiz" ? 1 : 0;
-        }
-    EXPECT_EQ(coaches, 1);
     ASSERT_GE(database->human_managers.count, 1);
     for (int32_t i = 0; i < database->human_managers.count; ++i)
         EXPECT_EQ(static_cast<const HUMAN_MANAGER*>(database->human_managers.get(i))->job_history.count, 0);
