@@ -6,14 +6,17 @@
 
 #include "model/codes.h"
 #include "model/database/database.h"
+#include "model/database/database_files.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_actions.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
+#include "model/world/world_options.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -91,6 +94,64 @@ const ASSOCIATION* association_of(const WORLD* world, const LEAGUE& league)
     return static_cast<const ASSOCIATION*>(world->associations.get(league.association_id - 1));
 }
 
+// A shared draft runs in every league of the association; the event is
+// named after the association then, else after the league.
+struct DRAFTING_LEAGUES {
+    PTRARRAY leagues;
+    std::string prefix;
+};
+void list_drafting_leagues(const WORLD* world, LEAGUE* league, DRAFTING_LEAGUES* out)
+{
+    const ASSOCIATION* association = association_of(world, *league);
+    if (association)
+        association->get_leagues(&out->leagues);
+    else
+        out->leagues.add(league);
+    out->prefix = association ? association->abbreviation.c_str() : league->abbr.c_str();
+}
+
+// The free agents who last played in the league, in none, or in one of
+// its minor leagues join its pool; a pitcher enters in the role his
+// starter grade gives. A retired player stays out of every pool.
+void mark_free_agents_for_draft(DATABASE* database, WORLD* world, int32_t league_id)
+{
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (!player || player->deleted || player->retired || !player->free_agent)
+            continue;
+        const int32_t last = player->last_league_id;
+        const LEAGUE* last_league = last != 0 ? world->get_league(last) : nullptr;
+        if (last != 0 && last != league_id && !(last_league && last_league->parent_league_id == league_id))
+            continue;
+        player->draft_eligible = 1;
+        player->draft_league_id = league_id;
+        if (player->position == POSITION_PITCHER)
+            player->role = draft_pool_pitcher_role(player->role, player->rate_as_starting_pitcher(league_id, false));
+    }
+}
+
+void set_up_inaugural_draft(LEAGUE* league)
+{
+    DRAFT* draft = league->inaugural_draft;
+    draft->draft_type = DRAFT_TYPE_INAUGURAL;
+    draft->rounds = int16_t(inaugural_draft_rounds(*league));
+    draft->league_id = league->league_id;
+    draft->started = 0;
+    draft->finished = 0;
+    league->next_draft_type = DRAFT_TYPE_INAUGURAL;
+    draft->create_random_draft_order();
+    league->show_draft_pool = 1;
+    league->recalculate_draft_demands();
+    league->recalculate_draft_budgets();
+    // Without a fixed budget the drafted players sign for nothing.
+    if (!league->fixed_budget_draft) {
+        draft->build_eligible_player_list();
+        for (int32_t i = 0; i < draft->eligible_players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(draft->eligible_players.get(i)))
+                player->draft_demand = 0;
+    }
+}
+
 }  // namespace
 
 LEAGUE_DELETE_RESULT delete_league_of_game(DATABASE* database, int32_t league_id, int32_t* selected)
@@ -161,18 +222,12 @@ int32_t schedule_free_agent_draft(DATABASE* database, LEAGUE* league)
     WORLD* world = database ? database->world : nullptr;
     if (!world || !league)
         return 0;
-    // A shared draft runs in every league of the association.
-    const ASSOCIATION* association = association_of(world, *league);
-    PTRARRAY leagues;
-    if (association)
-        association->get_leagues(&leagues);
-    else
-        leagues.add(league);
-    const std::string prefix = association ? association->abbreviation.c_str() : league->abbr.c_str();
-    const std::string event = prefix + " Free Agent Draft";
+    DRAFTING_LEAGUES concerned;
+    list_drafting_leagues(world, league, &concerned);
+    const std::string event = concerned.prefix + " Free Agent Draft";
     int32_t scheduled = 0;
-    for (int32_t i = 0; i < leagues.count; ++i) {
-        auto* drafting = static_cast<LEAGUE*>(leagues.get(i));
+    for (int32_t i = 0; i < concerned.leagues.count; ++i) {
+        auto* drafting = static_cast<LEAGUE*>(concerned.leagues.get(i));
         DRAFT* draft = drafting ? drafting->free_agent_draft : nullptr;
         if (!draft)
             continue;
@@ -190,6 +245,108 @@ int32_t schedule_free_agent_draft(DATABASE* database, LEAGUE* league)
         ++scheduled;
     }
     return scheduled;
+}
+
+bool may_run_league_functions(const DATABASE* database)
+{
+    const WORLD* world = database ? database->world : nullptr;
+    if (!world || !world->settings.online_league_mode)
+        return true;
+    const HUMAN_MANAGER* manager = database->active_human_manager;
+    return manager && manager->has_commissioner_rights();
+}
+
+LEAGUE_FUNCTION_RESULT check_inaugural_draft(const LEAGUE* league)
+{
+    if (!league || league->deleted)
+        return LEAGUE_FUNCTION_RESULT::NO_LEAGUE;
+    if (league->parent_league_id != 0)
+        return LEAGUE_FUNCTION_RESULT::NOT_TOP_LEVEL;
+    if (league->league_state != LEAGUE_STATE_PRESEASON)
+        return LEAGUE_FUNCTION_RESULT::NOT_PRESEASON;
+    return LEAGUE_FUNCTION_RESULT::OK;
+}
+
+LEAGUE_FUNCTION_RESULT schedule_inaugural_draft(DATABASE* database, LEAGUE* league)
+{
+    WORLD* world = database ? database->world : nullptr;
+    if (!world)
+        return LEAGUE_FUNCTION_RESULT::NO_LEAGUE;
+    if (const LEAGUE_FUNCTION_RESULT refused = check_inaugural_draft(league); refused != LEAGUE_FUNCTION_RESULT::OK)
+        return refused;
+    DRAFTING_LEAGUES concerned;
+    list_drafting_leagues(world, league, &concerned);
+    const std::string event = concerned.prefix + " Inaugural Draft";
+    for (int32_t i = 0; i < concerned.leagues.count; ++i) {
+        auto* drafting = static_cast<LEAGUE*>(concerned.leagues.get(i));
+        if (!drafting || drafting->deleted || !drafting->inaugural_draft)
+            continue;
+        mark_free_agents_for_draft(database, world, drafting->league_id);
+        drafting->release_all_players(true);
+        set_up_inaugural_draft(drafting);
+        world->mark_events_done(drafting->league_id, EVENT_INAUGURAL_DRAFT);
+        world->add_event(world->current_date, EVENT_INAUGURAL_DRAFT, drafting->league_id, event.c_str());
+        delete_txt_file(TXT_LEAGUE_DRAFT_LOG, drafting->league_id, 0);
+    }
+    return LEAGUE_FUNCTION_RESULT::OK;
+}
+
+void erase_game_history(DATABASE* database)
+{
+    WORLD* world = database ? database->world : nullptr;
+    if (!world)
+        return;
+    if (gs_txt_file_cache)
+        gs_txt_file_cache->flush_txt_file_cache();
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (!player)
+            continue;
+        player->reset_stats_for_league(0);
+        // The whole draft line goes, not a pick number without its year.
+        player->draft_year = 0;
+        player->draft_round = 0;
+        player->draft_pick = 0;
+        player->draft_overall_pick = 0;
+        player->draft_supplemental = 0;
+        DATABASE::remove_player_history(player->id);
+    }
+    for (int32_t i = 0; i < database->coaches.count; ++i)
+        if (auto* coach = static_cast<COACH*>(database->coaches.get(i)))
+            coach->clear_team_histories();
+    for (int32_t i = 0; i < database->human_managers.count; ++i)
+        if (auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i)))
+            manager->clear_job_history();
+    for (int32_t i = 0; i < database->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(database->teams.get(i)))
+            team->delete_history();
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (auto* league = static_cast<LEAGUE*>(world->leagues.get(i)))
+            league->clear_history();
+    clear_trades(database);
+}
+
+LEAGUE_FUNCTION_RESULT recalculate_all_player_values(DATABASE* database)
+{
+    if (!gs_developer_tools)
+        return LEAGUE_FUNCTION_RESULT::NOT_DEVELOPER;
+    WORLD* world = database ? database->world : nullptr;
+    if (!world)
+        return LEAGUE_FUNCTION_RESULT::NO_LEAGUE;
+    // The markers are the two stats parts of the values: with them and the
+    // weight of the stats part cleared, the values come from the ratings.
+    clear_evaluation_markers(database);
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (!player || player->deleted)
+            continue;
+        player->values.stats_mod = 0;
+        player->calc_values();
+    }
+    for (int32_t i = 0; i < world->leagues.count; ++i)
+        if (auto* league = static_cast<LEAGUE*>(world->leagues.get(i)); league && !league->deleted)
+            league->calculate_league_values();
+    return LEAGUE_FUNCTION_RESULT::OK;
 }
 
 bool league_draft_pending(WORLD* world, int32_t league_id)

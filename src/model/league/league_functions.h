@@ -1,7 +1,8 @@
 #pragma once
 // The commissioner's bulk operations on a league of the running game that
-// the game setup page offers: deleting a league, the inaugural draft's
-// rounds and the pitchers' roles in its pool, and the AI's roster rights.
+// the game setup page offers: deleting a league, the inaugural and
+// free-agent drafts, the erasing of the game's history, the AI's roster
+// rights and the developers' recalculation of every player's values.
 
 #include <cstdint>
 
@@ -43,6 +44,44 @@ int32_t schedule_free_agent_draft(DATABASE* database, LEAGUE* league);
 // An inaugural or free-agent draft of the league is scheduled and not yet
 // held: today's counts as well as a later one.
 bool league_draft_pending(WORLD* world, int32_t league_id);
+
+// Why a league function was refused; OK when it may run or ran.
+enum class LEAGUE_FUNCTION_RESULT : uint8_t {
+    OK,
+    NO_LEAGUE,      // no such league, or a deleted one
+    NOT_TOP_LEVEL,  // the inaugural draft fills a top-level league's clubs
+    NOT_PRESEASON,  // ... and only before its season has begun
+    NOT_DEVELOPER,  // a developer tool while the developer tools are off
+};
+
+// In an online league only a commissioner runs the league functions; in
+// any other game every manager may.
+bool may_run_league_functions(const DATABASE* database);
+
+// Whether the league may release every player into an inaugural draft: a
+// top-level league in its preseason.
+LEAGUE_FUNCTION_RESULT check_inaugural_draft(const LEAGUE* league);
+// Checked as above, then for the league and, when it belongs to an
+// association, every league of it: the free agents who last played there
+// (or nowhere, or in one of its minor leagues) and then every player of
+// its organisations go into its draft pool, pitchers in the role their
+// starter grade gives; the inaugural draft is set up for today with
+// inaugural_draft_rounds, a random pick order, the pool shown, the draft
+// demands and budgets worked out (waived when the draft has no fixed
+// budget), the earlier inaugural draft events done, a new event named
+// after the association (or league) and the old draft log deleted.
+LEAGUE_FUNCTION_RESULT schedule_inaugural_draft(DATABASE* database, LEAGUE* league);
+
+// Every player's statistics, draft record and history file, the history
+// of every coach, human manager, team and league, and the game's trades
+// go; the queued text lines are written first, so none is left behind to
+// come back. The caller saves the game.
+void erase_game_history(DATABASE* database);
+
+// A developer tool: every player's stats part of his values and his
+// evaluation markers are cleared and his values worked out again, then
+// every league's values. Refused while the developer tools are off.
+LEAGUE_FUNCTION_RESULT recalculate_all_player_values(DATABASE* database);
 
 // The commissioner's resets of every player of the game.
 enum class PLAYER_RESET : uint8_t {

@@ -1,6 +1,7 @@
 // The commissioner's league operations: the refused deletion of the last
-// league, the inaugural draft's rounds, the pool pitchers' roles and the
-// AI's roster rights over a league and its affiliates.
+// league, the inaugural draft's rounds, pool and refusals, the pool
+// pitchers' roles, the AI's roster rights over a league and its
+// affiliates, who may run them online and the developers' recalculation.
 
 #include "model/league/league_functions.h"
 
@@ -191,6 +192,172 @@ TEST_F(LeagueFunctions, AFreeAgentDraftIsScheduledTodayInEveryLeagueOfTheAssocia
               std::vector<std::string>{"PBA Free Agent Draft"});
     EXPECT_EQ(partner->free_agent_draft->rounds, 20);
     EXPECT_EQ(partner->show_draft_pool, 1);
+}
+
+// Rostered players and the free agents who last played in the league, in
+// none or in one of its minor leagues go into today's inaugural draft;
+// those of another league and the retired stay out. In an association
+// every league of it drafts under its name, an earlier event done.
+TEST_F(LeagueFunctions, TheInauguralDraftReleasesEveryPlayerIntoTodaysDraft)
+{
+    constexpr int32_t INAUGURAL_DRAFT_EVENT = 1;
+    league->abbr.set("NL");
+    league->rules_active_roster_limit = 28;
+    add_league(2)->parent_league_id = 1;
+    add_league(3);
+    TEAM* first = add_team(1);
+    TEAM* second = add_team(1);
+    seat(league, {first, second});
+    std::vector<PLAYER*> rostered;
+    for (TEAM* team : {first, second})
+        for (int32_t i = 0; i < 3; ++i) {
+            PLAYER* player = add_player();
+            player->team_id = player->organization_id = team->team_id;
+            player->league_id = 1;
+            put(team, ROSTER_ALL, player->id);
+            rostered.push_back(player);
+        }
+    const auto free_agent = [&](int32_t last_league, bool retired) {
+        PLAYER* player = add_player();
+        player->free_agent = 1;
+        player->last_league_id = last_league;
+        player->retired = retired ? 1 : 0;
+        return player;
+    };
+    PLAYER* from_here = free_agent(1, false);
+    PLAYER* never_played = free_agent(0, false);
+    PLAYER* from_the_minors = free_agent(2, false);
+    PLAYER* from_elsewhere = free_agent(3, false);
+    PLAYER* retired = free_agent(1, true);
+    database->world->current_date.set_date(3, 2021, 10);
+
+    ASSERT_EQ(schedule_inaugural_draft(database, league), LEAGUE_FUNCTION_RESULT::OK);
+    for (const PLAYER* player : rostered) {
+        EXPECT_TRUE(player->free_agent);
+        EXPECT_TRUE(player->draft_eligible);
+        EXPECT_EQ(player->draft_league_id, 1);
+    }
+    for (const TEAM* team : {first, second})
+        EXPECT_EQ(team->rosters[ROSTER_ALL][0], 0) << "every organisation emptied";
+    for (const PLAYER* player : {from_here, never_played, from_the_minors})
+        EXPECT_TRUE(player->draft_eligible) << player->id;
+    for (const PLAYER* player : {from_elsewhere, retired})
+        EXPECT_FALSE(player->draft_eligible) << player->id;
+    const DRAFT* draft = league->inaugural_draft;
+    EXPECT_EQ((std::vector<int32_t>{draft->draft_type, draft->rounds, draft->league_id, draft->started}),
+              (std::vector<int32_t>{DRAFT_TYPE_INAUGURAL, 48, 1, 0}));
+    EXPECT_EQ(league->next_draft_type, DRAFT_TYPE_INAUGURAL);
+    EXPECT_EQ(league->show_draft_pool, 1);
+    EXPECT_EQ(open_events(database->world, 1, INAUGURAL_DRAFT_EVENT), std::vector<std::string>{"NL Inaugural Draft"});
+    EXPECT_TRUE(league_draft_pending(database->world, 1));
+
+    LEAGUE* partner = add_league(4);
+    partner->rules_active_roster_limit = 0;  // unset: 25 rounds
+    seat(partner, {add_team(4), add_team(4)});
+    auto* association = new ASSOCIATION;
+    database->world->associations.add(association);
+    association->association_id = database->world->associations.count;
+    association->abbreviation.set("PBA");
+    association->add_league(1);
+    association->add_league(4);
+    ASSERT_EQ(schedule_inaugural_draft(database, league), LEAGUE_FUNCTION_RESULT::OK);
+    for (const int32_t id : {1, 4})
+        EXPECT_EQ(open_events(database->world, id, INAUGURAL_DRAFT_EVENT),
+                  std::vector<std::string>{"PBA Inaugural Draft"});
+    EXPECT_EQ(partner->inaugural_draft->rounds, 25);
+    EXPECT_EQ(partner->next_draft_type, DRAFT_TYPE_INAUGURAL);
+}
+
+// Only a top-level league in its preseason releases its players into an
+// inaugural draft; any other is refused with nothing released or
+// scheduled.
+TEST_F(LeagueFunctions, TheInauguralDraftIsRefusedOutsideATopLevelPreseason)
+{
+    struct CASE {
+        const char* what;
+        int32_t parent;
+        uint8_t state;
+        bool deleted;
+        LEAGUE_FUNCTION_RESULT result;
+    };
+    const CASE cases[] = {
+        {"a minor league", 7, LEAGUE_STATE_PRESEASON, false, LEAGUE_FUNCTION_RESULT::NOT_TOP_LEVEL},
+        {"spring training", 0, LEAGUE_STATE_SPRING_TRAINING, false, LEAGUE_FUNCTION_RESULT::NOT_PRESEASON},
+        {"the regular season", 0, LEAGUE_STATE_REGULAR_SEASON, false, LEAGUE_FUNCTION_RESULT::NOT_PRESEASON},
+        {"the offseason", 0, LEAGUE_STATE_OFFSEASON, false, LEAGUE_FUNCTION_RESULT::NOT_PRESEASON},
+        {"a deleted league", 0, LEAGUE_STATE_PRESEASON, true, LEAGUE_FUNCTION_RESULT::NO_LEAGUE},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        TEAM* team = add_team(1);
+        seat(league, {team});
+        PLAYER* player = add_player();
+        player->team_id = player->organization_id = team->team_id;
+        put(team, ROSTER_ALL, player->id);
+        league->parent_league_id = c.parent;
+        league->league_state = c.state;
+        league->deleted = c.deleted ? 1 : 0;
+        EXPECT_EQ(check_inaugural_draft(league), c.result);
+        EXPECT_EQ(schedule_inaugural_draft(database, league), c.result);
+        EXPECT_EQ(team->rosters[ROSTER_ALL][0], player->id);
+        EXPECT_FALSE(player->draft_eligible);
+        EXPECT_EQ(database->world->league_events.count, 0);
+    }
+    EXPECT_EQ(check_inaugural_draft(nullptr), LEAGUE_FUNCTION_RESULT::NO_LEAGUE);
+}
+
+// Online, the league functions are the commissioner's; in any other game
+// every manager's.
+TEST_F(LeagueFunctions, OnlineOnlyTheCommissionerRunsTheLeagueFunctions)
+{
+    auto* manager = new HUMAN_MANAGER();
+    database->human_managers.add(manager);
+    manager->id = database->human_managers.count;
+    struct CASE {
+        const char* what;
+        bool online, active, commissioner, may;
+    };
+    const CASE cases[] = {
+        {"offline, nobody", false, false, false, true},
+        {"offline, a manager", false, true, false, true},
+        {"online, nobody", true, false, false, false},
+        {"online, a manager", true, true, false, false},
+        {"online, the commissioner", true, true, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        database->world->settings.online_league_mode = c.online ? 1 : 0;
+        database->active_human_manager = c.active ? manager : nullptr;
+        manager->set_commissioner_mode(c.commissioner);
+        EXPECT_EQ(may_run_league_functions(database), c.may);
+    }
+    database->active_human_manager = nullptr;
+}
+
+// The developers' recalculation clears the stats part of every player's
+// values and works them out again; without the developer tools nothing
+// changes.
+TEST_F(LeagueFunctions, RecalculatingEveryPlayersValuesIsADeveloperTool)
+{
+    PLAYER* player = add_player();
+    player->values.stats_value = 40;
+    player->values.pitching_stats_value = 30;
+    player->values.stats_mod = 50;
+    player->values.overall_value = -500;
+    const bool developer = gs_developer_tools;
+    gs_developer_tools = false;
+    EXPECT_EQ(recalculate_all_player_values(database), LEAGUE_FUNCTION_RESULT::NOT_DEVELOPER);
+    EXPECT_EQ((std::vector<int32_t>{player->values.stats_value, player->values.pitching_stats_value,
+                                    player->values.stats_mod, player->values.overall_value}),
+              (std::vector<int32_t>{40, 30, 50, -500}));
+    gs_developer_tools = true;
+    EXPECT_EQ(recalculate_all_player_values(database), LEAGUE_FUNCTION_RESULT::OK);
+    EXPECT_EQ((std::vector<int32_t>{player->values.stats_value, player->values.pitching_stats_value,
+                                    player->values.stats_mod}),
+              (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_NE(player->values.overall_value, -500) << "worked out again";
+    gs_developer_tools = developer;
 }
 
 // Expansion waits for an inaugural or free-agent draft not yet held,

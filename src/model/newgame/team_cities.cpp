@@ -8,6 +8,7 @@
 #include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/newgame/team_cities.h"
 #include "model/newgame/team_identity.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -244,4 +245,35 @@ void DATABASE::assign_team_cities(int32_t league_id, int32_t team_id)
         if (SUB_LEAGUE* sub_league = league->get_sub_league(s))
             fill_sub_league(*league, sub_league, s, clubs, tall);
     }
+}
+
+CITY_DRAW_RESULT randomize_team_cities(DATABASE* database, int32_t league_id, int32_t team_id)
+{
+    WORLD* world = database ? database->world : nullptr;
+    LEAGUE* league = world ? world->get_league(league_id) : nullptr;
+    if (!league || league->deleted)
+        return CITY_DRAW_RESULT::NO_LEAGUE;
+    PTRARRAY teams;
+    list_league_teams(database, *league, &teams);
+    std::vector<TEAM*> targets;
+    for (int32_t i = 0; i < teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(teams.get(i)); team && (team_id == 0 || team->team_id == team_id))
+            targets.push_back(team);
+    if (team_id != 0 && targets.empty())
+        return CITY_DRAW_RESULT::NO_TEAM;
+
+    PTRARRAY candidates;
+    list_candidate_cities(*world, *league, league->nation_id, &candidates);
+    const CITY_POOLS pools = split_into_pools(candidates, teams.count, 0);
+    if (pools.a.empty())
+        return CITY_DRAW_RESULT::NO_CITIES;
+    for (TEAM* team : targets) {
+        if (keeps_name_and_city(*team))
+            continue;
+        const CITY* city = draw_home_city(*database, pools, league->parent_league_id != 0);
+        name_after_city(team, city, league->league_level);
+        team->latitude = city->latitude;
+        team->longitude = city->longitude;
+    }
+    return CITY_DRAW_RESULT::PLACED;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/newgame/team_cities.h"
 #include "model/newgame/team_places_test_world.h"
 
 namespace {
@@ -330,4 +331,85 @@ TEST_F(TeamCities, CarriedOverClubKeepsNameCityAndNicknameAndLosesItsMark)
     EXPECT_NE(clubs[1]->city_id, 0);
     EXPECT_STRNE(clubs[1]->name.c_str(), "Springfield");
     EXPECT_STREQ(clubs[1]->nickname.c_str(), "Comets");
+}
+
+// A running league's clubs drawn anew: each lands in a city of the
+// league's nation, a club from abroad too, no two in one city, named and
+// placed after it; the divisions keep their clubs and names, so the
+// schedule and standings stand. One club given moves alone.
+TEST_F(TeamCities, RandomizedCitiesLieInTheLeaguesNationAndKeepTheDivisions)
+{
+    NATION* abroad = add_nation(6);
+    CITY* foreign_home = add_city(abroad, "Abroad", 5000000);
+    add_cities(nation, 8);
+    std::vector<TEAM*> clubs = add_clubs(league, {{2, 2}});
+    clubs[3]->city_id = foreign_home->id;
+    clubs[3]->nation_id = abroad->id;
+    const std::vector<int32_t> first = division_ids(0, 0), second = division_ids(0, 1);
+
+    ASSERT_EQ(randomize_team_cities(database, league->league_id, 0), CITY_DRAW_RESULT::PLACED);
+    std::set<int32_t> homes;
+    for (const TEAM* club : clubs) {
+        SCOPED_TRACE(club->team_id);
+        EXPECT_EQ(club->nation_id, nation->id);
+        const CITY* city = database->world->get_city(nation->id, club->city_id);
+        ASSERT_NE(city, nullptr);
+        EXPECT_STREQ(club->name.c_str(), city->name.c_str());
+        EXPECT_DOUBLE_EQ(club->latitude, city->latitude);
+        EXPECT_DOUBLE_EQ(club->longitude, city->longitude);
+        homes.insert(club->city_id);
+    }
+    EXPECT_EQ(homes.size(), clubs.size());
+    EXPECT_EQ(division_ids(0, 0), first);
+    EXPECT_EQ(division_ids(0, 1), second);
+    EXPECT_STREQ(division_name(0, 0), "Division 1");
+
+    std::vector<int32_t> others;
+    for (size_t i = 1; i < clubs.size(); ++i)
+        others.push_back(clubs[i]->city_id);
+    const int32_t moved_from = clubs[0]->city_id;
+    ASSERT_EQ(randomize_team_cities(database, league->league_id, clubs[0]->team_id), CITY_DRAW_RESULT::PLACED);
+    EXPECT_NE(clubs[0]->city_id, moved_from) << "a new home, not the one it had";
+    for (size_t i = 1; i < clubs.size(); ++i)
+        EXPECT_EQ(clubs[i]->city_id, others[i - 1]);
+}
+
+// Without a city to draw, or for a league or club that is not there, the
+// draw is refused and every club keeps its name, city and nation.
+TEST_F(TeamCities, RandomizingCitiesIsRefusedWithNothingChanged)
+{
+    NATION* empty = add_nation(7);
+    add_cities(nation, 4);
+    std::vector<TEAM*> clubs = add_clubs(league, {{2}});
+    TEAM* elsewhere = add_team(2);
+    LEAGUE* gone = add_league(3);
+    gone->nation_id = nation->id;
+    gone->deleted = 1;
+    struct CASE {
+        const char* why;
+        int32_t nation_id;
+        int32_t league_id;
+        int32_t team_id;
+        CITY_DRAW_RESULT result;
+    };
+    const CASE cases[] = {
+        {"the league has no nation", 0, 1, 0, CITY_DRAW_RESULT::NO_CITIES},
+        {"its nation has no city", empty->id, 1, 0, CITY_DRAW_RESULT::NO_CITIES},
+        {"one club of a nation without cities", empty->id, 1, clubs[1]->team_id, CITY_DRAW_RESULT::NO_CITIES},
+        {"a club of another league", nation->id, 1, elsewhere->team_id, CITY_DRAW_RESULT::NO_TEAM},
+        {"no such league", nation->id, 99, 0, CITY_DRAW_RESULT::NO_LEAGUE},
+        {"a deleted league", nation->id, gone->league_id, 0, CITY_DRAW_RESULT::NO_LEAGUE},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->nation_id = c.nation_id;
+        script({});
+        EXPECT_EQ(randomize_team_cities(database, c.league_id, c.team_id), c.result);
+        EXPECT_TRUE(script_used_up()) << "nothing drawn";
+        for (const TEAM* club : clubs) {
+            EXPECT_STREQ(club->name.c_str(), "Springfield");
+            EXPECT_EQ(club->city_id, 0);
+            EXPECT_EQ(club->nation_id, 0);
+        }
+    }
 }

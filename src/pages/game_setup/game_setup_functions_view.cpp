@@ -2,6 +2,8 @@
 // buttons with what each does, and the commands that the view and the
 // header's "Functions" menu send.
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -10,11 +12,13 @@
 #include "model/league/league.h"
 #include "model/league/league_functions.h"
 #include "model/exchange/db_dump_engine.h"
+#include "model/exchange/season_adjustment.h"
 #include "model/exchange/league_structure_xml.h"
 #include "model/exchange/stats_text_files.h"
 #include "model/league/roster_text_files.h"
 #include "model/newgame/names_database.h"
 #include "model/newgame/new_game.h"
+#include "model/newgame/team_cities.h"
 #include "model/pictures/picture_runs.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -168,7 +172,58 @@ constexpr CONFIRMED CONFIRMED_COMMANDS[] = {
     {SETUP_FUNCTION_FILL_STAFF,
      "ARE YOU SURE?\nThis will fill up all teams of this league with fictional coaches / scouts.", 20000052,
      SETUP_FUNCTION_FILL_STAFF_CONFIRMED},
+    {SETUP_FUNCTION_INAUGURAL_DRAFT,
+     "ARE YOU SURE?\nThis will reset all rosters, turn all players to free agents and schedule the inaugural draft!",
+     20000055, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED},
+    {SETUP_FUNCTION_ERASE_HISTORY,
+     "ARE YOU SURE?\nThis will erase the entire history of all leagues/teams/players of the game!", 20000045,
+     SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED},
 };
+
+// The functions that change every club, player or season of the game at
+// once: in an online league they are the commissioner's, whatever a view
+// built earlier offered.
+constexpr int32_t COMMISSIONER_FUNCTIONS[] = {
+    SETUP_FUNCTION_RANDOMIZE_CITIES, SETUP_FUNCTION_INAUGURAL_DRAFT, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED,
+    SETUP_FUNCTION_ERASE_HISTORY,    SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED, SETUP_FUNCTION_MLB_ADJUSTMENT,
+    SETUP_FUNCTION_RECALC_RATINGS,
+};
+
+bool is_commissioner_function(int32_t code)
+{
+    return std::find(std::begin(COMMISSIONER_FUNCTIONS), std::end(COMMISSIONER_FUNCTIONS), code) !=
+           std::end(COMMISSIONER_FUNCTIONS);
+}
+
+// What the user is told when a league function is refused.
+const char* refusal_text(LEAGUE_FUNCTION_RESULT result)
+{
+    switch (result) {
+    case LEAGUE_FUNCTION_RESULT::NOT_TOP_LEVEL:
+        return "Only a top-level league holds an inaugural draft!";
+    case LEAGUE_FUNCTION_RESULT::NOT_PRESEASON:
+        return "The inaugural draft can only be scheduled during the preseason!";
+    case LEAGUE_FUNCTION_RESULT::NOT_DEVELOPER:
+        return "This is a developer tool: it runs only with the developer tools on.";
+    case LEAGUE_FUNCTION_RESULT::NO_LEAGUE:
+    case LEAGUE_FUNCTION_RESULT::OK:
+        break;
+    }
+    return "The league could not be found!";
+}
+
+const char* refusal_text(CITY_DRAW_RESULT result)
+{
+    switch (result) {
+    case CITY_DRAW_RESULT::NO_CITIES:
+        return "No cities to choose from: the league's nation (or region) has no cities!";
+    case CITY_DRAW_RESULT::NO_TEAM:
+    case CITY_DRAW_RESULT::NO_LEAGUE:
+    case CITY_DRAW_RESULT::PLACED:
+        break;
+    }
+    return "The league could not be found!";
+}
 
 // The picture runs: the question's code, its text and help topic, the
 // follow-up, the kind of people, whether it makes new pictures, forces the
@@ -322,6 +377,21 @@ void GAME_SETUP_PAGE::build_functions_view(const LEAGUE& league)
 // arrives; confirmed ones do so only on their follow-up.
 bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
 {
+    const auto refuse = [&](const char* text, int32_t code_result) {
+        show_message_box_with_help(0, area_index, "Error!", text);
+        *result = code_result;
+        return true;
+    };
+    if (is_commissioner_function(code) && !may_run_league_functions(current_database))
+        return refuse("Only the commissioner can do this in an online league!",
+                      code == SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED || code == SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED
+                          ? WM_RESULT_REMOVE_POPUP
+                          : WM_RESULT_NONE);
+    // A league that may not hold the draft is told so before the question.
+    if (code == SETUP_FUNCTION_INAUGURAL_DRAFT)
+        if (const LEAGUE_FUNCTION_RESULT refused = check_inaugural_draft(selected_league());
+            refused != LEAGUE_FUNCTION_RESULT::OK)
+            return refuse(refusal_text(refused), WM_RESULT_NONE);
     for (const CONFIRMED& command : CONFIRMED_COMMANDS) {
         if (command.code != code)
             continue;
@@ -444,6 +514,41 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
     case SETUP_FUNCTION_FILL_STAFF_CONFIRMED:
         for_each_team(*league, [](TEAM* team) { team->hire_generated_coach(true); });
         *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    case SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED:
+        // The league selected now is the one released, checked again.
+        if (const LEAGUE_FUNCTION_RESULT refused = schedule_inaugural_draft(current_database, league);
+            refused != LEAGUE_FUNCTION_RESULT::OK)
+            return refuse(refusal_text(refused), WM_RESULT_REMOVE_POPUP);
+        complete("Operation complete! The draft takes place today and is available now in the league menu!");
+        mark_all_pages_for_update();
+        *result = WM_RESULT_REMOVE_POPUP;
+        return true;
+    case SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED:
+        erase_game_history(current_database);
+        mark_all_pages_for_update();
+        if (!current_database->save_database(false))
+            return refuse("The history was erased, but the game could not be saved!", WM_RESULT_REMOVE_POPUP);
+        break;
+    case SETUP_FUNCTION_RANDOMIZE_CITIES:
+        if (const CITY_DRAW_RESULT drawn = randomize_team_cities(current_database, league->league_id, 0);
+            drawn != CITY_DRAW_RESULT::PLACED)
+            return refuse(refusal_text(drawn), WM_RESULT_NONE);
+        *result = WM_RESULT_REBUILD_PAGE;
+        return true;
+    case SETUP_FUNCTION_MLB_ADJUSTMENT: {
+        KELM_STRING refusal;
+        if (!run_season_adjustment(&refusal))
+            return refuse(refusal.c_str(), WM_RESULT_NONE);
+        mark_all_pages_for_update();
+        *result = WM_RESULT_NONE;
+        return true;
+    }
+    case SETUP_FUNCTION_RECALC_RATINGS:
+        if (const LEAGUE_FUNCTION_RESULT refused = recalculate_all_player_values(current_database);
+            refused != LEAGUE_FUNCTION_RESULT::OK)
+            return refuse(refusal_text(refused), WM_RESULT_NONE);
+        *result = WM_RESULT_NONE;
         return true;
     case SETUP_FUNCTION_FREE_AGENT_DRAFT_CONFIRMED:
         schedule_free_agent_draft(current_database, league);

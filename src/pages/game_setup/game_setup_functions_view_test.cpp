@@ -13,8 +13,11 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_functions.h"
+#include "model/league/league_history.h"
 #include "model/player/player.h"
+#include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/setup_dialogs/expansion_dialog.h"
 #include "pages/game_setup/game_setup_league_functions.h"
@@ -116,10 +119,10 @@ protected:
 };
 
 // The view's columns for a league's phase and level: what is shown and
-// what is greyed out. Functions whose work is not there yet (the
-// inaugural draft, the developer adjustments) are not offered at all; the
-// expansion wizard is offered between seasons to a league that does not
-// expand by itself.
+// what is greyed out. The developer adjustments come first with the
+// developer tools; the fantasy draft is a top-level league's, enabled in
+// its preseason; the expansion wizard is offered between seasons to a
+// league that does not expand by itself.
 TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
 {
     struct CASE {
@@ -137,8 +140,8 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          {{"Expand League & Expansion Draft", true},
-          {"Schedule Free Agent Draft", true},
-          {"Delete this League", true}},
+          {"Schedule Fantasy Draft", true},
+          {"Schedule Free Agent Draft", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"regular season",
@@ -147,8 +150,8 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          {{"Expand League & Expansion Draft", false},
-          {"Schedule Free Agent Draft", true},
-          {"Delete this League", true}},
+          {"Schedule Fantasy Draft", false},
+          {"Schedule Free Agent Draft", true}},
          false,
          "FINANCIAL FUNCTIONS"},
         {"regular season, developer tools",
@@ -156,9 +159,7 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          true,
-         {{"Expand League & Expansion Draft", false},
-          {"Schedule Free Agent Draft", true},
-          {"Delete this League", true}},
+         {{"MLB Adj.", true}, {"Recalc all player ratings", true}, {"Expand League & Expansion Draft", false}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"offseason",
@@ -167,8 +168,8 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          false,
          false,
          {{"Expand League & Expansion Draft", true},
-          {"Schedule Free Agent Draft", true},
-          {"Delete this League", true}},
+          {"Schedule Fantasy Draft", false},
+          {"Schedule Free Agent Draft", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"offseason, expanding by itself",
@@ -177,8 +178,8 @@ TEST_F(GameSetupFunctions, TheViewShowsAndEnablesByPhaseLevelAndDeveloperTools)
          true,
          false,
          {{"Expand League & Expansion Draft", false},
-          {"Schedule Free Agent Draft", true},
-          {"Delete this League", true}},
+          {"Schedule Fantasy Draft", false},
+          {"Schedule Free Agent Draft", true}},
          true,
          "FINANCIAL FUNCTIONS"},
         {"a minor league",
@@ -503,6 +504,147 @@ TEST_F(GameSetupFunctions, ADumpBehindThePasswordRunsOnlyAfterTheRightOne)
     while (wm_topmost_shown_popup())
         wm_remove_popup(nullptr, wm_topmost_shown_popup(), true);
     std::filesystem::remove_all(root);
+}
+
+// The inaugural draft and the history eraser only ask: "Cancel" changes
+// nothing, "OK" sends the follow-up that acts and says so. A failed save
+// after the erasing is told, not taken for done.
+TEST_F(GameSetupFunctions, TheDraftAndTheEraserAskAndActOnlyOnTheirFollowUp)
+{
+    montreal->rosters.set(ROSTER_ALL, 0, 1);
+    PLAYER* player = database->get_player(1);
+    auto* season = new TEAM_HISTORY(montreal->team_id);
+    montreal->history.add(season);
+    northern->histories.add(new LEAGUE_HISTORY());
+    GAME_SETUP_PAGE* page = open(1);
+    struct CASE {
+        int32_t code, followup;
+    };
+    for (const CASE& c : {CASE{SETUP_FUNCTION_INAUGURAL_DRAFT, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED},
+                          CASE{SETUP_FUNCTION_ERASE_HISTORY, SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->find_button(c.followup), nullptr);
+        EXPECT_NE(box->find_button(PAGE_CODE_DISMISS), nullptr);
+        EXPECT_EQ(page->handle(nullptr, PAGE_CODE_DISMISS, 0), WM_RESULT_REMOVE_POPUP);
+        take_box();
+        EXPECT_EQ(montreal->rosters[ROSTER_ALL][0], 1) << "cancelled";
+        EXPECT_EQ(montreal->history.count, 1) << "cancelled";
+        EXPECT_EQ(northern->histories.count, 1) << "cancelled";
+    }
+
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "Operation complete! The draft takes place today and is available now in the league menu!");
+    EXPECT_EQ(montreal->rosters[ROSTER_ALL][0], 0);
+    EXPECT_TRUE(player->draft_eligible);
+    EXPECT_TRUE(league_draft_pending(database->world, 1));
+
+    // The bench's game has no folder to be saved in.
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(take_box(), "The history was erased, but the game could not be saved!");
+    EXPECT_EQ(montreal->history.count, 0);
+    EXPECT_EQ(northern->histories.count, 0);
+}
+
+// A fantasy draft outside the preseason is refused before any question.
+TEST_F(GameSetupFunctions, AFantasyDraftInTheSeasonIsRefusedBeforeTheQuestion)
+{
+    montreal->rosters.set(ROSTER_ALL, 0, 1);
+    northern->league_state = 2;
+    GAME_SETUP_PAGE* page = open(1);
+    for (const int32_t code : {SETUP_FUNCTION_INAUGURAL_DRAFT, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED}) {
+        SCOPED_TRACE(code);
+        page->handle_page(nullptr, code, 0);
+        EXPECT_EQ(take_box(), "The inaugural draft can only be scheduled during the preseason!");
+        EXPECT_EQ(montreal->rosters[ROSTER_ALL][0], 1);
+    }
+    EXPECT_FALSE(league_draft_pending(database->world, 1));
+}
+
+// The city draw rebuilds the page with the clubs in new cities; a league
+// whose nation has none is told so and keeps its clubs where they are.
+TEST_F(GameSetupFunctions, RandomizeCitiesMovesTheClubsOrSaysWhyNot)
+{
+    northern->nation_id = nation_id;
+    GAME_SETUP_PAGE* page = open(1);
+    const std::string before = montreal->name.c_str();
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_RANDOMIZE_CITIES, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "No cities to choose from: the league's nation (or region) has no cities!");
+    EXPECT_EQ(montreal->name.c_str(), before);
+
+    NATION* nation = database->world->get_nation(nation_id);
+    ASSERT_NE(nation, nullptr);
+    auto* state = new STATE;
+    ASSERT_TRUE(database->world->add_state(state, nation));
+    auto* city = new CITY;
+    city->name.set("Quebec");
+    city->population = 500000;
+    ASSERT_TRUE(database->world->add_city(nation, city, state));
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_RANDOMIZE_CITIES, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_STREQ(montreal->name.c_str(), "Quebec");
+    EXPECT_EQ(montreal->city_id, city->id);
+}
+
+// The developer adjustments run only with the developer tools; without
+// them each says so and changes nothing.
+TEST_F(GameSetupFunctions, TheDeveloperAdjustmentsRefuseWithoutTheDeveloperTools)
+{
+    PLAYER* player = database->get_player(1);
+    player->values.stats_mod = 40;
+    GAME_SETUP_PAGE* page = open(1);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_MLB_ADJUSTMENT, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "The season adjustment is a developer tool.");
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_RECALC_RATINGS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "This is a developer tool: it runs only with the developer tools on.");
+    EXPECT_EQ(player->values.stats_mod, 40);
+
+    gs_developer_tools = true;
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_RECALC_RATINGS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+    EXPECT_EQ(player->values.stats_mod, 0);
+    // Without a league of id 100 the adjustment changes nothing.
+    const int32_t year = database->world->current_date.year;
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_MLB_ADJUSTMENT, 0), WM_RESULT_NONE);
+    EXPECT_EQ(take_box(), "The season adjustment needs the major league of id 100: nothing was changed.");
+    EXPECT_EQ(database->world->current_date.year, year);
+}
+
+// In an online league these functions are the commissioner's: another
+// manager's command, whatever view sent it, is refused and changes
+// nothing.
+TEST_F(GameSetupFunctions, OnlineOnlyTheCommissionerRunsTheGameWideFunctions)
+{
+    montreal->rosters.set(ROSTER_ALL, 0, 1);
+    montreal->history.add(new TEAM_HISTORY(montreal->team_id));
+    northern->nation_id = nation_id;
+    gs_developer_tools = true;
+    HUMAN_MANAGER* manager = add_manager("Ada", "Ives", nullptr, 0, 0);
+    database->active_human_manager = manager;
+    database->world->settings.online_league_mode = 1;
+    PLAYER* player = database->get_player(1);
+    player->values.stats_mod = 40;
+    GAME_SETUP_PAGE* page = open(1);
+    ASSERT_NE(page->frame, nullptr) << "no password: not locked out";
+    for (const int32_t code :
+         {SETUP_FUNCTION_RANDOMIZE_CITIES, SETUP_FUNCTION_INAUGURAL_DRAFT, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED,
+          SETUP_FUNCTION_ERASE_HISTORY, SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED, SETUP_FUNCTION_MLB_ADJUSTMENT,
+          SETUP_FUNCTION_RECALC_RATINGS}) {
+        SCOPED_TRACE(code);
+        page->handle_page(nullptr, code, 0);
+        EXPECT_EQ(take_box(), "Only the commissioner can do this in an online league!");
+    }
+    EXPECT_EQ(montreal->rosters[ROSTER_ALL][0], 1);
+    EXPECT_EQ(montreal->history.count, 1);
+    EXPECT_EQ(player->values.stats_mod, 40);
+
+    manager->set_commissioner_mode(true);
+    EXPECT_EQ(page->handle_page(nullptr, SETUP_FUNCTION_RECALC_RATINGS, 0), WM_RESULT_NONE);
+    EXPECT_EQ(player->values.stats_mod, 0);
+    database->world->settings.online_league_mode = 0;
+    database->active_human_manager = nullptr;
 }
 
 // A regular-season minor league with the developer tools: its own set of

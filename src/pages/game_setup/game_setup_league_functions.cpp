@@ -275,33 +275,12 @@ std::string fill_in(const char* text, const LEAGUE_FUNCTIONS_CONTEXT& c)
     return out;
 }
 
-// The functions whose work is not there yet (the city names, the
-// inaugural draft, the history eraser, the developer adjustments): their
-// rows are not offered until they act.
-bool function_acts(int32_t code)
-{
-    switch (code) {
-    case SETUP_FUNCTION_RANDOMIZE_CITIES:
-    case SETUP_FUNCTION_INAUGURAL_DRAFT:
-    case SETUP_FUNCTION_ERASE_HISTORY:
-    case SETUP_FUNCTION_MLB_ADJUSTMENT:
-    case SETUP_FUNCTION_RECALC_RATINGS:
-        return false;
-    default:
-        return true;
-    }
-}
-
 template <size_t N>
 std::vector<LEAGUE_FUNCTION_ENTRY> entries_of(const ROW (&rows)[N], const LEAGUE_FUNCTIONS_CONTEXT& c)
 {
     std::vector<LEAGUE_FUNCTION_ENTRY> out;
-    // The lines that explain a function not offered go with it.
-    bool explaining_hidden = false;
     for (const ROW& row : rows) {
-        if (row.kind != K::TEXT)
-            explaining_hidden = row.kind == K::BUTTON && !function_acts(row.code);
-        if (is_shown(row.shown, c) && !explaining_hidden)
+        if (is_shown(row.shown, c))
             out.push_back({row.kind, fill_in(row.text, c), row.code, is_enabled(row.enabled, c), row.separator_before});
     }
     return out;
