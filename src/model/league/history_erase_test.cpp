@@ -217,9 +217,11 @@ TEST_F(HistoryErase, NothingOfTheHistoryIsReadBackAfterTheSave)
               (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_FALSE(fs::exists(history_file()));
     EXPECT_EQ(staff_names(), staff_before) << "every coach is read back";
-    for (int32_t i = 0; i < database->coaches.count; ++i)
-        if (const auto* coach = static_cast<const COACH*>(database->coaches.get(i)))
+    for (int32_t i = 0; i < database->coaches.count; ++i) {
+        if (const auto* coach = static_cast<const COACH*>(database->coaches.get(i))) {
             EXPECT_EQ(coach->team_histories.count, 0) << coach->get_full_name(false).c_str();
+        }
+    }
     ASSERT_GE(database->human_managers.count, 1);
     for (int32_t i = 0; i < database->human_managers.count; ++i)
         EXPECT_EQ(static_cast<const HUMAN_MANAGER*>(database->human_managers.get(i))->job_history.count, 0);
