@@ -189,10 +189,28 @@ constexpr int32_t COMMISSIONER_FUNCTIONS[] = {
     SETUP_FUNCTION_RECALC_RATINGS,
 };
 
+constexpr const char* COMMISSIONER_ONLY = "Only the commissioner can do this in an online league!";
+
+// The answer of a question box: refused, the box goes with it.
+bool is_confirmed_followup(int32_t code)
+{
+    for (const CONFIRMED& command : CONFIRMED_COMMANDS)
+        if (command.followup == code)
+            return true;
+    return false;
+}
+
+// Every function that asks "ARE YOU SURE?" changes the whole league too:
+// its question and its follow-up are the commissioner's as well.
 bool is_commissioner_function(int32_t code)
 {
-    return std::find(std::begin(COMMISSIONER_FUNCTIONS), std::end(COMMISSIONER_FUNCTIONS), code) !=
-           std::end(COMMISSIONER_FUNCTIONS);
+    if (std::find(std::begin(COMMISSIONER_FUNCTIONS), std::end(COMMISSIONER_FUNCTIONS), code) !=
+        std::end(COMMISSIONER_FUNCTIONS))
+        return true;
+    for (const CONFIRMED& command : CONFIRMED_COMMANDS)
+        if (command.code == code || command.followup == code)
+            return true;
+    return false;
 }
 
 // What the user is told when a league function is refused.
@@ -383,10 +401,7 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         return true;
     };
     if (is_commissioner_function(code) && !may_run_league_functions(current_database))
-        return refuse("Only the commissioner can do this in an online league!",
-                      code == SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED || code == SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED
-                          ? WM_RESULT_REMOVE_POPUP
-                          : WM_RESULT_NONE);
+        return refuse(COMMISSIONER_ONLY, is_confirmed_followup(code) ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE);
     // A league that may not hold the draft is told so before the question.
     if (code == SETUP_FUNCTION_INAUGURAL_DRAFT)
         if (const LEAGUE_FUNCTION_RESULT refused = check_inaugural_draft(selected_league());
@@ -408,6 +423,8 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
     for (const PICTURE_RUN& run : PICTURE_RUNS) {
         if (run.code != code && run.followup != code)
             continue;
+        if (!may_run_league_functions(current_database))
+            return refuse(COMMISSIONER_ONLY, code == run.followup ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE);
         if (code == run.code) {
             confirm(run.question, run.help_topic, run.followup);
             *result = WM_RESULT_NONE;

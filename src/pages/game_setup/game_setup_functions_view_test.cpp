@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -628,14 +629,17 @@ TEST_F(GameSetupFunctions, OnlineOnlyTheCommissionerRunsTheGameWideFunctions)
     player->values.stats_mod = 40;
     GAME_SETUP_PAGE* page = open(1);
     ASSERT_NE(page->frame, nullptr) << "no password: not locked out";
-    for (const int32_t code :
-         {SETUP_FUNCTION_RANDOMIZE_CITIES, SETUP_FUNCTION_INAUGURAL_DRAFT, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED,
+    for (const int32_t code : std::initializer_list<int32_t>{
+             SETUP_FUNCTION_RANDOMIZE_CITIES, SETUP_FUNCTION_INAUGURAL_DRAFT, SETUP_FUNCTION_INAUGURAL_DRAFT_CONFIRMED,
           SETUP_FUNCTION_ERASE_HISTORY, SETUP_FUNCTION_ERASE_HISTORY_CONFIRMED, SETUP_FUNCTION_MLB_ADJUSTMENT,
-          SETUP_FUNCTION_RECALC_RATINGS}) {
+          SETUP_FUNCTION_RECALC_RATINGS, SETUP_FUNCTION_RELEASE_PLAYERS, SETUP_FUNCTION_RELEASE_PLAYERS_CONFIRMED,
+          SETUP_FUNCTION_DELETE_LEAGUE_CONFIRMED, SETUP_FUNCTION_ERASE_LEAGUE_STATS_CONFIRMED,
+          SETUP_PICTURES_NEW_PLAYERS}) {
         SCOPED_TRACE(code);
         page->handle_page(nullptr, code, 0);
         EXPECT_EQ(take_box(), "Only the commissioner can do this in an online league!");
     }
+    EXPECT_NE(database->world->get_league(1), nullptr);
     EXPECT_EQ(montreal->rosters[ROSTER_ALL][0], 1);
     EXPECT_EQ(montreal->history.count, 1);
     EXPECT_EQ(player->values.stats_mod, 40);
