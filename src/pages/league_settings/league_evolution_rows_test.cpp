@@ -173,6 +173,31 @@ TEST_F(LeagueEvolutionRows, TheRunningLeagueHasItsEraYearAndDatabasePath)
     }
 }
 
+// A number the model refuses reaches the user with the model's own reason,
+// the stored number kept.
+TEST_F(LeagueEvolutionRows, ARefusedNumberTellsTheModelsReason)
+{
+    league->hof_avg = 0.3;
+    league->hof_era = 2.5;
+    struct CASE {
+        int32_t code;
+        const char* text;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {ROW_HOF_AVERAGE, "1.5", "An average is a number from .000 to 1.000; nothing was changed."},
+        {ROW_HOF_ERA, "150", "An ERA is a number from 0.00 to 100.00; nothing was changed."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        host.errors.clear();
+        EXPECT_FALSE(write(SETUP, c.code, 0, c.text));
+        EXPECT_EQ(host.errors, std::vector<std::string>{c.why});
+    }
+    EXPECT_EQ(league->hof_avg, 0.3);
+    EXPECT_EQ(league->hof_era, 2.5);
+}
+
 TEST_F(LeagueEvolutionRows, TheHallOfFamesNumbersReadAndWrite)
 {
     league->hof_avg = 0.3;
