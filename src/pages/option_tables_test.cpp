@@ -10,9 +10,11 @@
 #include <cstring>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/database/database.h"
@@ -29,6 +31,7 @@
 #include "model/pictures/face_styles.h"
 #include "model/pictures/person_photos.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/league_settings/league_rule_rows.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/team/team_player_strategy_form.h"
 #include "ui/forms/option_grid.h"
@@ -93,9 +96,21 @@ bool other_value(const OPTION_ROW<FORM>& row, const FORM& form, OPTION_VALUE* ou
     case OPTION_KIND::CHECK: *out = OPTION_VALUE{now.number ? 0 : 1}; return true;
     case OPTION_KIND::NUMBER: *out = OPTION_VALUE{now.number + 1}; return true;
     case OPTION_KIND::TEXT: {
+        const std::string shown = now.text ? now.text : "";
+        // A folder's path is typed as a folder that exists: the test's home
+        // or the folder above it.
+        if constexpr (std::is_same_v<FORM, SETTINGS_CONTEXT>) {
+            if (row.get == &get_league_historical_import_path) {
+                static std::string folder;
+                const char* home = std::getenv("DUVA_HOME");
+                const std::filesystem::path here = home && home[0] ? home : "/tmp";
+                folder = shown == here.string() ? here.parent_path().string() : here.string();
+                *out = OPTION_VALUE{0, folder.c_str()};
+                return true;
+            }
+        }
         // An amount of money is typed as one: with cents where it shows
         // them, else whole.
-        const std::string shown = now.text ? now.text : "";
         if (!shown.empty() && shown[0] == '$') {
             const bool cents = shown.size() > 3 && shown[shown.size() - 3] == '.';
             const char* first = cents ? "$12.50" : "$1,234";

@@ -524,6 +524,12 @@ void follow_change(DATABASE* database, LEAGUE& league, LEAGUE_RULE rule, int32_t
         if (value)
             league.import_historical_creation_modifiers(0);
         break;
+    case LEAGUE_RULE_AUTO_ADJUST_TOTALS:
+        // Adjusted at once against the era's figures, as each new season
+        // will adjust them again.
+        if (value)
+            league.adjust_total_modifiers_from_season();
+        break;
     case LEAGUE_RULE_INAUGURAL_FANTASY_DRAFT:
         league.next_draft_type = value ? DRAFT_TYPE_INAUGURAL : DRAFT_TYPE_FIRST_YEAR;
         if (league.inaugural_draft)

@@ -222,6 +222,9 @@ LEAGUE_RULE_RANGE league_rule_range(const LEAGUE& league, LEAGUE_RULE rule, bool
 //    suspensions, injuries and fatigue off (a running league loads them);
 //  - a running league's ratings bases have its totals and values worked
 //    out again;
+//  - the automatic import of the creation modifiers imports this era's at
+//    once, and the automatic adjustment of the totals modifiers adjusts
+//    them at once against the era's figures of the season played;
 //  - the split season and the playoff mode give the league its default
 //    playoff format again (rounds and wildcards of its structure);
 //  - the inaugural fantasy draft makes the league's next draft the

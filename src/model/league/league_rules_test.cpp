@@ -9,17 +9,24 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/player/batting_stats.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
+#include "platform/folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class LeagueRules : public ::testing::Test {
 protected:
@@ -734,6 +741,56 @@ TEST_F(LeagueRules, PlateAppearancesFollowTheirThreeTotalsOnly)
         ASSERT_TRUE(set_league_rule(database, league, c.rule, c.value, false));
         EXPECT_EQ(league->league_totals_pa, c.plate_appearances);
     }
+}
+
+// Switching the totals adjustment on adjusts the modifiers at once against
+// the era's figures of the season played (here hits on balls in play .300
+// against the league's .295); switching it off, or a league that has
+// played nothing, changes none.
+TEST_F(LeagueRules, TurningTheTotalsAdjustmentOnAdjustsAtOnce)
+{
+    const char* test_home = std::getenv("DUVA_HOME");
+    const fs::path home = fs::path(test_home && test_home[0] ? test_home : "/tmp") / "league_rules_era";
+    fs::remove_all(home);
+    fs::create_directories(home / "database");
+    std::ofstream(home / "database" / "era_stats.txt") << "1925,1000,254,40,10,20,80,5,200\n";
+    std::ofstream(home / "database" / "era_fielding.txt") << "1925\n";
+    FOLDER own;
+    ASSERT_TRUE(own.set_path_if_exists(home.c_str()));
+    add_path_macro("$MYCUSTDATA", &own);
+    league->historical_year = 1925;
+    struct CASE {
+        const char* why;
+        int32_t value;
+        int32_t at_bats;
+        bool running_game;
+        bool adjusted;
+    };
+    const CASE cases[] = {
+        {"switched on in a running game", 1, 1000, true, true},
+        {"switched on while the league is composed", 1, 1000, false, true},
+        {"switched off", 0, 1000, true, false},
+        {"no season played", 1, 0, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        BATTING_STATS& batting = *league->season_batting[0];
+        batting = BATTING_STATS{};
+        batting.ab = c.at_bats;
+        batting.h = 250;
+        batting.d = 40;
+        batting.t = 10;
+        batting.hr = 20;
+        batting.k = 200;
+        league->league_totals_mod_h = 1.0;
+        ASSERT_TRUE(set_league_rule(database, league, LEAGUE_RULE_AUTO_ADJUST_TOTALS, c.value, c.running_game));
+        EXPECT_EQ(league->auto_adjust_totals_modifiers, c.value);
+        if (c.adjusted)
+            EXPECT_DOUBLE_EQ(league->league_totals_mod_h, (234.0 / 780.0) / (230.0 / 780.0));
+        else
+            EXPECT_EQ(league->league_totals_mod_h, 1.0);
+    }
+    fs::remove_all(home);
 }
 
 TEST_F(LeagueRules, AModifierTakesAnyFiniteNumberAtItsPlace)

@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_functions.h"
+#include "model/league/league_setup_commands.h"
 #include "model/exchange/db_dump_engine.h"
 #include "model/exchange/season_adjustment.h"
 #include "model/exchange/league_structure_xml.h"
@@ -476,14 +477,22 @@ bool GAME_SETUP_PAGE::run_league_function(int32_t code, int32_t* result)
         return true;
     }
     case SETUP_FUNCTION_TEAM_FINANCES_CONFIRMED:
-        league->set_initial_team_finances(nullptr, false, false);
-        break;
     case SETUP_FUNCTION_PLAYER_CONTRACTS_CONFIRMED:
-        league->create_initial_contracts(nullptr, false);
+    case SETUP_FUNCTION_STAFF_CONTRACTS_CONFIRMED: {
+        // Checked again on the answer: the league may have lost its money
+        // system since the question was asked.
+        const FICTIONAL_MONEY_RESULT money = code == SETUP_FUNCTION_TEAM_FINANCES_CONFIRMED
+                                                 ? assign_fictional_team_finances(league)
+                                             : code == SETUP_FUNCTION_PLAYER_CONTRACTS_CONFIRMED
+                                                 ? assign_fictional_player_contracts(league)
+                                                 : assign_fictional_staff_contracts(league);
+        if (money != FICTIONAL_MONEY_RESULT::DONE) {
+            show_message_box_with_help(0, area_index, "Error!", fictional_money_refusal(money));
+            *result = WM_RESULT_REMOVE_POPUP;
+            return true;
+        }
         break;
-    case SETUP_FUNCTION_STAFF_CONTRACTS_CONFIRMED:
-        league->create_initial_staff_contracts();
-        break;
+    }
     case SETUP_FUNCTION_ERASE_LEAGUE_STATS_CONFIRMED:
     case SETUP_FUNCTION_ERASE_ALL_STATS_CONFIRMED: {
         const int32_t stats_league = code == SETUP_FUNCTION_ERASE_LEAGUE_STATS_CONFIRMED ? league->league_id : 0;

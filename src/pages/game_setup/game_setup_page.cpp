@@ -478,6 +478,19 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
         request_refresh();
         return WM_RESULT_NONE;
     }
+    case LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS: {
+        const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);
+        import_settings_year = list ? list->selected_value : value;
+        confirm(IMPORT_SETTINGS_QUESTION, NO_HELP, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED);
+        return WM_RESULT_NONE;
+    }
+    case LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED:
+        // "Select Year" imports nothing and is answered all the same.
+        if (import_league_settings_of_year(selected_league(), import_settings_year, true))
+            selected_year = import_settings_year;
+        show_message_box_with_help(0, area_index, "Information", "Operation complete!");
+        request_refresh();
+        return WM_RESULT_REMOVE_POPUP;
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::SETUP, settings_grid.get(), object);
         return WM_RESULT_NONE;
@@ -576,6 +589,10 @@ void GAME_SETUP_PAGE::register_date_selector(DATE_SELECTOR* selector, SETUP_DATE
 }
 
 static_assert(GAME_SETUP_CODE_FINANCIALS_YEAR == LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR);
+// The financials tab's buttons are the league functions' commands.
+static_assert(LEAGUE_SETTINGS_CODE_ASSIGN_TEAM_FINANCES == SETUP_FUNCTION_TEAM_FINANCES);
+static_assert(LEAGUE_SETTINGS_CODE_ASSIGN_PLAYER_CONTRACTS == SETUP_FUNCTION_PLAYER_CONTRACTS);
+static_assert(LEAGUE_SETTINGS_CODE_ASSIGN_STAFF_CONTRACTS == SETUP_FUNCTION_STAFF_CONTRACTS);
 
 int32_t GAME_SETUP_SETTINGS_HOST::totals_year() const
 {

@@ -158,6 +158,9 @@ public:
     int32_t selected_league_id = 0;
     int32_t view_id = GAME_SETUP_VIEW_LEAGUE_FUNCTIONS;
     int32_t selected_year = 0;
+    // The year chosen in the era settings import, kept until the question
+    // is answered; 0 for "Select Year".
+    int32_t import_settings_year = 0;
     PANEL_FRAME* frame = nullptr;
     WM_GRID* selector_grid = nullptr;
     NEW_GAME_COUNTS structure_plan;

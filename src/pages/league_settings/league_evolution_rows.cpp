@@ -38,6 +38,11 @@ bool progressing_shown(const SETTINGS_CONTEXT& context)
     return !context.league->historical_league;
 }
 
+bool progressing_shown_on_setup(const SETTINGS_CONTEXT& context)
+{
+    return progressing_shown(context) && settings_running_game(context);
+}
+
 bool financial_import_shown(const SETTINGS_CONTEXT& context)
 {
     return progressing_shown(context) && context.league->rules_financials != 0;
@@ -112,7 +117,8 @@ OPTION_REPORT put_average(const SETTINGS_CONTEXT& context, int32_t, const OPTION
         return empty ? settings_report(true, nullptr)
                      : settings_report(false, "Type an average such as .300; nothing was changed.");
     const char* why = nullptr;
-    return settings_report(set_league_hall_of_fame_average(context.league, number, &why), why);
+    const bool done = set_league_hall_of_fame_average(context.league, number, &why);
+    return settings_report(done, why);
 }
 
 OPTION_REPORT put_era(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
@@ -123,7 +129,8 @@ OPTION_REPORT put_era(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VAL
         return empty ? settings_report(true, nullptr)
                      : settings_report(false, "Type an ERA such as 2.50; nothing was changed.");
     const char* why = nullptr;
-    return settings_report(set_league_hall_of_fame_era(context.league, number, &why), why);
+    const bool done = set_league_hall_of_fame_era(context.league, number, &why);
+    return settings_report(done, why);
 }
 
 void waiting_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)
@@ -217,6 +224,23 @@ const SETTINGS_ROW EVOLUTION_ROWS[] = {
     threshold_row(ROW_HOF_SAVES, "Minimum Saves", LEAGUE_RULE_HOF_SAVES),
     decimal_row(ROW_HOF_ERA, "Maximum ERA", get_era, put_era),
     threshold_row(ROW_HOF_ERA_WINS, "Minimum Wins for ERA above", LEAGUE_RULE_HOF_ERA_WINS),
+    {.code = ROW_PROGRESS_HISTORICAL_YEAR,
+     .label = "Historical Year",
+     .kind = OPTION_KIND::NUMBER,
+     .option = LEAGUE_RULE_HISTORICAL_YEAR,
+     .get = get_league_rule_value,
+     .set = put_league_historical_year,
+     .may = SETTINGS_MAY,
+     .shown = progressing_shown_on_setup,
+     .live = true},
+    {.code = ROW_PROGRESS_DATABASE_PATH,
+     .label = "Database Path: ",
+     .kind = OPTION_KIND::TEXT,
+     .get = get_league_historical_import_path,
+     .set = put_league_historical_import_path,
+     .may = SETTINGS_MAY,
+     .shown = progressing_shown_on_setup,
+     .maximum_length = HISTORICAL_IMPORT_PATH_LIMIT},
     {.code = ROW_EVOLUTION_ENABLED,
      .label = "Enable automatic evolution of the league",
      .kind = OPTION_KIND::CHECK,
@@ -299,6 +323,12 @@ void build_league_evolution(SETTINGS_BUILD& build)
     if (!context.league->rules_financials)
         set_league_rule(context.database, context.league, LEAGUE_RULE_AUTO_IMPORT_FINANCIALS, 0, running);
     build.grid->add_row({option_heading_cell(running ? "Progressing Options" : "League Progressing Options")});
+    if (running) {
+        add_row(build, ROW_PROGRESS_HISTORICAL_YEAR);
+        add_note_rows(build.grid,
+                      "Historical Year is used for routines like auto-import of strategy, modifiers or financials.");
+        build.grid->add_row({option_label_cell("Settings below apply when year is pre-2013.")});
+    }
     add_row(build, ROW_PROGRESS_ADJUST_STRATEGY);
     add_row(build, ROW_PROGRESS_IMPORT_FINANCIALS);
     add_row(build, ROW_PROGRESS_ADJUST_TOTALS);
@@ -311,6 +341,7 @@ void build_league_evolution(SETTINGS_BUILD& build)
                                       : "(Disable Amateur Draft in order to assign imported rookies to original teams "
                                         "or as free agents)");
     add_row(build, ROW_PROGRESS_ROOKIES_AS_FREE_AGENTS);
+    add_row(build, ROW_PROGRESS_DATABASE_PATH);
 }
 
 void build_league_hall_of_fame(SETTINGS_BUILD& build)

@@ -34,6 +34,9 @@ enum LEAGUE_EVOLUTION_ROW : int32_t {
     ROW_HOF_ERA_WINS,
     // Last: turning it off hides the kinds.
     ROW_EVOLUTION_ENABLED,
+    // The game setup page's era year and historical database path.
+    ROW_PROGRESS_HISTORICAL_YEAR,
+    ROW_PROGRESS_DATABASE_PATH,
 };
 
 // The kinds of change with rows, and their captions on each page.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,81 @@ TEST_F(LeagueEvolutionRows, TheProgressingRowsFollowTheMoneyAndTheDraft)
     const OPTION_CELL* undrafted = build(league, NEW_GAME).cell_of(ROW_PROGRESS_ROOKIES_AS_FREE_AGENTS);
     ASSERT_NE(undrafted, nullptr);
     EXPECT_TRUE(undrafted->enabled);
+}
+
+// The running league's progressing options begin with the era year the
+// imports read and end with the folder of its historical database; a year
+// before the era tables is ignored silently, a folder that is not there is
+// refused with the reason and the stored path kept. A league being
+// composed has neither row.
+TEST_F(LeagueEvolutionRows, TheRunningLeagueHasItsEraYearAndDatabasePath)
+{
+    const std::vector<std::string> block = build(league, SETUP).captions_from("PROGRESSING OPTIONS");
+    ASSERT_GE(block.size(), 3u);
+    EXPECT_EQ(block[1], "Historical Year");
+    EXPECT_NE(std::find(block.begin(), block.end(), "Settings below apply when year is pre-2013."), block.end());
+    EXPECT_EQ(block.back(), "Database Path: ");
+    const RECORDING_GRID composed = build(league, NEW_GAME);
+    EXPECT_EQ(composed.cell_of(ROW_PROGRESS_HISTORICAL_YEAR), nullptr);
+    EXPECT_EQ(composed.cell_of(ROW_PROGRESS_DATABASE_PATH), nullptr);
+
+    const char* test_home = std::getenv("DUVA_HOME");
+    const std::string folder = test_home && test_home[0] ? test_home : "/tmp";
+    league->historical_year = 1950;
+    league->historical_import_path.set("$MYCUSTDATA/stats");
+    struct CASE {
+        const char* why;
+        SETTINGS_PAGE page;
+        int32_t code;
+        std::string text;
+        bool stored, error;
+        int16_t year;
+        std::string path;
+    };
+    const CASE cases[] = {
+        {"a year before the era tables", SETUP, ROW_PROGRESS_HISTORICAL_YEAR, "1869", false, false, 1950,
+         "$MYCUSTDATA/stats"},
+        {"the first year of the tables", SETUP, ROW_PROGRESS_HISTORICAL_YEAR, "1870", true, false, 1870,
+         "$MYCUSTDATA/stats"},
+        {"a folder that is there", SETUP, ROW_PROGRESS_DATABASE_PATH, folder, true, false, 1870, folder},
+        {"a folder that is not there", SETUP, ROW_PROGRESS_DATABASE_PATH, folder + "/no_such_folder", false, true,
+         1870, folder},
+        {"a step out of the folder", SETUP, ROW_PROGRESS_DATABASE_PATH, folder + "/..", false, true, 1870, folder},
+        {"no path row while composing", NEW_GAME, ROW_PROGRESS_DATABASE_PATH, "/tmp", false, false, 1870, folder},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        host.errors.clear();
+        EXPECT_EQ(write(c.page, c.code, 0, c.text.c_str()), c.stored);
+        EXPECT_EQ(!host.errors.empty(), c.error);
+        EXPECT_EQ(league->historical_year, c.year);
+        EXPECT_EQ(league->historical_import_path.c_str(), c.path);
+    }
+}
+
+// A number the model refuses reaches the user with the model's own reason,
+// the stored number kept.
+TEST_F(LeagueEvolutionRows, ARefusedNumberTellsTheModelsReason)
+{
+    league->hof_avg = 0.3;
+    league->hof_era = 2.5;
+    struct CASE {
+        int32_t code;
+        const char* text;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {ROW_HOF_AVERAGE, "1.5", "An average is a number from .000 to 1.000; nothing was changed."},
+        {ROW_HOF_ERA, "150", "An ERA is a number from 0.00 to 100.00; nothing was changed."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        host.errors.clear();
+        EXPECT_FALSE(write(SETUP, c.code, 0, c.text));
+        EXPECT_EQ(host.errors, std::vector<std::string>{c.why});
+    }
+    EXPECT_EQ(league->hof_avg, 0.3);
+    EXPECT_EQ(league->hof_era, 2.5);
 }
 
 TEST_F(LeagueEvolutionRows, TheHallOfFamesNumbersReadAndWrite)

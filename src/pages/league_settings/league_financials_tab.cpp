@@ -14,6 +14,7 @@
 #include "model/league/league_rules.h"
 #include "model/world/world.h"
 #include "pages/league_settings/league_rule_rows.h"
+#include "pages/league_settings/league_strategy_tab.h"
 
 FINANCE_PROJECTION project_league_finances(DATABASE* database, const LEAGUE& league)
 {
@@ -336,6 +337,21 @@ const SETTINGS_ROW FINANCIAL_ROWS[] = {
      .label = "Refresh",
      .kind = OPTION_KIND::COMMAND,
      .option = LEAGUE_SETTINGS_CODE_REFRESH},
+    {.code = ROW_FINANCE_ASSIGN_TEAM_FINANCES,
+     .label = "Assign fictional financials to teams",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_ASSIGN_TEAM_FINANCES,
+     .shown = settings_running_game},
+    {.code = ROW_FINANCE_ASSIGN_PLAYER_CONTRACTS,
+     .label = "Assign fictional contracts to players",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_ASSIGN_PLAYER_CONTRACTS,
+     .shown = settings_running_game},
+    {.code = ROW_FINANCE_ASSIGN_STAFF_CONTRACTS,
+     .label = "Assign fictional contracts to personnel",
+     .kind = OPTION_KIND::COMMAND,
+     .option = LEAGUE_SETTINGS_CODE_ASSIGN_STAFF_CONTRACTS,
+     .shown = settings_running_game},
 };
 
 const SETUP_CAPTION CHECK_CAPTIONS[] = {
@@ -438,18 +454,26 @@ void build_summary(SETTINGS_BUILD& build)
                   settings_running_game(build.context)
                       ? "The numbers are an estimate based on current team market sizes and the current financial "
                         "settings. If you alter any settings, please hit the 'Refresh' button to see the projected "
-                        "effect."
+                        "effect. To apply changes to your league, please use the functions below. For best "
+                        "results, please do this at the start of the offseason or preseason!"
                       : "The numbers are an estimate based on average team market sizes and the current financial "
                         "settings. If you alter any settings, please hit the 'Refresh' button to see the projected "
                         "effect.");
+    for (const int32_t code :
+         {ROW_FINANCE_ASSIGN_TEAM_FINANCES, ROW_FINANCE_ASSIGN_PLAYER_CONTRACTS, ROW_FINANCE_ASSIGN_STAFF_CONTRACTS})
+        add_option_row(build.grid, row_of(code), build.context);
 }
 
 void build_financials_tab(SETTINGS_BUILD& build)
 {
     if (!build.grid->begin(2))
         return;
-    if (!settings_running_game(build.context))
+    if (!settings_running_game(build.context)) {
         add_heading(build, "Financial Options & Rules");
+        // The same era import as the strategy tab's.
+        build.grid->add_row({option_label_cell("IMPORT SETTINGS")});
+        add_settings_import_row(build);
+    }
     if (settings_running_game(build.context) && top_league(build.context))
         build_import(build);
     build_attendance(build);

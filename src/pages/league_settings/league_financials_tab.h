@@ -52,6 +52,11 @@ enum LEAGUE_FINANCIALS_ROW : int32_t {
     ROW_FINANCE_PAYROLL,
     ROW_FINANCE_PROFIT,
     ROW_FINANCE_REFRESH,  // the projection computed again
+    // The game setup page's buttons that apply the settings to the running
+    // league.
+    ROW_FINANCE_ASSIGN_TEAM_FINANCES,
+    ROW_FINANCE_ASSIGN_PLAYER_CONTRACTS,
+    ROW_FINANCE_ASSIGN_STAFF_CONTRACTS,
 };
 
 const SETTINGS_TAB& league_financials_tab();

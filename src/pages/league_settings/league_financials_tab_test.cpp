@@ -44,13 +44,13 @@ TEST_F(LeagueFinancialsTab, TheTabEndsWhereTheLeagueStopsKeepingMoney)
     };
     const CASE cases[] = {
         {"a minor league", 101, 0,
-         {"FINANCIAL OPTIONS & RULES", "ATTENDANCE SETTINGS", "Average Attendance per Game", "FINANCIAL SETTINGS",
+         {"FINANCIAL OPTIONS & RULES", "IMPORT SETTINGS", "Select which settings to import", "ATTENDANCE SETTINGS", "Average Attendance per Game", "FINANCIAL SETTINGS",
           "Minor Leagues do not support financials"}},
         {"a minor league keeping its own gate", 101, 1,
-         {"FINANCIAL OPTIONS & RULES", "ATTENDANCE SETTINGS", "Average Attendance per Game", "Average Ticket Price",
+         {"FINANCIAL OPTIONS & RULES", "IMPORT SETTINGS", "Select which settings to import", "ATTENDANCE SETTINGS", "Average Attendance per Game", "Average Ticket Price",
           "Visiting team's gate share (%)", "FINANCIAL SETTINGS", "Minor Leagues do not support financials"}},
         {"a top league without the financial system", 100, 0,
-         {"FINANCIAL OPTIONS & RULES", "ATTENDANCE SETTINGS", "Average Attendance per Game",
+         {"FINANCIAL OPTIONS & RULES", "IMPORT SETTINGS", "Select which settings to import", "ATTENDANCE SETTINGS", "Average Attendance per Game",
           "FINANCIAL & FREE AGENCY SETTINGS", "Financial System"}},
     };
     for (const CASE& c : cases) {
@@ -228,6 +228,32 @@ TEST_F(LeagueFinancialsTab, TheProjectionHasItsRefresh)
             refresh = refresh || (cell.kind == OPTION_CELL_KIND::COMMAND && cell.command == LEAGUE_SETTINGS_CODE_REFRESH &&
                                   cell.text == "Refresh");
     EXPECT_TRUE(refresh);
+}
+
+// The game setup page applies the settings to its running league with the
+// league functions' commands, below the projection; the new-game page has
+// no league to apply them to, and a pending inaugural draft no projection.
+TEST_F(LeagueFinancialsTab, TheRunningLeagueHasTheButtonsThatApplyTheSettings)
+{
+    top->rules_financials = 1;
+    auto commands = [this](SETTINGS_PAGE page) {
+        std::vector<int32_t> codes;
+        for (const std::vector<OPTION_CELL>& row : build(top, page).rows)
+            for (const OPTION_CELL& cell : row)
+                if (cell.kind == OPTION_CELL_KIND::COMMAND)
+                    codes.push_back(cell.command);
+        return codes;
+    };
+    const std::vector<int32_t> setup = {LEAGUE_SETTINGS_CODE_REFRESH, LEAGUE_SETTINGS_CODE_ASSIGN_TEAM_FINANCES,
+                                        LEAGUE_SETTINGS_CODE_ASSIGN_PLAYER_CONTRACTS,
+                                        LEAGUE_SETTINGS_CODE_ASSIGN_STAFF_CONTRACTS};
+    EXPECT_EQ(commands(SETUP), setup);
+    EXPECT_EQ(commands(NEW_GAME), std::vector<int32_t>{LEAGUE_SETTINGS_CODE_REFRESH});
+    CALENDAR_DATE date;
+    date.set_date(3, 2013, 1);
+    database->world->current_date.set_date(1, 2013, 1);
+    database->world->add_event(date, LEAGUE_EVENT_INAUGURAL_DRAFT, top->league_id, "Inaugural Draft");
+    EXPECT_TRUE(commands(SETUP).empty());
 }
 
 }  // namespace

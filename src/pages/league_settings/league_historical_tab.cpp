@@ -7,6 +7,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
+#include "model/league/league_setup_commands.h"
 #include "pages/league_settings/league_rule_rows.h"
 #include "platform/message_boxes.h"
 
@@ -148,15 +149,6 @@ OPTION_REPORT put_roles(const SETTINGS_CONTEXT& context, int32_t rule, const OPT
     return report;
 }
 
-// A year before the era tables is not taken, and says nothing: the field
-// reports each key typed on the way to a four-digit year.
-OPTION_REPORT put_year(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value)
-{
-    if (set_league_rule(context.database, context.league, LEAGUE_RULE(rule), option_value_number(value), true))
-        return settings_report(true, nullptr);
-    return {OPTION_RESULT::REFUSED, {}};
-}
-
 // ---- The rows --------------------------------------------------------------------
 
 using CHOICES = void (*)(const SETTINGS_CONTEXT&, SETTINGS_CHOICES*);
@@ -203,7 +195,7 @@ const SETTINGS_ROW HISTORICAL_ROWS[] = {
      .kind = OPTION_KIND::NUMBER,
      .option = LEAGUE_RULE_HISTORICAL_YEAR,
      .get = get_league_rule_value,
-     .set = put_year,
+     .set = put_league_historical_year,
      .may = SETTINGS_MAY,
      .shown = on_setup,
      .live = true},
@@ -252,6 +244,14 @@ const SETTINGS_ROW HISTORICAL_ROWS[] = {
     check_row(ROW_HISTORY_AUTO_ADJUST_TOTALS,
               "Automatically adjust league totals modifiers after each season for accuracy",
               LEAGUE_RULE_AUTO_ADJUST_TOTALS, true),
+    {.code = ROW_HISTORY_DATABASE_PATH,
+     .label = "Database Path: ",
+     .kind = OPTION_KIND::TEXT,
+     .get = get_league_historical_import_path,
+     .set = put_league_historical_import_path,
+     .may = SETTINGS_MAY,
+     .shown = on_setup,
+     .maximum_length = HISTORICAL_IMPORT_PATH_LIMIT},
 };
 
 // ---- Layout ----------------------------------------------------------------------
@@ -326,7 +326,9 @@ void build_rookies(SETTINGS_BUILD& build)
                                       "or as free agents)");
     add_row(build, ROW_HISTORY_ROOKIES_AS_FREE_AGENTS);
     // The path of the league's historical files is known once the game is.
-    if (!setup)
+    if (setup)
+        add_row(build, ROW_HISTORY_DATABASE_PATH);
+    else
         build.grid->add_row(
             {option_label_cell("Database Path: "), option_label_cell("Please set after game has been created!")});
 }

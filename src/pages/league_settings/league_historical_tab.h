@@ -34,6 +34,7 @@ enum LEAGUE_HISTORICAL_ROW : int32_t {
     ROW_HISTORY_ROOKIE_FIELDING_BASE,
     ROW_HISTORY_STAMINA_BASE,
     ROW_HISTORY_AUTO_ADJUST_TOTALS,
+    ROW_HISTORY_DATABASE_PATH,  // the game setup page's
 };
 
 const SETTINGS_TAB& league_historical_tab();

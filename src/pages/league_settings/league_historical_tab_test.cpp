@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,26 @@ TEST_F(LeagueHistoricalTab, RowsFollowTheLeaguesMoneyAndDraft)
     EXPECT_TRUE(grid.shows("Automatically Import Historical Rookies"));
     EXPECT_FALSE(grid.shows("Please set after game has been created!"));
     EXPECT_EQ(build(league, NEW_GAME).text_beside("Database Path: "), "Please set after game has been created!");
+}
+
+// The running league's database path is a field among the rookies' rows;
+// only a folder that is there is taken.
+TEST_F(LeagueHistoricalTab, TheRunningLeaguesDatabasePathIsAnExistingFolder)
+{
+    const RECORDING_GRID grid = build(league, SETUP);
+    const OPTION_CELL* field = grid.cell_of(ROW_HISTORY_DATABASE_PATH);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->kind, OPTION_CELL_KIND::TEXT);
+    EXPECT_EQ(field->maximum_length, 200);
+    EXPECT_FALSE(field->live) << "a path is checked when it is whole";
+    const char* test_home = std::getenv("DUVA_HOME");
+    const std::string folder = test_home && test_home[0] ? test_home : "/tmp";
+    EXPECT_TRUE(write(SETUP, ROW_HISTORY_DATABASE_PATH, 0, folder.c_str()));
+    EXPECT_EQ(league->historical_import_path.c_str(), folder);
+    EXPECT_FALSE(write(SETUP, ROW_HISTORY_DATABASE_PATH, 0, (folder + "/no_such_folder").c_str()));
+    EXPECT_EQ(league->historical_import_path.c_str(), folder);
+    ASSERT_EQ(host.errors.size(), 1u);
+    EXPECT_EQ(host.errors[0], "There is no such folder; the database path was not changed.");
 }
 
 TEST_F(LeagueHistoricalTab, AYearBeforeTheEraTablesIsIgnoredSilently)

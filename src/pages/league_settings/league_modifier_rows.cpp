@@ -68,7 +68,8 @@ OPTION_REPORT put_modifier(const SETTINGS_CONTEXT& context, int32_t, const OPTIO
     if (end == text)
         return settings_report(false, "Type a number such as 1.000; nothing was changed.");
     const char* why = nullptr;
-    return settings_report(set_league_modifier(context.league, context.index, number, &why), why);
+    const bool done = set_league_modifier(context.league, context.index, number, &why);
+    return settings_report(done, why);
 }
 
 OPTION_VALUE get_total(const SETTINGS_CONTEXT& context, int32_t)

@@ -156,7 +156,8 @@ OPTION_VALUE get_division_name(const SETTINGS_CONTEXT& context, int32_t)
 OPTION_REPORT put_division_name(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return settings_report(rename_division(context.league, context.sub, context.index, text_of(value), &why), why);
+    const bool done = rename_division(context.league, context.sub, context.index, text_of(value), &why);
+    return settings_report(done, why);
 }
 
 OPTION_VALUE get_team_name(const SETTINGS_CONTEXT& context, int32_t)
@@ -179,7 +180,8 @@ OPTION_VALUE get_team_text(const SETTINGS_CONTEXT& context, int32_t which)
 OPTION_REPORT put_team_text(const SETTINGS_CONTEXT& context, int32_t which, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return settings_report(set_team_text(team_of(context), TEAM_TEXT(which), text_of(value), &why), why);
+    const bool done = set_team_text(team_of(context), TEAM_TEXT(which), text_of(value), &why);
+    return settings_report(done, why);
 }
 
 OPTION_VALUE get_team_nation(const SETTINGS_CONTEXT& context, int32_t)

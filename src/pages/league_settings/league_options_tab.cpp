@@ -81,8 +81,8 @@ OPTION_VALUE get_round_name(const SETTINGS_CONTEXT& context, int32_t)
 OPTION_REPORT put_round_name(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return settings_report(set_league_round_name(context.league, context.index, value.text ? value.text : "", &why),
-                           why);
+    const bool done = set_league_round_name(context.league, context.index, value.text ? value.text : "", &why);
+    return settings_report(done, why);
 }
 
 OPTION_VALUE get_round_best_of(const SETTINGS_CONTEXT& context, int32_t)
@@ -96,7 +96,8 @@ OPTION_VALUE get_round_best_of(const SETTINGS_CONTEXT& context, int32_t)
 OPTION_REPORT put_round_best_of(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return settings_report(set_league_round_best_of(context.league, context.index, value.number, &why), why);
+    const bool done = set_league_round_best_of(context.league, context.index, value.number, &why);
+    return settings_report(done, why);
 }
 
 // Custom playoffs are the running league's: the game setup page only, and
@@ -124,7 +125,8 @@ OPTION_VALUE get_custom_playoffs(const SETTINGS_CONTEXT& context, int32_t)
 OPTION_REPORT put_custom_playoffs(const SETTINGS_CONTEXT& context, int32_t, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return settings_report(set_league_custom_playoffs(context.league, value.number != 0, &why), why);
+    const bool done = set_league_custom_playoffs(context.league, value.number != 0, &why);
+    return settings_report(done, why);
 }
 
 void best_of_choices(const SETTINGS_CONTEXT&, SETTINGS_CHOICES* out)

@@ -12,6 +12,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
+#include "model/league/league_setup_commands.h"
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
 #include "platform/message_boxes.h"
@@ -54,6 +55,27 @@ OPTION_REPORT put_league_rule_number(const SETTINGS_CONTEXT& context, int32_t ru
     const char* why = nullptr;
     const bool done = set_league_rule_clamped(context.database, context.league, LEAGUE_RULE(rule),
                                               option_value_number(value), settings_running_game(context), &why);
+    return settings_report(done, why);
+}
+
+OPTION_REPORT put_league_historical_year(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value)
+{
+    if (set_league_rule(context.database, context.league, LEAGUE_RULE(rule), option_value_number(value),
+                        settings_running_game(context)))
+        return settings_report(true, nullptr);
+    return {OPTION_RESULT::REFUSED, {}};
+}
+
+OPTION_VALUE get_league_historical_import_path(const SETTINGS_CONTEXT& context, int32_t)
+{
+    return settings_text(context.league ? &context.league->historical_import_path : nullptr);
+}
+
+OPTION_REPORT put_league_historical_import_path(const SETTINGS_CONTEXT& context, int32_t,
+                                                const OPTION_VALUE& value)
+{
+    const char* why = nullptr;
+    const bool done = set_league_historical_import_path(context.league, value.text, &why);
     return settings_report(done, why);
 }
 

@@ -17,6 +17,21 @@ OPTION_REPORT put_league_rule_value(const SETTINGS_CONTEXT& context, int32_t rul
 // reason, the rule unchanged.
 OPTION_REPORT put_league_rule_number(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value);
 
+// The game setup page's "Historical Year", the year the era imports read
+// (its option the LEAGUE_RULE): a year from 1870 on is stored; an earlier
+// one is not taken and says nothing, since the field reports each key
+// typed on the way to a four-digit year.
+OPTION_REPORT put_league_historical_year(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value);
+// The game setup page's "Database Path: ", the folder of the league's
+// historical database files: shown as stored; a typed path is kept only
+// when it names an existing folder where it points
+// (set_league_historical_import_path), else refused with the reason and
+// the stored path kept. Written on Return or when the field is left, not
+// on each key.
+OPTION_VALUE get_league_historical_import_path(const SETTINGS_CONTEXT& context, int32_t);
+OPTION_REPORT put_league_historical_import_path(const SETTINGS_CONTEXT& context, int32_t,
+                                                const OPTION_VALUE& value);
+
 // An amount of money: shown as the database formats it; typed as "$1,250,000"
 // or "1.250.000" ("," and "." both group thousands), read with the
 // currency rate and clamped into the rule's range. A text with anything

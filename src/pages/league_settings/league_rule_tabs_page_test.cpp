@@ -16,6 +16,7 @@
 #include "model/league/league_origins.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/setup_dialogs/select_nation_dialog.h"
+#include "pages/league_settings/era_files_test_support.h"
 #include "pages/league_settings/league_financials_tab.h"
 #include "pages/league_settings/league_modifier_rows.h"
 #include "pages/league_settings/league_options_tab.h"
@@ -25,6 +26,7 @@
 #include "pages/league_settings/wm_settings_grid.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/date_selector.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/grid.h"
@@ -232,6 +234,54 @@ TEST_F(LeagueRuleTabsPage, RestoreDefaultsActsOnlyOnItsAnswer)
     EXPECT_EQ(league->league_totals_mod_h, 1.5) << "the question alone changes nothing";
     page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED, 0);
     EXPECT_EQ(league->league_totals_mod_h, 1.0);
+}
+
+// The era settings import asks first: its list keeps the year, Cancel
+// changes nothing, and OK imports the kept year into the running league,
+// which keeps its own historical year and shows the year's totals list.
+TEST_F(LeagueRuleTabsPage, TheSettingsImportActsOnlyOnItsAnswer)
+{
+    settings_tab_test::SCRATCH_ERA_FILES era_files;
+    sign_in_commissioner();
+    GAME_SETUP_PAGE* page = open_tab(LEAGUE_TAB_STRATEGY);
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    const WM_GRID* table = page->settings_grid ? page->settings_grid->grid() : nullptr;
+    ASSERT_NE(table, nullptr);
+    WM_LIST_BOX* list = nullptr;
+    for (int32_t r = 0; r < table->row_count && !list; ++r)
+        if (auto* found = dynamic_cast<WM_LIST_BOX*>(table->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
+            found && found->list_user_data == widget_code(LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS))
+            list = found;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->selected_value, 0) << "Select Year";
+    league->historical_year = 2013;
+    league->rotation_size = 6;
+    const double contact = league->player_creation_modifier_contact;
+
+    // "Select Year" asks too, and its answer imports nothing.
+    page->handle(list, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS, 0);
+    EXPECT_NE(dynamic_cast<const MESSAGE_BOX*>(wm_topmost_shown_popup()), nullptr);
+    page->handle(nullptr, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED, 0);
+    EXPECT_EQ(league->rotation_size, 6);
+    const int32_t shown_year = page->selected_year;
+
+    list->select_by_value(1925, true);
+    page->handle(list, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS, 0);
+    const auto* question = dynamic_cast<const MESSAGE_BOX*>(wm_topmost_shown_popup());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(league->rotation_size, 6) << "the question alone changes nothing";
+    page->handle(nullptr, PAGE_CODE_DISMISS, 0);
+    EXPECT_EQ(league->rotation_size, 6);
+    EXPECT_EQ(league->player_creation_modifier_contact, contact);
+
+    page->handle(nullptr, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED, 0);
+    EXPECT_EQ(league->rotation_size, 5) << "the era's rotation";
+    EXPECT_DOUBLE_EQ(league->player_creation_modifier_contact, 1.1);
+    EXPECT_EQ(league->rules_cash_maximum, 502000u);
+    EXPECT_EQ(league->historical_year, 2013);
+    EXPECT_NE(shown_year, 1925);
+    EXPECT_EQ(page->selected_year, 1925);
 }
 
 // The year lists stand for no field: each tells the page its own command,

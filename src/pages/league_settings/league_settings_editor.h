@@ -35,6 +35,20 @@ constexpr int32_t LEAGUE_SETTINGS_CODE_REFRESH = 5101;
 // chosen value the year, 0 "Select Year").
 constexpr int32_t LEAGUE_SETTINGS_CODE_FINANCIALS_YEAR = 5103;
 constexpr int32_t LEAGUE_SETTINGS_CODE_TOTALS_YEAR = 5104;
+// The import of a year's era settings (strategy, player creation modifiers
+// and money): the list's choice, which the host keeps and asks about, and
+// the question's "OK", on which it imports the kept year into the selected
+// league (import_league_settings_of_year).
+constexpr int32_t LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS = 5093;
+constexpr int32_t LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED = 5094;
+constexpr const char* IMPORT_SETTINGS_QUESTION =
+    "ARE YOU SURE?\nThis will import historical strategy-, financial- and player creation modifier-settings!";
+// The financials tab's buttons that give a running league's clubs,
+// players and personnel fictional money: the game setup page's league
+// functions of the same codes, each asking first.
+constexpr int32_t LEAGUE_SETTINGS_CODE_ASSIGN_TEAM_FINANCES = 5003;
+constexpr int32_t LEAGUE_SETTINGS_CODE_ASSIGN_PLAYER_CONTRACTS = 5005;
+constexpr int32_t LEAGUE_SETTINGS_CODE_ASSIGN_STAFF_CONTRACTS = 5007;
 // "Edit" of an origin row: the host opens the nation dialog for its
 // selected league on the origin list of the code less this one
 // (LEAGUE_ORIGIN_LIST, 0 to 3).

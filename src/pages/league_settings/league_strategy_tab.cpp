@@ -5,6 +5,7 @@
 #include "pages/league_settings/league_strategy_tab.h"
 
 #include <string>
+#include <utility>
 
 #include "model/league/league.h"
 #include "model/league/league_rules.h"
@@ -88,16 +89,6 @@ OPTION_REPORT put_rebuilt_on_new_game(const SETTINGS_CONTEXT& context, int32_t r
     return report;
 }
 
-// A year before the era tables begin is not taken, and says nothing: the
-// field reports each key typed on the way to a four-digit year.
-OPTION_REPORT put_historical_year(const SETTINGS_CONTEXT& context, int32_t rule, const OPTION_VALUE& value)
-{
-    if (set_league_rule(context.database, context.league, LEAGUE_RULE(rule), option_value_number(value),
-                        settings_running_game(context)))
-        return settings_report(true, nullptr);
-    return {OPTION_RESULT::REFUSED, {}};
-}
-
 // ---- The rows --------------------------------------------------------------------
 
 using CHOICES = void (*)(const SETTINGS_CONTEXT&, SETTINGS_CHOICES*);
@@ -139,7 +130,7 @@ const SETTINGS_ROW STRATEGY_ROWS[] = {
      .kind = OPTION_KIND::NUMBER,
      .option = LEAGUE_RULE_HISTORICAL_YEAR,
      .get = get_league_rule_value,
-     .set = put_historical_year,
+     .set = put_league_historical_year,
      .may = SETTINGS_MAY,
      .shown = on_setup,
      .live = true},
@@ -198,6 +189,10 @@ void build_strategy_tab(SETTINGS_BUILD& build)
             {option_label_cell("Historical Year is used for routines like auto-import of strategy, modifiers or "
                                "financials.")});
     }
+    // The running league's year list is a heading of its own, the new
+    // league's a part of the strategy block.
+    build.grid->add_row({setup ? option_heading_cell("Import Settings") : option_label_cell("IMPORT SETTINGS")});
+    add_settings_import_row(build);
     build.grid->add_row({option_heading_cell("General AI Roster Setup")});
     add_rows(build, ROW_STRATEGY_ROTATION_SIZE, ROW_STRATEGY_TOTAL_DH);
     build.grid->add_row({option_heading_cell("General Strategic Tendencies")});
@@ -206,6 +201,16 @@ void build_strategy_tab(SETTINGS_BUILD& build)
 }
 
 }  // namespace
+
+void add_settings_import_row(SETTINGS_BUILD& build)
+{
+    SETTINGS_CHOICES years{{"Select Year", 0}};
+    for (int32_t year = 2012; year >= 1871; --year)
+        years.push_back({std::to_string(year) + " settings", year});
+    OPTION_CELL list = option_control_cell(OPTION_KIND::LIST, {}, OPTION_VALUE{0}, std::move(years), true, 0);
+    list.command = LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS;
+    build.grid->add_row({option_label_cell("Select which settings to import"), list});
+}
 
 const SETTINGS_TAB& league_strategy_tab()
 {

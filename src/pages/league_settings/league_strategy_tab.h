@@ -37,6 +37,12 @@ enum LEAGUE_STRATEGY_ROW : int32_t {
 
 const SETTINGS_TAB& league_strategy_tab();
 
+// "Select which settings to import": "Select Year", then the years 2012
+// down to 1871; it stands for no field and sends the host
+// LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS with the chosen year. The strategy
+// tab shows it on both pages, the new-game page's financials tab too.
+void add_settings_import_row(SETTINGS_BUILD& build);
+
 // A total line: the rotation, relievers and position players of the
 // variant, then ", Limit is " and the stored active limit (0 when none).
 std::string strategy_total_text(const LEAGUE& league, bool designated_hitter);

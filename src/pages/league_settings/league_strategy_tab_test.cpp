@@ -55,11 +55,13 @@ TEST_F(LeagueStrategyTab, EachPageShowsItsRowsInOrder)
         "Hit & Run",
         "Bunting",
     };
-    std::vector<std::string> new_game = {"LEAGUE STRATEGY, AI AND MODIFIER SETTINGS"};
+    std::vector<std::string> new_game = {"LEAGUE STRATEGY, AI AND MODIFIER SETTINGS", "IMPORT SETTINGS",
+                                         "Select which settings to import"};
     new_game.insert(new_game.end(), roster_and_tendencies.begin(), roster_and_tendencies.end());
     std::vector<std::string> setup = {
         "LEAGUE STRATEGY, AI AND MODIFIERS", "Historical Year",
-        "Historical Year is used for routines like auto-import of strategy, modifiers or financials."};
+        "Historical Year is used for routines like auto-import of strategy, modifiers or financials.",
+        "IMPORT SETTINGS", "Select which settings to import"};
     setup.insert(setup.end(), roster_and_tendencies.begin(), roster_and_tendencies.end());
     // The modifier rows follow (league_modifier_rows_test.cpp).
     auto strategy_rows = [this](SETTINGS_PAGE page, size_t count) {

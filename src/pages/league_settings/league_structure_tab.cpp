@@ -183,19 +183,22 @@ OPTION_REPORT rebuilt_on_new_game(const SETTINGS_CONTEXT& c, bool done, const ch
 OPTION_REPORT set_nation(const SETTINGS_CONTEXT& c, int32_t, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return rebuilt_on_new_game(c, set_league_nation(c.database, c.league, value.number, !is_new_game(c), &why), why);
+    const bool done = set_league_nation(c.database, c.league, value.number, !is_new_game(c), &why);
+    return rebuilt_on_new_game(c, done, why);
 }
 
 OPTION_REPORT set_region(const SETTINGS_CONTEXT& c, int32_t, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return rebuilt_on_new_game(c, set_league_region(c.database, c.league, value.number, !is_new_game(c), &why), why);
+    const bool done = set_league_region(c.database, c.league, value.number, !is_new_game(c), &why);
+    return rebuilt_on_new_game(c, done, why);
 }
 
 OPTION_REPORT set_parent(const SETTINGS_CONTEXT& c, int32_t, const OPTION_VALUE& value)
 {
     const char* why = nullptr;
-    return settings_report(set_parent_league(c.database, c.league, value.number, &why), why);
+    const bool done = set_parent_league(c.database, c.league, value.number, &why);
+    return settings_report(done, why);
 }
 
 // Every count change builds the league again from the plan under its id.

@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_settings_changes.h"
+#include "model/league/league_setup_commands.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game_composition.h"
 #include "model/newgame/world_template.h"
@@ -505,6 +506,19 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
     case LEAGUE_SETTINGS_CODE_REFRESH:
         request_refresh();
         return WM_RESULT_NONE;
+    case LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS: {
+        const auto* list = dynamic_cast<const WM_LIST_BOX*>(object);
+        import_settings_year = list ? list->selected_value : value;
+        show_confirm_box(nullptr, -1, this, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED, PAGE_CODE_DISMISS, nullptr,
+                         "Question", IMPORT_SETTINGS_QUESTION);
+        return WM_RESULT_NONE;
+    }
+    case LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED:
+        // "Select Year" imports nothing and is answered all the same.
+        import_league_settings_of_year(selected_league(), import_settings_year, false);
+        show_message_box_with_help(0, area_index, "Information", "Operation complete!");
+        request_refresh();
+        return WM_RESULT_REMOVE_POPUP;
     case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS:
     case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + 1:
     case LEAGUE_SETTINGS_CODE_EDIT_ORIGINS + 2:

@@ -148,6 +148,9 @@ public:
     bool validate_new_game();
 
     int32_t selected_league_id = 0;
+    // The year chosen in the era settings import, kept until the question
+    // is answered; 0 for "Select Year".
+    int32_t import_settings_year = 0;
     bool open_wizard_pending = false;
     uint8_t wizard_mode = 0;
     PANEL_FRAME* setup_frame = nullptr;

@@ -15,6 +15,7 @@
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
+#include "pages/league_settings/era_files_test_support.h"
 #include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
@@ -33,6 +34,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/framework/widget_layouts.h"
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
@@ -600,6 +602,46 @@ TEST_F(NewGamePage, TheLeagueTabsShowEveryTextWhole)
                 << text;
         for (const SHOWN_TEXT& s : shown)
             EXPECT_LE(s.pixels, s.room) << '"' << s.text << '"';
+    }
+}
+
+// The era settings import of a league being composed, from the strategy
+// tab or the financials tab: the question keeps the year, Cancel changes
+// nothing, OK imports the year's strategy, modifiers, money and totals, and
+// a fictional league plays on in that year.
+TEST_F(NewGamePage, TheSettingsImportAsksAndImportsTheKeptYear)
+{
+    settings_tab_test::SCRATCH_ERA_FILES era_files;
+    const std::vector<int32_t> ids = compose_two_leagues();
+    for (const int32_t tab : {LEAGUE_TAB_STRATEGY, LEAGUE_TAB_FINANCIALS}) {
+        SCOPED_TRACE(tab);
+        LEAGUE* league = creation_database->world->get_league(ids[0]);
+        ASSERT_NE(league, nullptr);
+        league->historical_year = 2013;
+        league->rotation_size = 6;
+        league->league_totals_ab = 1;
+        GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = tab});
+        WM_TEST_BENCH::frame();
+        const WM_GRID* table = page->settings_grid ? page->settings_grid->grid() : nullptr;
+        ASSERT_NE(table, nullptr);
+        WM_LIST_BOX* list = nullptr;
+        for (int32_t r = 0; r < table->row_count && !list; ++r)
+            if (auto* found = dynamic_cast<WM_LIST_BOX*>(table->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
+                found && found->list_user_data == widget_code(LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS))
+                list = found;
+        ASSERT_NE(list, nullptr);
+        list->select_by_value(1925, true);
+        page->handle_page(list, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS, 0);
+        EXPECT_NE(dynamic_cast<const MESSAGE_BOX*>(wm_topmost_shown_popup()), nullptr);
+        page->handle_page(nullptr, PAGE_CODE_DISMISS, 0);
+        EXPECT_EQ(league->rotation_size, 6) << "Cancel changes nothing";
+        page->handle_page(nullptr, LEAGUE_SETTINGS_CODE_IMPORT_SETTINGS_CONFIRMED, 0);
+        EXPECT_EQ(league->rotation_size, 5);
+        EXPECT_DOUBLE_EQ(league->player_creation_modifier_contact, 1.1);
+        EXPECT_EQ(league->rules_cash_maximum, 502000u);
+        EXPECT_EQ(league->league_totals_ab, 5000);
+        EXPECT_EQ(league->historical_year, 1925);
+        close_popups();
     }
 }
 
