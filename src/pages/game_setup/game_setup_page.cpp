@@ -508,7 +508,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int
             show_message_box_with_help(0, area_index, "Information", "Operation complete!");
             request_refresh();
         }
-        return WM_RESULT_NONE;
+        // The answered question goes, as every answered question does.
+        return WM_RESULT_REMOVE_POPUP;
     case LEAGUE_SETTINGS_CODE_OPEN_SCHEDULE_FILE: {
         // Only a schedule file of the schedules folder, never a path a
         // league file names.

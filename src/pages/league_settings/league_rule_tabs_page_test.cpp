@@ -232,7 +232,8 @@ TEST_F(LeagueRuleTabsPage, RestoreDefaultsActsOnlyOnItsAnswer)
     league->league_totals_mod_h = 1.5;
     page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS, 0);
     EXPECT_EQ(league->league_totals_mod_h, 1.5) << "the question alone changes nothing";
-    page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED, 0);
+    EXPECT_EQ(page->handle(nullptr, LEAGUE_SETTINGS_CODE_RESTORE_TOTALS_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP)
+        << "the answered question goes";
     EXPECT_EQ(league->league_totals_mod_h, 1.0);
 }
 
