@@ -225,7 +225,8 @@ void apply_total_modifiers_pass(LEAGUE* league, const ERA_LINE& stats, const ERA
     const double pa_r = ab_r + bb_r + hp_r;
     const double fpct_r = stats.get_double(18);
 
-    if (options.calibrate_stamina && sim.starts > 0 && real_rate(stats, 33) >= 0.0 && real_rate(stats, 29) >= 0.0) {
+    const bool stamina_known = real_rate(stats, 33) >= 0.0 && real_rate(stats, 29) >= 0.0;
+    if (options.calibrate_stamina && sim.starts > 0 && stamina_known) {
         const double cg_s = double(sim.complete_games) / double(sim.starts);
         const double ipgs_s = double(3 * sim.starter_innings + sim.starter_extra_outs) / double(sim.starts);
         const double cg_r = stats.get_double(33);
@@ -269,14 +270,14 @@ void apply_total_modifiers_pass(LEAGUE* league, const ERA_LINE& stats, const ERA
     scale(&league->mod_sb_attempt, real_rate(stats, 15), rate(double(sim.sb + sim.cs), on_first));
     if (league->mod_sb_attempt > 20.0)
         league->mod_sb_attempt = 20.0;
-    scale(&league->mod_line_drive_dp,
-          real_rate(stats, 23) < 0.0 || real_rate(stats, 24) < 0.0 ? -1.0
-                                                                 : (1.0 - stats.get_double(23)) * stats.get_double(24),
-          rate(double(sim.line_drive_dps), on_first));
+    const bool line_drive_dp_known = real_rate(stats, 23) >= 0.0 && real_rate(stats, 24) >= 0.0;
+    const bool grounder_dp_known = real_rate(stats, 21) >= 0.0 && real_rate(stats, 22) >= 0.0;
+    const double line_drive_dp_r = line_drive_dp_known ? (1.0 - stats.get_double(23)) * stats.get_double(24) : -1.0;
+    const double grounder_dp_r = grounder_dp_known ? stats.get_double(21) * stats.get_double(22) : -1.0;
+    scale(&league->mod_line_drive_dp, line_drive_dp_r, rate(double(sim.line_drive_dps), on_first));
     if (league->mod_line_drive_dp > 10.0)
         league->mod_line_drive_dp = 10.0;
-    scale(&league->mod_grounder_dp,
-          real_rate(stats, 21) < 0.0 || real_rate(stats, 22) < 0.0 ? -1.0 : stats.get_double(21) * stats.get_double(22), rate(double(sim.gidp), on_first));
+    scale(&league->mod_grounder_dp, grounder_dp_r, rate(double(sim.gidp), on_first));
     if (league->mod_grounder_dp > 10.0)
         league->mod_grounder_dp = 10.0;
     scale(&league->mod_sb_success, real_rate(stats, 16), rate(double(sim.sb), double(sim.sb + sim.cs)));
