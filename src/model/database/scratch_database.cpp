@@ -2,8 +2,10 @@
 
 #include <stdlib.h>
 
+#include <array>
 #include <filesystem>
 #include <new>
+#include <vector>
 
 #include "model/database/auto_save.h"
 #include "model/database/database.h"
@@ -11,7 +13,9 @@
 #include "model/database/injury_tables.h"
 #include "model/newgame/names_database.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/kelm_string.h"
 #include "platform/txt_file_cache.h"
 
 namespace {
@@ -93,7 +97,14 @@ bool SCRATCH_DATABASE::make_folder()
 bool SCRATCH_DATABASE::write_loaded_records()
 {
     // The writers store into the game's league folder: pointed at the
-    // scratch folder for the copy, then back.
+    // scratch folder for the copy, then back. The teams' writer empties
+    // the news texts the session gathered, as a save does; the game keeps
+    // them, since nothing of it is saved here.
+    std::vector<std::array<KELM_STRING, 4>> news(size_t(loaded->teams.count));
+    for (int32_t i = 0; i < loaded->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(loaded->teams.get(i)))
+            news[size_t(i)] = {team->major_transactions_text, team->transactions_text, team->league_news_text,
+                               team->major_league_news_text};
     FOLDER* own_folder = loaded->league_folder;
     loaded->league_folder = &folder;
     split_players_for_saving(loaded);
@@ -105,6 +116,13 @@ bool SCRATCH_DATABASE::write_loaded_records()
             failed = file.what;
         }
     loaded->league_folder = own_folder;
+    for (int32_t i = 0; i < loaded->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(loaded->teams.get(i))) {
+            team->major_transactions_text = news[size_t(i)][0];
+            team->transactions_text = news[size_t(i)][1];
+            team->league_news_text = news[size_t(i)][2];
+            team->major_league_news_text = news[size_t(i)][3];
+        }
     if (!written) {
         failure_text = std::string("The game's ") + failed + " could not be copied into " + folder.path + ".";
         return false;

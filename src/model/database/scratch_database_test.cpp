@@ -49,6 +49,7 @@ protected:
             auto* team = new TEAM(name, "SPR", "Owls");
             loaded->add_team(team);
             team->league_id = 1;
+            team->league_news_text.set("Owls sign a pitcher");
         }
         for (int32_t i = 0; i < 3; ++i) {
             auto* player = new PLAYER;
@@ -111,6 +112,8 @@ TEST_F(ScratchDatabase, TheCopyHoldsTheGameAndWhatIsDoneToItIsDropped)
     EXPECT_EQ(loaded->teams.count, 2);
     EXPECT_EQ(loaded->world->leagues.count, 1);
     EXPECT_EQ(loaded->players.count, 3);
+    EXPECT_STREQ(loaded->get_team(1)->league_news_text.c_str(), "Owls sign a pitcher")
+        << "the session's news stay, as no save was made";
     EXPECT_FALSE(fs::exists(copy_folder)) << "the copy's folder goes with it";
     EXPECT_TRUE(fs::is_empty(home / "game.lg")) << "nothing was written into the game's folder";
 }
