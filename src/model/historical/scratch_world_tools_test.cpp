@@ -248,9 +248,15 @@ protected:
 
 TEST_F(DefaultModifiers, TheCopyIsPlayedOnAndItsCalibratedModifiersWritten)
 {
+    auto* manager = new HUMAN_MANAGER();
+    small->database->add_human_manager(manager);
+    small->database->active_human_manager = manager;
+    manager->set_commissioner_mode(false);
+    const int32_t access_code = manager->access_code;
     const int32_t year = last_import_year;
     const SCRATCH_TOOL_OUTCOME outcome = create_default_modifiers(small->database);
     EXPECT_TRUE(outcome.done) << outcome.text;
+    EXPECT_EQ(manager->access_code, access_code) << "the commissioner is the copy's manager only";
     EXPECT_EQ(outcome.text.rfind("The totals modifiers of 1950 have been added to total_modifiers.txt", 0), 0u)
         << outcome.text;
     EXPECT_EQ(last_import_year, year + 1) << "the next new game imports the season after";
