@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -196,6 +197,13 @@ ERA_STATS_OUTCOME write_era_stats(const FOLDER& historical, const FOLDER& target
     std::ifstream teams(historical.get_file_path("Teams.csv"), std::ios::binary);
     if (!teams) {
         outcome.message = std::string("Teams.csv could not be read in ") + historical.path + ".";
+        return outcome;
+    }
+    std::error_code size_error;
+    const auto size = std::filesystem::file_size(historical.get_file_path("Teams.csv"), size_error);
+    if (size_error || size > uint64_t(TEAMS_FILE_LIMIT)) {
+        outcome.message = std::string("Teams.csv in ") + historical.path + " is not the table of club seasons: " +
+                          (size_error ? "its size cannot be read." : "it is far too large.");
         return outcome;
     }
     const std::string text((std::istreambuf_iterator<char>(teams)), std::istreambuf_iterator<char>());

@@ -24,9 +24,13 @@ struct ERA_STATS_TABLE {
 };
 
 // The table from the text of Teams.csv: its header, the rows of other
-// leagues and lines without a year are passed over; a year's first rows
-// are not lost to a later damaged one.
+// leagues, lines without a year and lines longer than a row can be are
+// passed over.
 ERA_STATS_TABLE era_stats_from_teams(const std::string& teams_csv);
+
+// Far beyond the public table (about half a megabyte): a larger file is
+// not that table.
+constexpr int64_t TEAMS_FILE_LIMIT = 64 * 1024 * 1024;
 
 // What a run of the tool did: written, or why not, in a line the user reads.
 struct ERA_STATS_OUTCOME {
@@ -35,10 +39,10 @@ struct ERA_STATS_OUTCOME {
     std::string message;
 };
 
-// Reads Teams.csv of the historical folder and writes era_stats.txt into
-// the target folder under a scratch name, renamed over the file once whole:
-// a failure leaves the file that was there as it was. No year found writes
-// nothing.
+// Reads Teams.csv of the historical folder (at most TEAMS_FILE_LIMIT bytes)
+// and writes era_stats.txt into the target folder under a scratch name,
+// renamed over the file once whole: a failure leaves the file that was there
+// as it was. No year found writes nothing.
 ERA_STATS_OUTCOME write_era_stats(const FOLDER& historical, const FOLDER& target);
 // write_era_stats into the "database" folder of $MYCUSTDATA, created when
 // missing, where the league, the importers and the accuracy view read it.
