@@ -10,6 +10,7 @@
 #include "model/database/auto_save.h"
 #include "model/database/database.h"
 #include "model/database/database_files.h"
+#include "model/database/database_records.h"
 #include "model/database/injury_tables.h"
 #include "model/newgame/names_database.h"
 #include "model/staff/human_manager.h"
@@ -53,6 +54,9 @@ SCRATCH_DATABASE::SCRATCH_DATABASE(DATABASE* game) : loaded(game)
     previous_cache = gs_txt_file_cache;
     previous_data_version = loaded_data_version;
     previous_notice = status_notice;
+    previous_league_id = current_league_id;
+    previous_team_id = current_team_id;
+    previous_scouting_director_id = current_scouting_director_id;
     if (!loaded || !loaded->world) {
         failure_text = "No game is loaded.";
         return;
@@ -192,6 +196,9 @@ void SCRATCH_DATABASE::restore()
     current_world = previous_world;
     loaded_data_version = previous_data_version;
     status_notice = previous_notice;
+    current_league_id = previous_league_id;
+    current_team_id = previous_team_id;
+    current_scouting_director_id = previous_scouting_director_id;
     if (!root.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);

@@ -4,7 +4,8 @@
 // folder of its own below the user's data ("temp/scratch_XXXXXX"), current
 // while it lives. Its text lines go to a queue of its own that is dropped,
 // and its folder goes with it; the loaded game, its folder, its pending
-// text lines and its pending notice are never touched. Mail, faces and storylines are not copied.
+// text lines, its pending notice and the user's current league and club
+// are never touched. Mail, faces and storylines are not copied.
 
 #include <cstdint>
 #include <string>
@@ -52,4 +53,9 @@ private:
     TXT_FILE_CACHE* own_cache = nullptr;
     int32_t previous_data_version = 0;
     STATUS_NOTICE previous_notice;
+    // The user's league, club and scouting director, which the copy's
+    // reading and its days choose for themselves.
+    int32_t previous_league_id = 0;
+    int32_t previous_team_id = 0;
+    int32_t previous_scouting_director_id = 0;
 };

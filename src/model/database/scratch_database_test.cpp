@@ -29,6 +29,10 @@ protected:
     void SetUp() override
     {
         saved_database = current_database;
+        saved_league_id = current_league_id;
+        saved_team_id = current_team_id;
+        current_league_id = 1;
+        current_team_id = 2;
         saved_cache = gs_txt_file_cache;
         gs_txt_file_cache = &cache;
         home = make_scratch_test_folder("scratch_database");
@@ -66,6 +70,8 @@ protected:
         cache.used = -1;
         gs_txt_file_cache = saved_cache;
         current_database = saved_database;
+        current_league_id = saved_league_id;
+        current_team_id = saved_team_id;
         delete loaded;
         std::error_code ignored;
         fs::remove_all(home, ignored);
@@ -74,6 +80,8 @@ protected:
     fs::path home;
     DATABASE* loaded = nullptr;
     DATABASE* saved_database = nullptr;
+    int32_t saved_league_id = 0;
+    int32_t saved_team_id = 0;
     TXT_FILE_CACHE cache{64};
     TXT_FILE_CACHE* saved_cache = nullptr;
     SAVED_MACRO saved_user{"$MYUSERDATA"};
@@ -104,11 +112,15 @@ TEST_F(ScratchDatabase, TheCopyHoldsTheGameAndWhatIsDoneToItIsDropped)
         gs_txt_file_cache->add_line_to_txt_file("a line of the copy", TXT_LEAGUE_TRANSACTIONS, 1, nullptr);
         status_notice.mode = 1;
         status_notice.text.set("The copy asks for you");
+        current_league_id = 7;
+        current_team_id = 9;
     }
     EXPECT_EQ(current_database, loaded);
     EXPECT_EQ(gs_txt_file_cache, &cache);
     EXPECT_EQ(cache.used, -1) << "the loaded game's queue got no line of the copy";
     EXPECT_EQ(status_notice.mode, 0);
+    EXPECT_EQ(current_league_id, 1) << "the user's league and club stay";
+    EXPECT_EQ(current_team_id, 2);
     EXPECT_EQ(loaded->teams.count, 2);
     EXPECT_EQ(loaded->world->leagues.count, 1);
     EXPECT_EQ(loaded->players.count, 3);

@@ -113,6 +113,9 @@ SCRATCH_TOOL_OUTCOME write_historical_model_script(DATABASE* loaded, int32_t fir
     if (!importer.load_database())
         return refused("The model script was not written: historical_database.hvx is damaged.");
 
+    // Each import takes its season for the next new game's; the copy's
+    // seasons are not the user's.
+    const int32_t import_year = last_import_year;
     open_progress_bar_dialog("Please wait.", "Importing Years", last_season - first_season + 1, false);
     SCRATCH_TOOL_OUTCOME outcome;
     std::string left_out;
@@ -127,6 +130,7 @@ SCRATCH_TOOL_OUTCOME write_historical_model_script(DATABASE* loaded, int32_t fir
         step_progress_bar();
     }
     close_progress_bar_dialog();
+    last_import_year = import_year;
     if (!written)
         return refused("The model script was not written: it could not be written whole.");
     if (outcome.seasons == 0)

@@ -157,7 +157,9 @@ TEST_F(ScratchWorldTools, TheModelScriptImportsEachSeasonOnTheCopyAndLeavesTheGa
 {
     load_game();
     make_historical_database();
+    last_import_year = 1977;
     const SCRATCH_TOOL_OUTCOME outcome = write_historical_model_script(loaded, 1925, 1927);
+    EXPECT_EQ(last_import_year, 1977) << "the copy's imports are not the next new game's season";
     ASSERT_TRUE(outcome.done) << outcome.text;
     EXPECT_EQ(outcome.seasons, 2);
     EXPECT_NE(outcome.text.find("The sql script of 2 seasons has been saved"), std::string::npos) << outcome.text;
