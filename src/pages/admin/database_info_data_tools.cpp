@@ -2,8 +2,8 @@
 // historical .hvx builds, the roster editor's export and import, the
 // projections and minor-league statistics imports, the mobile edition's
 // export, the model league scripts, the default modifiers and the
-// storylines import. Each command
-// runs one model operation and shows what it reported.
+// storylines import. Each command runs one model operation and shows what
+// it reported.
 
 #include <cstring>
 #include <new>
