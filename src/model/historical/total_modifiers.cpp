@@ -59,6 +59,15 @@ double rate(double numerator, double denominator)
     return denominator != 0.0 ? numerator / denominator : -1.0;
 }
 
+// A real rate of the era line; an empty field (a column the table's
+// source did not have) is no rate, so its factor is left rather than
+// scaled to 0.
+double real_rate(const ERA_LINE& line, int32_t n)
+{
+    const char* text = line.get_text(n);
+    return text && *text ? line.get_double(n) : -1.0;
+}
+
 // The ratio rule: f × real / simulated when both rates exist and the
 // simulated one is above 0. True when the factor changed.
 bool scale(double* factor, double real, double simulated)
@@ -216,7 +225,8 @@ void apply_total_modifiers_pass(LEAGUE* league, const ERA_LINE& stats, const ERA
     const double pa_r = ab_r + bb_r + hp_r;
     const double fpct_r = stats.get_double(18);
 
-    if (options.calibrate_stamina && sim.starts > 0) {
+    const bool stamina_known = real_rate(stats, 33) >= 0.0 && real_rate(stats, 29) >= 0.0;
+    if (options.calibrate_stamina && sim.starts > 0 && stamina_known) {
         const double cg_s = double(sim.complete_games) / double(sim.starts);
         const double ipgs_s = double(3 * sim.starter_innings + sim.starter_extra_outs) / double(sim.starts);
         const double cg_r = stats.get_double(33);
@@ -240,34 +250,37 @@ void apply_total_modifiers_pass(LEAGUE* league, const ERA_LINE& stats, const ERA
     const double singles = double(sim.h - sim.d - sim.t - sim.hr);
     const double on_first = singles + double(sim.bb + sim.hp);
 
-    scale(&league->mod_of_assist, stats.get_double(24), rate(double(sim.outfield_assists), bip_outs));
+    scale(&league->mod_of_assist, real_rate(stats, 24), rate(double(sim.outfield_assists), bip_outs));
     league->mod_of_assist = clamp(league->mod_of_assist, 0.2, 3.0);
-    scale(&league->mod_wild_pitch, stats.get_double(37), rate(double(sim.wild_pitches), outs));
-    scale(&league->mod_balk, stats.get_double(38), rate(double(sim.balks), outs));
-    scale(&league->mod_passed_ball, stats.get_double(39), rate(double(sim.passed_balls), outs));
+    scale(&league->mod_wild_pitch, real_rate(stats, 37), rate(double(sim.wild_pitches), outs));
+    scale(&league->mod_balk, real_rate(stats, 38), rate(double(sim.balks), outs));
+    scale(&league->mod_passed_ball, real_rate(stats, 39), rate(double(sim.passed_balls), outs));
     const double grounders = double(sim.ground_balls + sim.gidp);
-    scale(&league->mod_groundball, stats.get_double(32),
+    scale(&league->mod_groundball, real_rate(stats, 32),
           rate(grounders, grounders + double(sim.fly_balls + sim.line_drive_dps)));
-    scale(&league->mod_sac_fly, stats.get_double(40), rate(double(sim.sf), outs - double(sim.k)));
+    scale(&league->mod_sac_fly, real_rate(stats, 40), rate(double(sim.sf), outs - double(sim.k)));
     const double bunt_rate = rate(double(sim.sh), double(sim.ab));
     if (bunt_rate > 0.0) {
-        scale(&league->mod_sac_bunt, rate(stats.get_int(11), ab_r), bunt_rate);
+        scale(&league->mod_sac_bunt, real_rate(stats, 11) < 0.0 ? -1.0 : rate(stats.get_int(11), ab_r), bunt_rate);
         if (league->mod_sac_bunt > 50.0)
             league->mod_sac_bunt = 50.0;
     } else {
         league->mod_sac_bunt = 1.0;
     }
-    scale(&league->mod_sb_attempt, stats.get_double(15), rate(double(sim.sb + sim.cs), on_first));
+    scale(&league->mod_sb_attempt, real_rate(stats, 15), rate(double(sim.sb + sim.cs), on_first));
     if (league->mod_sb_attempt > 20.0)
         league->mod_sb_attempt = 20.0;
-    scale(&league->mod_line_drive_dp, (1.0 - stats.get_double(23)) * stats.get_double(24),
-          rate(double(sim.line_drive_dps), on_first));
+    const bool line_drive_dp_known = real_rate(stats, 23) >= 0.0 && real_rate(stats, 24) >= 0.0;
+    const bool grounder_dp_known = real_rate(stats, 21) >= 0.0 && real_rate(stats, 22) >= 0.0;
+    const double line_drive_dp_r = line_drive_dp_known ? (1.0 - stats.get_double(23)) * stats.get_double(24) : -1.0;
+    const double grounder_dp_r = grounder_dp_known ? stats.get_double(21) * stats.get_double(22) : -1.0;
+    scale(&league->mod_line_drive_dp, line_drive_dp_r, rate(double(sim.line_drive_dps), on_first));
     if (league->mod_line_drive_dp > 10.0)
         league->mod_line_drive_dp = 10.0;
-    scale(&league->mod_grounder_dp, stats.get_double(21) * stats.get_double(22), rate(double(sim.gidp), on_first));
+    scale(&league->mod_grounder_dp, grounder_dp_r, rate(double(sim.gidp), on_first));
     if (league->mod_grounder_dp > 10.0)
         league->mod_grounder_dp = 10.0;
-    scale(&league->mod_sb_success, stats.get_double(16), rate(double(sim.sb), double(sim.sb + sim.cs)));
+    scale(&league->mod_sb_success, real_rate(stats, 16), rate(double(sim.sb), double(sim.sb + sim.cs)));
 
     const double ab_s = double(sim.ab), h_s = double(sim.h), hr_s = double(sim.hr), k_s = double(sim.k);
     const double pa_s = double(sim.ab + sim.bb + sim.hp);

@@ -308,6 +308,48 @@ TEST(TotalModifierPass, StaminaAndClampedFactors)
     EXPECT_EQ(league.mod_wild_pitch, 1.0);  // no wild pitches: left
 }
 
+// A column the era table has no value for (an empty field) leaves its
+// factor: a simulated season with wild pitches, balks, sacrifices and
+// double plays would otherwise scale them all to 0.
+TEST(TotalModifierPass, AnEmptyColumnLeavesItsFactor)
+{
+    LEAGUE league;
+    league.historical_year = 1925;
+    // As the era tool writes a year: counts, steals, runs, fielding,
+    // complete games and sacrifice flies, every other column empty.
+    const ERA_LINE stats("1925,1000,250,40,10,20,80,5,200,30,20,,,,,0.25,0.6,4.5,0.98,,,,,,,,,,,,,,,0.4,,,,,,,0.01");
+    TOTALS_CALIBRATION_OPTIONS options;
+    SIMULATED_TOTALS sim;
+    sim.h = 100;
+    sim.bb = 100;
+    sim.sb = 10;
+    sim.cs = 10;
+    sim.innings = 100;
+    sim.ab = 400;
+    sim.sh = 5;
+    sim.wild_pitches = 4;
+    sim.balks = 2;
+    sim.passed_balls = 3;
+    sim.outfield_assists = 5;
+    sim.ground_balls = 50;
+    sim.fly_balls = 50;
+    sim.gidp = 6;
+    sim.line_drive_dps = 2;
+    sim.starts = 10;
+    sim.complete_games = 2;
+    sim.starter_innings = 60;
+    league.reset_total_modifiers();
+    apply_total_modifiers_pass(&league, stats, nullptr, sim, options);
+    for (double LEAGUE::*factor : {&LEAGUE::mod_wild_pitch, &LEAGUE::mod_balk, &LEAGUE::mod_passed_ball,
+                                   &LEAGUE::mod_of_assist, &LEAGUE::mod_groundball, &LEAGUE::mod_sac_bunt,
+                                   &LEAGUE::mod_grounder_dp, &LEAGUE::mod_line_drive_dp, &LEAGUE::mod_sp_stamina})
+        EXPECT_EQ(league.*factor, 1.0);
+    // The columns there still count: 0.25 attempts a time on first base
+    // against 20 of 200, 60 % successful against 50 %.
+    EXPECT_DOUBLE_EQ(league.mod_sb_attempt, 2.5);
+    EXPECT_DOUBLE_EQ(league.mod_sb_success, 1.2);
+}
+
 TEST(TotalModifierPass, ErasOfTheClosingTweaks)
 {
     LEAGUE league;

@@ -1,8 +1,9 @@
 // The data-file tools of the database information page's Tools menu: the
 // historical .hvx builds, the roster editor's export and import, the
 // projections and minor-league statistics imports, the mobile edition's
-// export, the model league script and the storylines import. Each command
-// runs one model operation and shows what it reported.
+// export, the model league scripts, the default modifiers and the
+// storylines import. Each command runs one model operation and shows what
+// it reported.
 
 #include <cstring>
 #include <new>
@@ -11,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/exchange/stats_text_files.h"
 #include "model/historical/hvx_conversion.h"
+#include "model/historical/scratch_world_tools.h"
 #include "model/text/storyline_xml.h"
 #include "pages/admin/database_info_page.h"
 #include "platform/folder.h"
@@ -45,6 +47,22 @@ void report(bool done, const char* done_text, const char* error_text)
     show_message_box_with_help(-1, -1, done ? "Done!" : "Error", done ? done_text : error_text);
 }
 
+// The tools that empty the world or play it on work on a scratch copy of
+// the game; the question says so, the box says what they wrote or why not.
+const char* const HISTORICAL_MODEL_SCRIPT_QUESTION =
+    "This imports every season from 1871 to 2008 into a copy of this game, one after the other, and writes their "
+    "leagues and teams as an sql script into the import_export folder of your league. It takes a while. Your game "
+    "itself is not changed. Do you want to go on?";
+const char* const DEFAULT_MODIFIERS_QUESTION =
+    "This plays the first league of a copy of this game on to its playoffs, without injuries, trades or drafts, and "
+    "adds the totals modifiers it calibrates to the modifiers file of your custom data. It takes a while. Your game "
+    "itself is not changed. Do you want to go on?";
+
+void report_scratch_tool(const SCRATCH_TOOL_OUTCOME& outcome)
+{
+    show_message_box_with_help(-1, -1, outcome.done ? "Done!" : "Error", outcome.text.c_str());
+}
+
 // After an import every cached page shows stale figures.
 int32_t report_import(bool done, const char* error_text)
 {
@@ -65,6 +83,9 @@ bool DATABASE_INFO_PAGE::is_data_tool_command(int32_t code)
     case DATABASE_INFO_IMPORT_ROSTER_EDITOR_OK: case DATABASE_INFO_IMPORT_ROSTER_EDITOR_CANCEL:
     case DATABASE_INFO_IMPORT_PROJECTIONS: case DATABASE_INFO_IMPORT_MINOR_LEAGUE_STATS:
     case DATABASE_INFO_EXPORT_MOBILE_DATABASE: case DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT:
+    case DATABASE_INFO_EXPORT_HISTORICAL_MODEL_SCRIPT: case DATABASE_INFO_CREATE_DEFAULT_MODIFIERS:
+    case DATABASE_INFO_HISTORICAL_MODEL_SCRIPT_OK: case DATABASE_INFO_DEFAULT_MODIFIERS_OK:
+    case DATABASE_INFO_SCRATCH_TOOL_CANCEL:
     case DATABASE_INFO_IMPORT_STORYLINES: case DATABASE_INFO_IMPORT_STORYLINES_SELECT:
     case DATABASE_INFO_IMPORT_STORYLINES_CANCEL: case DATABASE_INFO_IMPORT_STORYLINES_HELP:
         return true;
@@ -116,6 +137,23 @@ int32_t DATABASE_INFO_PAGE::handle_data_tool(int32_t code)
                "Export complete. The sql script has been saved in the import_export folder of your league.",
                "Could not export SQL code!");
         return WM_RESULT_REBUILD_PAGES;
+    case DATABASE_INFO_EXPORT_HISTORICAL_MODEL_SCRIPT:
+        show_confirm_box("Cancel", -1, this, DATABASE_INFO_HISTORICAL_MODEL_SCRIPT_OK,
+                         DATABASE_INFO_SCRATCH_TOOL_CANCEL, "OK", "Question", HISTORICAL_MODEL_SCRIPT_QUESTION);
+        return WM_RESULT_NONE;
+    case DATABASE_INFO_CREATE_DEFAULT_MODIFIERS:
+        show_confirm_box("Cancel", -1, this, DATABASE_INFO_DEFAULT_MODIFIERS_OK, DATABASE_INFO_SCRATCH_TOOL_CANCEL,
+                         "OK", "Question", DEFAULT_MODIFIERS_QUESTION);
+        return WM_RESULT_NONE;
+    case DATABASE_INFO_HISTORICAL_MODEL_SCRIPT_OK:
+        report_scratch_tool(
+            write_historical_model_script(database, HISTORICAL_MODEL_FIRST_SEASON, HISTORICAL_MODEL_LAST_SEASON));
+        return WM_RESULT_REBUILD_PAGES;
+    case DATABASE_INFO_DEFAULT_MODIFIERS_OK:
+        report_scratch_tool(create_default_modifiers(database));
+        return WM_RESULT_REBUILD_PAGES;
+    case DATABASE_INFO_SCRATCH_TOOL_CANCEL:
+        return WM_RESULT_CLOSE_DIALOG;
     case DATABASE_INFO_IMPORT_STORYLINES:
         open_storylines_chooser();
         return WM_RESULT_NONE;

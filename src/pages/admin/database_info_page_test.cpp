@@ -427,7 +427,9 @@ TEST_F(DatabaseInfoPage, DeveloperCommandsWithoutTheDeveloperToolsDoNothing)
     DATABASE_INFO_PAGE* page = open();
     ASSERT_NE(page, nullptr);
     const int32_t players = database->players.count;
-    for (int32_t code : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 27, 29, 30, 31, 62, 63, 76}) {
+    const int32_t scratch_tools_ok[] = {DATABASE_INFO_HISTORICAL_MODEL_SCRIPT_OK, DATABASE_INFO_DEFAULT_MODIFIERS_OK};
+    for (int32_t code : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 27, 29, 30, 31, 62, 63, 76,
+                         scratch_tools_ok[0], scratch_tools_ok[1]}) {
         EXPECT_EQ(page->handle_page(nullptr, code, 0), WM_RESULT_NONE) << code;
         EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << code;
     }
@@ -935,9 +937,10 @@ TEST_F(DatabaseInfoPage, TheToolsMenuListsTheDevelopersEntriesOnlyWithTheDevelop
         "Export data directly into a MySQL database", "Open import/export folder"};
     const std::vector<std::string> developers = {
         "Create historical_database.hvx", "Create Tindra historical_database.hvx", "Create historical_lineups.hvx",
-        "Create historical_transactions.hvx", "Export DB for roster editor", "Import DB from roster editor",
-        "Import 2011 projections", "Import 2011 minor league stats", "Export DB for Tindra",
-        "Export SQL code to create model league data"};
+        "Create historical_transactions.hvx", "Create default modifiers", "Export DB for roster editor",
+        "Import DB from roster editor", "Import 2011 projections", "Import 2011 minor league stats",
+        "Export DB for Tindra", "Export SQL code to create model league data",
+        "Export SQL code to create model of all historical league data"};
     const std::vector<std::string> storylines = {"Import storylines from XML file"};
     const std::vector<std::string> maintenance = {
         "Purge deleted records from database", "Reload world database from XML file", "Replace names",
@@ -1007,6 +1010,59 @@ TEST_F(DatabaseInfoMysqlExport, TheDataToolsRunTheirOperationAndReportIt)
             EXPECT_TRUE(std::filesystem::exists(exchange + c.written)) << c.code;
         }
     }
+    gs_developer_tools = false;
+}
+
+// The historical model script and the default modifiers ask first, then
+// run on a scratch copy and say why they wrote nothing: here the game has
+// no historical database, and the modifiers are not made online. The game
+// keeps its leagues, clubs and day either way.
+TEST_F(DatabaseInfoPage, TheScratchToolsAskFirstAndReportWhatTheyDid)
+{
+    gs_developer_tools = true;
+    // Online the tools are the commissioner's.
+    auto* commissioner = new HUMAN_MANAGER();
+    database->add_human_manager(commissioner);
+    commissioner->set_commissioner_mode(true);
+    database->active_human_manager = commissioner;
+    DATABASE_INFO_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    WORLD* world = database->world;
+    const int32_t leagues = world->leagues.count, teams = database->teams.count;
+    const CALENDAR_DATE today = world->current_date;
+    struct CASE {
+        int32_t code;
+        bool online;
+        int32_t result;
+        const char* box;  // the box's start; "" none
+    };
+    const CASE cases[] = {
+        {DATABASE_INFO_EXPORT_HISTORICAL_MODEL_SCRIPT, false, WM_RESULT_NONE, "Question|This imports every season"},
+        {DATABASE_INFO_SCRATCH_TOOL_CANCEL, false, WM_RESULT_CLOSE_DIALOG, ""},
+        {DATABASE_INFO_HISTORICAL_MODEL_SCRIPT_OK, false, WM_RESULT_REBUILD_PAGES,
+         "Error|The model script was not written: "},
+        {DATABASE_INFO_CREATE_DEFAULT_MODIFIERS, true, WM_RESULT_NONE, "Question|This plays the first league"},
+        {DATABASE_INFO_DEFAULT_MODIFIERS_OK, true, WM_RESULT_REBUILD_PAGES,
+         "Error|The default modifiers are not made in an online league."},
+    };
+    for (const CASE& c : cases) {
+        world->settings.online_league_mode = c.online ? 1 : 0;
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), c.result) << c.code;
+        const std::string box = take_box();
+        if (*c.box) {
+            EXPECT_EQ(box.rfind(c.box, 0), 0u) << c.code << " " << box;
+        } else {
+            EXPECT_EQ(box, "") << c.code;
+        }
+        EXPECT_EQ(world->leagues.count, leagues) << c.code;
+        EXPECT_EQ(database->teams.count, teams) << c.code;
+        EXPECT_EQ(world->current_date.year * 10000 + world->current_date.month * 100 + world->current_date.day,
+                  today.year * 10000 + today.month * 100 + today.day)
+            << c.code;
+        EXPECT_EQ(current_database, database) << c.code;
+    }
+    world->settings.online_league_mode = 0;
+    database->active_human_manager = nullptr;
     gs_developer_tools = false;
 }
 

@@ -81,6 +81,7 @@ bool needs_developer_tools(int32_t code)
     switch (code) {
     case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
     case 17: case 18: case 26: case 27: case 29: case 30: case 31: case 62: case 63: case 76:
+    case DATABASE_INFO_HISTORICAL_MODEL_SCRIPT_OK: case DATABASE_INFO_DEFAULT_MODIFIERS_OK:
         return true;
     default:
         return false;
@@ -190,12 +191,15 @@ void DATABASE_INFO_PAGE::build_tools_menu(PANEL_FRAME* frame)
         add_item(menu, DATABASE_INFO_BUILD_MOBILE_HISTORICAL_DATABASE, true, "Create Tindra historical_database.hvx");
         add_item(menu, DATABASE_INFO_BUILD_HISTORICAL_LINEUPS, false, "Create historical_lineups.hvx");
         add_item(menu, DATABASE_INFO_BUILD_HISTORICAL_TRANSACTIONS, false, "Create historical_transactions.hvx");
+        add_item(menu, DATABASE_INFO_CREATE_DEFAULT_MODIFIERS, false, "Create default modifiers");
         add_item(menu, DATABASE_INFO_EXPORT_ROSTER_EDITOR, true, "Export DB for roster editor");
         add_item(menu, DATABASE_INFO_IMPORT_ROSTER_EDITOR, false, "Import DB from roster editor");
         add_item(menu, DATABASE_INFO_IMPORT_PROJECTIONS, true, "Import 2011 projections");
         add_item(menu, DATABASE_INFO_IMPORT_MINOR_LEAGUE_STATS, false, "Import 2011 minor league stats");
         add_item(menu, DATABASE_INFO_EXPORT_MOBILE_DATABASE, true, "Export DB for Tindra");
         add_item(menu, DATABASE_INFO_EXPORT_MODEL_LEAGUE_SCRIPT, true, "Export SQL code to create model league data");
+        add_item(menu, DATABASE_INFO_EXPORT_HISTORICAL_MODEL_SCRIPT, false,
+                 "Export SQL code to create model of all historical league data");
     }
     add_item(menu, DATABASE_INFO_IMPORT_STORYLINES, true, "Import storylines from XML file");
     if (gs_developer_tools) {

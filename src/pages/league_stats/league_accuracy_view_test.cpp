@@ -15,6 +15,7 @@
 
 #include "model/database/database_test_support.h"
 #include "model/historical/era_files.h"
+#include "model/historical/era_stats_writer.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
 #include "model/player/batting_stats.h"
@@ -288,6 +289,47 @@ TEST_F(LeagueAccuracy, ADamagedOrMissingFileLosesNothingAndSaysSo)
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2], "The real league totals (era_stats.txt in the database folder) could not be read.");
     EXPECT_EQ(league->histories.count, 2) << "the seasons stay";
+}
+
+// The table the era tool writes from Teams.csv is the one the view reads:
+// 2025's clubs batted .250 with 200 home runs in 10000 at-bats, stole 60 of
+// 100 and scored 900 runs in 200 games; one 2026 club has no runs.
+TEST_F(LeagueAccuracy, TheInstalledTableOfTheEraToolIsReadBack)
+{
+    const fs::path historical = home / "historical";
+    fs::create_directories(historical);
+    const auto club = [](const char* year, const char* league, const char* runs) {
+        return std::string(year) + "," + league + ",X,,,,100,,,,,,,," + runs +
+               ",5000,1250,250,25,100,450,850,30,20,30,15,,,,10,,,4000,,,,,72,,.980,Club\n";
+    };
+    std::ofstream(historical / "Teams.csv", std::ios::binary)
+        << "yearID,lgID,teamID\n"
+        << club("2025", "NL", "450") << club("2025", "AL", "450") << club("2026", "NL", "450")
+        << club("2026", "AL", "NA");
+    FOLDER source;
+    ASSERT_TRUE(source.set_path_if_exists(historical.c_str()));
+    const ERA_STATS_OUTCOME outcome = install_era_stats(source);
+    ASSERT_TRUE(outcome.written) << outcome.message;
+    const std::vector<std::string> shown = rows();
+    ASSERT_EQ(shown.size(), 5u);
+    const std::vector<std::string> y2025 = cells_of(shown[2]), y2026 = cells_of(shown[3]);
+    struct CASE {
+        size_t column;
+        const char* text;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {2, "0.0%", "the same average, .250"},
+        {8, "+10.0%", "HR/AB .022 against .020"},
+        {10, "0.0%", "BB/PA 900 of 10960 both"},
+        {14, "-0.5%", "R/G 4.4753 against 4.50"},
+        {18, "+11.1%", "SB% 66.7 against 60.0"},
+        {20, "0.0%", "FLD% .980 both"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(y2025[c.column], c.text) << c.column << ": " << c.why;
+    EXPECT_EQ(y2026[14], "-") << "R/G without the real runs";
+    EXPECT_EQ(y2026[2], "+4.0%") << "2026 from its own line: .260 against .250";
 }
 
 }  // namespace
