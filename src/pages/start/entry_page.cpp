@@ -4,6 +4,7 @@
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "pages/start/online_league_requests.h"
 #include "pages/start/profile_form.h"
 #include "pages/start/quick_join.h"
@@ -136,11 +137,13 @@ void open_starting_page()
     }
 }
 
-// An online league asks its manager to choose himself on the next frame.
+// An online league, or a league a quick join brought with its manager,
+// asks its manager to choose himself on the next frame.
 void ask_for_manager_choice()
 {
     const WORLD* world = current_database && current_database->is_open ? current_database->world : nullptr;
-    if (world && world->settings.online_league_mode && upper_area_page)
+    const bool joined = quick_start_manager_choice.manager_id > 0;
+    if (world && (world->settings.online_league_mode || joined) && upper_area_page)
         upper_area_page->select_manager_request = true;
 }
 
