@@ -39,8 +39,16 @@ bool build_preset_quick_start(const HEADLESS_NEW_GAME_OPTIONS& league, const cha
         *refusal = "The new game needs a name.";
         return false;
     }
-    if (!run_headless_new_game(options, nullptr, refusal))
+    if (!run_headless_new_game(options, nullptr, refusal)) {
+        // A league the start refused stays composed in the creation slot:
+        // it is no one's to go on with.
+        if (creation_database) {
+            creation_database->is_open = 0;
+            delete creation_database;
+            creation_database = nullptr;
+        }
         return false;
+    }
     *package = make_quickstart(current_database, games, PRESET_QUICK_START_PACKAGE, PRESET_DESCRIPTION);
     if (options.step_observer)
         options.step_observer(preset_quick_start_step_count() - 1, "Writing the quick start package");

@@ -66,11 +66,10 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start and the import).
+// (the import).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
-    ENTRY_CODE_MLB,
     ENTRY_CODE_IMPORT,
 };
 
@@ -364,6 +363,19 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
         if (!app_open_screen_port("LOAD_QUICKSTART_DIALOG", 0))
             log_failed_widget("LOAD_QUICKSTART_DIALOG", "it could not be opened");
         return WM_RESULT_NONE;
+    case ENTRY_CODE_MLB:
+        return ask_preset_game_name();
+    case ENTRY_CODE_MLB_NAME_OK:
+        return start_preset_quick_start();
+    case ENTRY_CODE_MLB_REBUILD:
+        return rebuild_preset_package();
+    case ENTRY_CODE_MLB_MANAGER_OK:
+        return finish_preset_quick_start();
+    case ENTRY_CODE_MLB_MANAGER_CANCEL:
+        return cancel_preset_manager_set_up();
+    case ENTRY_CODE_MLB_CANCEL:
+        preset_name_dialog = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
     case ENTRY_CODE_CUSTOM:
         return start_new_game(false);
     case ENTRY_CODE_HISTORICAL:
