@@ -49,8 +49,8 @@ bool build_preset_quick_start(const HEADLESS_NEW_GAME_OPTIONS& league, const cha
         }
         return false;
     }
-    *package = make_quickstart(current_database, games, PRESET_QUICK_START_PACKAGE, PRESET_DESCRIPTION);
     if (options.step_observer)
         options.step_observer(preset_quick_start_step_count() - 1, "Writing the quick start package");
+    *package = make_quickstart(current_database, games, PRESET_QUICK_START_PACKAGE, PRESET_DESCRIPTION);
     return true;
 }
