@@ -99,6 +99,39 @@ TEST_F(PresetQuickStart, TheBuiltPackageMakesAGameOfTheSameClubsAndPlayersAndIsN
     EXPECT_EQ(clubs_and_players(), built);
 }
 
+// A package that cannot be written leaves the game built and no package;
+// what an earlier write left under the working name does not stop the
+// next one.
+TEST_F(PresetQuickStart, AFailedWriteLeavesTheGameAndNoPackageAndALeftoverGoes)
+{
+    FOLDER gone;
+    fs::create_directories(root / "gone");
+    ASSERT_TRUE(gone.set_path_if_exists((root / "gone").c_str()));
+    fs::remove_all(root / "gone");
+    QUICK_START_RESULT written = QUICK_START_DONE;
+    std::string refusal;
+    ASSERT_TRUE(build_preset_quick_start(small_league(), "Unpacked", gone, &written, &refusal)) << refusal;
+    EXPECT_NE(written, QUICK_START_DONE);
+    EXPECT_FALSE(fs::exists(root / "gone"));
+    ASSERT_NE(current_database, nullptr);
+    EXPECT_TRUE(fs::exists(root / "saved" / "Unpacked.lg" / "world.dat")) << "the game stands";
+
+    for (const bool leftover_is_folder : {false, true}) {
+        SCOPED_TRACE(leftover_is_folder ? "a folder left" : "a file left");
+        const fs::path partial = package().string() + ".part";
+        if (leftover_is_folder) {
+            fs::create_directories(partial);
+            std::ofstream(partial / "world.dat") << "half";
+        } else {
+            std::ofstream(partial) << "half";
+        }
+        EXPECT_EQ(make_quickstart(current_database, games, PRESET_QUICK_START_PACKAGE, "d"), QUICK_START_DONE);
+        EXPECT_FALSE(fs::exists(partial));
+        EXPECT_EQ(quick_start_package_state(games, PRESET_QUICK_START_PACKAGE), QUICK_START_PACKAGE_READY);
+        fs::remove_all(package());
+    }
+}
+
 TEST_F(PresetQuickStart, APackageIsReadyOnlyWhenALeagueCanComeOfIt)
 {
     const fs::path folder = package();

@@ -276,7 +276,13 @@ QUICK_START_RESULT make_quickstart(DATABASE* database, const FOLDER& games, cons
     if (quick_start_package_state(games, entry) != QUICK_START_PACKAGE_MISSING)
         return QUICK_START_NAME_TAKEN;
     const std::string partial = std::string(entry) + PARTIAL_PACKAGE_SUFFIX;
-    remove_made_folder(games, partial);
+    // What a write that stopped left under the working name is never a
+    // package: it goes, be it a folder or anything else.
+    struct stat info;
+    if (lstat(games.get_file_path(partial.c_str()), &info) == 0 && !S_ISDIR(info.st_mode))
+        games.delete_file(partial.c_str());
+    else
+        remove_made_folder(games, partial);
     FOLDER package;
     QUICK_START_RESULT result = make_target_folder(games, partial, &package);
     if (result != QUICK_START_DONE)
