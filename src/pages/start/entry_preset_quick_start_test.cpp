@@ -222,7 +222,19 @@ TEST_F(PresetQuickStartPage, ADamagedPackageIsSaidAndBuiltAnewOnlyOnYes)
     FOLDER games;
     ASSERT_TRUE(games.set_path_if_exists((root / "custom" / QUICK_START_GAMES_FOLDER).c_str()));
     EXPECT_EQ(quick_start_package_state(games, PRESET_QUICK_START_PACKAGE), QUICK_START_PACKAGE_READY);
-    EXPECT_NE(managers_dialog(), nullptr);
+    ADD_MANAGER_DIALOG* managers = managers_dialog();
+    ASSERT_NE(managers, nullptr);
+
+    // Cancelled, the set-up leaves a manager with a club outside every
+    // league without it; the game stays loaded on the start screen.
+    ASSERT_NE(managers->manager, nullptr);
+    HUMAN_MANAGER* manager = managers->manager;
+    manager->team_id = static_cast<TEAM*>(current_database->teams.get(0))->team_id;
+    manager->league_id = 0;
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_MLB_MANAGER_CANCEL, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(manager->team_id, 0);
+    EXPECT_TRUE(current_database->is_open);
+    EXPECT_TRUE(wm_areas[WM_AREA_START]->shown);
 }
 
 }  // namespace
