@@ -1,9 +1,11 @@
 #include "model/newgame/quick_start_package.h"
 
 #include <strings.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -110,11 +112,18 @@ bool folder_holds_league(const FOLDER& package)
 }
 
 // Renames within one folder; the names are plain names of that folder.
+// Never over what took the new name meanwhile: a folder renamed onto an
+// empty one would take its place.
 bool rename_in(const FOLDER& parent, const std::string& from, const std::string& to)
 {
     const std::string source = parent.get_file_path(from.c_str());
     const std::string target = parent.get_file_path(to.c_str());
-    return std::rename(source.c_str(), target.c_str()) == 0;
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without that kind of rename: the name is looked at
+    // first instead.
+    struct stat info;
+    return errno == EINVAL && lstat(target.c_str(), &info) != 0 && std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 // The open game saved and its league folder copied into the package folder.
