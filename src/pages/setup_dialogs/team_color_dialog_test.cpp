@@ -15,6 +15,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/sys/input.h"
@@ -79,6 +80,9 @@ protected:
     void SetUp() override
     {
         SKINNED_BENCH::SetUp();
+        // The logo and the uniform's colours are drawn at random: each test
+        // draws from the start a fresh run has, whatever ran before it.
+        duva_srand(1);
         earlier = current_database;
         database = new DATABASE("Colours.lg");
         database->world = new WORLD(database);
