@@ -125,6 +125,9 @@ private:
     int32_t cancel_preset_manager_set_up();
     void show_preset_error(const char* text, int32_t help_topic);
     ENTER_TEXT_DIALOG* preset_name_dialog = nullptr;
+    // The managers dialog of a quick-start game is open: its answers are
+    // this page's to take.
+    bool preset_manager_set_up = false;
 };
 
 // False for a button whose command the start screen does not answer yet:

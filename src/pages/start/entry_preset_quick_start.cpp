@@ -229,6 +229,7 @@ int32_t ENTRY_PAGE::open_preset_game(const std::string& folder_name, const char*
     request.owner_area = area_index;
     if (!open_registered_screen(ADD_MANAGER_DIALOG_CLASS, request))
         fatal_error_exit("ENTRY_PAGE::handle - unable to create the managers dialog");
+    preset_manager_set_up = true;
     // Said over the managers dialog: the game itself is whole.
     if (package_failure)
         show_preset_error(package_failure, ENTRY_HELP_GAME_FOLDER_FAILED);
@@ -239,8 +240,9 @@ int32_t ENTRY_PAGE::open_preset_game(const std::string& folder_name, const char*
 int32_t ENTRY_PAGE::finish_preset_quick_start()
 {
     DATABASE* database = current_database;
-    if (!database || !database->is_open)
+    if (!preset_manager_set_up || !database || !database->is_open)
         return WM_RESULT_REMOVE_POPUP;
+    preset_manager_set_up = false;
     const int32_t selected_id = add_manager_dialog_answers.selected_manager_id;
     apply_add_manager_dialog_answers(database);
     // His picture is worked out and written now, so that his pages and the
@@ -261,8 +263,9 @@ int32_t ENTRY_PAGE::finish_preset_quick_start()
 // club outside every league leaves it.
 int32_t ENTRY_PAGE::cancel_preset_manager_set_up()
 {
-    if (current_database)
+    if (preset_manager_set_up && current_database)
         drop_teams_outside_leagues(*current_database);
+    preset_manager_set_up = false;
     return WM_RESULT_REMOVE_POPUP;
 }
 
