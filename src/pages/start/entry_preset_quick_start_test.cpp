@@ -156,6 +156,9 @@ protected:
 TEST_F(PresetQuickStartPage, TheFirstRunBuildsThePackageALaterOneCopiesItAndTheManagerTakesHisClub)
 {
     quick_start("Test");
+    // The user's report pictures go into every game made.
+    fs::create_directories(root / "custom" / "templates" / "images");
+    std::ofstream(root / "custom" / "templates" / "images" / "quick_banner.png") << "a picture";
     ASSERT_NE(current_database, nullptr) << shown_box();
     EXPECT_STREQ(current_database->folder_name.c_str(), "Test.lg");
     EXPECT_TRUE(current_database->is_open);
@@ -180,6 +183,7 @@ TEST_F(PresetQuickStartPage, TheFirstRunBuildsThePackageALaterOneCopiesItAndTheM
     quick_start("Again");
     ASSERT_NE(current_database, nullptr) << shown_box();
     EXPECT_STREQ(current_database->folder_name.c_str(), "Again.lg");
+    EXPECT_EQ(bytes_of(saves / "Again.lg" / "news" / "html" / "images" / "quick_banner.png"), "a picture");
     EXPECT_EQ(bytes_of(package / "world.dat"), packaged_world) << "the package is not written again";
     EXPECT_TRUE(fs::exists(saves / "Test.lg" / "world.dat")) << "the game before was saved and kept";
     ADD_MANAGER_DIALOG* managers = managers_dialog();
