@@ -10,6 +10,7 @@
 #include "model/database/database_files.h"
 #include "model/database/faces_file.h"
 #include "model/database/database_init.h"
+#include "model/database/database_lookups.h"
 #include "model/database/injury_tables.h"
 #include "model/database/load_switches.h"
 #include "model/database/mail_store.h"
@@ -345,6 +346,21 @@ void read_account_files(DATABASE* database)
     }
 }
 
+void forget_quick_start_hand_over()
+{
+    delete quick_start_league_data;
+    quick_start_league_data = nullptr;
+    delete quick_start_server_settings;
+    quick_start_server_settings = nullptr;
+}
+
+struct QUICK_START_HAND_OVER_SCOPE {
+    QUICK_START_HAND_OVER_SCOPE() = default;
+    ~QUICK_START_HAND_OVER_SCOPE() { forget_quick_start_hand_over(); }
+    QUICK_START_HAND_OVER_SCOPE(const QUICK_START_HAND_OVER_SCOPE&) = delete;
+    QUICK_START_HAND_OVER_SCOPE& operator=(const QUICK_START_HAND_OVER_SCOPE&) = delete;
+};
+
 }  // namespace
 
 bool ensure_report_style_sheet(DATABASE* database)
@@ -356,6 +372,16 @@ bool ensure_report_style_sheet(DATABASE* database)
         version == FILE_VERSION_STYLES_CSS)
         return true;
     return update_style_sheet(database);
+}
+
+bool install_report_images(DATABASE* database)
+{
+    if (!database)
+        return false;
+    const bool installed = update_style_sheet(database);
+    if (database == current_database)
+        refresh_league_report_images();
+    return installed;
 }
 
 void set_database_load_services(const DATABASE_LOAD_SERVICES& services)
@@ -452,6 +478,9 @@ bool load_league_files(DATABASE* database)
 
 bool load_database(DATABASE* database, bool check_world)
 {
+    // What a quick join left is for this load only: a load that stops
+    // early must not hand it to the next game opened.
+    QUICK_START_HAND_OVER_SCOPE hand_over;
     last_load_result = LOAD_RESULT_STARTED;
     if (!database || database->folder_name.is_empty()) {
         last_load_result = LOAD_RESULT_NO_FOLDER_NAME;
@@ -512,20 +541,21 @@ bool load_database(DATABASE* database, bool check_world)
         count_bb_cards_of_opened_game(database);
     }
 
-    if (database->world && (quick_start_league_data || quick_start_server_settings)) {
+    // Only a world read whole takes the mail's values: the accounts file
+    // written with them would otherwise hold a half-read world's settings.
+    if (loaded && database->world && (quick_start_league_data || quick_start_server_settings)) {
         if (quick_start_league_data) {
             FTP_SETTINGS& download = database->world->ftp_league_file_download;
             download.files_url = quick_start_league_data->league_file_address;
             download.league_file_name = quick_start_league_data->league_file_name;
         }
+        // The mail carries the team file server (the one a general manager
+        // sends his team files to), as its writer takes it from the world.
         if (quick_start_server_settings)
-            database->world->ftp_league_file_upload = quick_start_server_settings->settings;
+            database->world->ftp_team_file_upload = quick_start_server_settings->settings;
         save_accounts_data(database, false, true);
     }
-    delete quick_start_league_data;
-    quick_start_league_data = nullptr;
-    delete quick_start_server_settings;
-    quick_start_server_settings = nullptr;
+    forget_quick_start_hand_over();
     close_progress_bar_dialog();
 
     // Data of an older format is written once in the current one and read

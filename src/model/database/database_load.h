@@ -87,6 +87,14 @@ const DATABASE_LOAD_SERVICES& registered_database_load_services();
 // current; a failed install is logged and tried again at the next open.
 bool ensure_report_style_sheet(DATABASE* database);
 
+// A game made from a quick-start package carries the report pages' style
+// sheet and pictures of whoever made the package: the sheet of this
+// program's skin is installed whatever db.cfg records, and the pictures of
+// $MYCUSTDATA/templates/images are copied into the game's report images
+// (the game must be current). False when the sheet could not be installed
+// (logged; the next open tries again).
+bool install_report_images(DATABASE* database);
+
 // Opens the game; check_world makes it refuse a world.dat of another
 // program version. Sets last_load_result; true when the game was loaded.
 bool load_database(DATABASE* database, bool check_world);

@@ -508,6 +508,33 @@ TEST_F(DatabaseLoad, QuickStartDataGoesIntoTheWorldAndIsConsumed)
     EXPECT_STREQ(database->world->ftp_league_file_download.files_url.c_str(), "https://example.org/league/");
 }
 
+// The mail's server values are the team file server's, as the mail's writer
+// takes them; a load that stops takes nothing and leaves nothing for the
+// next game opened.
+TEST_F(DatabaseLoad, TheQuickStartServerGoesToTheTeamFilesAndAFailedLoadLeavesNoneBehind)
+{
+    const auto hand_over = [] {
+        quick_start_server_settings = new QUICK_START_SERVER_SETTINGS;
+        quick_start_server_settings->settings.host.set("ftp.example.org");
+        quick_start_server_settings->settings.port = 2121;
+    };
+    hand_over();
+    DATABASE* database = load();
+    ASSERT_EQ(last_load_result, LOAD_RESULT_LOADED);
+    EXPECT_EQ(quick_start_server_settings, nullptr);
+    EXPECT_STREQ(database->world->ftp_team_file_upload.host.c_str(), "ftp.example.org");
+    EXPECT_EQ(database->world->ftp_team_file_upload.port, 2121);
+    EXPECT_STRNE(database->world->ftp_league_file_upload.host.c_str(), "ftp.example.org")
+        << "the commissioner's league file server is not the mail's";
+    close_loaded();
+
+    fs::remove(root / "saved_games" / "Fixture.lg" / "world.dat");
+    hand_over();
+    load();
+    EXPECT_EQ(last_load_result, LOAD_RESULT_NO_WORLD_FILE);
+    EXPECT_EQ(quick_start_server_settings, nullptr) << "a stopped load hands nothing to the next one";
+}
+
 std::string bytes_of(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

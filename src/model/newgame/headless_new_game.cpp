@@ -137,7 +137,8 @@ bool compose(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
     }
     if (!saved_game_exists(database->league_name.c_str()))
         folder_made_by_run = std::string(database->league_name.c_str()) + ".lg";
-    database->world->settings.auto_save_frequency = 0;
+    if (!options.keep_auto_save)
+        database->world->settings.auto_save_frequency = 0;
     if (options.preset_united_states) {
         // A builder adds its league again when run twice: whatever the
         // creation database holds of the set goes first.
@@ -358,7 +359,7 @@ bool start_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, std::stri
     if (!compose(options, &why))
         return false;
     const char* start_refusal = nullptr;
-    if (!start_new_game(nullptr, 0, &start_refusal)) {
+    if (!start_new_game(nullptr, 0, &start_refusal, options.step_observer)) {
         why = start_refusal ? start_refusal : "The new game could not be started.";
         return false;
     }

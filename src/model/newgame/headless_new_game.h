@@ -28,6 +28,10 @@ struct HEADLESS_NEW_GAME_OPTIONS {
     // The starting pitchers of every regular-season game are kept as the
     // days are played (the next season's schedule replaces the games).
     bool audit_rosters = false;
+    // The game keeps the auto-save a new game has (the tool turns it off).
+    bool keep_auto_save = false;
+    // Hears each start step as it ends (a progress bar); may be null.
+    void (*step_observer)(int32_t index, const char* name) = nullptr;
 };
 
 // Reads the options (argv[0] is the program). False with the reason in

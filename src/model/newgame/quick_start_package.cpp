@@ -1,15 +1,22 @@
 #include "model/newgame/quick_start_package.h"
 
 #include <strings.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_files.h"
+#include "model/database/database_load.h"
+#include "model/exchange/dat_file_header.h"
+#include "model/exchange/exchange_files.h"
+#include "model/newgame/logo_files.h"
 #include "model/newgame/new_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -18,6 +25,7 @@
 #include "platform/folder.h"
 #include "platform/folder_search.h"
 #include "platform/folder_tree.h"
+#include "platform/image.h"
 #include "platform/log_file.h"
 #include "platform/tar_file.h"
 #include "platform/text_file.h"
@@ -74,6 +82,72 @@ QUICK_START_RESULT make_target_folder(const FOLDER& parent, const std::string& n
     *target = parent;
     if (!target->enter_sub_folder(name.c_str(), true))
         return QUICK_START_FOLDER_FAILED;
+    return QUICK_START_DONE;
+}
+
+// The files a league folder cannot do without.
+constexpr const char* WHOLE_LEAGUE_FILES[] = {"world.dat", "teams.dat", "players.dat"};
+constexpr const char* PARTIAL_PACKAGE_SUFFIX = ".part";
+
+bool archive_holds_world(const FOLDER& package, const std::string& archive_name)
+{
+    TAR_FILE archive;
+    if (!archive.open(archive_name.c_str(), &package))
+        return false;
+    bool found = false;
+    while (!found && archive.read_header()) {
+        found = std::strcmp(archive.entry_name, "world.dat") == 0;
+        archive.skip_file();
+    }
+    archive.close();
+    return found;
+}
+
+bool folder_holds_league(const FOLDER& package)
+{
+    for (const char* name : WHOLE_LEAGUE_FILES)
+        if (!package.file_exists(name))
+            return false;
+    return check_dat_file_magic(&package) == LOADABLE_WORLD_PROGRAM_VERSION;
+}
+
+// Renames within one folder; the names are plain names of that folder.
+// Never over what took the new name meanwhile: a folder renamed onto an
+// empty one would take its place.
+bool rename_in(const FOLDER& parent, const std::string& from, const std::string& to)
+{
+    const std::string source = parent.get_file_path(from.c_str());
+    const std::string target = parent.get_file_path(to.c_str());
+    if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without that kind of rename: the name is looked at
+    // first instead.
+    struct stat info;
+    return errno == EINVAL && lstat(target.c_str(), &info) != 0 && std::rename(source.c_str(), target.c_str()) == 0;
+}
+
+// The open game saved and its league folder copied into the package folder.
+QUICK_START_RESULT copy_saved_league(DATABASE* database, const FOLDER& package)
+{
+    FOLDER saves, league;
+    if (!database->save_database(false))
+        return QUICK_START_GAME_NOT_SAVED;
+    if (!saved_games(&saves) || !is_real_sub_folder(saves, database->folder_name.c_str()))
+        return QUICK_START_COPY_FAILED;
+    league = saves;
+    if (!league.enter_sub_folder(database->folder_name.c_str(), false) ||
+        copy_tree(&league, &package, true, true) != COPY_TREE_DONE)
+        return QUICK_START_COPY_FAILED;
+    return QUICK_START_DONE;
+}
+
+QUICK_START_RESULT write_description(const FOLDER& package, const char* description)
+{
+    TEXT_FILE file;
+    const bool written = file.open(&package, QUICK_START_DESCRIPTION_FILE, TEXT_FILE_WRITE, false) &&
+                         file.write_text(description ? description : "");
+    if (!file.close(true) || !written)
+        return QUICK_START_DESCRIPTION_FAILED;
     return QUICK_START_DONE;
 }
 
@@ -188,6 +262,81 @@ QUICK_START_RESULT create_game_from_quick_start(const FOLDER& games, const char*
     return result;
 }
 
+QUICK_START_PACKAGE_STATE quick_start_package_state(const FOLDER& games, const char* entry)
+{
+    struct stat info;
+    if (!entry || !is_plain_file_name(entry) || lstat(games.get_file_path(entry), &info) != 0)
+        return QUICK_START_PACKAGE_MISSING;
+    FOLDER package;
+    if (!enter_package(games, entry, &package))
+        return QUICK_START_PACKAGE_DAMAGED;
+    const std::string archive = std::string(entry) + ".tar";
+    if (package.file_exists(archive.c_str()))
+        return archive_holds_world(package, archive) ? QUICK_START_PACKAGE_READY : QUICK_START_PACKAGE_DAMAGED;
+    return folder_holds_league(package) ? QUICK_START_PACKAGE_READY : QUICK_START_PACKAGE_DAMAGED;
+}
+
+QUICK_START_RESULT make_quickstart(DATABASE* database, const FOLDER& games, const char* entry, const char* description)
+{
+    if (!database || !database->is_open || !is_plain_file_name(database->folder_name.c_str()))
+        return QUICK_START_GAME_NOT_SAVED;
+    if (!entry || !ends_with_quick(entry) || !is_plain_file_name(entry))
+        return QUICK_START_NAME_REFUSED;
+    if (quick_start_package_state(games, entry) != QUICK_START_PACKAGE_MISSING)
+        return QUICK_START_NAME_TAKEN;
+    const std::string partial = std::string(entry) + PARTIAL_PACKAGE_SUFFIX;
+    // What a write that stopped left under the working name is never a
+    // package: it goes, be it a folder or anything else.
+    struct stat info;
+    if (lstat(games.get_file_path(partial.c_str()), &info) == 0 && !S_ISDIR(info.st_mode))
+        games.delete_file(partial.c_str());
+    else
+        remove_made_folder(games, partial);
+    FOLDER package;
+    QUICK_START_RESULT result = make_target_folder(games, partial, &package);
+    if (result != QUICK_START_DONE)
+        return result == QUICK_START_NAME_TAKEN ? QUICK_START_FOLDER_FAILED : result;
+    result = copy_saved_league(database, package);
+    if (result == QUICK_START_DONE)
+        result = write_description(package, description);
+    if (result == QUICK_START_DONE && !rename_in(games, partial, entry))
+        result = QUICK_START_COPY_FAILED;
+    if (result != QUICK_START_DONE)
+        remove_made_folder(games, partial);
+    return result;
+}
+
+bool discard_damaged_quick_start_package(const FOLDER& games, const char* entry)
+{
+    const QUICK_START_PACKAGE_STATE state = quick_start_package_state(games, entry);
+    if (state != QUICK_START_PACKAGE_DAMAGED)
+        return state == QUICK_START_PACKAGE_MISSING;
+    struct stat info;
+    if (lstat(games.get_file_path(entry), &info) == 0 && !S_ISDIR(info.st_mode))
+        return games.delete_file(entry);
+    return delete_folder_tree(games, true, entry) &&
+           quick_start_package_state(games, entry) == QUICK_START_PACKAGE_MISSING;
+}
+
+void prepare_quick_start_game(DATABASE* database)
+{
+    if (!database)
+        return;
+    if (!install_report_images(database))
+        add_to_log_file("prepare_quick_start_game", "the report style sheet could not be installed");
+    clear_quick_start_managers(database);
+    IMAGE picture;
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(database->teams.get(i));
+        if (!team || team->deleted)
+            continue;
+        get_team_logo(database, team);
+        team->build_cap_image(&picture);
+        team->build_jersey_image(&picture);
+    }
+    import_installed_ballparks(database);
+}
+
 void clear_quick_start_managers(DATABASE* database)
 {
     if (!database)
@@ -225,13 +374,8 @@ QUICK_START_RESULT save_game_as_quick_start(DATABASE* database, const char* name
              !(league = saves, league.enter_sub_folder(database->folder_name.c_str(), false)) ||
              copy_tree(&league, &package, false, true) != COPY_TREE_DONE)
         result = QUICK_START_COPY_FAILED;
-    if (result == QUICK_START_DONE) {
-        TEXT_FILE file;
-        const bool written = file.open(&package, QUICK_START_DESCRIPTION_FILE, TEXT_FILE_WRITE, false) &&
-                             file.write_text(description ? description : "");
-        if (!file.close(true) || !written)
-            result = QUICK_START_DESCRIPTION_FAILED;
-    }
+    if (result == QUICK_START_DONE)
+        result = write_description(package, description);
     if (result != QUICK_START_DONE)
         remove_made_folder(games, package_name);
     return result;

@@ -70,6 +70,43 @@ QUICK_START_RESULT create_game_from_quick_start(const FOLDER& games, const char*
 // counts as just created.
 void clear_quick_start_managers(DATABASE* database);
 
+// The package the start screen's major-league quick start makes its games
+// from. No package ships with the program: the first such quick start
+// builds the league and writes the package, and later ones copy it.
+constexpr const char* PRESET_QUICK_START_PACKAGE = "Majors.quick";
+
+enum QUICK_START_PACKAGE_STATE : int32_t {
+    QUICK_START_PACKAGE_MISSING = 0,  // no entry of that name
+    QUICK_START_PACKAGE_READY = 1,
+    QUICK_START_PACKAGE_DAMAGED = 2,  // there, but no league can come of it
+};
+// Ready: a real folder whose archive opens and holds world.dat, or (without
+// an archive) whose world.dat, teams.dat and players.dat are there and
+// world.dat is of this program version. Anything else of that name
+// (a file, a link, an archive that does not read, a folder missing those
+// files) is damaged.
+QUICK_START_PACKAGE_STATE quick_start_package_state(const FOLDER& games, const char* entry);
+
+// Saves the open game and writes its league folder as the package <entry>
+// of the games folder, with the description as description.txt. The copy
+// goes into "<entry>.part" and is renamed only when whole, so that a
+// package under its own name is always a whole one; a ".part" left by a run
+// that stopped goes first. A package already there is never replaced
+// (QUICK_START_NAME_TAKEN); after a failure nothing of the new package
+// stays.
+QUICK_START_RESULT make_quickstart(DATABASE* database, const FOLDER& games, const char* entry, const char* description);
+
+// Removes the package when it is damaged, never a ready one. True when no
+// entry of that name is left.
+bool discard_damaged_quick_start_package(const FOLDER& games, const char* entry);
+
+// A game just loaded from a package made ready to play: the report pages'
+// style sheet and pictures installed, the package's managers removed (their
+// clubs back to the computer), the game counted as just created, each
+// club's logo, cap and jersey pictures built and the shared ballparks read.
+// The game must be current.
+void prepare_quick_start_game(DATABASE* database);
+
 // Saves the open game and copies its league folder into a new package
 // <name>.quick with the description as description.txt. An existing
 // package is refused, every time; on a failure after the folder was made

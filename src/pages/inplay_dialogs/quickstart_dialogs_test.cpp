@@ -17,6 +17,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_files.h"
+#include "model/database/database_load.h"
 #include "model/database/database_test_support.h"
 #include "model/newgame/quick_start_package.h"
 #include "model/player/player.h"
@@ -27,6 +28,7 @@
 #include "model/world/world.h"
 #include "model/world/world_file.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
+#include "platform/config_file.h"
 #include "platform/local_user.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
@@ -207,9 +209,35 @@ TEST_F(QuickstartDialogs, TheLoadDialogProposesAFreeNameAndOffersOnlyAReadyPacka
     EXPECT_TRUE(create_enabled(dialog));
 }
 
+int style_sheet_installs = 0;
+
+// The report pages' style sheet installer counted, and the one before put
+// back however the test ends.
+struct COUNTED_STYLE_SHEETS {
+    DATABASE_LOAD_SERVICES kept = registered_database_load_services();
+    COUNTED_STYLE_SHEETS()
+    {
+        style_sheet_installs = 0;
+        DATABASE_LOAD_SERVICES counted = kept;
+        counted.install_style_sheet = [](DATABASE*) { return ++style_sheet_installs > 0; };
+        set_database_load_services(counted);
+    }
+    ~COUNTED_STYLE_SHEETS() { set_database_load_services(kept); }
+    COUNTED_STYLE_SHEETS(const COUNTED_STYLE_SHEETS&) = delete;
+    COUNTED_STYLE_SHEETS& operator=(const COUNTED_STYLE_SHEETS&) = delete;
+};
+
 TEST_F(QuickstartDialogs, ANewGameStartsWithTheManagerSetUpInPlaceOfThePackagesManagers)
 {
+    // The package's settings say its style sheet is current: the new game
+    // installs this program's sheet and pictures all the same.
+    ASSERT_NE(game->settings_file, nullptr);
+    ASSERT_TRUE(game->settings_file->set_int("styles_css_version", FILE_VERSION_STYLES_CSS));
+    ASSERT_TRUE(game->settings_file->save_cache());
     ASSERT_EQ(save_game_as_quick_start(game, "Majors", "d"), QUICK_START_DONE);
+    fs::create_directories(root / "custom" / "templates" / "images");
+    std::ofstream(root / "custom" / "templates" / "images" / "quick_banner.png") << "a picture";
+    COUNTED_STYLE_SHEETS style_sheets;
     const int32_t held_team = static_cast<TEAM*>(game->teams.get(0))->team_id;
     auto* dialog = open(new LOAD_QUICKSTART_DIALOG());
     ASSERT_TRUE(create_enabled(dialog));
@@ -233,6 +261,8 @@ TEST_F(QuickstartDialogs, ANewGameStartsWithTheManagerSetUpInPlaceOfThePackagesM
     EXPECT_TRUE(fs::exists(saves / "Fresh.lg" / "world.dat"));
     EXPECT_EQ(current_database->world->settings.game_just_created, 1);
     EXPECT_EQ(current_database->get_team(held_team)->human_id, 0) << "the package's manager is gone";
+    EXPECT_EQ(style_sheet_installs, 1);
+    EXPECT_EQ(read_file(saves / "Fresh.lg" / "news" / "html" / "images" / "quick_banner.png"), "a picture");
 
     auto* managers = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_state.popups.last());
     ASSERT_NE(managers, nullptr);
@@ -248,6 +278,7 @@ TEST_F(QuickstartDialogs, ANewGameStartsWithTheManagerSetUpInPlaceOfThePackagesM
     const HUMAN_MANAGER* mine = managers->manager;
     EXPECT_EQ(current_database->get_team(held_team)->human_id, mine->id);
     EXPECT_FALSE(mine->new_manager);
+    EXPECT_NE(mine->picture_status, 0) << "the new manager's picture is worked out at once";
 }
 
 TEST_F(QuickstartDialogs, TheSaveDialogRefusesATakenNameEveryTimeAndKeepsTheDescriptionsLines)

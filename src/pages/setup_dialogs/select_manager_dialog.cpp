@@ -74,9 +74,11 @@ SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool required_mode)
     if (quick_start_manager_choice.manager_id > 0 && !quick_start_manager_choice.password.empty()) {
         current_manager_id = preselected_id = quick_start_manager_choice.manager_id;
         quick_password.set(quick_start_manager_choice.password.c_str());
-        quick_start_manager_choice = QUICK_START_MANAGER_CHOICE();
         confirm_requested = true;
     }
+    // The choice is this dialog's once, with a password or without one (a
+    // mail may leave it out): no later dialog of another game takes it.
+    quick_start_manager_choice = QUICK_START_MANAGER_CHOICE();
     add_button(nullptr, DIALOG_BUTTON_POSITIVE, "Select Manager", 0, SELECT_MANAGER_CODE_SELECT, &handle_callback,
                nullptr);
     add_button(nullptr, DIALOG_BUTTON_NEGATIVE, "Cancel", 0,

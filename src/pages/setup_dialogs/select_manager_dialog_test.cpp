@@ -240,6 +240,39 @@ TEST_F(SelectManagerDialog, APasswordIsAskedAndTheCommissionerPasswordOpensAnyMa
     }
 }
 
+// The manager a quick join's mail names is asked for at once with the
+// mailed password filled in; a mail without a password leaves the choice
+// to the user. Either way the choice is taken once.
+TEST_F(SelectManagerDialog, AQuickJoinsManagerIsAskedForOnceWithTheMailedPassword)
+{
+    HUMAN_MANAGER* webb = manager_named("Webb");
+    webb->use_password = 1;
+    ASSERT_TRUE(webb->set_password("owl-feather"));
+    const struct {
+        const char* mailed;
+        bool asked;
+    } cases[] = {{"owl-feather", true}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mailed);
+        database->active_human_manager = manager_named("Ives");
+        quick_start_manager_choice.manager_id = webb->id;
+        quick_start_manager_choice.password = c.mailed;
+        open();
+        EXPECT_EQ(quick_start_manager_choice.manager_id, -1) << "taken once";
+        ENTER_TEXT_DIALOG* entry = password_entry();
+        ASSERT_EQ(entry != nullptr, c.asked);
+        if (c.asked) {
+            EXPECT_STREQ(entry->get_title(), "Enter Password of Nora Webb");
+            EXPECT_STREQ(entry->get_text(), "owl-feather");
+            entry->press_button(DIALOG_BUTTON_POSITIVE);
+            EXPECT_EQ(database->active_human_manager, webb);
+        }
+        while (wm_state.popups.count() > 0)
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], wm_state.popups.last(), true);
+        frames(2);
+    }
+}
+
 TEST_F(SelectManagerDialog, RequiredModesCancelClosesTheGame)
 {
     open(true);

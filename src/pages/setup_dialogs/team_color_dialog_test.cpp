@@ -20,6 +20,7 @@
 #include "pictures/face_generator.h"
 #include "pictures/face_kit_test_support.h"
 #include "platform/folder.h"
+#include "platform/game_random.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
 #include "platform/sys/input.h"
@@ -84,6 +85,9 @@ protected:
     void SetUp() override
     {
         SKINNED_BENCH::SetUp();
+        // The logo and the uniform's colours are drawn at random: each test
+        // draws from the start a fresh run has, whatever ran before it.
+        duva_srand(1);
         earlier = current_database;
         database = new DATABASE("Colours.lg");
         database->world = new WORLD(database);

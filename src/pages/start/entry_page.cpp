@@ -4,6 +4,7 @@
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "pages/start/online_league_requests.h"
 #include "pages/start/profile_form.h"
 #include "pages/start/quick_join.h"
@@ -65,11 +66,10 @@
 namespace {
 
 // Least version: the commands whose dialogs and pages are not built yet
-// (the preset quick start and the import).
+// (the import).
 // Their buttons stand disabled, so that a click never does nothing; each
 // leaves this list with the work that answers it.
 constexpr int32_t UNANSWERED_COMMANDS[] = {
-    ENTRY_CODE_MLB,
     ENTRY_CODE_IMPORT,
 };
 
@@ -136,11 +136,13 @@ void open_starting_page()
     }
 }
 
-// An online league asks its manager to choose himself on the next frame.
+// An online league, or a league a quick join brought with its manager,
+// asks its manager to choose himself on the next frame.
 void ask_for_manager_choice()
 {
     const WORLD* world = current_database && current_database->is_open ? current_database->world : nullptr;
-    if (world && world->settings.online_league_mode && upper_area_page)
+    const bool joined = quick_start_manager_choice.manager_id > 0;
+    if (world && (world->settings.online_league_mode || joined) && upper_area_page)
         upper_area_page->select_manager_request = true;
 }
 
@@ -361,6 +363,19 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
         if (!app_open_screen_port("LOAD_QUICKSTART_DIALOG", 0))
             log_failed_widget("LOAD_QUICKSTART_DIALOG", "it could not be opened");
         return WM_RESULT_NONE;
+    case ENTRY_CODE_MLB:
+        return ask_preset_game_name();
+    case ENTRY_CODE_MLB_NAME_OK:
+        return start_preset_quick_start();
+    case ENTRY_CODE_MLB_REBUILD:
+        return rebuild_preset_package();
+    case ENTRY_CODE_MLB_MANAGER_OK:
+        return finish_preset_quick_start();
+    case ENTRY_CODE_MLB_MANAGER_CANCEL:
+        return cancel_preset_manager_set_up();
+    case ENTRY_CODE_MLB_CANCEL:
+        preset_name_dialog = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
     case ENTRY_CODE_CUSTOM:
         return start_new_game(false);
     case ENTRY_CODE_HISTORICAL:

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "model/newgame/preset_quick_start.h"
 #include "pages/start/entry_screen_layout.h"
 #include "platform/kelm_string.h"
 #include "ui/framework/page_base.h"
 
+class ENTER_TEXT_DIALOG;
 class NEWS_DIALOG;
 
 // The bars and the content area take the screen from the start area.
@@ -40,6 +42,12 @@ public:
     // Cleared by the first build that finds the user logged in, which asks
     // for his league list.
     bool league_list_pending = true;
+
+    // The major-league quick start (entry_preset_quick_start.cpp): the
+    // league its first run builds, and the name of the game asked for
+    // while a question about a damaged package waits for its answer.
+    HEADLESS_NEW_GAME_OPTIONS preset_league = preset_quick_start_league();
+    std::string preset_game_name;
 
     // The switches that slow the game down, as the debug notice names them.
     struct DEBUG_SWITCHES {
@@ -105,6 +113,21 @@ private:
     int32_t load_chosen_game();
     int32_t start_new_game(bool wizard_now);
     int32_t quit_confirmed();
+    // Codes 18 to 27: the name asked for, then the game copied from the
+    // package (built first when there is none, or again when a damaged one
+    // was to go), loaded and prepared, and the manager set up.
+    int32_t ask_preset_game_name();
+    int32_t start_preset_quick_start();
+    int32_t rebuild_preset_package();
+    int32_t make_preset_game(bool replace_damaged);
+    int32_t open_preset_game(const std::string& folder_name, const char* package_failure);
+    int32_t finish_preset_quick_start();
+    int32_t cancel_preset_manager_set_up();
+    void show_preset_error(const char* text, int32_t help_topic);
+    ENTER_TEXT_DIALOG* preset_name_dialog = nullptr;
+    // The managers dialog of a quick-start game is open: its answers are
+    // this page's to take.
+    bool preset_manager_set_up = false;
 };
 
 // False for a button whose command the start screen does not answer yet:

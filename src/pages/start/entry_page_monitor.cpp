@@ -11,7 +11,9 @@
 #include "pages/inplay_dialogs/start_dialog.h"
 #include "pages/start/entry_game_loading.h"
 #include "pages/start/entry_page.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "pages/start/online_league_requests.h"
+#include "pages/start/quick_join.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -124,13 +126,18 @@ int32_t load_requested_game()
     set_request_load_game("");
     continue_current_game = false;
     trace("entry", std::string("request_load_game: trying to open ") + name.c_str());
-    if (!saved_game_folder_exists(name.c_str(), true) || !close_current_game())
+    if (!saved_game_folder_exists(name.c_str(), true) || !close_current_game()) {
+        pending_quick_join() = QUICK_JOIN_PENDING();
         return WM_RESULT_NONE;
+    }
+    hand_over_pending_quick_join(name.c_str());
     current_database = new (std::nothrow) DATABASE(name.c_str());
     if (current_database && load_into_screens(current_database)) {
         ENTRY_PAGE::open_game_screens_for_request();
         return WM_RESULT_CROSSFADE;
     }
+    // The manager of a league that did not open is nobody's to choose.
+    quick_start_manager_choice = QUICK_START_MANAGER_CHOICE();
     // The empty game stays current, so Continue names it.
     if (current_database)
         current_database->close_database();

@@ -22,9 +22,12 @@
 #include "model/narration/narration.h"
 #include "model/text/text_engine.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
 #include "online/online_league_interface.h"
 #include "pages/inplay_dialogs/preferences_dialog.h"
 #include "pages/inplay_dialogs/start_dialog.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
+#include "pages/start/quick_join.h"
 #include "platform/config_file.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
@@ -41,6 +44,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_factory.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/debug_tools_dialog.h"
@@ -536,6 +540,57 @@ TEST_F(EntryPageMonitor, ARequestedGameIsLoadedAndTakesTheScreen)
     EXPECT_STREQ(current_database->folder_name.c_str(), "Unsaved.lg");
     EXPECT_TRUE(current_database->is_open);
     EXPECT_EQ(screen(), "4 | none");
+}
+
+// A league a quick join unpacked opens with the mail's download and team
+// file server in its world, and asks for the manager the mail names; a
+// joined league that does not open leaves nothing for the next game.
+TEST_F(EntryPageMonitor, AJoinedLeagueOpensWithTheMailsServerAndAsksForItsManager)
+{
+    save_game("Valley Game");
+    fs::create_directories(root / "saved_games" / "Damaged.lg");
+    std::ofstream(root / "saved_games" / "Damaged.lg" / "world.dat") << "not a world";
+    const struct {
+        const char* folder;
+        bool loaded;
+    } cases[] = {
+        {"Valley Game.lg", true},
+        {"Damaged.lg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        show_start_screen();
+        if (current_database != database) {
+            current_database->is_open = 0;
+            delete current_database;
+        }
+        current_database = new DATABASE("Old");
+        upper_area_page->select_manager_request = false;
+        QUICK_JOIN_PENDING& pending = pending_quick_join();
+        pending.manager_id = 3;
+        pending.manager_password.set("pa ss");
+        pending.connection = {"https://files.example.org/league", "Valley", "ftp.example.org", "gm", "", "/teams/",
+                              "Valley", "https://files.example.org/teams/", "2121", "2", "1", "0", "0"};
+        pending.league_folder = c.folder;
+        set_request_load_game(c.folder);
+        page->monitor();
+        EXPECT_TRUE(pending_quick_join().league_folder.empty());
+        EXPECT_EQ(quick_start_league_data, nullptr) << "the load consumed the hand-over";
+        EXPECT_EQ(quick_start_server_settings, nullptr);
+        ASSERT_NE(current_database, nullptr);
+        EXPECT_EQ(current_database->is_open != 0, c.loaded);
+        EXPECT_EQ(upper_area_page->select_manager_request, c.loaded);
+        EXPECT_EQ(quick_start_manager_choice.manager_id, c.loaded ? 3 : -1);
+        quick_start_manager_choice = QUICK_START_MANAGER_CHOICE();
+        if (!c.loaded)
+            continue;
+        const WORLD* world = current_database->world;
+        EXPECT_STREQ(world->ftp_league_file_download.files_url.c_str(), "https://files.example.org/league");
+        EXPECT_STREQ(world->ftp_league_file_download.league_file_name.c_str(), "Valley");
+        EXPECT_STREQ(world->ftp_team_file_upload.host.c_str(), "ftp.example.org");
+        EXPECT_EQ(world->ftp_team_file_upload.port, 2121);
+        EXPECT_TRUE(world->ftp_team_file_upload.use_ftp);
+    }
 }
 
 TEST_F(EntryPageMonitor, ContinuingHandsOverALoadedGameAndLoadsAnotherFirst)

@@ -24,6 +24,7 @@
 #include "online/online_league_test_support.h"
 #include "pages/admin/database_info_page.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "model/database/frame_requests.h"
 #include "platform/file_helpers.h"
 #include "ui/app/app_page_links.h"
@@ -147,6 +148,8 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         const PAGE_LINK* stored;
         bool online;
         const char* screen;
+        // A quick join left its manager to choose.
+        bool joined = false;
     } cases[] = {
         {nullptr, false, "0 1 2 | MANAGER_HOME_PAGE"},
         {&team, false, "0 1 2 | TEAM_PAGE"},
@@ -155,6 +158,7 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         {&deleted_team, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {&unknown_player, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {nullptr, true, "0 1 2 | MANAGER_HOME_PAGE"},
+        {nullptr, false, "0 1 2 | MANAGER_HOME_PAGE", true},
     };
     for (const auto& row : cases) {
         show_start_screen();
@@ -164,10 +168,12 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
             set_starting_page_link(*row.stored);
         database->world->settings.online_league_mode = row.online ? 1 : 0;
         upper_area_page->select_manager_request = false;
+        quick_start_manager_choice.manager_id = row.joined ? 3 : -1;
         ENTRY_PAGE::open_game_screens_for_request();
+        quick_start_manager_choice = QUICK_START_MANAGER_CHOICE();
         EXPECT_EQ(screen(), row.screen) << row.screen;
         // An online league asks its manager to log in on the next frame.
-        EXPECT_EQ(upper_area_page->select_manager_request, row.online) << row.screen;
+        EXPECT_EQ(upper_area_page->select_manager_request, row.online || row.joined) << row.screen;
         // What is gone since the save needs no box; a damaged link (a page
         // id no page has) is said.
         if (row.stored == &deleted_player || row.stored == &deleted_team || row.stored == &unknown_player) {

@@ -31,6 +31,14 @@ enum ENTRY_CODE : int32_t {
     ENTRY_CODE_HISTORICAL_AGAIN = 16,
     ENTRY_CODE_HISTORICAL = 17,
     ENTRY_CODE_MLB = 18,
+    // The major-league quick start: its name dialog's Cancel (and the OK of
+    // its boxes), its OK, the answer to rebuild a damaged package, and the
+    // manager set-up's OK and Cancel.
+    ENTRY_CODE_MLB_CANCEL = 19,
+    ENTRY_CODE_MLB_NAME_OK = 20,
+    ENTRY_CODE_MLB_REBUILD = 21,
+    ENTRY_CODE_MLB_MANAGER_OK = 26,
+    ENTRY_CODE_MLB_MANAGER_CANCEL = 27,
     ENTRY_CODE_MANUAL = 28,
     ENTRY_CODE_DATA_PATH_NOTED = 30,
     ENTRY_CODE_WEBSITE = 29,
@@ -58,6 +66,8 @@ enum ENTRY_CODE : int32_t {
 // The start screen's help topics.
 constexpr int32_t ENTRY_HELP_LOAD_FAILED = 20000000;
 constexpr int32_t ENTRY_HELP_QUICK_JOIN = 30000102;
+constexpr int32_t ENTRY_HELP_GAME_NAME_TAKEN = 20000020;
+constexpr int32_t ENTRY_HELP_GAME_FOLDER_FAILED = 30000073;
 constexpr int32_t ENTRY_HELP_DATA_PATH = 20000028;
 constexpr int32_t ENTRY_HELP_LEAGUE_DOWNLOAD = 20000016;
 constexpr int32_t ENTRY_HELP_FIRST = 20000000;

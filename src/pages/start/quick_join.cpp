@@ -6,9 +6,11 @@
 #include <new>
 
 #include "model/database/database.h"
+#include "model/database/database_load.h"
 #include "model/newgame/new_game.h"
 #include "online/http_progress.h"
 #include "online/quick_start_block.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "platform/folder.h"
 #include "platform/gzip_file.h"
 #include "platform/progress_dialog.h"
@@ -43,6 +45,37 @@ int32_t leading_number(const std::string& text)
     return value > INT32_MAX ? INT32_MAX : int32_t(value);
 }
 
+// The connection values' places (0 the download address); the writer of
+// the mail gives the team file server in this order.
+constexpr size_t VALUE_URL = 0;
+constexpr size_t VALUE_ARCHIVE = 1;
+constexpr size_t VALUE_HOST = 2;
+constexpr size_t VALUE_USER = 3;
+constexpr size_t VALUE_PASSWORD = 4;
+constexpr size_t VALUE_REMOTE_FOLDER = 5;
+constexpr size_t VALUE_LEAGUE_FILE = 6;
+constexpr size_t VALUE_FILES_URL = 7;
+constexpr size_t VALUE_PORT = 8;
+constexpr size_t VALUE_PASSIVE = 9;
+constexpr size_t VALUE_USE_FTP = 10;
+constexpr size_t VALUE_SECURITY = 11;
+
+FTP_SETTINGS team_file_server(const std::vector<std::string>& values)
+{
+    FTP_SETTINGS server;
+    server.host.set(values[VALUE_HOST].c_str());
+    server.user.set(values[VALUE_USER].c_str());
+    server.password.set(values[VALUE_PASSWORD].c_str());
+    server.remote_folder.set(values[VALUE_REMOTE_FOLDER].c_str());
+    server.league_file_name.set(values[VALUE_LEAGUE_FILE].c_str());
+    server.files_url.set(values[VALUE_FILES_URL].c_str());
+    server.port = leading_number(values[VALUE_PORT]);
+    server.passive_mode = leading_number(values[VALUE_PASSIVE]);
+    server.use_ftp = values[VALUE_USE_FTP] == "1";
+    server.security = leading_number(values[VALUE_SECURITY]);
+    return server;
+}
+
 // Closes the progress dialog on every way out.
 struct PROGRESS_SCOPE {
     PROGRESS_SCOPE() { open_progress_bar_dialog("Online League Quick-Start", "Connecting to server...", 5, false); }
@@ -57,6 +90,32 @@ QUICK_JOIN_PENDING& pending_quick_join()
 {
     static QUICK_JOIN_PENDING pending;
     return pending;
+}
+
+bool hand_over_pending_quick_join(const char* requested_game)
+{
+    QUICK_JOIN_PENDING pending = pending_quick_join();
+    pending_quick_join() = QUICK_JOIN_PENDING();
+    if (pending.league_folder.empty() || !requested_game || pending.league_folder != requested_game ||
+        pending.connection.size() <= VALUE_SECURITY)
+        return false;
+    auto* league = new (std::nothrow) QUICK_START_LEAGUE_DATA;
+    auto* server = new (std::nothrow) QUICK_START_SERVER_SETTINGS;
+    if (!league || !server) {
+        delete league;
+        delete server;
+        return false;
+    }
+    league->league_file_address.set(pending.connection[VALUE_URL].c_str());
+    league->league_file_name.set(pending.connection[VALUE_ARCHIVE].c_str());
+    server->settings = team_file_server(pending.connection);
+    delete quick_start_league_data;
+    delete quick_start_server_settings;
+    quick_start_league_data = league;
+    quick_start_server_settings = server;
+    quick_start_manager_choice.manager_id = pending.manager_id;
+    quick_start_manager_choice.password = pending.manager_password.c_str();
+    return true;
 }
 
 std::string cut_quick_start_code(const std::string& text)
@@ -151,6 +210,7 @@ bool quick_join_online_league(const char* text, KELM_STRING* error_text)
     }
     pending.manager_id = code.manager_id;
     pending.manager_password.set(code.manager_password.c_str());
+    pending.league_folder = league_name;
     set_request_load_game(league_name.c_str());
     return true;
 }

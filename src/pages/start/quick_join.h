@@ -16,8 +16,19 @@ struct QUICK_JOIN_PENDING {
     int32_t manager_id = -1;
     KELM_STRING manager_password;
     std::vector<std::string> connection;
+    // The league folder whose loading the quick join asked for; empty
+    // until a join succeeded.
+    std::string league_folder;
 };
 QUICK_JOIN_PENDING& pending_quick_join();
+
+// Called as the requested game is about to load: when it is the league a
+// quick join asked for, the code's download values and team file server go
+// to the model's hand-over (the world takes them as it loads) and its
+// manager and password to the manager choice that the game screens open
+// next. The pending record is emptied in any case, so that no other game
+// takes the values. True when the values were handed over.
+bool hand_over_pending_quick_join(const char* requested_game);
 
 // The text between the first and the last line of ten equals signs (the
 // line break after the first dropped, trimmed); empty without two.

@@ -11,11 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "model/database/database_load.h"
 #include "model/database/database_test_support.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "online/fake_online_service_test_support.h"
 #include "online/quick_start_block.h"
+#include "pages/setup_dialogs/select_manager_dialog.h"
 #include "platform/folder.h"
 #include "platform/gzip_file.h"
 #include "platform/tar_file.h"
@@ -66,10 +68,19 @@ protected:
     }
     void TearDown() override
     {
+        forget_hand_over();
         tar_unpack_limit = DEFAULT_TAR_UNPACK_LIMIT;
         set_request_load_game("");
         pending_quick_join() = QUICK_JOIN_PENDING();
         fs::remove_all(root);
+    }
+    static void forget_hand_over()
+    {
+        delete quick_start_league_data;
+        quick_start_league_data = nullptr;
+        delete quick_start_server_settings;
+        quick_start_server_settings = nullptr;
+        quick_start_manager_choice = QUICK_START_MANAGER_CHOICE();
     }
     static std::string read(const fs::path& file)
     {
@@ -225,6 +236,66 @@ TEST_F(QuickJoin, ACodeBecomesAnUnpackedLeagueThatIsLoadedNext)
     EXPECT_STREQ(pending_quick_join().manager_password.c_str(), "pa ss");
     ASSERT_EQ(pending_quick_join().connection.size(), 13u);
     EXPECT_EQ(pending_quick_join().connection[1], "Valley");
+}
+
+// The joined league's load takes the mail's download and team file server
+// (as the commissioner's world holds them) and its manager; another game's
+// load takes nothing, and the values are handed over once.
+TEST_F(QuickJoin, TheJoinedLeaguesLoadTakesTheMailsServerAndManagerOnce)
+{
+    FTP_SETTINGS& team_files = world.ftp_team_file_upload;
+    team_files.host.set("ftp.example.org");
+    team_files.user.set("gm");
+    team_files.password.set("ftp secret");
+    team_files.remote_folder.set("/teams/");
+    team_files.league_file_name.set("Valley");
+    team_files.files_url.set("https://files.example.org/teams/");
+    team_files.port = 2121;
+    team_files.passive_mode = 1;
+    team_files.use_ftp = true;
+    team_files.security = 2;
+    QUICK_START_SECRETS secrets;
+    secrets.include_ftp_password = true;
+    secrets.include_manager_password = true;
+    secrets.manager_password.set("pa ss");
+    const std::string text = mail("Valley Game", secrets);
+
+    const struct {
+        const char* why;
+        const char* loaded;
+        bool taken;
+    } cases[] = {
+        {"the joined league", "Valley Game.lg", true},
+        {"another game", "Other.lg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        KELM_STRING error;
+        ASSERT_TRUE(quick_join_online_league(text.c_str(), &error)) << error.c_str();
+        EXPECT_EQ(hand_over_pending_quick_join(c.loaded), c.taken);
+        EXPECT_TRUE(pending_quick_join().league_folder.empty()) << "the values are handed over once";
+        EXPECT_FALSE(hand_over_pending_quick_join("Valley Game.lg"));
+        ASSERT_EQ(quick_start_league_data != nullptr, c.taken);
+        ASSERT_EQ(quick_start_server_settings != nullptr, c.taken);
+        EXPECT_EQ(quick_start_manager_choice.manager_id, c.taken ? 3 : -1);
+        if (!c.taken)
+            continue;
+        EXPECT_STREQ(quick_start_league_data->league_file_address.c_str(), service.url("/league").c_str());
+        EXPECT_STREQ(quick_start_league_data->league_file_name.c_str(), "Valley");
+        const FTP_SETTINGS& server = quick_start_server_settings->settings;
+        EXPECT_STREQ(server.host.c_str(), "ftp.example.org");
+        EXPECT_STREQ(server.user.c_str(), "gm");
+        EXPECT_STREQ(server.password.c_str(), "ftp secret");
+        EXPECT_STREQ(server.remote_folder.c_str(), "/teams/");
+        EXPECT_STREQ(server.league_file_name.c_str(), "Valley");
+        EXPECT_STREQ(server.files_url.c_str(), "https://files.example.org/teams/");
+        EXPECT_EQ(server.port, 2121);
+        EXPECT_EQ(server.passive_mode, 1);
+        EXPECT_TRUE(server.use_ftp);
+        EXPECT_EQ(server.security, 2);
+        EXPECT_EQ(quick_start_manager_choice.password, "pa ss");
+        forget_hand_over();
+    }
 }
 
 TEST_F(QuickJoin, WhatGivesNoLeagueIsRefusedAndRequestsNothing)
