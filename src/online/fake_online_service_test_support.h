@@ -28,7 +28,10 @@ struct FAKE_SERVICE_REQUEST {
 
 class FAKE_ONLINE_SERVICE {
 public:
-    explicit FAKE_ONLINE_SERVICE(bool silent = false) : silent(silent)
+    // It answers for lifetime_seconds (a program run in a child process
+    // asks for longer than a test of the client does).
+    explicit FAKE_ONLINE_SERVICE(bool silent = false, int lifetime_seconds = 30)
+        : silent(silent), lifetime_seconds(lifetime_seconds)
     {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -101,7 +104,7 @@ private:
 
     void serve()
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(lifetime_seconds);
         while (!stop && std::chrono::steady_clock::now() < until) {
             pollfd entry{listener, POLLIN, 0};
             if (poll(&entry, 1, 20) <= 0)
@@ -175,6 +178,7 @@ private:
     }
 
     bool silent = false;
+    int lifetime_seconds = 30;
     int listener = -1;
     std::atomic<bool> stop{false};
     std::thread worker;

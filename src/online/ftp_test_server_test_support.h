@@ -29,6 +29,10 @@ struct LOCAL_FTP_OPTIONS {
     bool tls = false;
     double slow_seconds = 0;                 // a pause before each command
     std::vector<std::string> read_only;      // folders below the root
+    // Above 0: the server drops the session (data and control connection)
+    // once an upload has brought this many bytes, as a server that goes
+    // away half way through a transfer.
+    int64_t cut_uploads_after = 0;
 
     static LOCAL_FTP_OPTIONS secure()
     {
@@ -58,7 +62,8 @@ public:
                                               "--password", options.password,
                                               "--portfile", (folder / "port").string(),
                                               "--log", (folder / "commands.log").string(),
-                                              "--slow", std::to_string(options.slow_seconds)};
+                                              "--slow", std::to_string(options.slow_seconds),
+                                              "--cut", std::to_string(options.cut_uploads_after)};
         if (options.tls) {
             arguments.insert(arguments.end(), {"--cert", certificate(), "--key", (folder / "key.pem").string()});
         }
@@ -157,6 +162,7 @@ p.add_argument("--cert", default="")
 p.add_argument("--key", default="")
 p.add_argument("--slow", type=float, default=0.0)
 p.add_argument("--readonly", action="append", default=[])
+p.add_argument("--cut", type=int, default=0)
 a = p.parse_args()
 
 authorizer = DummyAuthorizer()
@@ -176,6 +182,17 @@ class Handler(base):
         if a.slow:
             time.sleep(a.slow)
         return super().pre_process_command(line, cmd, arg)
+
+if a.cut:
+    class CuttingDTP(Handler.dtp_handler):
+        def handle_read(self):
+            super().handle_read()
+            if self.receive and self.tot_bytes_received >= a.cut and not self._closed:
+                control = self.cmd_channel
+                self.close()
+                control.close()
+        handle_read_event = handle_read
+    Handler.dtp_handler = CuttingDTP
 
 Handler.authorizer = authorizer
 # A refused login answers at once: the tests need no brute-force brake.

@@ -64,7 +64,7 @@ protected:
     }
 
     STARTUP_SETTINGS saved;
-    LOCAL_FTP_SERVER server{LOCAL_FTP_OPTIONS{"gm", "s3cret pass", false, 0, {"locked"}}};
+    LOCAL_FTP_SERVER server{LOCAL_FTP_OPTIONS{"gm", "s3cret pass", false, 0, {"locked"}, 0}};
     fs::path root;
     DATABASE* database = nullptr;
     FTP_SETTINGS settings;

@@ -158,7 +158,7 @@ TEST_F(LeagueFilesUpload, AFailedRenameLeavesTheCompleteArchiveAsTransfer)
 
 TEST_F(LeagueFilesUpload, AFailedUploadLeavesLastWeeksArchive)
 {
-    LOCAL_FTP_SERVER server(LOCAL_FTP_OPTIONS{"gm", "s3cret pass", false, 0, {"locked"}});
+    LOCAL_FTP_SERVER server(LOCAL_FTP_OPTIONS{"gm", "s3cret pass", false, 0, {"locked"}, 0});
     ASSERT_TRUE(server.running());
     std::ofstream(server.root / "locked" / "Valley.tar.gz") << "last week's league files";
     struct CASE {

@@ -16,6 +16,14 @@
 MYFACEGEN* myfacegen = nullptr;
 bool facegen_debug_mode = false;
 
+void set_face_test_settings(int32_t face_group, int16_t debug_number)
+{
+    if (!myfacegen)
+        return;
+    myfacegen->render.face_group = face_group;
+    myfacegen->debug_number = debug_number;
+}
+
 namespace {
 
 struct MODEL_ROW {

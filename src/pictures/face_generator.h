@@ -178,6 +178,11 @@ extern MYFACEGEN* myfacegen;
 // picture goes into the facegen folder as "debug_*.png".
 extern bool facegen_debug_mode;
 
+// The face test's two settings for the faces drawn next: the face group
+// they are averaged towards and the debug number their debug pictures
+// carry. Nothing without a generator.
+void set_face_test_settings(int32_t face_group, int16_t debug_number);
+
 // The build control of a face (0 without a control set that has one).
 float get_build_control(const FG_FACE* face, const FG_CONTROL_SET& set);
 // The eyes' morph weight for a yaw: 0.0325 per started hundredth, at most 24.

@@ -298,6 +298,15 @@ bool set_manager_email(HUMAN_MANAGER& manager, const char* address)
     return true;
 }
 
+bool set_manager_online_account(HUMAN_MANAGER& manager, int32_t user_id, const char* user_name)
+{
+    if (user_id <= 0 || !user_name)
+        return false;
+    manager.online_user_id = user_id;
+    manager.online_user_name.set(user_name);
+    return true;
+}
+
 void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager)
 {
     TEAM* team = manager.team_id > 0 ? database.get_team(manager.team_id) : nullptr;

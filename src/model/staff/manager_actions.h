@@ -135,6 +135,9 @@ bool set_manager_birth_date(const DATABASE& database, HUMAN_MANAGER& manager, co
 // a blank or control character (it goes into a mail address whole).
 constexpr int32_t LONGEST_MANAGER_EMAIL = 100;
 bool set_manager_email(HUMAN_MANAGER& manager, const char* address);
+// The online league service's account he plays under: an id of 1 or more
+// and its user name (false, nothing changed, for another id or no name).
+bool set_manager_online_account(HUMAN_MANAGER& manager, int32_t user_id, const char* user_name);
 // He leaves his club (when he runs one): a free agent, and the club back
 // with the computer, without his scouting reports and general manager.
 void leave_manager_team(DATABASE& database, HUMAN_MANAGER& manager);

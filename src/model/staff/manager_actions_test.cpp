@@ -624,6 +624,25 @@ TEST_F(ManagerActions, TheFormsPersonalDetailsAreCheckedBeforeTheyAreHis)
         EXPECT_EQ(set_manager_email(*manager, m.address.c_str()), m.taken);
         EXPECT_STREQ(manager->email_address.c_str(), m.taken ? m.address.c_str() : "kept@example.com");
     }
+
+    const struct {
+        int32_t user_id;
+        const char* user_name;
+        bool taken;
+    } accounts[] = {
+        {31, "casey", true},
+        {0, "casey", false},   // no account on the service
+        {-4, "casey", false},
+        {31, nullptr, false},
+    };
+    for (const auto& a : accounts) {
+        SCOPED_TRACE(a.user_id);
+        manager->online_user_id = 7;
+        manager->online_user_name.set("kept");
+        EXPECT_EQ(set_manager_online_account(*manager, a.user_id, a.user_name), a.taken);
+        EXPECT_EQ(manager->online_user_id, a.taken ? a.user_id : 7);
+        EXPECT_STREQ(manager->online_user_name.c_str(), a.taken ? a.user_name : "kept");
+    }
 }
 
 }  // namespace

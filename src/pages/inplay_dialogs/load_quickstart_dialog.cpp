@@ -382,6 +382,11 @@ int32_t LOAD_QUICKSTART_DIALOG::set_up_manager()
 
 void LOAD_QUICKSTART_DIALOG::open_game_screens()
 {
+    // This dialog goes at once: the start screen is hidden with every popup
+    // over it, and a dialog hidden while it fades out never finishes its
+    // close, so it would stay open unseen and no other quick start could
+    // be opened. Its deletion waits for the end of this frame's step.
+    wm_remove_popup(nullptr, this, true);
     show_game_areas();
     APP_FRAMEWORK::global_handle_callback(nullptr, LINK_MANAGER_HOME, 0);
     wm_close_dialogs();

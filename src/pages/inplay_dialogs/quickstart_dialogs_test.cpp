@@ -19,6 +19,7 @@
 #include "model/database/database_files.h"
 #include "model/database/database_load.h"
 #include "model/database/database_test_support.h"
+#include "model/page_ids.h"
 #include "model/newgame/quick_start_package.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -33,10 +34,13 @@
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/lower_area_page.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
@@ -279,6 +283,33 @@ TEST_F(QuickstartDialogs, ANewGameStartsWithTheManagerSetUpInPlaceOfThePackagesM
     EXPECT_EQ(current_database->get_team(held_team)->human_id, mine->id);
     EXPECT_FALSE(mine->new_manager);
     EXPECT_NE(mine->picture_status, 0) << "the new manager's picture is worked out at once";
+
+    // The next frame leaves both dialogs for the game screens, on the new
+    // manager's home page.
+    wm_remove_popup(dialog, managers, true);
+    // The bars and the content each in their own part of the screen.
+    wm_areas[WM_AREA_TOP_BAR]->move_to(0, 0);
+    wm_areas[WM_AREA_TOP_BAR]->resize(1024, 154, false);
+    wm_areas[WM_AREA_CONTENT]->move_to(0, 160);
+    wm_areas[WM_AREA_CONTENT]->resize(1024, 560, false);
+    new UPPER_AREA_PAGE();
+    new LOWER_AREA_PAGE();
+    wm_areas[WM_AREA_START]->show(true);
+    // The crossfade into the game screens and the dialog's fade end by the
+    // clock.
+    wm_test::WM_TEST_BENCH::step_clock(10);
+    frames(30);
+    wm_test::WM_TEST_BENCH::step_clock(0);
+    EXPECT_EQ(wm_state.popups.count(), 0) << "no dialog stays over the game, not even unseen";
+    EXPECT_FALSE(wm_areas[WM_AREA_START]->shown);
+    for (int32_t area : {WM_AREA_TOP_BAR, WM_AREA_CONTENT, WM_AREA_ICON_BAR})
+        EXPECT_TRUE(wm_areas[area]->shown) << "area " << area;
+    EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+    EXPECT_EQ(current_database->active_human_manager, mine);
+    EXPECT_TRUE(open_load_quickstart_dialog()) << "another quick start can be opened";
+    wm_close_dialogs();
+    for (int32_t i = 0; i < wm_area_count; ++i)
+        wm_clear_page_slot(true, &wm_areas[i]->pending_slot());
 }
 
 TEST_F(QuickstartDialogs, TheSaveDialogRefusesATakenNameEveryTimeAndKeepsTheDescriptionsLines)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,9 +13,12 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
+#include "online/ftp_test_server_test_support.h"
+#include "online/report_archives.h"
 #include "online/report_transfer.h"
 #include "pages/setup_dialogs/edit_profile_dialog.h"
 #include "platform/option_list.h"
+#include "platform/startup_settings.h"
 #include "reports/reports_set.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/dialog_test_support.h"
@@ -382,6 +386,71 @@ TEST_F(FtpUploadDialog, F1OpensTheDialogsOwnHelp)
     EXPECT_TRUE(last_help_page_request.topic == FTP_UPLOAD_DIALOG_ID ||
                 last_help_page_request.value == FTP_UPLOAD_DIALOG_ID);
     EXPECT_TRUE(wm_state.popups.contains(dialog)) << "the key does not reach the base dialog";
+}
+
+// The archive goes up from the dialog: whole to a server that takes it,
+// and to one that goes away half way the user reads the failure, and
+// nothing says the archive was sent.
+TEST_F(FtpUploadDialog, AnArchiveCutHalfWayIsReportedAsFailedNotSent)
+{
+    const STARTUP_SETTINGS saved_settings = gs_startup_settings;
+    gs_startup_settings.ftp_timeout_ms = 5000;
+    constexpr int64_t ARCHIVE_BYTES = 3 * 1024 * 1024;
+    std::filesystem::create_directories(root / "archive");
+    {
+        std::ofstream archive(root / "archive" / "reports.tar.gz", std::ios::binary);
+        for (int64_t i = 0; i < ARCHIVE_BYTES; ++i)
+            archive.put(char((i * 7919) % 251));
+    }
+    const struct {
+        const char* why;
+        int64_t cut_after;
+        const char* status;
+    } cases[] = {
+        {"a server that takes it", 0, "Archive file has been uploaded"},
+        {"a server gone half way", ARCHIVE_BYTES / 2, "Error: Could not upload archive file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        LOCAL_FTP_OPTIONS options;
+        options.cut_uploads_after = c.cut_after;
+        LOCAL_FTP_SERVER server(options);
+        ASSERT_TRUE(server.running());
+        FTP_SETTINGS& settings = database->world->ftp_report_upload;
+        settings.host.set("127.0.0.1");
+        settings.user.set(server.options.user.c_str());
+        settings.password.set(server.options.password.c_str());
+        settings.port = server.port;
+        settings.passive_mode = 2;
+        settings.security = 0;
+        settings.remote_folder.set("/reports/");
+        database->world->settings.report_upload_method = FTP_UPLOAD_ARCHIVE;
+        boxes.clear();
+        open({"Northern League"});
+        dialog->files.archive_name.set("reports.tar.gz");
+        ASSERT_TRUE(dialog->files.archive_folder.set_path_if_exists((root / "archive").c_str()));
+        dialog->files.archive_created = true;
+        dialog->toggle_page();
+        frames(2);
+        ASSERT_TRUE(enabled("Upload archive"));
+        FTP_UPLOAD_DIALOG::handle_callback(button("Upload archive"), dialog, FTP_UPLOAD_CODE_UPLOAD_ARCHIVE);
+        frames(6);
+        EXPECT_EQ(status(), c.status);
+        ASSERT_NE(dialog->transfer, nullptr);
+        EXPECT_FALSE(dialog->transfer->running) << "the transfer is over";
+        const std::filesystem::path arrived = server.root / "reports" / "reports.tar.gz";
+        const int64_t size = std::filesystem::exists(arrived) ? int64_t(std::filesystem::file_size(arrived)) : 0;
+        if (c.cut_after == 0)
+            EXPECT_EQ(size, ARCHIVE_BYTES);
+        else
+            EXPECT_LT(size, ARCHIVE_BYTES) << "the server has only a part";
+        for (const auto& [title, text] : boxes)
+            EXPECT_EQ(text.find("has been uploaded"), std::string::npos) << title << ": " << text;
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        dialog = nullptr;
+        frames(2);
+    }
+    gs_startup_settings = saved_settings;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "online/online_league_interface.h"
 #include "online/quick_start_block.h"
 #include "platform/file_helpers.h"
+#include "platform/image.h"
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
@@ -263,7 +264,8 @@ bool ADD_MANAGER_DIALOG::setup()
     return form_grid != nullptr && list_grid != nullptr;
 }
 
-// The nations by demonym; the world's own list keeps its order.
+// The nations by demonym, each with its flag; the world's own list keeps
+// its order.
 WM_LIST_BOX* ADD_MANAGER_DIALOG::build_nation_list(int16_t list_width)
 {
     auto* list = new (std::nothrow)
@@ -286,7 +288,9 @@ WM_LIST_BOX* ADD_MANAGER_DIALOG::build_nation_list(int16_t list_width)
         return std::strcmp(a->demonym.c_str(), b->demonym.c_str()) < 0;
     });
     for (const NATION* nation : nations)
-        list->add_item(nation->demonym.c_str(), false, nation->id);
+        if (WM_BUTTON* item = list->add_item(nation->demonym.c_str(), false, nation->id))
+            if (const IMAGE* flag = world->get_nation_flag(nation->id))
+                item->set_image(flag);
     list->select_by_value(manager ? manager->nation_id : 0, true);
     return list;
 }

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -19,6 +21,7 @@
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/file_helpers.h"
+#include "platform/image.h"
 #include "platform/local_user.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/dialog_ports.h"
@@ -41,6 +44,11 @@ namespace {
 
 constexpr int32_t OK_CODE = 511;
 constexpr int32_t CANCEL_CODE = 512;
+constexpr int32_t FLAG_WIDTH = 21;
+constexpr int32_t FLAG_HEIGHT = 14;
+constexpr uint32_t BLUE = 0xFF1F3F8Fu;
+constexpr uint32_t RED = 0xFFB0202Au;
+constexpr uint32_t WHITE = 0xFFFFFFFFu;
 
 std::vector<int32_t> opener_heard;
 
@@ -69,10 +77,17 @@ protected:
         league->add_sub_league();
         league->add_division(0);
         creation->world->leagues.add(league);
-        for (const auto& [id, demonym] : {std::pair<int32_t, const char*>{206, "American"}, {40, "Canadian"}}) {
+        // Each nation's flag in a colour of its own: a blue band over red,
+        // a red band over white.
+        for (const auto& [id, demonym, colours] :
+             {std::tuple<int32_t, const char*, std::pair<uint32_t, uint32_t>>{206, "American", {BLUE, RED}},
+              {40, "Canadian", {RED, WHITE}}}) {
             auto* nation = new NATION();
             nation->id = id;
             nation->demonym.set(demonym);
+            nation->flag_image = new IMAGE(FLAG_WIDTH, FLAG_HEIGHT);
+            nation->flag_image->clear(colours.second, true);
+            nation->flag_image->fill_rectangle(0, 0, FLAG_WIDTH - 1, FLAG_HEIGHT / 2 - 1, colours.first, true);
             creation->world->add_nation(nation);
         }
         creation->world->current_date.set_date(4, 2013, 1);
@@ -654,12 +669,20 @@ TEST_F(AddManagerDialog, NationAndBirthDateAreHisAndRememberedForTheNext)
     for (int32_t i = 0; i < nations->popup->item_count; ++i)
         offered.push_back(nations->popup->get_item(i)->get_text());
     EXPECT_EQ(offered, (std::vector<std::string>{"American", "Canadian"}));
+    // Each item shows its nation's flag, and the box the chosen one's.
+    for (const auto& [index, top_colour] : {std::pair<int32_t, uint32_t>{0, BLUE}, {1, RED}}) {
+        const IMAGE& flag = nations->popup->get_item(index)->icon;
+        ASSERT_TRUE(flag.has_pixels()) << offered[size_t(index)];
+        EXPECT_EQ(flag.get_pixel(0, 0) | 0xFF000000u, top_colour) << offered[size_t(index)];
+    }
     auto* born = dynamic_cast<DATE_SELECTOR*>(control("Date of Birth"));
     ASSERT_NE(born, nullptr);
     EXPECT_EQ(born->first_year, 2013 - 90);
     EXPECT_EQ(born->last_year, 2016) << "the game has moved past its start year";
 
+    EXPECT_EQ(nations->icon.get_pixel(0, 0) | 0xFF000000u, BLUE) << "the box shows the American flag";
     choose_list_item(nations, "Canadian");
+    EXPECT_EQ(nations->icon.get_pixel(0, 0) | 0xFF000000u, RED) << "the box shows the Canadian flag";
     EXPECT_EQ(dialog->manager->nation_id, 40);
     EXPECT_EQ(local_user.nation_id, 40);
     CALENDAR_DATE date;

@@ -10,8 +10,11 @@
 #include "model/staff/human_manager.h"
 #include "model/staff/manager_actions.h"
 #include "model/world/world.h"
+#include "online/ftp_info_options.h"
+#include "online/online_league_interface.h"
 #include "platform/clamp16.h"
 #include "platform/config_file.h"
+#include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
@@ -23,6 +26,7 @@
 #include "ui/framework/online_league_update.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -189,6 +193,24 @@ void SELECT_MANAGER_DIALOG::make_current(HUMAN_MANAGER* manager)
     load_accounts_data();
     if (CONFIG_FILE* settings = database->settings_file)
         settings->set_value(CURRENT_MANAGER_KEY, std::to_string(manager->id).c_str());
+    if (!manager->has_commissioner_rights())
+        return;
+    if (upper_area_page)
+        upper_area_page->commissioner_chosen = true;
+    take_service_account(database, manager);
+}
+
+// A commissioner of an official online league who has no service account
+// yet takes the one the user is logged in with; the service's own user
+// data say which. Without a session the request fails and nothing changes.
+void SELECT_MANAGER_DIALOG::take_service_account(DATABASE* database, HUMAN_MANAGER* manager)
+{
+    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    if (!client || manager->online_user_id > 0 || !is_official_online_league(database->world))
+        return;
+    if (!client->get_user_data() ||
+        !set_manager_online_account(*manager, client->user_data_user_id, client->user_name.c_str()))
+        add_to_log_file("SELECT_MANAGER_DIALOG", "the service gave no account for the commissioner");
 }
 
 int32_t SELECT_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code)

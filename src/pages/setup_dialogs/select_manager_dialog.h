@@ -51,7 +51,9 @@ public:
     bool setup();
     bool refresh();
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
-    // The manager becomes the active one; his id goes into db.cfg.
+    // The manager becomes the active one; his id goes into db.cfg. A
+    // commissioner tells the top bar, and in an official online league
+    // takes the logged-in service account when he has none.
     void make_current(HUMAN_MANAGER* manager);
 
     WM_GRID* grid = nullptr;  // owned through the children
@@ -75,6 +77,7 @@ private:
     int32_t select_pending();
     int32_t check_entered_password();
     void click_row(int32_t index);
+    static void take_service_account(DATABASE* database, HUMAN_MANAGER* manager);
     void move_selection(int32_t index);
     bool handle_key(int32_t key);
 };

@@ -16,6 +16,8 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "online/fake_online_service_test_support.h"
+#include "online/online_league_interface.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/sys/input.h"
@@ -23,9 +25,11 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
+#include "ui/framework/upper_area_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_manager.h"
 
@@ -85,6 +89,15 @@ protected:
         for (int32_t i = 0; i < database->human_managers.count; ++i) {
             auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
             if (manager->get_last_name().equals_string(KELM_STRING(last)))
+                return manager;
+        }
+        return nullptr;
+    }
+    HUMAN_MANAGER* manager_named_first(const char* first) const
+    {
+        for (int32_t i = 0; i < database->human_managers.count; ++i) {
+            auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
+            if (manager->get_first_name().equals_string(KELM_STRING(first)))
                 return manager;
         }
         return nullptr;
@@ -280,6 +293,95 @@ TEST_F(SelectManagerDialog, RequiredModesCancelClosesTheGame)
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(dialog->press_button(DIALOG_BUTTON_NEGATIVE), WM_RESULT_REMOVE_POPUP);
     EXPECT_EQ(database->is_open, 0);
+}
+
+// A commissioner made the active manager tells the top bar, and in an
+// official online league takes the service account the user is logged in
+// with when he has none; the service's user data name it.
+class SelectManagerDialogOnline : public SelectManagerDialog {
+protected:
+    void SetUp() override
+    {
+        SelectManagerDialog::SetUp();
+        earlier_client = online_league_interface;
+        client.service_url.set(service.url().c_str());
+        service.script(ONLINE_ACT_USER_DATA, FAKE_ONLINE_SERVICE::declaration() +
+                                                 "<A><SUCCESS code='ok'/><USERDATA userid='31' username='casey'/></A>");
+        online_league_interface = &client;
+        wm_areas[WM_AREA_TOP_BAR]->move_to(0, 0);
+        wm_areas[WM_AREA_TOP_BAR]->resize(1024, 154, false);
+        bar = new UPPER_AREA_PAGE();
+        wm_apply_area_switch(WM_AREA_TOP_BAR, wm_page_manager);
+        frames(1);
+    }
+    void TearDown() override
+    {
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_TOP_BAR]->current_slot());
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_TOP_BAR]->pending_slot());
+        client.user_id = 0;
+        client.session_key.empty();
+        online_league_interface = earlier_client;
+        SelectManagerDialog::TearDown();
+    }
+    int32_t user_data_requests()
+    {
+        int32_t count = 0;
+        for (const FAKE_SERVICE_REQUEST& request : service.requests_seen())
+            count += request.act == ONLINE_ACT_USER_DATA;
+        return count;
+    }
+
+    FAKE_ONLINE_SERVICE service;
+    ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* earlier_client = nullptr;
+    UPPER_AREA_PAGE* bar = nullptr;
+};
+
+TEST_F(SelectManagerDialogOnline, ACommissionerTellsTheBarAndTakesTheLoggedInAccount)
+{
+    const struct {
+        const char* why;
+        const char* chosen;
+        bool official;
+        bool logged_in;
+        int32_t account_before;
+        int32_t account_after;
+        int32_t requests;
+    } cases[] = {
+        {"an official league's commissioner without an account", "Abbot", true, true, 0, 31, 1},
+        {"his account is kept", "Abbot", true, true, 5, 5, 0},
+        {"a league of its own has no service accounts", "Abbot", false, true, 0, 0, 0},
+        {"without a login the service is not asked", "Abbot", true, false, 0, 0, 0},
+        {"a manager without rights", "Webb", true, true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.online_league_mode = 1;
+        database->world->settings.online_registered = c.official ? 1 : 0;
+        client.user_id = c.logged_in ? 7 : 0;
+        client.session_key.set(c.logged_in ? "SK" : "");
+        HUMAN_MANAGER* chosen = std::string(c.chosen) == "Abbot" ? manager_named_first("Cole") : manager_named("Webb");
+        ASSERT_NE(chosen, nullptr);
+        chosen->online_user_id = c.account_before;
+        chosen->online_user_name.set(c.account_before ? "kept" : "");
+        bar->commissioner_chosen = false;
+        const int32_t requests_before = user_data_requests();
+        open();
+        dialog->make_current(chosen);
+        EXPECT_EQ(database->active_human_manager, chosen);
+        EXPECT_EQ(user_data_requests() - requests_before, c.requests);
+        EXPECT_EQ(chosen->online_user_id, c.account_after);
+        EXPECT_STREQ(chosen->online_user_name.c_str(), c.account_after == 31  ? "casey"
+                                                       : c.account_after == 5 ? "kept"
+                                                                              : "");
+        const bool commissioner = chosen->has_commissioner_rights();
+        EXPECT_EQ(bar->commissioner_chosen, commissioner);
+        // The bar's next frame once the dialog is gone starts its request
+        // check with it.
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        frames(2);
+        EXPECT_FALSE(bar->commissioner_chosen);
+    }
 }
 
 }  // namespace

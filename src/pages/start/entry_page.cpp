@@ -5,6 +5,7 @@
 #include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
 #include "pages/setup_dialogs/select_manager_dialog.h"
+#include "pages/start/face_test_mode.h"
 #include "pages/start/online_league_requests.h"
 #include "pages/start/profile_form.h"
 #include "pages/start/quick_join.h"
@@ -31,6 +32,7 @@
 #include "platform/file_helpers.h"
 #include "platform/progress_dialog.h"
 #include "platform/log_file.h"
+#include "model/pictures/person_photos.h"
 #include "platform/message_boxes.h"
 #include "platform/program_version.h"
 #include "platform/sys/window.h"
@@ -406,13 +408,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
     case ENTRY_CODE_LOAD_LEAGUE:
         return load_online_league(value);
     case ENTRY_CODE_CREDITS:
-        // The credits are a page of the game screens, with or without a game.
-        if (create_page_from_arguments(CREDITS_PAGE_ID, nullptr, 0) != PAGE_CREATED) {
-            add_to_log_file("ENTRY_PAGE", "the credits page could not be made", true);
-            return WM_RESULT_NONE;
-        }
-        show_game_areas();
-        return WM_RESULT_CROSSFADE;
+        return is_face_test_mode(gs_test_mode) ? run_face_test_or_credits() : open_credits();
     case ENTRY_CODE_DOWNLOAD_LEAGUE:
         return ask_league_download(value);
     case ENTRY_CODE_DOWNLOAD_CONFIRMED:
@@ -477,6 +473,32 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
         return WM_RESULT_NONE;
     }
+}
+
+int32_t ENTRY_PAGE::open_credits()
+{
+    // The credits are a page of the game screens, with or without a game.
+    if (create_page_from_arguments(CREDITS_PAGE_ID, nullptr, 0) != PAGE_CREATED) {
+        add_to_log_file("ENTRY_PAGE", "the credits page could not be made", true);
+        return WM_RESULT_NONE;
+    }
+    show_game_areas();
+    return WM_RESULT_CROSSFADE;
+}
+
+int32_t ENTRY_PAGE::run_face_test_or_credits()
+{
+    DATABASE* database = current_database && current_database->is_open ? current_database : nullptr;
+    if (!database) {
+        msgbox("Error", "You need to load a league first!");
+        return open_credits();
+    }
+    if (!face_generator_exists()) {
+        add_to_log_file("ENTRY_PAGE", "the face test needs the face generator, which did not start", true);
+        return open_credits();
+    }
+    run_face_test(gs_test_mode, database);
+    return WM_RESULT_NONE;
 }
 
 // Code 1: the current game, loaded first when it is not yet.

@@ -103,6 +103,10 @@ private:
     // the monitor loads next; a failure is shown with its reason or help.
     void quick_join();
     int32_t log_out();
+    // Code 6: the credits page; in test modes 1 to 3 the face test over the
+    // loaded game in its place.
+    int32_t open_credits();
+    int32_t run_face_test_or_credits();
     int32_t apply_preferences();
     int32_t preferences_cancelled();
     int32_t load_online_league(int32_t row);

@@ -26,6 +26,7 @@
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/setup_dialogs/select_manager_dialog.h"
 #include "model/database/frame_requests.h"
+#include "model/pictures/person_photos.h"
 #include "platform/file_helpers.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_settings.h"
@@ -40,6 +41,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
+#include "platform/sys/message_box.h"
 #include "platform/sys/window.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -885,6 +887,57 @@ TEST_F(EntryPage, TheCreditsOpenOnTheGameScreens)
     EXPECT_TRUE(entry_command_is_answered(ENTRY_CODE_CREDITS));
     EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_CREDITS, 0), WM_RESULT_CROSSFADE);
     EXPECT_EQ(screen(), "0 1 2 | CREDITS_PAGE");
+}
+
+// In test modes 1 to 3 the credits button runs the face test over a loaded
+// game in place of the credits; without a game the user is told and the
+// credits open, and so they do without a face generator.
+KELM_STRING draw_nothing(PERSON*, const FOLDER*, const char*, bool, bool)
+{
+    return KELM_STRING("");
+}
+
+std::vector<std::string> system_boxes;
+int record_system_box(const char* title, const char* text)
+{
+    system_boxes.push_back(std::string(title ? title : "") + "|" + (text ? text : ""));
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+TEST_F(EntryPage, TheFaceTestModesRunTheFaceTestInPlaceOfTheCredits)
+{
+    const int32_t earlier_mode = gs_test_mode;
+    const struct {
+        const char* why;
+        int32_t test_mode;
+        bool game;
+        bool generator;
+        int32_t result;
+        const char* box;
+    } cases[] = {
+        {"a game and a generator", 1, true, true, WM_RESULT_NONE, nullptr},
+        {"no game", 2, false, true, WM_RESULT_CROSSFADE, "Error|You need to load a league first!"},
+        {"no generator", 3, true, false, WM_RESULT_CROSSFADE, nullptr},
+        {"another test mode", 4, true, true, WM_RESULT_CROSSFADE, nullptr},
+    };
+    set_message_box_answer_provider(&record_system_box);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        show_start_screen();
+        system_boxes.clear();
+        gs_test_mode = c.test_mode;
+        database->is_open = c.game ? 1 : 0;
+        FACE_GENERATOR_HOOKS hooks;
+        hooks.make_photo = &draw_nothing;
+        set_face_generator_hooks(c.generator ? hooks : FACE_GENERATOR_HOOKS{});
+        EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_CREDITS, 0), c.result);
+        EXPECT_EQ(screen(), c.result == WM_RESULT_CROSSFADE ? "0 1 2 | CREDITS_PAGE" : "4 | none");
+        EXPECT_EQ(system_boxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
+    }
+    set_face_generator_hooks({});
+    set_message_box_answer_provider(nullptr);
+    database->is_open = 1;
+    gs_test_mode = earlier_mode;
 }
 
 }  // namespace

@@ -179,6 +179,10 @@ public:
     // who becomes the active manager of an online league starts a check.
     const class DATABASE* request_check_database = nullptr;
     const class HUMAN_MANAGER* request_check_manager = nullptr;
+    // A commissioner was just chosen as the active manager (the manager
+    // selection): the request check runs, even when he was the active one
+    // already.
+    bool commissioner_chosen = false;
     bool recent_menu_dirty = false;
     bool menu_rehover_request = false;
     bool rebuild_menus_request = false;

@@ -1044,8 +1044,9 @@ void UPPER_AREA_PAGE::note_active_manager()
 {
     const DATABASE* database = current_database;
     const HUMAN_MANAGER* manager = database ? database->active_human_manager : nullptr;
-    if (database == request_check_database && manager == request_check_manager)
+    if (database == request_check_database && manager == request_check_manager && !commissioner_chosen)
         return;
+    commissioner_chosen = false;
     request_check_database = database;
     request_check_manager = manager;
     if (manager && manager->has_commissioner_rights() && database->world &&
