@@ -278,6 +278,7 @@ void ENTRY_PAGE::create()
     read_online_state(online_league_interface, gs_skarvet_enabled, &state);
     state.sandbox = gs_skarvet_sandbox;
     state.version = get_version_string().c_str();
+    state.partner_link = !entry_link_address(ENTRY_CODE_PARTNER).empty();
     state.grid_row_height = gs_grid_row_height;
     WM_SCREEN_OBJECT* panel = nullptr;
     WM_GRID* grid = nullptr;

@@ -171,8 +171,9 @@ public:
     {
         widgets.push_back(label(WM_RECT::from_corners(0, h - 502, 261, h - 1), "ENTRY_SCREEN_BASEBALL", ""));
         if (!logged_in() || state.leagues.empty()) {
-            widgets.push_back(button(WM_RECT::from_corners(w - 124, h - 119, w - 1, h - 1), "ENTRY_SCREEN_BP_LOGO", "",
-                                     ENTRY_CODE_PARTNER));
+            if (state.partner_link)
+                widgets.push_back(button(WM_RECT::from_corners(w - 124, h - 119, w - 1, h - 1), "ENTRY_SCREEN_BP_LOGO",
+                                         "", ENTRY_CODE_PARTNER));
             return;
         }
         ENTRY_WIDGET grid;

@@ -116,6 +116,8 @@ struct ENTRY_SCREEN_STATE {
     std::vector<ENTRY_LEAGUE_ROW> leagues;
     std::string version;
     int32_t grid_row_height = 20;
+    // The partner's logo is a link: without an address it is not shown.
+    bool partner_link = false;
 };
 
 // The whole screen for a window of width x height, in building order.

@@ -233,8 +233,11 @@ TEST(EntryScreenLayout, TheOnlineLeagueListShowsEachLeagueWithItsTeamsOrThePartn
     ENTRY_SCREEN_STATE state;
     state.grid_row_height = 20;
 
-    // Logged in with no leagues: the partner's logo, no grid.
+    // Logged in with no leagues: the partner's logo, no grid; without the
+    // partner's address no logo either: it would be a blank box.
     read_online_state(&client, true, &state);
+    EXPECT_EQ(find_style(entry_screen_layout(1024, 768, 0, state), "ENTRY_SCREEN_BP_LOGO"), nullptr);
+    state.partner_link = true;
     std::vector<ENTRY_WIDGET> widgets = entry_screen_layout(1024, 768, 0, state);
     const ENTRY_WIDGET* logo = find_style(widgets, "ENTRY_SCREEN_BP_LOGO");
     ASSERT_NE(logo, nullptr);
