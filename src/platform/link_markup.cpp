@@ -99,14 +99,30 @@ struct MARK {
     size_t close = 0;     // the closing '>'
 };
 
+// Whether a name holding both brackets keeps them in pairs: each '>' closes
+// a '<' of the name ("Brindle <North>"). Text before a mark that holds a
+// tag ("b>x</b> <Jo") has a '>' that closes nothing of it.
+bool brackets_pair_up(std::string_view name)
+{
+    int32_t open = 0;
+    for (char c : name) {
+        if (c == '<')
+            ++open;
+        else if (c == '>' && --open < 0)
+            return false;
+    }
+    return true;
+}
+
 // The link mark that opens at text[open] ('<'): "<" name kind digits ">",
 // the kinds of link_kinds. Names come from league files and may hold '<'
-// or '>' ("Q<uill", "A>B"), so a mark is read back from its end: the first
-// kind after the '<' ends the name, which never holds a kind nor a line
-// break, nor both a '<' and a '>': text before a mark that holds a tag
-// ("<b>", "</b>") is no part of its name, and its '<' opens no mark. GOOD
-// with a decimal id and its '>'; BAD when that kind is followed by another
-// id, up to the next '>' (a text that imitates a mark); NONE otherwise.
+// or '>' ("Q<uill", "A>B", "Brindle <North>"), so a mark is read back from
+// its end: the first kind after the '<' ends the name, which never holds a
+// kind nor a line break; a name holding both brackets holds them in pairs,
+// so text before a mark that holds a tag ("<b>", "</b>") is no part of its
+// name, and its '<' opens no mark. GOOD with a decimal id and its '>'; BAD
+// when that kind is followed by another id, up to the next '>' (a text that
+// imitates a mark); NONE otherwise.
 MARK_READ read_mark(std::string_view text, size_t open, MARK* mark)
 {
     for (size_t at = open + 1; at < text.size(); ++at) {
@@ -119,7 +135,8 @@ MARK_READ read_mark(std::string_view text, size_t open, MARK* mark)
             if (text.compare(at, length, kind.mark) != 0)
                 continue;
             const std::string_view name = text.substr(open + 1, at - open - 1);
-            if (name.find('<') != std::string_view::npos && name.find('>') != std::string_view::npos)
+            if (name.find('<') != std::string_view::npos && name.find('>') != std::string_view::npos &&
+                !brackets_pair_up(name))
                 return MARK_READ::NONE;
             mark->kind = &kind;
             mark->name_end = at;
@@ -229,6 +246,13 @@ void remove_link_marks(KELM_STRING* kelm_text)
         return;
     std::string text = kelm_text->c_str();
     for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
+        // A mark the game wrote keeps its whole name, brackets and all.
+        if (MARK mark; read_mark(text, open, &mark) == MARK_READ::GOOD) {
+            text.erase(mark.name_end, mark.close + 1 - mark.name_end);
+            text.erase(open, 1);
+            open = mark.name_end - 1;
+            continue;
+        }
         text.erase(open, 1);
         size_t colon = text.find(':', open);
         if (colon == std::string::npos)

@@ -121,6 +121,10 @@ TEST(LinkMarkup, NamesWithAngleBracketsAreOneWholeLink)
         {"<A>B:team#3>", "<a href=\"../teams/team_3.html\">A&gt;B</a>"},
         {"<Fintan Q<uill:player#5> and <A>B:player#4>",
          "<a href=\"../players/player_5.html\">Fintan Q&lt;uill</a> and <a href=\"../players/player_4.html\">A&gt;B</a>"},
+        // Both brackets, in pairs.
+        {"<Brindle <North>:team#2> beat <Ash:team#1>",
+         "<a href=\"../teams/team_2.html\">Brindle &lt;North&gt;</a> beat <a href=\"../teams/team_1.html\">Ash</a>"},
+        {"<<North> Brindle:team#2>", "<a href=\"../teams/team_2.html\">&lt;North&gt; Brindle</a>"},
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(to_html(c.text), c.html) << c.text;
@@ -128,11 +132,24 @@ TEST(LinkMarkup, NamesWithAngleBracketsAreOneWholeLink)
         convert_link_marks_to_html(&escaped);
         EXPECT_EQ(std::string(escaped.c_str()), c.html) << c.text;
     }
-    // A tag before a mark is text, not part of the name: a name holds a '<'
-    // or a '>', never both.
-    KELM_STRING tagged(escape_html_keeping_link_marks("<b>x</b> <Jo:player#1>", true).c_str());
-    convert_link_marks_to_html(&tagged);
-    EXPECT_STREQ(tagged.c_str(), "&lt;b&gt;x&lt;/b&gt; <a href=\"../players/player_1.html\">Jo</a>");
+    // A tag before a mark is text, not part of the name: a name holding
+    // both brackets holds them in pairs, and a tag's '>' closes nothing of
+    // the name.
+    struct TAGGED {
+        const char* text;
+        const char* html;
+    } tagged_cases[] = {
+        {"<b>x</b> <Jo:player#1>", "&lt;b&gt;x&lt;/b&gt; <a href=\"../players/player_1.html\">Jo</a>"},
+        {"<b>x</b> <Brindle <North>:team#2>",
+         "&lt;b&gt;x&lt;/b&gt; <a href=\"../teams/team_2.html\">Brindle &lt;North&gt;</a>"},
+        {"<i><Brindle <North>:team#2></i>",
+         "&lt;i&gt;<a href=\"../teams/team_2.html\">Brindle &lt;North&gt;</a>&lt;/i&gt;"},
+    };
+    for (const TAGGED& c : tagged_cases) {
+        KELM_STRING tagged(escape_html_keeping_link_marks(c.text, true).c_str());
+        convert_link_marks_to_html(&tagged);
+        EXPECT_STREQ(tagged.c_str(), c.html) << c.text;
+    }
 }
 
 TEST(LinkMarkup, PlainNames)
@@ -140,6 +157,8 @@ TEST(LinkMarkup, PlainNames)
     EXPECT_EQ(plain("Note: <John Smith:player#12> signed with <Reds:team#3>."),
               "Note: John Smith signed with Reds.");
     EXPECT_EQ(plain("a < b"), "a  b");
+    // A name keeps its brackets.
+    EXPECT_EQ(plain("<Brindle <North>:team#2> beat <Fintan Q<uill:player#5>."), "Brindle <North> beat Fintan Q<uill.");
     EXPECT_EQ(plain(""), "");
 }
 

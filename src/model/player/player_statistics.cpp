@@ -330,6 +330,9 @@ void PLAYER::calc_batting_projection(int32_t for_league_id)
     const TEAM* team = projecting_team(*this, league);
     if (!team)
         return;
+    // The sum holds the club of the line summed last: the projection is of
+    // his season with the club he plays for now.
+    batting.team_id = team->team_id;
     batting.war = calc_batting_war(league->season_year, for_league_id, 0, 0, -1);
     const double f = double(league->rules_schedule_games_per_team) / team->standing.g;
     stat_fields::for_each_count<BATTING_STATS>(
@@ -352,6 +355,7 @@ void PLAYER::calc_pitching_projection(int32_t for_league_id)
     const TEAM* team = projecting_team(*this, league);
     if (!team)
         return;
+    pitching.team_id = team->team_id;
     pitching.war = calc_pitching_war(league->season_year, for_league_id, 0, 0, -1);
     const double games = league->rules_schedule_games_per_team;
     double f = games / team->standing.g;

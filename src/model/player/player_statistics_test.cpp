@@ -300,6 +300,26 @@ TEST_F(PlayerTotals, ProjectionScalesToAFullSeason)
     EXPECT_EQ(player.batting_totals.ab, 200);
 }
 
+// Traded in the season: whatever the order of his lines, the projection is
+// of his season with the club he plays for now.
+TEST_F(PlayerTotals, TheProjectionIsWithHisCurrentClub)
+{
+    bat(CURRENT_YEAR, 1, 1, 100);
+    bat(CURRENT_YEAR, 2, 1, 60);
+    pitch(CURRENT_YEAR, 1, 1, 30);
+    pitch(CURRENT_YEAR, 2, 1, 20);
+    for (int32_t club : {1, 2}) {
+        SCOPED_TRACE(club);
+        player.team_id = club;
+        database.get_team(club)->standing.g = 81;
+        player.calc_batting_projection(LEAGUE_ID);
+        EXPECT_EQ(player.batting_totals.ab, 320) << "both clubs' at-bats, scaled";
+        EXPECT_EQ(player.batting_totals.team_id, club);
+        player.calc_pitching_projection(LEAGUE_ID);
+        EXPECT_EQ(player.pitching_totals.team_id, club);
+    }
+}
+
 TEST_F(PlayerTotals, ProjectedStartsStopAtWhatTheRotationGives)
 {
     pitch(CURRENT_YEAR, 1, 1, 120);

@@ -733,7 +733,7 @@ public:
     // Whether the team may make roster moves now: always outside the
     // playoffs, for an affiliate and for a team out of them; in them, only
     // before the first game of its current series or once it is finished.
-    bool roster_moves_allowed_in_playoffs() const;
+    bool may_change_playoff_roster() const;
 
     // The active (or playoff) roster's worth, each player's values computed
     // anew: per position from catcher to designated hitter the best in full

@@ -191,7 +191,7 @@ int32_t TEAM::calc_adjusted_performance_score() const
     return static_cast<int32_t>(std::clamp(mood, 1.0, 100.0));
 }
 
-bool TEAM::roster_moves_allowed_in_playoffs() const
+bool TEAM::may_change_playoff_roster() const
 {
     const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
     if (!league || league->league_state != LEAGUE_STATE_PLAYOFFS || parent_team_id != 0)

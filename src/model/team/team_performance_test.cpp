@@ -202,22 +202,22 @@ TEST_F(TeamPerformance, WithoutItsLeagueTheScoreIsZero)
 
 TEST_F(TeamPerformance, RosterMovesInThePlayoffsWaitForTheSeries)
 {
-    EXPECT_TRUE(team->roster_moves_allowed_in_playoffs());  // not in the playoffs
+    EXPECT_TRUE(team->may_change_playoff_roster());  // not in the playoffs
     league->league_state = LEAGUE_STATE_PLAYOFFS;
     PLAYOFF_SERIES* series = add_series(0, 0, 0);
-    EXPECT_TRUE(team->roster_moves_allowed_in_playoffs());  // not started
+    EXPECT_TRUE(team->may_change_playoff_roster());  // not started
     series->result0 = 1;
-    EXPECT_FALSE(team->roster_moves_allowed_in_playoffs());
+    EXPECT_FALSE(team->may_change_playoff_roster());
     team->parent_team_id = 5;
-    EXPECT_TRUE(team->roster_moves_allowed_in_playoffs());  // an affiliate
+    EXPECT_TRUE(team->may_change_playoff_roster());  // an affiliate
     team->parent_team_id = 0;
     series->finished = 1;
-    EXPECT_TRUE(team->roster_moves_allowed_in_playoffs());
+    EXPECT_TRUE(team->may_change_playoff_roster());
     league->playoff_round = 1;  // eliminated in an earlier round
-    EXPECT_FALSE(team->roster_moves_allowed_in_playoffs());
+    EXPECT_FALSE(team->may_change_playoff_roster());
 
     TEAM* outsider = add_team();
-    EXPECT_TRUE(outsider->roster_moves_allowed_in_playoffs());
+    EXPECT_TRUE(outsider->may_change_playoff_roster());
 
     auto* association = new ASSOCIATION;
     database->world->associations.add(association);
@@ -228,9 +228,9 @@ TEST_F(TeamPerformance, RosterMovesInThePlayoffsWaitForTheSeries)
     shared->round = 2;
     shared->result1 = 2;
     association->series.add(shared);
-    EXPECT_FALSE(outsider->roster_moves_allowed_in_playoffs());
+    EXPECT_FALSE(outsider->may_change_playoff_roster());
     shared->finished = 1;
-    EXPECT_TRUE(outsider->roster_moves_allowed_in_playoffs());
+    EXPECT_TRUE(outsider->may_change_playoff_roster());
 }
 
 }  // namespace

@@ -215,16 +215,23 @@ public:
     // ---- The computer's picks (draft_ai.cpp). A round of 0 is the
     // current round.
     void make_computer_pick();
-    // A position code to draft for, 0 for the best player at any position.
-    int32_t get_position_need(int32_t round);
+    // A position code to draft for, 0 for the best player at any position;
+    // for the team (null: the current pick's).
+    int32_t get_position_need(int32_t round, TEAM* team = nullptr);
     // The value the candidates are ranked by (0 overall, 1 career, 2
-    // talent, 3 pitching or career, 4-6 offence overall, vs right, vs left).
-    int32_t get_pick_strategy(int32_t round);
+    // talent, 3 pitching or career, 4-6 offence overall, vs right, vs left);
+    // for the team (null: the current pick's).
+    int32_t get_pick_strategy(int32_t round, const TEAM* team = nullptr);
     bool can_afford_player(const PLAYER* player, bool strict) const;
     PLAYER* choose_player(int32_t position, int32_t kind, int32_t round);
     // The team's candidates (null: the current pick's) in the first-pass
     // order, without the affordability test or a limit.
     void list_computer_candidates(TEAM* team, int32_t position, int32_t kind, int32_t round, PTRARRAY* list);
+    // The team's board for the round: its candidates of the position
+    // (focus, 0 any) in the order the computer ranks them with the kind
+    // (strategy), as the organisation's scouting director sees them (the
+    // true values without one). A user's draft list is filled from it.
+    void build_ai_draft_board(TEAM* team, int32_t focus, int32_t strategy, int32_t round, PTRARRAY* list);
     // The player the computer would take now; 0 for none.
     int32_t suggest_player();
     // The loops ("Please wait..." / "Drafting"): to the end of the draft, to

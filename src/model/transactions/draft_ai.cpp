@@ -367,11 +367,12 @@ int32_t predefined_draft_value(const PLAYER& player)
 
 }  // namespace draft_common
 
-int32_t DRAFT::get_pick_strategy(int32_t round)
+int32_t DRAFT::get_pick_strategy(int32_t round, const TEAM* team)
 {
     if (draft_type == DRAFT_TYPE_FIRST_YEAR)
         return 2;
-    const TEAM* team = get_current_team();
+    if (team == nullptr)
+        team = get_current_team();
     const int32_t r = round > 0 ? round : current_round;
     const int32_t limit = active_limit(team ? league_by_id(team->league_id) : draft_league(*this));
     const int32_t s = team ? team->player_list.count / limit : 0;
@@ -405,9 +406,10 @@ int32_t DRAFT::get_pick_strategy(int32_t round)
     return late_pick_strategy(p);
 }
 
-int32_t DRAFT::get_position_need(int32_t round)
+int32_t DRAFT::get_position_need(int32_t round, TEAM* team)
 {
-    TEAM* team = get_current_team();
+    if (team == nullptr)
+        team = get_current_team();
     const int32_t r = round > 0 ? round : current_round;
     if (team == nullptr)
         return 0;
@@ -651,6 +653,38 @@ void DRAFT::list_computer_candidates(TEAM* team, int32_t position, int32_t kind,
             return;
         need = need == NEED_CL ? NEED_MR : need == NEED_SP ? NEED_CL : 0;
     }
+}
+
+void DRAFT::build_ai_draft_board(TEAM* team, int32_t focus, int32_t strategy, int32_t round, PTRARRAY* list)
+{
+    if (list == nullptr)
+        return;
+    list->remove_all();
+    if (team == nullptr)
+        return;
+    const LEAGUE* league = league_by_id(team->league_id);
+    if (league == nullptr)
+        return;
+    PTRARRAY candidates;
+    list_computer_candidates(team, focus, strategy, round, &candidates);
+    std::vector<PLAYER*> board;
+    board.reserve(static_cast<size_t>(candidates.count));
+    for (int32_t i = 0; i < candidates.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(candidates.get(i)))
+            board.push_back(player);
+    candidates.remove_all();
+    // The director's eyes, as the computer's pick sees through its scout's.
+    SCOUTED_CACHE_RUN run;
+    const int32_t director_id = team->get_scouting_director();
+    COACH* director = director_id > 0 && current_database ? current_database->get_coach(director_id) : nullptr;
+    for (PLAYER* player : board)
+        set_scouted_values(player, director, team->human_team != 0);
+    if (draft_type == DRAFT_TYPE_INAUGURAL && league->historical_league && league->historical_draft_weighting)
+        for (PLAYER* player : board)
+            weight_scouted_values(player, weighting_factor(player, *league, strategy));
+    rank_highest_first(&board, strategy, focus, true, ranks_by_predefined_value(*league, 2009));
+    for (PLAYER* player : board)
+        list->add(player);
 }
 
 PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)

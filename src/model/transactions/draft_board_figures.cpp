@@ -12,6 +12,6 @@ int64_t sum_drafted_player_demands(const TEAM& team)
     for (int32_t i = 0; current_database && i < team.unsigned_draft_picks.count; ++i)
         if (const auto* id = static_cast<const int32_t*>(team.unsigned_draft_picks.get(i)))
             if (const PLAYER* player = current_database->get_player(*id))
-                sum += player->draft_demand;
+                sum += player->amateur_value;
     return sum;
 }

@@ -13,6 +13,7 @@
 #include "model/league/league_event.h"
 #include "model/player/stat_records.h"
 #include "model/season/daily_passes_test_world.h"
+#include "model/staff/coach.h"
 #include "model/transactions/draft.h"
 #include "model/world/association.h"
 #include "platform/folder.h"
@@ -604,6 +605,72 @@ TEST_F(DraftRun, HistoricalInauguralWeightingHasItsOwnKinds)
     league->historical_draft_option = 1;  // the option keeps the ordinary kinds
     EXPECT_EQ(d->get_pick_strategy(3), 1);
     EXPECT_EQ(d->get_pick_strategy(4), 0);
+}
+
+// The board a user's list is filled from: the candidates of the round's
+// focus, ranked as the organisation's scouting director sees them.
+TEST_F(DraftRun, TheBoardRanksThroughTheDirectorsEyes)
+{
+    TEAM* team = add_teams(1)[0];
+    DRAFT* d = league->inaugural_draft;
+    d->league_id = league->league_id;
+    d->rounds = 30;
+    set_order(d, {team->team_id});
+    // Equal hitters but for their age; the veteran's true value is higher.
+    auto hitter = [&](int16_t age, int16_t value, int32_t position) {
+        PLAYER* player = prospect(age, position);
+        player->values.overall_value = value;
+        player->internal_batting_ratings_overall.contact = 120;
+        player->internal_batting_ratings_overall.power = 120;
+        player->internal_batting_ratings_overall.eye = 120;
+        return player;
+    };
+    PLAYER* veteran = hitter(34, 120, 3);
+    PLAYER* youngster = hitter(20, 100, 3);
+    PLAYER* catcher = hitter(27, 90, 2);
+    d->build_eligible_player_list();
+    auto* director = new COACH();
+    database->set_coach(director);
+    auto board = [&](int32_t focus) {
+        PTRARRAY list;
+        d->build_ai_draft_board(team, focus, 0, 1, &list);
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < list.count; ++i)
+            players.push_back(static_cast<PLAYER*>(list.get(i)));
+        list.remove_all();
+        return players;
+    };
+    struct CASE {
+        const char* why;
+        int32_t director_id;
+        int32_t taste;  // favor_veterans_to_prospects: above 0 the young
+        int32_t focus;
+        std::vector<PLAYER*> order;
+    };
+    const CASE cases[] = {
+        {"no director: the true values", 0, 0, 0, {veteran, youngster, catcher}},
+        {"a director fond of prospects", director->id, 40, 0, {youngster, catcher, veteran}},
+        {"a director fond of veterans", director->id, -40, 0, {veteran, catcher, youngster}},
+        {"a catcher's round lists catchers", director->id, 40, 2, {catcher}},
+        {"a closer's round without pitchers lists everyone", 0, 0, 13, {veteran, youngster, catcher}},
+    };
+    for (const CASE& c : cases) {
+        team->head_scout = c.director_id;
+        director->favor_veterans_to_prospects = c.taste;
+        EXPECT_EQ(board(c.focus), c.order) << c.why;
+    }
+    // An affiliate's board is its parent's director's.
+    TEAM* affiliate = add_league_team();
+    affiliate->parent_team_id = team->team_id;
+    team->head_scout = director->id;
+    director->favor_veterans_to_prospects = 40;
+    PTRARRAY list;
+    d->build_ai_draft_board(affiliate, 0, 0, 1, &list);
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list.get(0), youngster);
+    list.remove_all();
+    d->build_ai_draft_board(nullptr, 0, 0, 1, &list);
+    EXPECT_EQ(list.count, 0) << "no team, no board";
 }
 
 TEST_F(DraftRun, HistoricalLeaguesRankByPredefinedDraftValues)

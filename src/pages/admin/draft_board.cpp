@@ -217,7 +217,13 @@ int32_t first_year_rows(BOARD& b, WM_GRID* grid, int32_t row)
         caption_row(grid, row++, "School", school_text(*school));
     if (!b.rules.rules_financials)
         return row;
-    caption_row(grid, row++, "Bonus Demand", player.draft_demand < 1 ? " - " : money(player.draft_demand));
+    // A prospect's bonus demand is his amateur value (the draft demand is
+    // the fixed-budget draft's salary). One who signs for his pick's slot
+    // shows that instead, as the user's club would meet him.
+    const int32_t user_team_id = b.manager ? b.manager->team_id : 0;
+    const bool slot = b.rules.advanced_draftee_signing && player.is_draft_eligible(user_team_id);
+    caption_row(grid, row++, "Bonus Demand",
+                slot ? "Recommended Slot" : player.amateur_value < 1 ? " - " : money(player.amateur_value));
     if (!b.rules.advanced_draftee_signing)
         return row;
     caption_row(grid, row++, "Recommended Slot Bonus", money(b.draft.get_current_pick_bonus()));

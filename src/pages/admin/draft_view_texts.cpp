@@ -63,7 +63,7 @@ const char* pick_box_message(bool finished, bool commissioner, bool own_pick)
 bool offers_slot_bonus_pick(const DRAFT& draft, const LEAGUE& league, const PLAYER& player)
 {
     return draft.draft_type == DRAFT_TYPE_FIRST_YEAR && league.rules_financials && league.advanced_draftee_signing &&
-           player.draft_demand >= 1 && draft.current_round <= LAST_SLOT_BONUS_ROUND;
+           player.amateur_value >= 1 && draft.current_round <= LAST_SLOT_BONUS_ROUND;
 }
 
 int32_t draftee_position(const PLAYER& player)

@@ -82,7 +82,7 @@ TEST(DraftViewTexts, TheSlotBonusIsOfferedOnlyInTheFirstFiveRoundsOfAnAdvancedFi
         league.rules_financials = c.financials;
         league.advanced_draftee_signing = c.advanced;
         PLAYER player;
-        player.draft_demand = c.demand;
+        player.amateur_value = c.demand;
         EXPECT_EQ(offers_slot_bonus_pick(draft, league, player), c.offered) << c.why;
     }
 }

@@ -120,7 +120,7 @@ protected:
             player->weight = int16_t(180 + id % 40);
             player->bats = uint8_t(1 + id % 3);
             player->throws = uint8_t(1 + id % 2);
-            player->draft_demand = 250000 * (1 + id % 5);
+            player->amateur_value = 250000 * (1 + id % 5);
             draftees.push_back(player);
         }
     }
@@ -252,6 +252,39 @@ TEST_F(DraftViews, TheSlotBonusPickIsOfferedUpToTheFifthRound)
         EXPECT_TRUE(shows(page, "Draft Player")) << c.round;
         EXPECT_EQ(shows(page, "Draft & Offer Slot"), c.offered) << "round " << c.round;
     }
+}
+
+// The bonus a prospect asks is his amateur value; one who signs for his
+// pick's slot with the user's club shows "Recommended Slot" instead.
+TEST_F(DraftViews, TheBonusDemandRowNamesTheSlotForWhoSignsForIt)
+{
+    PLAYER* pick = draftees[2];
+    pick->seed2 = 50;  // not one of the few who are hard to sign
+    struct CASE {
+        const char* why;
+        uint8_t advanced, class_flag;
+        int32_t demand;
+        const char* row;
+    } cases[] = {
+        {"signs for the slot", 1, 3, 500000, "Bonus Demand|Recommended Slot"},
+        {"committed to his school: his demand", 1, 1, 500000, "Bonus Demand|$500,000"},
+        {"no advanced signings: his demand", 0, 3, 500000, "Bonus Demand|$500,000"},
+        {"no demand", 1, 1, 0, "Bonus Demand| - "},
+    };
+    for (const CASE& c : cases) {
+        league->advanced_draftee_signing = c.advanced;
+        pick->draft_class_flag = c.class_flag;
+        pick->amateur_value = c.demand;
+        pick->draft_demand = 0;  // the fixed-budget draft's salary, not read here
+        DRAFT_PAGE* page = open(DRAFT_TAB_CONTINUE, pick->id);
+        EXPECT_TRUE(shows_exactly(page, c.row)) << c.why;
+    }
+    // The club on the clock sums its unsigned picks' bonus demands.
+    TEAM* on_the_clock = draft->get_current_team();
+    ASSERT_NE(on_the_clock, nullptr);
+    draftees[5]->amateur_value = 300000;
+    on_the_clock->unsigned_draft_picks.add(new int32_t(draftees[5]->id));
+    EXPECT_TRUE(shows_exactly(open(DRAFT_TAB_CONTINUE, pick->id), "Bonus Demands of Drafted Players|$300,000"));
 }
 
 TEST_F(DraftViews, TheSelectedPlayersAgeCountsTheDaysSinceHisBirthday)

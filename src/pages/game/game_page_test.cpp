@@ -42,6 +42,7 @@
 #include "model/team/team.h"
 #include "model/world/game_options.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_stats_panels.h"
@@ -4348,6 +4349,10 @@ TEST_F(GameCommands, AHistoricalLineupIsNamedInTheLineupPreviewsTitles)
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shows_text(page, noted));
     EXPECT_FALSE(shows_text(page, plain));
+    // The long title fits its panel at 1024 pixels: nothing of it is cut.
+    WM_TEST_BENCH::frame();
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        EXPECT_EQ(record.text.find("Historical lineup"), std::string::npos) << record.line();
 
     ASSERT_NE(page->hand_over(GAME_MODE_TEAM_STATS, 0, false), nullptr);
     wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);

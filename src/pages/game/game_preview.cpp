@@ -457,12 +457,31 @@ void GAME_PAGE::create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16
                                   (preview_kind == 0 ? " Lineup & Starting Pitcher" : " Statistics"));
         // The lineups and starters came from the league's historical record:
         // the note stays in the case it is written in.
-        if (preview_kind == 0 && game.historical_lineup)
+        const bool noted = preview_kind == 0 && game.historical_lineup;
+        if (noted)
             title += " (Historical lineup / SP assigned successfully)";
-        if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = {0, 0, int16_t(width - 32), TITLE_HEIGHT},
-                                                                      .style = "VERDANA_WHITE_BIG_BOLD",
-                                                                      .text = title.c_str()}))
+        const int16_t title_width = int16_t(width - 32);
+        // The note makes the title long: a smaller bold takes it when the
+        // big one would run past the panel.
+        const char* title_style = "VERDANA_WHITE_BIG_BOLD";
+        bool fits = true;
+        if (noted) {
+            for (const char* candidate : {"VERDANA_WHITE_BIG_BOLD", "VERDANA_WHITE_BOLD", "VERDANA_WHITE_BOLD_SMALL"}) {
+                title_style = candidate;
+                int32_t needed = 0, text_height = 0;
+                if (const WM_STYLE_SET* style = skin_style(candidate))
+                    style->measure_text(title.c_str(), &needed, &text_height);
+                fits = needed <= title_width;
+                if (fits)
+                    break;
+            }
+        }
+        if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_LAYOUT{.rect = {0, 0, title_width, TITLE_HEIGHT},
+                                                                      .style = title_style,
+                                                                      .text = title.c_str()})) {
             label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+            label->elide = !fits;
+        }
         if (preview_kind == 0) {
             static const int16_t weights[13] = {1, 5, 2, 1, 2, 2, 2, 2, 2, 3, 4, 6, -8};
             // Twelve rows share the grid's height.

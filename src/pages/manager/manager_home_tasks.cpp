@@ -13,7 +13,6 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
-#include "model/season/playoff_series.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/season_events.h"
@@ -120,26 +119,6 @@ ROSTER_WATCH watch_roster(const DATABASE& database, const TEAM& team, const LEAG
             watch.free_agents.push_back(player);
     }
     return watch;
-}
-
-// The team's series of the playoffs as they stand: the last that holds it.
-const PLAYOFF_SERIES* current_series(const LEAGUE& league, const TEAM& team)
-{
-    const PLAYOFF_SERIES* found = nullptr;
-    for (int32_t i = 0; i < league.playoff_series.count; ++i) {
-        const auto* series = static_cast<const PLAYOFF_SERIES*>(league.playoff_series.get(i));
-        if (series && (series->team_id0 == team.team_id || series->team_id1 == team.team_id))
-            found = series;
-    }
-    return found;
-}
-
-bool between_series(const LEAGUE& league, const TEAM& team)
-{
-    if (team.parent_team_id != 0)
-        return true;
-    const PLAYOFF_SERIES* series = current_series(league, team);
-    return !series || series->finished || series->result0 + series->result1 == 0;
 }
 
 bool has_fresh_trade_offer(const DATABASE& database, const TEAM& team, const CALENDAR_DATE& today)
@@ -283,7 +262,7 @@ void add_roster_tasks(std::vector<HOME_ROW>& rows, TEAM& team, const LEAGUE& lea
         task(replace_home_tokens("Today the playoff start. Please review your <playoff roster:page#%p>.",
                                  {{"%p", code(HOME_LINK_PLAYOFF_ROSTER)}}));
     else if (league.league_state == PHASE_PLAYOFFS && league.team_in_playoffs(team.team_id) &&
-             between_series(league, team))
+             team.may_change_playoff_roster())
         task(replace_home_tokens("You may make roster moves between playoff series.%n Please review your "
                                  "<playoff roster:page#%p>.",
                                  {{"%n", team.playoff_additions > 0 ? " Injury replacement spots are available." : ""},

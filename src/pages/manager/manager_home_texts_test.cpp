@@ -655,17 +655,19 @@ TEST_F(ManagerHomeTasks, ThePlayoffRosterBetweenSeriesAndContractOffersWaiting)
         const char* why;
         int32_t played, spots;
         bool finished, start_today;
+        uint16_t league_round;  // the series is of round 0
         const char* text;  // null: no roster item
     };
     const CASE cases[] = {
-        {"the first day of the playoffs", 0, 0, false, true,
+        {"the first day of the playoffs", 0, 0, false, true, 0,
          "Today the playoff start. Please review your <playoff roster:page#46>."},
-        {"a series not begun", 0, 0, false, false,
+        {"a series not begun", 0, 0, false, false, 0,
          "You may make roster moves between playoff series. Please review your <playoff roster:page#46>."},
-        {"a series over, with replacement spots", 4, 2, true, false,
+        {"a series over, with replacement spots", 4, 2, true, false, 0,
          "You may make roster moves between playoff series. Injury replacement spots are available. Please review "
          "your <playoff roster:page#46>."},
-        {"in the middle of a series", 3, 2, false, false, nullptr},
+        {"in the middle of a series", 3, 2, false, false, 0, nullptr},
+        {"out in an earlier round", 4, 2, true, false, 1, nullptr},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.why);
@@ -674,6 +676,7 @@ TEST_F(ManagerHomeTasks, ThePlayoffRosterBetweenSeriesAndContractOffersWaiting)
             add_event_in(0, 15);
         series->result0 = c.played;
         series->finished = c.finished;
+        league->playoff_round = c.league_round;
         montreal->playoff_additions = c.spots;
         const std::vector<std::string> shown = tasks();
         if (c.text)
@@ -683,6 +686,7 @@ TEST_F(ManagerHomeTasks, ThePlayoffRosterBetweenSeriesAndContractOffersWaiting)
     }
     league->playoff_series.remove_all();
     league->league_state = 2;
+    league->playoff_round = 0;
 
     auto* offer = new CONTRACT_OFFER();
     offer->contract_team_id = montreal->team_id;

@@ -215,6 +215,12 @@ void PLAYER_CONTRACT_PAGE::create_page()
                                                                      .code = CONTRACT_CODE_TAB});
     if (!panel_frame)
         return;
+    // The frame's own handler, apart from its tabs': a right click on the
+    // page where nothing else takes it steps back past the people's pages.
+    panel_frame->click_handler = &APP_FRAMEWORK::global_handle_callback;
+    panel_frame->click_code = LINK_HISTORY_BACK_PAST_PEOPLE;
+    panel_frame->click_argument = 0;
+    panel_frame->click_mode = 1;  // once, on the release
     add_to_area(panel_frame, true);
     if (!build_title(player)) {
         error_msgbox("PLAYER_CONTRACT_PAGE::create_page - unable to set title");

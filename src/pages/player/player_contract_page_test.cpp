@@ -17,6 +17,7 @@
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/page_history.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
@@ -461,6 +462,29 @@ TEST_F(ContractPage, ATabClickOpensANewPageOfTheSameKind)
     EXPECT_NE(find<WM_SCRIPT>(next->panel_frame, own->position == 1 ? "Pitching Reports" : "Batting Reports"),
               nullptr)
         << "the scouting reports beside the summary";
+}
+
+TEST_F(ContractPage, ARightClickOnTheFrameStepsBackATabsOpensItsMenu)
+{
+    PLAYER_CONTRACT_PAGE* page = open(own, true);
+    page_history_calls = {};
+    const auto right_click = [](int32_t x, int32_t y) {
+        WM_TEST_BENCH::move_mouse(x, y);
+        WM_TEST_BENCH::button(SDL_BUTTON_RIGHT, true);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::button(SDL_BUTTON_RIGHT, false);
+        WM_TEST_BENCH::frame();
+    };
+    ASSERT_FALSE(page->panel_frame->tab_buttons.empty());
+    WM_BUTTON* tab = page->panel_frame->tab_buttons.back();
+    right_click(tab->x + tab->width / 2, tab->y + tab->height / 2);
+    EXPECT_EQ(page_history_calls.back, 0) << "a tab's right click is its own";
+    EXPECT_TRUE(page->panel_frame->get_tab_menu()->is_in_popup_list());
+    wm_remove_popup(page->panel_frame, page->panel_frame->get_tab_menu(), false);
+    WM_TEST_BENCH::frame();
+    const WM_SCRIPT* strip = page->panel_frame->title_label;
+    right_click(strip->x + 4, strip->y + strip->height / 2);
+    EXPECT_EQ(page_history_calls.back, 1) << "the frame's own: one step back";
 }
 
 TEST_F(ContractPage, ADamagedLinkGivesItsBoxAndAStoredDeletedPlayerNone)

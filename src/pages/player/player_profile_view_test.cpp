@@ -314,19 +314,22 @@ TEST_F(ProfileModes, EachModeShowsItsSeasonRows)
     }
 }
 
-TEST_F(ProfileModes, ProjectedOnlyInTheRegularSeason)
+TEST_F(ProfileModes, ProjectedOnlyInTheRegularSeasonWithHisCurrentClub)
 {
     montreal->standing.g = 40;
     league->rules_schedule_games_per_team = 162;
+    // His Denver lines stand first: the projection still names Montreal.
     for (const auto& [state, projected] : {std::pair{LEAGUE_STATE_REGULAR_SEASON, true},
                                            std::pair{LEAGUE_STATE_PLAYOFFS, false},
                                            std::pair{LEAGUE_STATE_SPRING_TRAINING, false}}) {
         league->league_state = state;
         const std::vector<std::string> rows = season_rows();
-        const bool shown = std::any_of(rows.begin(), rows.end(),
-                                       [](const std::string& row) { return row.rfind("Projected|", 0) == 0; });
-        EXPECT_EQ(shown, projected)
-            << "league state " << int(state);
+        const auto found = std::find_if(rows.begin(), rows.end(),
+                                        [](const std::string& row) { return row.rfind("Projected|", 0) == 0; });
+        EXPECT_EQ(found != rows.end(), projected) << "league state " << int(state);
+        if (found != rows.end()) {
+            EXPECT_EQ(*found, "Projected|MON");
+        }
     }
 }
 

@@ -213,6 +213,29 @@ TEST_F(TransactionsDraftLists, TheActionMenuWorksOnTheClubsLists)
     EXPECT_EQ(round_text(2), "1:0 2:1 3:2");
 }
 
+TEST_F(TransactionsDraftLists, AskingTheComputerFillsTheRoundsInItsOrder)
+{
+    // A first-year draft ranks by talent; a pitcher between two shortstops
+    // breaks their "Or".
+    const int16_t talents[] = {10, 40, 30, 20};
+    for (size_t i = 0; i < prospects.size(); ++i)
+        prospects[i]->values.talent_value = talents[i];
+    prospects[3]->position = 1;
+    prospects[3]->role = 11;
+    list(0, 1, 7);  // the round's old list goes
+    LEAGUE_TRANSACTIONS_PAGE* page = open();
+    page->handle_page(nullptr, TRANSACTIONS_CODE_FILL_ROUND, 0);
+    EXPECT_EQ(round_text(1), "1:1 2:2 3:3 4:0");
+    std::string links;
+    for (int32_t pick = 1; pick <= 4; ++pick)
+        links += std::to_string(TEAM::find_draft_list_entry(&montreal->draft_list, 1, pick)->flag);
+    EXPECT_EQ(links, "1000");
+    EXPECT_EQ(round_text(2), "");
+    page->handle_page(nullptr, TRANSACTIONS_CODE_FILL_ALL_ROUNDS, 0);
+    for (int32_t round = 1; round <= 3; ++round)
+        EXPECT_EQ(round_text(round), "1:1 2:2 3:3 4:0") << round;
+}
+
 TEST_F(TransactionsDraftLists, ARule5DraftDayListsTenRoundsWithoutTheComputersHelp)
 {
     league->rule5_draft = new RULE5_DRAFT();

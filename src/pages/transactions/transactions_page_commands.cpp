@@ -307,11 +307,14 @@ int draft_list_command(LEAGUE_TRANSACTIONS_PAGE& page, int32_t code, int32_t val
     auto fill = [&](int32_t round) {
         if (!draft)
             return;
+        // The organisation as it stands now: the strategy counts its
+        // players.
+        if (draft->draft_type != DRAFT_TYPE_FIRST_YEAR)
+            team->build_organization_list(false);
+        const int32_t strategy = draft->get_pick_strategy(round, team);
+        const int32_t focus = draft->get_position_need(round, team);
         PTRARRAY board;
-        // Least version: the director's board is the computer's candidate
-        // list of the round at any position, ranked by the round's pick
-        // strategy.
-        draft->list_computer_candidates(team, 0, draft->get_pick_strategy(round), round, &board);
+        draft->build_ai_draft_board(team, focus, strategy, round, &board);
         fill_draft_list_round(*team, round, board);
         board.remove_all();
     };

@@ -485,7 +485,7 @@ bool perform_roster_move(PLAYER_ACTION_BASE* base, int32_t action, int32_t extra
         return invalid(m);
     if (m.organisation)
         m.organisation->tidy_roster_lists();
-    const bool moves_allowed = (m.organisation && m.organisation->roster_moves_allowed_in_playoffs()) ||
+    const bool moves_allowed = (m.organisation && m.organisation->may_change_playoff_roster()) ||
                                (m.player->designated_for_assignment && m.player->days_on_dfa_left == 0);
     const bool gated = !m.league->postseason_roster_rules || action == 147 || action == 148;
     if (!moves_allowed && gated && action != 177 && !(action >= 156 && action <= 175))
