@@ -5,9 +5,10 @@
 
 // While one lives, no event is added, moved to another date or removed and
 // the date stands; an event may still be marked over or deleted, which each
-// answer reads as it stands. The events starting today are gathered at the
-// first question and every later one walks only them. Nested scopes share
-// the outermost one.
+// answer reads as it stands. The places of the events starting today are
+// gathered at the first question and every later one looks only there (a
+// list grown meanwhile, or another date, is gathered again). Nested scopes
+// share the outermost one.
 class STEADY_EVENT_DAY {
 public:
     STEADY_EVENT_DAY();

@@ -39,15 +39,17 @@ bool league_matches(int32_t wanted, int32_t league_id)
     return wanted == 0 || wanted == league_id;
 }
 
-// The events starting today under an open STEADY_EVENT_DAY, gathered at the
-// first question of the scope. The scope's end, another world or another
-// date invalidates them.
+// The places of the events starting today under an open STEADY_EVENT_DAY,
+// gathered at the first question of the scope. The scope's end, another
+// world, another date or another length of the list gathers them again;
+// each answer reads the event in its place as it stands.
 struct STEADY_EVENTS {
     int32_t depth = 0;
     bool gathered = false;
     const WORLD* world = nullptr;
     CALENDAR_DATE date;
-    std::vector<const LEAGUE_EVENT*> today;
+    int32_t events = 0;
+    std::vector<int32_t> today;
 };
 
 STEADY_EVENTS& steady_events()
@@ -56,20 +58,27 @@ STEADY_EVENTS& steady_events()
     return events;
 }
 
+bool starts_today(const WORLD& world, const LEAGUE_EVENT* event)
+{
+    return event && event->start_date.equals(world.current_date);
+}
+
 // Today's events while a scope is open; null without one.
-const std::vector<const LEAGUE_EVENT*>* steady_todays_events(const WORLD& world)
+const std::vector<int32_t>* steady_todays_events(const WORLD& world)
 {
     STEADY_EVENTS& s = steady_events();
     if (s.depth == 0)
         return nullptr;
-    if (!s.gathered || s.world != &world || !s.date.equals(world.current_date)) {
+    if (!s.gathered || s.world != &world || !s.date.equals(world.current_date) ||
+        s.events != world.league_events.count) {
         s.today.clear();
         for (int32_t i = 0; i < world.league_events.count; ++i)
-            if (const LEAGUE_EVENT* event = event_at(world, i); event && event->start_date.equals(world.current_date))
-                s.today.push_back(event);
+            if (starts_today(world, event_at(world, i)))
+                s.today.push_back(i);
         s.gathered = true;
         s.world = &world;
         s.date = world.current_date;
+        s.events = world.league_events.count;
     }
     return &s.today;
 }
@@ -153,16 +162,15 @@ void WORLD::add_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id
 
 bool WORLD::is_event_today(bool include_finished, int32_t league_id, int32_t type)
 {
-    if (const std::vector<const LEAGUE_EVENT*>* today = steady_todays_events(*this))
-        return std::any_of(today->begin(), today->end(), [&](const LEAGUE_EVENT* event) {
-            return answers_event_today(*event, include_finished, league_id, type);
-        });
-    for (int32_t i = 0; i < league_events.count; ++i) {
-        const LEAGUE_EVENT* event = event_at(*this, i);
-        if (event && event->start_date.equals(current_date) &&
-            answers_event_today(*event, include_finished, league_id, type))
+    const auto answers = [&](int32_t index) {
+        const LEAGUE_EVENT* event = event_at(*this, index);
+        return starts_today(*this, event) && answers_event_today(*event, include_finished, league_id, type);
+    };
+    if (const std::vector<int32_t>* today = steady_todays_events(*this))
+        return std::any_of(today->begin(), today->end(), answers);
+    for (int32_t i = 0; i < league_events.count; ++i)
+        if (answers(i))
             return true;
-    }
     return false;
 }
 

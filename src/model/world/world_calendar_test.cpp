@@ -303,7 +303,7 @@ TEST_F(WorldCalendar, TheSteadyDayAnswersAsTheWalkOfEveryEvent)
     }
 }
 
-TEST_F(WorldCalendar, ASteadyDayGathersAfreshForANewScopeOrDate)
+TEST_F(WorldCalendar, ASteadyDayGathersAfreshForANewScopeDateOrList)
 {
     world().add_event(date_of(10, 6, 2015), LEAGUE_EVENT_TRADING_DEADLINE, 5, "");
     {
@@ -318,6 +318,12 @@ TEST_F(WorldCalendar, ASteadyDayGathersAfreshForANewScopeOrDate)
     const STEADY_EVENT_DAY steady;
     EXPECT_TRUE(world().is_event_today(false, 5, LEAGUE_EVENT_REGULAR_SEASON_ENDS))
         << "an event added between two scopes is seen by the second";
+    // No caller changes the list within a scope; were it to, an event added
+    // is still seen and one moved off the day is not.
+    world().append_custom_event(7, date_of(11, 6, 2015), "Fan Day");
+    EXPECT_TRUE(world().is_event_today(false, 7, 0));
+    ASSERT_TRUE(world().edit_event(2, date_of(12, 6, 2015), "Season ends later"));
+    EXPECT_FALSE(world().is_event_today(false, 5, LEAGUE_EVENT_REGULAR_SEASON_ENDS));
 }
 
 TEST_F(WorldCalendar, IsEventUpcoming)
