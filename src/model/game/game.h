@@ -513,6 +513,10 @@ public:
     void narrate_unusual_play(int32_t kind, int32_t variant);
     void narrate_before_pitch();
     void announce_new_players();
+    // Whether the fielding side's lineup is the one whose fielders were all
+    // named in the log, and the note that they now are.
+    bool fielding_lineup_logged() const;
+    void remember_logged_lineup();
     bool try_balk_or_pickoff();
     void resolve_pitch_by_count();
     // The location type 0..4 of the pitch into its row and column, and its
@@ -1078,6 +1082,13 @@ public:
     PLAYER* spot_players[2][9][GAME_SPOT_PLAYERS] = {};
     int8_t spot_player_count[2][9] = {};
 
+    // Each side's lineup (player ids and positions by spot) as it stood when
+    // every fielder in it had been named in the log: while it stands nobody
+    // new takes the field, as a player's logged mark is set, never cleared,
+    // within a game. Any change of a spot asks the fielders again.
+    int32_t logged_lineup_ids[2][9] = {};
+    uint8_t logged_lineup_positions[2][9] = {};
+    bool logged_lineup_known[2] = {};
     PLAYER* side_pitcher[2] = {};  // each side's pitcher in the game
     PLAYER* side_starting_pitcher[2] = {};  // each side's first pitcher of the game
     PLAYER* pitcher = nullptr;

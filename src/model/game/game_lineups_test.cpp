@@ -380,4 +380,65 @@ TEST_F(GameLineups, AWatchedGameWithoutChangesAnnouncesNoNewFielder)
     EXPECT_TRUE(announced.empty()) << announced.size() << " lines, the first: " << announced.front();
 }
 
+// Each pitch asks whom the log has not named yet. A fielder who comes in
+// is named once, however long the lineup stood before him (the game keeps
+// the lineup whose fielders were all named); fielders who only trade
+// positions were named already.
+TEST_F(GameLineups, AFielderWhoComesInIsNamedInTheLogOnce)
+{
+    create();
+    ASSERT_TRUE(game->setup_game());
+    game->start_game();
+    ASSERT_EQ(game->write_log, 1);
+    const auto lines_naming = [&](const char* wanted) {
+        int n = 0;
+        for (int32_t i = 0; i < game->log_line_count(); i++) {
+            KELM_STRING text;
+            n += game->log_line_text(i, &text) && std::strstr(text.c_str(), wanted) != nullptr;
+        }
+        return n;
+    };
+    TEAM* fielding = game->teams[game->fielding_side];
+    const auto spot_at = [&](int position) {
+        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
+            if (fielding->game_lineup[spot].position == position)
+                return spot;
+        return -1;
+    };
+    for (int pitch = 0; pitch < 5; pitch++)
+        game->announce_new_players();
+    const int32_t lines_before = game->log_line_count();
+
+    struct CASE {
+        const char* change;
+        int moved_lines;  // new lines of the log
+    };
+    const CASE cases[] = {
+        {"the shortstop and the second baseman trade places", 0},
+        {"a bench player takes over at short", 1},
+        {"nothing more", 0},
+    };
+    int32_t expected = lines_before;
+    for (const CASE& c : cases) {
+        const std::string change = c.change;
+        if (change.find("trade") != std::string::npos) {
+            const int short_spot = spot_at(6);
+            const int second_spot = spot_at(4);
+            ASSERT_GE(short_spot, 0);
+            ASSERT_GE(second_spot, 0);
+            fielding->game_lineup[short_spot].position = 4;
+            fielding->game_lineup[second_spot].position = 6;
+        } else if (change.find("bench") != std::string::npos) {
+            PLAYER* bench = player(hitter(fielding, 12));
+            ASSERT_NE(bench, nullptr);
+            ASSERT_EQ(bench->game_block.fielder_logged, 0);
+            fielding->game_lineup[spot_at(6)].player_id = bench->id;
+        }
+        game->announce_new_players();
+        expected += c.moved_lines;
+        EXPECT_EQ(game->log_line_count(), expected) << c.change;
+    }
+    EXPECT_EQ(lines_naming("Now at SS"), 1);
+}
+
 }  // namespace

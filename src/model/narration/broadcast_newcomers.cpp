@@ -6,8 +6,11 @@
 #include "model/narration/broadcast.h"
 #include "model/narration/narration.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
 
 using broadcast::draw;
+
+static_assert(TEAM_LINEUP_SPOTS == 9, "the game keeps the logged lineup of nine spots");
 
 void GAME::narrate_before_pitch()
 {
@@ -46,12 +49,15 @@ void GAME::announce_new_players()
         add_log_line(29);
         pitcher->game_block.pitcher_logged = 1;
     }
-    for (int position = 2; position <= 9; position++) {
-        PLAYER* fielder = get_player_at_position(position);
-        if (!fielder || fielder->game_block.fielder_logged)
-            continue;
-        add_log_line(30, 0, position);
-        fielder->game_block.fielder_logged = 1;
+    if (!fielding_lineup_logged()) {
+        for (int position = 2; position <= 9; position++) {
+            PLAYER* fielder = get_player_at_position(position);
+            if (!fielder || fielder->game_block.fielder_logged)
+                continue;
+            add_log_line(30, 0, position);
+            fielder->game_block.fielder_logged = 1;
+        }
+        remember_logged_lineup();
     }
     for (int base = 0; base < 3; base++) {
         PLAYER* on_base = runner[base];
@@ -64,6 +70,30 @@ void GAME::announce_new_players()
         add_log_line(28, 0, 0);
         batter->game_block.logged = 1;
     }
+}
+
+bool GAME::fielding_lineup_logged() const
+{
+    if (fielding_side < 0 || fielding_side > 1 || !logged_lineup_known[fielding_side] || !teams[fielding_side])
+        return false;
+    const TEAM& team = *teams[fielding_side];
+    for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++)
+        if (team.game_lineup[spot].player_id != logged_lineup_ids[fielding_side][spot] ||
+            team.game_lineup[spot].position != logged_lineup_positions[fielding_side][spot])
+            return false;
+    return true;
+}
+
+void GAME::remember_logged_lineup()
+{
+    if (fielding_side < 0 || fielding_side > 1 || !teams[fielding_side])
+        return;
+    const TEAM& team = *teams[fielding_side];
+    for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++) {
+        logged_lineup_ids[fielding_side][spot] = team.game_lineup[spot].player_id;
+        logged_lineup_positions[fielding_side][spot] = team.game_lineup[spot].position;
+    }
+    logged_lineup_known[fielding_side] = true;
 }
 
 void GAME::narrate_unusual_play(int32_t kind, int32_t variant)

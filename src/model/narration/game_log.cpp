@@ -4,9 +4,11 @@
 // when the log is written, when the Short-PbP narration wants the line, or
 // when a game file stores it.
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/database/database.h"
@@ -26,6 +28,16 @@ namespace {
 
 // The longest text a Short-PbP line may take.
 constexpr int32_t SHORT_LINE_LIMIT = 2048;
+// A logged nine-inning game makes about five hundred entries: the log takes
+// room for a long game at its first entry instead of growing ten times.
+constexpr size_t LOG_ENTRIES_RESERVED = 768;
+
+void append_log_entry(std::vector<GAME_LOG_ENTRY>& log, const GAME_LOG_ENTRY& entry)
+{
+    if (log.capacity() == 0)
+        log.reserve(LOG_ENTRIES_RESERVED);
+    log.push_back(entry);
+}
 
 // The batted-ball types of the location tables.
 
@@ -814,7 +826,7 @@ void GAME::add_log_line(int32_t kind, int32_t v1, int32_t v2, int32_t v3, int32_
         }
         return;
     }
-    narration_state().log.push_back(e);
+    append_log_entry(narration_state().log, e);
     log_lines_written++;
 }
 
@@ -848,7 +860,7 @@ void GAME::add_log_text(const char* prefix, const char* text)
     entry.kind = LOG_ENTRY_TEXT;
     entry.details[0] = int32_t(state.log_texts.size());
     state.log_texts.push_back(line);
-    state.log.push_back(entry);
+    append_log_entry(state.log, entry);
 }
 
 int32_t GAME::log_line_count() const

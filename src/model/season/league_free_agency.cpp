@@ -19,6 +19,7 @@
 #include "model/season/league_daily_passes.h"
 #include "model/team/team.h"
 #include "model/team/team_outside_signings.h"
+#include "model/transactions/last_ten_games.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/plain_letters.h"
@@ -854,6 +855,9 @@ void LEAGUE::run_daily_staff_moves()
     get_free_agent_coaches(&free_coach_pool);
     PTRARRAY teams(64);
     get_teams(&teams, true);
+    // Reviews and offers play no game: each club's look at its last games
+    // starts from the last one played.
+    const STEADY_SCHEDULE_DAY steady_schedule;
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
         team->review_staff_daily();
         team->make_coach_offers();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/database/database.h"
@@ -13,6 +14,7 @@
 #include "model/staff/foreign_person.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/transactions/last_ten_games.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
@@ -164,38 +166,112 @@ void offer_job(COACH& coach, const TEAM& team, int32_t job)
     offer->compute_value();
 }
 
-// The team's last finished regular-season games of the league, newest
-// first: whether the last was won and the wins among the last ten.
-struct RECENT_GAMES {
-    bool any = false;
-    bool last_won = false;
-    int32_t wins_of_ten = 0;
+}  // namespace
+
+namespace {
+
+// Under an open STEADY_SCHEDULE_DAY, the places in the schedule of one
+// league's finished regular-season games in their order, gathered at the
+// first review of a club of the league in the scope. Another league, world
+// or length of the schedule gathers them again.
+struct STEADY_SCHEDULE {
+    int32_t depth = 0;
+    bool known = false;
+    const WORLD* world = nullptr;
+    int32_t games = 0;
+    int32_t league_id = 0;
+    std::vector<int32_t> finished;
 };
 
-RECENT_GAMES recent_games(const WORLD& world, const TEAM& team)
+STEADY_SCHEDULE& steady_schedule()
 {
-    RECENT_GAMES recent;
+    static STEADY_SCHEDULE schedule;
+    return schedule;
+}
+
+const SCHEDULED_GAME* game_at(const WORLD& world, int32_t index)
+{
+    return static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(index));
+}
+
+// A game a club's look back counts, whichever side it was on.
+bool counts_for_league(const SCHEDULED_GAME* game, int32_t league_id)
+{
+    return game && game->played && !game->deleted && game->league_id == league_id &&
+           game->game_type == GAME_TYPE_REGULAR_SEASON;
+}
+
+// The league's finished games while a scope is open; null without one.
+const std::vector<int32_t>* steady_finished_games(const WORLD& world, int32_t league_id)
+{
+    STEADY_SCHEDULE& s = steady_schedule();
+    if (s.depth == 0)
+        return nullptr;
+    if (!s.known || s.world != &world || s.games != world.scheduled_games.count || s.league_id != league_id) {
+        s.finished.clear();
+        for (int32_t i = 0; i < world.scheduled_games.count; ++i)
+            if (counts_for_league(game_at(world, i), league_id))
+                s.finished.push_back(i);
+        s.known = true;
+        s.world = &world;
+        s.games = world.scheduled_games.count;
+        s.league_id = league_id;
+    }
+    return &s.finished;
+}
+
+// Adds one game the club played to what it saw; false once it has seen ten.
+bool see_game(LAST_TEN_GAMES& recent, int32_t& seen, const SCHEDULED_GAME& game, int32_t team_id)
+{
+    if (game.home_team != team_id && game.away_team != team_id)
+        return true;
+    const int32_t own = game.runs[game.home_team == team_id ? 1 : 0];
+    const int32_t other = game.runs[game.home_team == team_id ? 0 : 1];
+    const bool won = own > other;
+    if (seen == 0) {
+        recent.any = true;
+        recent.last_won = won;
+    }
+    recent.wins_of_ten += won ? 1 : 0;
+    return ++seen < 10;
+}
+
+}  // namespace
+
+LAST_TEN_GAMES last_ten_games(const WORLD& world, const TEAM& team)
+{
+    LAST_TEN_GAMES recent;
     int32_t seen = 0;
-    for (int32_t i = world.scheduled_games.count - 1; i >= 0 && seen < 10; --i) {
-        const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(i));
-        if (!game || !game->played || game->deleted || game->league_id != team.league_id
-            || game->game_type != GAME_TYPE_REGULAR_SEASON
-            || (game->home_team != team.team_id && game->away_team != team.team_id))
-            continue;
-        const int32_t own = game->runs[game->home_team == team.team_id ? 1 : 0];
-        const int32_t other = game->runs[game->home_team == team.team_id ? 0 : 1];
-        const bool won = own > other;
-        if (seen == 0) {
-            recent.any = true;
-            recent.last_won = won;
-        }
-        recent.wins_of_ten += won ? 1 : 0;
-        ++seen;
+    if (const std::vector<int32_t>* finished = steady_finished_games(world, team.league_id)) {
+        for (auto at = finished->rbegin(); at != finished->rend(); ++at)
+            if (!see_game(recent, seen, *game_at(world, *at), team.team_id))
+                break;
+        return recent;
+    }
+    for (int32_t i = world.scheduled_games.count - 1; i >= 0; --i) {
+        const SCHEDULED_GAME* game = game_at(world, i);
+        if (counts_for_league(game, team.league_id) && !see_game(recent, seen, *game, team.team_id))
+            break;
     }
     return recent;
 }
 
-}  // namespace
+STEADY_SCHEDULE_DAY::STEADY_SCHEDULE_DAY()
+{
+    STEADY_SCHEDULE& s = steady_schedule();
+    outermost = s.depth == 0;
+    if (outermost)
+        s.known = false;
+    ++s.depth;
+}
+
+STEADY_SCHEDULE_DAY::~STEADY_SCHEDULE_DAY()
+{
+    STEADY_SCHEDULE& s = steady_schedule();
+    --s.depth;
+    if (outermost)
+        s.known = false;
+}
 
 void TEAM::make_coach_offers()
 {
@@ -259,7 +335,7 @@ void TEAM::review_staff_daily()
     if (!owner_may_fire && !reviews)
         return;
 
-    const RECENT_GAMES recent = recent_games(world, *this);
+    const LAST_TEN_GAMES recent = last_ten_games(world, *this);
     if (recent.any && recent.last_won)
         return;
     const int32_t k = recent.wins_of_ten;

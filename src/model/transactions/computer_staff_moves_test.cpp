@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <vector>
+
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_test_world.h"
+#include "model/transactions/last_ten_games.h"
 #include "platform/game_random.h"
 
 namespace {
@@ -308,6 +313,60 @@ TEST_F(ComputerStaff, ARebuildingTeamNeverFiresItsHittingCoachAtMinusFive)
         club->review_staff_daily();
         EXPECT_EQ(club->hitting_coach == 0, c.fired);
     }
+}
+
+bool same_games(const LAST_TEN_GAMES& a, const LAST_TEN_GAMES& b)
+{
+    return a.any == b.any && a.last_won == b.last_won && a.wins_of_ten == b.wins_of_ten;
+}
+
+// A day's reviews look back over their league's finished games, gathered
+// once; what they see is what the walk over the whole schedule sees, for a
+// club of either league asked in any order.
+TEST_F(ComputerStaff, TheSteadyScheduleSeesTheLastTenGamesAsTheWholeWalk)
+{
+    TEAM visitor("Cold Spring", "CS", "Otters");
+    visitor.team_id = club->team_id + 50;
+    visitor.league_id = 2;
+    const TEAM* clubs[] = {club, &visitor, team, club, &visitor};
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        std::mt19937 draw(seed);
+        clear_games();
+        const int32_t games = int32_t(draw() % 80);
+        for (int32_t i = 0; i < games; ++i) {
+            auto* game = new SCHEDULED_GAME;
+            game->league_id = draw() % 3 == 0 ? 2 : 1;
+            game->game_type = draw() % 6 == 0 ? GAME_TYPE_EXHIBITION : GAME_TYPE_REGULAR_SEASON;
+            const int32_t sides[] = {club->team_id, team->team_id, visitor.team_id};
+            game->home_team = sides[draw() % 3];
+            game->away_team = sides[draw() % 3];
+            // The later games are mostly not played yet.
+            game->played = draw() % 100 < (i < games / 2 ? 90u : 15u) ? 1 : 0;
+            game->deleted = draw() % 10 == 0 ? 1 : 0;
+            game->runs[0] = int16_t(draw() % 8);
+            game->runs[1] = int16_t(draw() % 8);
+            world->scheduled_games.add(game);
+        }
+        std::vector<LAST_TEN_GAMES> plain;
+        for (const TEAM* asked : clubs)
+            plain.push_back(last_ten_games(*world, *asked));
+        const STEADY_SCHEDULE_DAY steady;
+        const STEADY_SCHEDULE_DAY nested;
+        for (size_t i = 0; i < std::size(clubs); ++i)
+            EXPECT_TRUE(same_games(last_ten_games(*world, *clubs[i]), plain[i])) << "seed " << seed << ", ask " << i;
+    }
+}
+
+TEST_F(ComputerStaff, AGameAddedUnderTheSteadyScheduleIsSeen)
+{
+    for (int i = 0; i < 3; ++i)
+        add_game(false);
+    const STEADY_SCHEDULE_DAY steady;
+    EXPECT_FALSE(last_ten_games(*world, *club).last_won);
+    add_game(true);
+    const LAST_TEN_GAMES recent = last_ten_games(*world, *club);
+    EXPECT_TRUE(recent.last_won) << "a longer schedule is looked at again";
+    EXPECT_EQ(recent.wins_of_ten, 1);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/world/geography.h"
+#include "model/world/steady_event_day.h"
 #include "model/world/step_observer.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
@@ -439,6 +440,8 @@ void WORLD::run_ai_general_managers()
     // Nor does anything of theirs touch the league events or the date: every
     // organisation's question of an opening day today reads one walk of them.
     const STEADY_OPENING_DAYS steady_openings;
+    // The waiver claims ask per candidate whether a draft falls today.
+    const STEADY_EVENT_DAY steady_events;
     PTRARRAY remembered;
     const bool first_of_month = current_date.day == 1;
     for (int32_t i = 0; i < database->teams.count; ++i) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -14,6 +15,7 @@
 #include "model/team/team.h"
 #include "model/world/saved_schedule.h"
 #include "model/world/schedule_makers.h"
+#include "model/world/steady_event_day.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
 
@@ -35,6 +37,59 @@ SCHEDULED_GAME* game_at(const WORLD& world, int32_t index)
 bool league_matches(int32_t wanted, int32_t league_id)
 {
     return wanted == 0 || wanted == league_id;
+}
+
+// The places of the events starting today under an open STEADY_EVENT_DAY,
+// gathered at the first question of the scope. The scope's end, another
+// world, another date or another length of the list gathers them again;
+// each answer reads the event in its place as it stands.
+struct STEADY_EVENTS {
+    int32_t depth = 0;
+    bool gathered = false;
+    const WORLD* world = nullptr;
+    CALENDAR_DATE date;
+    int32_t events = 0;
+    std::vector<int32_t> today;
+};
+
+STEADY_EVENTS& steady_events()
+{
+    static STEADY_EVENTS events;
+    return events;
+}
+
+bool starts_today(const WORLD& world, const LEAGUE_EVENT* event)
+{
+    return event && event->start_date.equals(world.current_date);
+}
+
+// Today's events while a scope is open; null without one.
+const std::vector<int32_t>* steady_todays_events(const WORLD& world)
+{
+    STEADY_EVENTS& s = steady_events();
+    if (s.depth == 0)
+        return nullptr;
+    if (!s.gathered || s.world != &world || !s.date.equals(world.current_date) ||
+        s.events != world.league_events.count) {
+        s.today.clear();
+        for (int32_t i = 0; i < world.league_events.count; ++i)
+            if (starts_today(world, event_at(world, i)))
+                s.today.push_back(i);
+        s.gathered = true;
+        s.world = &world;
+        s.date = world.current_date;
+        s.events = world.league_events.count;
+    }
+    return &s.today;
+}
+
+// Whether an event of today answers is_event_today's question.
+bool answers_event_today(const LEAGUE_EVENT& event, bool include_finished, int32_t league_id, int32_t type)
+{
+    if (!league_matches(league_id, event.league_id))
+        return false;
+    const bool type_matches = type == -1 ? event.type < FIRST_PERIODIC_AWARD_TYPE : event.type == type;
+    return type_matches && (include_finished || (!event.deleted && !event.event_over));
 }
 
 bool game_is_on(const SCHEDULED_GAME& game, const CALENDAR_DATE& date)
@@ -107,17 +162,35 @@ void WORLD::add_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id
 
 bool WORLD::is_event_today(bool include_finished, int32_t league_id, int32_t type)
 {
-    for (int32_t i = 0; i < league_events.count; ++i) {
-        const LEAGUE_EVENT* event = event_at(*this, i);
-        if (!event || !event->start_date.equals(current_date) || !league_matches(league_id, event->league_id))
-            continue;
-        bool type_matches = type == -1 ? event->type < FIRST_PERIODIC_AWARD_TYPE : event->type == type;
-        if (!type_matches)
-            continue;
-        if (include_finished || (!event->deleted && !event->event_over))
+    const auto answers = [&](int32_t index) {
+        const LEAGUE_EVENT* event = event_at(*this, index);
+        return starts_today(*this, event) && answers_event_today(*event, include_finished, league_id, type);
+    };
+    if (const std::vector<int32_t>* today = steady_todays_events(*this))
+        return std::any_of(today->begin(), today->end(), answers);
+    for (int32_t i = 0; i < league_events.count; ++i)
+        if (answers(i))
             return true;
-    }
     return false;
+}
+
+STEADY_EVENT_DAY::STEADY_EVENT_DAY()
+{
+    STEADY_EVENTS& s = steady_events();
+    outermost = s.depth == 0;
+    if (outermost)
+        s.gathered = false;
+    ++s.depth;
+}
+
+STEADY_EVENT_DAY::~STEADY_EVENT_DAY()
+{
+    STEADY_EVENTS& s = steady_events();
+    --s.depth;
+    if (outermost) {
+        s.gathered = false;
+        s.today.clear();
+    }
 }
 
 bool WORLD::is_draft_on_date(int32_t league_id, const CALENDAR_DATE& date)

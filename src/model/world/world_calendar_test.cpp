@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/season/season_schedule.h"
 #include "model/team/team.h"
 #include "model/world/schedule_makers.h"
+#include "model/world/steady_event_day.h"
 #include "model/world/world.h"
 #include "platform/sys/message_box.h"
 
@@ -252,6 +254,76 @@ TEST_F(WorldCalendar, IsEventToday)
     event(3)->deleted = 1;
     EXPECT_FALSE(world().is_event_today(false, 7, -1));
     EXPECT_TRUE(world().is_event_today(true, 7, -1));
+}
+
+// Every answer of the day's question, in the order asked: whether finished
+// events count, each league (0: any), each type (-1: any but the awards).
+std::vector<bool> every_event_today_answer(WORLD& world)
+{
+    std::vector<bool> answers;
+    for (bool finished : {false, true})
+        for (int32_t league = 0; league <= 4; ++league)
+            for (int32_t type = -1; type <= LEAGUE_EVENT_TYPE_COUNT + 1; ++type)
+                answers.push_back(world.is_event_today(finished, league, type));
+    return answers;
+}
+
+TEST_F(WorldCalendar, TheSteadyDayAnswersAsTheWalkOfEveryEvent)
+{
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        std::mt19937 draw(seed);
+        world().league_events.clear();
+        const int32_t events = 5 + int32_t(draw() % 40);
+        for (int32_t i = 0; i < events; ++i) {
+            // Yesterday, today at another hour, or tomorrow.
+            const int day = 9 + int(draw() % 3);
+            const int32_t type = 1 + int32_t(draw() % LEAGUE_EVENT_TYPE_COUNT);
+            world().add_event(date_of(day, 6, 2015, int(draw() % 24)), type, int32_t(draw() % 5), "");
+        }
+        // Marked once all are in: an addition takes over a deleted slot.
+        for (int32_t i = 0; i < events; ++i) {
+            event(i + 1)->event_over = draw() % 4 == 0 ? 1 : 0;
+            event(i + 1)->deleted = draw() % 6 == 0 ? 1 : 0;
+        }
+        const std::vector<bool> plain = every_event_today_answer(world());
+        std::vector<bool> steady_after_marks;
+        {
+            const STEADY_EVENT_DAY steady;
+            const STEADY_EVENT_DAY nested;
+            EXPECT_EQ(every_event_today_answer(world()), plain) << "seed " << seed;
+            // An event marked over or deleted within the scope is read as it
+            // stands.
+            for (int32_t i = 0; i < events; i += 3) {
+                event(i + 1)->event_over = 1 - event(i + 1)->event_over;
+                event(i + 1)->deleted = draw() % 2;
+            }
+            steady_after_marks = every_event_today_answer(world());
+        }
+        EXPECT_EQ(steady_after_marks, every_event_today_answer(world())) << "seed " << seed << ", after the marks";
+    }
+}
+
+TEST_F(WorldCalendar, ASteadyDayGathersAfreshForANewScopeDateOrList)
+{
+    world().add_event(date_of(10, 6, 2015), LEAGUE_EVENT_TRADING_DEADLINE, 5, "");
+    {
+        const STEADY_EVENT_DAY steady;
+        EXPECT_TRUE(world().is_event_today(false, 5, LEAGUE_EVENT_TRADING_DEADLINE));
+        // A date moved on within a scope (no caller does) is not answered
+        // from the old day's events.
+        world().current_date = date_of(11, 6, 2015, 10, 0);
+        EXPECT_FALSE(world().is_event_today(false, 5, LEAGUE_EVENT_TRADING_DEADLINE));
+    }
+    world().add_event(date_of(11, 6, 2015), LEAGUE_EVENT_REGULAR_SEASON_ENDS, 5, "");
+    const STEADY_EVENT_DAY steady;
+    EXPECT_TRUE(world().is_event_today(false, 5, LEAGUE_EVENT_REGULAR_SEASON_ENDS))
+        << "an event added between two scopes is seen by the second";
+    // No caller changes the list within a scope; were it to, an event added
+    // is still seen and one moved off the day is not.
+    world().append_custom_event(7, date_of(11, 6, 2015), "Fan Day");
+    EXPECT_TRUE(world().is_event_today(false, 7, 0));
+    ASSERT_TRUE(world().edit_event(2, date_of(12, 6, 2015), "Season ends later"));
+    EXPECT_FALSE(world().is_event_today(false, 5, LEAGUE_EVENT_REGULAR_SEASON_ENDS));
 }
 
 TEST_F(WorldCalendar, IsEventUpcoming)
