@@ -36,6 +36,7 @@
 #include "ui/wm/menu.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
@@ -517,6 +518,55 @@ TEST_F(LowerAreaPage, EveryLabelFitsItsRectangle)
     show_bar(false);
     WM_TEST_BENCH::frame();
     check_fits("column", COLUMN_WIDTH);
+}
+
+// The column gives each group label the 11 pixels between two buttons and
+// the buttons' 28 pixels across: a label drawn larger lay under the next
+// button, one too wide for the smallest size was cut at its end.
+TEST_F(LowerAreaPage, ColumnLabelsKeepToTheirBandsAndEndLongAbbreviationsInDots)
+{
+    const struct {
+        const char* league;
+        const char* team;
+        bool team_elided;
+        const char* why;
+    } cases[] = {
+        {"nl", "WEX", false, "two and three letters at the headline's size would be 15 pixels high"},
+        {"K&L", "T1", false, "a sign and a digit"},
+        {"ABL", "DENVER", true, "a club name kept as its abbreviation does not fit 28 pixels"},
+    };
+    for (const auto& c : cases) {
+        make_game();
+        game->get_league(1)->abbr.set(c.league);
+        game->get_team(1)->abbr.set(c.team);
+        show_bar(false);
+        WM_SCREEN_AREA* area = wm_areas[WM_AREA_ICON_BAR];
+        const WM_SCRIPT* team_label = nullptr;
+        for (int32_t i = 0; i < area->children.count(); ++i) {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(area->children.at(i));
+            if (!label || !label->get_text()[0] || label == page->news_count)
+                continue;
+            // The next button below the label starts where its band ends.
+            int32_t next_top = COLUMN_HEIGHT;
+            for (int32_t j = 0; j < area->children.count(); ++j) {
+                const WM_SCREEN_OBJECT* other = area->children.at(j);
+                if (dynamic_cast<const WM_BUTTON*>(other) && other->y > label->y)
+                    next_top = std::min<int32_t>(next_top, other->y);
+            }
+            EXPECT_LE(label->y + label->height, next_top) << c.why << ": " << label->get_text();
+            EXPECT_LE(label->x + label->width, 2 + 28) << c.why << ": " << label->get_text();
+            if (label->y > page->league_options_button->y)
+                team_label = label;
+        }
+        ASSERT_NE(team_label, nullptr) << c.why;
+        EXPECT_EQ(team_label->elide, c.team_elided) << c.why;
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            EXPECT_NE(record.page.rfind("area 1", 0), 0u) << c.why << ": " << record.line();
+        wm_clear_page_slot(true, &area->current_slot());
+        current_database = nullptr;
+        delete game;
+        game = nullptr;
+    }
 }
 
 TEST_F(LowerAreaPage, SnapshotsOfTheStripAndTheColumn)

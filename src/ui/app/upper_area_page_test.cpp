@@ -32,6 +32,7 @@
 #include "ui/wm/menu.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
@@ -419,6 +420,52 @@ TEST_F(UpperAreaPage, GameAndManagerBlocks)
     EXPECT_STREQ(page->manager_headline->get_text(), "UNEMPLOYED");
     ASSERT_NE(page->get_job_button, nullptr);
     EXPECT_STREQ(page->get_job_button->get_text(), "Get a job...");
+}
+
+// The blocks' lines keep to their fixed rooms (118, 140 and 150 pixels):
+// a longer text ends in "..." within its block, and letters that reach
+// above the font's height ("d", "h", "b") stay inside their line.
+TEST_F(UpperAreaPage, BlockLinesShowWholeOrShortenedText)
+{
+    const struct {
+        const char* league;
+        uint8_t state;
+        const char* club;
+        bool employed;
+        bool headline_shortened;
+        const char* why;
+    } cases[] = {
+        {"Northern League", LEAGUE_STATE_REGULAR_SEASON, "Wexford", true, false, "every line fits its block"},
+        {"Duvanelle Association", LEAGUE_STATE_PRESEASON, "Wexford", true, true, "a long league name and phase"},
+        {"Northern League", LEAGUE_STATE_REGULAR_SEASON, "Kit & \"League\" <One> Harbourside", true, false,
+         "a club name longer than the manager block"},
+        {"Northern League", LEAGUE_STATE_REGULAR_SEASON, "Wexford", false, false, "the unemployed manager's job link"},
+    };
+    for (const auto& c : cases) {
+        make_game("Fixture Held Back");
+        game->get_league(1)->name.set(c.league);
+        game->get_league(1)->league_state = c.state;
+        game->get_team(1)->name.set(c.club);
+        if (!c.employed)
+            manager->team_id = 99;
+        show_bar();
+        ASSERT_NE(page->league_headline, nullptr) << c.why;
+        EXPECT_EQ(page->league_headline->width < 140, !c.headline_shortened) << c.why;
+        EXPECT_LE(page->league_headline->width, 140) << c.why;
+        EXPECT_LE(page->date_label->width, 140) << c.why;
+        const WM_SCREEN_OBJECT* manager_line = c.employed ? static_cast<WM_SCREEN_OBJECT*>(page->team_button)
+                                                          : static_cast<WM_SCREEN_OBJECT*>(page->get_job_button);
+        ASSERT_NE(manager_line, nullptr) << c.why;
+        EXPECT_LE(manager_line->width, 150) << c.why;
+        // Nothing of the blocks (left of the day cells) is cut.
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            EXPECT_FALSE(record.page.rfind("area 0", 0) == 0 && record.rect.left < MENU_BAR_X + 428)
+                << c.why << ": " << record.line();
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_TOP_BAR]->current_slot());
+        current_database = nullptr;
+        delete game;
+        game = nullptr;
+    }
 }
 
 TEST_F(UpperAreaPage, AGameBeingSetUpGetsTheBarWithoutItsBlocks)

@@ -247,26 +247,33 @@ WM_BUTTON* LOWER_AREA_PAGE::add_icon(int32_t code, int32_t x, int32_t y)
 
 namespace {
 
-// The smallest size a label of the bar is shrunk to; below it a text is
-// cut at its end instead.
+// The smallest size a label of the bar is shrunk to; a text still too wide
+// at it ends in "..." within its room.
 constexpr int16_t SMALLEST_FONT = 8;
+// The column gives a group label the band between the last button of one
+// group and the first of the next.
+constexpr int32_t COLUMN_LABEL_BAND = 11;
 
-// A label wider than the room takes smaller sizes of its font until it
-// fits, and is held to the room.
-void fit_label(WM_SCRIPT* label, int32_t room)
+// A label wider than the room, or taller than the band, takes smaller sizes
+// of its font until it fits, and is held to them (0: no limit).
+void fit_label(WM_SCRIPT* label, int32_t room, int32_t band = 0)
 {
     const char* text = label->get_text();
     const int font = label->font_id == 255 ? -1 : label->font_id;
     int16_t size = label->font_y_size == -1 ? clamp16(screen_image.text_height) : label->font_y_size;
+    const int32_t vertical_gaps = std::max<int32_t>(label->top_gap, 0) + std::max<int32_t>(label->bottom_gap, 0);
     auto wanted = [&](int16_t s) {
         return label->left_gap + label->right_gap + text_width(&screen_image, text, font, s, s);
     };
-    if (room <= 0 || wanted(size) <= room)
+    auto fits = [&](int16_t s) { return (room <= 0 || wanted(s) <= room) && (band <= 0 || s + vertical_gaps <= band); };
+    if (fits(size))
         return;
-    while (size > SMALLEST_FONT && wanted(size) > room)
+    while (size > SMALLEST_FONT && !fits(size))
         --size;
     label->font_x_size = label->font_y_size = size;
-    label->resize(clamp16(room), clamp16(size + label->top_gap + label->bottom_gap), false);
+    label->elide = room > 0 && wanted(size) > room;
+    const int32_t height = size + vertical_gaps;
+    label->resize(clamp16(room > 0 ? room : wanted(size)), clamp16(band > 0 ? std::min(height, band) : height), false);
 }
 
 // The same for a button's caption; what still does not fit at the smallest
@@ -288,13 +295,13 @@ void fit_caption(WM_BUTTON* button)
 }
 
 WM_SCRIPT* add_headline(LOWER_AREA_PAGE* page, int32_t x, int32_t y, const char* text, bool centre_in_row,
-                        int32_t room = 0)
+                        int32_t room = 0, int32_t band = 0)
 {
     auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOOKMARK_BAR_HEADLINE), clamp16(x), clamp16(y), -1,
                                                -1, text);
     if (!label)
         return nullptr;
-    fit_label(label, room);
+    fit_label(label, room, band);
     if (centre_in_row && label->height < BUTTON_HEIGHT)
         label->move_to(label->x, clamp16(y + (BUTTON_HEIGHT - label->height) / 2));
     page->add_to_area(label, true);
@@ -399,7 +406,7 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
         fit_caption(bookmarks_menu);
         add_to_area(bookmarks_menu, true);
     }
-    add_headline(this, x, 86, "MNGR", false, BUTTON_WIDTH);
+    add_headline(this, x, 86, "MNGR", false, BUTTON_WIDTH, COLUMN_LABEL_BAND);
     int32_t y = 97;
     if (commissioner) {
         add_icon(34, x, y);
@@ -418,8 +425,9 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     add_icon(18, x, y);
 
     const char* abbreviation = league_abbreviation();
-    add_headline(this, x, y + 30, upper_text(abbreviation ? abbreviation : "LG").c_str(), false, BUTTON_WIDTH);
-    y += 30 + 11;
+    add_headline(this, x, y + 30, upper_text(abbreviation ? abbreviation : "LG").c_str(), false, BUTTON_WIDTH,
+                 COLUMN_LABEL_BAND);
+    y += 30 + COLUMN_LABEL_BAND;
     const int32_t league_codes[] = {19, 35, 20, 22, 24, 21, 23};
     for (int32_t i = 0; i < 7; ++i) {
         if (i)
@@ -429,8 +437,8 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
 
     TEAM* team = current_team();
     add_headline(this, x, y + 30, upper_text(team && !team->abbr.is_empty() ? team->abbr.c_str() : "TEAM").c_str(),
-                 false, BUTTON_WIDTH);
-    y += 30 + 11;
+                 false, BUTTON_WIDTH, COLUMN_LABEL_BAND);
+    y += 30 + COLUMN_LABEL_BAND;
     const int32_t team_codes[] = {25, 26, 27, 29, 31, 32};
     for (int32_t i = 0; i < 6; ++i) {
         if (i)

@@ -90,12 +90,25 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int32_t x, int
     return label;
 }
 
-// The blocks of the calendar strip have fixed places: a text longer than its
-// block is cut at the block's end rather than run into the next one.
-void fit_width(WM_SCREEN_OBJECT* object, int32_t room)
+// A line of the calendar strip's blocks, sized to its text, is as high as
+// its font, yet the ascenders of "d", "h" or "b" reach a row above that
+// height: two rows more, with the text centred in them, keep every letter
+// inside the line.
+constexpr int32_t BLOCK_LINE_ASCENDER_ROOM = 2;
+
+// The blocks have fixed places: a text longer than its block ends in "..."
+// within it rather than run into the next one. Applied again after a new
+// text, it gives the same height.
+template <class LINE>
+void fit_block_line(LINE* line, int32_t room)
 {
-    if (object && object->width > room)
-        object->resize(clamp16(room), object->height, false);
+    if (!line)
+        return;
+    line->elide = true;
+    const int32_t font = line->font_y_size > 0 ? line->font_y_size : screen_image.text_height;
+    const int32_t height = font + std::max<int32_t>(line->top_gap, 0) + std::max<int32_t>(line->bottom_gap, 0) +
+                           BLOCK_LINE_ASCENDER_ROOM;
+    line->resize(clamp16(std::min<int32_t>(line->width, room)), clamp16(height), false);
 }
 
 // The league's name and phase, as the loaded-game block heads its day.
@@ -586,10 +599,10 @@ void UPPER_AREA_PAGE::create()
 
 void UPPER_AREA_PAGE::build_game_block(int32_t* next_x)
 {
-    add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 4, 4, "LOADED GAME:");
+    fit_block_line(add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 4, 4, "LOADED GAME:"), 118);
     const std::string name = current_database ? top_bar_game_name(current_database->league_name.c_str()) : "None.";
     game_name_label = add_label(calendar_background, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 4, 22, name.c_str());
-    fit_width(game_name_label, 118);
+    fit_block_line(game_name_label, 118);
     add_separator(calendar_background, 124);
     *next_x = 128;
     if (!current_database || !current_database->world)
@@ -600,8 +613,8 @@ void UPPER_AREA_PAGE::build_game_block(int32_t* next_x)
             add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 128, 4, league_headline_text(*league).c_str());
         date_label = add_label(calendar_background, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 128, 22,
                                get_date_text(world->current_date, 17));
-        fit_width(league_headline, 140);
-        fit_width(date_label, 140);
+        fit_block_line(league_headline, 140);
+        fit_block_line(date_label, 140);
     }
     add_separator(calendar_background, 270);
     build_manager_block();
@@ -618,11 +631,11 @@ void UPPER_AREA_PAGE::refresh_game_block()
         return;
     if (league_headline) {
         league_headline->set_text(league_headline_text(*league).c_str(), true);
-        fit_width(league_headline, 140);
+        fit_block_line(league_headline, 140);
     }
     if (date_label) {
         date_label->set_text(get_date_text(world->current_date, 17), true);
-        fit_width(date_label, 140);
+        fit_block_line(date_label, 140);
     }
     // The club's record moves with every game of the run.
     const HUMAN_MANAGER* manager = current_database->active_human_manager;
@@ -631,7 +644,7 @@ void UPPER_AREA_PAGE::refresh_game_block()
     if (record_label && team) {
         const TEAM_STANDING& line = team->standing;
         record_label->set_text(top_bar_record_line(line.w, line.l, line.pct, line.gb, line.pos).c_str(), true);
-        fit_width(record_label, 150);
+        fit_block_line(record_label, 150);
     }
 }
 
@@ -643,6 +656,7 @@ void UPPER_AREA_PAGE::build_manager_block()
         database->world->settings.online_league_mode && manager && manager->has_commissioner_rights();
     if (commissioner_online) {
         manager_headline = add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 274, 4, "ACTING AS...");
+        fit_block_line(manager_headline, 150);
         const char* acting_for =
             is_club_id(database, manager->team_id) ? database->get_team(manager->team_id)->get_team_name(true) : "None";
         acting_as_menu = add_menu(calendar_background, STYLE_COMPLEX_MENU_MENU_BUTTON_WHITE, 274, 16, 424, 31,
@@ -660,16 +674,18 @@ void UPPER_AREA_PAGE::build_manager_block()
         const std::string tip = std::string(team->name.c_str()) + " Home Page";
         team_button = add_button(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 274, 4, 273, 3, name.c_str(),
                                  tip.c_str(), global_handler(), LINK_TEAM, manager->team_id);
-        fit_width(team_button, 150);
+        fit_block_line(team_button, 150);
         const TEAM_STANDING& line = team->standing;
         const std::string record = top_bar_record_line(line.w, line.l, line.pct, line.gb, line.pos);
         record_label = add_label(calendar_background, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 274, 22, record.c_str());
-        fit_width(record_label, 150);
+        fit_block_line(record_label, 150);
     } else {
         manager_headline = add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 274, 4, "UNEMPLOYED");
+        fit_block_line(manager_headline, 150);
         get_job_button = add_button(calendar_background, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 274, 22, 273, 21,
                                     "Get a job...", "Opens the available jobs screen", &page_event_callback,
                                     CODE_GET_A_JOB, 0);
+        fit_block_line(get_job_button, 150);
     }
 }
 
@@ -792,6 +808,7 @@ void UPPER_AREA_PAGE::build_search_field()
     }
     search_separator = add_separator(calendar_background, x);
     search_headline = add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, x + 4, 4, "GLOBAL SEARCH:");
+    fit_block_line(search_headline, std::max(Wc - (x + 4), 0));
     const int32_t field_width = std::max(Wc - 114 - (x + 24), 8);
     search_field =
         new (std::nothrow) WM_TEXT_EDIT(skin_style(STYLE_MENU_BAR_GLOBAL_FIND_TEXT_EDIT), clamp16(x + 24), 16,
