@@ -78,7 +78,9 @@ int64_t draftee_budget_room(const TEAM& team)
 DRAFTEE_OFFER_FACTS draftee_offer_facts(const TEAM& team, const PLAYER& player)
 {
     DRAFTEE_OFFER_FACTS facts;
-    facts.demand = player.draft_demand;
+    // The bonus demand the draftee answers by; draft_demand is the
+    // fixed-budget draft's salary and is not stored.
+    facts.demand = player.amateur_value;
     if (const LEAGUE* league = league_by_id(team.league_id)) {
         facts.slot_bonus = draftee_slot_bonus(player, *league);
         facts.minimum_salary = league->rules_minimum_salary;

@@ -67,7 +67,7 @@ protected:
         pick->draft_team_id = team->team_id;
         pick->draft_round = 3;
         pick->draft_pick = 4;
-        pick->draft_demand = 300000;
+        pick->amateur_value = 300000;
         // A high-school pick exempt from the draft pool: signability 1, a
         // patience of two offers.
         pick->college = 0;

@@ -212,7 +212,7 @@ void DRAFT_NEGOTIATION_PAGE::build_player_list(TEAM* team, int32_t height)
         text_cell(grid, 2, row, player->college ? "College" : "HS");
         text_cell(grid, 3, row, draftee_pick_text(*player).c_str());
         text_cell(grid, 4, row, negotiation_difficulty_text(player->get_signability_for_team(team->team_id)));
-        text_cell(grid, 5, row, player->draft_demand == 0 ? "-" : money(player->draft_demand).c_str());
+        text_cell(grid, 5, row, player->amateur_value == 0 ? "-" : money(player->amateur_value).c_str());
         text_cell(grid, 6, row, draftee_status_text(*player, team->team_id).c_str());
         if (WM_BUTTON* negotiate = page_button_cell(grid, 7, row, "Negotiate", NEGOTIATION_ACTION_NEGOTIATE, player->id))
             negotiate->set_enabled(draftee_talks(*player, team->team_id) == DRAFTEE_AWAITING_OFFER);

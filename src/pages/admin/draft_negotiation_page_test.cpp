@@ -74,7 +74,7 @@ protected:
         pick->draft_round = uint8_t(round);
         pick->draft_pick = uint8_t(overall % 30 + 1);
         pick->draft_overall_pick = uint16_t(overall);
-        pick->draft_demand = demand;
+        pick->amateur_value = demand;
         montreal->unsigned_draft_picks.add(new int32_t(id));
         return pick;
     }
