@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/report_styles.h"
 #include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/game/wpa_table.h"
@@ -36,6 +37,7 @@
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +104,17 @@ protected:
         ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
         fs::copy(fs::path(installed_data_path()) / "ballparks", fs::path(custom.path) / "ballparks",
                  fs::copy_options::recursive | fs::copy_options::skip_existing);
+        // The report style sheet of the skin in the league's report tree, as
+        // the program's load installs it from the user's templates: the box
+        // score's page reads it.
+        const fs::path templates = fs::path(custom.path) / "templates";
+        fs::create_directories(templates / "images");
+        const std::string skin = wm_current_skin_name;
+        fs::copy_file(fs::path(installed_data_path()) / "templates" / ("styles_" + skin + ".css"),
+                      templates / ("styles_" + skin + ".css"), fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(installed_data_path()) / "templates" / "images" / ("duz_bg_" + skin + ".jpg"),
+                      templates / "images" / ("duz_bg_" + skin + ".jpg"), fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(install_styles_css(database, wm_current_skin_name));
         // The win-expectancy table as the basic game data install it and
         // the start-up reads it: the header's chances come from it.
         fs::create_directories(fs::path(custom.path) / "misc");
