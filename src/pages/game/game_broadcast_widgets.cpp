@@ -576,11 +576,17 @@ void card_photo(WM_SCREEN_OBJECT* panel, PLAYER& player, const GAME& game, GAME_
 
 WM_GRID* card_grid(WM_SCREEN_OBJECT* panel, WM_RECT rect, int32_t columns, const int16_t* weights, int32_t rows)
 {
-    return make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = rect,
-                                                    .style = "GRID_BLANK",
-                                                    .columns = columns,
-                                                    .column_weights = weights,
-                                                    .row_height = int16_t(std::max(1, (rect.height() - 4) / rows))});
+    auto* grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = rect,
+                                                          .style = "GRID_BLANK",
+                                                          .columns = columns,
+                                                          .column_weights = weights,
+                                                          .row_height = int16_t(std::max(1, (rect.height() - 4) / rows))});
+    // A card's row is one line of text high: with the grid's gaps above
+    // and below a cell, the tall and the hanging letters ("Today",
+    // "Ratings") were cut. The cells take the whole row.
+    if (grid)
+        grid->style.cell_top_gap = grid->style.cell_bottom_gap = 0;
+    return grid;
 }
 
 enum GAME_BENCH_GROUP { GAME_BENCH_PINCH_HITTERS, GAME_BENCH_RELIEVERS, GAME_BENCH_RESTED_RELIEVERS };
