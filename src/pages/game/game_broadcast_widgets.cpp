@@ -305,6 +305,8 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
     if (!box)
         return;
     add_to_area(box, true);
+    // It comes up over the view while a play is told.
+    box->floats = 1;
     pbp_box = box;
     label(box, WM_RECT::from_corners(5, 1, box->width - 20, 20), "WIDGET_TITLE", "LIVE PLAY-BY-PLAY", WM_SCRIPT_LEFT_JUSTIFY);
     const int32_t row = game_widget_pbp_line_height(step, box->height, std::clamp(local_user.pbp_font_size, -4, 8));
@@ -381,7 +383,11 @@ void GAME_PAGE::create_scoreboard_widget(WM_SCREEN_OBJECT* panel)
     for (int32_t side = 0; side < 2; ++side) {
         const int32_t y = side == 0 ? 41 : 63;
         const TEAM* team = g.teams[side];
-        broadcast_total_cells[6 + side] = digit_cell(8, y, 108, team ? team->name.c_str() : "", WM_SCRIPT_LEFT_JUSTIFY);
+        WM_SCRIPT* name = digit_cell(8, y, 108, team ? team->name.c_str() : "", WM_SCRIPT_LEFT_JUSTIFY);
+        // A club's name is data: one longer than the cell ends in "...".
+        if (name)
+            name->elide = true;
+        broadcast_total_cells[6 + side] = name;
         for (int32_t j = 0; j < 9; ++j)
             broadcast_inning_cells[side * 10 + j] = digit_cell(114 + 20 * j, y, 114 + 20 * j + 17, "", 0);
         for (int32_t t = 0; t < 3; ++t) {
@@ -570,11 +576,17 @@ void card_photo(WM_SCREEN_OBJECT* panel, PLAYER& player, const GAME& game, GAME_
 
 WM_GRID* card_grid(WM_SCREEN_OBJECT* panel, WM_RECT rect, int32_t columns, const int16_t* weights, int32_t rows)
 {
-    return make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = rect,
-                                                    .style = "GRID_BLANK",
-                                                    .columns = columns,
-                                                    .column_weights = weights,
-                                                    .row_height = int16_t(std::max(1, (rect.height() - 4) / rows))});
+    auto* grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = rect,
+                                                          .style = "GRID_BLANK",
+                                                          .columns = columns,
+                                                          .column_weights = weights,
+                                                          .row_height = int16_t(std::max(1, (rect.height() - 4) / rows))});
+    // A card's row is one line of text high: with the grid's gaps above
+    // and below a cell, the tall and the hanging letters ("Today",
+    // "Ratings") were cut. The cells take the whole row.
+    if (grid)
+        grid->style.cell_top_gap = grid->style.cell_bottom_gap = 0;
+    return grid;
 }
 
 enum GAME_BENCH_GROUP { GAME_BENCH_PINCH_HITTERS, GAME_BENCH_RELIEVERS, GAME_BENCH_RESTED_RELIEVERS };

@@ -205,6 +205,8 @@ void GAME_PAGE::create_pbp_box()
     if (!box)
         return;
     add_to_area(box, true);
+    // It comes up over the view while a play is told.
+    box->floats = 1;
     box->hide(false, true);
     pbp_box = box;
     const int16_t width = box->width;

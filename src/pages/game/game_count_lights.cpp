@@ -186,11 +186,15 @@ void game_pitch_marks(const GAME& game, WM_SCREEN_OBJECT* inner)
         const PITCH& pitch = game.at_bat_pitches[k];
         const int16_t x = int16_t(std::clamp<int32_t>(pitch.screen_x, -MARK_DX, ZONE_WIDTH) + MARK_DX);
         const int16_t y = int16_t(std::clamp<int32_t>(pitch.screen_y, -MARK_DY, ZONE_HEIGHT) + MARK_DY);
+        // A pitch's mark stands where the pitch went, over the marks of
+        // the pitches before it that went near it.
         if (const char* ball = result_ball(pitch.pitch_class))
-            skin_picture(inner, x, y, LIGHT_SIZE, LIGHT_SIZE, ball);
+            if (WM_IMAGE* mark = skin_picture(inner, x, y, LIGHT_SIZE, LIGHT_SIZE, ball))
+                mark->floats = 1;
         std::snprintf(number, sizeof number, "%d", k + 1);
-        add_label(inner, WM_RECT::from_corners(x, int16_t(y + 2), int16_t(x + 15), int16_t(y + 16)), "PITCH_SCRIPT",
-                  number);
+        if (WM_SCRIPT* label = add_label(inner, WM_RECT::from_corners(x, int16_t(y + 2), int16_t(x + 15), int16_t(y + 16)),
+                                         "PITCH_SCRIPT", number))
+            label->floats = 1;
     }
 }
 

@@ -3,7 +3,9 @@
 // their records and their chances of winning, and the park line with the
 // ballpark, the crowd and the weather.
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "model/game/game.h"
 #include "model/team/team.h"
@@ -21,6 +23,9 @@ constexpr int16_t LOGO_SIZE = 72;
 constexpr int16_t BAND_BOTTOM = GAME_FIELD_HEADER_BOTTOM;
 constexpr int32_t PARK_DOME = 1;
 constexpr int32_t SNOW_BELOW = 34;
+constexpr int16_t RECORD_GAP = 4;
+constexpr const char* RECORD_STYLE = "VERDANA_WHITE_BOLD_SMALL";
+constexpr const char* RECORD_NARROW_STYLE = "VERDANA_WHITE_SMALL";
 
 void append_number(KELM_STRING* out, int32_t value)
 {
@@ -120,17 +125,36 @@ void GAME_PAGE::create_field_header(WM_SCREEN_OBJECT* field, int16_t width)
     if (auto* duz = make_widget<WM_IMAGE>(field, WM_IMAGE_LAYOUT{.rect = {int16_t(w / 2 - 30), 14, 61, 21}}))
         if (const IMAGE* picture = get_skin_image("DUZ", nullptr))
             picture->draw_to(&duz->picture, 0, 0, 0);
-    add_centred(field, int16_t(w / 2 - 70), int16_t(w / 2 + 70), 46, "VERDANA_WHITE_BIG_BOLD", "DUZ Live");
+    // "DUZ Live" as wide as its text, centred: the record lines beside it
+    // take the room up to its edges.
+    WM_SCRIPT* live = add_centred(field, int16_t(w / 2 - 70), int16_t(w / 2 + 70), 46, "VERDANA_WHITE_BIG_BOLD", "DUZ Live");
+    int16_t live_half = 70;
+    if (live) {
+        const WM_SCRIPT sized(skin_style("VERDANA_WHITE_BIG_BOLD"), 0, 0, -1, -1, "DUZ Live");
+        live_half = int16_t(std::min<int32_t>(70, sized.width / 2 + 1));
+        live->resize(int16_t(2 * live_half + 1), live->height, false);
+        live->move_to(int16_t(field->x + w / 2 - live_half), live->y);
+    }
     const int16_t column[2][2] = {{72, 257}, {int16_t(w - 257), int16_t(w - 72)}};
+    const int16_t record_column[2][2] = {{72, int16_t(w / 2 - live_half - RECORD_GAP)},
+                                         {int16_t(w / 2 + live_half + RECORD_GAP), int16_t(w - 72)}};
     char record[96];
     for (int side = 0; side < 2; ++side) {
         const TEAM* team = game->teams[side];
         if (!team)
             continue;
-        add_centred(field, column[side][0], column[side][1], 10, "GAME_TITLE_BAR_MAIN", team->name.c_str());
-        add_centred(field, column[side][0], column[side][1], 32, "GAME_TITLE_BAR_MAIN", team->nickname.c_str());
+        // Names are data: one longer than its column ends in "...".
+        for (auto [y, text] : {std::pair{int16_t(10), team->name.c_str()}, std::pair{int16_t(32), team->nickname.c_str()}})
+            if (WM_SCRIPT* line = add_centred(field, column[side][0], column[side][1], y, "GAME_TITLE_BAR_MAIN", text))
+                line->elide = true;
         game_record_line(team->standing.w, team->standing.l, team->standing.pct, game->get_win_probability(side), record,
                          sizeof record);
-        add_centred(field, column[side][0], column[side][1], 54, "VERDANA_WHITE_BOLD_SMALL", record);
+        // A long record (a hundred wins, a sure win) takes the plain face
+        // of the same size rather than lose its end.
+        const int16_t room = int16_t(record_column[side][1] - record_column[side][0] + 1);
+        const WM_SCRIPT bold(skin_style(RECORD_STYLE), 0, 0, -1, -1, record);
+        const char* style = bold.width <= room ? RECORD_STYLE : RECORD_NARROW_STYLE;
+        if (WM_SCRIPT* line = add_centred(field, record_column[side][0], record_column[side][1], 54, style, record))
+            line->elide = true;
     }
 }

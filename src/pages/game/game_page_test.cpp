@@ -2730,6 +2730,60 @@ TEST_F(GameSituation, TheFieldHeaderShowsBothClubsAndTheirChances)
     EXPECT_NEAR(game.get_win_probability(0) + game.get_win_probability(1), 100.0, 1e-9);
 }
 
+// The longest record lines (three-digit wins, a chance of 100.00%) stand
+// whole beside "DUZ Live", at the field widths of the usual screens, and
+// a club's name longer than its column ends in "...".
+TEST_F(GameSituation, TheFieldHeadersLinesStandWholeBesideTheLiveTitle)
+{
+    GAME* started = started_game();
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(app_open_game_screen(started, GAME_MODE_BROADCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    for (TEAM* team : game.teams) {
+        ASSERT_NE(team, nullptr);
+        team->standing.w = 100;
+        team->standing.l = 62;
+        team->standing.pct = 100.0 / 162.0;
+    }
+    for (const int16_t width : {int16_t(627), int16_t(640), int16_t(900)}) {
+        SCOPED_TRACE(width);
+        std::unique_ptr<WM_SCRIPT> field(
+            make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {0, 0, width, 480}, .style = "BLANK"}));
+        ASSERT_NE(field, nullptr);
+        page->create_field_header(field.get(), width);
+        const WM_SCRIPT* live = nullptr;
+        std::vector<const WM_SCRIPT*> records;
+        WM_OBJECT_LIST::WALK walk(field->children);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            if (auto* label = dynamic_cast<const WM_SCRIPT*>(child); label && label->get_text()) {
+                if (std::string(label->get_text()) == "DUZ Live")
+                    live = label;
+                else if (std::strstr(label->get_text(), "Win prob."))
+                    records.push_back(label);
+            }
+        ASSERT_NE(live, nullptr);
+        ASSERT_EQ(records.size(), 2u);
+        for (const WM_SCRIPT* record : records) {
+            SCOPED_TRACE(record->get_text());
+            // Its text's room in its own face: the bold one or the plain.
+            int16_t needed = -1;
+            for (const char* style : {"VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_SMALL"}) {
+                const WM_SCRIPT sized(skin_style(style), 0, 0, -1, -1, record->get_text());
+                if (sized.font_id == record->font_id && sized.font_x_size == record->font_x_size &&
+                    sized.font_y_size == record->font_y_size)
+                    needed = sized.width;
+            }
+            ASSERT_GT(needed, 0) << "in one of the record's faces";
+            EXPECT_LE(needed, record->width) << "the line is whole";
+            EXPECT_TRUE(record->x + record->width <= live->x || record->x >= live->x + live->width)
+                << "beside the title, not over it";
+        }
+    }
+}
+
 // The automatic arrangement for two screen sizes: each box's place, size
 // step and pixel size, and the stretched box of each column.
 TEST(GameBoxArrangement, TheBoxesFillTheAreaInColumns)

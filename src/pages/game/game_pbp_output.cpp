@@ -16,6 +16,7 @@
 #include "platform/sys/pump.h"
 #include "platform/sys/speech.h"
 #include "ui/app/app_framework.h"
+#include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
 #include "ui/wm/style_set.h"
@@ -175,7 +176,11 @@ void write_one_line(GAME_PAGE& page)
 
 void finish_play(GAME_PAGE& page)
 {
-    show_if_hidden(page.continue_hint);
+    // Without a pause after each play the hint has no words: shown, it
+    // would only lie over the box's title.
+    const auto* hint = dynamic_cast<const WM_BUTTON*>(page.continue_hint);
+    if (!hint || (hint->get_text() && hint->get_text()[0]))
+        show_if_hidden(page.continue_hint);
     // A play waiting to be dismissed shows the count it ended on.
     if (page.player_id == 0 && page.mode == GAME_MODE_WEBCAST) {
         page.create_count_lights();

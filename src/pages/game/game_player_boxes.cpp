@@ -489,10 +489,16 @@ void GAME_PAGE::place_player_boxes()
     // field's top; a box stands just below it there.
     const int16_t top = local_user.show_field_header && mode != GAME_MODE_WEBCAST ? int16_t(GAME_FIELD_HEADER_BOTTOM + 2)
                                                                                  : int16_t(0);
+    // A box stands on its player's spot, over the field's own labels and a
+    // neighbour's box where the spots lie close: the check takes that as
+    // asked for.
     const auto place = [&](int32_t index, WM_SCRIPT* full, WM_SCRIPT* compact) {
         for (WM_SCRIPT* box : {full, compact})
-            if (box && box->y < top)
-                box->move_to(box->x, top);
+            if (box) {
+                if (box->y < top)
+                    box->move_to(box->x, top);
+                box->floats = 1;
+            }
         if (full) {
             field_view->add_child(full, true);
             full_player_boxes[index] = full;

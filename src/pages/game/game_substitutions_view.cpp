@@ -30,6 +30,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -276,6 +277,9 @@ void GAME_PAGE::create_substitutions_view(int32_t side)
                     pitcher_placeholders[0] = cell;
             }
         }
+        // The name's column has room to spare for "Throws" and the
+        // figures; the bullpen's rows below keep their own columns.
+        wm_fit_columns(*pitchers);
         if (bullpen) {
             static const int16_t bullpen_weights[3] = {1, 7, 5};
             pitchers->set_columns(3, bullpen_weights);

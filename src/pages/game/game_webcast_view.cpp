@@ -431,8 +431,9 @@ void GAME_PAGE::create_webcast_view()
     }
 
     if (!g.game_over && field_view) {
-        place_player_boxes();
+        // The distances first: the players' boxes stand over them.
         game_webcast_fence_distances(g, field_view, &compact_player_boxes[GAME_FULL_PLAYER_BOXES]);
+        place_player_boxes();
         if (auto* mark = make_widget<WM_SCRIPT>(field_view, WM_LABEL_LAYOUT{.rect = {0, 0, BALL_MARK_WIDTH, BALL_MARK_HEIGHT},
                                                                           .style = "VERDANA_WHITE"})) {
             mark->label_flags = WM_SCRIPT_LEFT_JUSTIFY;

@@ -1,0 +1,310 @@
+// The game screen over a league made through the new-game road and played
+// for a few weeks: one of today's games between two of its clubs, watched
+// on the broadcast and the webcast, its substitutions tab and, once it is
+// over, its box score, each looked at as its golden picture.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <iterator>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/report_styles.h"
+#include "model/game/game.h"
+#include "model/game/sim_a_game.h"
+#include "model/game/wpa_table.h"
+#include "model/player/player.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/team.h"
+#include "model/text/text_engine.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "pages/game/game_page.h"
+#include "platform/game_random.h"
+#include "platform/local_user.h"
+#include "reports/testing/report_test_kit.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/framework/game_screen_opener.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace fs = std::filesystem;
+using wm_test::BENCH_CLOCK;
+using wm_test::WM_TEST_BENCH;
+
+namespace {
+
+// Every object below the holder, grid cells included.
+void collect_objects(WM_SCREEN_OBJECT* holder, std::vector<WM_SCREEN_OBJECT*>* out)
+{
+    WM_OBJECT_LIST::WALK walk(holder->children);
+    while (WM_SCREEN_OBJECT* child = walk.next()) {
+        out->push_back(child);
+        collect_objects(child, out);
+    }
+    if (auto* grid = dynamic_cast<WM_GRID*>(holder))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c)
+                if (WM_SCREEN_OBJECT* cell = grid->rows[r]->cells[c]) {
+                    out->push_back(cell);
+                    collect_objects(cell, out);
+                }
+}
+
+// The texts of the labels below the holder that are shown.
+std::vector<std::string> shown_texts(WM_SCREEN_OBJECT* holder)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    if (holder)
+        collect_objects(holder, &all);
+    std::vector<std::string> texts;
+    for (WM_SCREEN_OBJECT* object : all)
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && label->shown && label->get_text())
+            texts.emplace_back(label->get_text());
+    return texts;
+}
+
+class GameScreenPlayed : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        // The player list's shared state is the test's own, as in the
+        // substitutions' own tests: what another test left would change
+        // the substitutions tab's picture.
+        saved_list_settings = player_list_state().list_settings;
+        for (int32_t i = 0; i < 5; ++i)
+            saved_view_names[i] = player_list_state().last_view_names[i].c_str();
+        player_list_state().keep_list_settings = 0;
+        game_data_changed = 0;
+        // Twenty days played and the twenty-first scheduled: today's games
+        // wait to be watched.
+        REPORT_LEAGUE_SHAPE shape;
+        shape.scheduled = shape.days + 1;
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(shape);
+        std::string why;
+        ASSERT_TRUE(kit->build(&why)) << why;
+        database = current_database;
+        ASSERT_NE(database, nullptr);
+        // The ballpark pictures in the user's folder, where the installed
+        // data puts them.
+        FOLDER custom;
+        ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
+        fs::copy(fs::path(installed_data_path()) / "ballparks", fs::path(custom.path) / "ballparks",
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
+        // The report style sheet of the skin in the league's report tree, as
+        // the program's load installs it from the user's templates: the box
+        // score's page reads it.
+        const fs::path templates = fs::path(custom.path) / "templates";
+        fs::create_directories(templates / "images");
+        const std::string skin = wm_current_skin_name;
+        fs::copy_file(fs::path(installed_data_path()) / "templates" / ("styles_" + skin + ".css"),
+                      templates / ("styles_" + skin + ".css"), fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(installed_data_path()) / "templates" / "images" / ("duz_bg_" + skin + ".jpg"),
+                      templates / "images" / ("duz_bg_" + skin + ".jpg"), fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(install_styles_css(database, wm_current_skin_name));
+        // The win-expectancy table as the basic game data install it and
+        // the start-up reads it: the header's chances come from it.
+        fs::create_directories(fs::path(custom.path) / "misc");
+        fs::copy_file(fs::path(installed_data_path()) / "misc" / WPA_TABLE_FILE,
+                      fs::path(custom.path) / "misc" / WPA_TABLE_FILE, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(load_wpa_table());
+        // The kit's world has no weather records to give its parks a
+        // climate: a temperate one, as a city's record would.
+        const int16_t climate[12] = {34, 37, 46, 57, 67, 76, 81, 79, 72, 61, 50, 39};
+        for (int32_t i = 0; i < database->parks.count; ++i)
+            if (auto* park = static_cast<PARK*>(database->parks.get(i)))
+                std::copy(std::begin(climate), std::end(climate), park->temperature);
+        scheduled = todays_game();
+        ASSERT_NE(scheduled, nullptr) << "no game today";
+        local_user.pause_after_each_play = 0;
+        local_user.pbp_delay_mode = 0;
+        local_user.pbp_delay_ms = 10;
+        local_user.one_pitch_default = 0;
+        duva_srand(5);
+        // The game screen alone, over the whole window.
+        for (int32_t area = 0; area < wm_area_count; ++area)
+            wm_areas[area]->hide(true, true);
+        wm_areas[WM_AREA_GAME]->move_to(0, 0);
+        wm_areas[WM_AREA_GAME]->resize(WM_TEST_BENCH::width, WM_TEST_BENCH::height, false);
+        wm_areas[WM_AREA_GAME]->show(true);
+        register_game_pages();
+        BENCH_CLOCK::now_ms = 100000;
+    }
+    void TearDown() override
+    {
+        // The pages own the game, which reads the league: they go first.
+        for (int32_t i = 0; i < wm_area_count; ++i) {
+            wm_clear_page_slot(true, &wm_areas[i]->pending_slot());
+            wm_clear_page_slot(true, &wm_areas[i]->current_slot());
+        }
+        register_game_screen_opener(nullptr);
+        local_user.set_local_user_defaults();
+        // The other tests of the program run without a table.
+        wpa_table = WPA_TABLE{};
+        game_data_changed = 0;
+        player_list_state().list_settings = saved_list_settings;
+        player_list_state().keep_list_settings = 0;
+        for (int32_t i = 0; i < 5; ++i)
+            player_list_state().last_view_names[i].set(saved_view_names[i].c_str());
+        kit.reset();
+        SKINNED_BENCH::TearDown();
+    }
+
+    // The first of today's games not yet played.
+    SCHEDULED_GAME* todays_game() const
+    {
+        const CALENDAR_DATE& today = database->world->current_date;
+        PTRARRAY& games = database->world->scheduled_games;
+        for (int32_t i = 0; i < games.count; ++i)
+            if (auto* game = static_cast<SCHEDULED_GAME*>(games.get(i));
+                game && !game->deleted && !game->played && game->day == today.day && game->month == today.month &&
+                game->year == today.year)
+                return game;
+        return nullptr;
+    }
+
+    static int32_t frame_at(uint32_t now)
+    {
+        BENCH_CLOCK::now_ms = now;
+        return WM_TEST_BENCH::frame();
+    }
+
+    // Frames 10 ms apart until the test holds for the page of area 3.
+    template <class TEST>
+    bool frames_until(TEST test, int32_t limit = 40000, uint32_t step_ms = 10)
+    {
+        for (int32_t i = 0; i < limit; ++i) {
+            if (GAME_PAGE* page = current_game_page(); page && test(page))
+                return true;
+            frame_at(BENCH_CLOCK::now_ms + step_ms);
+        }
+        return false;
+    }
+
+    // The live broadcast of today's game, started.
+    GAME_PAGE* open_broadcast()
+    {
+        GAME* game = start_game_for_human(scheduled);
+        EXPECT_NE(game, nullptr);
+        if (!game)
+            return nullptr;
+        game->start_game();
+        EXPECT_TRUE(app_open_game_screen(game, GAME_MODE_BROADCAST));
+        WM_TEST_BENCH::frame();
+        GAME_PAGE* page = current_game_page();
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+
+    // The page a hand-over made, current after its frames.
+    static GAME_PAGE* switched_to(GAME_PAGE* page, int32_t mode)
+    {
+        if (!page->hand_over(mode, 0, false))
+            return nullptr;
+        wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::frame();
+        return current_game_page();
+    }
+
+    std::unique_ptr<SMALL_REPORT_LEAGUE> kit;
+    PLAYER_LIST_SETTINGS saved_list_settings;
+    std::string saved_view_names[5];
+    DATABASE* database = nullptr;
+    SCHEDULED_GAME* scheduled = nullptr;
+};
+
+// The broadcast in the fourth inning or later, a runner on and a count on
+// the batter, its play told in the text database's words; the webcast of
+// the same moment; the home club's substitutions; the box score once the
+// rest of the game has been played quickly.
+TEST_F(GameScreenPlayed, TheGameOfTwoClubsOfTheLeagueOnEachTab)
+{
+    GAME_PAGE* page = open_broadcast();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(frames_until([](GAME_PAGE* p) {
+        const GAME* g = p->game;
+        return g && g->scheduled_game->innings >= 4 && g->count_runners_on_base() >= 1 && g->balls + g->strikes >= 2 &&
+               p->play_shown;
+    }));
+    page = current_game_page();
+    GAME* game = page->game;
+    ASSERT_NE(game, nullptr);
+    const TEAM* away = game->teams[0];
+    const TEAM* home = game->teams[1];
+    ASSERT_TRUE(away && home);
+    EXPECT_EQ(away->team_id, scheduled->away_team);
+    EXPECT_EQ(home->team_id, scheduled->home_team);
+    // The home club's park, named at the head of the field.
+    ASSERT_NE(game->park, nullptr);
+    EXPECT_EQ(game->park, database->get_park(home->park_id));
+    const std::vector<std::string> texts = shown_texts(page->frame);
+    const std::string park_line = std::string(game->park->name.c_str()) + ", attendance: ";
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&](const std::string& text) { return text.rfind(park_line, 0) == 0; }))
+        << park_line;
+    // The scoreboard's rows are the clubs'.
+    for (int32_t side = 0; side < 2; ++side) {
+        const auto* name = dynamic_cast<const WM_SCRIPT*>(page->total_cells[6 + side]);
+        ASSERT_NE(name, nullptr);
+        EXPECT_STREQ(name->get_text(), game->teams[side]->name.c_str());
+    }
+    // The play in words: the new-game road loaded the text database (the
+    // league's copy of the installed one), so a line names the batter and
+    // none is a text's code.
+    ASSERT_NE(text_engine, nullptr);
+    EXPECT_TRUE(text_engine->loaded);
+    ASSERT_NE(game->batter, nullptr);
+    const std::string batter = game->batter->get_last_name().c_str();
+    const std::vector<std::string> lines = shown_texts(page->pbp_grid);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(batter) != std::string::npos; }))
+        << batter;
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(line.empty());
+        EXPECT_FALSE(line.size() > 1 && line[0] == 'C' && std::isdigit(static_cast<unsigned char>(line[1]))) << line;
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_played"));
+
+    page = switched_to(page, GAME_MODE_WEBCAST);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->mode, GAME_MODE_WEBCAST);
+    page->dismiss_play();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("webcast_played"));
+
+    page = switched_to(page, GAME_MODE_TEAM_1_LINEUP);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->mode, GAME_MODE_TEAM_1_LINEUP);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_substitutions_played"));
+
+    page = switched_to(page, GAME_MODE_BROADCAST);
+    ASSERT_NE(page, nullptr);
+    page->handle(nullptr, GAME_CODE_QUICK_GAME, 0);
+    ASSERT_TRUE(frames_until([](GAME_PAGE* p) { return p->mode == GAME_MODE_BOX_SCORE; }, 20000, 100));
+    page = current_game_page();
+    ASSERT_NE(page->game, nullptr);
+    EXPECT_TRUE(page->game->game_over);
+    // The browser shows the written page a frame after it is built.
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_box_score_played"));
+}
+
+}  // namespace
