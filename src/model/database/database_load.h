@@ -14,7 +14,7 @@ class DATABASE;
 // The program version world.dat must carry in its header to be loaded.
 constexpr int32_t LOADABLE_WORLD_PROGRAM_VERSION = 14;
 // The style sheet of the HTML output that this program installs.
-constexpr int32_t FILE_VERSION_STYLES_CSS = 3;
+constexpr int32_t FILE_VERSION_STYLES_CSS = 4;
 
 // last_load_result codes.
 enum : int32_t {

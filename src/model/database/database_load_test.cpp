@@ -319,7 +319,7 @@ TEST_F(DatabaseLoad, SettingsMissingFromDbCfgAreWrittenBack)
     CONFIG_FILE check(database->settings_folder, "db.cfg", false);
     const std::pair<const char*, int32_t> keys[] = {
         {"storylines_enabled", 1},  {"bb_cards_enabled", 1},     {"away_uniforms_enabled", 1},
-        {"load_real_pictures", 1},  {"load_photofit_files", 1}, {"styles_css_version", 3},
+        {"load_real_pictures", 1},  {"load_photofit_files", 1}, {"styles_css_version", FILE_VERSION_STYLES_CSS},
     };
     for (const auto& [key, value] : keys) {
         int32_t read = -1;
