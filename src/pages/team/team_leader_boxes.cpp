@@ -39,7 +39,9 @@ constexpr int32_t FACE_WIDTH = 45;
 constexpr int32_t FACE_HEIGHT = 67;
 constexpr int32_t BLOCK_LEFT = 47;
 constexpr int32_t SEPARATOR_Y = 88;
-constexpr int32_t FIRST_SUMMARY_Y = 64;
+// The summary lines stand one line apart, as on the league leader boards: at
+// 64 the first line's text reached under the second.
+constexpr int32_t FIRST_SUMMARY_Y = 62;
 constexpr int32_t SECOND_SUMMARY_Y = 74;
 constexpr int32_t FIRST_RANK_ROW_Y = 90;
 constexpr int32_t RANK_LEFT = 4;

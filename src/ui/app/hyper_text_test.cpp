@@ -21,6 +21,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/scrolling_hyper_text.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/scrollbar.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
@@ -452,6 +453,25 @@ TEST_F(HyperText, WrapsLongTextAndDropsOneBlankAtALineStart)
                                   std::to_string(line))
         << "after the second word on its line";
     EXPECT_EQ(run->content_height, back->top_gap + 2 * line + back->bottom_gap);
+}
+
+// A word is as wide as its advance, and the ink of a last "f" or "y" reaches
+// past it: the word draws it into the blank after it rather than cut it. The
+// same word as a label of its own, sized the same way, loses it.
+TEST_F(HyperText, WordsEndingInAnOverhangingLetterShowWhole)
+{
+    place("BLACK", 0, 100, 399, 199, "half of the staff if any, of course");
+    WM_TEST_BENCH::frame();
+    std::vector<WM_SCREEN_RECORD> records = wm_check_screen();
+    EXPECT_TRUE(records.empty()) << records.front().line();
+
+    auto* alone = new WM_SCRIPT(get_style_set("BLACK", "HYPER_TEXT_SCRIPT", &wm_skin, nullptr), 0, 300, -1, -1, "of");
+    wm_current_screen_area()->add_child(alone, false);
+    WM_TEST_BENCH::frame();
+    records = wm_check_screen();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].kind, WM_RECORD_CUT);
+    EXPECT_EQ(records[0].text, "of");
 }
 
 // Without a wrapping background a line feed does nothing and the one line

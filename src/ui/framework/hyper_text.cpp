@@ -14,6 +14,9 @@
 
 namespace {
 
+// Pixels a word's ink may reach past its advance into the blank after it.
+constexpr int8_t WORD_INK_OVERHANG = 2;
+
 // In the order of hyper_text_style_kind.
 constexpr const char* value_style_names[] = {
     "HYPER_TEXT_SCRIPT_VERY_HIGH_VALUE", "HYPER_TEXT_SCRIPT_HIGH_VALUE",     "HYPER_TEXT_SCRIPT_MEDIUM_VALUE",
@@ -114,6 +117,13 @@ int32_t flow_tagged_words(const TAGGED_TEXT& words, WM_SCRIPT* background, TAGGE
             delete object;
             line_start = false;
             continue;
+        }
+        // A word is as wide as its advance: the ink of a last "f" or "y"
+        // reaches into the blank after it. A word that paints only its text
+        // may draw there rather than lose that ink to its own box.
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && label->see_through()) {
+            label->draw_background = false;
+            label->ink_overhang = WORD_INK_OVERHANG;
         }
         object->move_to(int16_t(at_x), int16_t(at_y));
         background->add_child(object, true);

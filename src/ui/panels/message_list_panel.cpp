@@ -144,6 +144,9 @@ MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL(const PTRARRAY* source, int16_t right, in
     if (table == nullptr)
         fatal_error_exit("MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL - unable to create table");
     add_child(table, false);
+    // The table's first fill made the filter menu before the table was
+    // added: it lies on the table's header line, and goes above it.
+    raise_child(filter_menu);
 }
 
 MESSAGE_LIST_PANEL::~MESSAGE_LIST_PANEL()

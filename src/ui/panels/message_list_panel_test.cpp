@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include <string>
 #include <vector>
 
@@ -338,6 +340,22 @@ TEST_F(MessageListPanel, TheSelectFilterMenuHandsItsBoxToThePageButNotOnTheManag
     LIST_HOST_PAGE* home = open(MESSAGE_LIST_MAILBOX, -1, MANAGER_HOME_PAGE_ID);
     ASSERT_NE(home->panel->table, nullptr);
     EXPECT_EQ(home->panel->filter_menu, nullptr);
+}
+
+// The filter menu lies on the table's header line: a click there finds the
+// menu, not the table built after it.
+TEST_F(MessageListPanel, TheSelectFilterMenuLiesAboveTheTable)
+{
+    add_message(0, false);
+    for (uint8_t kind : {MESSAGE_LIST_MAILBOX, MESSAGE_LIST_LEAGUE}) {
+        SCOPED_TRACE(int(kind));
+        LIST_HOST_PAGE* page = open(kind);
+        WM_MENU* menu = page->panel->filter_menu;
+        ASSERT_NE(menu, nullptr);
+        WM_SCREEN_OBJECT* found = page->panel->object_at(menu->x + menu->width / 2, menu->y + menu->height / 2);
+        EXPECT_TRUE(found == menu || (found && menu->children.contains(found)))
+            << (found ? typeid(*found).name() : "nothing");
+    }
 }
 
 TEST_F(MessageListPanel, AHeadingClickLeavesThePagesOrder)

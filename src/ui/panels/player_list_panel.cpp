@@ -167,6 +167,10 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
     if (table->saved_views.count == 0)
         add_standard_views();
     add_child(table, false);
+    // The table's first fill made the list menus before the table was
+    // added: they lie on its menu bar, and go above it.
+    for (WM_MENU* menu : {show_menu, position_menu, scope_menu, split_menu, double_split_menu, scouting_menu})
+        raise_child(menu);
 
     if (view_slot != 0) {
         KELM_STRING& name = state.last_view_names[view_slot];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -1207,6 +1209,27 @@ TEST_F(PlayerListPanel, TheMenusFollowTheViewsColumns)
     PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 915);
     EXPECT_STREQ(panel->show_menu->get_text(), "Show: High-School Players");
     player_list_state().list_settings = PLAYER_LIST_SETTINGS();
+}
+
+// The list menus the table's first fill makes lie on the table's menu bar:
+// a click there finds the menu, not the table built after it.
+TEST_F(PlayerListPanel, TheListMenusLieAboveTheTable)
+{
+    forget_saved_views();
+    add_players(3);
+    for (uint8_t kind : {PLAYER_LIST_ALL, PLAYER_LIST_DRAFT}) {
+        SCOPED_TRACE(int(kind));
+        make(kind);
+        for (WM_MENU* menu : {panel->show_menu, panel->position_menu, panel->scouting_menu}) {
+            if (menu == nullptr)
+                continue;
+            SCOPED_TRACE(menu->get_text());
+            WM_SCREEN_OBJECT* found = panel->object_at(menu->x + menu->width / 2, menu->y + menu->height / 2);
+            EXPECT_TRUE(found == menu || (found && menu->children.contains(found)))
+                << (found ? typeid(*found).name() : "nothing");
+        }
+        EXPECT_NE(panel->position_menu, nullptr);
+    }
 }
 
 TEST_F(PlayerListPanel, APositionChoiceSwitchesOnlyTheStandardPairs)

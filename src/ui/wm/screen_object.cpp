@@ -429,6 +429,15 @@ void WM_SCREEN_OBJECT::add_child(WM_SCREEN_OBJECT* child, bool relative)
         invalidate(child);
 }
 
+void WM_SCREEN_OBJECT::raise_child(WM_SCREEN_OBJECT* child)
+{
+    if (!child || !children.remove(child))
+        return;
+    children.append(child);
+    if (child->shown && drawn)
+        invalidate(child);
+}
+
 void WM_SCREEN_OBJECT::remove_child(WM_SCREEN_OBJECT* child, bool destroy, bool relative)
 {
     if (!child || !children.remove(child))

@@ -122,6 +122,9 @@ public:
     virtual void set_layer(int16_t new_layer);
     virtual void add_child(WM_SCREEN_OBJECT* child, bool relative);
     virtual void remove_child(WM_SCREEN_OBJECT* child, bool destroy, bool relative);
+    // Puts a child after all its siblings: drawn over them and the first to
+    // take a click where they overlap. Nothing for an object not a child.
+    void raise_child(WM_SCREEN_OBJECT* child);
     virtual bool accepts_focus();
     virtual void take_focus();
     virtual void set_user_value(uint8_t value);
