@@ -32,6 +32,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -404,3 +405,29 @@ TEST_F(GameSetupPage, TheAllStarDateSelectorMovesTheGameUntilThePageIsBuiltAgain
 }
 
 }  // namespace
+
+// A historical league's eight sub tabs share their strip with the league
+// menu, the functions, "Add Minor League" and the templates: on the
+// program's narrowest screen every caption shows whole, clear of them.
+TEST_F(GameSetupPage, AHistoricalLeaguesSubTabsStandWholeBesideTheHeaders)
+{
+    northern->historical_league = 1;
+    GAME_SETUP_PAGE* page = open_from_link({1, 1, GAME_SETUP_VIEW_LEAGUE_FUNCTIONS, 0});
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    int32_t headers_left = page->frame->x + page->frame->width;
+    for (const WM_SCREEN_OBJECT* object : page->frame->header_objects)
+        headers_left = std::min<int32_t>(headers_left, object->x);
+    std::vector<std::string> shown;
+    for (const WM_BUTTON* tab : page->frame->tab_buttons) {
+        if (tab->y < page->frame->title_label->y)
+            continue;  // a main tab
+        shown.emplace_back(tab->get_text());
+        EXPECT_LT(tab->x + tab->width, headers_left) << tab->get_text();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"FUNCTIONS", "NAMES & AFFILIATIONS", "RULES", "FINANCIALS",
+                                               "OPTIONS", "HISTORICAL", "STRATEGY"}));
+    // A caption cut at its tab's edge would be recorded.
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        EXPECT_NE(record.page, "GAME_SETUP_PAGE") << record.line();
+}

@@ -40,6 +40,8 @@
 #include "ui/framework/page_link.h"
 #include "online/ftp_upload_engine.h"
 #include "ui/wm/script.h"
+#include "ui/wm/button.h"
+#include "ui/wm/colour_contrast.h"
 #include "model/game/replays.h"
 #include "model/league/league_event.h"
 #include "platform/folder.h"
@@ -735,6 +737,33 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 };
+
+// An unplayed game's box puts each side's record on its club's bar: the
+// record reads on the bar as text must (4.5 to 1).
+TEST_F(ScoresView, AnUnplayedGamesRecordsReadOnTheirClubsBars)
+{
+    auto* page = page_on(4, 3);
+    SCHEDULED_GAME* game = unplayed(4, league_pages_test::SCRIPTED_DAYS + 3, clubs[0], clubs[1]);
+    WM_SCREEN_OBJECT* box = page->create_game_box(game);
+    ASSERT_NE(box, nullptr);
+    int32_t records = 0;
+    for (int32_t i = 0; i < box->children.count(); ++i) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(box->children.at(i));
+        const std::string text = label && label->get_text() ? label->get_text() : "";
+        if (text.find(", On Road: ") == std::string::npos && text.find(", At Home: ") == std::string::npos)
+            continue;
+        ++records;
+        const WM_BUTTON* bar = nullptr;
+        for (int32_t k = 0; k < box->children.count(); ++k)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(box->children.at(k));
+                button && button->y == label->y && button->x < label->x && button->x + button->width > label->x)
+                bar = button;
+        ASSERT_NE(bar, nullptr) << text;
+        EXPECT_GE(wm_contrast_ratio(label->text_colour, bar->background_colour), 4.5) << text;
+    }
+    EXPECT_EQ(records, 2);
+    delete box;
+}
 
 TEST_F(ScoresView, AFinishedGameShowsItsLastNineInningsAndTheHomeSidesX)
 {

@@ -40,6 +40,7 @@
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/colour_contrast.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
@@ -151,8 +152,8 @@ void add_person_picture(WM_SCREEN_OBJECT* parent, PLAYER* player, bool away, int
 }
 
 // A team's name that opens its page.
-void add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t left, int32_t top, int32_t right,
-                     int32_t bottom, const char* style, const char* name)
+WM_BUTTON* add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t left, int32_t top, int32_t right,
+                           int32_t bottom, const char* style, const char* name)
 {
     auto* button = make_widget<WM_BUTTON>(parent, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(left, top, right, bottom),
                                                                  .style = style,
@@ -162,6 +163,7 @@ void add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t left, i
                                                                  .callback = &app_global_event});
     if (button)
         button->button_flags |= WM_BUTTON_LEFT_JUSTIFY;
+    return button;
 }
 
 void add_page_button(WM_SCREEN_OBJECT* parent, int32_t left, int32_t right, int32_t top, const char* caption,
@@ -547,13 +549,17 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
             continue;
         const int32_t top = tops[side];
         add_logo(box, team, 8, top);
-        add_team_button(box, *team, 32, top, W - 8, top + 20, STYLE_LEAGUE_SCHEDULE_BUTTON_BOLD,
-                        team->get_team_name(true));
+        WM_BUTTON* bar = add_team_button(box, *team, 32, top, W - 8, top + 20, STYLE_LEAGUE_SCHEDULE_BUTTON_BOLD,
+                                         team->get_team_name(true));
         const std::string record = record_of(*team, game->game_type, SPLIT_ALL) +
                                    (side == 0 ? ", On Road: " + record_of(*team, game->game_type, SPLIT_AWAY)
                                               : ", At Home: " + record_of(*team, game->game_type, SPLIT_HOME));
-        add_label(box, W / 2, top, W - 6, top + 20, STYLE_LEAGUE_SCHEDULE_TEXT, record.c_str(),
-                  WM_SCRIPT_RIGHT_JUSTIFY);
+        WM_SCRIPT* label = add_label(box, W / 2, top, W - 6, top + 20, STYLE_LEAGUE_SCHEDULE_TEXT, record.c_str(),
+                                     WM_SCRIPT_RIGHT_JUSTIFY);
+        // The record lies on the club's bar: its dark text would vanish on
+        // a dark bar.
+        if (label && bar)
+            label->text_colour = wm_readable_text_colour(label->text_colour, bar->background_colour, 4.5);
     }
     add_label(box, 4, 46, W - 4, 46, STYLE_LIGHT_GREY_BACKGROUND, "");
     add_background(box, 2, 74, W - 3, H - 24);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
@@ -31,6 +32,7 @@
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -72,6 +74,70 @@ struct SCOUTING_GRID {
         std::copy(rows_of, rows_of + 11, rows);
     }
     void report_layout() { grid->set_columns(columns(), rows); }
+
+    // The header's column of a report row's column: a skill's header spans
+    // its current and potential cells.
+    static int32_t header_column_of(int32_t column) { return column < 2 ? column : column < 8 ? 2 + (column - 2) / 2 : column - 3; }
+
+    // Once every row is in: the header and the report rows take the widths
+    // their texts ask ("STU (Pot)", "Potential" in the title font), from
+    // the room the names and leagues leave, their edges kept in line. The
+    // grid is no table a user sizes, so no saved width is overridden.
+    void fit_to_texts()
+    {
+        const int32_t header_count = columns() - 3, row_count = columns();
+        int32_t header_row = -1, report_row = -1;
+        for (int32_t r = 0; r < grid->row_count; ++r) {
+            const int32_t cells = grid->rows[r]->cell_count;
+            if (cells == header_count && header_row < 0)
+                header_row = r;
+            if (cells == row_count && report_row < 0)
+                report_row = r;
+        }
+        if (header_row < 0 || report_row < 0)
+            return;
+        std::vector<int32_t> widths(size_t(header_count), 1), wanted(size_t(header_count), 0);
+        std::vector<int32_t> cell_wanted(size_t(row_count), 0);
+        for (int32_t c = 0; c < header_count; ++c) {
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            grid->get_cell_rect(c, header_row, &x1, &y1, &x2, &y2);
+            widths[size_t(c)] = std::max(x2 - x1 + 1, 1);
+            wanted[size_t(c)] = wm_wanted_width(grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{header_row}));
+        }
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            if (grid->rows[r]->cell_count == row_count)
+                for (int32_t c = 0; c < row_count; ++c)
+                    cell_wanted[size_t(c)] = std::max(
+                        cell_wanted[size_t(c)], wm_wanted_width(grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r})));
+        std::vector<int32_t> spanned(size_t(header_count), 0);
+        for (int32_t c = 0; c < row_count; ++c)
+            spanned[size_t(header_column_of(c))] += cell_wanted[size_t(c)];
+        for (int32_t c = 0; c < header_count; ++c)
+            wanted[size_t(c)] = std::max(wanted[size_t(c)], spanned[size_t(c)]);
+        const std::vector<int32_t> fitted = fitted_column_widths(widths, wanted, 2);
+        if (fitted == widths)
+            return;
+        std::vector<int16_t> header_weights(size_t(header_count), 1), row_weights(size_t(row_count), 1);
+        for (int32_t c = 0; c < header_count; ++c)
+            header_weights[size_t(c)] = int16_t(std::clamp(fitted[size_t(c)], 1, 32767));
+        for (int32_t c = 0; c < row_count; ++c) {
+            const int32_t h = header_column_of(c);
+            if (c < 2 || c >= 8) {
+                row_weights[size_t(c)] = header_weights[size_t(h)];
+                continue;
+            }
+            // A skill's two cells share its header's width as their texts ask.
+            const int32_t first = c - (c - 2) % 2;
+            const int32_t a = cell_wanted[size_t(first)], b = cell_wanted[size_t(first + 1)];
+            const int32_t whole = header_weights[size_t(h)];
+            const int32_t left = a + b > 0 ? whole * a / (a + b) : whole / 2;
+            row_weights[size_t(c)] = int16_t(std::max(c == first ? left : whole - left, 1));
+        }
+        grid->set_columns(int16_t(header_count), header_weights.data());
+        grid->reweigh_columns(header_weights.data());
+        grid->set_columns(int16_t(row_count), row_weights.data());
+        grid->reweigh_columns(row_weights.data());
+    }
 
     void text(int32_t column, const char* style, const char* shown) const
     {
@@ -337,6 +403,7 @@ void add_player_scouting_view(const PLAYER_VIEW_HOST& host, PLAYER& player)
             add_past_reports(g, player, organisation);
         else
             add_snapshot_reports(g, player, organisation, complete);
+        g.fit_to_texts();
         host.content->add_child(g.grid, true);
     }
     add_report_text(host, player, organisation, x0);

@@ -422,6 +422,40 @@ void PANEL_FRAME::build_sub_tabs(int32_t selected_main, int32_t strip_top, const
             append_upper(title_text, sizeof title_text, tabs[i].caption, PANEL_TAB_CAPTION_SIZE);
         }
         tab_x += button->width + x_gap;
+        sub_tab_shapes.push_back({button, int16_t(button->x - x), button->width, button->left_gap, button->right_gap});
+    }
+}
+
+// Sub tabs that would run under the header objects of their strip give up
+// side gaps, each the same, down to a few pixels a side, then the gaps
+// between them down to one pixel: every caption shows whole and clear of
+// the headers while the gaps allow.
+void PANEL_FRAME::fit_sub_tabs(int32_t room_end)
+{
+    if (sub_tab_shapes.empty())
+        return;
+    const int32_t x_gap = constant("PANEL_FRAME_SUB_TAB_X_GAP");
+    const SUB_TAB_SHAPE& last = sub_tab_shapes.back();
+    const int32_t count = int32_t(sub_tab_shapes.size());
+    const int32_t over = x + last.x + last.width - room_end;
+    const int32_t squeeze = over > 0 ? (over + count - 1) / count : 0;
+    int32_t given = 0;
+    for (const SUB_TAB_SHAPE& shape : sub_tab_shapes) {
+        WM_BUTTON* button = shape.button;
+        button->left_gap = shape.left_gap;
+        button->right_gap = shape.right_gap;
+        button->resize(shape.width, button->height, false);
+        squeeze_tab(button, squeeze);
+        given += shape.width - button->width;
+    }
+    // What the side gaps could not give comes from the gaps between the tabs.
+    int32_t step = x_gap;
+    if (over > given && count > 1)
+        step = std::max<int32_t>(1, x_gap - (over - given + count - 2) / (count - 1));
+    int32_t tab_x = x + sub_tab_shapes.front().x;
+    for (const SUB_TAB_SHAPE& shape : sub_tab_shapes) {
+        shape.button->move_to(clamp16(tab_x), shape.button->y);
+        tab_x += shape.button->width + step;
     }
 }
 
@@ -515,6 +549,8 @@ void PANEL_FRAME::arrange_header_objects()
         object->show(true);
         right = object_x - 4;
     }
+    if (!header_objects.empty())
+        fit_sub_tabs(right);
 }
 
 void PANEL_FRAME::add_toolbar_button(WM_SCREEN_OBJECT* object)

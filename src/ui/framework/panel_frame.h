@@ -126,6 +126,14 @@ public:
     std::vector<WM_SCREEN_OBJECT*> header_objects;
     std::vector<WM_SCREEN_OBJECT*> toolbar_objects;
     std::vector<WM_BUTTON*> tab_buttons;
+    // The sub tabs as they were built (their place and gaps), so that
+    // header objects added later can make them give room and the next
+    // arrangement starts from the tabs' own widths again.
+    struct SUB_TAB_SHAPE {
+        WM_BUTTON* button;
+        int16_t x, width, left_gap, right_gap;  // x from the frame's left
+    };
+    std::vector<SUB_TAB_SHAPE> sub_tab_shapes;
 
 private:
     // The style set "prefix_name", else "name".
@@ -145,6 +153,7 @@ private:
     void build_main_tabs(int32_t selected_main, int32_t left_gap, int32_t top_gap, int32_t right_gap,
                          int32_t* tab_height);
     void build_sub_tabs(int32_t selected_main, int32_t strip_top, const WM_SCRIPT* title);
+    void fit_sub_tabs(int32_t room_end);
     WM_BUTTON* add_tab_button(int32_t index, const char* style_name, int32_t button_x, int32_t button_y,
                               bool selected);
     void build_bottom_strip(int32_t left_gap, int32_t right_gap, int32_t bottom_gap);

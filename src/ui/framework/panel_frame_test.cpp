@@ -67,6 +67,13 @@ constexpr STYLE_ROW style_rows[] = {
     {"PANEL_FRAME_BOTTOM_LAST_HOLDER", 5, 5, 8, 8, 10},
     // A page's own look for one piece, found through the frame's prefix.
     {"ROSTER_PANEL_FRAME_CENTRE", 7, 7, 7, 7, 10},
+    // Sub tabs with side gaps to give (the frame prefix "WIDE").
+    {"WIDE_PANEL_FRAME_SUB_FIRST", 8, 8, 2, 2, 8},
+    {"WIDE_PANEL_FRAME_SUB_MID", 8, 8, 2, 2, 8},
+    {"WIDE_PANEL_FRAME_SUB_LAST", 8, 8, 2, 2, 8},
+    {"WIDE_PANEL_FRAME_SUB_FIRST_SELECTED", 8, 8, 2, 2, 8},
+    {"WIDE_PANEL_FRAME_SUB_MID_SELECTED", 8, 8, 2, 2, 8},
+    {"WIDE_PANEL_FRAME_SUB_LAST_SELECTED", 8, 8, 2, 2, 8},
 };
 constexpr int32_t style_count = int32_t(sizeof style_rows / sizeof style_rows[0]);
 
@@ -709,6 +716,75 @@ TEST_F(PanelFrame, HeaderObjectsLineUpFromTheRightOfTheTitleStrip)
     EXPECT_TRUE(second->shown);
     frame->set_header_text("Scouting");
     EXPECT_STREQ(title->get_text(), "SCOUTING");
+}
+
+// Header objects that would lie over the sub tabs of their strip make the
+// tabs give up side gaps, each the same, down to 3 pixels a side, then the
+// gaps between them down to 1: the captions stay whole and clear of the
+// headers. Each header added lays the tabs out again from their own widths.
+TEST_F(PanelFrame, SubTabsUnderTheHeaderObjectsGiveUpTheirGaps)
+{
+    std::vector<PANEL_TAB> tabs = make_tabs({{"Setup", 0, 1},
+                                             {"Functions", 1, 11},
+                                             {"Names & Affiliations", 1, 12},
+                                             {"Historical", 1, 13},
+                                             {"Strategy", 1, 14}});
+    std::vector<int32_t> natural;
+    int32_t natural_end = 0;
+    {
+        PANEL_FRAME* frame = make(&tabs, 11, 0, nullptr, "WIDE");
+        for (WM_BUTTON* button : frame->tab_buttons)
+            if (style_of(button).find("_SUB_") != std::string::npos) {
+                natural.push_back(button->width);
+                natural_end = button->x + button->width;
+            }
+        wm_areas[WM_AREA_CONTENT]->remove_child(frame, true, false);
+        std::erase(frames, frame);
+    }
+    ASSERT_EQ(natural.size(), 4u);
+    struct CASE {
+        int32_t short_by;   // pixels the headers leave the tabs too few
+        int32_t given;      // by each tab from its side gaps
+        bool fits;
+    };
+    // Four tabs give up to 10 pixels each, and three gaps 2 each.
+    for (const CASE c : {CASE{0, 0, true}, CASE{8, 2, true}, CASE{46, 10, true}, CASE{200, 10, false}}) {
+        SCOPED_TRACE(c.short_by);
+        PANEL_FRAME* frame = make(&tabs, 11, 0, nullptr, "WIDE");
+        const WM_SCRIPT* title = frame->title_label;
+        // The headers end 8 pixels inside the strip, stand 4 apart, and the
+        // tabs keep 4 pixels clear of the leftmost.
+        const int32_t headers = title->x + title->width - 8 - 4 - natural_end + c.short_by;
+        auto* small = new BOX(0, 0, 10, 10, 0xFF112233u);
+        auto* wide = new BOX(0, 0, int16_t(std::max(headers - 10 - 4, 1)), 10, 0xFF445566u);
+        frame->add_header_object(small);
+        frame->add_header_object(wide);
+        std::vector<WM_BUTTON*> subs;
+        for (WM_BUTTON* button : frame->tab_buttons)
+            if (style_of(button).find("_SUB_") != std::string::npos)
+                subs.push_back(button);
+        ASSERT_EQ(subs.size(), 4u);
+        for (size_t i = 0; i < subs.size(); ++i) {
+            const WM_BUTTON* button = subs[i];
+            EXPECT_EQ(button->width, natural[i] - c.given) << button->get_text();
+            EXPECT_GE(button->left_gap, 3);
+            EXPECT_GE(button->right_gap, 3);
+            EXPECT_LE(text_width(&screen_image, button->get_text(), -1, 8, 8),
+                      button->width - button->left_gap - button->right_gap)
+                << button->get_text();
+            if (i > 0) {
+                EXPECT_GE(button->x, subs[i - 1]->x + subs[i - 1]->width + 1) << "tabs never overlap";
+            }
+        }
+        EXPECT_EQ(subs[0]->x, 105 + SUB_START_X) << "the row starts where it did";
+        const WM_BUTTON* last = subs.back();
+        if (c.fits) {
+            EXPECT_LE(last->x + last->width, wide->x - 4) << "clear of the headers";
+        }
+        if (c.short_by == 0) {
+            EXPECT_EQ(subs[1]->x, subs[0]->x + subs[0]->width + SUB_X_GAP) << "a row that fits keeps its gaps";
+        }
+    }
 }
 
 TEST_F(PanelFrame, OnlyAHolderFrameTakesToolbarButtons)
