@@ -9,6 +9,7 @@
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
+#include "platform/link_markup.h"
 #include "platform/message_boxes.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/link_dispatcher.h"
@@ -81,9 +82,12 @@ WM_SCREEN_OBJECT* date_cell(const MAIL_MESSAGE& message, const ROW_STYLES& style
 
 WM_SCREEN_OBJECT* subject_cell(MAIL_MESSAGE& message, const ROW_STYLES& styles)
 {
-    const KELM_STRING* subject = message.subject_text();
+    // The row is one link to the message: a subject's own link marks show
+    // as the names they hold.
+    KELM_STRING subject(message.subject_text() ? message.subject_text()->c_str() : "");
+    remove_link_marks(&subject);
     auto* button = static_cast<WM_BUTTON*>(
-        make_link_cell(styles.text, subject ? subject->c_str() : "", LINK_PAGE_HANDLER, message.message_id));
+        make_link_cell(styles.text, subject.c_str(), LINK_PAGE_HANDLER, message.message_id));
     if (button) {
         button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
         button->invalidate(button);

@@ -282,10 +282,12 @@ TEST_F(MessageListPanel, TheStatusPictureFollowsNotifyAndTheThreeConditions)
 TEST_F(MessageListPanel, ASubjectClickHandsTheMessageToThePage)
 {
     add_message(0, false);
-    add_message(0, false);
+    add_message(0, false)->set_subject("<Jos\xE9 Ortega:page#1005,1> signs with the Lynx");
     LIST_HOST_PAGE* page = open(MESSAGE_LIST_MAILBOX);
     auto* subject = dynamic_cast<WM_BUTTON*>(page->panel->table->get_cell(1, 1));
     ASSERT_NE(subject, nullptr);
+    // The row is the message's one link: a mark in its subject shows its name.
+    EXPECT_EQ(std::string(subject->get_text()), "Jos\xE9 Ortega signs with the Lynx");
     wm_current_area = WM_AREA_CONTENT;
     EXPECT_EQ(subject->button_flags & WM_BUTTON_LEFT_JUSTIFY, uint32_t(WM_BUTTON_LEFT_JUSTIFY));
     WM_SCREEN_OBJECT::call_event_callback(subject, true);
