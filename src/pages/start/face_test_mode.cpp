@@ -73,20 +73,6 @@ CALENDAR_DATE today()
     return date;
 }
 
-void dress(PLAYER* player, const FACE_TEST_FACE& face)
-{
-    if (face.ethnicity > 0)
-        player->ethnicity = face.ethnicity;
-    if (face.height_cm > 0) {
-        player->height = face.height_cm;
-        player->weight = face.weight_lb;
-    }
-    set_face_test_settings(face.face_group, face.debug_number);
-    // Each face is drawn anew, not from the last one.
-    delete player->face;
-    player->face = nullptr;
-}
-
 }  // namespace
 
 bool is_face_test_mode(int32_t mode)
@@ -119,7 +105,17 @@ FACE_TEST_RESULT run_face_test(int32_t mode, DATABASE* database)
     player.age = int16_t(player.date_of_birth.years_between(today()));
     const auto started = std::chrono::steady_clock::now();
     for (const FACE_TEST_FACE& face : face_test_faces(mode)) {
-        dress(&player, face);
+        // The test's own player, never a record of the game, takes each
+        // face's looks; each face is drawn anew, not from the last one.
+        if (face.ethnicity > 0)
+            player.ethnicity = face.ethnicity;
+        if (face.height_cm > 0) {
+            player.height = face.height_cm;
+            player.weight = face.weight_lb;
+        }
+        set_face_test_settings(face.face_group, face.debug_number);
+        delete player.face;
+        player.face = nullptr;
         const bool kept = !face.file_name.empty();
         const char* name = kept ? face.file_name.c_str() : SPEED_FILE;
         if (make_photo(&player, &temp, name, false, false).is_empty())

@@ -100,7 +100,7 @@ bool hand_over_pending_quick_join(const char* requested_game)
         pending.connection.size() <= VALUE_SECURITY)
         return false;
     auto* league = new (std::nothrow) QUICK_START_LEAGUE_DATA;
-    auto* server = new (std::nothrow) QUICK_START_SERVER_SETTINGS;
+    auto* server = new (std::nothrow) QUICK_START_SERVER_SETTINGS{team_file_server(pending.connection)};
     if (!league || !server) {
         delete league;
         delete server;
@@ -108,7 +108,6 @@ bool hand_over_pending_quick_join(const char* requested_game)
     }
     league->league_file_address.set(pending.connection[VALUE_URL].c_str());
     league->league_file_name.set(pending.connection[VALUE_ARCHIVE].c_str());
-    server->settings = team_file_server(pending.connection);
     delete quick_start_league_data;
     delete quick_start_server_settings;
     quick_start_league_data = league;
