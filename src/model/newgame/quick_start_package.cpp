@@ -318,13 +318,20 @@ bool discard_damaged_quick_start_package(const FOLDER& games, const char* entry)
            quick_start_package_state(games, entry) == QUICK_START_PACKAGE_MISSING;
 }
 
-void prepare_quick_start_game(DATABASE* database)
+void ready_quick_start_game(DATABASE* database)
 {
     if (!database)
         return;
     if (!install_report_images(database))
-        add_to_log_file("prepare_quick_start_game", "the report style sheet could not be installed");
+        add_to_log_file("ready_quick_start_game", "the report style sheet could not be installed");
     clear_quick_start_managers(database);
+}
+
+void prepare_quick_start_game(DATABASE* database)
+{
+    if (!database)
+        return;
+    ready_quick_start_game(database);
     IMAGE picture;
     for (int32_t i = 0; i < database->teams.count; ++i) {
         auto* team = static_cast<TEAM*>(database->teams.get(i));

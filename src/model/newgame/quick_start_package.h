@@ -100,11 +100,15 @@ QUICK_START_RESULT make_quickstart(DATABASE* database, const FOLDER& games, cons
 // entry of that name is left.
 bool discard_damaged_quick_start_package(const FOLDER& games, const char* entry);
 
-// A game just loaded from a package made ready to play: the report pages'
-// style sheet and pictures installed, the package's managers removed (their
-// clubs back to the computer), the game counted as just created, each
-// club's logo, cap and jersey pictures built and the shared ballparks read.
-// The game must be current.
+// A game just loaded from a package made ready for its new manager: the
+// report pages' style sheet and pictures installed (a failure is logged:
+// the game plays without them), the package's managers removed (their
+// clubs back to the computer) and the game counted as just created.
+void ready_quick_start_game(DATABASE* database);
+
+// The same, and each club's logo, cap and jersey pictures built and the
+// shared ballparks read, as the major-league quick start has them. The
+// game must be current.
 void prepare_quick_start_game(DATABASE* database);
 
 // Saves the open game and copies its league folder into a new package

@@ -8,18 +8,16 @@
 #include "model/database/database_load.h"
 #include "model/newgame/new_game.h"
 #include "model/newgame/quick_start_package.h"
-#include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "platform/clamp16.h"
 #include "platform/folder_tree.h"
-#include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/progress_dialog.h"
 #include "platform/sys/input.h"
 #include "pages/inplay_dialogs/save_quickstart_dialog.h"
+#include "pages/setup_dialogs/new_game_manager_set_up.h"
 #include "pages/start/entry_page.h"
 #include "ui/app/app_framework.h"
-#include "ui/app/person_picture_images.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
@@ -73,20 +71,6 @@ const char* creation_refusal(QUICK_START_RESULT result, int32_t* help_topic)
     case QUICK_START_COPY_FAILED: return "Could not copy quick start game files!";
     case QUICK_START_NOT_A_PACKAGE: return "This quickstart game must be loaded from our server before you can use it.";
     default: return "Could not create the game!";
-    }
-}
-
-// The new manager's picture is worked out and its file written now, so
-// that his pages and the report pages show it from the first day.
-void render_manager_picture(DATABASE* database, int32_t manager_id)
-{
-    for (int32_t i = 0; database && i < database->human_managers.count; ++i) {
-        auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
-        if (manager && manager->id == manager_id) {
-            IMAGE scratch;
-            load_person_picture(manager, &scratch, false, false);
-            return;
-        }
     }
 }
 
@@ -333,8 +317,7 @@ int32_t LOAD_QUICKSTART_DIALOG::create_game()
     }
     app_track_usage(USAGE_KIND_FEATURE, USAGE_QUICK_START);
     // The package's report pages were styled for whoever made it.
-    install_report_images(created);
-    clear_quick_start_managers(created);
+    ready_quick_start_game(created);
     if (!open_manager_dialog())
         fatal_error_exit("LOAD_QUICKSTART_DIALOG::handle_callback - unable to create the managers dialog");
     return 0;
@@ -342,16 +325,9 @@ int32_t LOAD_QUICKSTART_DIALOG::create_game()
 
 bool LOAD_QUICKSTART_DIALOG::open_manager_dialog()
 {
-    ADD_MANAGER_DIALOG_REQUEST request;
-    request.database = current_database;
-    request.setup_mode = true;
-    request.title = "SET UP YOUR MANAGER";
-    request.ok_caption = "OK";
-    request.ok_code = LOAD_QUICKSTART_CODE_MANAGER_OK;
-    request.cancel_caption = "Cancel";
-    request.cancel_code = LOAD_QUICKSTART_CODE_MANAGER_CANCEL;
-    request.callback = &manager_dialog_callback;
-    request.owner_area = shown_area();
+    const ADD_MANAGER_DIALOG_REQUEST request =
+        new_game_manager_request(current_database, LOAD_QUICKSTART_CODE_MANAGER_OK, LOAD_QUICKSTART_CODE_MANAGER_CANCEL,
+                                 &manager_dialog_callback, shown_area());
     return open_registered_screen(ADD_MANAGER_DIALOG_CLASS, request);
 }
 
@@ -370,12 +346,7 @@ int32_t LOAD_QUICKSTART_DIALOG::manager_dialog_callback(WM_SCREEN_OBJECT* sender
 
 int32_t LOAD_QUICKSTART_DIALOG::set_up_manager()
 {
-    DATABASE* database = current_database;
-    const int32_t selected_id = add_manager_dialog_answers.selected_manager_id;
-    apply_add_manager_dialog_answers(database);
-    render_manager_picture(database, selected_id);
-    if (database)
-        database->init_current_league_and_team();
+    finish_new_game_manager_set_up(current_database);
     go_to_game = true;
     return WM_RESULT_REMOVE_POPUP;
 }

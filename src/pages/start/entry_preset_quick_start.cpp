@@ -17,15 +17,13 @@
 #include "model/newgame/new_game.h"
 #include "model/newgame/preset_quick_start.h"
 #include "model/newgame/quick_start_package.h"
-#include "model/staff/human_manager.h"
 #include "model/staff/manager_actions.h"
+#include "pages/setup_dialogs/new_game_manager_set_up.h"
 #include "pages/start/entry_page.h"
 #include "platform/folder.h"
-#include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/progress_dialog.h"
 #include "ui/app/app_framework.h"
-#include "ui/app/person_picture_images.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/message_box.h"
@@ -217,16 +215,8 @@ int32_t ENTRY_PAGE::open_preset_game(const std::string& folder_name, const char*
         return WM_RESULT_REBUILD_PAGE;
     }
     prepare_quick_start_game(created);
-    ADD_MANAGER_DIALOG_REQUEST request;
-    request.database = created;
-    request.setup_mode = true;
-    request.title = "SET UP YOUR MANAGER";
-    request.ok_caption = "OK";
-    request.ok_code = ENTRY_CODE_MLB_MANAGER_OK;
-    request.cancel_caption = "Cancel";
-    request.cancel_code = ENTRY_CODE_MLB_MANAGER_CANCEL;
-    request.callback = &page_event_callback;
-    request.owner_area = area_index;
+    const ADD_MANAGER_DIALOG_REQUEST request = new_game_manager_request(
+        created, ENTRY_CODE_MLB_MANAGER_OK, ENTRY_CODE_MLB_MANAGER_CANCEL, &page_event_callback, area_index);
     if (!open_registered_screen(ADD_MANAGER_DIALOG_CLASS, request))
         fatal_error_exit("ENTRY_PAGE::handle - unable to create the managers dialog");
     preset_manager_set_up = true;
@@ -243,15 +233,7 @@ int32_t ENTRY_PAGE::finish_preset_quick_start()
     if (!preset_manager_set_up || !database || !database->is_open)
         return WM_RESULT_REMOVE_POPUP;
     preset_manager_set_up = false;
-    const int32_t selected_id = add_manager_dialog_answers.selected_manager_id;
-    apply_add_manager_dialog_answers(database);
-    // His picture is worked out and written now, so that his pages and the
-    // report pages show it from the first day.
-    if (HUMAN_MANAGER* manager = database->get_human_manager(selected_id)) {
-        IMAGE scratch;
-        load_person_picture(manager, &scratch, false, false);
-    }
-    database->init_current_league_and_team();
+    finish_new_game_manager_set_up(database);
     show_game_areas();
     APP_FRAMEWORK::global_handle_callback(nullptr, LINK_MANAGER_HOME, 0);
     wm_close_dialogs();
