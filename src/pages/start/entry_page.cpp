@@ -67,14 +67,6 @@
 
 namespace {
 
-// Least version: the commands whose dialogs and pages are not built yet
-// (the import).
-// Their buttons stand disabled, so that a click never does nothing; each
-// leaves this list with the work that answers it.
-constexpr int32_t UNANSWERED_COMMANDS[] = {
-    ENTRY_CODE_IMPORT,
-};
-
 constexpr int32_t LINK_COMMANDS[] = {ENTRY_CODE_FORUMS, ENTRY_CODE_WEBSITE, ENTRY_CODE_MANUAL, ENTRY_CODE_PARTNER};
 
 
@@ -356,6 +348,9 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
     case ENTRY_CODE_LOAD_DIALOG_LOAD:
         return load_chosen_game();
     case ENTRY_CODE_LOAD_DIALOG_CLOSED:
+        // Also the import dialogs' "Cancel": the dialog goes with it.
+        import_chooser = nullptr;
+        import_name_dialog = nullptr;
         if (load_game_dialog && load_game_dialog->restore_requested) {
             load_game_dialog->restore_requested = false;
             app_open_screen_port("RESTORE_DIALOG", PAGE_CODE_DISMISS, "help 30000077");
@@ -379,6 +374,14 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t value)
     case ENTRY_CODE_MLB_CANCEL:
         preset_name_dialog = nullptr;
         return WM_RESULT_REMOVE_POPUP;
+    case ENTRY_CODE_IMPORT:
+        return choose_previous_version_league();
+    case ENTRY_CODE_IMPORT_CHOSEN:
+        return check_previous_version_league();
+    case ENTRY_CODE_IMPORT_NOW:
+        return import_previous_version_league();
+    case ENTRY_CODE_IMPORT_HELP:
+        return open_import_help();
     case ENTRY_CODE_CUSTOM:
         return start_new_game(false);
     case ENTRY_CODE_HISTORICAL:
@@ -713,8 +716,7 @@ bool entry_command_is_answered(int32_t code)
 {
     if (std::find(std::begin(LINK_COMMANDS), std::end(LINK_COMMANDS), code) != std::end(LINK_COMMANDS))
         return !entry_link_address(code).empty();
-    return std::find(std::begin(UNANSWERED_COMMANDS), std::end(UNANSWERED_COMMANDS), code) ==
-           std::end(UNANSWERED_COMMANDS);
+    return true;
 }
 
 std::string entry_link_address(int32_t code)

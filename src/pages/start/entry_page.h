@@ -13,6 +13,7 @@
 #include "ui/framework/page_base.h"
 
 class ENTER_TEXT_DIALOG;
+class SELECT_FILE_DIALOG;
 class NEWS_DIALOG;
 
 // The bars and the content area take the screen from the start area.
@@ -129,13 +130,24 @@ private:
     int32_t cancel_preset_manager_set_up();
     void show_preset_error(const char* text, int32_t help_topic);
     ENTER_TEXT_DIALOG* preset_name_dialog = nullptr;
+    // Codes 11 to 15 (previous_version_import.cpp): the previous version's
+    // league chosen and checked, the new game named, then the league
+    // copied, loaded, converted, saved and opened.
+    int32_t choose_previous_version_league();
+    int32_t check_previous_version_league();
+    int32_t import_previous_version_league();
+    int32_t open_import_help();
+    SELECT_FILE_DIALOG* import_chooser = nullptr;
+    ENTER_TEXT_DIALOG* import_name_dialog = nullptr;
+    // The folder of the chosen world.dat, between the dialogs.
+    std::string import_source_path;
     // The managers dialog of a quick-start game is open: its answers are
     // this page's to take.
     bool preset_manager_set_up = false;
 };
 
-// False for a button whose command the start screen does not answer yet:
-// it is shown disabled.
+// False for a link whose web address is not set: its button is shown
+// disabled.
 bool entry_command_is_answered(int32_t code);
 // The address a link of the start screen opens: the forum, the official
 // website and the partner from app.cfg ("forum_address",

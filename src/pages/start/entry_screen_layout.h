@@ -26,6 +26,9 @@ enum ENTRY_CODE : int32_t {
     ENTRY_CODE_PREFERENCES_CANCEL = 9,
     ENTRY_CODE_QUICKSTART = 10,
     ENTRY_CODE_IMPORT = 11,
+    // The import's chooser "Confirm" and its name dialog's "Import Now".
+    ENTRY_CODE_IMPORT_CHOSEN = 12,
+    ENTRY_CODE_IMPORT_NOW = 13,
     ENTRY_CODE_BOX_DONE = 14,
     ENTRY_CODE_IMPORT_HELP = 15,
     ENTRY_CODE_HISTORICAL_AGAIN = 16,

@@ -218,8 +218,13 @@ TEST_F(TransactionsDraftLists, AskingTheComputerFillsTheRoundsInItsOrder)
     // A first-year draft ranks by talent; a pitcher between two shortstops
     // breaks their "Or".
     const int16_t talents[] = {10, 40, 30, 20};
-    for (size_t i = 0; i < prospects.size(); ++i)
+    // Rounds 2 and 3 look for a reliever one time in five, by chance: the
+    // relievers' talent ranks the same, so the order does not hang on the
+    // draw (and on what earlier tests drew).
+    for (size_t i = 0; i < prospects.size(); ++i) {
         prospects[i]->values.talent_value = talents[i];
+        prospects[i]->values.relief_value_talent = talents[i];
+    }
     prospects[3]->position = 1;
     prospects[3]->role = 11;
     list(0, 1, 7);  // the round's old list goes
