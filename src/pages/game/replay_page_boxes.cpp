@@ -104,9 +104,11 @@ void set_cell_number(WM_SCREEN_OBJECT* object, int32_t value)
     set_cell_text(object, text);
 }
 
+// A box is a label with no text at all: a blank would be a text drawn in its
+// middle, which the boxes and names laid on it hide.
 WM_SCRIPT* panel(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const char* style)
 {
-    auto* box = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = style, .text = " "});
+    auto* box = make_widget<WM_SCRIPT>(parent, WM_LABEL_LAYOUT{.rect = rect, .style = style, .text = ""});
     if (box)
         box->label_flags = 0;
     return box;
@@ -378,7 +380,7 @@ void REPLAY_PAGE::create_field_view()
     // The drop target lies exactly over the picture, so that a move
     // converts to the park's design units by the picture's own size; the
     // boxes, fence labels and mark stand on it, on the picture's corner.
-    auto* overlay = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = picture_rect, .style = "BLANK", .text = " "});
+    auto* overlay = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = picture_rect, .style = "BLANK", .text = ""});
     if (!overlay)
         return;
     overlay->label_flags = 0;

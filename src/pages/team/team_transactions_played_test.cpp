@@ -165,6 +165,32 @@ TEST_F(TeamTransactionsPlayed, EveryViewLooksAsItsGolden)
         // above it.
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden, 0, TOP, 1023, TOP + (c.browser ? 300 : 559)));
     }
+
+    // The playoff roster opens once the club meets another in a series of
+    // a league with playoff roster rules: its three lists of real players,
+    // those eligible marked as at roster expansion and the roster chosen
+    // from them as the computer chooses it.
+    LEAGUE* league = played->get_league(club->league_id);
+    ASSERT_NE(league, nullptr);
+    const TEAM* rival = nullptr;
+    for (int32_t i = 0; i < played->teams.count && !rival; ++i) {
+        const auto* team = static_cast<const TEAM*>(played->teams.get(i));
+        if (team && team != club && team->league_id == club->league_id && team->parent_team_id == 0)
+            rival = team;
+    }
+    ASSERT_NE(rival, nullptr);
+    league->postseason_roster_rules = 1;
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    league->create_playoff_series(club->team_id, rival->team_id);
+    club->playoff_additions = 2;
+    league->mark_playoff_eligible_players();
+    club->select_playoff_roster();
+    page = show(new TEAM_PAGE(club->team_id, TEAM_TAB_PLAYOFF_ROSTER, 0));
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(page->list_panel_count(), 3);
+    for (int32_t i = 0; i < 3; ++i)
+        WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_playoff_roster_open_played", 0, TOP, 1023, TOP + 559));
 }
 
 }  // namespace

@@ -74,6 +74,16 @@ WM_GRID* make_box(PANEL_FRAME* frame, int32_t left, int32_t top, int32_t width, 
                               .column_weights = weights});
 }
 
+// The room a one-line preview may take in the first cell of the row: what
+// the view gives it, and never more than the cell, whose width the column
+// weights decide.
+int32_t cell_room(WM_GRID* grid, int32_t row, int32_t room)
+{
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    grid->get_cell_rect(0, row, &x1, &y1, &x2, &y2);
+    return x2 > x1 ? std::min(room, x2 - x1 + 1) : room;
+}
+
 void set_row_height(WM_GRID* grid, int32_t row, int32_t height)
 {
     if (grid->row_count > row)
@@ -165,6 +175,10 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_center_view()
             set_row_height(cards, row, TRADING_CARD_COMPACT_HEIGHT);
             put_in_cell(cards, GRID_COLUMN{0}, GRID_ROW{row}, card);
         }
+        // The rows grew to the cards' height after they were made, which
+        // left the box scrolled to its last card: it opens on the intro and
+        // the first, highest demand.
+        cards->set_scroll_position(0);
         cards->update_scroll_position();
     }
 
@@ -189,15 +203,19 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_center_view()
             KELM_STRING body;
             message->get_subject(&subject);
             message->get_body(&body);
-            const std::string subject_line =
-                make_one_line_preview(subject.c_str(), subject_style, right_width - NEWS_SUBJECT_MARGIN);
-            const std::string body_line =
-                make_one_line_preview(body.c_str(), body_style, right_width - NEWS_BODY_MARGIN);
+            // The subject shares its row with the date; the body has the
+            // row to itself.
+            news->set_columns(2, NEWS_WEIGHTS);
+            const std::string subject_line = make_one_line_preview(
+                subject.c_str(), subject_style, cell_room(news, row, right_width - NEWS_SUBJECT_MARGIN));
             news->add_button_cell(0, row, subject_line.c_str(), subject_style, &page_event_callback,
                                   widget_code(TRANSACTIONS_CODE_MESSAGE_ROW), message->message_id,
                                   WM_BUTTON_EVENT_CLICK);
             news->add_text_cell(1, row++, skin_style(STYLE_GRID_ENTRY_SMALL_RIGHT),
                                 get_date_text(message->date, DATE_STYLE_SHORT));
+            news->set_columns(1, nullptr);
+            const std::string body_line =
+                make_one_line_preview(body.c_str(), body_style, cell_room(news, row, right_width - NEWS_BODY_MARGIN));
             news->add_button_cell(0, row++, body_line.c_str(), body_style, &page_event_callback,
                                   widget_code(TRANSACTIONS_CODE_MESSAGE_ROW), message->message_id,
                                   WM_BUTTON_EVENT_CLICK);

@@ -195,6 +195,30 @@ TEST_F(ScreenCheck, ALineTallerThanItsGapsLeaveShowsWholeInItsBox)
     EXPECT_EQ(records[0].text, "Groundball rate");
 }
 
+TEST_F(ScreenCheck, AFirstLetterReachingLeftOfItsTextTakesTheLeftGap)
+{
+    // The bold title font's "J" hooks a pixel left of where the text
+    // starts: a left-aligned heading with a left gap shows it whole; one
+    // whose box starts where the text does still cuts it.
+    struct CASE {
+        int16_t left_gap;
+        bool cut;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {3, false, "the gap holds the hook"},
+        {0, true, "no gap: the box clips it"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        WM_SCRIPT* label = add_label("Job", 100, 300, 220, 320, "GRID_TITLE_LEFT");
+        label->left_gap = c.left_gap;
+        const std::vector<WM_SCREEN_RECORD> records = check();
+        EXPECT_EQ(records.size(), c.cut ? 1u : 0u) << lines(records);
+        wm_areas[WM_AREA_CONTENT]->remove_child(label, true, false);
+    }
+}
+
 TEST_F(ScreenCheck, ABoxOverAnotherBoxsTextIsToldUnlessItFloats)
 {
     struct CASE {

@@ -126,6 +126,15 @@ std::vector<COLUMN> columns_of(FORM form, bool statistics)
 
 void* link_kind(int32_t code) { return reinterpret_cast<void*>(intptr_t(code)); }
 
+// A label cell whose text ends in "..." where its column is too narrow: the
+// columns share a panel a page sizes freely, so a heading or a team's line
+// may not fit at every size.
+void add_elided_cell(WM_GRID* grid, int32_t column, int32_t row, const WM_STYLE_SET* style, const char* text)
+{
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(column, row, style, text)))
+        label->elide = true;
+}
+
 // A selection box inside an empty label of the check-box column, reporting
 // to the panel's callback with the code.
 void add_check_box_cell(WM_GRID* grid, int32_t row, const char* label_style, SMALL_PLAYER_LIST_PANEL* panel,
@@ -182,6 +191,16 @@ std::string team_text(int32_t team_id)
     text += league_level_text(league ? league->league_level : 0, false);
     text += ")";
     return text;
+}
+
+// The bytes of " *#^" a name text of the form ends in; 0 without marks.
+size_t name_marks_length(const PLAYER& player, FORM form)
+{
+    if (form == FORM_WAIVERS || form == FORM_DISABLED)
+        return 0;
+    KELM_STRING marks;
+    player.get_roster_status_marks(&marks);
+    return marks.length() > 0 ? size_t(marks.length()) + 1 : 0;
 }
 
 std::string days_left_text(int32_t days)
@@ -326,7 +345,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                            grid->rows_per_page);
 
     for (size_t c = 0; c < columns.size(); ++c)
-        grid->add_text_cell(first_column + int32_t(c), 0, skin_style(columns[c].heading_style), columns[c].heading);
+        add_elided_cell(grid, first_column + int32_t(c), 0, skin_style(columns[c].heading_style), columns[c].heading);
     if (boxes)
         add_check_box_cell(grid, 0, STYLE_GRID_TITLE, this, SMALL_LIST_SELECT_ALL_BOX, select_all);
 
@@ -360,7 +379,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
             const int32_t column = first_column + int32_t(c);
             switch (columns[c].cell) {
             case CELL_POS:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), player_position_text(player));
+                add_elided_cell(grid, column, row, skin_style(STYLE_GRID_ENTRY), player_position_text(player));
                 break;
             case CELL_PLAYER: {
                 const std::string text = small_list_name_text(player, kind, team->team_id);
@@ -375,6 +394,10 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 button->click_argument = player.id;
                 make_roster_drag_source(button, player.id, drag_kind);
                 button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
+                // A long name gives way to "..." before its roster marks do:
+                // the marks are what the list is read for.
+                button->elide = true;
+                button->elide_kept_tail = uint8_t(std::min<size_t>(name_marks_length(player, form), 255));
                 // The first of: the user's lock on a player of his own
                 // organisation away on an affiliate, a rehab assignment, the
                 // advice to move him.
@@ -408,13 +431,13 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 break;
             }
             case CELL_AGE:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), int_to_text(player.age));
+                add_elided_cell(grid, column, row, skin_style(STYLE_GRID_ENTRY), int_to_text(player.age));
                 break;
             case CELL_TEAM:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_SMALL), team_text(player.team_id).c_str());
+                add_elided_cell(grid, column, row, skin_style(STYLE_GRID_ENTRY_SMALL), team_text(player.team_id).c_str());
                 break;
             case CELL_STATS:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_SMALL_RIGHT),
+                add_elided_cell(grid, column, row, skin_style(STYLE_GRID_ENTRY_SMALL_RIGHT),
                                     small_list_stats_line(&player, form == FORM_TEAM_COLUMN).c_str());
                 break;
             case CELL_RATING_1:
@@ -429,7 +452,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                     const auto& r = player.batting_ratings_overall;
                     rating = which == 0 ? int16_t(r.contact) : which == 1 ? r.power : int16_t(r.eye);
                 }
-                grid->add_text_cell(column, row, get_grid_entry_style_for_rating(rating_on_actual_scale(rating)),
+                add_elided_cell(grid, column, row, get_grid_entry_style_for_rating(rating_on_actual_scale(rating)),
                                     get_rating_on_scale_string(actual_scale, rating));
                 break;
             }
@@ -439,7 +462,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 const int32_t grade =
                     overall ? player.get_rating_20_80(grade_league, true) : player.get_rating_20_80(potential_league, false);
                 if (grade_display == 1) {
-                    grid->add_text_cell(column, row, get_rating_grid_style(int16_t(grade)), int_to_text(grade));
+                    add_elided_cell(grid, column, row, get_rating_grid_style(int16_t(grade)), int_to_text(grade));
                 } else if (grade_display == 0) {
                     auto* stars = new (std::nothrow)
                         STAR_PANEL(overall, skin_style(STYLE_GRID_ENTRY), false, rating_to_stars(grade));
@@ -449,13 +472,13 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 break;
             }
             case CELL_DL_TIME:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), dl_time_text(player).c_str());
+                add_elided_cell(grid, column, row, skin_style(STYLE_GRID_ENTRY), dl_time_text(player).c_str());
                 break;
             case CELL_INJURY_TIME:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), injury_time_text(player).c_str());
+                add_elided_cell(grid, column, row, skin_style(STYLE_GRID_ENTRY), injury_time_text(player).c_str());
                 break;
             case CELL_STATUS:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), status_text(player, kind).c_str());
+                add_elided_cell(grid, column, row, skin_style(STYLE_GRID_ENTRY), status_text(player, kind).c_str());
                 break;
             }
         }

@@ -35,13 +35,18 @@ void* as_user_data(int32_t value)
 // A bottom above the top makes a label or button as high as its text.
 constexpr int16_t TEXT_HEIGHT = -1;
 
+// The card's lines stand in boxes of fixed widths: a long name, team or
+// sides line ends in "..." within its box.
+
 WM_SCRIPT* add_label(WM_SCRIPT* background, const char* style, int32_t left, int32_t top, int32_t right,
                      const char* text)
 {
     auto* label = new (std::nothrow)
         WM_SCRIPT(skin_style(style), int16_t(left), int16_t(top), int16_t(right), TEXT_HEIGHT, text);
-    if (label)
-        background->add_child(label, true);
+    if (!label)
+        return nullptr;
+    label->elide = true;
+    background->add_child(label, true);
     return label;
 }
 
@@ -56,6 +61,7 @@ WM_BUTTON* add_link(WM_SCRIPT* background, const char* style, int32_t left, int3
                   &APP_FRAMEWORK::global_handle_callback, as_user_data(code), id, WM_BUTTON_EVENT_CLICK);
     if (!button)
         return nullptr;
+    button->elide = true;
     if (code == TRADING_CARD_PLAYER_LINK) {
         button->click_handler = &APP_FRAMEWORK::global_handle_callback;
         button->click_code = TRADING_CARD_PLAYER_MENU;
