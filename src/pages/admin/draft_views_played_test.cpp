@@ -19,6 +19,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/transactions/draft.h"
+#include "model/transactions/draft_settings.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "pages/admin/draft_page.h"
@@ -117,6 +118,8 @@ TEST_F(DraftViewsPlayed, EveryViewLooksAsItsGolden)
         draftees.push_back(amateur);
     }
     draft->build_eligible_player_list();
+    // Their bonus demands, as the rules view's command works them out.
+    recalculate_draftee_bonus_demands({league});
     for (const PLAYER* amateur : draftees)
         EXPECT_TRUE(draft->is_in_pool(amateur)) << amateur->get_full_name(false).c_str();
     add_event(played->world, LEAGUE_EVENT_FIRST_YEAR_DRAFT, league->league_id);
@@ -172,6 +175,11 @@ TEST_F(DraftViewsPlayed, EveryViewLooksAsItsGolden)
         WM_TEST_BENCH::frame();
     wm_current_area = WM_AREA_CONTENT;
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_protection", 0, 160, 1023, 719));
+    // The list's table keeps its state in the league's folder when it goes:
+    // it goes while the league is still there.
+    show(new DRAFT_PAGE(DRAFT_TAB_RULES, 0));
+    for (int32_t i = 0; i < 2; ++i)
+        WM_TEST_BENCH::frame();
 }
 
 }  // namespace
