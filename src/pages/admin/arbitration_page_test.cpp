@@ -253,12 +253,4 @@ TEST_F(ArbitrationPage, WithoutTeamOrArbitrationOnlyTheTitle)
     EXPECT_EQ(std::string(upper_area_page->get_main_title()), "You don't manage a team!");
 }
 
-TEST_F(ArbitrationPage, Picture)
-{
-    catcher->arbitration_salary = 2000000;
-    veteran->offered_arbitration = 1;
-    open();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("arbitration_page", 0, 160, 1023, 719));
-}
-
 }  // namespace

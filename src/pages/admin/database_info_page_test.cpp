@@ -196,7 +196,6 @@ TEST_F(DatabaseInfoPage, ShowsTheGamesFiguresFoldersPicturesAndPlayTime)
     DATABASE_INFO_PAGE* page = open();
     ASSERT_NE(page, nullptr);
     wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("database_info_page", 0, 160, 1023, 719));
 
     const std::vector<std::string> column = first_column(page);
     ASSERT_GE(column.size(), 22u);

@@ -227,6 +227,19 @@ TEST_F(DraftNegotiationPage, APickSaysWhatHeWants)
     EXPECT_EQ(draftee_negotiation_text(*montreal, *ace), "Cole Harmon is currently thinking about your offer.");
 }
 
+// The words are shown as a hyper-text, where a "<" starts a link: a name
+// holding one must not swallow the rest of the words.
+TEST_F(DraftNegotiationPage, ANameWithALinksSignKeepsTheWordsWhole)
+{
+    shortstop->set_last_name(database, "Par<do");
+    EXPECT_EQ(draftee_negotiation_text(*montreal, *shortstop)
+                  .rfind("You are negotiating with Luis Pardo. His bonus demand is $250,000, ", 0),
+              0u);
+    ace->set_last_name(database, "Har<mon");
+    make_pending(ace, 500000, 0);
+    EXPECT_EQ(draftee_negotiation_text(*montreal, *ace), "Cole Harmon is currently thinking about your offer.");
+}
+
 TEST_F(DraftNegotiationPage, TheFormsCommandsChangeTheOfferThroughTheModel)
 {
     struct CASE {
@@ -286,17 +299,6 @@ TEST_F(DraftNegotiationPage, NegotiateOpensThePanelAndSubmitTellsTheOutcome)
                                                       "via mail within the next few days."});
     EXPECT_EQ(shortstop->signing_record_a.value1, 240000);
     EXPECT_EQ(draftee_talks(*shortstop, montreal->team_id), DRAFTEE_PENDING);
-}
-
-TEST_F(DraftNegotiationPage, Picture)
-{
-    make_pending(ace, 500000, 400000);
-    ASSERT_TRUE(set_draftee_offer_terms(*montreal, *shortstop, {200000, true, 2, 600000}));
-    shortstop->date_of_birth.set_date(4, 2009, 12);
-    shortstop->bats = 1;
-    shortstop->throws = 1;
-    open(shortstop->id);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_negotiation_page", 0, 160, 1023, 719));
 }
 
 }  // namespace

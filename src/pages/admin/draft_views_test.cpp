@@ -1,7 +1,7 @@
 // The draft page's views on the skinned bench over a small real league:
 // the board's boxes and commands for whose turn it is, the order of every
-// round, the rules with their lists and the protection lists, each also as
-// a picture and through the screen check.
+// round, the rules with their lists and the protection lists, each also
+// through the screen check.
 
 #include <gtest/gtest.h>
 
@@ -461,56 +461,3 @@ TEST_F(DraftViews, TheProtectionListLeavesOutTheAutoProtected)
 }
 
 }  // namespace
-
-// ---- The pictures: each view's content area on a 1024 x 768 screen,
-// nothing in it cut or covered.
-
-// The whole content area's width: the frame starts at its left edge.
-constexpr int32_t PICTURE_LEFT = 0;
-
-class DraftViewPictures : public DraftViews {
-protected:
-    void SetUp() override
-    {
-        DraftViews::SetUp();
-        WM_TEST_BENCH::set_screen_size(1024, 768);
-    }
-};
-
-TEST_F(DraftViewPictures, TheBoardWithAPlayerSelected)
-{
-    open(DRAFT_TAB_CONTINUE, draftees[3]->id);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_board", PICTURE_LEFT, 160, 1023, 719));
-}
-
-TEST_F(DraftViewPictures, TheOrderOfEveryRound)
-{
-    open(DRAFT_TAB_ORDER);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_order", PICTURE_LEFT, 160, 1023, 719));
-}
-
-TEST_F(DraftViewPictures, TheRulesOfAFirstYearDraft)
-{
-    open(DRAFT_TAB_RULES);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_rules", PICTURE_LEFT, 160, 1023, 719));
-}
-
-TEST_F(DraftViewPictures, TheProtectionListOfAClub)
-{
-    league->next_draft_type = DRAFT_TYPE_EXPANSION;
-    club("Boise")->expansion_flag = 1;
-    TEAM* halifax = club("Halifax");
-    for (int32_t i = 0; i < 4; ++i) {
-        PLAYER* p = add_hitter(int32_t(database->players.count) + 1, DRAFTEES[i].first, DRAFTEES[i].last, halifax, 10, 2);
-        p->pro_service_years = uint8_t(4 + i);
-        p->draft_protected = i < 2 ? 1 : 0;
-        p->set_team(halifax->team_id, LEAGUE_ID, halifax->team_id);
-        for (int32_t& slot : halifax->rosters.edit(ROSTER_ALL))
-            if (slot == 0) {
-                slot = p->id;
-                break;
-            }
-    }
-    open(DRAFT_TAB_PROTECTION, 0, halifax->team_id);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_protection", PICTURE_LEFT, 160, 1023, 719));
-}

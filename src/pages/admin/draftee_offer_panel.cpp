@@ -18,6 +18,7 @@
 #include "platform/calendar_date.h"
 #include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
@@ -86,7 +87,9 @@ std::vector<WM_LIST_ITEM> year_items()
 
 std::string draftee_negotiation_text(const TEAM& team, const PLAYER& player)
 {
-    const std::string name = player.get_full_name(false).c_str();
+    // The text is shown as a hyper-text: a "<" of the name would start a
+    // link there and swallow the rest of the text.
+    const std::string name = plain_hyper_text(player.get_full_name(false).c_str());
     std::string text;
     switch (draftee_talks(player, team.team_id)) {
     case DRAFTEE_PENDING:

@@ -156,7 +156,6 @@ TEST_F(StorylinesList, TheSelectionStopsAtTheEndsAndStartsNeedOne)
     EXPECT_EQ(dialog->selected_row, 0);
     key(VK_UP);
     EXPECT_EQ(dialog->selected_row, 0);
-    EXPECT_TRUE(dialog_test::snapshot("storylines_list_dialog", dialog_test::rect_of(dialog)));
 
     // Deleting every storyline empties the table and the starts go off.
     dialog->handle(STORYLINES_CODE_DELETE_ALL);

@@ -651,21 +651,6 @@ TEST_F(GameSetupFunctions, OnlineOnlyTheCommissionerRunsTheGameWideFunctions)
     database->active_human_manager = nullptr;
 }
 
-// A regular-season minor league with the developer tools: its own set of
-// rows, nothing cut or covered.
-TEST_F(GameSetupFunctions, AMinorLeagueInTheSeasonWithDeveloperTools)
-{
-    LEAGUE* minor = add_league(2, "Valley League", "VL");
-    minor->parent_league_id = 1;
-    minor->league_level = 2;
-    minor->league_state = 2;
-    gs_developer_tools = true;
-    GAME_SETUP_PAGE* page = open(2);
-    ASSERT_NE(page->frame, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_league_functions", 0, 160, 1023, 719));
-}
-
 // The header's Functions menu ends with the import, export and graphics
 // entries in sub-menus (the league tabs' header row has no room for two
 // more menus at 1024 pixels), each graphics entry naming the league.

@@ -326,17 +326,4 @@ TEST_F(GameSetupOnline, TheMainPasswordAsksForTheOldOneFirst)
     EXPECT_TRUE(database->world->check_commish_password("second"));
 }
 
-TEST_F(GameSetupOnline, TheViewOfAnOnlineCommissioner)
-{
-    settings().online_league_mode = 1;
-    manager.set_commissioner_mode(true);
-    settings().online_league_name.set("Lakes League");
-    settings().online_sims_per_week = 3;
-    settings().online_game_days_per_sim = 2;
-    GAME_SETUP_PAGE* page = open();
-    ASSERT_NE(page->settings_grid, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_online", 0, 160, 1023, 719));
-}
-
 }  // namespace

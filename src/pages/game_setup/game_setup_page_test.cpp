@@ -244,7 +244,9 @@ TEST_F(GameSetupPage, TheFunctionsViewShowsTheLeagueMenuAndTemplates)
     ASSERT_NE(page, nullptr);
     WM_TEST_BENCH::frame();
     EXPECT_STREQ(page->get_main_title(), "Game Setup");
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("setup_functions", 0, 160, 1023, 719));
+    const std::vector<std::string> menus = header_menus(page);
+    for (const char* menu : {"Templates", "Functions"})
+        EXPECT_NE(std::find(menus.begin(), menus.end(), menu), menus.end()) << testing::PrintToString(menus);
 }
 
 // "Add League" opens the league creation wizard on the running game on

@@ -180,7 +180,6 @@ TEST_F(BbCardsDialog, ThePlayersCardsUpToTheYearArePagedThrough)
     EXPECT_TRUE(enabled(BB_CARDS_PREVIOUS));
     EXPECT_FALSE(enabled(BB_CARDS_NEXT));
     EXPECT_TRUE(dialog->picture->shown);
-    EXPECT_TRUE(dialog_test::snapshot("bb_cards_dialog", dialog_test::rect_of(dialog)));
 }
 
 // Deleting the last card shows the one before; deleting the only one

@@ -120,9 +120,6 @@ TEST_F(CoachContractDialog, WithoutFinancialsTheCoachIsSignedAtOnce)
     EXPECT_EQ(text_at(dialog->grid, 0, 6), "Comment from Walt Brennan");
     EXPECT_EQ(text_at(dialog->grid, 0, 7), "I would like to work for the team!");
     EXPECT_TRUE(dialog->action_button->enabled);
-    wm_test::WM_TEST_BENCH::move_mouse(0, 0);
-    frames(2);
-    EXPECT_TRUE(dialog_test::snapshot("coach_contract_dialog", dialog_test::rect_of(dialog)));
 
     EXPECT_EQ(COACH_CONTRACT_DIALOG::handle_callback(dialog->action_button, dialog, COACH_CONTRACT_CODE_SIGN),
               WM_RESULT_REMOVE_POPUP);

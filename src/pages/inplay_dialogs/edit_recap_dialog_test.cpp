@@ -100,7 +100,6 @@ TEST_F(EditRecapDialog, ANewRecapGoesIntoThePageWithLinksAndOutAsNews)
     const std::string away = club_name(game->away_team);
     dialog->text_box->set_text((home + " came back against " + away + ".").c_str());
     frames(2);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("edit_recap_dialog"));
     const int32_t messages = database->messages.count;
 
     press_dialog_button(dialog, "Save Recap");

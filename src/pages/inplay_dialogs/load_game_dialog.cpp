@@ -315,7 +315,9 @@ void LOAD_GAME_DIALOG::show_selected(SAVED_GAME_FILE* game)
         }
     }
     if (info_text) {
-        const std::string text = std::string(game->summary.c_str()) + "\n\n" + saved_game_backup_text(*game);
+        // The summary holds the league's name: a "<" of it would start a
+        // link in the hyper-text and swallow the rest, the backup note too.
+        const std::string text = plain_hyper_text(game->summary.c_str()) + "\n\n" + saved_game_backup_text(*game);
         info_text->set_text(text.c_str());
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/sys/input.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/display_settings.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_box.h"
@@ -239,6 +240,20 @@ TEST_F(LoadGameDialog, ShowsFavouritesAboveTheOtherGamesAtEitherFontSize)
         close();
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+// The summary beside the lists is a hyper-text, where a "<" starts a link:
+// a league named with one must not swallow the rest, the backup note too.
+TEST_F(LoadGameDialog, ALeagueNameWithALinksSignKeepsTheSummaryWhole)
+{
+    make_league("Kit");
+    static_cast<SAVED_GAME_FILE*>(saved_games_list->get(0))->summary.set("Kit <One> League, 04/01/2015");
+    open();
+    ASSERT_NE(dialog->info_text, nullptr);
+    std::string shown;
+    for (int32_t i = 0; i < dialog->info_text->word_count(); ++i)
+        shown += dialog->info_text->word_at(i)->text;
+    EXPECT_EQ(shown.rfind("Kit One League, 04/01/2015\n\nThere is NO BACKUP for this league!", 0), 0u) << shown;
 }
 
 TEST_F(LoadGameDialog, TheFirstChoiceIsTheLastLoadedTheSoleOrTheOpenGame)

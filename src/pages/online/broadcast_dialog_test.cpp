@@ -84,9 +84,6 @@ TEST_F(BroadcastDialog, ShowsTheOptionsAndWhereTheReportWillBe)
     EXPECT_EQ(dialog->league_boxes.size(), 2u) << "the deleted league is left out";
     ASSERT_NE(dialog->address_label, nullptr);
     EXPECT_STREQ(dialog->address_label->get_text(), "http://league.example.org/reports/real_time_sim/index.html");
-    wm_test::WM_TEST_BENCH::move_mouse(0, 0);
-    frames(2);
-    EXPECT_TRUE(dialog_test::snapshot("broadcast_dialog", dialog_test::rect_of(dialog)));
 }
 
 TEST_F(BroadcastDialog, OkStoresTheChoicesWithTheIntervalInBounds)

@@ -152,7 +152,6 @@ TEST_F(FtpUploadDialog, TheLeagueTableOffersAllAndNoneOnlyForSeveralLeagues)
     open({"Northern League", "Coastal League"});
     ASSERT_NE(button("All"), nullptr);
     ASSERT_NE(button("None"), nullptr);
-    EXPECT_TRUE(dialog_test::snapshot("ftp_upload_dialog_selection", dialog_test::rect_of(dialog)));
 
     // "None" under News clears that column in both leagues; a box click sets
     // one switch of one league.

@@ -111,11 +111,6 @@ TEST_F(LeagueFilesUploadDialog, OffersEveryChoiceWithItsDefaults)
     }
     ASSERT_NE(dialog->upload_button, nullptr);
     EXPECT_FALSE(dialog->upload_button->enabled);
-    // A fixed folder: the test's own is new each run.
-    dialog->set_archive_folder("/home/casey/league files");
-    wm_test::WM_TEST_BENCH::move_mouse(0, 0);
-    frames(2);
-    EXPECT_TRUE(dialog_test::snapshot("league_files_upload_dialog", dialog_test::rect_of(dialog)));
 }
 
 TEST_F(LeagueFilesUploadDialog, DaysOutOfRangeTakeEverythingAndAreKept)

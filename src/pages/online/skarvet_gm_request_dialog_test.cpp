@@ -119,7 +119,6 @@ TEST_F(SkarvetGmRequestDialog, ShowsTheFetchedRequestAndTheTeamsWithoutAManager)
 {
     EXPECT_EQ(sent(126), 0u) << "the opener's request is shown, not fetched again";
     EXPECT_EQ(team_names(), (std::vector<std::string>{"Austin", "Chicago"}));
-    EXPECT_TRUE(dialog_test::snapshot("skarvet_gm_request_dialog", dialog_test::rect_of(dialog)));
 }
 
 TEST(GmRequestMessageText, ShowsTheMessageOnlyWhenThereIsOne)

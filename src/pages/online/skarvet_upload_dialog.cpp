@@ -158,8 +158,10 @@ void SKARVET_UPLOAD_DIALOG::refresh_league_file_info()
     else
         enable_folder_button(false, "Open league file folder");
     info_text = league_file_info_text(database, league_file, online_league_interface);
+    // The note holds the service's own texts (the uploader's screen name):
+    // they never become a link of the hyper-text.
     if (info)
-        info->set_text(info_text.c_str());
+        info->set_text(plain_hyper_text(info_text.c_str()).c_str());
 }
 
 bool SKARVET_UPLOAD_DIALOG::create_league_file(bool force_full, std::string* out_text)

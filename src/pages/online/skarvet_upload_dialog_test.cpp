@@ -17,6 +17,7 @@
 #include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
@@ -130,6 +131,23 @@ TEST_F(SkarvetUploadDialog, TellsWhichVersionIsHereAndWhichTheServiceKnows)
     EXPECT_STREQ(dialog->folder_button->get_text(), "Open league file folder #3");
     EXPECT_TRUE(dialog->folder_button->enabled);
     EXPECT_TRUE(dialog_test::snapshot("skarvet_upload_dialog", dialog_test::rect_of(dialog)));
+}
+
+// Another user's screen name never becomes a link of the note.
+TEST_F(SkarvetUploadDialog, TheServicesTextsMakeNoLink)
+{
+    service.script(121, xml("<SUCCESS code='ok'/><WORLDFILES><WORLDFILE version='4'"
+                            " screenname='&lt;ms:url#http://example.org&gt;' filename='Valley League.4.tar.gz'"
+                            " filecreated='2014-04-28' gamedate='2014-04-27'/></WORLDFILES>"));
+    open();
+    ASSERT_NE(dialog->info, nullptr);
+    EXPECT_NE(dialog->info_text.find("Created by <ms:url#http://example.org> on "), std::string::npos)
+        << dialog->info_text;
+    EXPECT_EQ(dialog->info->tag_count(), 0);
+    std::string shown;
+    for (int32_t i = 0; i < dialog->info->word_count(); ++i)
+        shown += dialog->info->word_at(i)->text;
+    EXPECT_NE(shown.find("Created by ms:url#http://example.org on "), std::string::npos) << shown;
 }
 
 TEST_F(SkarvetUploadDialog, WithoutALocalFileTheFolderButtonIsOffAndTheUploadSaysSo)
