@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
 #include "model/league/league_event.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
@@ -26,8 +27,11 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/tables/table.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -481,6 +485,32 @@ TEST_F(VotePage, BothTabsOverAPlayedLeague)
     frames();
     EXPECT_NE(shown()->picks().award(AWARD_VOTE_HITTER, 0, 0), 0);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("vote_page_awards_played"));
+    // The candidates' sixteen columns do not fit the left half: the list
+    // keeps those it can show whole, the clubs' names among them, and its
+    // menus stay off the award boxes.
+    const PLAYER_LIST_PANEL* list = nullptr;
+    std::function<void(WM_SCREEN_OBJECT*)> look = [&](WM_SCREEN_OBJECT* object) {
+        WM_OBJECT_LIST::WALK walk(object->children);
+        while (WM_SCREEN_OBJECT* child = walk.next()) {
+            if (auto* found = dynamic_cast<PLAYER_LIST_PANEL*>(child))
+                list = found;
+            look(child);
+        }
+    };
+    look(shown()->frame);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->table->grid, nullptr);
+    EXPECT_GT(list->columns_kept, 5);
+    EXPECT_LT(list->columns_kept, list->table->grid->column_count);
+    const auto* club = static_cast<const WM_BUTTON*>(list->table->grid->get_cell_object(GRID_COLUMN{5}, GRID_ROW{1}));
+    ASSERT_NE(club, nullptr);
+    const auto* first = static_cast<const PLAYER*>(player_list_state().shown_players.get(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(club->get_text(), DATABASE::get_team_name(first->team_id, played, false));
+    for (const WM_MENU* menu : {list->position_menu, list->scouting_menu}) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_LE(menu->x + menu->width, list->x + list->width) << menu->get_text();
+    }
 
     // The all-star game three weeks ahead, its teams still to be announced.
     shown_league->allstar_date = played->world->current_date;

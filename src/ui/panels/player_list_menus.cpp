@@ -2,6 +2,7 @@
 // (show, position, scope, split, double split, scouting), the answers to
 // the table's events and every code its menus, cells and boxes send back.
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -209,8 +210,10 @@ void PLAYER_LIST_PANEL::create_list_menus()
 
     int16_t menu_x = 0;
     table->get_menu_bar_space(nullptr, &menu_x, nullptr, nullptr);
+    const int16_t table_menus_end = menu_x;
     if (menu_x < 300 || menu_x > 800)
         menu_x = MENU_X_FALLBACK;
+    const int16_t first_menu_x = menu_x;
 
     KELM_STRING caption;
     if (kind == PLAYER_LIST_DRAFT) {
@@ -257,6 +260,25 @@ void PLAYER_LIST_PANEL::create_list_menus()
         create_stats_menus(&menu_x);
     if (ratings_shown)
         create_scouting_menu(&menu_x);
+    move_menus_inside(first_menu_x, table_menus_end, menu_x);
+}
+
+// On a list narrower than the menus' usual place leaves room for them, the
+// row moves left (no further than the table's own menus) so that it ends
+// inside the panel rather than over its neighbours.
+void PLAYER_LIST_PANEL::move_menus_inside(int16_t first_x, int16_t least_x, int16_t end_x)
+{
+    const WM_STYLE_SET* gap_style = skin_style(STYLE_TABLE_BACKGROUND);
+    const int32_t gap = gap_style ? gap_style->x_spacing : 0;
+    const int32_t overflow = int32_t(end_x) - gap - width;
+    const int32_t shift = std::min(overflow, int32_t(first_x) - std::max<int32_t>(least_x, 0));
+    if (shift <= 0)
+        return;
+    for (WM_MENU* menu : {show_menu, position_menu, scope_menu, split_menu, double_split_menu, scouting_menu})
+        if (menu) {
+            menu->move_to(int16_t(menu->x - shift), menu->y);
+            menu->position_popup();
+        }
 }
 
 void PLAYER_LIST_PANEL::create_stats_menus(int16_t* menu_x)

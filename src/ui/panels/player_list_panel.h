@@ -12,6 +12,7 @@
 // one player list is on screen at a time.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
@@ -22,6 +23,7 @@ class DATA_DEVICE;
 class PANEL_FRAME;
 class PLAYER;
 class PLAYER_FILTER_DIALOG;
+class WM_GRID;
 class TABLE;
 class TABLE_FILTER;
 class WM_CHECK_BOX;
@@ -209,13 +211,21 @@ public:
     WM_MENU* scouting_menu = nullptr;
     WM_MENU* show_menu = nullptr;
     PLAYER_FILTER_DIALOG* filter_dialog = nullptr;  // not owned
+    // The grid columns the last row build showed (the rest were left out
+    // for want of room); the cells a later build keeps again are shown.
+    int32_t columns_kept = INT32_MAX;
 
 private:
+    // Lays the grid's columns out by fit_player_list_columns and hides the
+    // cells of the columns left out.
+    void keep_columns_whole();
+    void restore_whole_headings(WM_GRID* grid, int32_t kept);
     bool view_test(bool (*test)(int32_t), const char* error) const;
     WM_MENU* add_list_menu(const char* caption, int16_t* menu_x, const char* failure);
     void add_item(WM_MENU* menu, int32_t code, const char* text, bool separator_before);
     void create_stats_menus(int16_t* menu_x);
     void create_scouting_menu(int16_t* menu_x);
+    void move_menus_inside(int16_t first_x, int16_t least_x, int16_t end_x);
     // The rebuild and captions after a menu changed a list setting.
     void settings_changed();
     int32_t change_position(int32_t code);
@@ -224,6 +234,21 @@ private:
     void prepare_players();
     void add_standard_views();
 };
+
+// A list too narrow for its view: a weighted column's texts would be cut
+// (their `least` width is more than the column's). Its leading columns that
+// fit whole are kept, the fixed ones at their widths and the weighted ones
+// at what their cells ask with their gaps (`wanted`) plus the room the kept
+// columns leave, shared by their weights; the columns after them are left
+// out, a pixel each. `weights` are the view's (negative: fixed). With no
+// weighted column short, all are kept and `weights` is empty (the layout
+// stays).
+struct PLAYER_LIST_COLUMN_FIT {
+    int32_t kept = 0;
+    std::vector<int16_t> weights;
+};
+PLAYER_LIST_COLUMN_FIT fit_player_list_columns(const std::vector<int32_t>& widths, const std::vector<int32_t>& least,
+                                               const std::vector<int32_t>& wanted, const std::vector<int16_t>& weights);
 
 // The band of a 20-80 grade: up to 30 band 1, 31-45 band 2, 46-60 band 3,
 // 61-75 band 4, above 75 band 5 (0 too is band 1).

@@ -16,6 +16,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
+#include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "platform/folder_tree.h"
@@ -30,10 +31,12 @@
 #include "ui/tables/table_filter.h"
 #include "ui/tables/player_filter_dialog.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/button.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/wm_test_bench.h"
 #include "ui/framework/message_box.h"
 #include "ui/wm/floating_menu.h"
@@ -120,10 +123,10 @@ protected:
             players.add(player);
         }
     }
-    PLAYER_LIST_PANEL* make(uint8_t kind, int32_t slot = 0, uint8_t single_split = 0)
+    PLAYER_LIST_PANEL* make(uint8_t kind, int32_t slot = 0, uint8_t single_split = 0, int16_t right = 1000)
     {
         drop();
-        panel = new PLAYER_LIST_PANEL(10, 40, 1000, 520, kind, players, frame, single_split, slot);
+        panel = new PLAYER_LIST_PANEL(10, 40, right, 520, kind, players, frame, single_split, slot);
         frame->add_child(panel, false);
         return panel;
     }
@@ -1209,6 +1212,94 @@ TEST_F(PlayerListPanel, TheMenusFollowTheViewsColumns)
     PLAYER_LIST_PANEL::handle_callback(nullptr, panel, 915);
     EXPECT_STREQ(panel->show_menu->get_text(), "Show: High-School Players");
     player_list_state().list_settings = PLAYER_LIST_SETTINGS();
+}
+
+TEST_F(PlayerListPanel, ColumnsTooNarrowForTheirCellsKeepTheLeadingOnesWhole)
+{
+    // Widths, what the texts need at the least and with their gaps, and
+    // the view's weights (negative: fixed).
+    const struct {
+        const char* why;
+        std::vector<int32_t> widths, least, wanted;
+        std::vector<int16_t> weights;
+        int32_t kept;
+        std::vector<int16_t> fitted;  // empty: the layout stays
+    } cases[] = {
+        {"every cell fits", {40, 30, 20, 20}, {30, 24, 6, 14}, {38, 30, 10, 20}, {-40, 3, 2, 2}, 4, {}},
+        {"a text fits once its gaps give way", {40, 30}, {30, 28}, {38, 34}, {-40, 3}, 2, {}},
+        {"a fixed column alone too narrow is not helped", {40, 30, 20}, {54, 6, 6}, {60, 10, 10}, {-40, 3, 2}, 3, {}},
+        // Spare room left by the kept columns goes to their weighted ones.
+        {"a short weighted column with room to spare", {40, 30, 40}, {34, 44, 6}, {40, 50, 10}, {-40, 3, 3}, 3,
+         {-40, 55, 15}},
+        // 40 + 50 fit the 100 pixels with a pixel for the column left out.
+        {"the last column finds no room", {40, 30, 30}, {34, 44, 34}, {40, 50, 40}, {-40, 3, 3}, 2, {-40, 59, 1}},
+        {"a fixed column after a wide one is left out too", {40, 40, 40, 40}, {34, 94, 6, 6}, {40, 100, 10, 10},
+         {-40, 4, -40, 2}, 2, {-40, 118, 1, 1}},
+        {"not even the first column fits", {20, 20}, {6, 54}, {10, 60}, {-50, 2}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const PLAYER_LIST_COLUMN_FIT fit = fit_player_list_columns(c.widths, c.least, c.wanted, c.weights);
+        EXPECT_EQ(fit.kept, c.kept);
+        EXPECT_EQ(fit.weights, c.fitted);
+    }
+}
+
+// A kind-1 list in half a 1024-pixel screen: its sixteen columns cannot
+// all hold their texts, so it shows those from the left that do, whole,
+// and the list menus stay inside it.
+TEST_F(PlayerListPanel, AHalfScreenListShowsItsLeadingColumnsWholeAndItsMenusInside)
+{
+    forget_saved_views();
+    auto* team = new TEAM();
+    team->team_id = 1;
+    team->league_id = 1;
+    team->name.set("Brindle <North>");
+    team->abbr.set("BRN");
+    database->add_team(team);
+    add_players(4);
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        player->team_id = 1;
+        player->bats = 3;
+        player->set_first_name(database, "Emmet");
+        player->set_last_name(database, "Quill");
+    }
+    for (int16_t right : {int16_t(1000), int16_t(500)}) {
+        SCOPED_TRACE(right);
+        make(PLAYER_LIST_ALL, 0, 1, right);
+        panel->create_player_list(panel->table, 0, 3);
+        panel->create_list_menus();
+        WM_GRID* grid = panel->table->grid;
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->column_count, 16);
+        int32_t shown_columns = 0;
+        for (int32_t c = 0; c < grid->column_count; ++c) {
+            const bool shown = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{1})->shown != 0;
+            EXPECT_TRUE(!shown || c == shown_columns) << "the columns shown lead, column " << c;
+            shown_columns += shown ? 1 : 0;
+            // The columns left out show nothing, heading included.
+            EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{0})->shown != 0, shown) << c;
+        }
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            EXPECT_FALSE(record.kind == WM_RECORD_CUT && record.rect.left >= panel->x &&
+                         record.rect.left < panel->x + panel->width)
+                << record.line();
+        // Tag, position, number, name, status, team, league, level, age.
+        if (right == 1000)
+            EXPECT_EQ(shown_columns, 16);
+        else
+            EXPECT_EQ(shown_columns, 9);
+        auto* club = static_cast<WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{5}, GRID_ROW{1}));
+        EXPECT_STREQ(club->get_text(), "Brindle <North>");
+        // The club's column is wide enough for its name again.
+        EXPECT_STREQ(static_cast<WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{5}, GRID_ROW{0}))->get_text(), "Team");
+        for (WM_MENU* menu : {panel->position_menu, panel->scouting_menu}) {
+            ASSERT_NE(menu, nullptr);
+            EXPECT_LE(menu->x + menu->width, panel->x + panel->width) << menu->get_text();
+        }
+        EXPECT_LT(panel->position_menu->x + panel->position_menu->width, panel->scouting_menu->x);
+    }
 }
 
 // The list menus the table's first fill makes lie on the table's menu bar:

@@ -1,7 +1,11 @@
 // The rows of a player list: the shown list brought up to date (filter,
 // statistics, sort) and the cells of the rows the table asks for, the
 // headings aligned to them, the state line in the header and footer and
-// the mass-select box in the tag column's heading.
+// the mass-select box in the tag column's heading. A list narrower than its
+// view shows the leading columns that fit whole.
+
+#include <algorithm>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
@@ -17,6 +21,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -70,6 +75,19 @@ void add_piece(KELM_STRING* line, const char* first, const char* second = nullpt
     if (second)
         line->append(second);
     line->append(" - ");
+}
+
+// What a cell's text needs at the least: a label or a button gives up its
+// side gaps before its text is cut.
+int32_t least_cell_width(const WM_SCREEN_OBJECT* cell)
+{
+    const int32_t wanted = wm_wanted_width(cell);
+    int32_t gaps = 0;
+    if (auto* label = dynamic_cast<const WM_SCRIPT*>(cell))
+        gaps = std::max<int32_t>(label->left_gap, 0) + std::max<int32_t>(label->right_gap, 0) + 2;
+    else if (auto* button = dynamic_cast<const WM_BUTTON*>(cell))
+        gaps = std::max<int32_t>(button->left_gap, 0) + std::max<int32_t>(button->right_gap, 0) + 2;
+    return wanted > gaps ? wanted - gaps : wanted;
 }
 
 }  // namespace
@@ -219,6 +237,7 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
     line.append(count_text.c_str());
     table->set_footer_text(line.c_str());
     table->restore_scroll_position();
+    keep_columns_whole();
 
     const TABLE_VIEW_COLUMN* tag = view.find_column(PLAYER_COLUMN_TAG_CONTROLS);
     if (tag && tag->shown && table->grid && table->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}) != nullptr) {
@@ -238,4 +257,115 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
         if (mass_select_box == nullptr)
             delete box;
     }
+}
+
+PLAYER_LIST_COLUMN_FIT fit_player_list_columns(const std::vector<int32_t>& widths, const std::vector<int32_t>& least,
+                                               const std::vector<int32_t>& wanted, const std::vector<int16_t>& weights)
+{
+    PLAYER_LIST_COLUMN_FIT fit;
+    const size_t n = std::min({widths.size(), least.size(), wanted.size(), weights.size()});
+    fit.kept = int32_t(n);
+    bool short_column = false;
+    int64_t room = 0;
+    for (size_t c = 0; c < n; ++c) {
+        room += widths[c];
+        short_column = short_column || (weights[c] >= 0 && least[c] > widths[c]);
+    }
+    if (!short_column)
+        return fit;
+    auto need = [&](size_t c) { return weights[c] < 0 ? -int64_t(weights[c]) : int64_t(std::max(wanted[c], 1)); };
+    int64_t used = 0;
+    size_t kept = 0;
+    while (kept < n && used + need(kept) + int64_t(n - kept - 1) <= room)
+        used += need(kept++);
+    if (kept == 0)
+        return fit;
+    fit.kept = int32_t(kept);
+    fit.weights.assign(n, int16_t(1));
+    int64_t kept_weight = 0;
+    for (size_t c = 0; c < kept; ++c)
+        kept_weight += std::max<int16_t>(weights[c], 0);
+    const int64_t spare = room - used - int64_t(n - kept);
+    for (size_t c = 0; c < kept; ++c) {
+        const int64_t share = weights[c] >= 0 && kept_weight > 0 ? spare * weights[c] / kept_weight : 0;
+        fit.weights[c] = weights[c] < 0 ? weights[c] : int16_t(std::clamp<int64_t>(need(c) + share, 1, 32767));
+    }
+    return fit;
+}
+
+// A heading the table shortened while its column was narrow shows its name
+// again where the column now holds it.
+void PLAYER_LIST_PANEL::restore_whole_headings(WM_GRID* grid, int32_t kept)
+{
+    const int32_t shown = table->current_view.shown_count();
+    for (int32_t c = 0; c < kept; ++c) {
+        const TABLE_VIEW_COLUMN* column = table->current_view.get_shown_column(c % shown);
+        if (column == nullptr || column->short_title.is_empty() || (column->flags & TABLE_COLUMN_NO_HEADING_TEXT))
+            continue;
+        WM_SCREEN_OBJECT* heading = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{0});
+        auto* button = heading && heading->has_kind(WM_KIND_BUTTON) ? static_cast<WM_BUTTON*>(heading) : nullptr;
+        auto* label = button ? nullptr : dynamic_cast<WM_SCRIPT*>(heading);
+        if (!button && !label)
+            continue;
+        auto set_text = [&](const char* text) {
+            if (button)
+                button->set_text(text, false);
+            else
+                label->set_text(text, false);
+        };
+        if (column->short_title.compare(button ? button->get_text() : label->get_text()) != 0)
+            continue;
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grid->get_cell_rect(c, 0, &x1, &y1, &x2, &y2);
+        set_text(column->title.c_str());
+        if (wm_wanted_width(heading) > x2 - x1 + 1)
+            set_text(column->short_title.c_str());
+    }
+}
+
+void PLAYER_LIST_PANEL::keep_columns_whole()
+{
+    WM_GRID* grid = table ? table->grid : nullptr;
+    const int32_t shown = table ? table->current_view.shown_count() : 0;
+    if (grid == nullptr || grid->row_count == 0 || grid->column_count <= 0 || grid->column_weights == nullptr ||
+        shown <= 0)
+        return;
+    const int32_t n = grid->column_count;
+    std::vector<int16_t> weights(size_t(n), 0);
+    for (int32_t c = 0; c < n; ++c) {
+        const TABLE_VIEW_COLUMN* column = table->current_view.get_shown_column(c % shown);
+        weights[size_t(c)] = column ? scale_table_column_width(column->width, wm_font_size_modifier) : int16_t(1);
+    }
+    // Each build starts from the view's own layout: the rows now shown may
+    // need another fit than the last build's.
+    if (!std::equal(weights.begin(), weights.end(), grid->column_weights))
+        grid->reweigh_columns(weights.data());
+    std::vector<int32_t> widths(size_t(n), 0), wanted(size_t(n), 0), least(size_t(n), 0);
+    for (int32_t c = 0; c < n; ++c) {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grid->get_cell_rect(c, 0, &x1, &y1, &x2, &y2);
+        widths[size_t(c)] = std::max(x2 - x1 + 1, 1);
+        for (int32_t r = 0; r < grid->row_count; ++r) {
+            const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
+            wanted[size_t(c)] = std::max(wanted[size_t(c)], wm_wanted_width(cell));
+            least[size_t(c)] = std::max(least[size_t(c)], least_cell_width(cell));
+        }
+    }
+    const PLAYER_LIST_COLUMN_FIT fit = fit_player_list_columns(widths, least, wanted, weights);
+    if (!fit.weights.empty()) {
+        grid->reweigh_columns(fit.weights.data());
+        restore_whole_headings(grid, fit.kept);
+    }
+    for (int32_t r = 0; r < grid->row_count; ++r) {
+        for (int32_t c = 0; c < n; ++c) {
+            WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
+            if (cell == nullptr)
+                continue;
+            if (c >= fit.kept)
+                cell->hide(false, false);
+            else if (c >= columns_kept && !cell->shown)
+                cell->show(false);
+        }
+    }
+    columns_kept = fit.kept;
 }
