@@ -220,6 +220,14 @@ protected:
         return page;
     }
 
+    // The page built again at once, as its area rebuilds it: the widgets of
+    // the last build go first, so no old frame stays shown under the new one.
+    static void build_again(GAME_PAGE* page)
+    {
+        WM_SCREEN_OBJECT::unlink(wm_areas[WM_AREA_GAME], false, true);
+        page->create();
+    }
+
     static int32_t frame_at(uint32_t now)
     {
         BENCH_CLOCK::now_ms = now;
@@ -681,7 +689,7 @@ TEST_F(GameScreen, PlayByPlayRowsHoldTheirFont)
             SCOPED_TRACE(testing::Message() << "mode " << mode << ", size " << size);
             local_user.pbp_font_size = size;
             page->mode = mode;
-            page->create();
+            build_again(page);
             WM_TEST_BENCH::frame();
             ASSERT_NE(page->pbp_grid, nullptr);
             page->pbp_grid->clear(true);
@@ -1346,7 +1354,7 @@ TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderI
     TEAM& team = *game->teams[fielding];
     const LINEUP_SPOT kept = team.game_lineup[5];
     team.game_lineup[5].player_id = 0;
-    page->create();
+    build_again(page);
     EXPECT_EQ(page->mode, GAME_MODE_TEAM_0_LINEUP + fielding);
     EXPECT_EQ(topmost_box().text, "You have an incomplete lineup or a defensive position missing.");
     EXPECT_EQ(topmost_box().topic, 20000003) << "the general topic: the box has none of its own";
@@ -1359,11 +1367,11 @@ TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderI
     ASSERT_NE(pitching, nullptr);
     const uint8_t listed = pitching->position;
     pitching->position = 6;
-    page->create();
+    build_again(page);
     EXPECT_EQ(topmost_box().text, "You have selected a position player to pitch.");
     EXPECT_EQ(topmost_box().topic, GAME_TOPIC_POSITION_PLAYER_PITCHING);
     close_boxes();
-    page->create();
+    build_again(page);
     EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << "told once";
     pitching->position = listed;
 
@@ -1376,7 +1384,7 @@ TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderI
     };
     EXPECT_TRUE(has_pause(page));
     game->human_defence_intents[fielding] = 1;
-    page->create();
+    build_again(page);
     EXPECT_FALSE(has_pause(page));
 }
 
@@ -1636,7 +1644,7 @@ TEST_F(GameOrders, TheQuickPlayBarOffersTheInningsStillAheadUpToTheNinth)
     for (const CASE& c : cases) {
         SCOPED_TRACE(int(c.inning));
         scheduled->innings = c.inning;
-        page->create();
+        build_again(page);
         ASSERT_NE(page->at_bat_button, nullptr);
         for (int32_t i = 0; i < GAME_QUICK_PLAY_TO_BUTTONS; ++i) {
             WM_BUTTON* button = page->quick_play_to_buttons[i];
@@ -1661,13 +1669,13 @@ TEST_F(GameOrders, TheQuickPlayBarOffersTheInningsStillAheadUpToTheNinth)
     // 1024 wide.
     ASSERT_EQ(WM_TEST_BENCH::width, 1024);
     scheduled->innings = 1;
-    page->create();
+    build_again(page);
     ASSERT_NE(page->leave_button, nullptr);
     EXPECT_LE(page->leave_button->x + page->leave_button->width, WM_TEST_BENCH::width);
 
     // A finished game has no bar.
     page->game->game_over = 1;
-    page->create();
+    build_again(page);
     EXPECT_EQ(page->at_bat_button, nullptr);
     EXPECT_EQ(page->game_button, nullptr);
     page->game->game_over = 0;
@@ -2253,7 +2261,7 @@ TEST_F(GameSituation, LineScoreTotalsOfSeveralDigitsStandWhole)
         SCOPED_TRACE(mode);
         if (page->mode != mode) {
             page->mode = mode;
-            page->create();
+            build_again(page);
         }
         SCHEDULED_GAME& scheduled = *page->game->scheduled_game;
         scheduled.runs[0] = 100;
@@ -3114,7 +3122,7 @@ TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
         for (uint8_t& years : player->fielding_experience)
             years = 200;
     }
-    page->create();
+    build_again(page);
     ASSERT_NE(page->field_view, nullptr);
     // The batter bats right-handed: the second batter slot; the runners by
     // base, nobody on second; the fielders by position, slot 5 unused.
@@ -3145,7 +3153,7 @@ TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
 
     // A finished game has nobody in action.
     game.game_over = 1;
-    page->create();
+    build_again(page);
     for (WM_SCREEN_OBJECT* box : page->full_player_boxes)
         EXPECT_EQ(box, nullptr);
     game.game_over = 0;
@@ -3776,7 +3784,7 @@ TEST_F(GameScreen, TheSplitsTabsShowAKindPerRow)
         ASSERT_NE(page, nullptr);
         // The tab change started the club choice again; choose it here.
         panel_selections.versus_team = c.versus;
-        page->create();
+        build_again(page);
         const std::vector<std::string> rows = labels(page);
         EXPECT_EQ(rows.front(), "Split");
         EXPECT_TRUE(has(rows, c.present));
@@ -4051,7 +4059,7 @@ TEST_F(GameScreen, TheFieldingTabsShowHisLinesAndPositionTotals)
         page = open_player_tab(page, player->id, c.tab);
         ASSERT_NE(page, nullptr);
         panel_selections.league_level = c.level;
-        page->create();
+        build_again(page);
         EXPECT_EQ(cells(page), c.rows);
     }
     WM_TEST_BENCH::frame();
@@ -4679,7 +4687,7 @@ protected:
             pitch.pitch_type = p.type;
             pitch.speed = uint8_t(p.speed);
         }
-        page->create();
+        build_again(page);
         WM_TEST_BENCH::frame();
         return page;
     }
@@ -4740,7 +4748,7 @@ TEST_F(GameBroadcast, TheBoxesHoldTheirWidgets)
     GAME_PAGE* page = broadcast_page();
     ASSERT_NE(page, nullptr);
     name_lineups(database, *page->game);
-    page->create();
+    build_again(page);
     page->refresh_situation();
     WM_TEST_BENCH::frame();
     page = current_game_page();
@@ -4848,7 +4856,7 @@ TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
     for (const SIZE& size : {SIZE{0, true, false}, SIZE{1, false, true}}) {
         SCOPED_TRACE(size.step);
         local_user.widget_state[GAME_BOX_TEAM_INFO - 1] = size.step;
-        page->create();
+        build_again(page);
         WM_TEST_BENCH::frame();
         page = current_game_page();
         ASSERT_NE(page, nullptr);
@@ -4920,7 +4928,7 @@ TEST_F(GameBroadcast, TheExpandedPitcherCardSumsTheBattersHeFacedInTheSituation)
     other->opponent_player_id = g.pitcher->id + 100000;
     other->result = PA_RESULT_WALK;
     ASSERT_TRUE(batter->plate_appearances.add(other));
-    page->create();
+    build_again(page);
     WM_TEST_BENCH::frame();
     page = current_game_page();
     ASSERT_NE(page, nullptr);
@@ -5044,7 +5052,7 @@ TEST_F(GameBroadcast, TheFieldAndTheBoxesStandWhereTheArrangementPutsThem)
 
     // Once the game is over the field keeps its picture, nobody stands on it.
     page->game->game_over = 1;
-    page->create();
+    build_again(page);
     EXPECT_NE(page->field_picture, nullptr);
     EXPECT_EQ(count_shown(page->full_player_boxes, 0, GAME_FULL_PLAYER_BOXES), 0);
     EXPECT_EQ(page->compact_player_boxes[GAME_FULL_PLAYER_BOXES], nullptr);
@@ -5239,7 +5247,7 @@ TEST_F(GameBroadcast, ByHandTheBoxesMoveAndOnlyThePitchLocationsFollowEachPitch)
 
     // Closed, the refresh does not bring it back.
     local_user.widget_state[GAME_BOX_PITCH_LOCATIONS - 1] = -1;
-    page->create();
+    build_again(page);
     EXPECT_EQ(page->pitch_sequence_panel, nullptr);
     page->refresh_situation();
     EXPECT_EQ(page->pitch_sequence_panel, nullptr);
@@ -5334,7 +5342,7 @@ TEST_F(GameBroadcast, AWideScreenHasTheRightColumn)
     screen_image.reset_clip();
     screen_image.clear(0xFF000000u, true);
     wm_areas[WM_AREA_GAME]->resize(1920, 1080, false);
-    page->create();
+    build_again(page);
     wm_invalidate_all(nullptr);
     WM_TEST_BENCH::frame();
     // The content area is the window less the frame: its own widths.
