@@ -991,6 +991,9 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
         grid_cell(grid, 9, row, "STAT_LINE", three(season.avg), WM_SCRIPT_RIGHT_JUSTIFY);
         grid_cell(grid, 10, row, "STAT_LINE", three(season.ops), WM_SCRIPT_RIGHT_JUSTIFY);
     }
+    // The player column's weight leaves "AB", "HR" and an OPS past 1.000
+    // too little room; the names give, ending in dots.
+    wm_fit_columns(*grid);
 }
 
 void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)

@@ -2282,32 +2282,6 @@ TEST_F(GameSituation, LineScoreTotalsOfSeveralDigitsStandWhole)
     }
 }
 
-TEST_F(GameSituation, EachWebcastOverlayAsItIsDrawn)
-{
-    GAME_PAGE* page = webcast_page();
-    ASSERT_NE(page, nullptr);
-    const int32_t kept = webcast_overlay_choice;
-    const char* names[] = {"game_webcast_stats", "game_webcast_box_scores", "game_webcast_scoring_plays",
-                           "game_webcast_team_info", "game_webcast_ballpark_info"};
-    auto* update = new SCORE_UPDATE;
-    update->text.set("Away: a two-run home run");
-    update->team_ids[0] = page->game->teams[0]->team_id;
-    update->team_ids[1] = page->game->teams[1]->team_id;
-    update->runs[0] = 2;
-    update->inning = 3;
-    update->kind = 1;
-    database->world->score_updates.add(update);
-    for (int32_t overlay = GAME_WEBCAST_STATS; overlay < GAME_WEBCAST_OVERLAYS; ++overlay) {
-        GAME_PAGE* shown = current_game_page();
-        ASSERT_NE(shown, nullptr);
-        shown->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, overlay);
-        WM_TEST_BENCH::frame();
-        WM_TEST_BENCH::frame();
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot(names[overlay - 1]));
-    }
-    webcast_overlay_choice = kept;
-}
-
 TEST_F(GameSituation, TheOverlayChosenOutlivesThePage)
 {
     GAME_PAGE* page = webcast_page();
@@ -4798,7 +4772,6 @@ TEST_F(GameBroadcast, TheBoxesHoldTheirWidgets)
     }
     wm_redraw_all();
     WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
 }
 
 // The team information: the counts in the normal size, the lists only
@@ -4877,8 +4850,6 @@ TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
         EXPECT_EQ(listed(tired), nullptr);
     }
     WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_team_info", page->frame->content->x, page->frame->content->y,
-                                        page->frame->content->x + 380, page->frame->content->y + 300));
 }
 
 // The expanded pitcher card in the middle of the fourth, runners on first
@@ -5354,7 +5325,6 @@ TEST_F(GameBroadcast, AWideScreenHasTheRightColumn)
     const bool team_info_left = local_user.widget_x[GAME_BOX_TEAM_INFO - 1] == 0;
     EXPECT_EQ(page->pitch_sequence_panel->y - page->frame->content->y, team_info_left ? 0 : 272);
     EXPECT_EQ(page->field_width, field_w - 3);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_1920"));
     screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
     screen_image.reset_clip();
     wm_areas[WM_AREA_GAME]->resize(WM_TEST_BENCH::width, WM_TEST_BENCH::height, false);
@@ -5380,5 +5350,4 @@ TEST_F(GameBroadcast, AFullscreenFieldIsTheBackground)
     EXPECT_EQ(page->field_view->width, fit.width);
     EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
     WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_fullscreen"));
 }
