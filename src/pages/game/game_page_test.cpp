@@ -1744,6 +1744,18 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
     page->dismiss_play();
     ASSERT_NE(page->controls_box, nullptr);
     ASSERT_NE(page->pbp_box, nullptr);
+    // In the frame's content, as the overlay panel that ends above it: the
+    // page's own corner would set it the frame's margins higher, over the
+    // overlay's last rows.
+    ASSERT_NE(page->frame, nullptr);
+    const WM_SCREEN_OBJECT* content = page->frame->content;
+    ASSERT_NE(content, nullptr);
+    const GAME_CONTROLS_GEOMETRY place =
+        game_controls_geometry(page->frame->get_content_width(), page->frame->get_content_height());
+    EXPECT_EQ(page->controls_box->x - content->x, place.left);
+    EXPECT_EQ(page->controls_box->y - content->y, place.top);
+    EXPECT_EQ(page->controls_box->y + page->controls_box->height - 1 - content->y, place.bottom);
+    EXPECT_EQ(page->pbp_box->y + page->pbp_box->height - 1 - content->y, place.bottom);
     EXPECT_EQ(page->pbp_box->y, page->controls_box->y) << "one in the other's place";
     EXPECT_EQ(page->pbp_box->x, page->controls_box->x - 2);
     EXPECT_EQ(page->pbp_box->y + page->pbp_box->height, page->controls_box->y + page->controls_box->height);
