@@ -34,6 +34,7 @@
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/game_screen_opener.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
@@ -419,7 +420,9 @@ TEST_F(GameScreenPlayed, EachWebcastOverlayAsItIsDrawn)
 {
     GAME_PAGE* page = broadcast_at_the_moment();
     ASSERT_NE(page, nullptr);
-    // On until a run has come in, so that the scoring plays have one.
+    // On until a run has come in, for the box scores and the line score.
+    // The scoring plays list a real-time day's updates only (the game posts
+    // none outside one), so theirs stays empty here.
     ASSERT_TRUE(frames_until([](GAME_PAGE* p) {
         const SCHEDULED_GAME* played = p->game ? p->game->scheduled_game : nullptr;
         return played && played->runs[0] + played->runs[1] >= 1 && p->play_shown && !p->game->game_over;
@@ -445,6 +448,26 @@ TEST_F(GameScreenPlayed, EachWebcastOverlayAsItIsDrawn)
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->webcast_overlay, overlay);
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(names[overlay - 1]));
+    }
+    // The last play keeps to its one line above the overlay panel: a long
+    // one ends in dots rather than wrap under the panel.
+    GAME_PAGE* shown = current_game_page();
+    ASSERT_NE(shown, nullptr);
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_objects(shown->frame, &all);
+    int32_t plays = 0;
+    for (WM_SCREEN_OBJECT* object : all)
+        if (auto* play = dynamic_cast<HYPER_TEXT_BASE*>(object); play && std::string(play->text).rfind("LAST PLAY ", 0) == 0) {
+            ++plays;
+            HYPER_TEXT one_word(play->name, 0, 0, int16_t(play->width - 1), int16_t(play->height - 1));
+            one_word.set_text("LAST");
+            EXPECT_EQ(play->content_height, one_word.content_height) << play->text;
+        }
+    EXPECT_EQ(plays, 1);
+    // The controls' title gives way to the alignment menus while they show.
+    if (shown->infield_menu && shown->infield_menu->shown) {
+        ASSERT_NE(shown->controls_title, nullptr);
+        EXPECT_LT(shown->controls_title->x + shown->controls_title->width, shown->infield_menu->x);
     }
     webcast_overlay_choice = kept;
 }

@@ -13,6 +13,7 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class HYPER_TEXT_BASE;
 class WM_GRID;
 
 class GAME;
@@ -125,6 +126,11 @@ struct GAME_STATS_ROW {
 GAME_STATS_ROW game_stats_third_row(int32_t game_type, bool historical, int32_t season_year);
 GAME_STATS_ROW game_base_split(bool first, bool second, bool third);
 GAME_STATS_ROW game_count_split(int32_t balls, int32_t strikes, bool pitcher);
+
+// The text in the box on one line: a text that would wrap ends, after the
+// words that fit, in "..." (the scoreboard's last play has one line between
+// the pitcher's and the overlay panel).
+void game_keep_to_one_line(HYPER_TEXT_BASE& box, const char* text);
 
 // The column shares of a statistics table `room` pixels wide (its width
 // within its borders and scroll bar), each cell taking `overhead` pixels

@@ -77,13 +77,18 @@ ROW opponents_batting_row(const char* label, const BATTING_STATS& b)
     return {label, n(b.ab), n(b.r), n(b.h), n(b.hr), n(b.bb), n(b.k), rate(b.avg), rate(b.obp), rate(b.slg)};
 }
 
+// A picture larger than the photo's place (a club's card is 90 x 135) is
+// drawn at that size, not under the table beside it.
 void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool away)
 {
     auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {x, y, PHOTO_WIDTH, PHOTO_HEIGHT}});
     IMAGE picture;
-    if (image && load_person_picture(&player, &picture, false, away) && picture.width > 0) {
-        image->resize(int16_t(picture.width), int16_t(picture.height), false);
-        image->picture.copy_image(&picture);
+    if (image && load_person_picture(&player, &picture, false, away) && picture.width > 0 && picture.height > 0) {
+        IMAGE fitted;
+        game_fit_picture(picture, PHOTO_WIDTH, PHOTO_HEIGHT, &fitted);
+        const IMAGE& shown = fitted.width > 0 ? fitted : picture;
+        image->resize(int16_t(shown.width), int16_t(shown.height), false);
+        image->picture.copy_image(&shown);
     }
 }
 
@@ -345,9 +350,9 @@ void build_webcast_statistics(WM_SCREEN_OBJECT* panel, GAME& g, const WEBCAST_PL
         const GAME_STATS_ROW count = game_count_split(g.balls, g.strikes, true);
         pitcher.calc_batting_stats_for_plate_appearances(records, count.code, league_id, 0, 0, 0);
         add_row(pitching, 9, opponents_batting_row(count.label, pitcher.batting_totals), "STAT_HEADER", "STAT_LINE");
-        // On the narrower screens the weights alone cut labels such as
-        // "Season vsR" and the rates; the columns with room to spare give.
-        wm_fit_columns(*pitching);
+        // The weights alone cut the rates and the longer labels: one
+        // fitted layout serves both of the table's header rows.
+        game_fit_stat_table(*pitching, rest_weights);
     }
 
     // Batter.
@@ -414,5 +419,5 @@ void build_webcast_statistics(WM_SCREEN_OBJECT* panel, GAME& g, const WEBCAST_PL
     const GAME_STATS_ROW count = game_count_split(g.balls, g.strikes, false);
     batter.calc_batting_stats_by_period(count.code, league_id, 0, 0, 0);
     add_row(batting, 9, batting_row(count.label, batter.batting_totals), "STAT_LABEL", "STAT_LINE");
-    wm_fit_columns(*batting);
+    game_fit_stat_table(*batting, rest_weights);
 }
