@@ -970,13 +970,19 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
         const BATTING_STATS& season = player->batting_totals;
         grid_cell(grid, 0, row, "STAT_LINE", int_to_text(slot + 1), WM_SCRIPT_RIGHT_JUSTIFY);
         const uint8_t position = player->game_block.game_position ? player->game_block.game_position : team->game_lineup[slot].position;
-        const std::string name = std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() +
-                                 ", " + game_position_abbreviation(position);
-        make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                    WM_BUTTON_LAYOUT{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
-                                                   .caption = name.c_str(),
-                                                   .code = GAME_CODE_OPEN_PLAYER,
-                                                   .value = player->id});
+        const std::string tail = std::string(", ") + game_position_abbreviation(position);
+        const std::string name =
+            std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() + tail;
+        // A long name gives way to "..." in the narrow column; his position
+        // stays readable after the dots.
+        if (auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{row},
+                                                       WM_BUTTON_LAYOUT{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
+                                                                        .caption = name.c_str(),
+                                                                        .code = GAME_CODE_OPEN_PLAYER,
+                                                                        .value = player->id})) {
+            button->elide = true;
+            button->elide_kept_tail = uint8_t(std::min<size_t>(tail.size(), 255));
+        }
         const BASIC_BATTING_STATS* today = player->game_block.game_batting_line;
         const int32_t counts[] = {today ? today->ab : 0, today ? today->r : 0,  today ? today->h : 0, today ? today->rbi : 0,
                                   today ? today->hr : 0, today ? today->bb : 0, today ? today->k : 0};
@@ -985,6 +991,9 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
         grid_cell(grid, 9, row, "STAT_LINE", three(season.avg), WM_SCRIPT_RIGHT_JUSTIFY);
         grid_cell(grid, 10, row, "STAT_LINE", three(season.ops), WM_SCRIPT_RIGHT_JUSTIFY);
     }
+    // The player column's weight leaves "AB", "HR" and an OPS past 1.000
+    // too little room; the names give, ending in dots.
+    wm_fit_columns(*grid);
 }
 
 void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
@@ -1044,24 +1053,30 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
     const LEAGUE* league = game_league(g);
     for (int32_t side = 0; side < 2; ++side) {
         int32_t at = row;
-        const auto entry = [&](PLAYER* player, const std::string& text) {
-            make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{side}, GRID_ROW{at++},
-                                        WM_BUTTON_LAYOUT{.style = "STAT_LINE",
-                                                       .caption = text.c_str(),
-                                                       .code = GAME_CODE_OPEN_PLAYER,
-                                                       .value = player->id});
+        // A long entry gives way to "..." in its half of the box; the
+        // figure at its end stays whole after the dots.
+        const auto entry = [&](PLAYER* player, const std::string& name, const std::string& figure) {
+            const std::string text = name + figure;
+            if (auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{side}, GRID_ROW{at++},
+                                                           WM_BUTTON_LAYOUT{.style = "STAT_LINE",
+                                                                            .caption = text.c_str(),
+                                                                            .code = GAME_CODE_OPEN_PLAYER,
+                                                                            .value = player->id})) {
+                button->elide = true;
+                button->elide_kept_tail = uint8_t(std::min<size_t>(figure.size(), 255));
+            }
         };
         grid_cell(grid, side, at++, "STAT_HEADER", "Pinch Hitters:");
         for_each_bench_player(g, side, GAME_BENCH_PINCH_HITTERS, [&](PLAYER& player) {
             fill_phase_batting(player, league);
-            entry(&player, std::string(bats_text(player.bats, false)) + " " + player.get_last_name().c_str() + ", " +
-                               position_text(player.position) + ", " + three(player.batting_totals.ops) + " OPS");
+            entry(&player, std::string(bats_text(player.bats, false)) + " " + player.get_last_name().c_str(),
+                  std::string(", ") + position_text(player.position) + ", " + three(player.batting_totals.ops) + " OPS");
         });
         grid_cell(grid, side, at++, "STAT_HEADER", "Rested Relievers:");
         for_each_bench_player(g, side, GAME_BENCH_RESTED_RELIEVERS, [&](PLAYER& player) {
             fill_phase_pitching(player, league);
-            entry(&player, std::string(throws_text(player.throws, false)) + "HP " + player.get_last_name().c_str() + ", " +
-                               decimal_to_text(2, player.pitching_totals.era) + " ERA");
+            entry(&player, std::string(throws_text(player.throws, false)) + "HP " + player.get_last_name().c_str(),
+                  ", " + decimal_to_text(2, player.pitching_totals.era) + " ERA");
         });
     }
 }

@@ -116,12 +116,14 @@ void GAME_PAGE::create_game_controls()
         button = nullptr;
     pitch_mode_button = replay_pbp_button = nullptr;
     const GAME_CONTROLS_GEOMETRY place = game_controls_geometry(frame->get_content_width(), frame->get_content_height());
+    // In the frame's content, as the overlay panel above it: placed in the
+    // page's area it stood the frame's margins higher and further left, over
+    // the overlay's last rows.
     auto* box = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
-                               .style = "WIDGET_BACKGROUND"});
+        frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
+                             .style = "WIDGET_BACKGROUND"});
     if (!box)
         return;
-    add_to_area(box, true);
     controls_box = box;
     const int16_t width = box->width;
     std::string title = "GAME CONTROLS";
@@ -129,8 +131,10 @@ void GAME_PAGE::create_game_controls()
         title += "  !!NEW PITCHER!!";
     if (auto* label = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = {4, 2, 0, 0},
                                                                 .style = "WIDGET_TITLE",
-                                                                .text = title.c_str()}))
+                                                                .text = title.c_str()})) {
         label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+        controls_title = label;
+    }
     if (auto* label = make_widget<WM_SCRIPT>(box, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(width - 416, 2, width - 2, 1),
                                                                 .style = "WIDGET_TITLE"})) {
         label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
@@ -200,11 +204,10 @@ void GAME_PAGE::create_pbp_box()
     const GAME_CONTROLS_GEOMETRY place =
         game_pbp_box_geometry(frame->get_content_width(), frame->get_content_height(), big);
     auto* box = make_widget<WM_SCRIPT>(
-        nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
-                               .style = "WIDGET_BACKGROUND"});
+        frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
+                             .style = "WIDGET_BACKGROUND"});
     if (!box)
         return;
-    add_to_area(box, true);
     // It comes up over the view while a play is told.
     box->floats = 1;
     box->hide(false, true);

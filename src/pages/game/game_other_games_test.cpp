@@ -739,6 +739,8 @@ TEST_F(OtherGames, TheAutomaticArrangementPlacesBoxTwelveStretched)
     screen_image.reset_clip();
     wm_areas[WM_AREA_GAME]->resize(1920, 1080, false);
     local_user.widget_dialog_flag = 1;
+    // Built again as the area rebuilds it: the last build's widgets go first.
+    WM_SCREEN_OBJECT::unlink(wm_areas[WM_AREA_GAME], false, true);
     page->create();
     WM_TEST_BENCH::frame();
     const GAME_BOX_AREA area = page->box_area();

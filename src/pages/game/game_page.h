@@ -291,6 +291,9 @@ public:
     // The strategy commands (the manager's orders on the command buttons)
     // and the scoreboard texts of the live views.
     void refresh_strategy_commands();
+    // The controls box's title line: the title gives way in dots to the
+    // alignment menus while they are shown, the defence line begins after it.
+    void fit_controls_title(bool menus_shown);
     void refresh_situation();
     // The webcast view's count lights and pitch sequence: the panels are
     // made on the first call and refilled from the game on each later one.
@@ -489,6 +492,8 @@ public:
     WM_SCREEN_OBJECT* infield_menu = nullptr;
     WM_SCREEN_OBJECT* outfield_menu = nullptr;
     WM_SCREEN_OBJECT* defense_label = nullptr;
+    // The webcast controls box's title (the broadcast's box has none).
+    WM_SCRIPT* controls_title = nullptr;
     WM_SCREEN_OBJECT* bench_list = nullptr;
     WM_SCREEN_OBJECT* lineup_placeholders[9] = {};
     WM_SCREEN_OBJECT* pitcher_placeholders[3] = {};

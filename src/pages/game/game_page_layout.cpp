@@ -129,6 +129,7 @@ void GAME_PAGE::clear_view_pointers()
     for (WM_SCREEN_OBJECT*& box : compact_player_boxes)
         box = nullptr;
     infield_menu = outfield_menu = defense_label = bench_list = out_of_town_panel = nullptr;
+    controls_title = nullptr;
     for (WM_SCREEN_OBJECT*& cell : lineup_placeholders)
         cell = nullptr;
     for (WM_SCREEN_OBJECT*& cell : pitcher_placeholders)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <filesystem>
 #include <memory>
@@ -26,12 +27,14 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_webcast.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "reports/testing/report_test_kit.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/game_screen_opener.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
@@ -209,6 +212,50 @@ protected:
         return page;
     }
 
+    // The broadcast of today's game in the fourth inning or later, a runner
+    // on and a count on the batter, the play of the moment shown.
+    GAME_PAGE* broadcast_at_the_moment()
+    {
+        if (!open_broadcast())
+            return nullptr;
+        const bool reached = frames_until([](GAME_PAGE* p) {
+            const GAME* g = p->game;
+            return g && g->scheduled_game->innings >= 4 && g->count_runners_on_base() >= 1 &&
+                   g->balls + g->strikes >= 2 && p->play_shown;
+        });
+        EXPECT_TRUE(reached) << "the fourth inning with a runner on and a count";
+        return reached ? current_game_page() : nullptr;
+    }
+
+    // The screen built again, as a changed setting has it built.
+    static GAME_PAGE* rebuilt(GAME_PAGE* page)
+    {
+        page->request_refresh();
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::frame();
+        return current_game_page();
+    }
+
+    // The boxes of the broadcast placed by hand: those given open at their
+    // places, the field behind them, every other box closed.
+    struct PLACE {
+        int32_t kind;
+        int16_t x, y, step;
+    };
+    static void place_boxes_by_hand(std::initializer_list<PLACE> places)
+    {
+        local_user.widget_dialog_flag = 0;
+        local_user.reset_widget_layout();
+        for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+            local_user.widget_state[kind - 1] = -1;
+        local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+        for (const PLACE& place : places) {
+            local_user.widget_x[place.kind - 1] = place.x;
+            local_user.widget_y[place.kind - 1] = place.y;
+            local_user.widget_state[place.kind - 1] = place.step;
+        }
+    }
+
     // The page a hand-over made, current after its frames.
     static GAME_PAGE* switched_to(GAME_PAGE* page, int32_t mode)
     {
@@ -233,14 +280,8 @@ protected:
 // rest of the game has been played quickly.
 TEST_F(GameScreenPlayed, TheGameOfTwoClubsOfTheLeagueOnEachTab)
 {
-    GAME_PAGE* page = open_broadcast();
+    GAME_PAGE* page = broadcast_at_the_moment();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(frames_until([](GAME_PAGE* p) {
-        const GAME* g = p->game;
-        return g && g->scheduled_game->innings >= 4 && g->count_runners_on_base() >= 1 && g->balls + g->strikes >= 2 &&
-               p->play_shown;
-    }));
-    page = current_game_page();
     GAME* game = page->game;
     ASSERT_NE(game, nullptr);
     const TEAM* away = game->teams[0];
@@ -305,6 +346,130 @@ TEST_F(GameScreenPlayed, TheGameOfTwoClubsOfTheLeagueOnEachTab)
     WM_TEST_BENCH::frame();
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_box_score_played"));
+}
+
+// The same moment on a screen of 1920 by 1080, with its right column, and
+// with the field as the background of the boxes.
+TEST_F(GameScreenPlayed, TheBroadcastWideAndOverAFullscreenField)
+{
+    GAME_PAGE* page = broadcast_at_the_moment();
+    ASSERT_NE(page, nullptr);
+    // The bench's screen grows for this one picture.
+    screen_image.set_size(1920, 1080);
+    screen_image.reset_clip();
+    screen_image.clear(0xFF000000u, true);
+    wm_areas[WM_AREA_GAME]->resize(1920, 1080, false);
+    page = rebuilt(page);
+    ASSERT_NE(page, nullptr);
+    wm_invalidate_all(nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_NE(page->pitch_sequence_panel, nullptr) << "the right column";
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_1920"));
+    screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
+    screen_image.reset_clip();
+    wm_areas[WM_AREA_GAME]->resize(WM_TEST_BENCH::width, WM_TEST_BENCH::height, false);
+
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_dialog_value = 1;
+    page = rebuilt(page);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->field_view, nullptr);
+    wm_invalidate_all(nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_fullscreen"));
+}
+
+// The boxes placed by hand in two columns over the field, each holding its
+// widget with the clubs' own players; then the team information alone,
+// expanded, with the benches and bullpens listed.
+TEST_F(GameScreenPlayed, TheBoxesByHandAndTheTeamInfoExpanded)
+{
+    GAME_PAGE* page = broadcast_at_the_moment();
+    ASSERT_NE(page, nullptr);
+    place_boxes_by_hand({{GAME_BOX_SCOREBOARD, 0, 0, 0},
+                         {GAME_BOX_LINEUP_OFFENSE, 0, 122, 0},
+                         {GAME_BOX_PITCHER, 0, 360, 0},
+                         {GAME_BOX_BATTER, 0, 512, 0},
+                         {GAME_BOX_LINEUP_DEFENSE, 382, 0, 0},
+                         {GAME_BOX_QUICK_VISITOR, 382, 238, 0},
+                         {GAME_BOX_TEAM_INFO, 382, 400, 0},
+                         {GAME_BOX_CONTROLS, 382, 562, 1}});
+    page = rebuilt(page);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->controls_box, nullptr);
+    wm_redraw_all();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
+
+    place_boxes_by_hand({{GAME_BOX_TEAM_INFO, 0, 0, 1}});
+    page = rebuilt(page);
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> texts = shown_texts(page->frame);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Pinch Hitters:"), 2);
+    wm_redraw_all();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_team_info", page->frame->content->x, page->frame->content->y,
+                                        page->frame->content->x + 380, page->frame->content->y + 300));
+}
+
+// Each overlay of the webcast but the matchup, as the user picks it, over
+// the same moment of the game.
+TEST_F(GameScreenPlayed, EachWebcastOverlayAsItIsDrawn)
+{
+    GAME_PAGE* page = broadcast_at_the_moment();
+    ASSERT_NE(page, nullptr);
+    // On until a run has come in, for the box scores and the line score.
+    // The scoring plays list a real-time day's updates only (the game posts
+    // none outside one), so theirs stays empty here.
+    ASSERT_TRUE(frames_until([](GAME_PAGE* p) {
+        const SCHEDULED_GAME* played = p->game ? p->game->scheduled_game : nullptr;
+        return played && played->runs[0] + played->runs[1] >= 1 && p->play_shown && !p->game->game_over;
+    }));
+    page = current_game_page();
+    page = switched_to(page, GAME_MODE_WEBCAST);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->mode, GAME_MODE_WEBCAST);
+    page->dismiss_play();
+    const int32_t kept = webcast_overlay_choice;
+    const char* names[] = {"game_webcast_stats", "game_webcast_box_scores", "game_webcast_scoring_plays",
+                           "game_webcast_team_info", "game_webcast_ballpark_info"};
+    for (int32_t overlay = GAME_WEBCAST_STATS; overlay < GAME_WEBCAST_OVERLAYS; ++overlay) {
+        GAME_PAGE* shown = current_game_page();
+        ASSERT_NE(shown, nullptr);
+        // The moment's play stays told: no next pitch is written over the
+        // overlay being drawn.
+        shown->dismiss_play();
+        shown->handle(nullptr, GAME_CODE_WEBCAST_OVERLAY, overlay);
+        WM_TEST_BENCH::frame();
+        WM_TEST_BENCH::frame();
+        shown = current_game_page();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->webcast_overlay, overlay);
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(names[overlay - 1]));
+    }
+    // The last play keeps to its one line above the overlay panel: a long
+    // one ends in dots rather than wrap under the panel.
+    GAME_PAGE* shown = current_game_page();
+    ASSERT_NE(shown, nullptr);
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_objects(shown->frame, &all);
+    int32_t plays = 0;
+    for (WM_SCREEN_OBJECT* object : all)
+        if (auto* play = dynamic_cast<HYPER_TEXT_BASE*>(object); play && std::string(play->text).rfind("LAST PLAY ", 0) == 0) {
+            ++plays;
+            HYPER_TEXT one_word(play->name, 0, 0, int16_t(play->width - 1), int16_t(play->height - 1));
+            one_word.set_text("LAST");
+            EXPECT_EQ(play->content_height, one_word.content_height) << play->text;
+        }
+    EXPECT_EQ(plays, 1);
+    // The controls' title gives way to the alignment menus while they show.
+    if (shown->infield_menu && shown->infield_menu->shown) {
+        ASSERT_NE(shown->controls_title, nullptr);
+        EXPECT_LT(shown->controls_title->x + shown->controls_title->width, shown->infield_menu->x);
+    }
+    webcast_overlay_choice = kept;
 }
 
 }  // namespace

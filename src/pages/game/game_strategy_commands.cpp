@@ -3,6 +3,7 @@
 // play. The refresh only labels, shows and enables; the buttons' commands
 // go to handle, which stores the decision and runs the pitch.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/game/game.h"
@@ -11,6 +12,7 @@
 #include "platform/local_user.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/wm/button.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 
@@ -142,6 +144,30 @@ bool game_new_pitcher_in(const GAME& g)
     return pitching && pitching->game_block.game_pitch_count == 0 && g.pitchers_used[fielding] > 1;
 }
 
+void GAME_PAGE::fit_controls_title(bool menus_shown)
+{
+    // Between the title and what stands at its right on the same line.
+    constexpr int32_t TITLE_GAP = 4;
+    constexpr int32_t DEFENCE_FROM_RIGHT = 416;
+    if (!controls_title || !controls_box)
+        return;
+    int32_t width = wm_wanted_width(controls_title);
+    if (menus_shown && infield_menu)
+        width = std::min<int32_t>(width, infield_menu->x - controls_title->x - TITLE_GAP);
+    controls_title->elide = true;
+    controls_title->resize(int16_t(std::max<int32_t>(width, 1)), controls_title->height, false);
+    if (auto* defence = dynamic_cast<WM_SCRIPT*>(defense_label)) {
+        const int32_t right = defence->x + defence->width - 1;
+        const int32_t left = std::max<int32_t>(controls_box->x + controls_box->width - DEFENCE_FROM_RIGHT,
+                                               controls_title->x + controls_title->width + TITLE_GAP);
+        if (left <= right) {
+            defence->elide = true;
+            defence->move_to(int16_t(left), defence->y);
+            defence->resize(int16_t(right - left + 1), defence->height, false);
+        }
+    }
+}
+
 void GAME_PAGE::refresh_strategy_commands()
 {
     if (!defense_label || !game)
@@ -150,6 +176,7 @@ void GAME_PAGE::refresh_strategy_commands()
     hide_if(defense_label);
     hide_if(infield_menu);
     hide_if(outfield_menu);
+    fit_controls_title(false);
     WM_BUTTON* quick_buttons[] = {game_button, half_inning_button, inning_button, risp_button, at_bat_button, leave_button};
     const auto hide_commands = [this] {
         for (WM_BUTTON* button : command_buttons)
@@ -176,6 +203,7 @@ void GAME_PAGE::refresh_strategy_commands()
         show_if(defense_label);
         show_if(infield_menu);
         show_if(outfield_menu);
+        fit_controls_title(true);
         show_if(pitch_mode_button);
         if (has_last_play)
             show_if(replay_pbp_button);

@@ -281,6 +281,8 @@ void expect_header_row_clear(GAME_PAGE* page, bool started)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.league) + (started ? ", live" : ", before the game"));
             page->game->league->name.set(c.league);
+            // Built again as the area rebuilds it: the last build's widgets go first.
+            WM_SCREEN_OBJECT::unlink(wm_areas[WM_AREA_GAME], false, true);
             page->create();
             const WM_SCRIPT* title = page->frame->title_label;
             ASSERT_NE(title, nullptr);

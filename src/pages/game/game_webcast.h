@@ -13,6 +13,9 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class HYPER_TEXT_BASE;
+class WM_GRID;
+
 class GAME;
 class WM_LIST_BOX;
 class WM_SCRIPT;
@@ -123,6 +126,26 @@ struct GAME_STATS_ROW {
 GAME_STATS_ROW game_stats_third_row(int32_t game_type, bool historical, int32_t season_year);
 GAME_STATS_ROW game_base_split(bool first, bool second, bool third);
 GAME_STATS_ROW game_count_split(int32_t balls, int32_t strikes, bool pitcher);
+
+// The text in the box on one line: a text that would wrap ends, after the
+// words that fit, in "..." (the scoreboard's last play has one line between
+// the pitcher's and the overlay panel).
+void game_keep_to_one_line(HYPER_TEXT_BASE& box, const char* text);
+
+// The column shares of a statistics table `room` pixels wide (its width
+// within its borders and scroll bar), each cell taking `overhead` pixels
+// beside its text: the given weights while every column holds what its
+// cells ask (`wanted`, text pixels); else every column gets what it asks
+// but the `giver`, whose texts take the rest and end in dots where it is
+// too little, and what is left over is shared by the weights; these sum to
+// `room`. Empty when the weights need no change, or when even the other
+// columns alone would not fit (nothing better than the weights).
+std::vector<int32_t> game_stat_table_shares(int32_t room, int32_t overhead, const std::vector<int16_t>& weights,
+                                            const std::vector<int32_t>& wanted, size_t giver = 0);
+// The grid's rows of its current column count laid out by those shares for
+// the texts its cells hold now (a scroll bar it will need counted); the
+// giver's labels end in dots rather than at their cell's edge.
+void game_fit_stat_table(WM_GRID& grid, const int16_t* weights, int32_t giver = 0);
 
 // The plate appearances of the players against the pitcher, as copies
 // each carrying its batter's id in place of the pitcher's, so that the

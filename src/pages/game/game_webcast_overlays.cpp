@@ -293,6 +293,9 @@ WM_GRID* build_webcast_ballpark(WM_SCREEN_OBJECT* panel, GAME& webcast_game)
         game_park_fence_text(park->distances[k], park->wall_heights[k], fence, sizeof fence);
         cell_text(grid, 3, row, "STAT_LINE", fence, WM_SCRIPT_LEFT_JUSTIFY);
     }
+    // A fence of two walls' figures is wider than its weight's share; the
+    // factors have room to spare.
+    game_fit_stat_table(*grid, quarters, 0);
     return grid;
 }
 
@@ -331,15 +334,19 @@ WM_GRID* build_webcast_box_scores(WM_SCREEN_OBJECT* panel, GAME& webcast_game, c
             const BATTING_STATS& season = player->batting_totals;
             const BASIC_BATTING_STATS* today = player->game_block.game_batting_line;
             cell_text(grid, 0, row, "VERDANA_WHITE", std::to_string(slot + 1).c_str(), 0);
-            const std::string name = std::string(bats_text(player->bats, false)) + " " +
-                                     player->get_short_name(true).c_str() + ", " +
-                                     game_position_abbreviation(player->game_block.game_position);
+            const std::string tail = std::string(", ") + game_position_abbreviation(player->game_block.game_position);
+            const std::string name =
+                std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() + tail;
             if (auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_LAYOUT{.style = slot == current ? "VERDANA_YELLOW"
                                                                                                      : "VERDANA_WHITE_BOLD",
                                                                               .caption = name.c_str(),
                                                                               .code = link.code,
                                                                               .value = player->id,
                                                                               .callback = link.callback})) {
+                // A long name gives way to "..." where the figures leave too
+                // little room; his position stays whole after the dots.
+                button->elide = true;
+                button->elide_kept_tail = uint8_t(std::min<size_t>(tail.size(), 255));
                 if (!place_in_grid(grid, 1, row, button))
                     continue;
             }
@@ -354,8 +361,9 @@ WM_GRID* build_webcast_box_scores(WM_SCREEN_OBJECT* panel, GAME& webcast_game, c
             cell_text(grid, 10, row, "VERDANA_WHITE", decimal_to_text(3, season.ops).c_str(), WM_SCRIPT_RIGHT_JUSTIFY);
         }
     }
-    // The player column's weight leaves "AB" and "HR" too little room.
-    wm_fit_columns(*grid);
+    // The player column's weight leaves "AB" and "HR" too little room; the
+    // names give way.
+    game_fit_stat_table(*grid, columns, 1);
     return grid;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
+#include "ui/wm/style_set.h"
 
 namespace {
 
@@ -76,14 +77,111 @@ ROW opponents_batting_row(const char* label, const BATTING_STATS& b)
     return {label, n(b.ab), n(b.r), n(b.h), n(b.hr), n(b.bb), n(b.k), rate(b.avg), rate(b.obp), rate(b.slg)};
 }
 
+// A picture larger than the photo's place (a club's card is 90 x 135) is
+// drawn at that size, not under the table beside it.
 void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool away)
 {
     auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {x, y, PHOTO_WIDTH, PHOTO_HEIGHT}});
     IMAGE picture;
-    if (image && load_person_picture(&player, &picture, false, away) && picture.width > 0) {
-        image->resize(int16_t(picture.width), int16_t(picture.height), false);
-        image->picture.copy_image(&picture);
+    if (image && load_person_picture(&player, &picture, false, away) && picture.width > 0 && picture.height > 0) {
+        IMAGE fitted;
+        game_fit_picture(picture, PHOTO_WIDTH, PHOTO_HEIGHT, &fitted);
+        const IMAGE& shown = fitted.width > 0 ? fitted : picture;
+        image->resize(int16_t(shown.width), int16_t(shown.height), false);
+        image->picture.copy_image(&shown);
     }
+}
+
+// The shares of `room` by the weights, as a grid row lays its columns out:
+// each column ends at room x (the weights up to it) / (all weights).
+std::vector<int32_t> shares_by_weight(int32_t room, const std::vector<int16_t>& weights)
+{
+    int64_t total = 0;
+    for (int16_t weight : weights)
+        total += std::max<int16_t>(weight, 0);
+    std::vector<int32_t> shares(weights.size(), 0);
+    int64_t before = 0;
+    int32_t start = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        before += std::max<int16_t>(weights[i], 0);
+        const auto end = int32_t(total > 0 ? room * before / total : 0);
+        shares[i] = end - start;
+        start = end;
+    }
+    return shares;
+}
+
+}  // namespace
+
+std::vector<int32_t> game_stat_table_shares(int32_t room, int32_t overhead, const std::vector<int16_t>& weights,
+                                            const std::vector<int32_t>& wanted, size_t giver)
+{
+    const size_t count = std::min(weights.size(), wanted.size());
+    if (count == 0 || giver >= count || room <= 0)
+        return {};
+    const std::vector<int16_t> own(weights.begin(), weights.begin() + long(count));
+    const std::vector<int32_t> by_weight = shares_by_weight(room, own);
+    bool fits = true;
+    for (size_t i = 0; i < count; ++i)
+        fits = fits && by_weight[i] - overhead >= wanted[i];
+    if (fits)
+        return {};
+    // A column gets a pixel over its want: the shares round down, and the
+    // last column of a scrolling table ends a pixel short of its share.
+    std::vector<int32_t> shares(count, 0);
+    int64_t others = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i == giver)
+            continue;
+        shares[i] = std::max<int32_t>(wanted[i], 0) + overhead + 1;
+        others += shares[i];
+    }
+    if (others + overhead >= room)
+        return {};
+    const auto rest = int32_t(room - others);
+    const int32_t asked = std::max<int32_t>(wanted[giver], 0) + overhead + 1;
+    if (rest <= asked) {
+        shares[giver] = rest;
+        return shares;
+    }
+    shares[giver] = asked;
+    const std::vector<int32_t> extra = shares_by_weight(rest - asked, own);
+    for (size_t i = 0; i < count; ++i)
+        shares[i] += extra[i];
+    return shares;
+}
+
+void game_fit_stat_table(WM_GRID& grid, const int16_t* weights, int32_t giver)
+{
+    const int32_t count = grid.column_count;
+    if (count <= 0 || !weights || giver < 0 || giver >= count)
+        return;
+    const WM_STYLE_SET& style = grid.style;
+    const auto gap = [](int16_t value) { return std::max<int32_t>(value, 0); };
+    // The scroll bar of a table longer than its place narrows every row.
+    const int32_t room = grid.width - gap(style.border_left_gap) - gap(style.border_right_gap) -
+                         (grid.is_scrollable() ? std::max<int32_t>(style.grid_scrollbar_width, 0) : 0);
+    const int32_t overhead = style.x_spacing + gap(style.cell_left_gap) + gap(style.cell_right_gap);
+    // Only the rows of this many columns: a title across the table asks
+    // nothing of its first column.
+    std::vector<int32_t> wanted(size_t(count), 0);
+    for (int32_t r = 0; r < grid.row_count; ++r) {
+        if (grid.rows[r]->cell_count != count)
+            continue;
+        for (int32_t c = 0; c < count; ++c)
+            wanted[size_t(c)] =
+                std::max(wanted[size_t(c)], wm_wanted_width(grid.get_cell_object(GRID_COLUMN{c}, GRID_ROW{r})));
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(grid.get_cell_object(GRID_COLUMN{giver}, GRID_ROW{r})))
+            label->elide = true;
+    }
+    const std::vector<int32_t> shares =
+        game_stat_table_shares(room, overhead, std::vector<int16_t>(weights, weights + count), wanted, size_t(giver));
+    if (shares.size() != size_t(count))
+        return;
+    std::vector<int16_t> fitted(size_t(count), 1);
+    for (int32_t c = 0; c < count; ++c)
+        fitted[size_t(c)] = int16_t(std::clamp(shares[size_t(c)], 1, 32767));
+    grid.reweigh_columns(fitted.data());
 }
 
 WM_GRID* table(WM_SCREEN_OBJECT* panel, const WM_RECT& rect, const int16_t* weights)
@@ -96,8 +194,6 @@ WM_GRID* table(WM_SCREEN_OBJECT* panel, const WM_RECT& rect, const int16_t* weig
                                                     .column_weights = weights,
                                                     .row_height = int16_t(small + 3)});
 }
-
-}  // namespace
 
 GAME_STATS_ROW game_stats_third_row(int32_t game_type, bool historical, int32_t season_year)
 {
@@ -254,9 +350,9 @@ void build_webcast_statistics(WM_SCREEN_OBJECT* panel, GAME& g, const WEBCAST_PL
         const GAME_STATS_ROW count = game_count_split(g.balls, g.strikes, true);
         pitcher.calc_batting_stats_for_plate_appearances(records, count.code, league_id, 0, 0, 0);
         add_row(pitching, 9, opponents_batting_row(count.label, pitcher.batting_totals), "STAT_HEADER", "STAT_LINE");
-        // On the narrower screens the weights alone cut labels such as
-        // "Season vsR" and the rates; the columns with room to spare give.
-        wm_fit_columns(*pitching);
+        // The weights alone cut the rates and the longer labels: one
+        // fitted layout serves both of the table's header rows.
+        game_fit_stat_table(*pitching, rest_weights);
     }
 
     // Batter.
@@ -323,5 +419,5 @@ void build_webcast_statistics(WM_SCREEN_OBJECT* panel, GAME& g, const WEBCAST_PL
     const GAME_STATS_ROW count = game_count_split(g.balls, g.strikes, false);
     batter.calc_batting_stats_by_period(count.code, league_id, 0, 0, 0);
     add_row(batting, 9, batting_row(count.label, batter.batting_totals), "STAT_LABEL", "STAT_LINE");
-    wm_fit_columns(*batting);
+    game_fit_stat_table(*batting, rest_weights);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/game/game.h"
 #include "model/player/player.h"
@@ -171,6 +172,56 @@ TEST(WebcastBallpark, AFenceIsItsDistanceAndItsWall)
     EXPECT_STREQ(text, "330 ft, 37 ft");
     game_park_fence_text(0, 0, text, sizeof text);
     EXPECT_STREQ(text, "0 ft, 0 ft");
+}
+
+// The statistics tables at the panel's width: the weights while every
+// column holds its texts; else each figure whole and the labels (or the
+// names) taking what is left, in dots where it is too little.
+TEST(WebcastStatistics, TheFiguresKeepTheirWidthsAndTheLabelsGiveWay)
+{
+    const std::vector<int16_t> weights = {3, 1, 1, 1};
+    const int32_t overhead = 7;
+    const auto sum = [](const std::vector<int32_t>& shares) {
+        int32_t total = 0;
+        for (int32_t share : shares)
+            total += share;
+        return total;
+    };
+    // Every column holds its texts under the weights: nothing to change.
+    EXPECT_TRUE(game_stat_table_shares(300, overhead, weights, {80, 20, 20, 20}).empty());
+    // A figure wider than its share: it gets its want and a pixel, the
+    // label its own want, and the room over both goes by the weights.
+    {
+        const std::vector<int32_t> shares = game_stat_table_shares(240, overhead, weights, {60, 40, 20, 20});
+        ASSERT_EQ(shares.size(), 4u);
+        EXPECT_EQ(sum(shares), 240);
+        EXPECT_GE(shares[1] - overhead, 40);
+        EXPECT_GE(shares[0] - overhead, 60);
+        EXPECT_GT(shares[0], shares[2]) << "the surplus by the weights";
+    }
+    // Too little room for every label: the figures whole, the labels the
+    // rest, short of their want.
+    {
+        const std::vector<int32_t> shares = game_stat_table_shares(200, overhead, weights, {107, 30, 30, 30});
+        ASSERT_EQ(shares.size(), 4u);
+        EXPECT_EQ(sum(shares), 200);
+        for (size_t i = 1; i < 4; ++i)
+            EXPECT_EQ(shares[i], 30 + overhead + 1) << i;
+        EXPECT_EQ(shares[0], 200 - 3 * 38);
+    }
+    // The column that gives way need not be the first (a box score's names).
+    {
+        const std::vector<int32_t> shares =
+            game_stat_table_shares(150, overhead, {1, 6, 1}, {14, 115, 34}, 1);
+        ASSERT_EQ(shares.size(), 3u);
+        EXPECT_EQ(shares[0], 14 + overhead + 1);
+        EXPECT_EQ(shares[2], 34 + overhead + 1);
+        EXPECT_EQ(shares[1], 150 - shares[0] - shares[2]);
+    }
+    // Not even the figures fit, or nothing to lay out: the weights stand.
+    EXPECT_TRUE(game_stat_table_shares(100, overhead, weights, {50, 30, 30, 30}).empty());
+    EXPECT_TRUE(game_stat_table_shares(0, overhead, weights, {50, 30, 30, 30}).empty());
+    EXPECT_TRUE(game_stat_table_shares(200, overhead, weights, {50, 30, 30, 30}, 4).empty());
 }
 
 TEST(WebcastStatistics, TheThirdRowTheBasesAndTheCountPickTheirSplits)

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <iterator>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "model/game/game.h"
 #include "model/game/replays.h"
@@ -337,7 +339,41 @@ void game_webcast_scoreboard(const GAME& g, WM_SCREEN_OBJECT* board, GAME_SCOREB
                                                         int16_t(board->width - 5), int16_t(board->height - 5))) {
             hyper->set_text(shown.c_str());
             board->add_child(hyper, true);
+            game_keep_to_one_line(*hyper, shown.c_str());
         }
+    }
+}
+
+void game_keep_to_one_line(HYPER_TEXT_BASE& box, const char* text)
+{
+    const std::string whole = text ? text : "";
+    std::vector<std::string> words;
+    for (size_t start = 0; start < whole.size();) {
+        const size_t end = std::min(whole.find(' ', start), whole.size());
+        if (end > start)
+            words.push_back(whole.substr(start, end - start));
+        start = end + 1;
+    }
+    if (words.size() < 2)
+        return;
+    box.set_text(words[0].c_str());
+    const int32_t line = box.content_height;
+    box.set_text(whole.c_str());
+    if (box.content_height <= line)
+        return;
+    // The words that fit before the dots; the first stays even alone.
+    std::string kept;
+    for (size_t count = words.size() - 1; count >= 1; --count) {
+        kept.clear();
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                kept += ' ';
+            kept += words[i];
+        }
+        kept += "...";
+        box.set_text(kept.c_str());
+        if (box.content_height <= line || count == 1)
+            return;
     }
 }
 
