@@ -518,7 +518,8 @@ void WM_SCRIPT::paint()
     const int32_t radius = corner_radius();
     const int32_t right = x + width - 1, bottom = y + height - 1;
     const IMAGE_RECT saved = target->clip;
-    target->intersect_clip(x, y, draw_background ? right : right + ink_overhang, bottom);
+    const int32_t overhang = draw_background ? 0 : ink_overhang;
+    target->intersect_clip(x - overhang, y - overhang, right + overhang, bottom);
 
     const uint32_t fill =
         flashing && (flashing_background_colour >> 24) ? flashing_background_colour : background_colour;
@@ -630,14 +631,19 @@ void WM_SCRIPT::paint()
     }
 
     // A one-line text taller than the room its gaps leave may use the gaps
-    // (the label's clip still holds it) rather than lose its descenders.
+    // (the label's clip still holds it) rather than lose its descenders; its
+    // ink reaching left of or above its line may use them as well.
+    int32_t clip_left = place.inner_left;
     int32_t clip_top = place.inner_top, clip_bottom = place.inner_bottom - 1;
-    if (!(label_flags & WM_SCRIPT_WRAP_TEXT) && in.text_height > clip_bottom - clip_top + 1) {
-        clip_top = std::min(clip_top, place.text_y);
-        clip_bottom = std::max(clip_bottom, place.text_y + in.text_height - 1);
+    if (!(label_flags & WM_SCRIPT_WRAP_TEXT)) {
+        if (in.text_height > clip_bottom - clip_top + 1) {
+            clip_top = std::min(clip_top, place.text_y);
+            clip_bottom = std::max(clip_bottom, place.text_y + in.text_height - 1);
+        }
+        clip_left = std::min(clip_left, std::max(place.text_x, place.inner_left) - WM_INK_REACH);
+        clip_top = std::min(clip_top, std::max(place.text_y, place.inner_top) - WM_INK_REACH);
     }
-    target->intersect_clip(place.inner_left, clip_top, place.inner_right - 1 + (draw_background ? 0 : ink_overhang),
-                           clip_bottom);
+    target->intersect_clip(clip_left, clip_top, place.inner_right - 1 + overhang, clip_bottom);
     const uint32_t ink = flashing && (flashing_text_colour >> 24) ? flashing_text_colour : text_colour;
     if (caption[0] != '\0') {
         if (label_flags & WM_SCRIPT_WRAP_TEXT)
