@@ -414,8 +414,12 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_SMALL), team_text(player.team_id).c_str());
                 break;
             case CELL_STATS:
-                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_SMALL_RIGHT),
-                                    small_list_stats_line(&player, form == FORM_TEAM_COLUMN).c_str());
+                // The line is longer than a narrow list's last column: it
+                // ends in "..." there rather than being cut mid-figure.
+                if (auto* line = dynamic_cast<WM_SCRIPT*>(
+                        grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_SMALL_RIGHT),
+                                            small_list_stats_line(&player, form == FORM_TEAM_COLUMN).c_str())))
+                    line->elide = true;
                 break;
             case CELL_RATING_1:
             case CELL_RATING_2:
