@@ -972,14 +972,25 @@ RECT picture_rect(const WM_SCREEN_OBJECT* object)
         r = {std::min(r.left, p.left), std::min(r.top, p.top), std::max(r.right, p.right),
              std::max(r.bottom, p.bottom)};
     }
-    return {std::max(r.left - 2, 0), std::max(r.top - 2, 0), std::min<int32_t>(r.right + 2, WM_TEST_BENCH::width - 1),
-            std::min<int32_t>(r.bottom + 2, WM_TEST_BENCH::height - 1)};
+    return {std::max(r.left - 2, 0), std::max(r.top - 2, 0), std::min<int32_t>(r.right + 2, screen_image.width - 1),
+            std::min<int32_t>(r.bottom + 2, screen_image.height - 1)};
 }
 
 // Compares the rectangle of the screen with testdata/gallery/<name>.png.
 ::testing::AssertionResult snapshot(const char* name, const RECT& r)
 {
     return wm_test::WM_TEST_BENCH::snapshot(name, r.left, r.top, r.right, r.bottom);
+}
+
+// The screen check's records of what the rectangle shows, without its picture.
+::testing::AssertionResult records_as_known(const std::string& name, const RECT& r)
+{
+    std::vector<WM_SCREEN_RECORD> shown;
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        if (record.rect.left <= r.right && record.rect.right >= r.left && record.rect.top <= r.bottom &&
+            record.rect.bottom >= r.top)
+            shown.push_back(record);
+    return wm_test::screen_records_as_known(name, shown);
 }
 
 // Pixels outside the rectangle that are not the backdrop, or with a greyed
@@ -995,8 +1006,8 @@ int64_t painted_outside(const RECT& allowed, bool greyed)
         expected = *grey.pixel_at(0, 0) | 0xFF000000u;
     }
     int64_t count = 0;
-    for (int32_t y = 0; y < WM_TEST_BENCH::height; ++y)
-        for (int32_t x = 0; x < WM_TEST_BENCH::width; ++x)
+    for (int32_t y = 0; y < screen_image.height; ++y)
+        for (int32_t x = 0; x < screen_image.width; ++x)
             if (!allowed.contains(x, y) && WM_TEST_BENCH::pixel(x, y) != expected)
                 ++count;
     return count;
@@ -1147,6 +1158,39 @@ TEST_F(WidgetGallery, EveryWidgetIsPicturedStaysInItsRectangleAndAnswersClicksAn
         WM_TEST_BENCH::frame();
     }
     EXPECT_EQ(covered, int32_t(entries().size())) << "an entry for a class the factory cannot build";
+}
+
+// The program's larger screen: a dialog centres on it and a tip keeps to it.
+// The pictures are compared at 1024 x 768 only, the screen check's records
+// at both sizes.
+TEST_F(WidgetGallery, EveryWidgetStateShowsItsTextsOnTheLargerScreen)
+{
+    WM_TEST_BENCH::set_screen_size(1400, 900);
+    std::vector<WM_KIND_ENTRY> classes(wm_kind_table, wm_kind_table + wm_kind_table_count);
+    classes.insert(classes.end(), std::begin(classes_sharing_a_bit), std::end(classes_sharing_a_bit));
+    classes.push_back({"PAGE_SELECTOR", 0});
+    for (const WM_KIND_ENTRY& kind_entry : classes) {
+        const ENTRY* entry = entry_of(kind_entry.class_name);
+        WM_SCREEN_OBJECT* probe = entry ? make_object_of(kind_entry.class_name) : nullptr;
+        if (probe == nullptr)
+            continue;
+        delete probe;
+        for (const STATE& state : entry->states) {
+            SCOPED_TRACE(std::string(entry->kind) + " " + state.name);
+            WM_SCREEN_OBJECT* object = state.build != nullptr ? state.build() : make_object_of(kind_entry.class_name);
+            place(object);
+            state.apply(object);
+            redraw();
+            const RECT pictured = picture_rect(object);
+            EXPECT_EQ(painted_outside(pictured, state.greys_behind), 0) << "painted outside its rectangle";
+            const std::string name = std::string("gallery_") + entry->kind + "_" + state.name + " 1400x900";
+            EXPECT_TRUE(records_as_known(name, pictured));
+            pointer(5, 5, false);
+            sink->take_focus();
+            take_away(object);
+            WM_TEST_BENCH::frame();
+        }
+    }
 }
 
 }  // namespace

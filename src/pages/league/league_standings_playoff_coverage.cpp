@@ -33,6 +33,7 @@
 #include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
 namespace {
@@ -315,8 +316,13 @@ void add_pitching_part(WM_GRID* grid, int32_t row, const TEAM_COLUMN& column, in
 {
     const std::string title = std::string(span == 1 ? "Series vs " : "Season vs ") + column.opponent->abbr.c_str();
     const char* headers[] = {title.c_str(), "W-L", "IP", "HA", "HR", "BB", "K", "ERA"};
-    for (int32_t c = 0; c < 8; ++c)
-        grid->add_text_cell(c, row, skin_style(column.header_style()), headers[c]);
+    for (int32_t c = 0; c < 8; ++c) {
+        WM_SCREEN_OBJECT* header = grid->add_text_cell(c, row, skin_style(column.header_style()), headers[c]);
+        // The title shares the names' column, which gives the figures
+        // their room first: it ends in "..." as the names do.
+        if (auto* title_cell = dynamic_cast<WM_SCRIPT*>(header); title_cell && c == 0)
+            title_cell->elide = true;
+    }
     ++row;
     int32_t shown = 0;
     for (PLAYER* player : roster_lines(*column.team, *column.opponent, period, true)) {

@@ -116,7 +116,11 @@ void build_coverage_series_games(WM_SCRIPT* box, const LEAGUE& league, const PLA
     box->add_child(grid, true);
     KELM_STRING state;
     append_playoff_series_standing(series, &state);
-    grid->add_text_cell(0, 0, skin_style(STYLE_VERDANA_BLACK_BIG_BOLD), state.c_str());
+    // One row holds the state: a long club name on a narrow screen ends in
+    // "..." rather than being cut at the column's edge.
+    if (auto* line = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(0, 0, skin_style(STYLE_VERDANA_BLACK_BIG_BOLD),
+                                                                  state.c_str())))
+        line->elide = true;
     add_spacer(grid, 1, usual_height);
     int32_t row = 2;
     PTRARRAY games;

@@ -293,8 +293,10 @@ void ENTRY_PAGE::create()
                                                         .text = widget.text.c_str()});
             break;
         case ENTRY_WIDGET_KIND::BUTTON:
-            if (auto* button = make_widget<WM_BUTTON>(panel, button_spec(widget)))
+            if (auto* button = make_widget<WM_BUTTON>(panel, button_spec(widget))) {
                 button->set_enabled(widget.enabled && entry_command_is_answered(widget.code));
+                button->floats = widget.floats ? 1 : 0;
+            }
             break;
         case ENTRY_WIDGET_KIND::GRID:
             grid = make_widget<WM_GRID>(panel, WM_GRID_LAYOUT{.rect = widget.rect,

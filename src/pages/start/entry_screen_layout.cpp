@@ -133,6 +133,7 @@ public:
                 widgets.push_back(button({rect.x + 239, rect.y + 25, 0, 0}, "ENTRY_SCREEN_CONTINUE_SCRIPT_BUTTON",
                                          state.game_name, entry.code));
                 widgets.back().tool_tip = state.game_name;
+                widgets.back().floats = true;
             }
         }
     }

@@ -95,6 +95,7 @@ struct ENTRY_WIDGET {
     int32_t code = 0;
     int32_t value = 0;  // an online league's row: its index in the list
     bool enabled = true;
+    bool floats = false;  // laid over the widget under it on purpose
     int32_t column = 0;
     int32_t row = 0;
 };

@@ -37,11 +37,14 @@ constexpr int32_t TITLE_LOGO_SIZE = 150;
 constexpr int32_t STANDARD_ROW_HEIGHT = 20;
 constexpr int32_t ROW_HEIGHT_PER_FONT_STEP = 3;
 // What the views leave under a player list: ten rows and a gap, or for the
-// pitching staff and the player strategy twelve rows less a little.
+// pitching staff twelve rows less a little.
 constexpr int32_t LIST_ROWS_RESERVED = 10;
 constexpr int32_t LIST_EXTRA_RESERVED = 8;
 constexpr int32_t SHORT_LIST_ROWS_RESERVED = 12;
 constexpr int32_t SHORT_LIST_EXTRA_RESERVED = -4;
+// The player strategy view fills the lowest twelve rows itself: its list
+// ends a little above them rather than under the view's headings.
+constexpr int32_t STRATEGY_LIST_EXTRA_RESERVED = 4;
 // The view sets a player list opens on.
 constexpr int32_t LIST_BATTING_VIEWS = 1;
 constexpr int32_t LIST_PITCHING_VIEWS = 2;
@@ -289,7 +292,7 @@ void TEAM_PAGE::dispatch_view()
             current_database->active_human_manager->can_control_team(team->team_id))
             add_player_list(FILTER_ALL_PLAYERS, 0,
                             frame->get_content_height() - SHORT_LIST_ROWS_RESERVED * team_view_row_height() -
-                                SHORT_LIST_EXTRA_RESERVED);
+                                STRATEGY_LIST_EXTRA_RESERVED);
         create_player_strategy_view();
         break;
     case TEAM_TAB_FINANCES: create_finances_view(); break;

@@ -118,12 +118,16 @@ int32_t flow_tagged_words(const TAGGED_TEXT& words, WM_SCRIPT* background, TAGGE
             line_start = false;
             continue;
         }
-        // A word is as wide as its advance: the ink of a last "f" or "y"
-        // reaches into the blank after it. A word that paints only its text
-        // may draw there rather than lose that ink to its own box.
+        // A word is as wide as its advance and as tall as its line: the ink
+        // of a last "f" or "y" reaches into the blank after it, a first "J"
+        // or an accent past its left or top. A word that paints only its
+        // text, and a link's caption, may draw there rather than lose that
+        // ink to its own box.
         if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && label->see_through()) {
             label->draw_background = false;
             label->ink_overhang = WORD_INK_OVERHANG;
+        } else if (auto* link = dynamic_cast<WM_BUTTON*>(object)) {
+            link->ink_overhang = WORD_INK_OVERHANG;
         }
         object->move_to(int16_t(at_x), int16_t(at_y));
         background->add_child(object, true);

@@ -17,6 +17,7 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
+#include "ui/wm/text_edit.h"
 
 namespace {
 
@@ -217,6 +218,57 @@ TEST_F(ScreenCheck, AFirstLetterReachingLeftOfItsTextTakesTheLeftGap)
         EXPECT_EQ(records.size(), c.cut ? 1u : 0u) << lines(records);
         wm_areas[WM_AREA_CONTENT]->remove_child(label, true, false);
     }
+}
+
+TEST_F(ScreenCheck, TheHookOfAFirstJShowsWhereTheWidgetHasRoomForIt)
+{
+    // The skin font's "J" reaches a pixel left of where its line starts. A
+    // one-line label keeps it in its left gap and a text edit in its own;
+    // a label sized to its text that paints no background, and a button
+    // sized to its caption, draw it within their ink overhang. Without the
+    // overhang the same words are cut, which shows the cases can tell.
+    struct CASE {
+        const char* why;
+        int8_t overhang;
+        bool cut;
+    };
+    const CASE cases[] = {
+        {"no overhang: the hook is cut at the box", 0, true},
+        {"the overhang holds the hook", 2, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int32_t advance = text_width(&screen_image, "Jersey", -1, -1, -1);
+        auto* word = new WM_SCRIPT("Jersey", 100, 100, int16_t(100 + advance - 1),
+                                   int16_t(100 + screen_image.text_height - 1), 255, -1, -1, 0xFFFFFFFFu, 0, false,
+                                   WM_SCRIPT_LEFT_JUSTIFY);
+        word->left_gap = word->right_gap = word->top_gap = word->bottom_gap = 0;
+        word->draw_background = false;
+        word->ink_overhang = c.overhang;
+        word->shown = 1;
+        wm_areas[WM_AREA_CONTENT]->add_child(word, false);
+        const int32_t caption = text_width(&screen_image, "Jim", -1, -1, -1);
+        auto* link = new WM_BUTTON(100, 200, int16_t(100 + caption - 1), int16_t(200 + screen_image.text_height - 1),
+                                   0, 0xFFFFFFFFu, "Jim", 0, 0, 0, nullptr, nullptr, 0, true, 2);
+        link->left_gap = link->right_gap = link->top_gap = link->bottom_gap = 0;
+        link->ink_overhang = c.overhang;
+        wm_areas[WM_AREA_CONTENT]->add_child(link, false);
+        std::vector<std::string> cut;
+        for (const WM_SCREEN_RECORD& record : check())
+            if (record.kind == WM_RECORD_CUT)
+                cut.push_back(record.widget + " " + record.text);
+        EXPECT_EQ(cut, c.cut ? (std::vector<std::string>{"WM_SCRIPT Jersey", "WM_BUTTON Jim"})
+                             : std::vector<std::string>{});
+        wm_areas[WM_AREA_CONTENT]->remove_child(word, true, false);
+        wm_areas[WM_AREA_CONTENT]->remove_child(link, true, false);
+    }
+
+    add_label("Jersey main color", 100, 300, 400, 320);
+    auto* field = new WM_TEXT_EDIT(style("GRID_ENTRY"), 100, 400, 200, 20, "Jim", nullptr, nullptr, 0);
+    field->shown = 1;
+    wm_areas[WM_AREA_CONTENT]->add_child(field, false);
+    const std::vector<WM_SCREEN_RECORD> records = check();
+    EXPECT_TRUE(records.empty()) << lines(records);
 }
 
 TEST_F(ScreenCheck, ABoxOverAnotherBoxsTextIsToldUnlessItFloats)

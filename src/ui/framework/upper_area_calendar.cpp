@@ -75,6 +75,11 @@ WM_EVENT_CALLBACK global_handler()
     return &app_global_event;
 }
 
+// The small lines of a day cell are as tall as their font, whose tall
+// letters reach a pixel above it; taller lines would push a doubleheader's
+// last line out of the cell, so their ink may reach past their boxes.
+constexpr int8_t LINE_INK_OVERHANG = 2;
+
 // A label or button of a day cell sized to its text, cut at the cell's
 // right edge so a long line does not run into the next day.
 void fit_in_cell(WM_SCREEN_OBJECT* object, const WM_SCRIPT* cell)
@@ -88,6 +93,10 @@ WM_SCRIPT* add_cell_label(WM_SCRIPT* cell, const char* style, int32_t x, int32_t
 {
     auto* label = new (std::nothrow) WM_SCRIPT(skin_style(style), clamp16(x), clamp16(y), -1, -1, text);
     if (label) {
+        if (label->see_through()) {
+            label->draw_background = false;
+            label->ink_overhang = LINE_INK_OVERHANG;
+        }
         cell->add_child(label, true);
         fit_in_cell(label, cell);
     }
@@ -101,6 +110,7 @@ WM_BUTTON* add_cell_button(WM_SCRIPT* cell, const char* style, int32_t x, int32_
                                                 clamp16(y - 1), text, tip, callback, code_data(code), value,
                                                 WM_BUTTON_EVENT_CLICK);
     if (button) {
+        button->ink_overhang = LINE_INK_OVERHANG;
         cell->add_child(button, true);
         fit_in_cell(button, cell);
     }

@@ -845,7 +845,7 @@ void WM_BUTTON::paint()
     if (target == nullptr || width <= 0 || height <= 0)
         return;
     const IMAGE_RECT saved = target->clip;
-    target->intersect_clip(x, y, x + width - 1, y + height - 1);
+    target->intersect_clip(x - ink_overhang, y - ink_overhang, x + width - 1 + ink_overhang, y + height - 1);
     paint_at(x, y);
     target->clip = saved;
 

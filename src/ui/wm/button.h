@@ -187,6 +187,11 @@ public:
     // elide_kept_tail bytes stay whole after the dots.
     bool elide = false;
     uint8_t elide_kept_tail = 0;
+    // Pixels the caption's ink may reach past the left, top and right
+    // edges (the fill and frame stay inside): a link sized to its caption's
+    // advance and line loses the hook of a first "J" or the top of a tall
+    // letter to its own box otherwise.
+    int8_t ink_overhang = 0;
     uint32_t background_colour = 0;
     uint32_t active_colour = 0;
     uint32_t active_text_colour = 0;

@@ -30,7 +30,7 @@ protected:
 // Every class of the kind table that exists is built, carries its bit and
 // stands in the scene: the areas with their objects, a manager clipping its
 // children, and a popup with a child over every area.
-TEST_F(Gallery, AreasManagersAndPopups)
+void build_scene()
 {
     wm_areas[WM_AREA_TOP_BAR]->add_child(new BOX(0, 0, 1024, 60, 0xFF1B2A41u), false);
     wm_areas[WM_AREA_ICON_BAR]->add_child(new BOX(0, 708, 1024, 60, 0xFF2C3E50u), false);
@@ -60,8 +60,22 @@ TEST_F(Gallery, AreasManagersAndPopups)
     wm_add_popup(tip, wm_areas[WM_AREA_TOP_BAR], false);
 
     wm_invalidate_all(nullptr);
-    bench.frame();
+    WM_TEST_BENCH::frame();
+}
+
+TEST_F(Gallery, AreasManagersAndPopups)
+{
+    build_scene();
     EXPECT_TRUE(bench.snapshot("areas_managers_popups"));
+}
+
+// The program's larger screen: the picture is compared at 1024 x 768 only,
+// the screen check's records at both sizes.
+TEST_F(Gallery, AreasManagersAndPopupsOnTheLargerScreen)
+{
+    WM_TEST_BENCH::set_screen_size(1400, 900);
+    build_scene();
+    EXPECT_TRUE(wm_test::screen_records_as_known("areas_managers_popups 1400x900", wm_check_screen()));
 }
 
 }  // namespace

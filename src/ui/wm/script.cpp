@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/draw.h"
-#include "platform/font.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
 #include "ui/wm/image_cache.h"
@@ -43,25 +42,6 @@ int32_t label_text_width(const char* text, uint8_t font_id, int16_t size_x, int1
         return 0;
     return text_width(measuring_image(), text, font_argument(font_id), size_argument(size_x),
                       size_argument(size_y));
-}
-
-// Pixels the first letter's ink reaches left of where the text starts (the
-// hook of a "J" in some fonts), 0 when none; a text opening with a control
-// byte is taken to reach none.
-int32_t leading_ink_overhang(const char* text, uint8_t font_id, int16_t size_x, int16_t size_y)
-{
-    if (text == nullptr || static_cast<unsigned char>(text[0]) < 0x20)
-        return 0;
-    const IMAGE* image = measuring_image();
-    const int font = font_id == 255 ? image->font_id : font_id;
-    const int width = size_x == -1 ? image->text_width : size_x;
-    const int height = text_height_or_default(size_y, image);
-    // Glyphs are rendered a pixel smaller than the size asked for.
-    if (!font_is_loaded(font) || width < 2 || height < 2)
-        return 0;
-    FONT_GLYPH glyph;
-    get_glyph(&glyph, static_cast<unsigned char>(text[0]), font, width - 1, height - 1);
-    return glyph.width > 0 && glyph.left < 0 ? -glyph.left : 0;
 }
 
 bool framed_has_pixels(const WM_FRAMED_IMAGE& framed)
@@ -538,7 +518,8 @@ void WM_SCRIPT::paint()
     const int32_t radius = corner_radius();
     const int32_t right = x + width - 1, bottom = y + height - 1;
     const IMAGE_RECT saved = target->clip;
-    target->intersect_clip(x, y, draw_background ? right : right + ink_overhang, bottom);
+    const int32_t overhang = draw_background ? 0 : ink_overhang;
+    target->intersect_clip(x - overhang, y - overhang, right + overhang, bottom);
 
     const uint32_t fill =
         flashing && (flashing_background_colour >> 24) ? flashing_background_colour : background_colour;
@@ -650,21 +631,19 @@ void WM_SCRIPT::paint()
     }
 
     // A one-line text taller than the room its gaps leave may use the gaps
-    // (the label's clip still holds it) rather than lose its descenders.
-    int32_t clip_top = place.inner_top, clip_bottom = place.inner_bottom - 1;
-    if (!(label_flags & WM_SCRIPT_WRAP_TEXT) && in.text_height > clip_bottom - clip_top + 1) {
-        clip_top = std::min(clip_top, place.text_y);
-        clip_bottom = std::max(clip_bottom, place.text_y + in.text_height - 1);
-    }
-    // So may a first letter whose ink reaches left of the text's start use
-    // the left gap.
+    // (the label's clip still holds it) rather than lose its descenders; its
+    // ink reaching left of or above its line may use them as well.
     int32_t clip_left = place.inner_left;
-    if (!(label_flags & WM_SCRIPT_WRAP_TEXT) && caption[0] != '\0') {
-        const int32_t lead = leading_ink_overhang(caption, font_id, font_x_size, font_y_size);
-        clip_left = std::min(clip_left, std::max<int32_t>(x, place.text_x - lead));
+    int32_t clip_top = place.inner_top, clip_bottom = place.inner_bottom - 1;
+    if (!(label_flags & WM_SCRIPT_WRAP_TEXT)) {
+        if (in.text_height > clip_bottom - clip_top + 1) {
+            clip_top = std::min(clip_top, place.text_y);
+            clip_bottom = std::max(clip_bottom, place.text_y + in.text_height - 1);
+        }
+        clip_left = std::min(clip_left, std::max(place.text_x, place.inner_left) - WM_INK_REACH);
+        clip_top = std::min(clip_top, std::max(place.text_y, place.inner_top) - WM_INK_REACH);
     }
-    target->intersect_clip(clip_left, clip_top, place.inner_right - 1 + (draw_background ? 0 : ink_overhang),
-                           clip_bottom);
+    target->intersect_clip(clip_left, clip_top, place.inner_right - 1 + overhang, clip_bottom);
     const uint32_t ink = flashing && (flashing_text_colour >> 24) ? flashing_text_colour : text_colour;
     if (caption[0] != '\0') {
         if (label_flags & WM_SCRIPT_WRAP_TEXT)

@@ -78,6 +78,10 @@ WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in);
 // (WM_SCRIPT_LEFT_JUSTIFY, WM_SCRIPT_RIGHT_JUSTIFY, else centred) keeps
 // its gap longest. Negative gaps count as none; gaps that fit stay.
 void wm_yield_gaps(int32_t spare, uint32_t label_flags, int32_t* left_gap, int32_t* right_gap);
+// Pixels a line's ink may reach left of where it starts (the hook of a
+// first "J") and above its top (an accent on a capital, the ascender of a
+// small font): a one-line text keeps them inside its box's gaps.
+constexpr int32_t WM_INK_REACH = 2;
 
 class WM_SCRIPT : public WM_SCREEN_OBJECT {
 public:
@@ -146,9 +150,10 @@ public:
     uint32_t flashing_background_colour = 0;
     uint32_t flashing_text_colour = 0;
     bool draw_background = true;
-    // Pixels the text's ink may reach past the right edge when no
-    // background is drawn: a label sized to its text's advance loses the
-    // overhang of a last "f" or "y" to its own box otherwise.
+    // Pixels the text's ink may reach past the left, top and right edges
+    // when no background is drawn: a label sized to its text's advance and
+    // line loses the overhang of a last "f" or "y", the hook of a first "J"
+    // or the top of a tall letter to its own box otherwise.
     int8_t ink_overhang = 0;
     uint8_t font_id = 255;
     int16_t font_x_size = -1;

@@ -14,6 +14,7 @@
 #include "ui/wm/image_cache.h"
 #include "ui/wm/keyboard.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/script.h"
 
 int8_t wm_no_physical_keyboard = -1;
 WM_SCREEN_OBJECT* wm_keyboard_dialog = nullptr;
@@ -662,7 +663,11 @@ void WM_TEXT_EDIT::paint()
     // letters.
     const int32_t clip_top = std::max<int32_t>(y, std::min(y + top_gap, text_y));
     const int32_t clip_bottom = std::min(bottom, std::max(bottom - bottom_gap, text_y + font_y - 1));
-    target->intersect_clip(inner_left, clip_top, right - right_gap, clip_bottom);
+    // The first shown glyph's ink may reach left of the line (the hook of a
+    // "J") into the gap, but not over the border.
+    const int32_t border = (field_flags & (WM_TEXT_EDIT_SUNKEN_BORDER | WM_TEXT_EDIT_RAISED_BORDER)) ? 2 : 0;
+    const int32_t clip_left = std::min(inner_left, std::max(x + border, inner_left - WM_INK_REACH));
+    target->intersect_clip(clip_left, clip_top, right - right_gap, clip_bottom);
     const TEXT_FONT f = text_font();
     const int engraved = editable ? 0 : TEXT_ENGRAVE;
     const int32_t n = text.length();
