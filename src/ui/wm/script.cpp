@@ -19,6 +19,9 @@ namespace {
 constexpr int style_base_slot = 0;
 constexpr int style_up_slot = 1;
 constexpr int style_flashing_slot = 13;
+// Pixels of its own left gap a text's first glyph may ink: a "J" reaches
+// left of its pen and would lose that stroke to the gap otherwise.
+constexpr int32_t LEFT_INK_ROOM = 2;
 
 int font_argument(uint8_t font_id) { return font_id == 255 ? -1 : font_id; }
 int size_argument(int16_t size) { return size == -1 ? -1 : size; }
@@ -518,7 +521,10 @@ void WM_SCRIPT::paint()
     const int32_t radius = corner_radius();
     const int32_t right = x + width - 1, bottom = y + height - 1;
     const IMAGE_RECT saved = target->clip;
-    target->intersect_clip(x, y, draw_background ? right : right + ink_overhang, bottom);
+    // A label that paints only its text (a word of running text) may ink a
+    // little past both its edges, into the blanks beside it.
+    const int32_t spill = draw_background ? 0 : ink_overhang;
+    target->intersect_clip(x - spill, y, right + spill, bottom);
 
     const uint32_t fill =
         flashing && (flashing_background_colour >> 24) ? flashing_background_colour : background_colour;
@@ -636,8 +642,9 @@ void WM_SCRIPT::paint()
         clip_top = std::min(clip_top, place.text_y);
         clip_bottom = std::max(clip_bottom, place.text_y + in.text_height - 1);
     }
-    target->intersect_clip(place.inner_left, clip_top, place.inner_right - 1 + (draw_background ? 0 : ink_overhang),
-                           clip_bottom);
+    const int32_t clip_left =
+        in.icon_width == 0 ? std::max(place.inner_left - LEFT_INK_ROOM, in.left - spill) : place.inner_left;
+    target->intersect_clip(clip_left, clip_top, place.inner_right - 1 + spill, clip_bottom);
     const uint32_t ink = flashing && (flashing_text_colour >> 24) ? flashing_text_colour : text_colour;
     if (caption[0] != '\0') {
         if (label_flags & WM_SCRIPT_WRAP_TEXT)

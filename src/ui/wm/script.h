@@ -146,9 +146,10 @@ public:
     uint32_t flashing_background_colour = 0;
     uint32_t flashing_text_colour = 0;
     bool draw_background = true;
-    // Pixels the text's ink may reach past the right edge when no
+    // Pixels the text's ink may reach past the left and right edges when no
     // background is drawn: a label sized to its text's advance loses the
-    // overhang of a last "f" or "y" to its own box otherwise.
+    // overhang of a last "f" or "y", or of a first "J", to its own box
+    // otherwise.
     int8_t ink_overhang = 0;
     uint8_t font_id = 255;
     int16_t font_x_size = -1;
