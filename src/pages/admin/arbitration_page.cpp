@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -63,10 +64,11 @@ std::string money(int64_t amount) { return DATABASE::format_money(current_databa
 
 HUMAN_MANAGER* current_manager() { return current_database ? current_database->active_human_manager : nullptr; }
 
+// Every occurrence of the mark (a code or a phrase holding one) replaced.
 void fill(std::string* text, const char* mark, const std::string& value)
 {
     for (size_t at = text->find(mark); at != std::string::npos; at = text->find(mark, at + value.size()))
-        text->replace(at, 2, value);
+        text->replace(at, std::strlen(mark), value);
 }
 
 const LEAGUE_EVENT* league_event(const LEAGUE& league, int32_t type)
@@ -141,6 +143,10 @@ std::string arbitration_note(const LEAGUE& league, const CALENDAR_DATE& today)
         if (today.is_later_than(date))
             date = date_years_later(date, 1);
         fill(&text, "%d", get_date_text(date, 2));
+    } else {
+        // Without the hearings on the calendar there is no date to name;
+        // the bare code would be shown as it stands.
+        fill(&text, "Before %d, you", "Before the salary arbitration hearings, you");
     }
     return text;
 }
@@ -165,6 +171,8 @@ std::string free_agency_note(const LEAGUE& league)
               "supplemental first round.";
     if (const LEAGUE_EVENT* filing = league_event(league, LEAGUE_EVENT_FREE_AGENCY_FILING))
         fill(&text, "%d", get_date_text(filing->start_date, 2));
+    else
+        fill(&text, " contract on %d at", " contract at");  // no filing date to name
     return text;
 }
 

@@ -40,7 +40,8 @@ std::string service_time_text(const PLAYER& player, int32_t days_per_year);
 // "180.2 IP, 12-9, 3.45 ERA".
 std::string arbitration_stats_text(PLAYER& player, int32_t league_id);
 // The notes under the two sections, their dates filled from the league's
-// events (the hearing a year on when this year's is past).
+// events (the hearing a year on when this year's is past); without the
+// event the sentence names no date.
 std::string arbitration_note(const LEAGUE& league, const CALENDAR_DATE& today);
 std::string free_agency_note(const LEAGUE& league);
 

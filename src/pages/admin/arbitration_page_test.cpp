@@ -243,6 +243,23 @@ TEST_F(ArbitrationPage, TheNoteShowsNextYearsHearingOnceThisYearsIsPast)
     EXPECT_NE(before.find("top 17% of service time among players with at least 2 years"), std::string::npos);
 }
 
+// A league whose calendar holds neither the hearings nor the filing names
+// no date, under either rule set; a bare "%d" is never shown.
+TEST_F(ArbitrationPage, WithoutTheEventsTheNotesNameNoDate)
+{
+    for (const bool cba_2012 : {false, true}) {
+        league->cba_2012_rules = cba_2012;
+        const std::string arbitration = arbitration_note(*league, database->world->current_date);
+        const std::string free_agency = free_agency_note(*league);
+        EXPECT_EQ(arbitration.find("%d"), std::string::npos) << arbitration;
+        EXPECT_EQ(free_agency.find("%d"), std::string::npos) << free_agency;
+        EXPECT_NE(arbitration.find("Before the salary arbitration hearings, you must submit"), std::string::npos);
+        EXPECT_NE(free_agency.find("he will receive a 1-year contract at a salary determined"), std::string::npos);
+        // The other codes are filled as with the events.
+        EXPECT_NE(arbitration.find(cba_2012 ? "top 22% of service" : "top 17% of service"), std::string::npos);
+    }
+}
+
 TEST_F(ArbitrationPage, WithoutTeamOrArbitrationOnlyTheTitle)
 {
     league->rules_salary_arbitration_minimum_years = 0;

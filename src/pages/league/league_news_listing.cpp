@@ -83,13 +83,18 @@ void LEAGUE_NEWS_PAGE::create_read_view()
     if (!message)
         return;
     const int32_t width = frame->get_content_width();
-    message_panel = new (std::nothrow) MESSAGE_PANEL(int16_t(width / 2), 0, int16_t(width - 1),
+    const int16_t half = int16_t(width / 2);
+    // The panel's own rectangle reaches from its left edge to its box: it
+    // is made at the left and moved to the right half, so that it does not
+    // lie over the list.
+    message_panel = new (std::nothrow) MESSAGE_PANEL(0, 0, int16_t(width - half - 1),
                                                      int16_t(frame->get_content_height() - 1), message, nullptr);
     if (!message_panel) {
         log_failed_widget("MESSAGE_PANEL", "it could not be made");
         return;
     }
     frame->add_child(message_panel, true);
+    message_panel->move_to(int16_t(message_panel->x + half), message_panel->y);
 }
 
 void LEAGUE_NEWS_PAGE::create_newspaper_view(const LEAGUE& league)

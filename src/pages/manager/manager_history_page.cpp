@@ -143,9 +143,13 @@ void MANAGER_HISTORY_PAGE::create_seasons_view()
     const LEAGUE* league = current_database->get_league(manager->league_id);
     const std::vector<HISTORY_ROW> rows = manager_history_table(
         *manager, world ? world->current_date.year : 0, league ? league->league_state : uint8_t(0));
+    // The club with its league, the record with its games behind and the
+    // playoffs count are the long texts; the numbers need little room.
+    static const int16_t weights[HISTORY_COLUMNS] = {7, 17, 17, 7, 6, 7, 9, 9, 14, 7};
     table = make_widget<WM_GRID>(frame, WM_GRID_LAYOUT{.rect = {0, 0, std::max<int32_t>(frame->get_content_width(), 1),
                                                                 std::max<int32_t>(frame->get_content_height(), 1)},
-                                                       .columns = HISTORY_COLUMNS});
+                                                       .columns = HISTORY_COLUMNS,
+                                                       .column_weights = weights});
     if (!table)
         return;
     static const char* const headings[HISTORY_COLUMNS] = {"Year", "Team",   "Record",   "AVG",      "Runs",
@@ -156,12 +160,15 @@ void MANAGER_HISTORY_PAGE::create_seasons_view()
         const int32_t row = int32_t(r) + 1;
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const HISTORY_CELL& cell = rows[r][c];
-            if (cell.team_id != 0)
-                table->add_button_cell(int32_t(c), row, cell.text.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
-                                       &app_global_event, widget_code(LINK_TEAM), cell.team_id,
-                                       WM_BUTTON_EVENT_CLICK);
-            else
+            // A club's name longer than its column ends in "...".
+            if (cell.team_id != 0) {
+                if (auto* button = dynamic_cast<WM_BUTTON*>(table->add_button_cell(
+                        int32_t(c), row, cell.text.c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON), &app_global_event,
+                        widget_code(LINK_TEAM), cell.team_id, WM_BUTTON_EVENT_CLICK)))
+                    button->elide = true;
+            } else {
                 table->add_text_cell(int32_t(c), row, skin_style(look_style(cell.look)), cell.text.c_str());
+            }
         }
     }
     table->update_scroll_position();

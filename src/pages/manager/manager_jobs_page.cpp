@@ -19,6 +19,7 @@
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
+#include "platform/text_draw.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -33,6 +34,7 @@
 #include "ui/wm/image_widget.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
 namespace {
@@ -53,6 +55,26 @@ bool online_league()
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
     return world && world->settings.online_league_mode != 0;
+}
+
+// A note longer than its cell wraps in it, its row as high as its lines:
+// the lines are laid out as the label will draw them, on a scratch picture.
+void add_note_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text)
+{
+    auto* label = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), text));
+    if (!label || grid->row_count <= row)
+        return;
+    label->label_flags |= WM_SCRIPT_WRAP_TEXT | WM_SCRIPT_TOP_ALIGN | WM_SCRIPT_LEFT_JUSTIFY;
+    const int32_t gaps = std::max<int32_t>(label->left_gap, 0) + std::max<int32_t>(label->right_gap, 0);
+    const int32_t room = label->width - gaps;
+    IMAGE scratch(1, 1);
+    const int font = label->font_id == 255 ? -1 : label->font_id;
+    const int line_height = label->font_y_size > 0 ? label->font_y_size : scratch.text_height;
+    const int lines = room > 0 ? text_box(&scratch, 0, 0, room - 1, line_height * 8 - 1, 0, 0, 0, font,
+                                          label->font_x_size, line_height, text, TEXT_ALIGN_LEFT | TEXT_ALIGN_TOP)
+                               : 1;
+    if (lines > 1)
+        grid->rows[row]->set_height(label->height + (lines - 1) * line_height + grid->style.y_spacing, grid->style);
 }
 
 bool service_hosted()
@@ -192,14 +214,19 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page()
     if (offered.count == 0)
         grid->add_text_cell(1, row++, skin_style(STYLE_GRID_ENTRY), "No teams are offering you a job.");
     if (!online_league() && !commissioner) {
-        grid->add_text_cell(1, row++, skin_style(STYLE_GRID_ENTRY),
-                            "In order to get offers from more high-profile teams / leagues, you need to improve "
-                            "your reputation or enable the commissioner mode.");
+        // The hint reads across the table's text columns: the note beside
+        // the logos, the button's words beside the button.
+        const int16_t note_weights[2] = {int16_t(-LOGO_SIZE), 1};
+        grid->set_columns(2, note_weights);
+        add_note_cell(grid, 1, row++,
+                      "In order to get offers from more high-profile teams / leagues, you need to improve "
+                      "your reputation or enable the commissioner mode.");
+        const int16_t beside_weights[3] = {int16_t(-LOGO_SIZE), 30, 68};
+        grid->set_columns(3, beside_weights);
         grid->add_button_cell(1, row, "Switch to commissioner mode now", skin_style(STYLE_GRID_ENTRY_BUTTON),
                               &page_event_callback, widget_code(MANAGER_JOBS_CODE_COMMISSIONER), 0,
                               WM_BUTTON_EVENT_CLICK);
-        grid->add_text_cell(2, row++, skin_style(STYLE_GRID_ENTRY),
-                            "When switching to commish mode, you can take control of every team here.");
+        add_note_cell(grid, 2, row++, "When switching to commish mode, you can take control of every team here.");
     }
     grid->update_scroll_position();
 }

@@ -17,6 +17,10 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
 #include "ui/skin_names.h"
+#include "platform/image.h"
+#include "platform/text_draw.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/style_set.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -87,6 +91,40 @@ TEST_F(ManagerJobsPage, OnlineWithoutRightsOnlyTheRefusalOfflineTheSwitch)
     EXPECT_EQ(rows[rows.size() - 1].substr(0, 32), "|Switch to commissioner mode now");
     EXPECT_EQ(offline->handle_page(nullptr, MANAGER_JOBS_CODE_COMMISSIONER, 0), WM_RESULT_REBUILD_PAGES);
     EXPECT_TRUE(manager->has_commissioner_rights());
+}
+
+// The reputation hint reads beside the logos, and its note and the words
+// beside the button wrap in their cells: each row is as high as its lines,
+// so no line runs past its cell's edge.
+TEST_F(ManagerJobsPage, TheReputationHintWrapsInRowsAsHighAsItsLines)
+{
+    // A narrow screen, where neither text fits one line.
+    wm_areas[WM_AREA_CONTENT]->resize(640, 560, false);
+    auto* page = show(new MANAGER_AVAILABLE_JOBS_PAGE());
+    WM_GRID* grid = page->grid;
+    ASSERT_NE(grid, nullptr);
+    int32_t notes = 0;
+    for (int32_t r = 1; r < grid->row_count; ++r) {
+        const WM_GRID_ROW* row = grid->rows[r];
+        for (int32_t c = 0; row && c < row->cell_count; ++c) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(row->cells[c]);
+            const std::string text = label ? label->get_text() : "";
+            if (text.rfind("In order to get offers", 0) != 0 && text.rfind("When switching", 0) != 0)
+                continue;
+            SCOPED_TRACE(text);
+            ++notes;
+            EXPECT_EQ(c, 1 + (text[0] == 'W')) << "the note beside the logos, the words beside the button";
+            EXPECT_TRUE(label->label_flags & WM_SCRIPT_WRAP_TEXT);
+            const int32_t room = label->width - label->left_gap - label->right_gap;
+            const int32_t width = text_width(&screen_image, text.c_str(), label->font_id == 255 ? -1 : label->font_id,
+                                             label->font_x_size, label->font_y_size);
+            // Wider than its room, the text takes two lines at least.
+            ASSERT_GT(width, room);
+            const int32_t least_lines = 2;
+            EXPECT_GE(label->height, least_lines * label->font_y_size) << width << " in " << room;
+        }
+    }
+    EXPECT_EQ(notes, 2);
 }
 
 // The market and the fans in the value styles of a 0-10 scale, the fans a

@@ -187,15 +187,19 @@ void PLAYER_CONTRACT_PAGE::show_mood_panel(const char* text)
     mood_panel = bubble;
     const int32_t w = bubble->width;
     const int32_t h = bubble->height;
-    auto* view = new (std::nothrow) HYPER_TEXT("BLACK", 36, 16, int16_t(w - 12), int16_t(h - 16));
+    std::string words = text ? text : "";
+    PLAYER* player = shown_player();
+    const bool mood_line = words.empty() && working_offer && player;
+    // With the mood line at the bubble's foot the words end above it: a
+    // long demand would otherwise run under the line.
+    const int32_t view_bottom = mood_line ? h - 33 : h - 16;
+    auto* view = new (std::nothrow) HYPER_TEXT("BLACK", 36, 16, int16_t(w - 12), int16_t(view_bottom));
     // Without its text the bubble is left empty; the buttons still follow
     // the offer below.
     if (!view)
         log_failed_widget("HYPER_TEXT", "it could not be made");
 
-    std::string words = text ? text : "";
-    PLAYER* player = shown_player();
-    if (words.empty() && working_offer && player) {
+    if (mood_line) {
         TEAM* team = user_team();
         const int32_t team_id = team ? team->team_id : 0;
         auto* mood_label = make_widget<WM_SCRIPT>(
@@ -207,6 +211,9 @@ void PLAYER_CONTRACT_PAGE::show_mood_panel(const char* text)
         auto* face = make_widget<WM_SCRIPT>(bubble, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(w - 40, h - 32, w - 16, h - 12),
                                                                   .style = STYLE_VERDANA_BLACK_BOLD,
                                                                   .text = ""});
+        // The face lies over the blanks that end the mood text, on purpose.
+        if (face)
+            face->floats = 1;
         int32_t cached = -1;
         if (const IMAGE* picture = get_skin_image(negotiation_mood_picture(player->get_negotiation_mood(team_id)), &cached);
             face && picture)

@@ -23,6 +23,7 @@
 #include "ui/panels/grid_background.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
 namespace {
@@ -100,9 +101,12 @@ struct VIEW_GRID {
     int32_t row = 1;
 
     void columns(int16_t count, const int16_t* weights) const { grid->set_columns(count, weights); }
+    // A text longer than its column (a long label beside its value) ends
+    // in "..." rather than running under the next column's edge.
     void cell(int32_t column, const char* style, const std::string& text) const
     {
-        grid->add_text_cell(column, row, skin_style(style), text.c_str());
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(column, row, skin_style(style), text.c_str())))
+            label->elide = true;
     }
     void header(const char* caption, bool upper)
     {

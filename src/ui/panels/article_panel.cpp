@@ -25,6 +25,10 @@
 
 namespace {
 
+// Pixels a word's ink may reach past its advance into the blank after it
+// (a last "f" or "y"), as the hyper text's words do.
+constexpr int8_t WORD_INK_OVERHANG = 2;
+
 bool is_blank(const TAGGED_TEXT_WORD* word)
 {
     return std::strcmp(word->text, " ") == 0;
@@ -321,8 +325,15 @@ void ARTICLE_PANEL::add_body(int32_t at_y, int32_t picture_end)
             if (button)
                 HYPER_TEXT::bind_link_button(button, word->tag);
             object = button;
-        } else {
-            object = new (std::nothrow) WM_SCRIPT(script_style, 0, 0, -1, -1, word->text);
+        } else if (auto* label = new (std::nothrow) WM_SCRIPT(script_style, 0, 0, -1, -1, word->text)) {
+            // A word as wide as its advance would lose the overhang of its
+            // last letter to its own box; one that paints only its text may
+            // draw into the blank after it.
+            if (label->see_through()) {
+                label->draw_background = false;
+                label->ink_overhang = WORD_INK_OVERHANG;
+            }
+            object = label;
         }
         if (!object)
             continue;

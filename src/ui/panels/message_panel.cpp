@@ -218,8 +218,13 @@ void MESSAGE_PANEL::add_card()
     PLAYER* player = message_player(message);
     if (!player)
         return;
-    card = new (std::nothrow) TRADING_CARD(int16_t((background->width - TRADING_CARD_BASE_WIDTH) / 2),
-                                           int16_t(background->height - 184), player, false);
-    if (card)
-        background->add_child(card, true);
+    // The card's own rectangle reaches from its left top to its picture:
+    // made at the background's corner it would lie over the title, the
+    // facts and the body. It is made there with no offset and moved down.
+    card = new (std::nothrow) TRADING_CARD(0, 0, player, false);
+    if (!card)
+        return;
+    background->add_child(card, true);
+    card->move_to(int16_t(card->x + (background->width - TRADING_CARD_BASE_WIDTH) / 2),
+                  int16_t(card->y + background->height - 184));
 }

@@ -390,6 +390,9 @@ void TRADING_CARD::add_season_table()
     const int32_t inset = pitcher ? 10 : 8;
 
     SMALLER_FONT smaller(skin_style(STYLE_VERDANA_BLACK_SMALL));
+    // The headings take the same step: in the bold font "RBI" and "AVG"
+    // are wider than the columns the table gives them.
+    SMALLER_FONT smaller_headings(skin_style(STYLE_VERDANA_BLACK_BOLD_SMALL));
     const int16_t fixed = int16_t(-(26 + 5 * step));
     const int16_t batting_widths[] = {fixed, fixed, 80, 80, 80, 90, 100};
     const int16_t pitching_widths[] = {fixed, fixed, 80, 80, 80, 80, 140};

@@ -10,6 +10,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/player/stat_records.h"
 #include "platform/image.h"
+#include "platform/text_draw.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/skin_names.h"
 #include "ui/wm/image_widget.h"
@@ -197,8 +198,9 @@ TEST_F(TradingCard, FullAndCompactCardsAtTheStandardSize)
 }
 
 // The season table: the seasons of the last four years in the overall
-// split, the value cells one font step smaller than the style, which is put
-// back; the player's statistics cache is left cleared.
+// split, the value cells (and the headings) one font step smaller than
+// their styles, which are put back; the player's statistics cache is left
+// cleared.
 TEST_F(TradingCard, SeasonTableShrinksTheFontForItsCellsOnlyAndClearsTheCache)
 {
     PLAYER* player = player_with_id(1);
@@ -209,9 +211,12 @@ TEST_F(TradingCard, SeasonTableShrinksTheFontForItsCellsOnlyAndClearsTheCache)
     player->totals.write_batting().ab = 77;
     WM_STYLE_SET* small = get_style_set(nullptr, STYLE_VERDANA_BLACK_SMALL, &wm_skin, nullptr);
     const int16_t size = small->font_y_sz;
+    WM_STYLE_SET* bold = get_style_set(nullptr, STYLE_VERDANA_BLACK_BOLD_SMALL, &wm_skin, nullptr);
+    const int16_t bold_size = bold->font_y_sz;
 
     TRADING_CARD* card = make(player, false);
     EXPECT_EQ(small->font_y_sz, size);
+    EXPECT_EQ(bold->font_y_sz, bold_size);
     EXPECT_EQ(player->batting_totals.ab, 0);
     WM_GRID* grid = grid_of(card);
     ASSERT_NE(grid, nullptr);
@@ -223,6 +228,16 @@ TEST_F(TradingCard, SeasonTableShrinksTheFontForItsCellsOnlyAndClearsTheCache)
     EXPECT_TRUE(value->label_flags & WM_SCRIPT_RIGHT_JUSTIFY);
     EXPECT_TRUE(dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}))->label_flags &
                 WM_SCRIPT_LEFT_JUSTIFY);
+    // The headings take the step too: each fits the cell it names.
+    for (int32_t column = 0; column < 7; ++column) {
+        auto* heading = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{0}));
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->font_y_size, bold_size - 1);
+        EXPECT_LE(text_width(&screen_image, heading->get_text(), heading->font_id == 255 ? -1 : heading->font_id,
+                             heading->font_x_size, heading->font_y_size),
+                  heading->width)
+            << heading->get_text();
+    }
 }
 
 // The sides line and the status of players with and without a club.
