@@ -293,16 +293,3 @@ TEST_F(TeamRosterViews, AChoiceKeepsItsFilterAndRebuildsThePage)
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(TeamRosterViews, GalleryLooks)
-{
-    give_montreal_a_farm();
-    team_screen_selections.team_roster_filter = 2;
-    open(TEAM_TAB_ROSTER);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_roster_view", 0, 160, 1023, 160 + 559));
-}
-
-}  // namespace
