@@ -28,7 +28,6 @@
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using wm_test::WM_TEST_BENCH;
 
 class TeamRosterViews : public CONTENT_PAGE_BENCH {
 protected:
