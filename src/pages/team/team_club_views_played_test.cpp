@@ -36,7 +36,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         saved_selections = team_screen_selections;
         register_team_pages();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.days = 24, .scheduled = 40});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(shape());
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         user = current_database->active_human_manager;
@@ -61,6 +61,7 @@ protected:
         team_screen_selections = saved_selections;
         CONTENT_PAGE_BENCH::TearDown();
     }
+    virtual REPORT_LEAGUE_SHAPE shape() const { return {.days = 24, .scheduled = 40}; }
     TEAM_PAGE* open(int32_t tab)
     {
         TEAM_PAGE* page = show(new TEAM_PAGE(club->team_id, tab, 0));
@@ -140,6 +141,19 @@ TEST_F(TeamClubViewsPlayed, TheFinancesOfTheCurrentAndTheLastSeason)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->show_last_season_finances, 1);
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_finances_last_season_played"));
+}
+
+// The same club with six finished seasons behind it: the graphs and the
+// salary report reach back over them.
+class TeamClubHistoryPlayed : public TeamClubViewsPlayed {
+protected:
+    REPORT_LEAGUE_SHAPE shape() const override { return {.days = 24, .past_seasons = 6}; }
+};
+
+TEST_F(TeamClubHistoryPlayed, TheGraphsAndTheSalaryReportShowThePastSeasons)
+{
+    EXPECT_TRUE(looks_as(TEAM_TAB_GRAPHS, "team_finance_graphs_history_played"));
+    EXPECT_TRUE(looks_as(TEAM_TAB_ADVANCED, "team_salary_report_history_played"));
 }
 
 }  // namespace

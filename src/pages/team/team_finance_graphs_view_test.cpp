@@ -172,14 +172,4 @@ TEST_F(TeamFinanceGraphsView, ALeagueWithoutFinancesShowsTheLeftHalfOnly)
     EXPECT_GT(graphs[1]->y1, graphs[0]->y2);
 }
 
-// ---- Pictures ------------------------------------------------------------------------
-
-TEST_F(TeamFinanceGraphsView, GalleryLooks)
-{
-    add_past_seasons(2021, 6);
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_finance_graphs", 0, 160, 1023, 160 + 559));
-}
-
 }  // namespace
