@@ -143,6 +143,17 @@ TEST_F(TeamClubViewsPlayed, TheFinancesOfTheCurrentAndTheLastSeason)
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_finances_last_season_played"));
 }
 
+// The club's editor as the commissioner sees it: its names, owner and
+// fans, and its park with the dimensions the new game gave it.
+TEST_F(TeamClubViewsPlayed, TheEditorShowsTheClubAndItsPark)
+{
+    user->set_commissioner_mode(true);
+    TEAM_PAGE* page = open(TEAM_TAB_EDITOR);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_NE(button_captioned(page->frame, "EDIT BALLPARK"), nullptr);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_editor_commissioner_played", 0, 160, 1023, 160 + 559));
+}
+
 // The same club with six finished seasons behind it: the graphs and the
 // salary report reach back over them.
 class TeamClubHistoryPlayed : public TeamClubViewsPlayed {
