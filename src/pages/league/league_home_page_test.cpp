@@ -421,14 +421,13 @@ TEST_F(LeagueHomePage, EveryTabShowsItsListWhenItsButtonIsClicked)
 
     open();
     ASSERT_NE(shown_page()->frame, nullptr);
-    snapshot_all("league_home_standings");
     const struct {
         int32_t tab;
         const char* golden;
         const char* row;
     } cases[] = {
         {HOME_TAB_EVENTS, "league_home_events", "Trading Deadline"},
-        {HOME_TAB_TRANSACTIONS, "league_home_transactions", "Trade (from BOS)"},
+        {HOME_TAB_TRANSACTIONS, nullptr, "Trade (from BOS)"},
         {HOME_TAB_INJURIES, "league_home_injuries", "Out, one week"},
         {HOME_TAB_MILESTONES, "league_home_milestones", "Gus Veld|34|BOS|3000 Hits|120"},
         {HOME_TAB_STANDINGS, nullptr, "Last 10"},

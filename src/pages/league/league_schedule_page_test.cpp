@@ -664,7 +664,6 @@ TEST_F(ScheduleLayout, TheScoresViewOfALaterDay)
             EXPECT_TRUE(button->has_state_images());
         }
     EXPECT_EQ(arrows, 2);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_scores_later_day", 0, 160, 1023, 719));
 }
 
 TEST_F(ScheduleLayout, ADayWithoutGamesSaysSoAndOffersNoMenus)

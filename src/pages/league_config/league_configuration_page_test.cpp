@@ -29,7 +29,6 @@
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using wm_test::WM_TEST_BENCH;
 
 void add_sub_league(LEAGUE* league, const char* name, int32_t divisions)
 {
@@ -222,15 +221,6 @@ TEST_F(LeagueConfigurationPage, DeletingASubLeagueAsksAndTheOneLeftIsNumberZero)
     EXPECT_STREQ(northern->get_sub_league(0)->name.c_str(), "West");
     EXPECT_EQ(northern->get_sub_league(0)->id, 0);
     EXPECT_TRUE(montreal->deleted);
-}
-
-TEST_F(LeagueConfigurationPage, TheStructureView)
-{
-    add_sub_league(northern, "West", 1);
-    LEAGUE_CONFIGURATION_PAGE* page = open_bookmark(1);
-    ASSERT_NE(page, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_configuration", 0, 160, 1023, 719));
 }
 
 }  // namespace

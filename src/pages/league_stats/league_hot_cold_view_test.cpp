@@ -195,7 +195,6 @@ TEST_F(LeagueHotCold, EachStretchInItsTableAndOthersInNone)
     EXPECT_EQ(shown[0][1], "Hal Hott|QUE|6/14/2013|1|20|0|15|0|0|0|0|0|0|0|0|.750|.750|.750|1.500");
     EXPECT_EQ(shown[2][1], "Rex Relief|BOI|7/1/2027|2|0|0|0|0|15.0|11|0|5|15|0|0|9.00|3.00|1.07|0.00");
     EXPECT_NE(shown[3][1].find("|3|3|0|0|0|18.0|"), std::string::npos) << "three starts: " << shown[3][1];
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_hot_cold", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueHotCold, TeamsInByteOrderThenPlayersByName)

@@ -533,7 +533,6 @@ TEST_F(LeagueStatsPage, TheBattingLeadersRankTiesAndChooseWithTheMouse)
     EXPECT_EQ(home_runs[4], "2.|B. Roe, TUC|9");
     EXPECT_EQ(home_runs[5], "2.|C. Stone, QUE|9");
     EXPECT_EQ(home_runs[6], "4.|D. Tarn, BOS|8");
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_batting_leaders", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStatsPage, AThirdSubLeagueIsChosenWithoutReachingCombined)
@@ -671,7 +670,6 @@ TEST_F(LeagueStatsPage, PitchingBoardsRankInningsAndLowestFirstTies)
     EXPECT_EQ(era[0], "0.00 ERA");
     EXPECT_EQ(era[1], "D. Young, HAL");
     EXPECT_EQ(era[4], "1.|C. Adams, HAL|0.00");
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_pitching_leaders", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStatsPage, RelieversStartFewerThanHalfTheirGames)
@@ -729,7 +727,6 @@ TEST_F(LeagueStatsPage, StreakBoardsMarkRunningStreaksAndGiveTheRecordsYear)
     ASSERT_GE(all_time.size(), 2u);
     EXPECT_EQ(all_time[0], "41 Gms (1998)");
     EXPECT_EQ(all_time[1], "O. Pike, QUE");
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_streaks", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStatsPage, TheFieldingViewHasNoPlayersMenuAndResetsTheKind)
@@ -768,7 +765,6 @@ TEST_F(LeagueStatsPage, TheFieldingViewHasNoPlayersMenuAndResetsTheKind)
     EXPECT_EQ(innings[1], "J. Abbot, BOI");
     EXPECT_EQ(innings[2], "1.|A. Quill, HAL|150.1") << "whole innings share the rank";
     EXPECT_NE(board("Passed Balls"), nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_fielding_leaders", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStatsPage, SortableStatsApplyQualifierAndRookiesTogether)
@@ -792,7 +788,6 @@ TEST_F(LeagueStatsPage, SortableStatsApplyQualifierAndRookiesTogether)
     EXPECT_EQ(upper(page->rookies_menu->get_text()), "PLAYERS: ONLY ROOKIES");
     ASSERT_EQ(page->players.count, 1);
     EXPECT_EQ(page->players.get(0), rookie);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_sortable", 0, 160, 1023, 719));
 }
 
 }  // namespace

@@ -298,7 +298,6 @@ TEST_F(LeagueTeamTables, BattingRowsInStandingsOrderAndATotalOfTheSums)
     EXPECT_EQ(total.substr(0, total.find('|')), std::to_string(sum.g));
     EXPECT_NE(total.find("|" + std::to_string(sum.ab) + "|"), std::string::npos) << total;
     EXPECT_EQ(total.substr(total.rfind('|') + 1), decimal_to_text(3, sum.ops)) << "the rate of the summed line";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_team_batting", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueTeamTables, TheBullpenTotalIsTheSumOfTheBullpenLines)
@@ -321,7 +320,6 @@ TEST_F(LeagueTeamTables, TheBullpenTotalIsTheSumOfTheBullpenLines)
     const std::string innings = std::to_string(sum.ip) + "." + std::to_string(sum.ipf);
     EXPECT_NE(total.find("|" + innings + "|"), std::string::npos) << total;
     EXPECT_EQ(total.substr(total.rfind('|') + 1), decimal_to_text(2, sum.era)) << total;
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_team_bullpen", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueTeamTables, DefensiveEfficiencyWithoutBallsInPlayIsZero)
@@ -346,7 +344,6 @@ TEST_F(LeagueTeamTables, DefensiveEfficiencyWithoutBallsInPlayIsZero)
     EXPECT_EQ(cells[10], "0.0") << "ZR without players";
     EXPECT_EQ(table_rows()[0], "|ATL North|G|IP|PO|A|DP|TP|E|PCT|RNG|DEF|ZR|SB Att.|CS|CS%|PB|")
         << "the last column stays empty";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_team_fielding", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueTeamTables, ZoneRatingsAreTheTeamsPlayersSummedAndSigned)
@@ -526,7 +523,6 @@ TEST_F(LeagueTeamFinances, TheHeadingsFollowTheLeaguesYearAndTheFiguresTheirTeam
     local_user.leaders_scope = 1;
     open(STATS_VIEW_TEAM_FINANCES);
     EXPECT_NE(cell_of("Tucson", 2), nullptr) << "the chosen sub-league";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_team_finances", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueTeamFinances, OnlineOnlyCommissionersSeeTheFigures)

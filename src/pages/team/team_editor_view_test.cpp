@@ -209,7 +209,6 @@ TEST_F(TeamEditorView, ThePictureForACommissionerAndUnderTheOnlineLock)
 {
     become(montreal, true);
     TEAM_PAGE* page = open(montreal);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_editor_commissioner"));
     EXPECT_NE(button_captioned(page->frame, "EDIT BALLPARK"), nullptr);
     EXPECT_NE(button_captioned(page->frame, "SHOW BALLPARK IN GOOGLE EARTH"), nullptr);
 

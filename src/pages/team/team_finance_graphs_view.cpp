@@ -156,6 +156,7 @@ void TEAM_PAGE::create_finance_graphs_view()
             log_failed_widget("GRAPH_PANEL", "it could not be made");
             continue;
         }
+        panel->set_ground_colour(frame->content_ground_colour());
         frame->add_child(panel, true);
     }
 }

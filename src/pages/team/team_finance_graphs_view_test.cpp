@@ -1,6 +1,7 @@
 // The team screen's finance graphs on the skinned bench: which seasons each
 // graph shows and in which order, the offseason's attendance, the currency
-// rate, and the graphs a league without finances leaves out.
+// rate, the graphs a league without finances leaves out, and their titles
+// legible on the frame.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/graph_panel.h"
+#include "ui/wm/colour_contrast.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -172,14 +175,23 @@ TEST_F(TeamFinanceGraphsView, ALeagueWithoutFinancesShowsTheLeftHalfOnly)
     EXPECT_GT(graphs[1]->y1, graphs[0]->y2);
 }
 
-// ---- Pictures ------------------------------------------------------------------------
-
-TEST_F(TeamFinanceGraphsView, GalleryLooks)
+// The graphs lie on the frame's dark centre: each title reads on the fill
+// the centre draws as text must (4.5 to 1).
+TEST_F(TeamFinanceGraphsView, TheTitlesReadOnTheFrame)
 {
-    add_past_seasons(2021, 6);
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_finance_graphs", 0, 160, 1023, 160 + 559));
+    TEAM_PAGE* page = open();
+    ASSERT_NE(page->frame->centre, nullptr);
+    const uint32_t ground = page->frame->centre->background_colour | 0xFF000000u;
+    const std::vector<GRAPH_PANEL*> graphs = graphs_of(page);
+    ASSERT_EQ(graphs.size(), 4u);
+    for (const GRAPH_PANEL* graph : graphs) {
+        ASSERT_NE(graph->background, nullptr);
+        ASSERT_GT(graph->background->children.count(), 0);
+        const auto* title = dynamic_cast<const WM_SCRIPT*>(graph->background->children.at(0));
+        ASSERT_NE(title, nullptr);
+        EXPECT_STREQ(title->get_text(), graph->title.c_str());
+        EXPECT_GE(wm_contrast_ratio(title->text_colour, ground), 4.5) << graph->title.c_str();
+    }
 }
 
 }  // namespace

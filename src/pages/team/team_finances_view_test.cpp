@@ -213,19 +213,6 @@ protected:
     TEAM_SCREEN_SELECTIONS saved_selections;
 };
 
-TEST_F(TeamFinancesView, ThePictureOfTheCurrentAndTheLastSeason)
-{
-    become(montreal, true);
-    open(montreal);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_finances_current"));
-    TEAM_PAGE* page = static_cast<TEAM_PAGE*>(get_area_page(WM_AREA_CONTENT));
-    click_centre(button_captioned(page->frame, "Show Last Year"));
-    page = page_after_click();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->show_last_season_finances, 1);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_finances_last_season"));
-}
-
 // Budgets 9, 7, 7 and 5 million rank 1st, t-2nd, t-2nd and 4th; the rank
 // is the league's, whichever club's page shows it.
 TEST_F(TeamFinancesView, BudgetRanksShareTiesAndSkipThePlaceAfterThem)

@@ -10,6 +10,7 @@
 #include "model/database/frame_requests.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
 #include "reports/testing/report_test_kit.h"
@@ -47,10 +48,15 @@ TEST_F(TeamFrontOfficePlayed, EveryViewLooksAsItsGolden)
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);
-    // The user's own club, so that its budgets are his to set.
-    const HUMAN_MANAGER* user = played->active_human_manager;
-    TEAM* club = played->get_team(user && user->team_id > 0 ? user->team_id : 1);
+    // The user's own club, so that its budgets are his to set: the new game
+    // leaves its manager without one, so he takes the first.
+    HUMAN_MANAGER* user = played->active_human_manager;
+    ASSERT_NE(user, nullptr);
+    TEAM* club = played->get_team(user->team_id > 0 ? user->team_id : 1);
     ASSERT_NE(club, nullptr);
+    if (user->team_id != club->team_id) {
+        ASSERT_EQ(assign_manager_to_team(*played, *user, club->team_id), MANAGER_TEAM_ASSIGNED);
+    }
     current_league_id = club->league_id;
     // The new game left its first screen waiting for the content area: it
     // takes the first page offered, which is then left for the views.

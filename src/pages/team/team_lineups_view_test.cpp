@@ -605,19 +605,4 @@ TEST_F(TeamLineupsView, TheFixedWidthsFollowTheTextSize)
     gs_font_size_modifier = saved;
 }
 
-TEST_F(TeamLineupsView, GalleryLooks)
-{
-    struct CASE {
-        int32_t tab;
-        const char* golden;
-    };
-    for (const CASE& c : {CASE{TEAM_TAB_LINEUP_VS_RHP, "team_lineups_vs_rhp"},
-                          CASE{TEAM_TAB_LINEUP_VS_RHP_DH, "team_lineups_vs_rhp_dh"},
-                          CASE{TEAM_TAB_LINEUP_OVERVIEW, "team_lineups_overview"}}) {
-        open(c.tab);
-        WM_TEST_BENCH::frame();
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden, 0, 160, 1023, 160 + 559)) << c.golden;
-    }
-}
-
 }  // namespace

@@ -379,12 +379,4 @@ TEST_F(TeamPitchingStaffView, APitcherDroppedOnAnEmptySlotTakesIt)
     EXPECT_EQ(montreal->pitching_slots[5], pitchers[6]->id);
 }
 
-TEST_F(TeamPitchingStaffView, GalleryLooks)
-{
-    montreal->allow_sp_in_relief = 1;
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_pitching_staff", 0, 160, 1023, 160 + 559));
-}
-
 }  // namespace

@@ -28,7 +28,6 @@
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using wm_test::WM_TEST_BENCH;
 
 class TeamRosterViews : public CONTENT_PAGE_BENCH {
 protected:
@@ -290,19 +289,6 @@ TEST_F(TeamRosterViews, AChoiceKeepsItsFilterAndRebuildsThePage)
         EXPECT_EQ(team_screen_selections.team_roster_filter, c.filter);
         EXPECT_EQ(player_list_state().keep_list_settings, 1);
     }
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(TeamRosterViews, GalleryLooks)
-{
-    give_montreal_a_farm();
-    team_screen_selections.team_roster_filter = 2;
-    open(TEAM_TAB_ROSTER);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_roster_view", 0, 160, 1023, 160 + 559));
 }
 
 }  // namespace

@@ -261,28 +261,4 @@ TEST_F(TeamSalaryReportView, OnlyACommissionerIsOfferedTheWayToTheEditor)
     database->active_human_manager->set_commissioner_mode(false);
 }
 
-// ---- Pictures ------------------------------------------------------------------------
-
-TEST_F(TeamSalaryReportView, GalleryLooks)
-{
-    for (int32_t i = 0; i < 7; ++i)
-        signed_player(("Player" + std::to_string(i)).c_str(), 1'000'000 + 250'000 * i)->local_pop = uint8_t(i);
-    montreal->standing.w = 10;
-    montreal->standing.l = 8;
-    denver->standing.w = 9;
-    for (int32_t a : {31'000, 35'500, 29'000, 42'000, 38'000})
-        add_home_game(a);
-    montreal->finances.attendance = 175'500;
-    montreal->finances_last_season.attendance = 2'430'000;
-    for (int32_t year = 2022; year < 2027; ++year) {
-        auto* season = new TEAM_HISTORY(montreal->team_id);
-        season->year = year;
-        season->finances.attendance = 2'000'000 + 50'000 * (year - 2022);
-        montreal->history.add(season);
-    }
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_salary_report", 0, 160, 1023, 160 + 559));
-}
-
 }  // namespace

@@ -228,6 +228,11 @@ const WM_STYLE_SET* PANEL_FRAME::style(const char* name) const
     return get_style_set(nullptr, name, skin, nullptr);
 }
 
+uint32_t PANEL_FRAME::content_ground_colour() const
+{
+    return centre ? centre->background_colour | 0xFF000000u : 0xFFFFFFFFu;
+}
+
 int32_t PANEL_FRAME::constant(const char* name) const { return get_skin_constant(name, skin, nullptr); }
 
 WM_SCRIPT* PANEL_FRAME::add_piece(const char* style_name, int32_t piece_x, int32_t piece_y, int32_t piece_width,

@@ -77,6 +77,9 @@ public:
 
     int16_t get_content_width();
     int16_t get_content_height();
+    // The colour a page's views lie on: the centre piece's fill, opaque
+    // (white before the centre is built).
+    uint32_t content_ground_colour() const;
 
     // Upper-cased onto the title strip.
     void set_header_text(const char* text);

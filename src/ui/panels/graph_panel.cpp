@@ -13,6 +13,7 @@
 #include "ui/app/starting_pages.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
+#include "ui/wm/colour_contrast.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/style_set.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int32_t PLOT_LEFT = 60;
 constexpr int32_t PLOT_TOP = 36;
 constexpr int32_t WIDEST_BAR = 46;
+// What small text needs to be read on its ground.
+constexpr double TEXT_CONTRAST = 4.5;
 
 // A label sized to its text, its text centred.
 WM_SCRIPT* add_text(const WM_STYLE_SET* style, const char* text)
@@ -38,6 +41,14 @@ void place(WM_SCREEN_OBJECT* parent, WM_SCREEN_OBJECT* child, int64_t left, int6
         return;
     child->move_to(clamp16(left), clamp16(top));
     parent->add_child(child, true);
+}
+
+// A text off the plot lies on the panel's ground: the style's dark text
+// would vanish on a dark frame.
+void read_on(WM_SCRIPT* label, uint32_t ground)
+{
+    if (label)
+        label->text_colour = wm_readable_text_colour(label->text_colour, ground, TEXT_CONTRAST);
 }
 
 void add_line(WM_SCREEN_OBJECT* parent, WM_SCRIPT* line)
@@ -114,6 +125,14 @@ void GRAPH_PANEL::resize(int16_t new_width, int16_t new_height, bool)
     draw_bars();
 }
 
+void GRAPH_PANEL::set_ground_colour(uint32_t ground)
+{
+    if (ground == ground_colour)
+        return;
+    ground_colour = ground;
+    draw_bars();
+}
+
 bool GRAPH_PANEL::draw_bars()
 {
     while (!children.empty())
@@ -128,6 +147,7 @@ bool GRAPH_PANEL::draw_bars()
 
     const WM_STYLE_SET* small = skin_style(STYLE_VERDANA_BLACK_SMALL);
     WM_SCRIPT* heading = add_text(skin_style(STYLE_VERDANA_BLACK_BIG_BOLD), title.c_str());
+    read_on(heading, ground_colour);
     if (heading)
         place(background, heading, BW / 2 - heading->width / 2, 4);
 
@@ -171,6 +191,7 @@ bool GRAPH_PANEL::draw_bars()
         auto* label = new (std::nothrow)
             WM_SCRIPT(small, 0, clamp16(y + 30), 56, clamp16(y + 29), text.c_str());
         if (label) {
+            read_on(label, ground_colour);
             label->label_flags = (label->label_flags & ~uint32_t(WM_SCRIPT_LEFT_JUSTIFY)) | WM_SCRIPT_RIGHT_JUSTIFY;
             background->add_child(label, true);
         }
@@ -201,6 +222,7 @@ bool GRAPH_PANEL::draw_bars()
                 plot->add_child(bar, true);
             if (!paired || odd) {
                 WM_SCRIPT* label = add_text(small, item->label.c_str());
+                read_on(label, ground_colour);
                 const int32_t label_width = label ? label->width : 0;
                 if (label)
                     place(background, label, w / 2 - label_width / 2 + x + PLOT_LEFT + (paired ? w / 2 : 0),

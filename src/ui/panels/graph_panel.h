@@ -7,6 +7,8 @@
 // pair mode groups the items two by two into touching red and green bars.
 // Every bar tells its exact value as a tool tip. The chart is built whole
 // from the caller's items at construction and at every resize to a new size.
+// The title and the labels around the plot lie on whatever the panel lies
+// on: they take dark or light text as that ground needs (white by default).
 
 #include <cstdint>
 #include <string>
@@ -36,6 +38,9 @@ public:
     void resize(int16_t new_width, int16_t new_height, bool with_children) override;
     // Deletes every child and builds the chart again from the items.
     bool draw_bars();
+    // The colour the panel lies on; a new one rebuilds the chart so that
+    // its texts off the plot stand out from it.
+    void set_ground_colour(uint32_t ground);
 
     PTRARRAY* items;
     int16_t x1, y1, x2, y2;
@@ -43,6 +48,7 @@ public:
     uint8_t paired;
     KELM_STRING title;
     WM_SCRIPT* background = nullptr;
+    uint32_t ground_colour = 0xFFFFFFFFu;
 };
 
 // The top of an amount scale: the amount plus five of its size's units

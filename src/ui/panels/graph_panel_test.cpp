@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
+#include "ui/wm/colour_contrast.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -226,6 +227,47 @@ TEST_F(GraphPanel, ResizeRebuildsOnANewSize)
     EXPECT_EQ(panel->background->x, 100);
     EXPECT_EQ(panel->x2, 462);
     EXPECT_EQ(plot()->width, 400);
+}
+
+// The title, the axis labels and the items' labels lie on the panel's
+// ground, not on the plot: on a dark frame the style's black would vanish.
+// Each reads on its ground as small text must (4.5 to 1), through a rebuild
+// by a resize too; on the white page the style's own black stays.
+TEST_F(GraphPanel, TextsOffThePlotReadOnTheirGround)
+{
+    add_fraction(0.550, "2014");
+    add_fraction(0.450, "2013");
+    const uint32_t small_black = skin_style(STYLE_VERDANA_BLACK_SMALL)->fg_colour;
+    const uint32_t title_black = skin_style(STYLE_VERDANA_BLACK_BIG_BOLD)->fg_colour;
+    const struct {
+        const char* what;
+        uint32_t ground;
+    } grounds[] = {{"white page", 0xFFFFFFFFu}, {"dark frame", 0xFF16263Au}, {"black", 0xFF000000u},
+                   {"light blue", 0xFF4FC6DCu}};
+    for (const auto& g : grounds) {
+        make();
+        panel->set_ground_colour(g.ground);
+        for (const bool resized : {false, true}) {
+            if (resized)
+                panel->resize(403, 240, true);
+            int32_t texts = 0;
+            for (int32_t i = 0; i < panel->background->children.count(); ++i) {
+                auto* label = dynamic_cast<WM_SCRIPT*>(panel->background->children.at(i));
+                if (!label || label == plot() || !label->get_text() || !label->get_text()[0])
+                    continue;
+                ++texts;
+                EXPECT_GE(wm_contrast_ratio(label->text_colour, g.ground), 4.5)
+                    << g.what << (resized ? ", resized: " : ": ") << label->get_text();
+                if (g.ground == 0xFFFFFFFFu) {
+                    EXPECT_EQ(label->text_colour, i == 0 ? title_black : small_black) << label->get_text();
+                }
+            }
+            // The title, ten axis labels and the two years.
+            EXPECT_EQ(texts, 13) << g.what;
+        }
+        wm_areas[WM_AREA_CONTENT]->remove_child(panel, true, false);
+        panel = nullptr;
+    }
 }
 
 // The finances view's amounts as the screen shows them.
