@@ -407,7 +407,8 @@ void build_webcast_matchup(WM_SCREEN_OBJECT* panel, GAME& webcast_game, const WE
     const PITCHING_RATINGS& overall = pitcher.pitching_ratings_overall;
     const PITCHING_RATINGS& hand = left_batter ? pitcher.pitching_ratings_vsl : pitcher.pitching_ratings_vsr;
     const uint8_t band = pitcher.pitching_ratings_misc.velocity;
-    const std::string velocity = band > 0 ? std::string(velocity_text(band)) + " Mph" : std::string("-");
+    // The band's text carries its unit already ("91-93 Mph"), and "-" for none.
+    const std::string velocity = velocity_text(band);
     if (WM_GRID* ratings = text_grid(panel, WM_RECT::from_corners(CARD_LEFT, ratings_top, right, ratings_bottom),
                                      ratings_weights, 5,
                                      {{"Ratings", "STU", "MOV", "CON", "VELO"},
