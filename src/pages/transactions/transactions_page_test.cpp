@@ -470,6 +470,12 @@ TEST_F(TransactionsPage, APreviewKeepsOnlyTheShownTextOfALinkMark)
         // A time starts a link target too: the rest up to a ">" goes.
         {"Game at 12:30 tonight", "Game at 12"},
         {"At 12:30 <Lee:page#1005,123> left", "At 12 left"},
+        // A name's own brackets are text, in a mark or out of one; only the
+        // mark's go.
+        {"<Brindle <North> O&wls:team#2> beat <Fintan Q<uill:player#5>", "Brindle <North> O&wls beat Fintan Q<uill"},
+        {"Trade Proposal from Brindle <North>", "Trade Proposal from Brindle <North>"},
+        {"a < b", "a < b"},
+        {"A trade in the Kit <One>: the <Corby:team#3> won", "A trade in the Kit <One>: the Corby won"},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(strip_link_marks(c.text), c.preview) << c.text;
