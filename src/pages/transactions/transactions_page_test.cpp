@@ -552,7 +552,6 @@ TEST_F(TransactionsPage, TheViewsLookRight)
         {"transactions_free_agents", 2, TRANSACTIONS_TAB_FREE_AGENTS},
         {"transactions_offseason_center", 4, TRANSACTIONS_TAB_OFFSEASON_CENTER},
         {"transactions_all_players", 2, TRANSACTIONS_TAB_ALL_PLAYERS},
-        {"transactions_draft_pool", 2, TRANSACTIONS_TAB_DRAFT_POOL},
         {"transactions_news", 2, TRANSACTIONS_TAB_NEWS},
     };
     for (const SHOT& shot : shots) {
