@@ -1,7 +1,7 @@
 // The draft pool and the Draft List tab over a league made through the
 // new-game road and played for a few weeks, with past seasons and their
 // draft classes: this year's class of amateurs made as the commissioner's
-// Create Fictional Player makes them, in the pool with their school lines,
+// Create Fictional Player makes them, in the pool but for a hidden one,
 // and the user's club's list of them with an "Or" between two picks. Each
 // looks as its golden picture.
 
