@@ -33,6 +33,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -394,7 +395,9 @@ void MANAGER_NEWS_PAGE::build_reply_row(const std::vector<STORY_REPLY>& replies,
     frame->add_child(reply_grid, true);
     make_cell_widget<WM_SCRIPT>(reply_grid, GRID_COLUMN{0}, GRID_ROW{0},
                                 WM_LABEL_LAYOUT{.style = STYLE_GRID_TITLE_BEIGE_LEFT, .text = "Please select your reply:"});
-    // The buttons share the row evenly, in the author's order.
+    // The buttons share the row evenly, in the author's order; a reply too
+    // long for its share takes room from the shorter ones, so that every
+    // answer reads whole.
     std::vector<int16_t> even(replies.size(), 1);
     reply_grid->set_columns(int32_t(replies.size()), even.data());
     for (size_t i = 0; i < replies.size(); ++i)
@@ -403,6 +406,7 @@ void MANAGER_NEWS_PAGE::build_reply_row(const std::vector<STORY_REPLY>& replies,
                                                      .caption = replies[i].text.c_str(),
                                                      .code = MANAGER_NEWS_CODE_STORY_REPLY,
                                                      .value = replies[i].article_id});
+    wm_fit_columns(*reply_grid);
 }
 
 namespace {

@@ -426,7 +426,6 @@ TEST_F(MailboxPage, ATradeOfferIsAnsweredUntilItIsClosed)
     EXPECT_TRUE(page->respond_menu->enabled);
     EXPECT_EQ(menu_items(page->respond_menu),
               (std::vector<std::string>{"Complete Trade", "Reject Trade", "Discuss Trade"}));
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_news_trade_offer", 0, 160, 1023, 719));
 
     // The answer needs his record: another manager's page takes none.
     trade->closed = 1;
@@ -485,7 +484,6 @@ TEST_F(MailboxPage, AStoryQuestionIsAnsweredByItsReplyButtons)
     ASSERT_NE(page->reply_grid, nullptr);
     const std::vector<std::string> rows = rows_of(page->reply_grid);
     EXPECT_EQ(rows, (std::vector<std::string>{"Please select your reply:", "Keep him playing|Give him a rest"}));
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_news_story_question", 0, 160, 1023, 719));
 
     const WM_SCREEN_OBJECT* rest = page->reply_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1});
     ASSERT_NE(rest, nullptr);

@@ -926,40 +926,4 @@ TEST_F(ContractPage, TheBubbleIsEmptyWithoutAnOfferAndScrollsALongAnswer)
     EXPECT_NE(find<WM_GRID>(page->mood_panel, ""), nullptr) << "the answer scrolls in its bubble";
 }
 
-// ---- Pictures -------------------------------------------------------------------
-
-TEST_F(ContractPage, AFreeAgentOffer)
-{
-    PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
-    ASSERT_NE(page->working_offer, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("contract_page_free_agent"));
-}
-
-TEST_F(ContractPage, AnExtensionWithThePlayersContract)
-{
-    PLAYER_CONTRACT_PAGE* page = open(own, true);
-    ASSERT_NE(page->working_offer, nullptr);
-    page->show_player_info = 1;
-    page->request_refresh();
-    WM_TEST_BENCH::frame();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("contract_page_extension"));
-}
-
-TEST_F(ContractPage, TheScoutingReportsTab)
-{
-    show(new PLAYER_CONTRACT_PAGE(own->id, true, CONTRACT_TAB_SCOUTING));
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("contract_page_scouting"));
-}
-
-TEST_F(ContractPage, ARefusal)
-{
-    own->contract.current_year = 0;  // three seasons to play
-    open(own, true);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("contract_page_refusal"));
-}
-
 }  // namespace

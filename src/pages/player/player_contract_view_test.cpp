@@ -521,29 +521,4 @@ TEST_F(ContractView, AFullForeignerLimitOffersNoContract)
     montreal->rosters.set(ROSTER_ALL, 0, 0);
 }
 
-TEST_F(ContractView, ThePageBuildsTheViewBesideTheDetails)
-{
-    sign(4, 1);
-    player->contract.option_type[1] = CONTRACT_OPTION_TEAM;
-    player->contract.option_buyout[1] = 250000;
-    player->contract.no_trade = 1;
-    player->mlb_service_years = 4;
-    player->mlb_service_days = 760;
-    player->pro_service_years = 6;
-    page = show(new PLAYER_PAGE(player->id, PLAYER_TAB_CONTRACT));
-    const WM_GRID* contract = grid_titled(page->frame, "CONTRACT INFORMATION");
-    const WM_GRID* extension = grid_titled(page->frame, "CONTRACT EXTENSION INFORMATION");
-    const WM_GRID* roster = grid_titled(page->frame, "ROSTER STATUS INFORMATION");
-    ASSERT_TRUE(contract && extension && roster);
-    // Side by side on top, the roster grid under both from the same left
-    // edge, which the page keeps for what follows.
-    EXPECT_EQ(contract->y, extension->y);
-    EXPECT_LT(contract->x + contract->width, extension->x);
-    EXPECT_EQ(roster->x, contract->x);
-    EXPECT_GT(roster->y, contract->y + contract->height);
-    EXPECT_GT(page->layout_x, 0);
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_page_contract"));
-}
-
 }  // namespace

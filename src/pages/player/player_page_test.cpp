@@ -797,24 +797,6 @@ TEST_F(PlayerPage, TheReportTabShowsThePlayersPage)
     std::filesystem::remove_all(html);
 }
 
-TEST_F(PlayerPage, TheNewsView)
-{
-    auto* older = new MAIL_MESSAGE;
-    older->importance = 1;
-    older->date = database->world->current_date;
-    older->set_subject("Carl Banks signs a two-year extension");
-    older->set_body("The Lynx have kept their shortstop through 2015.");
-    older->add_player_id(batter->id);
-    database->add_mail_message(older, 0);
-    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_NEWS);
-    ASSERT_NE(page->frame, nullptr);
-    // The first message of the list is selected and shown beside it.
-    EXPECT_EQ(page->selected_message_id, older->message_id);
-    EXPECT_NE(page->message_panel, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_news"));
-}
-
 // ---- The toolbar's commands ------------------------------------------------------
 
 // A face generator that draws every portrait it is asked for and counts

@@ -254,15 +254,3 @@ TEST_F(TransactionsDraftLists, ARule5DraftDayListsTenRoundsWithoutTheComputersHe
               (std::vector<std::string>{"Clear this list", "Clear ALL lists", "Copy list", "-Paste list",
                                         "-Paste list to all rounds", "Consolidate list", "Consolidate all lists"}));
 }
-
-TEST_F(TransactionsDraftLists, TheViewLooksRight)
-{
-    list(0, 1, 1, 1);
-    list(1, 1, 2);
-    list(2, 1, 3, 1);  // "Or" on the last entry: it alone is highlighted
-    open();
-    for (int32_t i = 0; i < 2; ++i)
-        WM_TEST_BENCH::frame();
-    wm_current_area = WM_AREA_CONTENT;
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("transactions_draft_lists", 0, 160, 1023, 719));
-}

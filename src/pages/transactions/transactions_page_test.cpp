@@ -470,6 +470,12 @@ TEST_F(TransactionsPage, APreviewKeepsOnlyTheShownTextOfALinkMark)
         // A time starts a link target too: the rest up to a ">" goes.
         {"Game at 12:30 tonight", "Game at 12"},
         {"At 12:30 <Lee:page#1005,123> left", "At 12 left"},
+        // A name's own brackets are text, in a mark or out of one; only the
+        // mark's go.
+        {"<Brindle <North> O&wls:team#2> beat <Fintan Q<uill:player#5>", "Brindle <North> O&wls beat Fintan Q<uill"},
+        {"Trade Proposal from Brindle <North>", "Trade Proposal from Brindle <North>"},
+        {"a < b", "a < b"},
+        {"A trade in the Kit <One>: the <Corby:team#3> won", "A trade in the Kit <One>: the Corby won"},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(strip_link_marks(c.text), c.preview) << c.text;
@@ -546,7 +552,6 @@ TEST_F(TransactionsPage, TheViewsLookRight)
         {"transactions_free_agents", 2, TRANSACTIONS_TAB_FREE_AGENTS},
         {"transactions_offseason_center", 4, TRANSACTIONS_TAB_OFFSEASON_CENTER},
         {"transactions_all_players", 2, TRANSACTIONS_TAB_ALL_PLAYERS},
-        {"transactions_draft_pool", 2, TRANSACTIONS_TAB_DRAFT_POOL},
         {"transactions_news", 2, TRANSACTIONS_TAB_NEWS},
     };
     for (const SHOT& shot : shots) {

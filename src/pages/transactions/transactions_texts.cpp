@@ -1,6 +1,31 @@
 #include "pages/transactions/transactions_texts.h"
 
+#include <cstring>
+
 #include "ui/wm/style_set.h"
+
+namespace {
+
+char shown_char(char c)
+{
+    return c == '\n' || c == '\r' ? ' ' : c;
+}
+
+// The ":" ending the shown name of the link mark opening at the "<", read
+// as the text widget reads it (a ":", then a "#", then a ">"); null when
+// the "<" opens none and is a character of the text (a club named
+// "Brindle <North>"). A ":" before a blank ends a sentence's words, never
+// a name: "<One>: the <A:team#1>" opens its mark only at the second "<".
+const char* mark_name_end(const char* open)
+{
+    const char* colon = std::strchr(open + 1, ':');
+    if (!colon || colon[1] == '\0' || colon[1] == ' ')
+        return nullptr;
+    const char* hash = std::strchr(colon + 1, '#');
+    return hash && std::strchr(hash + 1, '>') ? colon : nullptr;
+}
+
+}  // namespace
 
 std::string strip_link_marks(const char* text)
 {
@@ -18,9 +43,18 @@ std::string strip_link_marks(const char* text)
             in_target = true;
             continue;
         }
-        if (*c == '<')
-            continue;
-        out += *c == '\n' || *c == '\r' ? ' ' : *c;
+        if (*c == '<') {
+            // The mark's bracket goes; its shown name stays whole, brackets
+            // of the name and all, and its target goes after it.
+            if (const char* name_end = mark_name_end(c)) {
+                for (const char* n = c + 1; n < name_end; ++n)
+                    out += shown_char(*n);
+                c = name_end;
+                in_target = true;
+                continue;
+            }
+        }
+        out += shown_char(*c);
     }
     return out;
 }

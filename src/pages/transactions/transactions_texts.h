@@ -9,9 +9,10 @@
 class WM_STYLE_SET;
 
 // The text with its line breaks as blanks and its link marks
-// ("<shown:page#code>") reduced to the shown text: a ":" directly followed
-// by a character other than a blank starts a link target, which runs to
-// and with the next ">" (or to the end); outside a target every "<" goes.
+// ("<shown:page#code>") reduced to the shown text, which keeps any "<" or
+// ">" of a name; a "<" that opens no mark (no ":", "#" and ">" after it)
+// stays. A ":" directly followed by a character other than a blank starts
+// a link target, which runs to and with the next ">" (or to the end).
 std::string strip_link_marks(const char* text);
 // Shortens the text until it measures at most width: "..." is put at its
 // end and the two characters before it go, one pair at a time; the

@@ -231,6 +231,10 @@ int32_t ARTICLE_PANEL::add_picture(int32_t top)
     } else {
         return top;
     }
+    // A club or league without a logo has nothing to show: the text keeps
+    // its whole width instead of flowing round an empty square.
+    if (!player && !picture.has_pixels())
+        return top;
     const bool right_side = message->message_id % 2 != 0;
     const int32_t left = right_side ? background->width - 51 - background->right_gap : background->left_gap;
     auto* image = new (std::nothrow) WM_IMAGE(int16_t(left), int16_t(top), int16_t(ARTICLE_PICTURE_WIDTH),

@@ -139,21 +139,31 @@ TEST_F(ArticlePanel, TheTextOpensWithTodayYesterdayOrTheDate)
 }
 
 // Odd ids carry the picture at the right, even ones at the left with the
-// text beside it 58 pixels further in; "DUZ Stats" never has one.
+// text beside it 58 pixels further in; "DUZ Stats" never has one, nor does
+// a club without a logo: its text is not indented round an empty square.
 TEST_F(ArticlePanel, PictureSideByIdAndTheIndentBesideIt)
 {
+    // A square logo of one colour in the club's cache, as the logo files
+    // would give it.
+    auto* logo = new IMAGE(50, 50);
+    logo->reset_clip();
+    logo->clear(0xFF2040A0u, true);
+    montreal->logo_cache.add(logo);
     struct {
         int32_t id;
         const char* subject;
+        const TEAM* team;
         int32_t side;
     } const cases[] = {
-        {3, "Trade", 1},
-        {4, "Trade", -1},
-        {5, "DUZ Stats: leaders", 0},
+        {3, "Trade", montreal, 1},
+        {4, "Trade", montreal, -1},
+        {5, "DUZ Stats: leaders", montreal, 0},
+        {6, "Trade", denver, 0},
+        {9, "Trade", denver, 0},
     };
     for (const auto& c : cases) {
         MAIL_MESSAGE* message = news(c.id, c.subject, "Word");
-        message->team_id[0] = montreal->team_id;
+        message->team_id[0] = c.team->team_id;
         ARTICLE_PANEL* panel = make(message);
         EXPECT_EQ(panel->picture_side, c.side) << c.id;
         std::vector<WM_IMAGE*> images = children_of<WM_IMAGE>(panel);
