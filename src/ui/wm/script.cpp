@@ -546,7 +546,9 @@ void WM_SCRIPT::paint()
             } else if (label_flags & WM_SCRIPT_VFADING) {
                 fill_vertical_gradient(x, y, int16_t(right), int16_t(bottom), fill, fading_colour);
             } else {
-                target->fill_rectangle(x, y, right, bottom, fill, true);
+                // An opaque colour is stored as it is: the blend would give
+                // the same pixels, one test a pixel slower.
+                target->fill_rectangle(x, y, right, bottom, fill, (fill >> 24) < opaque_alpha_threshold);
             }
         }
         if (label_flags & (WM_SCRIPT_SUNKEN_BORDER | WM_SCRIPT_RAISED_BORDER)) {
