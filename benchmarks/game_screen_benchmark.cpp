@@ -11,7 +11,9 @@
 //   pitches, written plays and the 700 ms waits all come in. A finished
 //   game is followed by a new one outside the timing. Goal: at most 4 ms a
 //   frame (median); the counters give the median and the 99th percentile
-//   in milliseconds. Run pinned to one core (taskset -c N).
+//   in milliseconds, and spared_px the label background pixels a frame
+//   leaves unfilled under labels drawn over them later. Run pinned to one
+//   core (taskset -c N).
 // - BM_QuickPlayGame: "GAME" (quick play to the end) from the first pitch
 //   of a fresh game of the same clubs, in one call, and the rebuild of the
 //   area it asks for. Goal: at most 25 ms a game.
@@ -292,6 +294,7 @@ void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height, 
     }
     std::vector<double> frame_ms;
     frame_ms.reserve(1 << 16);
+    const int64_t spared_before = wm_label_fill_pixels_spared();
     for (auto _ : state) {
         if (!scene.live()) {
             state.PauseTiming();
@@ -305,6 +308,10 @@ void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height, 
         frame_ms.push_back(timed_frame());
     }
     report_frame_times(state, &frame_ms);
+    // What the redraw's plan of covered label backgrounds earns: the pixels
+    // a frame leaves unfilled because a label drawn later paints over them.
+    if (!frame_ms.empty())
+        state.counters["spared_px"] = double(wm_label_fill_pixels_spared() - spared_before) / double(frame_ms.size());
 }
 BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768), GAME_MODE_BROADCAST)
     ->Unit(benchmark::kMillisecond);

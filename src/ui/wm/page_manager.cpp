@@ -9,6 +9,7 @@
 #include "platform/sys/sound.h"
 #include "platform/sys/window.h"
 #include "ui/wm/dialog.h"
+#include "ui/wm/script.h"
 
 WM_PAGE_MANAGER* wm_page_manager = nullptr;
 void (*wm_present)(int16_t screen_number) = &present_screen;
@@ -377,10 +378,17 @@ void wm_redraw_dirty(WM_PAGE_MANAGER* manager)
         image->set_clip(entry.left, entry.top, entry.right, entry.bottom);
         if (screen_image.width > 0 && background && background != &screen_image)
             IMAGE::draw_image(&screen_image, 0, background, 0, 0, 0, background->width, background->height, 1);
+        if (!image->clip_empty()) {
+            wm_begin_label_covers(image->clip.x1, image->clip.y1, image->clip.x2, image->clip.y2);
+            for (int32_t a = 0; a < wm_area_count; ++a)
+                wm_plan_label_covers(wm_areas[a]);
+        }
         for (int32_t a = 0; a < wm_area_count; ++a) {
             if (wm_areas[a])
                 wm_areas[a]->draw();
         }
+        // The popups were not planned: they fill as they always did.
+        wm_end_label_covers();
         if (WM_SCREEN_AREA* first = area_at(0))
             first->draw_popups();
         image->reset_clip();
@@ -401,6 +409,9 @@ void draw_rectangle_now(WM_DIRTY_RECT rect, int32_t canvas, WM_SCREEN_OBJECT* on
     const WM_DIRTY_RECT saved_entry = wm_state.dirty[0];
     const int16_t saved_index = wm_state.dirty_index;
     const IMAGE_RECT saved_clip = screen_image.clip;
+    // The pass's plan was made for its own clip, not this one.
+    const bool planned = wm_label_covers_active();
+    wm_set_label_covers_active(false);
     wm_state.dirty_index = 0;
     wm_state.dirty[0] = rect;
     screen_image.set_clip(rect.left, rect.top, rect.right, rect.bottom);
@@ -418,6 +429,7 @@ void draw_rectangle_now(WM_DIRTY_RECT rect, int32_t canvas, WM_SCREEN_OBJECT* on
     screen_image.clip = saved_clip;
     wm_state.dirty_index = saved_index;
     wm_state.dirty[0] = saved_entry;
+    wm_set_label_covers_active(planned);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <typeinfo>
 
 #include "platform/draw.h"
 #include "platform/sys/input.h"
@@ -194,6 +195,221 @@ WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in)
     out.icon_y = out.icon_top + (out.icon_bottom - ih - out.icon_top) / 2;
     return out;
 }
+
+// ---- Backgrounds painted over later in the same pass ----------------------------
+
+namespace {
+
+bool is_empty(const WM_FILL_RECT& r) { return r.right < r.left || r.bottom < r.top; }
+
+int64_t area_of(const WM_FILL_RECT& r)
+{
+    return is_empty(r) ? 0 : int64_t(r.right - r.left + 1) * (r.bottom - r.top + 1);
+}
+
+WM_FILL_RECT intersection(const WM_FILL_RECT& a, const WM_FILL_RECT& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+WM_FILL_RECT rect_of(const WM_SCREEN_OBJECT& object)
+{
+    return {object.x, object.y, object.x + object.width - 1, object.y + object.height - 1};
+}
+
+// A cover smaller than this spares less than looking at it costs, and so
+// does a background smaller than the other.
+constexpr int64_t COVER_MIN_AREA = 1024;
+constexpr int64_t CUT_MIN_AREA = 4096;
+// The big panels of one pass; more are left out of the plan, and what lies
+// under them is filled as before.
+constexpr int32_t COVER_CAPACITY = 64;
+constexpr int64_t PLAN_MIN_AREA = 128 * 128;
+
+struct COVER {
+    WM_FILL_RECT rect;
+    uint32_t order;
+};
+
+struct COVER_PLAN {
+    COVER covers[COVER_CAPACITY];
+    int32_t count = 0;
+    uint32_t pass = 0;   // the pass the labels' cover_pass names
+    uint32_t order = 0;  // the last drawing order given
+    WM_FILL_RECT clip;
+    bool active = false;
+    int64_t spared = 0;
+};
+COVER_PLAN cover_plan;
+
+// The objects that draw themselves and their children their own way: the
+// plan does not follow them, so nothing in them covers or is cut.
+constexpr uint64_t OWN_DRAWING = WM_KIND_BUTTON | WM_KIND_IMAGE | WM_KIND_DIALOG | WM_KIND_GRID;
+
+// The label's paint overwrites its whole rectangle with one opaque colour:
+// a plain fill, no picture, no rounded corners, no fading, no darkening.
+bool fills_opaquely(const WM_SCRIPT& label)
+{
+    if (typeid(label) != typeid(WM_SCRIPT) || !label.draw_background || framed_has_pixels(label.image))
+        return false;
+    const bool flash_fill = label.flashing && (label.flashing_background_colour >> 24);
+    if ((label.label_flags & WM_SCRIPT_DARKENED) && !flash_fill)
+        return false;
+    if (label.label_flags & (WM_SCRIPT_HFADING | WM_SCRIPT_VFADING))
+        return false;
+    if (label.shading_flags & 0xF0)
+        return false;
+    const uint32_t fill = flash_fill ? label.flashing_background_colour : label.background_colour;
+    return (fill >> 24) >= opaque_alpha_threshold;
+}
+
+// As WM_SCREEN_OBJECT::draw walks: shown objects, the children that are
+// not popups after their holder, a manager clipping its children to itself.
+void plan_object(WM_SCREEN_OBJECT* object, const WM_FILL_RECT& clip)
+{
+    if (object == nullptr || !object->shown || object->has_kind(OWN_DRAWING))
+        return;
+    WM_FILL_RECT inner = clip;
+    if (object->has_kind(WM_KIND_MANAGER)) {
+        // A side left at 0 takes the screen's size only when it draws.
+        if (object->width <= 0 || object->height <= 0)
+            return;
+        inner = intersection(clip, rect_of(*object));
+    }
+    if (object->has_kind(WM_KIND_SCRIPT)) {
+        auto* label = static_cast<WM_SCRIPT*>(object);
+        label->cover_pass = cover_plan.pass;
+        label->draw_order = ++cover_plan.order;
+        if (object->width > 0 && object->height > 0 && cover_plan.count < COVER_CAPACITY && fills_opaquely(*label)) {
+            const WM_FILL_RECT covered = intersection(inner, rect_of(*label));
+            if (area_of(covered) >= COVER_MIN_AREA)
+                cover_plan.covers[cover_plan.count++] = {covered, label->draw_order};
+        }
+    }
+    WM_OBJECT_LIST::WALK walk(object->children);
+    while (WM_SCREEN_OBJECT* child = walk.next()) {
+        if (!child->popup_entry)
+            plan_object(child, inner);
+    }
+}
+
+// Fills the label's plain background over the target's clip, but not where
+// a label later in the pass covers it.
+void fill_plain_background(const WM_SCRIPT& label, IMAGE* target, uint32_t fill)
+{
+    const bool blend = (fill >> 24) < opaque_alpha_threshold;
+    const int32_t right = label.x + label.width - 1, bottom = label.y + label.height - 1;
+    if (cover_plan.active && label.cover_pass == cover_plan.pass && !target->clip_empty()) {
+        const IMAGE_RECT& c = target->clip;
+        const WM_FILL_RECT area = intersection(rect_of(label), {c.x1, c.y1, c.x2, c.y2});
+        WM_FILL_RECT later[COVER_CAPACITY];
+        int32_t count = 0;
+        if (area_of(area) >= CUT_MIN_AREA) {
+            for (int32_t i = 0; i < cover_plan.count; ++i) {
+                const COVER& cover = cover_plan.covers[i];
+                if (cover.order > label.draw_order && !is_empty(intersection(cover.rect, area)))
+                    later[count++] = cover.rect;
+            }
+        }
+        if (count > 0) {
+            WM_FILL_RECT parts[WM_FILL_PARTS];
+            const int32_t part_count = wm_uncovered_parts(area, later, count, parts);
+            int64_t filled = 0;
+            for (int32_t i = 0; i < part_count; ++i) {
+                target->fill_rectangle(parts[i].left, parts[i].top, parts[i].right, parts[i].bottom, fill, blend);
+                filled += area_of(parts[i]);
+            }
+            cover_plan.spared += area_of(area) - filled;
+            return;
+        }
+    }
+    // An opaque colour is stored as it is: the blend would give the same
+    // pixels, one test a pixel slower.
+    target->fill_rectangle(label.x, label.y, right, bottom, fill, blend);
+}
+
+}  // namespace
+
+int32_t wm_uncovered_parts(const WM_FILL_RECT& area, const WM_FILL_RECT* covers, int32_t cover_count,
+                           WM_FILL_RECT* parts)
+{
+    if (is_empty(area))
+        return 0;
+    parts[0] = area;
+    int32_t count = 1;
+    for (int32_t c = 0; c < cover_count; ++c) {
+        const WM_FILL_RECT& cover = covers[c];
+        WM_FILL_RECT next[WM_FILL_PARTS];
+        int32_t next_count = 0;
+        for (int32_t p = 0; p < count; ++p) {
+            const WM_FILL_RECT& part = parts[p];
+            const WM_FILL_RECT inside = intersection(part, cover);
+            if (is_empty(inside)) {
+                next[next_count++] = part;
+                continue;
+            }
+            // The bands above and below the cover across the whole part, and
+            // the pieces left and right of it beside the cover.
+            WM_FILL_RECT pieces[4];
+            int32_t piece_count = 0;
+            if (part.top < inside.top)
+                pieces[piece_count++] = {part.left, part.top, part.right, inside.top - 1};
+            if (inside.bottom < part.bottom)
+                pieces[piece_count++] = {part.left, inside.bottom + 1, part.right, part.bottom};
+            if (part.left < inside.left)
+                pieces[piece_count++] = {part.left, inside.top, inside.left - 1, inside.bottom};
+            if (inside.right < part.right)
+                pieces[piece_count++] = {inside.right + 1, inside.top, part.right, inside.bottom};
+            // Every part still to come needs its own place.
+            const int32_t still_to_come = count - p - 1;
+            if (next_count + piece_count + still_to_come > WM_FILL_PARTS) {
+                next[next_count++] = part;
+                continue;
+            }
+            for (int32_t i = 0; i < piece_count; ++i)
+                next[next_count++] = pieces[i];
+        }
+        std::copy(next, next + next_count, parts);
+        count = next_count;
+        if (count == 0)
+            break;
+    }
+    return count;
+}
+
+void wm_begin_label_covers(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    // A small rectangle has no room for a cut worth the walk over the
+    // screen's objects: of many small ones each would walk them all.
+    if (area_of({left, top, right, bottom}) < PLAN_MIN_AREA)
+        return;
+    cover_plan.count = 0;
+    cover_plan.order = 0;
+    // The pass number 0 is never a plan's: a label not yet walked has it.
+    if (++cover_plan.pass == 0)
+        cover_plan.pass = 1;
+    cover_plan.clip = {left, top, right, bottom};
+    cover_plan.active = true;
+}
+
+void wm_plan_label_covers(WM_SCREEN_OBJECT* root)
+{
+    if (cover_plan.active)
+        plan_object(root, cover_plan.clip);
+}
+
+void wm_end_label_covers()
+{
+    cover_plan.active = false;
+    cover_plan.count = 0;
+}
+
+bool wm_label_covers_active() { return cover_plan.active; }
+
+void wm_set_label_covers_active(bool active) { cover_plan.active = active; }
+
+int64_t wm_label_fill_pixels_spared() { return cover_plan.spared; }
 
 // ---- WM_SCRIPT ---------------------------------------------------------------
 
@@ -546,7 +762,7 @@ void WM_SCRIPT::paint()
             } else if (label_flags & WM_SCRIPT_VFADING) {
                 fill_vertical_gradient(x, y, int16_t(right), int16_t(bottom), fill, fading_colour);
             } else {
-                target->fill_rectangle(x, y, right, bottom, fill, true);
+                fill_plain_background(*this, target, fill);
             }
         }
         if (label_flags & (WM_SCRIPT_SUNKEN_BORDER | WM_SCRIPT_RAISED_BORDER)) {

@@ -83,6 +83,37 @@ void wm_yield_gaps(int32_t spare, uint32_t label_flags, int32_t* left_gap, int32
 // small font): a one-line text keeps them inside its box's gaps.
 constexpr int32_t WM_INK_REACH = 2;
 
+// ---- Backgrounds painted over later in the same pass ----------------------------
+// A redraw pass notes, before its areas are drawn, the labels whose plain
+// opaque fill will overwrite their whole rectangle (within the clips their
+// holders draw them in). A label drawn earlier fills only the parts of its
+// plain background that none of those later ones covers: the screen's
+// pixels stay what they were, without painting the large panels of a
+// screen twice or three times under the boxes laid over them.
+struct WM_FILL_RECT {
+    int32_t left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty when right < left
+};
+// The most parts a fill is cut into; a cover that would need more leaves
+// the part it falls on whole.
+constexpr int32_t WM_FILL_PARTS = 16;
+// The parts of the area that none of the covers holds, apart from each
+// other, into parts[WM_FILL_PARTS]; their count. Where a cut would exceed
+// the room a part stays whole (filled as before, never lost).
+int32_t wm_uncovered_parts(const WM_FILL_RECT& area, const WM_FILL_RECT* covers, int32_t cover_count,
+                           WM_FILL_RECT* parts);
+// Starts the plan of one pass over the clip (inclusive); each root (a
+// screen area) is walked in drawing order; ended before anything else is
+// drawn. Outside a plan every label fills its whole background.
+void wm_begin_label_covers(int32_t left, int32_t top, int32_t right, int32_t bottom);
+void wm_plan_label_covers(WM_SCREEN_OBJECT* root);
+void wm_end_label_covers();
+// Whether a plan is running; a drawing outside the pass's own (a widget
+// drawn at once) puts it off and back.
+bool wm_label_covers_active();
+void wm_set_label_covers_active(bool active);
+// The background pixels the plans have spared filling since the start.
+int64_t wm_label_fill_pixels_spared();
+
 class WM_SCRIPT : public WM_SCREEN_OBJECT {
 public:
     // Corners inclusive; a right edge left of the left one (or a bottom above
@@ -175,6 +206,9 @@ public:
     IMAGE icon;
     WM_FRAMED_IMAGE image;
     WM_FRAMED_IMAGE flashing_image;
+    // Its place in the drawing order of the pass whose plan walked it.
+    uint32_t cover_pass = 0;
+    uint32_t draw_order = 0;
 
 protected:
     // The font height, the toolkit default for -1.

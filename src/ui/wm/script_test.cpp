@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "platform/text_draw.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/style_set.h"
+#include "ui/wm/wm_manager.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -224,6 +226,59 @@ TEST(LabelPlacement, JustificationAlignmentAndTheAttachedIcon)
     }
 }
 
+// The parts left of an area by its covers, over a small grid of pixels:
+// together with the covers they hold every pixel of the area, they never
+// overlap each other (a blended fill drawn twice would darken) and never
+// reach past the area; with room to spare they hold no covered pixel.
+TEST(LabelCovers, TheUncoveredPartsTileTheAreaLessItsCovers)
+{
+    struct CASE {
+        const char* what;
+        WM_FILL_RECT area;
+        std::vector<WM_FILL_RECT> covers;
+        int32_t parts;  // -1: not stated
+    };
+    std::vector<WM_FILL_RECT> many;
+    for (int32_t i = 0; i < 20; ++i)
+        many.push_back({2 * i, 2 * i, 2 * i, 2 * i});
+    const CASE cases[] = {
+        {"no cover", {0, 0, 9, 9}, {}, 1},
+        {"a cover apart", {0, 0, 9, 9}, {{20, 20, 30, 30}}, 1},
+        {"a cover over all", {2, 2, 9, 9}, {{0, 0, 39, 39}}, 0},
+        {"the same rectangle", {2, 2, 9, 9}, {{2, 2, 9, 9}}, 0},
+        {"a cover in the middle leaves a ring", {0, 0, 19, 19}, {{5, 5, 14, 14}}, 4},
+        {"the left half", {0, 0, 19, 9}, {{-5, -5, 9, 20}}, 1},
+        {"a band across", {0, 0, 19, 19}, {{-1, 8, 25, 11}}, 2},
+        {"two overlapping covers", {0, 0, 29, 19}, {{0, 0, 14, 19}, {10, 5, 29, 19}}, -1},
+        {"an empty area", {5, 5, 4, 9}, {{0, 0, 3, 3}}, 0},
+        {"more cuts than room", {0, 0, 39, 39}, many, -1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        WM_FILL_RECT parts[WM_FILL_PARTS];
+        const int32_t count = wm_uncovered_parts(c.area, c.covers.data(), int32_t(c.covers.size()), parts);
+        ASSERT_GE(count, 0);
+        ASSERT_LE(count, WM_FILL_PARTS);
+        if (c.parts >= 0) {
+            EXPECT_EQ(count, c.parts);
+        }
+        const bool room = c.covers.size() < 4;
+        for (int32_t y = -6; y < 42; ++y) {
+            for (int32_t x = -6; x < 42; ++x) {
+                auto in = [x, y](const WM_FILL_RECT& r) { return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom; };
+                int32_t holding = 0;
+                for (int32_t i = 0; i < count; ++i)
+                    holding += in(parts[i]) ? 1 : 0;
+                const bool covered = std::any_of(c.covers.begin(), c.covers.end(), in);
+                ASSERT_LE(holding, 1) << "parts overlap at " << x << "," << y;
+                const int32_t wanted = !in(c.area) ? 0 : !covered ? 1 : room ? 0 : holding;
+                ASSERT_EQ(holding, wanted) << (!in(c.area) ? "a part outside the area" : !covered ? "an uncovered pixel lost" : "a covered pixel kept")
+                                           << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 class LabelOnBench : public ::testing::Test {
 protected:
     WM_SCRIPT* add(WM_SCRIPT* label)
@@ -231,6 +286,7 @@ protected:
         wm_areas[WM_AREA_CONTENT]->add_child(label, false);
         return label;
     }
+    static void add_object(WM_SCREEN_OBJECT* object) { wm_areas[WM_AREA_CONTENT]->add_child(object, false); }
     WM_TEST_BENCH bench;
 };
 
@@ -409,6 +465,66 @@ TEST_F(LabelOnBench, OnlyATextParameterIsDrawn)
     bench.frame();  // draws the fill, no text and does not fail
     EXPECT_EQ(WM_TEST_BENCH::pixel(150, 115), 0xFF000080u);
     EXPECT_STREQ(label->get_text(), "");
+}
+
+// A redraw pass fills no background where a label drawn later in the pass
+// paints over it, and the screen comes out as a drawing without that plan
+// makes it: a cover drawn before, a hidden one, a rounded one, one clipped
+// by its manager or a blended label over a panel cut nothing of what shows.
+TEST_F(LabelOnBench, ABackgroundCoveredLaterIsNotFilledAndTheScreenStaysTheSame)
+{
+    auto label = [](int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint32_t fill) {
+        return new WM_SCRIPT("", x1, y1, x2, y2, 255, -1, -1, 0xFFFFFFFFu, fill, true, 0);
+    };
+    WM_SCRIPT* ground = add(label(10, 10, 309, 209, 0xFF102030u));
+    ground->shading_flags = 0;
+    add(label(10, 10, 79, 79, 0xFF00FF00u))->shading_flags = 0;  // before the veil: cuts nothing of it
+    WM_SCRIPT* veil = add(label(10, 10, 309, 209, 0x80000000u));
+    veil->shading_flags = 0;
+    WM_SCRIPT* panel = add(label(100, 50, 199, 149, 0xFFA0A0A0u));
+    panel->shading_flags = 0;
+    WM_SCRIPT* tint = label(110, 60, 139, 89, 0x80FF0000u);  // over the panel, blended: covers nothing
+    tint->shading_flags = 0;
+    panel->add_child(tint, false);
+    auto* boxed = new WM_MANAGER;
+    boxed->x = 220;
+    boxed->y = 20;
+    boxed->width = 40;
+    boxed->height = 50;
+    add_object(boxed);
+    WM_SCRIPT* wide = label(200, 10, 299, 99, 0xFF0000FFu);  // covers only inside its manager
+    wide->shading_flags = 0;
+    boxed->add_child(wide, false);
+    WM_SCRIPT* hidden = label(60, 150, 109, 199, 0xFFFFFF00u);
+    hidden->shading_flags = 0;
+    add(hidden)->hide(false, false);
+    add(label(120, 160, 169, 199, 0xFFFF00FFu))->shading_flags = 0xF0;  // rounded: its corners show the veil
+    WM_SCRIPT* holder = add(label(10, 220, 129, 269, 0xFF303030u));
+    holder->shading_flags = 0;
+    WM_SCRIPT* inset = label(20, 225, 119, 264, 0xFF808080u);  // a child over its holder
+    inset->shading_flags = 0;
+    holder->add_child(inset, false);
+
+    auto picture = []() {
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < 300; ++y)
+            for (int32_t x = 0; x < 330; ++x)
+                pixels.push_back(WM_TEST_BENCH::pixel(x, y));
+        return pixels;
+    };
+    screen_image.clear(0xFF000000u, true);
+    wm_redraw_all();
+    const std::vector<uint32_t> unplanned = picture();
+    EXPECT_NE(WM_TEST_BENCH::pixel(210, 30), WM_TEST_BENCH::pixel(230, 30)) << "the manager clips its label";
+
+    screen_image.clear(0xFF000000u, true);
+    const int64_t spared_before = wm_label_fill_pixels_spared();
+    wm_invalidate_all(nullptr);
+    wm_redraw_dirty(wm_page_manager);
+    EXPECT_EQ(picture(), unplanned);
+    // The ground under the green square, the panel and the managed label;
+    // the veil under the last two; the holder under its child.
+    EXPECT_EQ(wm_label_fill_pixels_spared() - spared_before, 70 * 70 + 2 * (100 * 100 + 40 * 50) + 100 * 40);
 }
 
 }  // namespace
