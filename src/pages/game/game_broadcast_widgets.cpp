@@ -961,28 +961,16 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
     const DATABASE* database = g.database ? g.database : current_database;
     const LEAGUE* league = game_league(g);
     const int32_t due = std::clamp<int32_t>(g.order_index[side], 0, 8);
+    PLAYER* batters[9] = {};
     for (int32_t slot = 0; slot < 9; ++slot) {
         PLAYER* player = database ? database->get_player(team->game_lineup[slot].player_id) : nullptr;
         if (!player)
             continue;
+        batters[slot] = player;
         const int32_t row = slot + 1;
         fill_phase_batting(*player, league);
         const BATTING_STATS& season = player->batting_totals;
         grid_cell(grid, 0, row, "STAT_LINE", int_to_text(slot + 1), WM_SCRIPT_RIGHT_JUSTIFY);
-        const uint8_t position = player->game_block.game_position ? player->game_block.game_position : team->game_lineup[slot].position;
-        const std::string tail = std::string(", ") + game_position_abbreviation(position);
-        const std::string name =
-            std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() + tail;
-        // A long name gives way to "..." in the narrow column; his position
-        // stays readable after the dots.
-        if (auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                                       WM_BUTTON_LAYOUT{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
-                                                                        .caption = name.c_str(),
-                                                                        .code = GAME_CODE_OPEN_PLAYER,
-                                                                        .value = player->id})) {
-            button->elide = true;
-            button->elide_kept_tail = uint8_t(std::min<size_t>(tail.size(), 255));
-        }
         const BASIC_BATTING_STATS* today = player->game_block.game_batting_line;
         const int32_t counts[] = {today ? today->ab : 0, today ? today->r : 0,  today ? today->h : 0, today ? today->rbi : 0,
                                   today ? today->hr : 0, today ? today->bb : 0, today ? today->k : 0};
@@ -992,8 +980,29 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
         grid_cell(grid, 10, row, "STAT_LINE", three(season.ops), WM_SCRIPT_RIGHT_JUSTIFY);
     }
     // The player column's weight leaves "AB", "HR" and an OPS past 1.000
-    // too little room; the names give, ending in dots.
+    // too little room; the names give, ending in dots. They come in after
+    // the columns are fitted: a whole name asked its full width of the fit
+    // and kept the figures' headers cut.
     wm_fit_columns(*grid);
+    for (int32_t slot = 0; slot < 9; ++slot) {
+        PLAYER* player = batters[slot];
+        if (!player)
+            continue;
+        const uint8_t position = player->game_block.game_position ? player->game_block.game_position : team->game_lineup[slot].position;
+        const std::string tail = std::string(", ") + game_position_abbreviation(position);
+        const std::string name =
+            std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() + tail;
+        // A long name gives way to "..." in the narrow column; his position
+        // stays readable after the dots.
+        if (auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{slot + 1},
+                                                       WM_BUTTON_LAYOUT{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
+                                                                        .caption = name.c_str(),
+                                                                        .code = GAME_CODE_OPEN_PLAYER,
+                                                                        .value = player->id})) {
+            button->elide = true;
+            button->elide_kept_tail = uint8_t(std::min<size_t>(tail.size(), 255));
+        }
+    }
 }
 
 void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
