@@ -1051,6 +1051,9 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
         }
         ++row;
     }
+    // "Available Relievers" is wider than its column's weight gives; the
+    // figures' columns have room to spare.
+    wm_fit_columns(*grid);
     grid->set_columns(2, nullptr);
     grid->set_row_height(4);
     grid->add_text_cell(0, row++, skin_style("BLANK"), " ");
