@@ -308,7 +308,9 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
     // It comes up over the view while a play is told.
     box->floats = 1;
     pbp_box = box;
-    label(box, WM_RECT::from_corners(5, 1, box->width - 20, 20), "WIDGET_TITLE", "LIVE PLAY-BY-PLAY", WM_SCRIPT_LEFT_JUSTIFY);
+    constexpr int16_t title_left = 5;
+    WM_SCRIPT* title =
+        label(box, WM_RECT::from_corners(title_left, 1, box->width - 20, 20), "WIDGET_TITLE", "LIVE PLAY-BY-PLAY", WM_SCRIPT_LEFT_JUSTIFY);
     const int32_t row = game_widget_pbp_line_height(step, box->height, std::clamp(local_user.pbp_font_size, -4, 8));
     pbp_style.font_x_sz = pbp_style.font_y_sz = int16_t(row);
     const WM_RECT text_area = WM_RECT::from_corners(1, 20, box->width - 3, box->height - 3);
@@ -322,8 +324,11 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
                                                       .column_weights = weights,
                                                       .row_height = pbp_grid_row_height(pbp_style, *skin_style("GRID_BLANK"))});
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
-    // As high as its text (a height of 0 sizes it so).
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 2, box->width - 11, 0},
+    // As high as its text (a height of 0 sizes it so). It stands in the
+    // title bar beside the title: over the whole bar its centred text ran
+    // into "LIVE PLAY-BY-PLAY" in a narrow box.
+    const int16_t hint_left = int16_t(title ? title_left + wm_wanted_width(title) : 0);
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {hint_left, 2, int16_t(box->width - 11 - hint_left), 0},
                                                                   .style = "VERDANA_YELLOW",
                                                                   .caption = hint,
                                                                   .code = GAME_CODE_DISMISS_PLAY})) {
