@@ -260,7 +260,13 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
         field_height = fit.height;
         field_view = blank_panel(frame, {int16_t(fit.left), 0, int16_t(fit.width), int16_t(fit.height)}, true);
         fill_field_view();
-        blank_panel(frame, {int16_t(fit.left), 0, int16_t(fit.width), int16_t(fit.height)}, false);
+        WM_SCREEN_OBJECT* cover = blank_panel(frame, {int16_t(fit.left), 0, int16_t(fit.width), int16_t(fit.height)}, false);
+        // The whole field is the background the boxes stand on: what of it
+        // they cover, they cover on purpose (the user's own placing). The
+        // boxes among themselves are still held apart.
+        for (WM_SCREEN_OBJECT* background : {field_view, cover})
+            if (background)
+                background->floats = 1;
     }
 
     for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind) {

@@ -308,7 +308,9 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
     // It comes up over the view while a play is told.
     box->floats = 1;
     pbp_box = box;
-    label(box, WM_RECT::from_corners(5, 1, box->width - 20, 20), "WIDGET_TITLE", "LIVE PLAY-BY-PLAY", WM_SCRIPT_LEFT_JUSTIFY);
+    constexpr int16_t title_left = 5;
+    WM_SCRIPT* title =
+        label(box, WM_RECT::from_corners(title_left, 1, box->width - 20, 20), "WIDGET_TITLE", "LIVE PLAY-BY-PLAY", WM_SCRIPT_LEFT_JUSTIFY);
     const int32_t row = game_widget_pbp_line_height(step, box->height, std::clamp(local_user.pbp_font_size, -4, 8));
     pbp_style.font_x_sz = pbp_style.font_y_sz = int16_t(row);
     const WM_RECT text_area = WM_RECT::from_corners(1, 20, box->width - 3, box->height - 3);
@@ -322,8 +324,11 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
                                                       .column_weights = weights,
                                                       .row_height = pbp_grid_row_height(pbp_style, *skin_style("GRID_BLANK"))});
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
-    // As high as its text (a height of 0 sizes it so).
-    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {0, 2, box->width - 11, 0},
+    // As high as its text (a height of 0 sizes it so). It stands in the
+    // title bar beside the title: over the whole bar its centred text ran
+    // into "LIVE PLAY-BY-PLAY" in a narrow box.
+    const int16_t hint_left = int16_t(title ? title_left + wm_wanted_width(title) : 0);
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_LAYOUT{.rect = {hint_left, 2, int16_t(box->width - 11 - hint_left), 0},
                                                                   .style = "VERDANA_YELLOW",
                                                                   .caption = hint,
                                                                   .code = GAME_CODE_DISMISS_PLAY})) {
@@ -961,28 +966,16 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
     const DATABASE* database = g.database ? g.database : current_database;
     const LEAGUE* league = game_league(g);
     const int32_t due = std::clamp<int32_t>(g.order_index[side], 0, 8);
+    PLAYER* batters[9] = {};
     for (int32_t slot = 0; slot < 9; ++slot) {
         PLAYER* player = database ? database->get_player(team->game_lineup[slot].player_id) : nullptr;
         if (!player)
             continue;
+        batters[slot] = player;
         const int32_t row = slot + 1;
         fill_phase_batting(*player, league);
         const BATTING_STATS& season = player->batting_totals;
         grid_cell(grid, 0, row, "STAT_LINE", int_to_text(slot + 1), WM_SCRIPT_RIGHT_JUSTIFY);
-        const uint8_t position = player->game_block.game_position ? player->game_block.game_position : team->game_lineup[slot].position;
-        const std::string tail = std::string(", ") + game_position_abbreviation(position);
-        const std::string name =
-            std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() + tail;
-        // A long name gives way to "..." in the narrow column; his position
-        // stays readable after the dots.
-        if (auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                                       WM_BUTTON_LAYOUT{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
-                                                                        .caption = name.c_str(),
-                                                                        .code = GAME_CODE_OPEN_PLAYER,
-                                                                        .value = player->id})) {
-            button->elide = true;
-            button->elide_kept_tail = uint8_t(std::min<size_t>(tail.size(), 255));
-        }
         const BASIC_BATTING_STATS* today = player->game_block.game_batting_line;
         const int32_t counts[] = {today ? today->ab : 0, today ? today->r : 0,  today ? today->h : 0, today ? today->rbi : 0,
                                   today ? today->hr : 0, today ? today->bb : 0, today ? today->k : 0};
@@ -992,8 +985,29 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
         grid_cell(grid, 10, row, "STAT_LINE", three(season.ops), WM_SCRIPT_RIGHT_JUSTIFY);
     }
     // The player column's weight leaves "AB", "HR" and an OPS past 1.000
-    // too little room; the names give, ending in dots.
+    // too little room; the names give, ending in dots. They come in after
+    // the columns are fitted: a whole name asked its full width of the fit
+    // and kept the figures' headers cut.
     wm_fit_columns(*grid);
+    for (int32_t slot = 0; slot < 9; ++slot) {
+        PLAYER* player = batters[slot];
+        if (!player)
+            continue;
+        const uint8_t position = player->game_block.game_position ? player->game_block.game_position : team->game_lineup[slot].position;
+        const std::string tail = std::string(", ") + game_position_abbreviation(position);
+        const std::string name =
+            std::string(bats_text(player->bats, false)) + " " + player->get_short_name(true).c_str() + tail;
+        // A long name gives way to "..." in the narrow column; his position
+        // stays readable after the dots.
+        if (auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{1}, GRID_ROW{slot + 1},
+                                                       WM_BUTTON_LAYOUT{.style = slot == due ? "STAT_HEADER" : "STAT_LINE",
+                                                                        .caption = name.c_str(),
+                                                                        .code = GAME_CODE_OPEN_PLAYER,
+                                                                        .value = player->id})) {
+            button->elide = true;
+            button->elide_kept_tail = uint8_t(std::min<size_t>(tail.size(), 255));
+        }
+    }
 }
 
 void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
@@ -1042,6 +1056,9 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
         }
         ++row;
     }
+    // "Available Relievers" is wider than its column's weight gives; the
+    // figures' columns have room to spare.
+    wm_fit_columns(*grid);
     grid->set_columns(2, nullptr);
     grid->set_row_height(4);
     grid->add_text_cell(0, row++, skin_style("BLANK"), " ");

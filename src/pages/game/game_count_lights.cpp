@@ -210,6 +210,9 @@ void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& 
                                                           .row_height = gs_grid_row_height});
     if (!grid)
         return;
+    // A pitch's row is one line of text high: with the grid's gaps above and
+    // below a cell, the tail of "Mph" was cut. The cells take the whole row.
+    grid->style.cell_top_gap = grid->style.cell_bottom_gap = 0;
     if (WM_SCREEN_OBJECT* title = grid->add_text_cell(0, 0, skin_style("WIDGET_TITLE"), "PITCH SEQUENCE"))
         if (auto* label = dynamic_cast<WM_SCRIPT*>(title))
             label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;

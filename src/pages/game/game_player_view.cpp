@@ -85,11 +85,16 @@ void GAME_PAGE::build_player_view()
     if (auto* header = make_widget<WM_SCRIPT>(
             nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, 0, width - 1, HEADER_BOTTOM), .style = STYLE_BLANK}))
         add_to_area(header, true);
+    // The name has the header's width rather than its text's: sized to its
+    // text, the box clipped the ink a bold letter puts past its advance
+    // (the last "r" of "Cal Glover").
     if (auto* name = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_LAYOUT{.rect = {NAME_LEFT, NAME_TOP, 0, HEADER_BOTTOM - NAME_TOP + 1},
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(NAME_LEFT, NAME_TOP, width - 1 - NAME_LEFT, HEADER_BOTTOM),
                                    .style = STYLE_VERDANA_WHITE_BIG_BOLD,
-                                   .text = player->get_full_name(true).c_str()}))
+                                   .text = player->get_full_name(true).c_str()})) {
+        name->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
         add_to_area(name, true);
+    }
     player_tab_table = game_player_tabs(*player);
     frame = new (std::nothrow)
         PANEL_FRAME(&wm_skin, 0, FRAME_TOP, int16_t(width - 1), int16_t(height - lower - 1), "",
