@@ -50,7 +50,14 @@ TEST(ReportLeague, EveryGamePageOfTwentyDaysIsValidAndEscaped)
         ++pages;
         EXPECT_EQ(game->box_score_saved, 1);
         EXPECT_TRUE(check_report_page(page));
-        all_box_scores += read_file(page);
+        const std::string text = read_file(page);
+        // The subtitle under the match title names the game; the scoreboard
+        // below it does not repeat it.
+        const std::string game_id = "Game ID: " + std::to_string(game->game_id) + " - ";
+        const size_t first = text.find(game_id);
+        EXPECT_NE(first, std::string::npos) << page;
+        EXPECT_EQ(text.find("Game ID", first + 1), std::string::npos) << page << " names its game twice";
+        all_box_scores += text;
         const std::string log = make_game_log_page(game->game_id);
         if (!log.empty()) {
             ++logs;

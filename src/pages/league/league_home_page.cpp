@@ -27,6 +27,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -58,6 +59,18 @@ bool real_time_day_runs()
     const DATABASE* database = current_database;
     return database && database->world && database->world->rts_running;
 }
+
+// The frame the score strip slides through: a cell past its edge comes into
+// view as the strip moves, so the screen check takes it as slid away.
+class TICKER_FRAME final : public WM_SCRIPT {
+public:
+    using WM_SCRIPT::WM_SCRIPT;
+    void draw() override
+    {
+        const WM_SLIDE_VIEW view(x, x + width - 1);
+        WM_SCRIPT::draw();
+    }
+};
 
 }  // namespace
 
@@ -228,7 +241,7 @@ bool LEAGUE_HOME_PAGE::build_strip(LEAGUE* league)
         return false;
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
-    ticker_frame = make_widget<WM_SCRIPT>(
+    ticker_frame = make_widget<TICKER_FRAME>(
         frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, height - STRIP_HEIGHT, width - 1, height - 1),
                                .style = STYLE_BLACK_TRANSPARENT_BACKGROUND,
                                .text = ""});

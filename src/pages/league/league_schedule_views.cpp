@@ -151,7 +151,8 @@ void add_person_picture(WM_SCREEN_OBJECT* parent, PLAYER* player, bool away, int
     }
 }
 
-// A team's name that opens its page.
+// A team's name that opens its page. A name that would run past its button
+// ends in "..." there; one that fits the button keeps its whole text.
 WM_BUTTON* add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t left, int32_t top, int32_t right,
                            int32_t bottom, const char* style, const char* name)
 {
@@ -161,8 +162,12 @@ WM_BUTTON* add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t l
                                                                  .code = LINK_TEAM,
                                                                  .value = team.team_id,
                                                                  .callback = &app_global_event});
-    if (button)
+    if (button) {
         button->button_flags |= WM_BUTTON_LEFT_JUSTIFY;
+        button->elide = wm_styled_text_width(name, skin_style(style), screen_pointer) +
+                            std::max<int32_t>(button->left_gap, 0) >
+                        button->width;
+    }
     return button;
 }
 

@@ -162,7 +162,10 @@ bool FTP_INFO_DIALOG::setup()
     html_check_box = ftp_mode_list = php_scripts_button = nullptr;
     smtp_port_field = nullptr;
     const int32_t room_width = client ? client->width : width;
-    const int32_t room_height = client ? client->height : height;
+    // The room the button row leaves: the client keeps its first, taller
+    // size until the buttons are laid out on the first frame, and a grid
+    // sized from that ran on under the buttons.
+    const int32_t room_height = client ? client_room() : height;
     const int32_t row_height = dialog_form_row_height();
     const bool official = is_official_online_league(current_database ? current_database->world : nullptr);
     static constexpr const char* OFFICIAL_TEXT = "This league is an Official DUVA Online League.\n";
@@ -281,8 +284,12 @@ struct FORM {
     {
         auto* box = new (std::nothrow) WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, caption,
                                                     &FTP_INFO_DIALOG::handle_callback, dialog, code);
-        if (box)
+        if (box) {
             box->set_checked(checked);
+            // The row sizes the box to its width; a longer caption ends in
+            // "..." at the row's edge.
+            box->label->elide = true;
+        }
         return across([&] {
             WM_CHECK_BOX* placed = box && grid->set_cell_object(0, *row, box) ? box : nullptr;
             if (box && !placed)

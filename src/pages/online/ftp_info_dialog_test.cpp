@@ -147,6 +147,8 @@ TEST_F(FtpInfoDialog, TheDownloadLoginShowsOnlyWhileFtpIsUsed)
 TEST_F(FtpInfoDialog, AGeneralManagerEditsOnlyTheKeyAndTwoChoices)
 {
     open(false);
+    // The rows end above the button row, not under it.
+    EXPECT_LE(dialog->grid->y + dialog->grid->height, dialog->client->y + dialog->client->height);
     EXPECT_TRUE(dialog_test::snapshot("ftp_info_dialog_general_manager", dialog_test::rect_of(dialog)));
     EXPECT_EQ(control<WM_TEXT_EDIT>(FTP_INFO_LEAGUE_UPLOAD + FTP_FIELD_HOST), nullptr);
     auto* key = control<WM_TEXT_EDIT>(FTP_INFO_GM_KEY);

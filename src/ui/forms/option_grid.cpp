@@ -15,6 +15,8 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/panel_slider.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
@@ -149,11 +151,17 @@ namespace {
 // A heading stands across its own cell and the empty ones after it: the grid
 // sizes a cell to its column, so the label keeps the span's width whatever
 // it is given.
+// A label (a note under a field) stands across the empty cells after it in
+// the same way, and still asks its own column for its text's width, as it did
+// before it spanned; what the span cannot hold ends in "...".
 class WM_SPANNING_SCRIPT final : public WM_SCRIPT {
 public:
-    WM_SPANNING_SCRIPT(const WM_STYLE_SET* style, int16_t span, int32_t last_column, const char* text)
-        : WM_SCRIPT(style, 0, 0, int16_t(span - 1), 0, text), last_column(last_column), span(span)
+    WM_SPANNING_SCRIPT(const WM_STYLE_SET* style, int16_t span, int32_t last_column, const char* text,
+                       bool asks_width = false)
+        : WM_SCRIPT(style, 0, 0, int16_t(span - 1), 0, text), last_column(last_column), asks_width(asks_width),
+          span(span)
     {
+        elide = asks_width;
     }
     void resize(int16_t new_width, int16_t new_height, bool with_children) override
     {
@@ -167,6 +175,7 @@ public:
     }
 
     const int32_t last_column;
+    const bool asks_width;
 
 private:
     int16_t span;
@@ -321,8 +330,8 @@ constexpr int32_t DATE_WIDTH = 230;
 // A heading asks nothing of its column, as it stands across columns.
 int32_t wanted_width(const WM_SCREEN_OBJECT* object)
 {
-    if (dynamic_cast<const WM_SPANNING_SCRIPT*>(object))
-        return 0;
+    if (const auto* spanning = dynamic_cast<const WM_SPANNING_SCRIPT*>(object))
+        return spanning->asks_width ? wm_wanted_width(object) : 0;
     if (const auto* pictures = dynamic_cast<const OPTION_PICTURES_CELL*>(object))
         return pictures->wanted_width();
     if (dynamic_cast<const DATE_SELECTOR*>(object))
@@ -335,12 +344,13 @@ int32_t wanted_width(const WM_SCREEN_OBJECT* object)
     return wm_wanted_width(object);
 }
 
-// The last column a cell at the column stands across: a heading takes the
-// empty cells after it.
+// The last column a cell at the column stands across: a heading or a label
+// takes the empty cells after it.
 int32_t last_spanned_column(const std::vector<OPTION_CELL>& cells, int32_t column, int32_t columns)
 {
     int32_t last = column;
-    if (cells[size_t(column)].kind != OPTION_CELL_KIND::HEADING)
+    const OPTION_CELL_KIND kind = cells[size_t(column)].kind;
+    if (kind != OPTION_CELL_KIND::HEADING && kind != OPTION_CELL_KIND::LABEL)
         return last;
     while (last + 1 < columns && (last + 1 >= int32_t(cells.size()) || cells[size_t(last + 1)].kind ==
                                                                            OPTION_CELL_KIND::EMPTY))
@@ -392,9 +402,21 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
             column = last;  // the spanned cells stay empty
             break;
         }
-        case OPTION_CELL_KIND::LABEL:
-            table->add_text_cell(column, row, entry_style(), cell.text.c_str());
+        case OPTION_CELL_KIND::LABEL: {
+            const int32_t last = last_spanned_column(cells, column, columns);
+            if (last == column) {
+                table->add_text_cell(column, row, entry_style(), cell.text.c_str());
+                break;
+            }
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, last_x1 = 0, last_x2 = 0;
+            table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+            table->get_cell_rect(last, row, &last_x1, &y1, &last_x2, &y2);
+            put_in_cell(table, grid_column, grid_row,
+                        new (std::nothrow) WM_SPANNING_SCRIPT(entry_style(), int16_t(last_x2 - x1 + 1), last,
+                                                              cell.text.c_str(), true));
+            column = last;
             break;
+        }
         case OPTION_CELL_KIND::LIST: {
             std::vector<WM_LIST_ITEM> items;
             items.reserve(cell.choices.size());
@@ -542,6 +564,31 @@ void OPTION_GRID::end()
             table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
             table->get_cell_rect(heading->last_column, row, &last_x1, &y1, &last_x2, &y2);
             heading->set_span(int16_t(last_x2 - x1 + 1));
+        }
+    fit_check_box_captions();
+}
+
+// A check box with its caption stands across its row; a caption longer than
+// the row ends in "..." at the last column's edge rather than under the
+// scroll bar or past the grid. The scroll bar may not be made yet: rows that
+// overflow will have one.
+void OPTION_GRID::fit_check_box_captions()
+{
+    const int32_t scroll_bar = table->is_scrollable() ? std::max<int32_t>(table->style.grid_scrollbar_width, 0) : 0;
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, last_x1 = 0, last_x2 = 0;
+    for (int32_t row = 0; row < table->row_count; ++row)
+        for (int32_t column = 0; column < columns; ++column) {
+            auto* box = dynamic_cast<WM_CHECK_BOX*>(table->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
+            if (!box || !box->fixed_size || !box->label)
+                continue;
+            table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+            table->get_cell_rect(columns - 1, row, &last_x1, &y1, &last_x2, &y2);
+            const int32_t room = last_x2 - x1 + 1 - (box->label->x - box->x) - scroll_bar;
+            if (room < 1 || box->label->width <= room)
+                continue;
+            box->label->resize(int16_t(room), box->label->height, false);
+            box->label->elide = true;
+            box->width = int16_t(box->label->x + box->label->width - box->x);
         }
 }
 

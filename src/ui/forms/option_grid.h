@@ -375,6 +375,7 @@ private:
     WM_STYLE_SET* entry_style() const;
     WM_STYLE_SET* title_style() const;
     int32_t code_of(const OPTION_CELL& cell) const;
+    void fit_check_box_captions();
 
     struct MADE {
         const WM_SCREEN_OBJECT* object;

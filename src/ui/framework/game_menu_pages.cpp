@@ -24,6 +24,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
 
@@ -193,6 +194,9 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
             grid->add_text_cell(6, row, entry, "Retired");
         ++row;
     }
+    // A reputation such as "Very inexperienced" takes room from the columns
+    // that have it to spare rather than being cut.
+    wm_fit_columns(*grid);
     frame->add_child(grid, true);
 }
 

@@ -178,6 +178,55 @@ TEST_F(ScreenCheck, LinesScrolledOutOfTheirGridAreNotCutButATooNarrowLineInViewI
     EXPECT_EQ(cut, (std::vector<std::string>{"WM_SCRIPT Stamina and Groundball Rate"})) << lines(records);
 }
 
+// A strip sliding through a narrower frame (a ticker) shows its cells in
+// turn: the one cut at the frame's edge is slid away, not cut, while a text
+// too long for its own box inside the view is still told. The frame ends at
+// the screen's right edge, which clips what reaches past it.
+class SLIDING_FRAME final : public WM_SCRIPT {
+public:
+    using WM_SCRIPT::WM_SCRIPT;
+    void draw() override
+    {
+        const WM_SLIDE_VIEW view(x, x + width - 1);
+        WM_SCRIPT::draw();
+    }
+};
+
+TEST_F(ScreenCheck, CellsSlidPastTheirViewAreNotCutButATooNarrowCellInViewIs)
+{
+    const int16_t right = int16_t(screen_image.width - 1);
+    const int16_t left = int16_t(right - 299);
+    const int16_t top = 300;
+    const char* const cells[] = {"Stamina and Groundball Rate", "T1 @ T6, 7:05 pm", "T3 @ T4, 7:05 pm"};
+    // The first cell is too narrow for its text; the third reaches past the
+    // frame's right edge.
+    const auto add_strip = [&](WM_SCRIPT* frame, bool with_narrow_cell) {
+        frame->shown = 1;
+        for (int16_t k = with_narrow_cell ? 0 : 2; k < 3; ++k) {
+            const int16_t cell_left = int16_t(frame->x + k * 125);
+            auto* cell = new WM_SCRIPT(style("GRID_ENTRY"), cell_left, int16_t(frame->y + 4),
+                                       int16_t(cell_left + (k == 0 ? 59 : 119)), int16_t(frame->y + 23), cells[k]);
+            cell->shown = 1;
+            frame->add_child(cell, false);
+        }
+        wm_areas[WM_AREA_CONTENT]->add_child(frame, false);
+        frame->show(true);
+    };
+    const auto cut_texts = [&] {
+        std::vector<std::string> cut;
+        for (const WM_SCREEN_RECORD& record : check())
+            if (record.kind == WM_RECORD_CUT)
+                cut.push_back(record.widget + " " + record.text);
+        return cut;
+    };
+    add_strip(new SLIDING_FRAME(style("GRID_ENTRY"), left, top, right, int16_t(top + 27), ""), true);
+    EXPECT_EQ(cut_texts(), (std::vector<std::string>{"WM_SCRIPT Stamina and Groundball Rate"}));
+
+    // A frame that does not slide: its edge cuts the same cell.
+    add_strip(new WM_SCRIPT(style("GRID_ENTRY"), left, int16_t(top + 40), right, int16_t(top + 67), ""), false);
+    EXPECT_EQ(cut_texts(), (std::vector<std::string>{"WM_SCRIPT Stamina and Groundball Rate", "WM_SCRIPT T3 @ T4, 7:05 pm"}));
+}
+
 TEST_F(ScreenCheck, ALineTallerThanItsGapsLeaveShowsWholeInItsBox)
 {
     // The default gaps (2 a side) leave two rows less than the font: the

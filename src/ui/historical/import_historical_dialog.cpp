@@ -221,8 +221,15 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
             WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, -1, -1,
                       with_file ? list_file_name.c_str() : "Click here to select file.", nullptr, &handle_callback,
                       this, HISTORICAL_DIALOG_SELECT_FILE, WM_BUTTON_EVENT_CLICK);
-        rows.pair(label("OR select text file containing numerous entries (i.e. 'kestra01,1927')"), file_button,
-                  file_weights);
+        // The two thirds the note has, and the chosen file's name in its
+        // button, end a longer text in "..." rather than cut it.
+        auto* note = static_cast<WM_SCRIPT*>(
+            label("OR select text file containing numerous entries (i.e. 'kestra01,1927')"));
+        if (note != nullptr)
+            note->elide = true;
+        if (file_button != nullptr)
+            file_button->elide = true;
+        rows.pair(note, file_button, file_weights);
     }
     if (mode == HISTORICAL_OPTIONS_TEAM) {
         auto* refresh = new (std::nothrow)

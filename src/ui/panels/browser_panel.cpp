@@ -226,6 +226,11 @@ bool BROWSER_PANEL::handle_key()
     WM_GRID* grid = browser ? browser->grid : nullptr;
     if (grid == nullptr)
         return false;
+    // Home and End move a focused text field's caret (a search field beside
+    // the page); the page scrolls by them only when no field takes them.
+    const WM_SCREEN_OBJECT* focus = wm_state.focus;
+    if ((last_key == VK_HOME || last_key == VK_END) && focus && focus->shown && focus->has_kind(WM_KIND_TEXT_EDIT))
+        return false;
     // The scroll value is the distance from the bottom: a larger value
     // shows more of the top.
     int32_t step = 0;

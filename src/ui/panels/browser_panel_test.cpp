@@ -34,6 +34,7 @@
 #include "ui/html/html_records.h"
 #include "ui/html/html_widgets.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/text_edit.h"
 
 namespace {
 
@@ -335,6 +336,24 @@ TEST_F(BrowserPanel, KeysScrollThePageAndAskForHelp)
     panel->monitor();
     EXPECT_EQ(last_key, VK_TAB);
     last_key = -1;
+
+    // While a text field has the focus, Home and End are its own (they move
+    // its caret); the other keys still scroll the page.
+    WM_TEXT_EDIT field(nullptr, 0, 0, 100, 20, "a search", nullptr, nullptr, 0);
+    field.shown = true;
+    wm_state.focus = &field;
+    grid->scroll.set_int(PARAMETER_VALUE, top - 30);
+    for (const int32_t key : {VK_HOME, VK_END}) {
+        last_key = key;
+        panel->monitor();
+        EXPECT_EQ(last_key, key) << key << " is left to the field";
+        EXPECT_EQ(grid->scroll_value(), top - 30) << key;
+    }
+    last_key = VK_DOWN;
+    panel->monitor();
+    EXPECT_EQ(grid->scroll_value(), top - 60);
+    EXPECT_EQ(last_key, -1);
+    wm_state.focus = nullptr;
 }
 
 HTML_LINK* find_link(HTML_ELEMENT_NODE* node, int32_t command)

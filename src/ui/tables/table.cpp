@@ -100,11 +100,13 @@ TABLE::TABLE(int16_t left, int16_t top, int16_t right, int16_t bottom, const TAB
         header_line = new WM_SCRIPT(style(STYLE_TABLE_UPPER_TITLE), inner_left,
                                     int16_t(container->y + frame->border_top_gap), inner_right, -1, "");
         header_line->resize(int16_t(inner_right - inner_left + 1), header_line->height, true);
+        header_line->elide = true;
         container->add_child(header_line, false);
     }
     if (flags & TABLE_FOOTER_LINE) {
         footer_line = new WM_SCRIPT(style(STYLE_TABLE_LOWER_TITLE), inner_left, 0, inner_right, -1, "");
         footer_line->resize(int16_t(inner_right - inner_left + 1), footer_line->height, true);
+        footer_line->elide = true;
         footer_line->move_to(inner_left,
                              int16_t(container->y + container->height - frame->border_bottom_gap - footer_line->height));
         container->add_child(footer_line, false);
@@ -244,9 +246,9 @@ void TABLE::set_header_text(const char* text)
 {
     if (header_line == nullptr)
         return;
-    const int16_t keep_width = header_line->width;
-    header_line->set_text(text, true);
-    header_line->resize(std::max(keep_width, header_line->width), header_line->height, true);
+    // The line keeps the table's width: a longer text ends in "..." rather
+    // than running over what stands beside the table.
+    header_line->set_text(text, false);
     invalidate(header_line);
 }
 
@@ -267,9 +269,8 @@ void TABLE::set_footer_text(const char* text)
 {
     if (footer_line == nullptr)
         return;
-    const int16_t keep_width = footer_line->width;
-    footer_line->set_text(text, true);
-    footer_line->resize(std::max(keep_width, footer_line->width), footer_line->height, true);
+    // As the header line: the table's width, a longer text elided.
+    footer_line->set_text(text, false);
     invalidate(footer_line);
 }
 

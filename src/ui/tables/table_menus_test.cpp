@@ -16,6 +16,8 @@
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
+#include "ui/wm/script.h"
 
 namespace {
 
@@ -330,6 +332,29 @@ TEST_F(TableMenus, APanelSetsItsTablesHeader)
     set_panel_table_header(&empty, KELM_STRING("Nobody"));
     set_panel_table_header(nullptr, KELM_STRING("Nobody"));
     EXPECT_STREQ(table->header_line->get_text(), "Scores around the league");
+}
+
+// The header and footer lines keep the table's width: a state line longer
+// than the table ends in "..." inside it, never over a neighbour beside it.
+TEST_F(TableMenus, LongHeaderAndFooterLinesStayInsideTheTable)
+{
+    make(TABLE_HEADER_LINE | TABLE_FOOTER_LINE, 260, 200);
+    ASSERT_NE(table->header_line, nullptr);
+    ASSERT_NE(table->footer_line, nullptr);
+    const std::string line = "Default View - No Filter - Position: All Players - Scouting by: BREKKA - 74 Players found";
+    for (WM_SCRIPT* shown : {table->header_line, table->footer_line}) {
+        const int16_t width = shown->width;
+        if (shown == table->header_line)
+            table->set_header_text(line.c_str());
+        else
+            table->set_footer_text(line.c_str());
+        EXPECT_EQ(shown->width, width);
+        EXPECT_LE(shown->x + shown->width, table->x + table->width);
+        EXPECT_EQ(shown->get_text(), line) << "the whole text is kept";
+    }
+    frames(1);
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        EXPECT_NE(record.text, line) << record.line();
 }
 
 TEST_F(TableMenus, ClickingAnEntryReachesTheTable)

@@ -32,6 +32,8 @@ struct DRAWN_TEXT {
 };
 
 std::vector<DRAWN_TEXT>* drawn_texts = nullptr;
+// The innermost sliding view being drawn; left above right when none.
+int32_t slide_view_left = 0, slide_view_right = -1;
 std::vector<WM_SCREEN_RECORD>* cut_records = nullptr;
 
 bool empty(const WM_CHECK_RECT& r) { return r.right < r.left || r.bottom < r.top; }
@@ -127,6 +129,12 @@ void observe_text(const TEXT_CUT& run)
     // away: the user scrolls to read it.
     if (wm_state.scroll_view_top <= wm_state.scroll_view_bottom &&
         (line.top < wm_state.scroll_view_top || line.bottom > wm_state.scroll_view_bottom))
+        return;
+    // Likewise a line a sliding view has moved out past its left or right:
+    // cut at the view's own edge, not at a narrower box inside it.
+    if (slide_view_left <= slide_view_right &&
+        ((line.left < slide_view_left && clip.left <= slide_view_left) ||
+         (line.right > slide_view_right && clip.right >= slide_view_right)))
         return;
     WM_SCREEN_RECORD record;
     record.kind = WM_RECORD_CUT;
@@ -293,6 +301,18 @@ std::vector<WM_SCREEN_RECORD> wm_check_screen()
             check_siblings(popup, page_of_layer(popup->layer) + " " + class_name(popup), index, screen, &records);
     }
     return records;
+}
+
+WM_SLIDE_VIEW::WM_SLIDE_VIEW(int32_t left, int32_t right) : outer_left(slide_view_left), outer_right(slide_view_right)
+{
+    slide_view_left = left;
+    slide_view_right = right;
+}
+
+WM_SLIDE_VIEW::~WM_SLIDE_VIEW()
+{
+    slide_view_left = outer_left;
+    slide_view_right = outer_right;
 }
 
 std::string wm_elided_text(const char* text, int32_t room, int font, int size_x, int size_y, size_t kept_tail)

@@ -56,6 +56,21 @@ std::vector<WM_SCREEN_RECORD> wm_check_screen();
 using WM_PAGE_NAMER = std::string (*)(int32_t area);
 void set_screen_check_page_namer(WM_PAGE_NAMER namer);
 
+// A view whose content slides sideways past its edges and back (a ticker
+// strip moving through its frame) shows every part in turn: while one lives,
+// a text reaching out of the columns left to right is slid out of view, not
+// cut. The view's drawing holds one around its content; views nest.
+class WM_SLIDE_VIEW {
+public:
+    WM_SLIDE_VIEW(int32_t left, int32_t right);
+    ~WM_SLIDE_VIEW();
+    WM_SLIDE_VIEW(const WM_SLIDE_VIEW&) = delete;
+    WM_SLIDE_VIEW& operator=(const WM_SLIDE_VIEW&) = delete;
+
+private:
+    int32_t outer_left, outer_right;
+};
+
 // The text shortened to end in "..." so that it fits `room` pixels in the
 // font given (-1 values as text_width takes them); the text itself when it
 // fits, "" when not even the dots fit. This is the one way a widget shows
