@@ -213,12 +213,21 @@ void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& 
     if (WM_SCREEN_OBJECT* title = grid->add_text_cell(0, 0, skin_style("WIDGET_TITLE"), "PITCH SEQUENCE"))
         if (auto* label = dynamic_cast<WM_SCRIPT*>(title))
             label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
-    const int16_t widths[6] = {int16_t(-(row_height)), 2, 4, 4, int16_t(-(5 * wm_font_size_modifier + 40)), 2};
+    const WM_STYLE_SET* style = skin_style("PITCH_SCRIPT");
+    // The speed column holds a three-digit speed whole in the skin's font,
+    // however narrow the usual width for the font size would be.
+    int32_t speed_width = 5 * wm_font_size_modifier + 40;
+    if (style) {
+        int32_t text_width = 0;
+        int32_t text_height = 0;
+        style->measure_text("100 Mph", &text_width, &text_height);
+        speed_width = std::max(speed_width, text_width);
+    }
+    const int16_t widths[6] = {int16_t(-(row_height)), 2, 4, 4, int16_t(-speed_width), 2};
     grid->set_columns(6, widths);
     grid->set_row_height(row_height);
     GAME_PITCH_COUNT counts[GAME_AT_BAT_PITCHES];
     game_pitch_counts(game.at_bat_pitches, shown, counts);
-    const WM_STYLE_SET* style = skin_style("PITCH_SCRIPT");
     char text[32];
     for (int32_t k = 0; k < shown; ++k) {
         const PITCH& pitch = game.at_bat_pitches[k];

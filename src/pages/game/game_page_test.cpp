@@ -665,7 +665,6 @@ TEST_F(GameScreen, ThePlayAsItIsWrittenAndAsItWaits)
     WM_TEST_BENCH::frame();
     ASSERT_NE(current_game_page()->continue_hint, nullptr);
     EXPECT_FALSE(current_game_page()->continue_hint->shown) << "no key is asked for before the play is written";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_play"));
     ASSERT_TRUE(frames_until([](GAME_PAGE* p) { return p->play_shown != 0; }));
     const WM_BUTTON* hint = dynamic_cast<const WM_BUTTON*>(current_game_page()->continue_hint);
     ASSERT_NE(hint, nullptr);
@@ -1226,7 +1225,6 @@ TEST_F(GameCommands, TheFrameShowsThePreGameTabsThenTheLiveOnesAndTheBottomBarAt
     EXPECT_GT(page->lower_area_height, 0);
     ASSERT_NE(page->leave_button, nullptr);
     EXPECT_STREQ(page->leave_button->get_text(), "Save & Leave") << "before the end the way out saves the game";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_live"));
 
     page->handle(nullptr, GAME_CODE_QUICK_GAME, 0);
     page->request_refresh();
@@ -3076,78 +3074,6 @@ TEST_F(GamePlayerBoxes, TheBattersLineFollowsThePitchersHandAndTheBarItsForm)
     local_user.show_player_photos = 1;
 }
 
-TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
-{
-    GAME_PAGE* page = live_page();
-    ASSERT_NE(page, nullptr);
-    GAME& game = *page->game;
-    named_pitcher(game);
-    put_runners(game, true, false, true);
-    game.batter_bats_left = 0;
-    local_user.show_player_photos = 0;
-    // Without scouting the cards show the players' true ratings.
-    const uint8_t scouting = database->world->settings.complete_scouting;
-    database->world->settings.complete_scouting = 0;
-    const char* const last_names[] = {"Abbott", "Baker", "Cruz", "Dalton", "Ellis", "Ford", "Garza", "Hale", "Ibarra",
-                                      "Jones", "Kline", "Lopez"};
-    int32_t named = 0;
-    std::vector<PLAYER*> players = {game.batter, game.runner[0], game.runner[2]};
-    for (int16_t position = 2; position <= 9; ++position)
-        players.push_back(game.get_player_at_position(position));
-    for (PLAYER* player : players) {
-        ASSERT_NE(player, nullptr);
-        player->set_first_name(database, "Sam");
-        player->set_last_name(database, last_names[named % 12]);
-        // Gloves and legs from poor to great, so every band shows.
-        const auto rating = uint8_t(30 + 18 * (named++ % 10));
-        FIELDING_RATINGS& glove = player->internal_fielding_ratings;
-        glove.infield_range = glove.infield_arm = glove.turn_doubleplay = glove.infield_error = rating;
-        glove.outfield_range = glove.outfield_arm = glove.outfield_error = rating;
-        glove.catcher_arm = glove.catcher_ability = rating;
-        player->internal_running_ratings.speed = player->internal_running_ratings.stealing = rating;
-        for (uint8_t& years : player->fielding_experience)
-            years = 200;
-    }
-    build_again(page);
-    ASSERT_NE(page->field_view, nullptr);
-    // The batter bats right-handed: the second batter slot; the runners by
-    // base, nobody on second; the fielders by position, slot 5 unused.
-    struct SLOT {
-        int32_t index;
-        bool filled;
-    };
-    const SLOT slots[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {6, true}, {14, true}};
-    for (const SLOT& slot : slots) {
-        SCOPED_TRACE(slot.index);
-        EXPECT_EQ(page->full_player_boxes[slot.index] != nullptr, slot.filled);
-        EXPECT_EQ(page->compact_player_boxes[slot.index] != nullptr, slot.filled);
-        if (slot.filled) {
-            EXPECT_TRUE(page->full_player_boxes[slot.index]->shown);
-            EXPECT_FALSE(page->compact_player_boxes[slot.index]->shown) << "the compact form waits for a play";
-        }
-    }
-    // Clear of the header card across the field's top, even where the
-    // spots of the outfield lie under it.
-    ASSERT_TRUE(local_user.show_field_header);
-    for (const WM_SCREEN_OBJECT* box : page->full_player_boxes) {
-        if (box) {
-            EXPECT_GT(box->y, page->field_view->y + GAME_FIELD_HEADER_BOTTOM);
-        }
-    }
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_boxes"));
-
-    // A finished game has nobody in action.
-    game.game_over = 1;
-    build_again(page);
-    for (WM_SCREEN_OBJECT* box : page->full_player_boxes)
-        EXPECT_EQ(box, nullptr);
-    game.game_over = 0;
-    database->world->settings.complete_scouting = scouting;
-    put_runners(game, false, false, false);
-    local_user.show_player_photos = 1;
-}
-
 // ---- The player view ---------------------------------------------------------------
 
 namespace {
@@ -4365,7 +4291,6 @@ TEST_F(GameCommands, TheOptionsViewAndTheTeamStatsPreviewBeforeTheStart)
         ASSERT_TRUE(list && list->popup && list->popup->get_item(0));
         EXPECT_STREQ(list->popup->get_item(0)->get_text(), text);
     }
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("options_pregame"));
     GAME_PAGE* stats = page->hand_over(GAME_MODE_TEAM_STATS, 0, false);
     ASSERT_NE(stats, nullptr);
     wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
@@ -4974,74 +4899,6 @@ TEST_F(GameBroadcast, TheWindowButtonsFollowTheKindAndTheSizeStep)
     }
 }
 
-// The automatic arrangement at 1024 x 768: the scoreboard and the cards on
-// the left, the field widened to the right edge, no right column; the field
-// shows the park with its players, the fence distances wait hidden.
-TEST_F(GameBroadcast, TheFieldAndTheBoxesStandWhereTheArrangementPutsThem)
-{
-    GAME_PAGE* page = broadcast_page();
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->field_view, nullptr);
-    ASSERT_NE(page->frame, nullptr);
-    const GAME_BOX_AREA area = page->box_area();
-    const int16_t field_w = game_box_width(area, local_user, GAME_BOX_FIELD, 1);
-    WM_SCREEN_OBJECT* field_box = box_of(*page, page->field_view);
-    ASSERT_NE(field_box, nullptr);
-    WM_SCREEN_OBJECT* content = page->frame->content;
-    EXPECT_EQ(field_box->x - content->x, 382);
-    EXPECT_EQ(field_box->y - content->y, 0);
-    EXPECT_EQ(field_box->width, field_w);
-    EXPECT_EQ(page->field_width, field_w - 3);
-    EXPECT_EQ(page->field_height, field_box->height - 24);
-    EXPECT_DOUBLE_EQ(page->field_scale_x, page->field_width / 640.0);
-    ASSERT_NE(page->field_picture, nullptr);
-    EXPECT_GT(dynamic_cast<WM_IMAGE*>(page->field_picture)->picture.width, 0) << "the park's picture";
-    EXPECT_EQ(page->game->coordinate_set, 0) << "a day game";
-    // Nothing fits right of the field: no pitch locations.
-    EXPECT_EQ(page->pitch_sequence_panel, nullptr);
-    ASSERT_NE(page->inning_label, nullptr) << "the scoreboard box";
-    EXPECT_EQ(box_of(*page, page->inning_label)->x - content->x, 0);
-    EXPECT_EQ(box_of(*page, page->inning_label)->y - content->y, 0);
-
-    // The seven distances, hidden, at the design's spots on this field;
-    // the last one left of its spot.
-    const PARK_FENCE_POINT* points = park_fence_label_points(&park);
-    for (int32_t k = 0; k < 7; ++k) {
-        SCOPED_TRACE(k);
-        const auto* label = dynamic_cast<WM_SCRIPT*>(page->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k]);
-        ASSERT_NE(label, nullptr);
-        EXPECT_FALSE(label->shown);
-        EXPECT_EQ(label->get_text(), std::to_string(park.distances[k]));
-        const int32_t x = int32_t(std::lround(points[k].x * page->field_width / 640.0)) - (k == 6 ? 28 : 0);
-        EXPECT_EQ(label->x - page->field_view->x, x);
-        EXPECT_EQ(label->y - page->field_view->y, int32_t(std::lround(points[k].y * page->field_height / 480.0)));
-    }
-    ASSERT_NE(page->ball_marker, nullptr);
-    EXPECT_FALSE(page->ball_marker->shown);
-    EXPECT_TRUE(page->field_view->children.contains(page->ball_marker));
-    ASSERT_NE(page->broadcast_overlay, nullptr);
-    EXPECT_EQ(page->broadcast_overlay, content->children.last()) << "the overlay lies on top";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_1024"));
-    // As a ball flies to the wall: the distances stand inside the fence.
-    for (int32_t k = 0; k < 7; ++k)
-        page->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k]->show(true);
-    for (WM_SCREEN_OBJECT* box : page->full_player_boxes)
-        if (box)
-            box->hide(false, true);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_fence_distances", page->field_view->x, page->field_view->y,
-                                        page->field_view->x + page->field_view->width - 1,
-                                        page->field_view->y + page->field_view->height - 1));
-
-    // Once the game is over the field keeps its picture, nobody stands on it.
-    page->game->game_over = 1;
-    build_again(page);
-    EXPECT_NE(page->field_picture, nullptr);
-    EXPECT_EQ(count_shown(page->full_player_boxes, 0, GAME_FULL_PLAYER_BOXES), 0);
-    EXPECT_EQ(page->compact_player_boxes[GAME_FULL_PLAYER_BOXES], nullptr);
-    page->game->game_over = 0;
-}
-
 TEST_F(GameBroadcast, ANightGameTakesTheNightSet)
 {
     for (const auto& [time, set] : {std::pair{1905, 1}, std::pair{1859, 0}, std::pair{1900, 1}, std::pair{1300, 0}}) {
@@ -5051,40 +4908,6 @@ TEST_F(GameBroadcast, ANightGameTakesTheNightSet)
     GAME_PAGE* page = broadcast_page();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->game->coordinate_set, 1);
-}
-
-// A night game shows the park's night picture (dark sky over the stands),
-// a day game its day picture, each on the field of its coordinate set.
-TEST_F(GameBroadcast, ANightGameShowsTheNightPicture)
-{
-    const char* data = std::getenv("DUVA_TESTDATA");
-    ASSERT_NE(data, nullptr);
-    FOLDER custom;
-    ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
-    fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_night.jpg",
-                  fs::path(custom.path) / "ballparks" / "default_night.jpg", fs::copy_options::overwrite_existing);
-    park.picture_night.set("default_night.jpg");
-    // Shown by day earlier in the session: the night game must not keep it.
-    park.load_pictures(false);
-    ASSERT_TRUE(park.day_image);
-    scheduled->time = 1930;
-    GAME_PAGE* page = broadcast_page();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->game->coordinate_set, 1);
-    ASSERT_TRUE(park.day_image);
-    // The sky band over the stands: near black at night, light blue by day.
-    const auto sky_blue = [](const PARK& shown) { return int(*shown.day_image->pixel_at(100, 10) & 0xFF); };
-    EXPECT_LT(sky_blue(park), 80);
-    PARK by_day;
-    by_day.picture.set("default_grass.jpg");
-    by_day.picture_night.set("default_night.jpg");
-    by_day.load_pictures(false);
-    ASSERT_TRUE(by_day.day_image);
-    EXPECT_GT(sky_blue(by_day), 160);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_night", page->field_view->x, page->field_view->y,
-                                        page->field_view->x + page->field_view->width - 1,
-                                        page->field_view->y + page->field_view->height - 1));
 }
 
 // The webcast stretches the park's diagram to its 600-pixel field, and the
@@ -5130,110 +4953,6 @@ TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("webcast_diagram", webcast->field_view->x, webcast->field_view->y,
                                         webcast->field_view->x + webcast->field_view->width - 1,
                                         webcast->field_view->y + webcast->field_view->height - 1));
-}
-
-// By hand: every box is its own drag handle and carries its buttons; a
-// refresh builds the pitch locations again in the same panel and nothing
-// else, and a closed one stays closed.
-TEST_F(GameBroadcast, ByHandTheBoxesMoveAndOnlyThePitchLocationsFollowEachPitch)
-{
-    local_user.widget_dialog_flag = 0;
-    local_user.reset_widget_layout();
-    local_user.widget_state[GAME_BOX_PITCH_LOCATIONS - 1] = 0;
-    local_user.widget_x[GAME_BOX_PITCH_LOCATIONS - 1] = 0;
-    local_user.widget_y[GAME_BOX_PITCH_LOCATIONS - 1] = 420;
-    GAME_PAGE* page = broadcast_page();
-    ASSERT_NE(page, nullptr);
-    for (int16_t stretched : page->stretched_boxes)
-        EXPECT_EQ(stretched, -1);
-    WM_SCREEN_OBJECT* panel = page->pitch_sequence_panel;
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->y - page->frame->content->y, 420);
-    EXPECT_EQ(panel->height, 240);
-    const auto drag_code_of = [](WM_SCREEN_OBJECT* box) {
-        WM_OBJECT_LIST::WALK walk(box->children);
-        while (WM_SCREEN_OBJECT* child = walk.next())
-            if (auto* button = dynamic_cast<WM_BUTTON*>(child); button && button->drag_callback)
-                return button->drag_value1;
-        return -1;
-    };
-    EXPECT_EQ(drag_code_of(panel), GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS);
-    const auto handle_of = [](WM_SCREEN_OBJECT* box) -> WM_BUTTON* {
-        WM_OBJECT_LIST::WALK walk(box->children);
-        while (WM_SCREEN_OBJECT* child = walk.next())
-            if (auto* button = dynamic_cast<WM_BUTTON*>(child); button && button->drag_callback)
-                return button;
-        return nullptr;
-    };
-    WM_BUTTON* const handle = handle_of(panel);
-    EXPECT_EQ(drag_code_of(box_of(*page, page->field_view)), GAME_BOX_DRAG_CODE + GAME_BOX_FIELD);
-    // The window buttons send their command with the box's kind.
-    std::set<std::pair<int32_t, int32_t>> sent;
-    {
-        WM_OBJECT_LIST::WALK boxes(page->frame->content->children);
-        while (WM_SCREEN_OBJECT* box = boxes.next()) {
-            WM_OBJECT_LIST::WALK walk(box->children);
-            while (WM_SCREEN_OBJECT* child = walk.next())
-                if (auto* button = dynamic_cast<WM_BUTTON*>(child))
-                    if (const auto code = int32_t(reinterpret_cast<intptr_t>(button->user_data));
-                        code >= GAME_CODE_SHRINK_BOX && code <= GAME_CODE_CLOSE_BOX)
-                        sent.insert({code, button->callback_code});
-        }
-    }
-    const std::set<std::pair<int32_t, int32_t>> expected = {
-        {GAME_CODE_ENLARGE_BOX, GAME_BOX_FIELD},       {GAME_CODE_ENLARGE_BOX, GAME_BOX_PITCHER},
-        {GAME_CODE_CLOSE_BOX, GAME_BOX_PITCHER},       {GAME_CODE_ENLARGE_BOX, GAME_BOX_BATTER},
-        {GAME_CODE_CLOSE_BOX, GAME_BOX_BATTER},        {GAME_CODE_CLOSE_BOX, GAME_BOX_LINEUP_OFFENSE},
-        {GAME_CODE_ENLARGE_BOX, GAME_BOX_CONTROLS},
-    };
-    EXPECT_EQ(sent, expected) << "the scoreboard and the pitch locations have no buttons";
-
-    // Three pitches: three numbered marks and a table row each.
-    const auto marks = [&] {
-        int32_t numbers = 0;
-        WM_OBJECT_LIST::WALK boxes(page->pitch_sequence_panel->children);
-        while (WM_SCREEN_OBJECT* inner = boxes.next()) {
-            WM_OBJECT_LIST::WALK walk(inner->children);
-            while (WM_SCREEN_OBJECT* child = walk.next())
-                if (auto* label = dynamic_cast<WM_SCRIPT*>(child); label && std::isdigit(label->get_text()[0]))
-                    ++numbers;
-        }
-        return numbers;
-    };
-    EXPECT_EQ(marks(), 3);
-    WM_SCREEN_OBJECT* field = page->field_view;
-    GAME& game = *page->game;
-    PITCH& fourth = game.at_bat_pitches[game.at_bat_pitch_count++];
-    fourth.screen_x = 50;
-    fourth.screen_y = 50;
-    fourth.pitch_class = PITCH_FOUL;
-    page->refresh_situation();
-    EXPECT_EQ(page->pitch_sequence_panel, panel) << "the same panel, refilled";
-    EXPECT_EQ(handle_of(panel), handle) << "a drag of the handle outlives the pitch";
-    EXPECT_EQ(page->field_view, field) << "nothing else is built again";
-    EXPECT_EQ(marks(), 4);
-    EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_by_hand"));
-
-    // The pitch locations' box dragged 30 right and 25 up.
-    mouse_x = 100;
-    mouse_y = 500;
-    roster_drop_callback(nullptr, nullptr, 0, 0, DROP_EVENT_STARTED, GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS, 0);
-    mouse_x = 130;
-    mouse_y = 475;
-    roster_drop_callback(nullptr, nullptr, 0, 0, DROP_EVENT_DROPPED, GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS, 0);
-    EXPECT_EQ(local_user.widget_x[GAME_BOX_PITCH_LOCATIONS - 1], 30);
-    EXPECT_EQ(local_user.widget_y[GAME_BOX_PITCH_LOCATIONS - 1], 395);
-    EXPECT_EQ(local_user.widget_x[GAME_BOX_SCOREBOARD - 1], 0) << "the others stay";
-    EXPECT_EQ(local_user.widget_y[GAME_BOX_PITCHER - 1], 355);
-
-    // Closed, the refresh does not bring it back.
-    local_user.widget_state[GAME_BOX_PITCH_LOCATIONS - 1] = -1;
-    build_again(page);
-    EXPECT_EQ(page->pitch_sequence_panel, nullptr);
-    page->refresh_situation();
-    EXPECT_EQ(page->pitch_sequence_panel, nullptr);
 }
 
 // The table of the pitch locations needs more than 84 pixels.

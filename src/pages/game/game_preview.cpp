@@ -69,11 +69,22 @@ WM_SCRIPT* cell(WM_GRID* grid, int32_t column, int32_t row, const char* style, c
 
 void name_button(WM_GRID* grid, int32_t column, int32_t row, const PLAYER& player, const char* style)
 {
-    make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                WM_BUTTON_LAYOUT{.style = style,
-                                               .caption = player.get_full_name(false).c_str(),
-                                               .code = GAME_CODE_OPEN_PLAYER,
-                                               .value = player.id});
+    auto* button = make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{column}, GRID_ROW{row},
+                                               WM_BUTTON_LAYOUT{.style = style,
+                                                                .caption = player.get_full_name(false).c_str(),
+                                                                .code = GAME_CODE_OPEN_PLAYER,
+                                                                .value = player.id});
+    // A long name in the bold of the batter due up outgrows the column: the
+    // initial and the last name then stand whole instead of a cut name.
+    const WM_STYLE_SET* set = skin_style(style);
+    if (!button || !set || !button->get_text())
+        return;
+    int32_t text_width = 0;
+    int32_t text_height = 0;
+    set->measure_text(button->get_text(), &text_width, &text_height);
+    const std::string short_name = player.get_short_name(true).c_str();
+    if (text_width > button->width - 2 && !short_name.empty())
+        button->set_text(short_name.c_str(), false);
 }
 
 // The "Overall" cell by the world's display setting.
