@@ -53,7 +53,11 @@ TEST(ReportLeague, PositionalStrengthPages)
     }
     PTRARRAY list;
     kit->league->get_teams(&list, true);
-    auto* minor = static_cast<TEAM*>(list.get(5));
+    TEAM* minor = nullptr;
+    for (int32_t i = 0; i < list.count && !minor; ++i)
+        if (static_cast<TEAM*>(list.get(i))->name.equals("Fenwick"))
+            minor = static_cast<TEAM*>(list.get(i));
+    ASSERT_TRUE(minor);
     minor->level = 2;
     // Two clubs without a catcher share the last place at C.
     std::vector<TEAM*> catcherless = {static_cast<TEAM*>(list.get(0)), static_cast<TEAM*>(list.get(1))};

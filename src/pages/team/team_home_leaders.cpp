@@ -24,6 +24,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
+#include "ui/wm/style_set.h"
 
 namespace {
 
@@ -144,13 +145,18 @@ void add_category_row(WM_GRID* grid, int32_t row, const LEADER_CATEGORY& categor
         if (!panel)
             return;
         const int32_t value_left = panel->width / 3 * 2;
-        // The name stops where the value begins, so neither covers the other.
-        // The third line ends with the panel when the row is a little short.
-        const int32_t bottom = std::min(LEADER_LINE * i + 20, panel->height - 1);
-        add_team_home_player_link(panel, 0, LEADER_LINE * i + 2, value_left - 1, bottom,
-                                  player->get_full_name(false).c_str(), player->id,
-                                  i == 1 ? STYLE_GRID_ENTRY_BUTTON_RED : STYLE_GRID_ENTRY_BUTTON);
-        add_team_home_label(panel, value_left, LEADER_LINE * i + 4, panel->width - 4, bottom, STYLE_GRID_ENTRY_LEFT,
+        const char* style = i == 1 ? STYLE_GRID_ENTRY_BUTTON_RED : STYLE_GRID_ENTRY_BUTTON;
+        const std::string name = player->get_full_name(false).c_str();
+        int32_t text_width = 0, text_height = 0;
+        if (const WM_STYLE_SET* set = skin_style(style))
+            set->measure_text(name.c_str(), &text_width, &text_height);
+        const int32_t pitch = leader_line_pitch(panel->height, text_height);
+        // The name stops where the value begins, so neither covers the other,
+        // and each line ends where the next begins.
+        const int32_t top = pitch * i;
+        const int32_t bottom = std::min(top + pitch + 2, panel->height - 1);
+        add_team_home_player_link(panel, 0, top + 2, value_left - 1, bottom, name.c_str(), player->id, style);
+        add_team_home_label(panel, value_left, top + 4, panel->width - 4, bottom, STYLE_GRID_ENTRY_LEFT,
                             value.c_str(), WM_SCRIPT_RIGHT_JUSTIFY);
     }
 }
@@ -182,6 +188,14 @@ void build_leaders_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& t
 }
 
 }  // namespace
+
+int32_t leader_line_pitch(int32_t panel_height, int32_t text_height)
+{
+    // The value's line starts 4 pixels down its line and must end 1 above
+    // the panel's foot; names never come closer than their own height.
+    const int32_t fitting = (panel_height - 5 - text_height) / LEADERS_SHOWN;
+    return std::clamp(fitting, std::min(text_height, LEADER_LINE), LEADER_LINE);
+}
 
 int32_t leader_category_count(int32_t grid_height)
 {

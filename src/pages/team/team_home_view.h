@@ -75,6 +75,10 @@ void build_minor_league_system_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& r
 void build_top_prospects_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& team);
 
 // The rules of the blocks' sizes and texts, for their tests.
+// The distance of a leader panel's name lines: 18 pixels, less when the
+// row is shorter than its 72 so that the third name and its value keep
+// their whole text height inside the panel.
+int32_t leader_line_pitch(int32_t panel_height, int32_t text_height);
 // Leader categories a grid of that height shows: (h - 20) / 72, at least 3
 // and at most the seven there are.
 int32_t leader_category_count(int32_t grid_height);

@@ -23,7 +23,10 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/skin_names.h"
 #include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/style_set.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -389,6 +392,59 @@ TEST_F(TeamHomeView, RateLeadersNeedThreePointOnePlateAppearancesAGame)
     EXPECT_EQ(panel_texts(grids[2], 1), (std::vector<std::string>{"Batting AVG", "Al Enough", ".323"}));
     EXPECT_EQ(panel_texts(grids[2], 2),
               (std::vector<std::string>{"Home Runs", "Al Short", "2", "Al Enough", "1"}));
+}
+
+TEST_F(TeamHomeView, LeaderLinesCloseUpOnlyAsFarAsAShortRowNeeds)
+{
+    struct CASE {
+        int32_t panel_height, text_height, pitch;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {71, 12, 18, "a full 72-pixel row keeps the 18-pixel lines"},
+        {90, 12, 18, "never wider than 18"},
+        {68, 12, 17, "(68 - 5 - 12) / 3: the third value ends above the foot"},
+        {40, 12, 12, "never closer than a name's own height"},
+        {40, 20, 18, "a text taller than a line keeps the 18"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(leader_line_pitch(c.panel_height, c.text_height), c.pitch) << c.why;
+}
+
+TEST_F(TeamHomeView, AShortLeaderRowKeepsTheThirdNameWholeAndTheLinesApart)
+{
+    league->season_year = 2027;
+    montreal->standing.g = 10;
+    batter("First", 40, 10, 3);
+    batter("Second", 40, 10, 2);
+    batter("Third", 40, 10, 1);
+    // Rows a few pixels short of their 72: with the bench's 16-pixel names
+    // the lines must close up to 16 for the third to stay whole.
+    short_content_area(560);
+    TEAM_PAGE* page = open_home(montreal);
+    const std::vector<WM_GRID*> grids = grids_of(page);
+    ASSERT_GE(grids.size(), 3u);
+    WM_SCREEN_OBJECT* panel = grids[2]->get_cell_object(GRID_COLUMN{2}, GRID_ROW{2});
+    ASSERT_NE(panel, nullptr);
+    ASSERT_LT(panel->height, 71) << "the case needs a short row";
+    std::vector<WM_BUTTON*> names;
+    WM_OBJECT_LIST::WALK walk(panel->children);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+            names.push_back(button);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_STREQ(names[2]->get_text(), "Al Third");
+    int32_t text_width = 0, text_height = 0;
+    skin_style(STYLE_GRID_ENTRY_BUTTON)->measure_text("Al Third", &text_width, &text_height);
+    ASSERT_GT(text_height, 0);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int32_t top = names[i]->y - panel->y;
+        EXPECT_GE(names[i]->height, text_height) << "name " << i + 1 << " shows its whole height";
+        EXPECT_LE(top + text_height, panel->height - 1) << "name " << i + 1 << " inside the panel";
+        if (i > 0) {
+            EXPECT_GE(names[i]->y, names[i - 1]->y + names[i - 1]->height - 1) << "name " << i + 1 << " under the last";
+        }
+    }
 }
 
 TEST_F(TeamHomeView, RankingsGiveCompetitionPlacesAndMarkTies)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,15 @@ protected:
         league = kit->league;
         L = league->league_id;
         Y = league->season_year;
-        league->get_teams(&team_list, true);
+        // team(i) in team id order: the pages break ties by team id.
+        PTRARRAY listed;
+        league->get_teams(&listed, true);
+        std::vector<TEAM*> by_id;
+        for (int32_t i = 0; i < listed.count; ++i)
+            by_id.push_back(static_cast<TEAM*>(listed.get(i)));
+        std::sort(by_id.begin(), by_id.end(), [](const TEAM* a, const TEAM* b) { return a->team_id < b->team_id; });
+        for (TEAM* one : by_id)
+            team_list.add(one);
         ASSERT_EQ(team_list.count, 6);
         boxes.clear();
         set_message_box_answer_provider(&record_box);

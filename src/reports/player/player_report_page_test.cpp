@@ -639,6 +639,7 @@ TEST(PlayerReportSmallLeague, PagesAreValidAndTheirImagesResolve)
     const DATABASE& database = *kit->database;
     for (int32_t i = 0; i < database.world->leagues.count; ++i) {
         const auto* league = static_cast<const LEAGUE*>(database.world->leagues.get(i));
+        make_history_report(nullptr, 53, league->league_id, -1, -1, -1, -1, 0, 0, -1);
         make_history_report(nullptr, 60, league->league_id, -1, -1, -1, -1, 0, 0, -1);
         for (int32_t t = 0; t < database.teams.count; ++t)
             if (const auto* team = static_cast<const TEAM*>(database.teams.get(t)); team && team->league_id == league->league_id)

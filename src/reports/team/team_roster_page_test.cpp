@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "model/player/player.h"
@@ -123,7 +125,11 @@ TEST(TeamRoster, SectionsGroupsAndLines)
     for (const std::string* part : {&active, &forty, &disabled, &designated})
         EXPECT_LT(part->find("class=\"line1\""), part->find("class=\"line2\"")) << "LINE restarts";
     EXPECT_EQ(count_in_page(disabled, "<th>Player</th>"), 1u);
-    EXPECT_EQ(count_in_page(disabled, "<tr class=\"line"), 1u);
+    // The played days may have put a player of the club on the list too.
+    const auto& dl60 = team->rosters[ROSTER_DL60];
+    const size_t on_list = size_t(std::count_if(std::begin(dl60), std::end(dl60), [](int32_t id) { return id != 0; }));
+    EXPECT_GE(on_list, 1u);
+    EXPECT_EQ(count_in_page(disabled, "<tr class=\"line"), on_list);
     EXPECT_NE(disabled.find(link_of(*p.injured)), std::string::npos);
     EXPECT_EQ(count_in_page(designated, "<tr class=\"line"), 1u);
     EXPECT_NE(designated.find(link_of(*p.designated)), std::string::npos);

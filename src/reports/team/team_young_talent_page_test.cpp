@@ -70,7 +70,9 @@ TEST(TeamYoungTalentPage, TwentyPlacesInTwoTables)
     candidates[1]->date_of_birth.set_date(1, year - 26, 2);
     candidates[25]->mlb_service_days = 45;  // out too
     PLAYER* international = nullptr;
-    for (size_t i = 2; i < 12 && !international; ++i)
+    // A batter among the places shown (the active list may start with
+    // its pitchers).
+    for (size_t i = 2; i <= 20 && !international; ++i)
         if (candidates[i]->position != 1)
             international = candidates[i];
     ASSERT_TRUE(international);

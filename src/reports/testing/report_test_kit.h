@@ -469,7 +469,11 @@ public:
         root = name.data();
         fs::create_directories(root / "custdata");
         fs::create_directories(root / "saved");
-        fs::copy(fs::path(installed_data_path()) / "text", root / "custdata" / "text", fs::copy_options::recursive);
+        // The installed data a new game reads: its texts, the world's
+        // nations and cities with their weather, the ballparks' pictures and
+        // the logos' templates.
+        for (const char* sub : {"text", "database", "ballparks"})
+            fs::copy(fs::path(installed_data_path()) / sub, root / "custdata" / sub, fs::copy_options::recursive);
         FOLDER custom;
         if (!custom.set_path_if_exists((root / "custdata").c_str()))
             return fail(why, "no custom data folder");
@@ -560,6 +564,21 @@ private:
                 team->affiliates[a] = farm->team_id;
             }
         }
+        // Every club gets its nation and a home city as a new game's do; it
+        // keeps its seeded name, which the road would take from the city.
+        std::vector<std::pair<std::string, std::string>> names;
+        for (int32_t i = 0; i < database->teams.count; ++i) {
+            const auto* team = static_cast<const TEAM*>(database->teams.get(i));
+            names.emplace_back(team ? team->name.c_str() : "", team ? team->abbr.c_str() : "");
+        }
+        database->assign_team_cities(league->league_id, 0);
+        for (LEAGUE* farm : farm_leagues)
+            database->assign_team_cities(farm->league_id, 0);
+        for (int32_t i = 0; i < database->teams.count && i < int32_t(names.size()); ++i)
+            if (auto* team = static_cast<TEAM*>(database->teams.get(i))) {
+                team->name.set(names[size_t(i)].first.c_str());
+                team->abbr.set(names[size_t(i)].second.c_str());
+            }
         CALENDAR_DATE first;
         first.set_date(4, 2013, 1);
         const int32_t scheduled = std::max(shape.days, shape.scheduled);
@@ -590,8 +609,16 @@ private:
         made->preferred_start_date.set_date(4, 2013, 1);
         made->rules_spring_training = 0;
         made->playoffs_disabled = 1;
-        for (int32_t i = 0; i < 2 && !made->get_sub_league(1); ++i)
-            made->add_sub_league();
+        // Two sub-leagues numbered and lettered as a new game's are; the
+        // divisions come below.
+        for (int32_t s = 0; s < 2; ++s) {
+            auto* sub_league = new SUB_LEAGUE();
+            sub_league->id = s;
+            sub_league->name.set(("Sub League " + std::to_string(s + 1)).c_str());
+            sub_league->abbr.set(("SL" + std::to_string(s + 1)).c_str());
+            if (!made->sub_leagues.add(sub_league))
+                delete sub_league;
+        }
         const int32_t divisions = std::max(1, shape.divisions);
         for (int32_t s = 0; s < 2; ++s)
             for (int32_t tries = 0; tries < divisions && made->get_sub_league(s) &&
@@ -602,6 +629,12 @@ private:
             delete made;
             return nullptr;
         }
+        // Where its players come from and how its clubs fill their active
+        // rosters, as a new game's league gets them: a league of the
+        // world's USA.
+        made->nation_id = world->get_usa_nation_id();
+        made->set_default_player_origins(true, false);
+        made->set_roster_composition_targets();
         world->leagues.add(made);
         return made;
     }

@@ -5,7 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include "model/world/park.h"
 
 namespace {
 
@@ -59,6 +63,69 @@ TEST(ReportTestKit, CheckReportPageFindsEachFault)
         EXPECT_NE(std::string(result.message()).find(c.fault), std::string::npos) << c.why << ": " << result.message();
     }
     fs::remove_all(root);
+}
+
+// The kit's league carries what a new game's does: the world's nations and
+// each player's, two sub-leagues told apart, parks with a climate, their
+// fences and pictures, the clubs' logos, and with farm clubs a bullpen on
+// every active roster. The seeded names stay.
+TEST(ReportTestKit, TheLeagueHoldsWhatANewGameMakes)
+{
+    REPORT_LEAGUE_SHAPE shape;
+    shape.affiliates = 1;
+    shape.days = 3;
+    SMALL_REPORT_LEAGUE kit(shape);
+    std::string why;
+    ASSERT_TRUE(kit.build(&why)) << why;
+    const DATABASE& database = *kit.database;
+    const WORLD& world = *database.world;
+    ASSERT_GT(world.nations.count, 0);
+
+    const SUB_LEAGUE* first = kit.league->get_sub_league(0);
+    const SUB_LEAGUE* second = kit.league->get_sub_league(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->id, 0);
+    EXPECT_EQ(second->id, 1);
+    EXPECT_STRNE(first->abbr.c_str(), second->abbr.c_str());
+    EXPECT_STREQ(first->name.c_str(), "North & \"Upper\"");
+
+    int32_t players = 0, seeded = 0;
+    for (int32_t i = 0; i < database.players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(database.players.get(i));
+        if (!player || player->deleted)
+            continue;
+        ++players;
+        EXPECT_TRUE(world.get_nation(player->nation_id)) << player->id << " has no nation";
+        const std::string last = player->get_last_name().c_str();
+        seeded += last == "Q<uill" || last == "T&esh" || last == "Van\"tor" ? 1 : 0;
+    }
+    EXPECT_GT(players, 0);
+    EXPECT_GT(seeded, 0) << "the seeded names are gone";
+
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < database.teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(database.teams.get(i));
+        if (!team || team->allstar_team)
+            continue;
+        EXPECT_TRUE(world.get_nation(team->nation_id)) << team->name.c_str();
+        EXPECT_FALSE(team->logo_file.is_empty()) << team->name.c_str();
+        PARK* park = database.get_park(team->park_id);
+        ASSERT_TRUE(park) << team->name.c_str();
+        EXPECT_GT(park->temperature[6], 0) << team->name.c_str() << ": no climate";
+        EXPECT_GT(park->distances[3], 0) << team->name.c_str();
+        park->load_pictures(false);
+        EXPECT_TRUE(park->day_image) << team->name.c_str() << ": no park picture";
+        if (team->parent_team_id != 0)
+            continue;
+        names.push_back(team->name.c_str());
+        int32_t relievers = 0;
+        for (int32_t k = 0; k < team->player_list.count; ++k)
+            if (const auto* player = static_cast<const PLAYER*>(team->player_list.get(k)))
+                relievers += team->get_pitching_role(player->id) >= 3 ? 1 : 0;
+        EXPECT_GT(relievers, 0) << team->name.c_str() << ": an empty bullpen";
+    }
+    EXPECT_EQ(names, std::vector<std::string>(std::begin(SMALL_REPORT_LEAGUE::TEAM_NAMES),
+                                              std::end(SMALL_REPORT_LEAGUE::TEAM_NAMES)));
 }
 
 }  // namespace
