@@ -47,7 +47,6 @@ constexpr int32_t BOX_TITLE_INSET = 6;
 constexpr int32_t BOX_INSET = 8;
 constexpr int32_t BOX_GRID_TOP = 24;
 constexpr int32_t BOX_GRID_BOTTOM_GAP = 4;
-constexpr int16_t FLAG_SPACING = 4;  // between the flag and the nation's name
 constexpr int32_t PICTURE_WIDTH = 90;
 constexpr int32_t PICTURE_HEIGHT = 135;
 constexpr int32_t TEAM_LOGO_SIZE = 100;
@@ -282,14 +281,7 @@ void build_selected_player(BOARD& b, const BOX& box)
     const NATION* nation = nullptr;
     const std::string nation_name = nation_text(player, &nation);
     text_cell(grid, 0, row, "Nationality", STYLE_GRID_TITLE_SMALL_LEFT);
-    // The flag stands before the name at the text's height, the name after
-    // it (as the cell's whole picture it would cover the name).
-    if (WM_SCRIPT* label = text_cell(grid, 1, row++, nation_name.c_str());
-        label && nation && nation->flag_image && nation->flag_image->has_pixels()) {
-        label->label_flags |= WM_SCRIPT_ICON_LEFT | WM_SCRIPT_ICON_ATTACH | WM_SCRIPT_ICON_TAKES_TEXT_ROOM;
-        label->x_spacing = std::max<int16_t>(label->x_spacing, FLAG_SPACING);
-        label->set_line_icon(nation->flag_image);
-    }
+    nation_cell(grid, 1, row++, nation_name.c_str(), nation ? nation->flag_image : nullptr);
     const CALENDAR_DATE today = current_database->world ? current_database->world->current_date : CALENDAR_DATE();
     caption_row(grid, row++, "Date of Birth", draftee_birth_text(player.date_of_birth, player.age, today));
     caption_row(grid, row++, "Height / Weight",
