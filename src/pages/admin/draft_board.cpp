@@ -281,8 +281,7 @@ void build_selected_player(BOARD& b, const BOX& box)
     const NATION* nation = nullptr;
     const std::string nation_name = nation_text(player, &nation);
     text_cell(grid, 0, row, "Nationality", STYLE_GRID_TITLE_SMALL_LEFT);
-    if (WM_SCRIPT* label = text_cell(grid, 1, row++, nation_name.c_str()); label && nation && nation->flag_image)
-        label->set_image(nation->flag_image);
+    nation_cell(grid, 1, row++, nation_name.c_str(), nation ? nation->flag_image : nullptr);
     const CALENDAR_DATE today = current_database->world ? current_database->world->current_date : CALENDAR_DATE();
     caption_row(grid, row++, "Date of Birth", draftee_birth_text(player.date_of_birth, player.age, today));
     caption_row(grid, row++, "Height / Weight",

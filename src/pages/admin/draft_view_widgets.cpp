@@ -8,6 +8,7 @@
 
 #include "pages/admin/draft_page.h"
 #include "platform/clamp16.h"
+#include "platform/image.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
@@ -25,6 +26,7 @@ namespace {
 
 // A paragraph keeps this far from each side of its grid.
 constexpr int32_t PARAGRAPH_MARGIN = 8;
+constexpr int16_t FLAG_SPACING = 4;  // between a flag and the nation's name
 
 // The widget tells the page's widget callback, the page as its user data
 // and the case as its code.
@@ -41,6 +43,17 @@ WM_SCRIPT* text_cell(WM_GRID* grid, int32_t column, int32_t row, const char* tex
 {
     return make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{column}, GRID_ROW{row},
                                        WM_LABEL_LAYOUT{.style = style, .text = text});
+}
+
+WM_SCRIPT* nation_cell(WM_GRID* grid, int32_t column, int32_t row, const char* name, const IMAGE* flag)
+{
+    WM_SCRIPT* label = text_cell(grid, column, row, name);
+    if (label && flag && flag->has_pixels()) {
+        label->label_flags |= WM_SCRIPT_ICON_LEFT | WM_SCRIPT_ICON_ATTACH | WM_SCRIPT_ICON_TAKES_TEXT_ROOM;
+        label->x_spacing = std::max<int16_t>(label->x_spacing, FLAG_SPACING);
+        label->set_line_icon(flag);
+    }
+    return label;
 }
 
 void caption_row(WM_GRID* grid, int32_t row, const char* caption, const std::string& value)

@@ -10,6 +10,7 @@
 #include "ui/framework/widget_layouts.h"
 
 class DRAFT_PAGE;
+class IMAGE;
 class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
@@ -21,6 +22,10 @@ namespace draft_views {
 
 // A label in a grid cell.
 WM_SCRIPT* text_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text, const char* style = STYLE_GRID_ENTRY_LEFT);
+// A nation's name in a grid cell after its flag (none for a flag without
+// pixels), the flag at the text's height: as the cell's whole picture it
+// would be stretched over the name.
+WM_SCRIPT* nation_cell(WM_GRID* grid, int32_t column, int32_t row, const char* name, const IMAGE* flag);
 // "caption" in column 0 and the value in column 1.
 void caption_row(WM_GRID* grid, int32_t row, const char* caption, const std::string& value);
 // A button of the global link handler (a team's or a player's page).

@@ -34,6 +34,7 @@ constexpr int16_t LABEL_WIDTH = 130;
 constexpr int16_t DETAILS_ROWS = 12;  // the title and eleven rows
 constexpr int16_t CONTRACT_ROWS = 6;
 constexpr int32_t GAP = 4;
+constexpr int16_t FLAG_SPACING = 4;  // between the nationality and its flag
 constexpr int32_t DATE_STYLE_NUMERIC = 2;
 constexpr int32_t MAJOR_LEAGUE_LEVEL = 1;
 constexpr int16_t RATING_WEIGHTS[2] = {3, 2};
@@ -132,8 +133,12 @@ void COACH_PAGE::create_personal_details(COACH& coach)
     } else if (WM_BUTTON* nation = details->set_row_button(7, "Nationality",
                                                            world->get_nation_demonym(coach.nation_id).c_str(),
                                                            LINK_NATION, coach.nation_id)) {
-        if (const IMAGE* flag = world->get_nation_flag(coach.nation_id))
-            nation->set_image(flag);
+        // The flag at the text's height: at its own size it is cut to the
+        // line, a flag of three bands to a stripe.
+        if (const IMAGE* flag = world->get_nation_flag(coach.nation_id)) {
+            nation->x_spacing = std::max<int16_t>(nation->x_spacing, FLAG_SPACING);
+            nation->set_line_icon(flag);
+        }
     }
     details->set_row_text(8, "Height",
                           UTILITY_FUNCTIONS::get_player_height_string(uint8_t(std::clamp<int32_t>(coach.height, 0, 255))),

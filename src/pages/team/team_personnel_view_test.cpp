@@ -13,8 +13,10 @@
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
+#include "platform/image.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -22,6 +24,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -180,6 +183,34 @@ TEST_F(TeamPersonnelView, AFilledBoxGivesRecordRatingsAndContract)
                 EXPECT_EQ(rows, c.rows) << c.why;
             }
     }
+}
+
+// The nationality row shows the abbreviation with the flag after it at
+// the text's height; as the value's whole picture the flag was stretched
+// over the row and its label.
+TEST_F(TeamPersonnelView, TheFlagStandsBesideTheNationalityInItsProportions)
+{
+    NATION* nation = database->world->get_nation(nation_id);
+    ASSERT_NE(nation, nullptr);
+    nation->abbreviation.set("CAN");
+    delete nation->flag_image;
+    nation->flag_image = new IMAGE(60, 40);
+    nation->flag_image->reset_clip();
+    nation->flag_image->clear(0xFFD01010u, true);
+    database->get_coach(montreal->manager)->nation_id = nation_id;
+    const WM_SCRIPT* value = nullptr;
+    WM_OBJECT_LIST::WALK walk(open(montreal)->frame->content->children);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        if (auto* box = dynamic_cast<DUVA_PROFILE_PANEL_GRID*>(child))
+            if (auto* row = dynamic_cast<const WM_SCRIPT*>(box->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{3}));
+                row && std::string(row->get_text()) == "CAN")
+                value = row;
+    ASSERT_NE(value, nullptr);
+    const IMAGE* whole = value->image.pieces[WM_FRAMED_MID_MID];
+    EXPECT_FALSE(whole != nullptr && whole->has_pixels()) << "the flag lies over the row";
+    ASSERT_TRUE(value->icon.has_pixels());
+    EXPECT_LT(value->icon.height, 40) << "taller than the line, the flag is cut to it";
+    EXPECT_NEAR(value->icon.width * 40, value->icon.height * 60, 60) << "the flag keeps its proportions";
 }
 
 TEST_F(TeamPersonnelView, ALifetimeRecordSumsEverySeason)

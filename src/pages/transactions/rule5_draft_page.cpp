@@ -432,9 +432,7 @@ void RULE5_DRAFT_PAGE::build_board()
             link_cell(grid, 1, 0, player.get_full_name(true).c_str(), LINK_PLAYER, player.id);
             const NATION* nation = world->get_nation(player.nation_id);
             text_cell(grid, 0, 1, "Nationality", STYLE_GRID_TITLE_SMALL_LEFT);
-            if (WM_SCRIPT* label = text_cell(grid, 1, 1, nation ? nation->name.c_str() : "Unknown");
-                label && nation && nation->flag_image && nation->flag_image->has_pixels())
-                label->set_image(nation->flag_image);
+            nation_cell(grid, 1, 1, nation ? nation->name.c_str() : "Unknown", nation ? nation->flag_image : nullptr);
             caption_row(grid, 2, "Date of Birth", draftee_birth_text(player.date_of_birth, player.age, world->current_date));
             caption_row(grid, 3, "Height",
                         UTILITY_FUNCTIONS::get_player_height_string(uint8_t(std::clamp<int32_t>(player.height, 0, 255))));

@@ -372,8 +372,10 @@ TEST_F(Rule5DraftPage, AStaleSelectionIsDropped)
     EXPECT_FALSE(shows(page, "Position|"));
 }
 
-// The selected player's nation carries its flag beside the name; without a
-// nation, or a nation without a flag, the cell is plain text.
+// The selected player's nation carries its flag beside the name, as an
+// icon in its proportions (as the cell's whole picture it would be
+// stretched over the name); without a nation, or a nation without a flag,
+// the cell is plain text.
 TEST_F(Rule5DraftPage, TheSelectedPlayersNationShowsItsFlag)
 {
     add_draft_event();
@@ -401,8 +403,13 @@ TEST_F(Rule5DraftPage, TheSelectedPlayersNationShowsItsFlag)
         ASSERT_TRUE(shows(page, std::string("Nationality|") + c.shown));
         const WM_SCRIPT* label = find_label(page->frame ? page->frame->content : nullptr, c.shown);
         ASSERT_NE(label, nullptr);
-        const IMAGE* flag = label->image.pieces[WM_FRAMED_MID_MID];
-        EXPECT_EQ(flag != nullptr && flag->has_pixels(), c.flag);
+        const IMAGE* whole = label->image.pieces[WM_FRAMED_MID_MID];
+        EXPECT_FALSE(whole != nullptr && whole->has_pixels()) << "the flag lies over the name";
+        EXPECT_EQ(label->icon.has_pixels(), c.flag);
+        if (c.flag && label->icon.has_pixels()) {
+            EXPECT_LE(label->icon.height, 14);
+            EXPECT_NEAR(label->icon.width * 14, label->icon.height * 21, 21) << "the flag keeps its proportions";
+        }
     }
 }
 

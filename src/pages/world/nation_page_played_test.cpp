@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
@@ -21,6 +24,10 @@
 #include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/panels/profile_panel_grid.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_test_bench.h"
@@ -45,6 +52,21 @@ protected:
         register_page_class(NATION_PAGE_ID, nullptr);
         register_page_constructor(NATION_PAGE_ID, nullptr);
         CONTENT_PAGE_BENCH::TearDown();
+    }
+    // The value of the profile row with the label; "" when there is none.
+    static std::string profile_value(const NATION_PAGE* page, const char* label)
+    {
+        const auto* profile = dynamic_cast<const DUVA_PROFILE_PANEL_GRID*>(page->profile_grid);
+        for (int32_t r = 1; profile && r < profile->grid->row_count; ++r) {
+            const WM_SCREEN_OBJECT* cell = profile->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r});
+            bool labelled = false;
+            for (int32_t i = 0; cell && i < cell->children.count(); ++i)
+                if (const auto* text = dynamic_cast<const WM_SCRIPT*>(cell->children.at(i)))
+                    labelled = labelled || std::string(text->get_text()) == label;
+            if (const auto* value = dynamic_cast<const WM_SCRIPT*>(cell); labelled && value)
+                return value->get_text();
+        }
+        return "";
     }
     // A large flag of three bands, made here, for the title.
     static void make_large_flag(const char* name)
@@ -102,6 +124,22 @@ TEST_F(NationPagePlayed, EveryTabLooksAsItsGolden)
         EXPECT_EQ(get_area_page(WM_AREA_CONTENT), page) << c.golden;
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden, 0, 160, 1023, 160 + 559)) << c.golden;
     }
+
+    // Every league and club of the kit is in the USA (its all-star sides
+    // belong to no nation): the figures count them all, which the picture's
+    // tolerance alone would let a changed digit pass.
+    int32_t clubs = 0;
+    for (int32_t i = 0; i < played->teams.count; ++i)
+        if (const auto* team = static_cast<const TEAM*>(played->teams.get(i)); team && !team->deleted && !team->allstar_team)
+            ++clubs;
+    ASSERT_GT(clubs, 0);
+    const NATION_PAGE* profile = show(new NATION_PAGE(usa, NATION_TAB_PROFILE));
+    EXPECT_EQ(profile_value(profile, "Number of Leagues"), std::to_string(played->world->leagues.count));
+    EXPECT_EQ(profile_value(profile, "Number of Teams"), std::to_string(clubs));
+    // Each club carries 25 players of the league's nation.
+    std::string players = profile_value(profile, "Active Professional Players");
+    std::erase(players, ',');
+    EXPECT_GE(std::atoi(players.c_str()), 25 * clubs) << players;
 
     // "View Players on a Map" writes the map of the nation's players.
     ASSERT_NE(played->kml_folder, nullptr);

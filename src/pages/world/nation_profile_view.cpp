@@ -37,6 +37,7 @@ constexpr int32_t COLUMN_GAP = 4;
 constexpr int16_t PROFILE_LABEL_WIDTH = 165;
 constexpr int16_t PROFILE_ROWS = 12;
 constexpr int32_t FILTER_TEXT_LIMIT = 50;
+constexpr int16_t FLAG_SPACING = 4;  // between the name and its flag
 constexpr int16_t STATE_WEIGHTS[] = {4, 1};
 // "~2500 m" needs a third more room than the other short columns.
 constexpr int16_t CITY_WEIGHTS[] = {4, 4, 3, 2, 2, 3, 2};
@@ -87,15 +88,15 @@ WM_BUTTON* row_cell(WM_GRID* grid, int32_t column, int32_t row, const std::strin
     return cell;
 }
 
-// The nation's small flag beside its name (as the label's whole picture
-// it would be stretched over the row).
+// The nation's small flag after its name at the text's height (as the
+// label's whole picture it would be stretched over the row).
 void set_value_icon(WM_SCRIPT* value, const IMAGE* picture)
 {
     if (!value || !picture || !picture->has_pixels())
         return;
-    value->icon.copy_image(picture);
-    if (value->shown)
-        value->show(false);
+    value->label_flags |= WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH;
+    value->x_spacing = std::max<int16_t>(value->x_spacing, FLAG_SPACING);
+    value->set_line_icon(picture);
 }
 
 // A state's zone as the table shows it: its own, else its nation's, else 0.

@@ -482,6 +482,13 @@ void WM_BUTTON::set_image(const IMAGE* source)
         refresh();
 }
 
+void WM_BUTTON::set_line_icon(const IMAGE* source)
+{
+    wm_copy_line_icon(&icon, source, effective_font_y_size());
+    if (shown)
+        refresh();
+}
+
 bool WM_BUTTON::load_state_images(const WM_STYLE_SET* style, const char* image_name, const char* folder)
 {
     clear_state_images();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
 #include "ui/wm/screen_areas.h"
@@ -278,6 +279,25 @@ TEST_F(ButtonOnBench, ANeighbourTakesOverTheHoverSoItsTipNeedsNoNewWait)
     EXPECT_FALSE(first->tool_tip->shown);
     frame_at(2020, 320, 215, false);
     EXPECT_TRUE(second->tool_tip->shown) << "at once";
+}
+
+// A flag beside a caption takes the caption's line with its proportions;
+// set_image keeps a picture's own size (a button's icon drawn whole).
+TEST_F(ButtonOnBench, ALineIconTakesTheCaptionsLineTheImageItsOwnSize)
+{
+    WM_BUTTON* button = add_button(WM_BUTTON_EVENT_CLICK);
+    button->font_y_size = 12;
+    IMAGE flag(60, 40);
+    flag.reset_clip();
+    flag.clear(0xFF0000C0u, true);
+    button->set_line_icon(&flag);
+    EXPECT_EQ(button->icon.width, 18);
+    EXPECT_EQ(button->icon.height, 12);
+    button->set_image(&flag);
+    EXPECT_EQ(button->icon.width, 60);
+    EXPECT_EQ(button->icon.height, 40);
+    button->set_line_icon(nullptr);
+    EXPECT_FALSE(button->icon.has_pixels());
 }
 
 TEST_F(ButtonOnBench, SetTextRefusesNoTextAndWideningNeverNarrows)

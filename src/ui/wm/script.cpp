@@ -596,6 +596,28 @@ void WM_SCRIPT::set_image(const IMAGE* source)
         show(false);
 }
 
+void wm_copy_line_icon(IMAGE* icon, const IMAGE* source, int32_t line_height)
+{
+    if (icon == nullptr)
+        return;
+    if (source == nullptr || !source->has_pixels()) {
+        icon->init(0, 0);
+        return;
+    }
+    icon->copy_image(source);
+    if (line_height > 0 && icon->height > line_height) {
+        icon->keep_aspect = 1;
+        icon->scale_to(-1, line_height);
+    }
+}
+
+void WM_SCRIPT::set_line_icon(const IMAGE* source)
+{
+    wm_copy_line_icon(&icon, source, effective_font_y_size());
+    if (shown)
+        show(false);
+}
+
 void WM_SCRIPT::clear_icon()
 {
     icon.init(0, 0);

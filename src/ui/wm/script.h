@@ -78,6 +78,11 @@ WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in);
 // (WM_SCRIPT_LEFT_JUSTIFY, WM_SCRIPT_RIGHT_JUSTIFY, else centred) keeps
 // its gap longest. Negative gaps count as none; gaps that fit stay.
 void wm_yield_gaps(int32_t spare, uint32_t label_flags, int32_t* left_gap, int32_t* right_gap);
+// The icon beside a text made from the picture: a copy no taller than the
+// line (its proportions kept, a smaller picture as it is), because the
+// icon's strip is the text's line and a taller picture would be cut to it
+// (a flag of three bands would show as a stripe of its middle band).
+void wm_copy_line_icon(IMAGE* icon, const IMAGE* source, int32_t line_height);
 // Pixels a line's ink may reach left of where it starts (the hook of a
 // first "J") and above its top (an accent on a capital, the ascender of a
 // small font): a one-line text keeps them inside its box's gaps.
@@ -139,6 +144,9 @@ public:
 
     // The picture drawn in place of fill and border: a copy of the image.
     void set_image(const IMAGE* source);
+    // The picture as the icon beside the text (wm_copy_line_icon); none
+    // for a picture without pixels.
+    void set_line_icon(const IMAGE* source);
     // No icon any more.
     void clear_icon();
     // The label's picture and flashing picture by name (or the style's

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -392,6 +393,62 @@ TEST_F(LabelOnBench, APictureIsCopiedReplacedAndDropped)
         for (int shift : {0, 8, 16, 24})
             EXPECT_NEAR(int((shown >> shift) & 0xFF), int((c.colour >> shift) & 0xFF), 2)
                 << std::hex << shown << " stretched over the label";
+    }
+}
+
+// A picture beside the text is no taller than the line, its proportions
+// kept: at its own size the icon's strip (the text's line) would cut a
+// flag of three bands down to a stripe of the middle one.
+TEST_F(LabelOnBench, ALineIconFitsTheLineAndKeepsItsProportions)
+{
+    constexpr uint32_t BLUE = 0xFF0000C0u, WHITE = 0xFFFFFFFFu, RED = 0xFFC00000u;
+    struct CASE {
+        const char* name;
+        int32_t width, height;  // 0: no picture
+        int32_t icon_width, icon_height;
+    } const cases[] = {
+        {"a taller flag is scaled to the line", 60, 40, 18, 12},
+        {"a flag as tall as the line stays", 30, 12, 30, 12},
+        {"a smaller picture stays as it is", 10, 8, 10, 8},
+        {"no picture, no icon", 0, 0, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Font height 12: the line the icon must fit.
+        WM_SCRIPT* label = add(new WM_SCRIPT("USA", 100, 100, 299, 129, 255, -1, 12, 0xFF000000u, 0xFF808080u, true,
+                                             WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH));
+        IMAGE flag(c.width, c.height);
+        flag.reset_clip();
+        if (c.width > 0) {
+            flag.clear(WHITE, true);
+            flag.fill_rectangle(0, 0, c.width - 1, c.height / 3 - 1, BLUE, false);
+            flag.fill_rectangle(0, c.height - c.height / 3, c.width - 1, c.height - 1, RED, false);
+        }
+        label->set_line_icon(c.width > 0 ? &flag : nullptr);
+        EXPECT_EQ(label->icon.has_pixels() ? label->icon.width : 0, c.icon_width);
+        EXPECT_EQ(label->icon.has_pixels() ? label->icon.height : 0, c.icon_height);
+        if (c.icon_height >= 12) {
+            // Drawn whole: its top band and its bottom band both show.
+            wm_invalidate_all(nullptr);
+            bench.frame();
+            // Scaling smooths the bands' edges, not their insides.
+            const auto near = [](uint32_t a, uint32_t b) {
+                for (int shift : {0, 8, 16})
+                    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8)
+                        return false;
+                return true;
+            };
+            bool blue = false, red = false;
+            for (int32_t y = 100; y <= 129; ++y)
+                for (int32_t x = 100; x <= 299; ++x) {
+                    const uint32_t shown = WM_TEST_BENCH::pixel(x, y);
+                    blue = blue || near(shown, BLUE);
+                    red = red || near(shown, RED);
+                }
+            EXPECT_TRUE(blue) << "the top band is cut off";
+            EXPECT_TRUE(red) << "the bottom band is cut off";
+        }
+        wm_areas[WM_AREA_CONTENT]->remove_child(label, true, false);
     }
 }
 
