@@ -121,7 +121,7 @@ WM_SCREEN_OBJECT* nation_cell(const COACH& coach, const CELL_STYLES& styles)
         return make_text_cell(styles.label, "", false);
     auto* button = static_cast<WM_BUTTON*>(make_link_cell(
         styles.icon, world->get_nation_abbreviation(coach.nation_id).c_str(), LINK_NATION, coach.nation_id));
-    show_cell_picture(button, world->get_nation_flag(coach.nation_id));
+    show_cell_flag(button, world->get_nation_flag(coach.nation_id));
     return button;
 }
 

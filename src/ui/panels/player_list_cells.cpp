@@ -38,6 +38,16 @@ void show_cell_picture(WM_BUTTON* button, const IMAGE* picture)
     button->button_flags |= WM_BUTTON_ICON_LEFT;
 }
 
+void show_cell_flag(WM_BUTTON* button, const IMAGE* flag)
+{
+    if (button == nullptr || flag == nullptr || !flag->has_pixels())
+        return;
+    // A flag picture is far taller than a list row: at its own size the
+    // row shows a stripe of its middle and pushes the abbreviation out.
+    button->set_line_icon(flag);
+    button->button_flags |= WM_BUTTON_ICON_LEFT;
+}
+
 WM_SCREEN_OBJECT* make_player_list_cell(PLAYER_LIST_PANEL* panel, PLAYER* player, int16_t id,
                                         const PLAYER_LIST_CELL_STYLES& styles, bool sorted, bool* known)
 {

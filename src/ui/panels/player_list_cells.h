@@ -96,6 +96,8 @@ WM_SCREEN_OBJECT* make_link_cell(const WM_STYLE_SET* style, const char* text, in
 // The picture as the button's icon beside its text (a button draws its
 // state pictures only as an up and down pair); nothing without pixels.
 void show_cell_picture(WM_BUTTON* button, const IMAGE* picture);
+// A nation's flag beside its abbreviation, scaled to the text's line.
+void show_cell_flag(WM_BUTTON* button, const IMAGE* flag);
 // The first row's label alignment given to its column's heading: a
 // right-aligned label makes the heading right-aligned, a centred one clears
 // the heading's alignment bits, a left-aligned one leaves it.

@@ -209,7 +209,7 @@ WM_SCREEN_OBJECT* nation_cell(const PLAYER& player, const PLAYER_LIST_CELL_STYLE
         return make_text_cell(styles.label, "", false);
     auto* button = static_cast<WM_BUTTON*>(
         make_link_cell(styles.icon, world->get_nation_abbreviation(player.nation_id).c_str(), LINK_NATION, player.nation_id));
-    show_cell_picture(button, world->get_nation_flag(player.nation_id));
+    show_cell_flag(button, world->get_nation_flag(player.nation_id));
     return button;
 }
 
