@@ -311,8 +311,11 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
                                                                             0, 1, int16_t(box->width - FIELD_HANDLE_RIGHT_GAP),
                                                                             TITLE_HEIGHT),
                                                                         .style = "WIDGET_TITLE",
-                                                                        .text = line.c_str()}))
+                                                                        .text = line.c_str()})) {
                 title->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+                // A long park name with rain and wind outruns a narrow field.
+                title->elide = true;
+            }
             field_view = blank_panel(box, WM_RECT::from_corners(1, TITLE_HEIGHT, int16_t(field_width), int16_t(box->height - 2)),
                                      true);
             fill_field_view();
