@@ -40,6 +40,7 @@
 #include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -1010,6 +1011,39 @@ void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
     }
 }
 
+namespace {
+
+// The clubs' names and records over their halves of the team info: a name
+// too long for its half gives way to "..." and the record after it stays
+// whole. Done once every row is in: only then is it known whether a
+// scroll bar takes its width from the cells.
+void fit_team_info_headers(WM_GRID* grid, const GAME& g)
+{
+    for (int32_t side = 0; side < 2; ++side) {
+        auto* cell = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{side}, GRID_ROW{0}));
+        if (!cell)
+            continue;
+        const TEAM& team = *g.teams[side];
+        const std::string header = game_team_info_header(team);
+        const size_t name_length = std::min(std::string(team.get_team_name(false)).size(), header.size());
+        // The span the cell has once the scroll bar, if the rows call for
+        // one, stands beside them (it is made when the grid is shown).
+        int32_t left = 0, top = 0, right = -1, bottom = 0;
+        grid->rows[0]->get_cell_span(side, grid->is_scrollable(), &left, &top, &right, &bottom);
+        // A text no wider than its label takes the label's gaps; where the
+        // bar leaves the cell narrower than the label, the text keeps its
+        // left gap and ends at the cell's edge.
+        const int32_t span = right - left + 1;
+        const int32_t room =
+            cell->width <= span ? cell->width : span - std::max<int32_t>(cell->left_gap, 0);
+        const std::string shown = wm_elided_text(header.c_str(), room, cell->font_id == 255 ? -1 : cell->font_id,
+                                                 cell->font_x_size, cell->font_y_size, header.size() - name_length);
+        cell->set_text(shown.c_str(), false);
+    }
+}
+
+}  // namespace
+
 void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
 {
     if (!game || !panel || !game->teams[0] || !game->teams[1])
@@ -1063,8 +1097,10 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
     grid->set_row_height(4);
     grid->add_text_cell(0, row++, skin_style("BLANK"), " ");
     grid->set_row_height(row_height);
-    if (!expanded)
+    if (!expanded) {
+        fit_team_info_headers(grid, g);
         return;
+    }
     // Who is left to come in, each a button that opens the player; the
     // lines are those of the league's season phase.
     const LEAGUE* league = game_league(g);
@@ -1096,6 +1132,7 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
                   ", " + decimal_to_text(2, player.pitching_totals.era) + " ERA");
         });
     }
+    fit_team_info_headers(grid, g);
 }
 
 GAME_BENCH_COUNTS game_bench_counts(const GAME& game, int32_t side)

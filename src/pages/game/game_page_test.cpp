@@ -4753,6 +4753,12 @@ TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
     std::fill(std::begin(tired->fatigue_pitches), std::end(tired->fatigue_pitches) - 1, uint16_t(100));
     DATABASE::add_last_name(database, "Quill");
     spare->set_last_name(database, "Quill");
+    // A name too long for its half of the box: the record after it is
+    // what the line is for.
+    visitors.name.set("Brindlewood Heights Athletic Association");
+    visitors.standing.w = 11;
+    visitors.standing.l = 9;
+    visitors.standing.pct = 0.55;
     const GAME_BENCH_COUNTS after = game_bench_counts(g, 0);
     EXPECT_EQ(after.pinch_hitters, before.pinch_hitters - 1) << "he has been in";
     EXPECT_EQ(after.relievers, before.relievers) << "a tired reliever is still there";
@@ -4777,6 +4783,15 @@ TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
         EXPECT_EQ(count("Pinch Hitters:"), size.lists ? 2 : 0);
         EXPECT_EQ(count("Rested Relievers:"), size.lists ? 2 : 0);
         EXPECT_EQ(count(".705"), 1) << "the home club's defence";
+        EXPECT_EQ(count(game_team_info_header(*g.teams[1]).c_str()), 1) << "a short name stays whole";
+        const std::string tail = "... (11-9, .550)";
+        const auto shortened = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+        });
+        ASSERT_NE(shortened, texts.end()) << "the long name ends in dots before its record";
+        EXPECT_EQ(shortened->compare(0, 11, "Brindlewood"), 0) << *shortened;
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            EXPECT_EQ(record.text.find("(11-9, .550)"), std::string::npos) << record.line();
         WM_BUTTON* button = listed(spare);
         EXPECT_EQ(button != nullptr, size.lists);
         if (button) {

@@ -34,6 +34,7 @@
 #include "ui/panels/rating_grid_styles.h"
 #include "ui/panels/star_panel.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
@@ -503,6 +504,9 @@ void GAME_PAGE::create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16
             if (grid) {
                 panel->add_child(grid, true);
                 build_lineup_grid(grid, game, side, league);
+                // At 1024 pixels the weights alone cut a hot batter's bold
+                // split line; the columns with room to spare give.
+                wm_fit_columns(*grid);
             }
         } else {
             static const int16_t weights[3] = {8, 8, -8};

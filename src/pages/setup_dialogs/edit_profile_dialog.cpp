@@ -50,6 +50,33 @@ bool has_prefix(int32_t format)
     return format == EDIT_PROFILE_FORMAT_ACCESS || format == EDIT_PROFILE_FORMAT_MYSQL;
 }
 
+// A switch's name wider than its column ends in "..." at the column's
+// edge, the scroll bar's width kept clear when the switches scroll; its
+// last word stays whole after the dots, for it is what tells a report's
+// variants apart ("..._positions", "..._teams").
+void fit_switch_captions(WM_GRID* grid)
+{
+    const bool scrolls = grid->is_scrollable();
+    for (int32_t row = 0; row < grid->row_count; ++row) {
+        auto* box = dynamic_cast<WM_CHECK_BOX*>(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row}));
+        if (!box || !box->label || !box->label->text)
+            continue;
+        int32_t left = 0, top = 0, right = -1, bottom = 0;
+        grid->rows[row]->get_cell_span(1, scrolls, &left, &top, &right, &bottom);
+        const int32_t room = right - left + 1 - (box->label->x - box->x);
+        if (room < 1 || box->label->width <= room)
+            continue;
+        const std::string name = box->label->text;
+        const size_t last_word = name.find_last_of('_');
+        box->label->resize(int16_t(room), box->label->height, false);
+        box->label->elide = true;
+        box->label->elide_kept_tail = last_word == std::string::npos || last_word == 0
+                                          ? 0
+                                          : uint8_t(std::min<size_t>(name.size() - last_word, 255));
+        box->width = int16_t(box->label->x + box->label->width - box->x);
+    }
+}
+
 }  // namespace
 
 EDIT_PROFILE_DIALOG::EDIT_PROFILE_DIALOG(const char* name, WM_EVENT_CALLBACK opener_callback, int32_t profile_kind,
@@ -201,6 +228,7 @@ bool EDIT_PROFILE_DIALOG::build_switch_grid(int32_t left, int32_t room_width, in
         switches.push_back(item);
         ++row;
     }
+    fit_switch_captions(grid);
     switch_grid = grid;
     add_child(grid, true);
     return true;

@@ -20,6 +20,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_manager.h"
 
@@ -255,6 +256,37 @@ TEST_F(EditProfileDialog, WithoutAGameOrAPlainNameTheDialogSaysItCannotSetUp)
     }
     current_database = database;
     EXPECT_FALSE(fs::exists(root / "escape.cfg"));
+}
+
+// The report switches' names are longer than their column: each ends in
+// dots within it, and the word that tells two reports apart stays.
+TEST_F(EditProfileDialog, ALongSwitchNameEndsInDotsKeepingItsLastWord)
+{
+    open("reports_set_online_league", EDIT_PROFILE_REPORT_SWITCHES, EDIT_PROFILE_FORMAT_OTHER);
+    ASSERT_NE(opened->switch_grid, nullptr);
+    WM_GRID& grid = *opened->switch_grid;
+    ASSERT_TRUE(grid.is_scrollable()) << "the 113 switches take more than a page";
+    struct CASE {
+        int32_t id;
+        const char* kept;
+    };
+    const CASE cases[] = {{24, "_positions"}, {25, "_teams"}, {108, "_winners"}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.id);
+        WM_CHECK_BOX* box = box_of(c.id);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->label->elide);
+        const std::string name = box->label->get_text();
+        ASSERT_LE(size_t(box->label->elide_kept_tail), name.size());
+        EXPECT_EQ(name.substr(name.size() - box->label->elide_kept_tail), c.kept);
+    }
+    // Page by page, the names shown are never cut at the column's edge.
+    for (int32_t row = 0; row < grid.row_count; row += std::max<int32_t>(grid.rows_per_page, 1)) {
+        grid.scroll_to_row(row);
+        frames(1);
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            EXPECT_NE(record.kind, WM_RECORD_CUT) << record.line();
+    }
 }
 
 TEST_F(EditProfileDialog, F1OpensTheEditorsHelp)
