@@ -83,6 +83,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -5081,4 +5082,42 @@ TEST_F(GameBroadcast, AFullscreenFieldIsTheBackground)
     EXPECT_EQ(page->field_view->width, fit.width);
     EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
     WM_TEST_BENCH::frame();
+}
+
+// A webcast name bar holds the whole name: a long one widens it about its
+// spot and the bar stays on the field; a short one keeps the bar's width.
+TEST_F(GameScreen, AWebcastNameBarHoldsTheWholeNameOnTheField)
+{
+    constexpr int32_t FIELD = 600;
+    const int32_t plain = 5 * wm_font_size_modifier + 121;
+    struct CASE {
+        const char* name;
+        int16_t x;
+    };
+    const CASE cases[] = {
+        {"Ed Fox", 240},
+        {"Maximiliano Wetherington", 240},
+        {"Maximiliano Wetherington", 0},
+        {"Maximiliano Wetherington", int16_t(FIELD - plain)},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.x));
+        GAME_PLAYER_BOX_LAYOUT layout;
+        layout.stored_name = c.name;
+        layout.webcast = true;
+        layout.field_width = FIELD;
+        std::unique_ptr<WM_SCRIPT> bar(game_player_box(layout, c.x, 100, false));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_GT(bar->children.count(), 0);
+        const WM_SCREEN_OBJECT* name = bar->children.at(0);
+        EXPECT_GE(name->width, wm_wanted_width(name));
+        EXPECT_GE(bar->x, 0);
+        EXPECT_LE(bar->x + bar->width, FIELD);
+        if (bar->width == plain) {
+            EXPECT_EQ(bar->x, c.x);
+        } else {
+            EXPECT_GT(bar->width, plain);
+            EXPECT_LE(bar->x, c.x);
+        }
+    }
 }
