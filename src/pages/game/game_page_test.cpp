@@ -5121,3 +5121,43 @@ TEST_F(GameScreen, AWebcastNameBarHoldsTheWholeNameOnTheField)
         }
     }
 }
+
+// The broadcast's header row keeps its objects clear of the title: a title
+// too long for the room left of them ends in dots, a short one stays whole.
+TEST_F(GameScreen, ATitleTooLongForTheHeaderRowEndsInDotsBeforeItsObjects)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(game->league, nullptr);
+    const struct {
+        const char* league;
+        bool shortened;
+    } cases[] = {
+        {"Valley League", false},
+        {"Great Northern Valley And Western Plains Fictional Baseball League", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.league);
+        game->league->name.set(c.league);
+        build_again(page);
+        const WM_SCRIPT* title = page->frame->title_label;
+        ASSERT_NE(title, nullptr);
+        ASSERT_FALSE(page->frame->header_objects.empty());
+        const std::string text = title->get_text();
+        const int32_t text_end = title->x + title->left_gap +
+                                 text_width(&screen_image, text.c_str(), title->font_id == 255 ? -1 : title->font_id,
+                                            title->font_x_size, title->font_y_size);
+        for (const WM_SCREEN_OBJECT* object : page->frame->header_objects)
+            EXPECT_GT(object->x, text_end) << "over the title";
+        const std::string whole = page->frame->get_header_text();
+        if (c.shortened) {
+            ASSERT_GT(text.size(), 3u);
+            EXPECT_EQ(text.substr(text.size() - 3), "...");
+            EXPECT_EQ(whole.rfind(text.substr(0, text.size() - 3), 0), 0u) << text;
+        } else {
+            EXPECT_EQ(text, whole);
+        }
+    }
+}
