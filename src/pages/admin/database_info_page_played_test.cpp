@@ -14,8 +14,8 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "pages/admin/database_info_page.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/content_page_test_support.h"
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(DatabaseInfoPagePlayed, CountsTheLeaguesRecordsAndLooksAsItsGolden)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -23,9 +23,9 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "pages/admin/draft_negotiation_page.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(DraftNegotiationPagePlayed, TheClubsTwoPicksAndTheOfferToOne)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

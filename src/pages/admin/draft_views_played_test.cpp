@@ -23,9 +23,9 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "pages/admin/draft_page.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/wm/page_manager.h"
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(DraftViewsPlayed, EveryViewLooksAsItsGolden)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -12,8 +12,8 @@
 #include "model/text/storyline_engine.h"
 #include "model/text/storylines.h"
 #include "pages/admin/storylines_list_dialog.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(StorylinesListPlayed, TheLeaguesStorylinesAreListed)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -11,7 +11,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/coach/coach_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/page_manager.h"
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(CoachPagePlayed, EveryViewLooksAsItsGolden)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -34,6 +34,7 @@
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/screen_object.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -229,24 +230,35 @@ namespace {
 constexpr int32_t HEADER_TITLE_GAP = 8;
 
 // The drag hint is the first to give way when the header row cannot hold
-// the title's text and every object at its right side by side.
+// the title's text and every object at its right side by side; a title
+// still too long then ends in dots before the objects.
 void keep_title_clear_of(PANEL_FRAME* frame, WM_SCREEN_OBJECT* hint)
 {
-    const WM_SCRIPT* title = frame ? frame->title_label : nullptr;
-    if (!title || !hint)
+    WM_SCRIPT* title = frame ? frame->title_label : nullptr;
+    if (!title)
         return;
-    const int32_t text_end = title->x + std::max<int32_t>(title->left_gap, 0) +
-                             text_width(&screen_image, title->get_text(), title->font_id == 255 ? -1 : title->font_id,
-                                        title->font_x_size, title->font_y_size) +
-                             HEADER_TITLE_GAP;
-    int32_t leftmost = title->x + title->width;
-    for (const WM_SCREEN_OBJECT* object : frame->header_objects)
-        leftmost = std::min<int32_t>(leftmost, object->x);
-    if (leftmost >= text_end)
+    const int32_t text_left = title->x + std::max<int32_t>(title->left_gap, 0);
+    const int font = title->font_id == 255 ? -1 : title->font_id;
+    auto text_end = [&] {
+        return text_left + text_width(&screen_image, title->get_text(), font, title->font_x_size, title->font_y_size) +
+               HEADER_TITLE_GAP;
+    };
+    auto leftmost = [&] {
+        int32_t x = title->x + title->width;
+        for (const WM_SCREEN_OBJECT* object : frame->header_objects)
+            x = std::min<int32_t>(x, object->x);
+        return x;
+    };
+    if (hint && leftmost() < text_end()) {
+        std::erase(frame->header_objects, hint);
+        frame->title_label->remove_child(hint, true, false);
+        frame->arrange_header_objects();
+    }
+    if (leftmost() >= text_end())
         return;
-    std::erase(frame->header_objects, hint);
-    frame->title_label->remove_child(hint, true, false);
-    frame->arrange_header_objects();
+    const std::string shortened = wm_elided_text(title->get_text(), leftmost() - HEADER_TITLE_GAP - text_left, font,
+                                                 title->font_x_size, title->font_y_size);
+    title->set_text(shortened.c_str(), false);
 }
 
 }  // namespace

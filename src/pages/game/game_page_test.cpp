@@ -83,6 +83,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -5096,4 +5097,82 @@ TEST_F(GameBroadcast, AFullscreenFieldIsTheBackground)
     EXPECT_EQ(page->field_view->width, fit.width);
     EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
     WM_TEST_BENCH::frame();
+}
+
+// A webcast name bar holds the whole name: a long one widens it about its
+// spot and the bar stays on the field; a short one keeps the bar's width.
+TEST_F(GameScreen, AWebcastNameBarHoldsTheWholeNameOnTheField)
+{
+    constexpr int32_t FIELD = 600;
+    const int32_t plain = 5 * wm_font_size_modifier + 121;
+    struct CASE {
+        const char* name;
+        int16_t x;
+    };
+    const CASE cases[] = {
+        {"Ed Fox", 240},
+        {"Maximiliano Wetherington", 240},
+        {"Maximiliano Wetherington", 0},
+        {"Maximiliano Wetherington", int16_t(FIELD - plain)},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.x));
+        GAME_PLAYER_BOX_LAYOUT layout;
+        layout.stored_name = c.name;
+        layout.webcast = true;
+        layout.field_width = FIELD;
+        std::unique_ptr<WM_SCRIPT> bar(game_player_box(layout, c.x, 100, false));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_GT(bar->children.count(), 0);
+        const WM_SCREEN_OBJECT* name = bar->children.at(0);
+        EXPECT_GE(name->width, wm_wanted_width(name));
+        EXPECT_GE(bar->x, 0);
+        EXPECT_LE(bar->x + bar->width, FIELD);
+        if (bar->width == plain) {
+            EXPECT_EQ(bar->x, c.x);
+        } else {
+            EXPECT_GT(bar->width, plain);
+            EXPECT_LE(bar->x, c.x);
+        }
+    }
+}
+
+// The broadcast's header row keeps its objects clear of the title: a title
+// too long for the room left of them ends in dots, a short one stays whole.
+TEST_F(GameScreen, ATitleTooLongForTheHeaderRowEndsInDotsBeforeItsObjects)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(game->league, nullptr);
+    const struct {
+        const char* league;
+        bool shortened;
+    } cases[] = {
+        {"Valley League", false},
+        {"Great Northern Valley And Western Plains Fictional Baseball League", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.league);
+        game->league->name.set(c.league);
+        build_again(page);
+        const WM_SCRIPT* title = page->frame->title_label;
+        ASSERT_NE(title, nullptr);
+        ASSERT_FALSE(page->frame->header_objects.empty());
+        const std::string text = title->get_text();
+        const int32_t text_end = title->x + title->left_gap +
+                                 text_width(&screen_image, text.c_str(), title->font_id == 255 ? -1 : title->font_id,
+                                            title->font_x_size, title->font_y_size);
+        for (const WM_SCREEN_OBJECT* object : page->frame->header_objects)
+            EXPECT_GT(object->x, text_end) << "over the title";
+        const std::string whole = page->frame->get_header_text();
+        if (c.shortened) {
+            ASSERT_GT(text.size(), 3u);
+            EXPECT_EQ(text.substr(text.size() - 3), "...");
+            EXPECT_EQ(whole.rfind(text.substr(0, text.size() - 3), 0), 0u) << text;
+        } else {
+            EXPECT_EQ(text, whole);
+        }
+    }
 }

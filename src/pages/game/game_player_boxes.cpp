@@ -4,6 +4,7 @@
 // form is the short name alone; the webcast view uses a bar with the full
 // name. The name is a button that opens the player and drags the box.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,8 @@ constexpr int16_t BOX_WIDTH = 157;
 constexpr int16_t BOX_HEIGHT = 50;
 constexpr int16_t PHOTO_WIDTH = 30;
 constexpr int16_t PHOTO_HEIGHT = 45;
+// A webcast bar's room beside its name: the name's inset and its margins.
+constexpr int32_t WEBCAST_NAME_ROOM = 10;
 constexpr int32_t DRAG_BATTER_LEFT = 10;
 constexpr int32_t DRAG_BATTER_RIGHT = 11;
 constexpr int32_t DRAG_RUNNER = 12;  // + the base slot
@@ -251,8 +254,18 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int1
     const std::string full_name = known ? known->get_full_name(false).c_str() : layout.stored_name ? layout.stored_name : "";
     if (layout.webcast) {
         const int32_t m = wm_font_size_modifier;
+        // The bar takes the whole name: a longer one widens it about its
+        // spot's middle, kept on the field.
+        int32_t width = 5 * m + 121;
+        if (const WM_STYLE_SET* style = skin_style("VERDANA_WHITE")) {
+            const WM_SCRIPT sized(style, 0, 0, -1, -1, full_name.c_str());
+            width = std::max(width, sized.width + WEBCAST_NAME_ROOM);
+        }
+        int32_t left = x - (width - (5 * m + 121)) / 2;
+        if (layout.field_width >= width)
+            left = std::clamp(left, 0, layout.field_width - width);
         auto* bar = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(x, y, x + 5 * m + 120, y + 2 * m + 19),
+            nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(left, y, left + width - 1, y + 2 * m + 19),
                                    .style = "BLACK_TRANSPARENT_BACKGROUND",
                                    .text = " "});
         if (!bar)

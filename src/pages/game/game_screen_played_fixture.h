@@ -25,9 +25,9 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/game_screen_opener.h"
@@ -93,7 +93,7 @@ protected:
         // wait to be watched.
         REPORT_LEAGUE_SHAPE shape;
         shape.scheduled = shape.days + 1;
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(shape);
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape(shape));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         database = current_database;

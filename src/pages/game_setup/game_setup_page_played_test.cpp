@@ -17,7 +17,7 @@
 #include "online/online_league_interface.h"
 #include "online/online_league_test_support.h"
 #include "pages/game_setup/game_setup_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/page_manager.h"
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GameSetupPagePlayed, EveryViewLooksAsItsGolden)
 {
-    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.affiliates = 1});
+    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.affiliates = 1}));
     std::string why;
     ASSERT_TRUE(kit->build(&why)) << why;
     DATABASE* played = current_database;

@@ -17,10 +17,10 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/inplay_dialogs/bb_cards_dialog.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(BbCardsDialogPlayed, AHittersCardShowsHisSeason)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

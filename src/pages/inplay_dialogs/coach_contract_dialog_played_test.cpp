@@ -13,7 +13,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/inplay_dialogs/coach_contract_dialog.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(CoachContractDialogPlayed, AFreeAgentPitchingCoachAnswersTheUsersClub)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -16,8 +16,8 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/inplay_dialogs/edit_recap_dialog.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/text_box.h"
 #include "ui/wm/page_manager.h"
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(EditRecapDialogPlayed, ThePlayedGamesBoxScoreTakesTheRecap)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -14,7 +14,7 @@
 #include "model/team/team.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_standings_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -36,7 +36,7 @@ protected:
         register_league_pages();
         home_page_tab = HOME_TAB_STANDINGS;
         home_page_leader_sub_league = -1;
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.days = 30, .scheduled = 40});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.days = 30, .scheduled = 40}));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         const HUMAN_MANAGER* user = current_database->active_human_manager;

@@ -17,7 +17,7 @@
 #include "model/world/world.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/league_standings_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -34,7 +34,7 @@ protected:
     {
         CONTENT_PAGE_BENCH::SetUp();
         register_league_pages();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.days = 30, .scheduled = 40});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.days = 30, .scheduled = 40}));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         world = current_database->world;

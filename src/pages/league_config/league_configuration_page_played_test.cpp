@@ -12,7 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/league_config/league_configuration_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/page_manager.h"
@@ -31,7 +31,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         register_league_configuration_page();
         saved_tools = gs_developer_tools;
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.days = 30});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.days = 30}));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         HUMAN_MANAGER* user = current_database->active_human_manager;

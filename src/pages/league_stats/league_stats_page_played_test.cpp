@@ -13,8 +13,8 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/league_stats/league_stats_page.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/local_user.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/ui_codes.h"
@@ -34,7 +34,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         saved_user = local_user;
         register_league_stats_page();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.days = 30});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.days = 30}));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         const HUMAN_MANAGER* user = current_database->active_human_manager;

@@ -17,10 +17,10 @@
 #include "model/world/world.h"
 #include "model/team/team.h"
 #include "pages/league_stats/spring_page.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/tables/table.h"
 #include "platform/folder.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(SpringPagePlayed, TheStandingsLookAsTheirGoldenAndThePredictionsAreWrittenOnce)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

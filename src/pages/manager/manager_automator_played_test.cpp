@@ -34,9 +34,9 @@
 #include "online/smtp_mail.h"
 #include "online/smtp_test_server_test_support.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
 #include "reports/template_services.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/app/startup_settings.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/ui_codes.h"
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);
@@ -269,7 +269,7 @@ TEST_F(AutomatorPlayed, ExecuteRunsATurnOfTheLeagueAndPutsItsStatusOnTheServer)
 // service does not hold is told on its own line and the run goes on.
 TEST_F(AutomatorPlayed, AHostedLeagueTakesItsTeamFilesFromTheService)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

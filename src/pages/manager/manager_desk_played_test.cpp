@@ -17,7 +17,7 @@
 #include "pages/manager/manager_jobs_page.h"
 #include "pages/manager/manager_player_search_page.h"
 #include "pages/manager/manager_staff_search_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/page_manager.h"
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(ManagerDeskPlayed, EveryDeskPageLooksAsItsGolden)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

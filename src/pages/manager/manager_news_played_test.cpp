@@ -29,7 +29,7 @@
 #include "pages/manager/manager_news_page.h"
 #include "platform/folder.h"
 #include "pages/pages.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
@@ -60,7 +60,7 @@ protected:
     {
         CONTENT_PAGE_BENCH::SetUp();
         register_pages();  // the program's own registrations, the mailbox's among them
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>();
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape());
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         played = current_database;

@@ -11,8 +11,8 @@
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "pages/online/broadcast_dialog.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/startup_settings.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/screen_areas.h"
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(BroadcastDialogPlayed, OffersTheGamesLeagues)
 {
-    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.affiliates = 1});
+    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.affiliates = 1}));
     std::string why;
     ASSERT_TRUE(kit->build(&why)) << why;
     WORLD* world = current_database->world;

@@ -11,8 +11,8 @@
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "pages/online/ftp_upload_dialog.h"
+#include "pages/testing/page_test_league.h"
 #include "reports/reports_set.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_manager.h"
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(FtpUploadDialogPlayed, TheSetTakesTheGamesLeagues)
 {
-    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.affiliates = 1});
+    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.affiliates = 1}));
     std::string why;
     ASSERT_TRUE(kit->build(&why)) << why;
     ASSERT_NE(current_database->settings_folder, nullptr);

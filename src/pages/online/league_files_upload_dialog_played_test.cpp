@@ -10,7 +10,7 @@
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "pages/online/league_files_upload_dialog.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(LeagueFilesUploadDialogPlayed, OffersTheGamesLeagues)
 {
-    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.affiliates = 1});
+    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.affiliates = 1}));
     std::string why;
     ASSERT_TRUE(kit->build(&why)) << why;
     dialog = new LEAGUE_FILES_UPLOAD_DIALOG(current_database, &opener, "Upload League Files", "Create Files", 1,

@@ -16,7 +16,7 @@
 #include "online/fake_online_service_test_support.h"
 #include "online/online_league_interface.h"
 #include "pages/online/skarvet_gm_request_dialog.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_manager.h"
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(SkarvetGmRequestDialogPlayed, TheClubsWithoutAManagerAreOffered)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -20,7 +20,7 @@
 #include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_view_test_support.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/page_manager.h"
@@ -41,7 +41,7 @@ protected:
         register_player_pages();
         register_player_contract_page();
         saved_scout = shown_scout;
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>();
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape());
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         played = current_database;

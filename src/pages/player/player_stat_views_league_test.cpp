@@ -19,7 +19,7 @@
 #include "model/team/team.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_view_test_support.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/floating_menu.h"
@@ -38,7 +38,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         saved_selections = panel_selections;
         panel_selections = PANEL_SELECTIONS{};
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.past_seasons = 2});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.past_seasons = 2}));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         kit->database->is_open = 1;

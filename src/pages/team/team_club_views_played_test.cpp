@@ -15,7 +15,7 @@
 #include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -36,7 +36,7 @@ protected:
         CONTENT_PAGE_BENCH::SetUp();
         saved_selections = team_screen_selections;
         register_team_pages();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(shape());
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape(shape()));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         user = current_database->active_human_manager;

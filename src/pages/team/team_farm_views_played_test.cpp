@@ -13,7 +13,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -34,7 +34,7 @@ protected:
         saved_selections = team_screen_selections;
         saved_choices = depth_chart_choices;
         register_team_pages();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.affiliates = 2, .days = 30});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.affiliates = 2, .days = 30}));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         const HUMAN_MANAGER* user = current_database->active_human_manager;

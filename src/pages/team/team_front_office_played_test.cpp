@@ -13,7 +13,7 @@
 #include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(TeamFrontOfficePlayed, EveryViewLooksAsItsGolden)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -20,9 +20,9 @@
 #include "pages/team/team_leader_boxes.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_record_view.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/display_settings.h"
@@ -219,7 +219,7 @@ protected:
 
 TEST_F(TeamLeaderViews, EveryViewLooksAsItsGoldenAndItsMenusChooseWithTheMouse)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     TEAM* club = open_league();
     ASSERT_NE(club, nullptr);
@@ -448,7 +448,7 @@ class TeamRecordOfAPlayedLeague : public CONTENT_PAGE_BENCH {};
 
 TEST_F(TeamRecordOfAPlayedLeague, WildcardRowAndRanksWithTies)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

@@ -18,7 +18,7 @@
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_roster_panels.h"
-#include "reports/testing/report_test_kit.h"
+#include "pages/testing/page_test_league.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -63,7 +63,7 @@ TEST_F(TeamTransactionsPlayed, EveryViewLooksAsItsGolden)
 {
     REPORT_LEAGUE_SHAPE shape;
     shape.affiliates = 2;
-    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(shape);
+    auto kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape(shape));
     std::string why;
     ASSERT_TRUE(kit->build(&why)) << why;
     DATABASE* played = current_database;

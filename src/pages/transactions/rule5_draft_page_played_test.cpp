@@ -14,8 +14,8 @@
 #include "model/team/team.h"
 #include "model/transactions/rule5_draft.h"
 #include "model/world/world.h"
+#include "pages/testing/page_test_league.h"
 #include "pages/transactions/rule5_draft_page.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Rule5DraftPagePlayed, TheOrderAndTheBoardLookAsTheirGoldens)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

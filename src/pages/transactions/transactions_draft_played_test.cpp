@@ -22,8 +22,8 @@
 #include "model/transactions/draft.h"
 #include "model/world/world.h"
 #include "model/world/world_settings.h"
+#include "pages/testing/page_test_league.h"
 #include "pages/transactions/transactions_page.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -40,7 +40,7 @@ protected:
     {
         CONTENT_PAGE_BENCH::SetUp();
         register_transactions_page();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(REPORT_LEAGUE_SHAPE{.past_seasons = 2});
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.past_seasons = 2}));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         played = current_database;

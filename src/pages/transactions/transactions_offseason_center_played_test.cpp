@@ -10,8 +10,8 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "pages/testing/page_test_league.h"
 #include "pages/transactions/transactions_page.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/trading_card.h"
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(TransactionsOffseasonCenterPlayed, TheOffseasonCenterLooksAsItsGolden)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     TEAM* club = users_club();
     ASSERT_NE(club, nullptr);

@@ -16,10 +16,10 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "pages/testing/page_test_league.h"
 #include "pages/transactions/transactions_page.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/panels/small_player_list_panel.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/grid.h"
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TransactionsShopPlayerPlayed, TheShoppedPlayersPictureStandsUnderHisName)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);
@@ -147,7 +147,7 @@ std::vector<PLAYER*> passing_candidates(TEAM& own, TEAM& partner, PLAYER& shoppe
 // offers its five best valued and every other club all it would give.
 TEST_F(TransactionsShopPlayerPlayed, AClubOffersAtMostFiveItsBestValuedFirst)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     HUMAN_MANAGER* user = played->active_human_manager;

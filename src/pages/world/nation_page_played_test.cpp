@@ -16,12 +16,12 @@
 #include "model/world/geography.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
+#include "pages/testing/page_test_league.h"
 #include "pages/world/nation_page.h"
 #include "platform/folder.h"
 #include "platform/folder_tree.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/profile_panel_grid.h"
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(NationPagePlayed, EveryTabLooksAsItsGolden)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     ASSERT_NE(played, nullptr);

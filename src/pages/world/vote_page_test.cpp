@@ -19,8 +19,8 @@
 #include "model/season/league_allstars.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/local_user.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -465,7 +465,7 @@ TEST_F(VotePage, FinishWithAPositionEmptyIsRefusedThenTheFullVoteCloses)
 
 TEST_F(VotePage, BothTabsOverAPlayedLeague)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     LEAGUE* shown_league = nullptr;

@@ -12,8 +12,8 @@
 
 #include "model/database/frame_requests.h"
 #include "model/world/world_geo_xml.h"
+#include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
-#include "reports/testing/report_test_kit.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
@@ -197,7 +197,7 @@ TEST_F(WorldPage, BoxesMakeRoomForTheScrollBarWhenTheyDoNotFit)
 
 TEST_F(WorldPage, BothTabsLookAsTheirGoldensOverAPlayedLeague)
 {
-    auto kit = small_report_league();
+    auto kit = page_test_league();
     ASSERT_TRUE(kit);
     DATABASE* played = current_database;
     FOLDER custom;
@@ -243,7 +243,7 @@ TEST_F(WorldPage, BothTabsLookAsTheirGoldensOverAPlayedLeague)
         {WORLD_CODE_MAP_FIRST + 1, "All Major League Teams"},
         {WORLD_CODE_MAP_FIRST + 3, "All Teams.kml"},
         {WORLD_CODE_MAP_FIRST + 4, "Players of " + first_word(played->get_team(current_team_id)->name.c_str())},
-        {WORLD_CODE_MAP_FIRST + 6, "Players of K_L"},
+        {WORLD_CODE_MAP_FIRST + 6, "Players of " + std::string(kit->league->abbr.c_str())},
         {WORLD_CODE_MAP_FIRST + 7, "Players of Game"},
     };
     for (const MAP& m : maps) {

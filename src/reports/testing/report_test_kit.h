@@ -9,6 +9,13 @@
 // scratch home of its own with the installed templates; the object puts
 // everything back when it goes.
 //
+// With REPORT_LEAGUE_NAMES::NEW_GAME the same league is named as a new game
+// names it instead: players from the installed name lists, clubs after
+// their home cities with the road's abbreviations and nicknames from
+// team_nick_names.txt, the league "Fictional Baseball League" with its
+// sub-leagues and farm leagues named as the road names them. Pictures of
+// pages then show names of the lengths a user meets.
+//
 // A REPORT_LEAGUE_SHAPE makes the same league larger: more clubs (past the
 // six seeded names "City 7", "City 8", ...), more divisions a sub-league,
 // minor-league affiliates (one farm league a level, one farm club of every
@@ -67,6 +74,7 @@
 #include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
@@ -394,6 +402,11 @@ inline void add_report_past_seasons(LEAGUE* league, int32_t seasons)
     }
 }
 
+enum class REPORT_LEAGUE_NAMES {
+    SEEDED,    // every name holds a character a report must escape
+    NEW_GAME,  // named from the installed lists as a new game names them
+};
+
 struct REPORT_LEAGUE_SHAPE {
     int32_t teams = 6;         // even: half in each of the two sub-leagues
     int32_t divisions = 1;     // a sub-league
@@ -401,6 +414,7 @@ struct REPORT_LEAGUE_SHAPE {
     int32_t days = 20;         // game days played
     int32_t scheduled = 0;     // game days scheduled, when more than those played
     int32_t past_seasons = 0;  // made-up finished seasons before the current one
+    REPORT_LEAGUE_NAMES names = REPORT_LEAGUE_NAMES::SEEDED;
 };
 
 class SMALL_REPORT_LEAGUE {
@@ -474,6 +488,11 @@ public:
         // the logos' templates.
         for (const char* sub : {"text", "database", "ballparks"})
             fs::copy(fs::path(installed_data_path()) / sub, root / "custdata" / sub, fs::copy_options::recursive);
+        // The name lists the program's first run installs beside the
+        // tables; the new game loads them when it builds its world.
+        if (shape.names == REPORT_LEAGUE_NAMES::NEW_GAME)
+            fs::copy(fs::path(installed_data_path()) / "default_data" / "database_files" / "database",
+                     root / "custdata" / "database", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         FOLDER custom;
         if (!custom.set_path_if_exists((root / "custdata").c_str()))
             return fail(why, "no custom data folder");
@@ -531,50 +550,65 @@ private:
         world->current_date.set_date(3, 2013, 31);
         world->latest_date_simulated = world->current_date;
         database->storylines_enabled = 0;
-        for (const char* first : {"An&sel", "Bro\"dy", "Cur<tis", "D\xE9rio", "Emmet", "Fintan"})
-            DATABASE::add_first_name(database, first);
-        for (const char* last : {"Marrow", "Q<uill", "T&esh", "Van\"tor", "W\xEBndle", "Yarrow"})
-            DATABASE::add_last_name(database, last);
-        league = add_kit_league(world, 1, 1, "Kit & \"League\" <One>", "K&L");
+        const bool seeded = shape.names == REPORT_LEAGUE_NAMES::SEEDED;
+        if (seeded) {
+            for (const char* first : {"An&sel", "Bro\"dy", "Cur<tis", "D\xE9rio", "Emmet", "Fintan"})
+                DATABASE::add_first_name(database, first);
+            for (const char* last : {"Marrow", "Q<uill", "T&esh", "Van\"tor", "W\xEBndle", "Yarrow"})
+                DATABASE::add_last_name(database, last);
+        }
+        league = seeded ? add_kit_league(world, 1, 1, "Kit & \"League\" <One>", "K&L")
+                        : add_kit_league(world, 1, 1, "Fictional Baseball League", "FBL");
         if (!league)
             return fail(why, "no second sub-league");
-        league->get_sub_league(0)->name.set("North & \"Upper\"");
-        league->get_sub_league(1)->name.set("South <Lower>");
+        if (seeded) {
+            league->get_sub_league(0)->name.set("North & \"Upper\"");
+            league->get_sub_league(1)->name.set("South <Lower>");
+        }
         const int32_t farms = std::clamp(shape.affiliates, 0, 3);
         for (int32_t a = 1; a <= farms; ++a) {
-            const std::string name = "Kit Farm League " + std::to_string(a);
-            LEAGUE* farm = add_kit_league(world, 1 + a, 1 + a, name.c_str(), ("KF" + std::to_string(a)).c_str());
+            // A new game names a league below after its parent and level.
+            const std::string name = seeded ? "Kit Farm League " + std::to_string(a)
+                                            : std::string(league->abbr.c_str()) + " " + league_level_text(1 + a, true);
+            const std::string abbr = seeded ? "KF" + std::to_string(a)
+                                            : std::string(league->abbr.c_str()) + league_level_text(1 + a, false);
+            LEAGUE* farm = add_kit_league(world, 1 + a, 1 + a, name.c_str(), abbr.c_str());
             if (!farm)
                 return fail(why, "no farm league");
             farm->parent_league_id = league->league_id;
             farm_leagues.push_back(farm);
         }
         for (int32_t t = 0; t < shape.teams; ++t) {
-            const std::string name = t < TEAMS ? TEAM_NAMES[t] : "City " + std::to_string(t + 1);
-            TEAM* team = add_kit_team(league, t, name.c_str(), ("T" + std::to_string(t + 1)).c_str(), t % 2 ? "O&wls" : "");
+            const std::string number = std::to_string(t + 1);
+            const std::string name = !seeded ? "Team " + number : t < TEAMS ? TEAM_NAMES[t] : "City " + number;
+            TEAM* team = add_kit_team(league, t, name.c_str(), ("T" + number).c_str(), !seeded || t % 2 == 0 ? "" : "O&wls");
             if (!team)
                 return fail(why, "a club could not be made");
             for (size_t a = 0; a < farm_leagues.size(); ++a) {
                 const std::string farm_name = name + " Farm " + std::to_string(a + 1);
                 TEAM* farm = add_kit_team(farm_leagues[a], t, farm_name.c_str(),
-                                          ("F" + std::to_string(a + 1) + "T" + std::to_string(t + 1)).c_str(), "Cubs");
+                                          ("F" + std::to_string(a + 1) + "T" + number).c_str(), seeded ? "Cubs" : "");
                 if (!farm)
                     return fail(why, "a farm club could not be made");
                 farm->parent_team_id = team->team_id;
                 team->affiliates[a] = farm->team_id;
             }
         }
-        // Every club gets its nation and a home city as a new game's do; it
-        // keeps its seeded name, which the road would take from the city.
+        // Every club gets its nation and a home city as a new game's do; the
+        // road names it after the city, and a seeded club keeps its name.
         std::vector<std::pair<std::string, std::string>> names;
         for (int32_t i = 0; i < database->teams.count; ++i) {
             const auto* team = static_cast<const TEAM*>(database->teams.get(i));
             names.emplace_back(team ? team->name.c_str() : "", team ? team->abbr.c_str() : "");
         }
-        database->assign_team_cities(league->league_id, 0);
-        for (LEAGUE* farm : farm_leagues)
-            database->assign_team_cities(farm->league_id, 0);
-        for (int32_t i = 0; i < database->teams.count && i < int32_t(names.size()); ++i)
+        std::vector<LEAGUE*> leagues = {league};
+        leagues.insert(leagues.end(), farm_leagues.begin(), farm_leagues.end());
+        for (LEAGUE* one : leagues) {
+            database->assign_team_cities(one->league_id, 0);
+            if (!seeded)
+                database->assign_team_nick_names(one->league_id);
+        }
+        for (int32_t i = 0; seeded && i < database->teams.count && i < int32_t(names.size()); ++i)
             if (auto* team = static_cast<TEAM*>(database->teams.get(i))) {
                 team->name.set(names[size_t(i)].first.c_str());
                 team->abbr.set(names[size_t(i)].second.c_str());
@@ -895,11 +929,11 @@ private:
     int32_t saved_classes[WORLD_CLASS_VERSION_COUNT] = {};
 };
 
-// The small league, built and played; null (with the test failed) when it
-// could not be.
-inline std::unique_ptr<SMALL_REPORT_LEAGUE> small_report_league()
+// The small league of the shape, built and played; null (with the test
+// failed) when it could not be.
+inline std::unique_ptr<SMALL_REPORT_LEAGUE> small_report_league(const REPORT_LEAGUE_SHAPE& shape = REPORT_LEAGUE_SHAPE())
 {
-    auto league = std::make_unique<SMALL_REPORT_LEAGUE>();
+    auto league = std::make_unique<SMALL_REPORT_LEAGUE>(shape);
     std::string why;
     if (!league->build(&why)) {
         ADD_FAILURE() << "the small report league could not be made: " << why;

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "model/newgame/team_identity.h"
+#include "model/world/geography.h"
 #include "model/world/park.h"
 
 namespace {
@@ -126,6 +129,90 @@ TEST(ReportTestKit, TheLeagueHoldsWhatANewGameMakes)
     }
     EXPECT_EQ(names, std::vector<std::string>(std::begin(SMALL_REPORT_LEAGUE::TEAM_NAMES),
                                               std::end(SMALL_REPORT_LEAGUE::TEAM_NAMES)));
+}
+
+// The texts of a list file, one a line before its first comma.
+std::set<std::string> listed_texts(const fs::path& file)
+{
+    std::set<std::string> texts;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find_first_of(",\r"));
+        if (!line.empty())
+            texts.insert(line);
+    }
+    return texts;
+}
+
+// Named as a new game names it, the league holds no seeded name: players
+// from the installed lists (many names, none the fallback), clubs after
+// their home cities with the road's abbreviations and a nickname each from
+// the list, the leagues named as the road names a top league and a league
+// below it. A second build in the same process names everyone alike.
+TEST(ReportTestKit, NamedAsANewGameItHoldsTheInstalledNames)
+{
+    REPORT_LEAGUE_SHAPE shape;
+    shape.affiliates = 1;
+    shape.days = 1;
+    shape.names = REPORT_LEAGUE_NAMES::NEW_GAME;
+    const fs::path data = installed_data_path();
+    const std::set<std::string> first_names = listed_texts(data / "default_data" / "database_files" / "database" / "first_names.txt");
+    const std::set<std::string> last_names = listed_texts(data / "default_data" / "database_files" / "database" / "names.txt");
+    const std::set<std::string> nicknames = listed_texts(data / "database" / "team_nick_names.txt");
+    ASSERT_FALSE(first_names.empty() || last_names.empty() || nicknames.empty());
+
+    std::vector<std::string> everyone;
+    for (int build = 0; build < 2; ++build) {
+        SMALL_REPORT_LEAGUE kit(shape);
+        std::string why;
+        ASSERT_TRUE(kit.build(&why)) << why;
+        const DATABASE& database = *kit.database;
+        std::vector<std::string> named;
+        if (build == 0) {
+            EXPECT_STREQ(kit.league->name.c_str(), "Fictional Baseball League");
+            EXPECT_STREQ(kit.league->abbr.c_str(), "FBL");
+            EXPECT_STREQ(kit.league->get_sub_league(0)->name.c_str(), "Sub League 1");
+            EXPECT_STREQ(kit.league->get_sub_league(1)->abbr.c_str(), "SL2");
+            ASSERT_EQ(kit.farm_leagues.size(), size_t(1));
+            EXPECT_STREQ(kit.farm_leagues[0]->name.c_str(), "FBL Triple A");
+            EXPECT_STREQ(kit.farm_leagues[0]->abbr.c_str(), "FBLAAA");
+        }
+        std::set<std::string> last_names_drawn;
+        int32_t players = 0;
+        for (int32_t i = 0; i < database.players.count; ++i) {
+            const auto* player = static_cast<const PLAYER*>(database.players.get(i));
+            if (!player || player->deleted)
+                continue;
+            ++players;
+            const std::string first = player->get_first_name().c_str();
+            const std::string last = player->get_last_name().c_str();
+            EXPECT_TRUE(first_names.count(first)) << player->id << ": \"" << first << "\" is no installed first name";
+            EXPECT_TRUE(last_names.count(last)) << player->id << ": \"" << last << "\" is no installed last name";
+            last_names_drawn.insert(last);
+            named.push_back(first + " " + last);
+        }
+        EXPECT_GT(last_names_drawn.size(), size_t(players / 2)) << "the names repeat";
+        std::set<std::string> nicknames_of_league;
+        for (int32_t i = 0; i < database.teams.count; ++i) {
+            const auto* team = static_cast<const TEAM*>(database.teams.get(i));
+            if (!team || team->allstar_team)
+                continue;
+            const CITY* city = database.world->get_city(team->nation_id, team->city_id);
+            ASSERT_TRUE(city) << team->name.c_str();
+            EXPECT_STREQ(team->name.c_str(), city->name.c_str());
+            EXPECT_EQ(team->abbr.c_str(), team_abbreviation_from_name(city->name.c_str()));
+            EXPECT_TRUE(nicknames.count(team->nickname.c_str())) << team->name.c_str() << " \"" << team->nickname.c_str() << "\"";
+            if (team->league_id == kit.league->league_id) {
+                EXPECT_TRUE(nicknames_of_league.insert(team->nickname.c_str()).second) << team->nickname.c_str() << " twice";
+            }
+            named.push_back(std::string(team->name.c_str()) + " " + team->nickname.c_str());
+        }
+        EXPECT_EQ(nicknames_of_league.size(), size_t(SMALL_REPORT_LEAGUE::TEAMS));
+        if (build == 0)
+            everyone = named;
+        else
+            EXPECT_EQ(named, everyone) << "a second build names the league otherwise";
+    }
 }
 
 }  // namespace
