@@ -261,22 +261,18 @@ void flow_text(HTML_ELEMENT_NODE* n, PIECE_KIND kind)
             const int32_t room = max_width > 0 ? start + max_width - p->cursor_x : INT32_MAX;
             size_t take = piece.size();
             if (measure(piece) > room) {
-                // The longest part before a blank that fits the room.
+                // The longest part before a blank that fits the room: a
+                // part ends at the last blank of a run between two words.
+                // Walked from the front, so a narrow room costs a measure
+                // per word, not one per word left on every line.
                 take = 0;
-                std::string fit = piece;
-                for (;;) {
-                    const size_t last = fit.find_last_not_of(' ');
-                    if (last == std::string::npos)
+                size_t blank = piece.find(' ', piece.find_first_not_of(' '));
+                while (blank != std::string::npos) {
+                    const size_t next_word = piece.find_first_not_of(' ', blank);
+                    if (next_word == std::string::npos || measure(piece.substr(0, next_word - 1)) > room)
                         break;
-                    fit.erase(last + 1);
-                    const size_t blank = fit.rfind(' ');
-                    if (blank == std::string::npos)
-                        break;
-                    fit.erase(blank);
-                    if (fit.find_first_not_of(' ') != std::string::npos && measure(fit) <= room) {
-                        take = blank;
-                        break;
-                    }
+                    take = next_word - 1;
+                    blank = piece.find(' ', next_word);
                 }
                 if (take == 0) {
                     if (p->cursor_x > start) {
