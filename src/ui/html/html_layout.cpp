@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "platform/clamp16.h"
@@ -93,12 +94,14 @@ void inherit_metrics(HTML_ELEMENT_NODE* n)
         return;
     int32_t mw = p->max_width;
     if (p->type != HTML_TYPE_BODY) {
+        // A room narrower than the paddings leaves a pixel, not no limit:
+        // the content then wraps at every blank.
         const int32_t pads = padding(p, HTML_LEFT) + padding(p, HTML_RIGHT);
-        if (mw >= 0)
-            mw -= pads;
+        if (mw > 0)
+            mw = std::max(mw - pads, 1);
         if (p->width_set) {
-            const int32_t limit = p->width - pads;
-            mw = mw < 0 ? limit : std::min(mw, limit);
+            const int32_t limit = std::max(p->width - pads, 1);
+            mw = mw <= 0 ? limit : std::min(mw, limit);
         }
     }
     if (p->span_owner == nullptr && p->is_cell() && p->colspan > 1)
@@ -261,22 +264,18 @@ void flow_text(HTML_ELEMENT_NODE* n, PIECE_KIND kind)
             const int32_t room = max_width > 0 ? start + max_width - p->cursor_x : INT32_MAX;
             size_t take = piece.size();
             if (measure(piece) > room) {
-                // The longest part before a blank that fits the room.
+                // The longest part before a blank that fits the room: a
+                // part ends at the last blank of a run between two words.
+                // Walked from the front, so a narrow room costs a measure
+                // per word, not one per word left on every line.
                 take = 0;
-                std::string fit = piece;
-                for (;;) {
-                    const size_t last = fit.find_last_not_of(' ');
-                    if (last == std::string::npos)
+                size_t blank = piece.find(' ', piece.find_first_not_of(' '));
+                while (blank != std::string::npos) {
+                    const size_t next_word = piece.find_first_not_of(' ', blank);
+                    if (next_word == std::string::npos || measure(piece.substr(0, next_word - 1)) > room)
                         break;
-                    fit.erase(last + 1);
-                    const size_t blank = fit.rfind(' ');
-                    if (blank == std::string::npos)
-                        break;
-                    fit.erase(blank);
-                    if (fit.find_first_not_of(' ') != std::string::npos && measure(fit) <= room) {
-                        take = blank;
-                        break;
-                    }
+                    take = next_word - 1;
+                    blank = piece.find(' ', next_word);
                 }
                 if (take == 0) {
                     if (p->cursor_x > start) {
@@ -531,27 +530,16 @@ void layout_cell(HTML_ELEMENT_NODE* cell, HTML_ELEMENT_NODE* row, HTML_TABLE* ta
     layout_children(cell);
     if (cell->height < cell->cursor_y + cell->line_height + padding(cell, HTML_BOTTOM) && !cell->children.empty())
         grow(cell, cell->cursor_x, cell->cursor_y + cell->line_height);
+    if (cell->width_set) {
+        // A cell of a given width keeps it, but its column is as wide as
+        // what cannot wrap inside it (a long word, a picture).
+        int32_t right = 0;
+        for (const HTML_ELEMENT_NODE* child : cell->children)
+            right = std::max<int32_t>(right, child->offset_x + child->width);
+        table->set_min_column_width(cell->column, right + padding(cell, HTML_RIGHT), cell->colspan);
+    }
     row->line_height = clamp16(std::max<int32_t>(row->line_height, cell->height));
     row->cursor_x = clamp16(row->cursor_x + table->get_column_width(cell->column, 1));
-}
-
-void share_extra_width(HTML_TABLE* table, int32_t difference)
-{
-    int32_t open = 0, last = -1;
-    for (int32_t c = 0; c < table->column_count; ++c)
-        if (!table->fixed[size_t(c)]) {
-            ++open;
-            last = c;
-        }
-    if (open == 0 || difference == 0)
-        return;
-    for (int32_t c = 0; c < table->column_count; ++c) {
-        if (table->fixed[size_t(c)])
-            continue;
-        int32_t w = table->column_widths[size_t(c)] + difference / open + (c == last ? difference % open : 0);
-        // A shrunk column keeps a pixel: nothing is drawn zero wide.
-        table->column_widths[size_t(c)] = clamp16(w < 1 ? 1 : w);
-    }
 }
 
 // What laying out a table's rows changes on the nodes below it, kept so the
@@ -663,29 +651,265 @@ bool layout_rows(HTML_ELEMENT_NODE* t, const std::vector<int16_t>* limits)
     return fits;
 }
 
-// The width the columns are drawn at in all: below 0 when they keep theirs.
-int32_t table_target_width(const HTML_ELEMENT_NODE* t, int32_t sum)
-{
-    if (t->width_set && t->width > sum)
-        return t->width;
-    if (t->width_percent > 0) {
-        const int32_t base = t->max_width > 0 ? t->max_width : t->parent->width;
-        const int32_t wanted = int32_t(int64_t(base) * t->width_percent / 100);
-        return wanted > sum ? wanted : -1;
-    }
-    // A table too wide for its room shrinks to it: the page, or the column
-    // a table inside a cell has.
-    int32_t room = layout_view->page_width;
-    if (t->max_width > 0 && t->max_width < room)
-        room = t->max_width;
-    if (!t->width_set && sum > room)
-        return room;
-    return -1;
-}
-
 std::vector<int16_t> column_widths_of(const HTML_TABLE* table)
 {
     return std::vector<int16_t>(table->column_widths.begin(), table->column_widths.begin() + table->column_count);
+}
+
+// Cells spanning columns widen the columns they span to their own width.
+void spread_spanning_cells(HTML_ELEMENT_NODE* t, HTML_TABLE* table)
+{
+    for (HTML_ELEMENT_NODE* row : t->children)
+        for (HTML_ELEMENT_NODE* cell : row->children)
+            if (cell->is_cell() && cell->span_owner == nullptr && cell->colspan > 1 && cell->table == table)
+                table->increase_column_width(cell->column, cell->width, std::min<int32_t>(
+                    cell->colspan, table->column_count - cell->column));
+}
+
+// The narrowest widths of a table's columns do not depend on where the
+// table stands, so a nested table finds them once per layout, however
+// often the tables around it lay it out again.
+std::unordered_map<const HTML_ELEMENT_NODE*, std::vector<int16_t>> least_widths_found;
+
+// The narrowest each column can be drawn without cutting its content: the
+// rows laid out with no room, so every text breaks at each blank and what
+// cannot break (a word, a picture, a nested table at its own narrowest)
+// sets the width. Leaves the rows laid out that way.
+std::vector<int16_t> least_column_widths(HTML_ELEMENT_NODE* t, const std::vector<NODE_STATE>& fresh)
+{
+    restore_layout_state(fresh);
+    const std::vector<int16_t> no_room(size_t(t->own_table->column_count), 1);
+    layout_rows(t, &no_room);
+    spread_spanning_cells(t, t->own_table);
+    std::vector<int16_t> least = column_widths_of(t->own_table);
+    least_widths_found[t] = least;
+    return least;
+}
+
+// What one column asks of the table's width.
+struct COLUMN_NEED {
+    int32_t least = 1;    // its content uncut
+    int32_t most = 1;     // its content as wide as it goes in the table's room
+    int32_t percent = 0;  // of the table's width, asked by a cell
+    bool fixed = false;   // a cell gave a width in pixels: it takes no more
+};
+
+// The percentage a column's cells ask for (the largest of them).
+void read_percentages(HTML_ELEMENT_NODE* t, const HTML_TABLE* table, std::vector<COLUMN_NEED>* needs)
+{
+    for (HTML_ELEMENT_NODE* row : t->children)
+        for (HTML_ELEMENT_NODE* cell : row->children) {
+            if (!cell->is_cell() || cell->table != table || cell->span_owner != nullptr || cell->colspan > 1 ||
+                cell->width_percent <= 0 || cell->column >= int32_t(needs->size()))
+                continue;
+            COLUMN_NEED& need = (*needs)[size_t(cell->column)];
+            need.percent = std::max<int32_t>(need.percent, std::min<int32_t>(cell->width_percent, 100));
+        }
+}
+
+int32_t least_sum(const std::vector<COLUMN_NEED>& needs)
+{
+    int32_t sum = 0;
+    for (const COLUMN_NEED& need : needs)
+        sum += need.least;
+    return sum;
+}
+
+// The room a table may fill: the page, or less where it stands in a column.
+int32_t table_room(const HTML_ELEMENT_NODE* t)
+{
+    const int32_t room = layout_view->page_width;
+    return t->max_width > 0 && t->max_width < room ? t->max_width : room;
+}
+
+// The width the table's columns share, before it is held to their least:
+// a width in pixels, a percentage of the room, or else as wide as the
+// content goes, percentages of columns included, within the room.
+int32_t wanted_table_width(const HTML_ELEMENT_NODE* t, const std::vector<COLUMN_NEED>& needs)
+{
+    if (t->width_set)
+        return t->width;
+    if (t->width_percent > 0) {
+        const int32_t base = t->max_width > 0 ? t->max_width : t->parent->width;
+        return int32_t(int64_t(base) * t->width_percent / 100);
+    }
+    int64_t sum = 0, for_percent = 0, others = 0;
+    int32_t percent = 0;
+    for (const COLUMN_NEED& need : needs) {
+        sum += need.most;
+        if (need.percent > 0) {
+            for_percent = std::max<int64_t>(for_percent, int64_t(need.most) * 100 / need.percent);
+            percent += need.percent;
+        } else {
+            others += need.most;
+        }
+    }
+    int64_t most = std::max(sum, for_percent);
+    if (percent > 0 && percent < 100)
+        most = std::max<int64_t>(most, others * 100 / (100 - percent));
+    return int32_t(std::min<int64_t>(most, table_room(t)));
+}
+
+// Moves the columns from their from-widths toward their to-widths by the
+// amount, each in proportion to the way it has to go; the last column that
+// moves takes what the division leaves.
+void move_toward(const std::vector<size_t>& columns, const std::vector<int32_t>& from,
+                 const std::vector<int32_t>& to, int64_t amount, std::vector<int32_t>* widths)
+{
+    int64_t span = 0;
+    size_t last = SIZE_MAX;
+    for (size_t c : columns)
+        if (to[c] > from[c]) {
+            span += to[c] - from[c];
+            last = c;
+        }
+    int64_t given = 0;
+    for (size_t c : columns) {
+        (*widths)[c] = from[c];
+        if (span <= 0 || to[c] <= from[c])
+            continue;
+        const int64_t step = c == last ? amount - given : (to[c] - from[c]) * amount / span;
+        (*widths)[c] = int32_t(from[c] + step);
+        given += step;
+    }
+}
+
+// Width beyond what the columns ask for, shared alike, the last taking
+// the remainder.
+void share_alike(const std::vector<size_t>& columns, int32_t extra, std::vector<int32_t>* widths)
+{
+    if (columns.empty() || extra <= 0)
+        return;
+    const int32_t open = int32_t(columns.size());
+    for (size_t c : columns)
+        (*widths)[c] += extra / open + (c == columns.back() ? extra % open : 0);
+}
+
+// The columns' widths at the table width, never one below its least: the
+// columns with a percentage first, the others share what is left from
+// their least toward their most, and width beyond every most is shared
+// alike. Where the others cannot get their least, the percentages give way.
+std::vector<int32_t> share_table_width(const std::vector<COLUMN_NEED>& needs, int32_t width)
+{
+    const size_t n = needs.size();
+    std::vector<int32_t> widths(n), least(n), most(n), asked(n);
+    std::vector<size_t> by_percent, others;
+    int32_t fixed = 0, percent_least = 0, percent_asked = 0, others_least = 0, others_most = 0;
+    for (size_t c = 0; c < n; ++c) {
+        least[c] = needs[c].least;
+        most[c] = std::max(needs[c].most, needs[c].least);
+        asked[c] = std::max<int32_t>(least[c], int32_t(int64_t(width) * needs[c].percent / 100));
+        if (needs[c].fixed) {
+            widths[c] = least[c];
+            fixed += least[c];
+        } else if (needs[c].percent > 0) {
+            by_percent.push_back(c);
+            percent_least += least[c];
+            percent_asked += asked[c];
+        } else {
+            others.push_back(c);
+            others_least += least[c];
+            others_most += most[c];
+        }
+    }
+    const int32_t left = width - fixed - percent_asked;
+    if (left < others_least) {
+        move_toward(by_percent, least, asked, width - fixed - others_least - percent_least, &widths);
+        for (size_t c : others)
+            widths[c] = least[c];
+        return widths;
+    }
+    for (size_t c : by_percent)
+        widths[c] = asked[c];
+    if (left <= others_most) {
+        move_toward(others, least, most, left - others_least, &widths);
+        return widths;
+    }
+    for (size_t c : others)
+        widths[c] = most[c];
+    share_alike(others.empty() ? by_percent : others, left - others_most, &widths);
+    return widths;
+}
+
+// What the columns ask for: their most from the rows as laid out first
+// (in the room the table has), their least found when the table may have
+// to be drawn narrower than its content goes.
+std::vector<COLUMN_NEED> column_needs(HTML_ELEMENT_NODE* t, const std::vector<int16_t>& most,
+                                      const std::vector<int16_t>* least)
+{
+    const HTML_TABLE* table = t->own_table;
+    std::vector<COLUMN_NEED> needs(most.size());
+    for (size_t c = 0; c < needs.size(); ++c) {
+        COLUMN_NEED& need = needs[c];
+        need.most = most[c];
+        need.least = least != nullptr && c < least->size() ? (*least)[c] : most[c];
+        need.fixed = table->fixed[c] != 0;
+        need.most = std::max(need.least, need.most);
+        // A column of a pixel width is as wide as that, or as its content
+        // where that cannot be cut to it, and no wider.
+        if (need.fixed)
+            need.least = need.most;
+    }
+    read_percentages(t, table, &needs);
+    return needs;
+}
+
+int32_t table_width_for(const HTML_ELEMENT_NODE* t, const std::vector<COLUMN_NEED>& needs)
+{
+    return std::max(wanted_table_width(t, needs), least_sum(needs));
+}
+
+// Lays out the rows, then gives the columns their widths: as wide as their
+// content goes where the table has room, else between their least and
+// their most, never below the least, so no cell is drawn over the next.
+// A table whose columns cannot fit its room at their least is wider than
+// the room. The rows are laid out again at the widths the columns get when
+// a column is narrower than its content first went.
+void size_table_columns(HTML_ELEMENT_NODE* t)
+{
+    std::vector<NODE_STATE> fresh;
+    save_layout_state(t, &fresh);
+    const bool fits = layout_rows(t, nullptr);
+    if (!fits)
+        error_msgbox("HTML_TABLE::resize - too many columns in a table");
+    spread_spanning_cells(t, t->own_table);
+    const std::vector<int16_t> most = column_widths_of(t->own_table);
+    std::vector<COLUMN_NEED> needs = column_needs(t, most, nullptr);
+    bool laid_out_at_most = true;
+    if (fits) {
+        bool percentages = false;
+        for (const COLUMN_NEED& need : needs)
+            percentages = percentages || need.percent > 0;
+        int32_t most_sum = 0;
+        for (const COLUMN_NEED& need : needs)
+            most_sum += need.most;
+        if (percentages || wanted_table_width(t, needs) < most_sum) {
+            const auto found = least_widths_found.find(t);
+            std::vector<int16_t> least;
+            if (found != least_widths_found.end()) {
+                least = found->second;
+            } else {
+                least = least_column_widths(t, fresh);
+                laid_out_at_most = false;
+            }
+            needs = column_needs(t, most, &least);
+        }
+    }
+    const std::vector<int32_t> widths = share_table_width(needs, table_width_for(t, needs));
+    bool narrower = !laid_out_at_most;
+    for (size_t c = 0; c < widths.size(); ++c)
+        narrower = narrower || widths[c] < needs[c].most;
+    std::vector<int16_t> limits(widths.size());
+    for (size_t c = 0; c < widths.size(); ++c)
+        limits[c] = clamp16(std::max(widths[c], 1));
+    if (fits && narrower) {
+        restore_layout_state(fresh);
+        layout_rows(t, &limits);
+    }
+    HTML_TABLE* table = t->own_table;
+    for (size_t c = 0; c < limits.size() && c < size_t(table->column_count); ++c)
+        table->column_widths[c] = std::max(table->column_widths[c], limits[c]);
+    spread_spanning_cells(t, table);
 }
 
 void layout_table(HTML_ELEMENT_NODE* t)
@@ -700,42 +924,10 @@ void layout_table(HTML_ELEMENT_NODE* t)
     t->offset_y = p->cursor_y;
     t->cursor_x = clamp16(padding(t, HTML_LEFT));
     t->cursor_y = clamp16(padding(t, HTML_TOP));
-    std::vector<NODE_STATE> fresh;
-    save_layout_state(t, &fresh);
-    const bool fits = layout_rows(t, nullptr);
-    if (!fits)
-        error_msgbox("HTML_TABLE::resize - too many columns in a table");
+    size_table_columns(t);
 
     HTML_TABLE* table = t->own_table;
-    int32_t sum = table->get_column_width(0, table->column_count);
-    int32_t target = table_target_width(t, sum);
-    // Columns drawn narrower than their content would overlap the next
-    // column: the rows are laid out again with the narrower columns as
-    // limits, so their text wraps inside them. Content that cannot wrap
-    // (a long word, a picture) keeps its width, and the rest share again.
-    std::vector<int16_t> last = column_widths_of(table);
-    for (int32_t pass = 0; fits && target >= 0 && sum > target && pass < 3; ++pass) {
-        share_extra_width(table, target - sum);
-        const std::vector<int16_t> limits = column_widths_of(table);
-        restore_layout_state(fresh);
-        layout_rows(t, &limits);
-        table = t->own_table;
-        sum = table->get_column_width(0, table->column_count);
-        target = table_target_width(t, sum);
-        std::vector<int16_t> now = column_widths_of(table);
-        if (now == last)
-            break;
-        last = std::move(now);
-    }
-    if (target >= 0)
-        share_extra_width(table, target - sum);
-    for (HTML_ELEMENT_NODE* row : t->children)
-        for (HTML_ELEMENT_NODE* cell : row->children)
-            if (cell->is_cell() && cell->span_owner == nullptr && cell->colspan > 1 && cell->table == table)
-                table->increase_column_width(cell->column, cell->width, std::min<int32_t>(
-                    cell->colspan, table->column_count - cell->column));
-
-    sum = table->get_column_width(0, table->column_count);
+    const int32_t sum = table->get_column_width(0, table->column_count);
     if (t->width < sum)
         t->width = clamp16(sum);
     int32_t running = 0;
@@ -1139,7 +1331,9 @@ void layout_body(HTML_ELEMENT_NODE* body, HTML_VIEW* view)
     if (body->text_height == 0)
         delete make_text_label(body, "");
     body->line_height = body->text_height;
+    least_widths_found.clear();
     layout_children(body);
+    least_widths_found.clear();
     layout_view = nullptr;
 }
 

@@ -81,9 +81,8 @@ TEST_F(HtmlLayout, FullWidthTableSharesTheExtraWidthTheLastTakingTheRest)
 
 TEST_F(HtmlLayout, OversizeTableShrinksToTheView)
 {
-    HTML_ELEMENT_NODE* body = lay(page("<table><tr><td>" + spacer(200) + "</td><td>" + spacer(200) + "</td><td>" +
-                                       spacer(200) + "</td></tr></table>"),
-                                  311);
+    const std::string text = "<td>one two three four five six seven eight</td>";
+    HTML_ELEMENT_NODE* body = lay(page("<table><tr>" + text + text + text + "</tr></table>"), 311);
     const std::vector<int16_t> widths = columns(find(body, HTML_TYPE_TABLE));
     EXPECT_EQ(widths[0] + widths[1] + widths[2], 301);
     EXPECT_EQ(widths[0], widths[1]);
@@ -104,6 +103,147 @@ TEST_F(HtmlLayout, FixedCellWidthAndColspanWidenTheColumns)
     HTML_ELEMENT_NODE* table = find(body, HTML_TYPE_TABLE);
     EXPECT_EQ(columns(table)[0], 80);
     EXPECT_EQ(find(body, HTML_TYPE_TD, 2)->width, 80);
+}
+
+// Every text piece, picture and nested table of the cell lies inside the
+// cell's column; the cells of a row do not overlap.
+void expect_cells_hold_their_content(const HTML_ELEMENT_NODE* row)
+{
+    int32_t right_of_last = INT32_MIN;
+    for (const HTML_ELEMENT_NODE* cell : row->children) {
+        if (!cell->is_cell())
+            continue;
+        EXPECT_GE(cell->x, right_of_last) << "a cell lies over the one before it";
+        right_of_last = cell->x + cell->width;
+        std::vector<const HTML_ELEMENT_NODE*> todo(cell->children.begin(), cell->children.end());
+        while (!todo.empty()) {
+            const HTML_ELEMENT_NODE* n = todo.back();
+            todo.pop_back();
+            todo.insert(todo.end(), n->children.begin(), n->children.end());
+            std::vector<const WM_SCREEN_OBJECT*> widgets(n->labels.begin(), n->labels.end());
+            widgets.insert(widgets.end(), n->links.begin(), n->links.end());
+            for (const WM_SCREEN_OBJECT* w : widgets) {
+                EXPECT_GE(w->x, cell->x) << html_type_name(n->type);
+                EXPECT_LE(w->x + w->width, cell->x + cell->width) << html_type_name(n->type) << " runs out of its cell";
+            }
+            if (n->type == HTML_TYPE_TABLE) {
+                EXPECT_LE(n->x + n->width, cell->x + cell->width) << "a nested table runs out of its cell";
+            }
+        }
+    }
+}
+
+// Two halves side by side, as a box score sets them: one cell with a long
+// paragraph, the other with a table that cannot wrap. The paragraph wraps
+// in what is left; the table keeps its width, whichever side it stands on.
+TEST_F(HtmlLayout, ACellIsNeverNarrowerThanWhatCannotWrap)
+{
+    std::string paragraph = "<div>";
+    for (int i = 0; i < 40; ++i)
+        paragraph += "word" + std::to_string(i) + " ";
+    paragraph += "</div>";
+    const std::string fixed = "<table width=\"250\"><tr><td>a</td><td>b</td></tr></table>";
+    std::string numbers = "<table><tr>";
+    for (int i = 0; i < 8; ++i)
+        numbers += "<td>" + spacer(30) + "</td>";
+    numbers += "</tr></table>";  // 8 columns of 30 and paddings: 272 wide
+    struct CASE {
+        const char* why;
+        std::string left, right;
+        int32_t table_width;
+    } const cases[] = {
+        {"a fixed-width table right of the paragraph", paragraph, fixed, 250},
+        {"a fixed-width table left of the paragraph", fixed, paragraph, 250},
+        {"a table of pictures right of the paragraph", paragraph, numbers, 272},
+        {"a table of pictures beside a table of pictures", numbers, numbers, 272},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        HTML_ELEMENT_NODE* body =
+            lay(page("<table><tr><td valign=\"top\">" + c.left + "</td><td valign=\"top\">" + c.right + "</td></tr></table>"),
+                700);
+        HTML_ELEMENT_NODE* outer = find(body, HTML_TYPE_TABLE);
+        for (int skip = 1; HTML_ELEMENT_NODE* inner = find(outer, HTML_TYPE_TABLE, skip); ++skip) {
+            EXPECT_EQ(inner->width, c.table_width) << "a nested table is squeezed";
+        }
+        EXPECT_LE(outer->width, view.page_width) << "there is room for both";
+        expect_cells_hold_their_content(find(outer, HTML_TYPE_TR));
+        if (const HTML_ELEMENT_NODE* div = find(outer, HTML_TYPE_DIV)) {
+            EXPECT_GT(div->height, 2 * div->children[0]->labels.at(0)->height) << "the paragraph wraps";
+        }
+    }
+    EXPECT_TRUE(html_test::boxes().empty());
+}
+
+// A cell's percentage is of the table's width; a column never goes below
+// its content for it, and the percentage gives way to the least the other
+// columns need.
+TEST_F(HtmlLayout, PercentageCellsTakeTheirShareWhereThereIsRoom)
+{
+    const std::string text = "aa bb cc dd ee ff gg hh ii jj kk ll mm nn oo pp qq rr ss tt uu vv ww xx yy zz";
+    struct CASE {
+        const char* why;
+        std::string row;
+        std::vector<int16_t> widths;
+    } const cases[] = {
+        {"a quarter of a fixed table", "<td width=\"25%\">a</td><td>b</td>", {100, 300}},
+        {"half of it beside a long text", "<td width=\"50%\">a</td><td>" + text + "</td>", {200, 200}},
+        {"the content is wider than the share", "<td width=\"10%\">" + spacer(100) + "</td><td>" + text + "</td>",
+         {104, 296}},
+        {"the share gives way to a picture beside it", "<td width=\"90%\">a</td><td>" + spacer(150) + "</td>",
+         {246, 154}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        HTML_ELEMENT_NODE* body = lay(page("<table width=\"400\"><tr>" + c.row + "</tr></table>"), 700);
+        EXPECT_EQ(columns(find(body, HTML_TYPE_TABLE)), c.widths);
+        expect_cells_hold_their_content(find(body, HTML_TYPE_TR));
+    }
+    // A table of no width of its own grows so its percentage cell gets its
+    // share of what the content asks, within the page.
+    HTML_ELEMENT_NODE* body = lay(page("<table><tr><td width=\"50%\">" + spacer(96) + "</td><td>" + spacer(46) +
+                                       "</td></tr></table>"),
+                                  700);
+    EXPECT_EQ(columns(find(body, HTML_TYPE_TABLE)), (std::vector<int16_t>{100, 100}));
+    EXPECT_TRUE(html_test::boxes().empty());
+}
+
+// Content that cannot wrap in the room it has makes the table wider than
+// the room: the columns keep what they hold, side by side, and an outer
+// table widens around a nested one rather than drawing over it.
+TEST_F(HtmlLayout, ATableTooNarrowForItsContentWidens)
+{
+    HTML_ELEMENT_NODE* body = lay(page("<table><tr><td>" + spacer(200) + "</td><td>" + spacer(200) + "</td><td>" +
+                                       spacer(200) + "</td></tr></table>"),
+                                  311);
+    HTML_ELEMENT_NODE* table = find(body, HTML_TYPE_TABLE);
+    EXPECT_EQ(columns(table), (std::vector<int16_t>{204, 204, 204}));
+    EXPECT_EQ(table->width, 612);
+    expect_cells_hold_their_content(find(table, HTML_TYPE_TR));
+
+    body = lay(page("<table width=\"200\"><tr><td><table><tr><td>" + spacer(150) + "</td><td>" + spacer(150) +
+                    "</td></tr></table></td><td>beside it</td></tr></table>"),
+               600);
+    HTML_ELEMENT_NODE* outer = find(body, HTML_TYPE_TABLE);
+    HTML_ELEMENT_NODE* inner = find(outer, HTML_TYPE_TABLE, 1);
+    EXPECT_EQ(inner->width, 308);
+    EXPECT_GE(outer->width, 308 + 4 + find(outer, HTML_TYPE_TD, 3)->width) << "the outer table holds both";
+    expect_cells_hold_their_content(find(outer, HTML_TYPE_TR));
+    expect_cells_hold_their_content(find(inner, HTML_TYPE_TR));
+
+    // Text wraps before anything widens, however deep it stands: a table of
+    // texts nested beside a paragraph fits the page with its words wrapped.
+    const std::string words = "alpha beta gamma delta epsilon zeta";
+    body = lay(page("<table><tr><td>" + words + "</td><td><table><tr><td>" + words + "</td><td>" + words +
+                    "</td></tr></table></td></tr></table>"),
+               300);
+    outer = find(body, HTML_TYPE_TABLE);
+    inner = find(outer, HTML_TYPE_TABLE, 1);
+    EXPECT_LE(outer->width, view.page_width);
+    EXPECT_GT(find(inner, HTML_TYPE_TD)->children.at(0)->labels.size(), 1u) << "the nested texts wrap";
+    expect_cells_hold_their_content(find(outer, HTML_TYPE_TR));
+    expect_cells_hold_their_content(find(inner, HTML_TYPE_TR));
+    EXPECT_TRUE(html_test::boxes().empty());
 }
 
 TEST_F(HtmlLayout, MoreThanFiftyColumnsKeepTheirWidths)
