@@ -70,36 +70,109 @@ int32_t wm_column_wanted_width(const WM_GRID& grid, int32_t column)
     return widest;
 }
 
+namespace {
+
+// Shares `total` pixels out of `room` (none above its room) in proportion to
+// each room; the pixels that rounding leaves go one by one to the columns
+// with the most room left, so that no column is pushed past its room.
+std::vector<int64_t> shared_pixels(int64_t total, const std::vector<int64_t>& room)
+{
+    int64_t whole = 0;
+    for (const int64_t r : room)
+        whole += r;
+    std::vector<int64_t> part(room.size(), 0);
+    if (whole <= 0 || total <= 0)
+        return part;
+    total = std::min(total, whole);
+    int64_t given = 0;
+    for (size_t i = 0; i < room.size(); ++i) {
+        part[i] = room[i] * total / whole;
+        given += part[i];
+    }
+    // Fewer pixels are left than columns with room, and each such column
+    // has at least one pixel of room left.
+    while (given < total) {
+        size_t most = room.size();
+        for (size_t i = 0; i < room.size(); ++i) {
+            if (part[i] < room[i] && (most == room.size() || room[i] - part[i] > room[most] - part[most]))
+                most = i;
+        }
+        if (most == room.size())
+            break;
+        ++part[most];
+        ++given;
+    }
+    return part;
+}
+
+}  // namespace
+
 std::vector<int32_t> fitted_column_widths(const std::vector<int32_t>& widths, const std::vector<int32_t>& wanted,
                                           int32_t kept)
 {
     std::vector<int32_t> fitted = widths;
     const size_t n = std::min(widths.size(), wanted.size());
+    std::vector<int64_t> short_of(n, 0), spare_of(n, 0);
     int64_t shortfall = 0, spare = 0;
     for (size_t i = 0; i < n; ++i) {
-        shortfall += std::max(0, wanted[i] - widths[i]);
-        spare += std::max(0, widths[i] - std::max(wanted[i] + kept, 1));
+        short_of[i] = std::max(0, wanted[i] - widths[i]);
+        spare_of[i] = std::max(0, widths[i] - std::max(wanted[i] + kept, 1));
+        shortfall += short_of[i];
+        spare += spare_of[i];
     }
     if (shortfall == 0 || spare == 0)
         return fitted;
+    // Every pixel a short column gains, a column with spare room gives: the
+    // row keeps its width, a giving column keeps its margin, and a short
+    // column never gets more than it asks.
     const int64_t moved = std::min(shortfall, spare);
-    int64_t given = 0, taken = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (wanted[i] > widths[i]) {
-            const int64_t gain = int64_t(wanted[i] - widths[i]) * moved / shortfall;
-            fitted[i] += int32_t(gain);
-            given += gain;
-        } else if (widths[i] > std::max(wanted[i] + kept, 1)) {
-            const int64_t loss = int64_t(widths[i] - std::max(wanted[i] + kept, 1)) * moved / spare;
-            fitted[i] -= int32_t(loss);
-            taken += loss;
-        }
-    }
-    // Rounding leaves the whole a few pixels off: the widest column evens it.
-    const size_t widest = size_t(std::max_element(fitted.begin(), fitted.begin() + long(n)) - fitted.begin());
-    fitted[widest] += int32_t(taken - given);
+    const std::vector<int64_t> gain = shared_pixels(moved, short_of), loss = shared_pixels(moved, spare_of);
+    for (size_t i = 0; i < n; ++i)
+        fitted[i] += int32_t(gain[i] - loss[i]);
     return fitted;
 }
+
+namespace {
+
+// The weights that lay the grid's columns out at exactly `fitted` content
+// pixels in the columns now drawn (beside the scroll bar or not). A row
+// shares its free width by the weights with each column's spacing and cell
+// gaps inside its share, the last column's right spacing excepted: so each
+// weight is its width with those, and the last weight is what the free
+// width leaves. A fixed-width column stays fixed, at its new width.
+std::vector<int16_t> weights_for_widths(const WM_GRID& grid, const std::vector<int32_t>& fitted, bool with_bar)
+{
+    const int32_t count = int32_t(fitted.size());
+    const WM_STYLE_SET& style = grid.style;
+    const int32_t between = style.x_spacing + std::max<int32_t>(style.cell_left_gap, 0) +
+                            std::max<int32_t>(style.cell_right_gap, 0);
+    int32_t free_width = grid.width - std::max<int32_t>(style.border_left_gap, 0) -
+                         std::max<int32_t>(style.border_right_gap, 0) - (with_bar ? style.grid_scrollbar_width : 0);
+    std::vector<int16_t> weights(size_t(count), int16_t(1));
+    int32_t last_share = -1;
+    for (int32_t c = 0; c < count; ++c) {
+        const int16_t old = grid.column_weights[c];
+        if (old < 0) {
+            const int32_t fixed = std::clamp(fitted[size_t(c)], 1, 32767);
+            weights[size_t(c)] = int16_t(-fixed);
+            free_width -= between + fixed;
+            continue;
+        }
+        last_share = c;
+        weights[size_t(c)] = int16_t(std::clamp(fitted[size_t(c)] + between, 1, 32767));
+    }
+    if (last_share < 0)
+        return weights;
+    int32_t others = 0;
+    for (int32_t c = 0; c < count; ++c) {
+        if (c != last_share && weights[size_t(c)] >= 0)
+            others += weights[size_t(c)];
+    }
+    weights[size_t(last_share)] = int16_t(std::clamp(free_width - others, 1, 32767));
+    return weights;
+}
+
+}  // namespace
 
 void wm_fit_columns(WM_GRID& grid)
 {
@@ -107,32 +180,34 @@ void wm_fit_columns(WM_GRID& grid)
     // pressed to its exact width loses its last glyph's edge.
     constexpr int32_t KEPT_MARGIN = 2;
     const int32_t count = grid.column_count;
-    if (count <= 0)
+    if (count <= 0 || grid.column_weights == nullptr)
         return;
     std::vector<int32_t> widths(size_t(count), 0), wanted(size_t(count), 0);
-    int32_t first = -1;
+    const WM_GRID_ROW* first = nullptr;
     for (int32_t row = 0; row < grid.row_count; ++row) {
-        if (grid.rows[row]->cell_count != count)
+        if (grid.rows[row]->cell_count != count || grid.rows[row]->left == nullptr)
             continue;
-        if (first < 0)
-            first = row;
+        if (first == nullptr)
+            first = grid.rows[row];
         for (int32_t c = 0; c < count; ++c) {
             const int32_t asked = wm_wanted_width(grid.get_cell_object(GRID_COLUMN{c}, GRID_ROW{row}));
             wanted[size_t(c)] = std::max(wanted[size_t(c)], asked);
         }
     }
-    if (first < 0)
+    if (first == nullptr)
         return;
+    // Rows that overflow are drawn beside the scroll bar once the grid is
+    // painted: the columns are fitted to the room they will have then.
+    const bool with_bar = grid.scroll_bar != nullptr ||
+                          (grid.is_scrollable() && (grid.style.ssef_flags & SSEF_GRID_NO_SCROLLBAR) == 0);
     for (int32_t c = 0; c < count; ++c) {
-        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        grid.get_cell_rect(c, first, &x1, &y1, &x2, &y2);
-        widths[size_t(c)] = std::max(x2 - x1 + 1, 1);
+        const int32_t left = with_bar ? first->left_with_scroll_bar[c] : first->left[c];
+        const int32_t right = with_bar ? first->right_with_scroll_bar[c] : first->right[c];
+        widths[size_t(c)] = std::max(right - left + 1, 1);
     }
     const std::vector<int32_t> fitted = fitted_column_widths(widths, wanted, KEPT_MARGIN);
     if (fitted == widths)
         return;
-    std::vector<int16_t> weights(static_cast<size_t>(count), int16_t(1));
-    for (int32_t c = 0; c < count; ++c)
-        weights[size_t(c)] = int16_t(std::clamp(fitted[size_t(c)], 1, 32767));
+    const std::vector<int16_t> weights = weights_for_widths(grid, fitted, with_bar);
     grid.reweigh_columns(weights.data());
 }

@@ -22,12 +22,16 @@ int32_t wm_column_wanted_width(const WM_GRID& grid, int32_t column);
 // each giving in proportion to its spare room, so the whole stays as wide.
 // When the spare room is less than the shortfall, every short column gets
 // the same share of its shortfall. A column that gives keeps `kept`
-// pixels over its want, and at least 1 pixel.
+// pixels over its want, and at least 1 pixel; a short column gets no more
+// than its want. Pixels left over by rounding go to the columns with the
+// most room left, never past those bounds.
 std::vector<int32_t> fitted_column_widths(const std::vector<int32_t>& widths, const std::vector<int32_t>& wanted,
                                           int32_t kept = 0);
 
 // Reweighs the grid's rows of its current column count (the layout its
 // last set_columns gave) by fitted_column_widths, so that headers and
 // figures show whole where the room allows; rows of other layouts keep
-// theirs. Nothing changes when every cell already fits.
+// theirs. The rows then lay the columns out at exactly the fitted widths,
+// beside the scroll bar when the rows overflow; a fixed-width column stays
+// fixed at its fitted width. Nothing changes when every cell already fits.
 void wm_fit_columns(WM_GRID& grid);

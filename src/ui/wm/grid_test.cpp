@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <type_traits>
 #include <vector>
 
+#include "ui/wm/grid_fit.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/script.h"
 #include "ui/wm/scrollbar.h"
@@ -114,6 +117,100 @@ TEST_F(Grid, FixedWidthColumnsGetExactlyTheirPixelsAndTheOthersShareTheRest)
         // The scroll bar's width comes out of the shared columns only.
         EXPECT_EQ(row->right_with_scroll_bar[c.weights.size() - 1], 300 - 15 - c.cell_gap - 2);
     }
+}
+
+// Fitted columns are drawn at the widths they were fitted to, whatever the
+// spacing, cell and border gaps, fixed columns and scroll bar around them:
+// a column narrower than the average, or one whose text was just its
+// width, once came out a pixel or two short and cut its last glyph.
+TEST_F(Grid, FittedColumnsHoldWhatTheyAskBesideTheirGaps)
+{
+    constexpr int32_t JUST_ITS_WIDTH = -1;  // asks what the column has now
+    struct CASE {
+        const char* why;
+        int16_t width, x_spacing, cell_gap, border_gap;
+        std::vector<int16_t> weights;
+        std::vector<int32_t> asked;
+        int32_t rows;  // more than the grid shows: drawn beside the scroll bar
+    } const cases[] = {
+        {"a wide column among narrow ones, no gaps", 300, 0, 0, 0, {1, 1, 1, 1}, {20, 20, 20, 200}, 1},
+        {"spacing and cell gaps", 300, 4, 2, 0, {1, 1, 1, 1}, {20, 20, 20, 200}, 1},
+        {"odd spacing and border gaps", 300, 3, 1, 3, {1, 1, 1, 1}, {20, 20, 20, 190}, 1},
+        {"a card row whose last figure is just its width", 290, 2, 1, 1, {6, 3, 3, 3, 4, 4, 4, 4},
+         {60, 12, 8, 12, 14, 24, 24, JUST_ITS_WIDTH}, 3},
+        {"a narrow figure just its width between short ones", 290, 2, 1, 1, {6, 3, 3, 3, 4, 4, 4, 4},
+         {60, 25, 25, JUST_ITS_WIDTH, 14, 24, 24, 24}, 3},
+        {"a fixed column that is short stays fixed", 300, 2, 1, 0, {-40, 1, 1}, {70, 20, 20}, 1},
+        {"rows that overflow", 300, 2, 1, 0, {1, 1, 1, 1}, {20, 20, 20, 180}, 14},
+    };
+    for (const CASE& c : cases) {
+        style.x_spacing = c.x_spacing;
+        style.cell_left_gap = style.cell_right_gap = c.cell_gap;
+        style.border_left_gap = style.border_right_gap = c.border_gap;
+        const int16_t count = int16_t(c.weights.size());
+        WM_GRID grid(0, 0, int16_t(c.width - 1), 199, 20, count, c.weights.data(), &style, &bar_style, nullptr, nullptr);
+        for (int32_t row = 0; row < c.rows; ++row)
+            ASSERT_NE(grid.set_cell_object(0, row, box()), nullptr);
+        const bool with_bar = grid.is_scrollable();
+        ASSERT_EQ(with_bar, c.rows > 5) << c.why;
+        const WM_GRID_ROW& first = *grid.rows[0];
+        auto span = [&](int32_t column) {
+            return with_bar ? first.right_with_scroll_bar[column] - first.left_with_scroll_bar[column] + 1
+                            : first.right[column] - first.left[column] + 1;
+        };
+        const int32_t row_right = with_bar ? first.right_with_scroll_bar[count - 1] : first.right[count - 1];
+        int32_t room = 0, asked = 0;
+        std::vector<int32_t> wants(c.asked);
+        for (int32_t column = 0; column < count; ++column) {
+            if (wants[size_t(column)] == JUST_ITS_WIDTH)
+                wants[size_t(column)] = span(column);
+            room += span(column);
+            asked += wants[size_t(column)];
+            auto* mark = new WM_IMAGE(0, 0, 1, 1, nullptr, nullptr, 0, 0);
+            mark->picture.set_size(wants[size_t(column)], 10);
+            ASSERT_NE(grid.set_cell_object(column, 0, mark), nullptr);
+        }
+        ASSERT_LE(asked, room) << c.why << ": the row is wide enough for every column";
+        wm_fit_columns(grid);
+        for (int32_t column = 0; column < count; ++column) {
+            EXPECT_GE(span(column), wants[size_t(column)]) << c.why << ": column " << column;
+            EXPECT_EQ(grid.column_weights[column] < 0, c.weights[size_t(column)] < 0) << c.why << ": column " << column;
+        }
+        EXPECT_EQ(with_bar ? first.right_with_scroll_bar[count - 1] : first.right[count - 1], row_right)
+            << c.why << ": the row keeps its width";
+    }
+}
+
+// In a row too narrow for all its columns, the columns that fit keep their
+// want and a margin, and the short ones share what the others spare, each
+// the same part of its shortfall: none is cut away for another.
+TEST_F(Grid, ARowTooNarrowForItsColumnsSharesTheShortfall)
+{
+    style.x_spacing = 2;
+    style.cell_left_gap = style.cell_right_gap = 1;
+    const int16_t weights[4] = {1, 1, 1, 1};
+    WM_GRID grid(0, 0, 199, 199, 20, 4, weights, &style, &bar_style, nullptr, nullptr);
+    const int32_t asked[4] = {20, 90, 90, 30};
+    std::vector<int32_t> before(4, 0);
+    for (int32_t column = 0; column < 4; ++column) {
+        auto* mark = new WM_IMAGE(0, 0, 1, 1, nullptr, nullptr, 0, 0);
+        mark->picture.set_size(asked[column], 10);
+        ASSERT_NE(grid.set_cell_object(column, 0, mark), nullptr);
+    }
+    const WM_GRID_ROW& row = *grid.rows[0];
+    for (int32_t column = 0; column < 4; ++column)
+        before[size_t(column)] = row.right[column] - row.left[column] + 1;
+    ASSERT_GT(asked[0] + asked[1] + asked[2] + asked[3], before[0] + before[1] + before[2] + before[3]);
+    wm_fit_columns(grid);
+    std::vector<int32_t> after(4, 0);
+    for (int32_t column = 0; column < 4; ++column)
+        after[size_t(column)] = row.right[column] - row.left[column] + 1;
+    EXPECT_EQ(after[0], asked[0] + 2) << "a giving column keeps its margin";
+    EXPECT_EQ(after[3], asked[3] + 2) << "a giving column keeps its margin";
+    EXPECT_LE(std::abs(after[1] - after[2]), 1) << "equal shortfalls get equal shares, to the pixel rounding leaves";
+    EXPECT_GT(after[1], before[1]);
+    EXPECT_LT(after[1], asked[1]);
+    EXPECT_EQ(after[0] + after[1] + after[2] + after[3], before[0] + before[1] + before[2] + before[3]);
 }
 
 // A row keeps its cells and weights through a new layout of the same
