@@ -95,6 +95,15 @@ int main(int argc, char** argv)
     // have made the home folder.
     std::error_code ignored;
     std::filesystem::create_directories(std::getenv("DUVA_HOME"), ignored);
+    // Google Test's scratch folder is /tmp unless told otherwise, shared by
+    // every entry CTest runs at once: two entries running the same test
+    // (its own file's and a shuffled part) emptied each other's folders.
+    // Each entry has a home of its own, so its scratch folder lies there.
+    if (std::getenv("TEST_TMPDIR") == nullptr) {
+        const fs::path scratch = fs::path(std::getenv("DUVA_HOME")) / "tmp";
+        std::filesystem::create_directories(scratch, ignored);
+        setenv("TEST_TMPDIR", scratch.string().c_str(), 0);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FRESH_STARTUP_LOG);
     ::testing::UnitTest::GetInstance()->listeners().Append(new OWN_PATH_MACROS);
