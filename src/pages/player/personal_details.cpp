@@ -1,5 +1,6 @@
 #include "pages/player/personal_details.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -37,6 +38,7 @@
 namespace {
 
 constexpr int16_t LABEL_WIDTH = 120;
+constexpr int16_t FLAG_SPACING = 4;  // between the nationality and its flag
 constexpr int DATE_STYLE_NUMERIC = 2;
 constexpr int DATE_STYLE_LONG = 18;
 
@@ -84,12 +86,15 @@ LEAGUE* service_league_of(const PLAYER& player, const WORLD* world)
 
 void set_mood_row(DUVA_PROFILE_PANEL_GRID* grid, int16_t row, const char* label, int32_t mood)
 {
-    // The face goes beside the word as its icon: as the label's whole
-    // picture the small face would be stretched over the row.
+    // The face goes beside the word as its icon, apart from it like the
+    // flag: as the label's whole picture the small face would be
+    // stretched over the row.
     if (WM_SCRIPT* value = grid->set_row_text(row, label, morale_text(mood), 0)) {
         int32_t cached = -1;
-        if (const IMAGE* face = get_skin_image(mood_picture_name(mood), &cached))
+        if (const IMAGE* face = get_skin_image(mood_picture_name(mood), &cached)) {
+            value->x_spacing = std::max<int16_t>(value->x_spacing, FLAG_SPACING);
             value->icon.copy_image(face);
+        }
     }
 }
 
@@ -135,8 +140,12 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
     } else if (WM_BUTTON* nation = grid->set_row_button(int16_t(4 - skipped), "Nationality",
                                                         world->get_nation_demonym(player->nation_id).c_str(),
                                                         LINK_NATION, player->nation_id)) {
-        if (const IMAGE* flag = world->get_nation_flag(player->nation_id))
-            nation->set_image(flag);
+        // The flag at the text's height: at its own size it is cut to the
+        // line, a flag of three bands to a stripe.
+        if (const IMAGE* flag = world->get_nation_flag(player->nation_id)) {
+            nation->x_spacing = std::max<int16_t>(nation->x_spacing, FLAG_SPACING);
+            nation->set_line_icon(flag);
+        }
     }
     const std::string hands = std::string(bats_text(player->bats, true)) + " / " + bats_text(player->throws, true);
     grid->set_row_text(int16_t(5 - skipped), "Bats / Throws", hands.c_str(), 0);

@@ -652,6 +652,27 @@ TEST_F(PersonalDetails, TheGameScreenGivesTheMoundPitcherHisGameRestAndThePictur
     }
 }
 
+// The nationality link shows the flag after the demonym at the text's
+// height in its proportions, past a gap; the flag as the button's picture
+// at its own size was cut to the line, a stripe of its middle.
+TEST_F(PersonalDetails, TheFlagFollowsTheNationalityAtTheLinesHeight)
+{
+    NATION* nation = database->world->get_nation(nation_id);
+    ASSERT_NE(nation, nullptr);
+    delete nation->flag_image;
+    nation->flag_image = new IMAGE(60, 40);
+    nation->flag_image->reset_clip();
+    nation->flag_image->clear(0xFFD01010u, true);
+    batter->nation_id = nation_id;
+    auto* link = dynamic_cast<WM_BUTTON*>(find_button(open()->frame, "Canadian"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->icon.height, link->font_y_size) << "the flag is not at the line's height";
+    EXPECT_NEAR(link->icon.width * 2, link->icon.height * 3, 2) << "the flag lost its proportions";
+    EXPECT_NE(link->button_flags & WM_BUTTON_ICON_RIGHT, 0u) << "the flag is not after the text";
+    EXPECT_NE(link->button_flags & WM_BUTTON_ICON_ATTACH, 0u);
+    EXPECT_GE(link->x_spacing, 3) << "the flag touches the text";
+}
+
 TEST_F(PersonalDetails, APageOfNoPlayerBuildsNothingAndKeepsItsLayout)
 {
     PLAYER_PAGE* page = open();

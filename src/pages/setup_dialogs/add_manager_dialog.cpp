@@ -288,9 +288,8 @@ WM_LIST_BOX* ADD_MANAGER_DIALOG::build_nation_list(int16_t list_width)
         return std::strcmp(a->demonym.c_str(), b->demonym.c_str()) < 0;
     });
     for (const NATION* nation : nations)
-        if (WM_BUTTON* item = list->add_item(nation->demonym.c_str(), false, nation->id))
-            if (const IMAGE* flag = world->get_nation_flag(nation->id))
-                item->set_image(flag);
+        wm_set_entry_line_icon(list->add_item(nation->demonym.c_str(), false, nation->id),
+                               world->get_nation_flag(nation->id));
     list->select_by_value(manager ? manager->nation_id : 0, true);
     return list;
 }

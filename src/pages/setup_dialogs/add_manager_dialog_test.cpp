@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -44,13 +45,24 @@ namespace {
 
 constexpr int32_t OK_CODE = 511;
 constexpr int32_t CANCEL_CODE = 512;
-constexpr int32_t FLAG_WIDTH = 21;
-constexpr int32_t FLAG_HEIGHT = 14;
+// A nation's flag at its real size, taller than a menu's line.
+constexpr int32_t FLAG_WIDTH = 60;
+constexpr int32_t FLAG_HEIGHT = 40;
 constexpr uint32_t BLUE = 0xFF1F3F8Fu;
 constexpr uint32_t RED = 0xFFB0202Au;
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
 
 std::vector<int32_t> opener_heard;
+
+// Within a few steps in each channel: a flag brought to the line's height
+// blends its pixels a little.
+bool near_colour(uint32_t pixel, uint32_t colour)
+{
+    for (const int shift : {0, 8, 16})
+        if (std::abs(int32_t((pixel >> shift) & 0xFF) - int32_t((colour >> shift) & 0xFF)) > 8)
+            return false;
+    return true;
+}
 
 int32_t opener(WM_SCREEN_OBJECT*, void* user_data, int32_t)
 {
@@ -673,16 +685,30 @@ TEST_F(AddManagerDialog, NationAndBirthDateAreHisAndRememberedForTheNext)
     for (const auto& [index, top_colour] : {std::pair<int32_t, uint32_t>{0, BLUE}, {1, RED}}) {
         const IMAGE& flag = nations->popup->get_item(index)->icon;
         ASSERT_TRUE(flag.has_pixels()) << offered[size_t(index)];
-        EXPECT_EQ(flag.get_pixel(0, 0) | 0xFF000000u, top_colour) << offered[size_t(index)];
+        EXPECT_TRUE(near_colour(flag.get_pixel(0, 0), top_colour)) << offered[size_t(index)];
+    }
+    // Each flag at the line's height in its proportions, before the text
+    // past a gap, in the menu and in the box: the entry's picture taken
+    // whole lay over the text, a stripe of its middle.
+    std::vector<const WM_BUTTON*> shown{nations};
+    for (int32_t i = 0; i < nations->popup->item_count; ++i)
+        shown.push_back(nations->popup->get_item(i));
+    for (const WM_BUTTON* entry : shown) {
+        SCOPED_TRACE(entry->get_text());
+        EXPECT_EQ(entry->icon.height, entry->font_y_size) << "the flag is not at the line's height";
+        EXPECT_NEAR(entry->icon.width * FLAG_HEIGHT, entry->icon.height * FLAG_WIDTH, FLAG_WIDTH) << "out of shape";
+        EXPECT_NE(entry->button_flags & WM_BUTTON_ICON_LEFT, 0u) << "the flag is not before the text";
+        EXPECT_NE(entry->button_flags & WM_BUTTON_ICON_ATTACH, 0u);
+        EXPECT_GE(entry->x_spacing, 3) << "the flag touches the text";
     }
     auto* born = dynamic_cast<DATE_SELECTOR*>(control("Date of Birth"));
     ASSERT_NE(born, nullptr);
     EXPECT_EQ(born->first_year, 2013 - 90);
     EXPECT_EQ(born->last_year, 2016) << "the game has moved past its start year";
 
-    EXPECT_EQ(nations->icon.get_pixel(0, 0) | 0xFF000000u, BLUE) << "the box shows the American flag";
+    EXPECT_TRUE(near_colour(nations->icon.get_pixel(0, 0), BLUE)) << "the box shows the American flag";
     choose_list_item(nations, "Canadian");
-    EXPECT_EQ(nations->icon.get_pixel(0, 0) | 0xFF000000u, RED) << "the box shows the Canadian flag";
+    EXPECT_TRUE(near_colour(nations->icon.get_pixel(0, 0), RED)) << "the box shows the Canadian flag";
     EXPECT_EQ(dialog->manager->nation_id, 40);
     EXPECT_EQ(local_user.nation_id, 40);
     CALENDAR_DATE date;

@@ -279,9 +279,7 @@ int32_t WIZARD_DIALOG::build_manager_form(int32_t top)
     // Each entry with its nation's flag, the shown one too.
     if (nation_list && nation_list->popup) {
         for (int32_t i = 0; i < int32_t(nations.size()); ++i)
-            if (const IMAGE* flag = world->get_nation_flag(nations[size_t(i)].value))
-                if (WM_BUTTON* item = nation_list->popup->get_item(i))
-                    item->set_image(flag);
+            wm_set_entry_line_icon(nation_list->popup->get_item(i), world->get_nation_flag(nations[size_t(i)].value));
         nation_list->show_selected_item();
     }
 

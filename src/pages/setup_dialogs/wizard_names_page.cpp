@@ -141,9 +141,7 @@ void WIZARD_DIALOG::build_names_page()
             bind_list(list, code);
             if (flags && list && list->popup) {
                 for (int32_t i = 0; i < int32_t(items.size()); ++i)
-                    if (const IMAGE* flag = world->get_nation_flag(items[size_t(i)].value))
-                        if (WM_BUTTON* item = list->popup->get_item(i))
-                            item->set_image(flag);
+                    wm_set_entry_line_icon(list->popup->get_item(i), world->get_nation_flag(items[size_t(i)].value));
                 list->show_selected_item();
             }
         };

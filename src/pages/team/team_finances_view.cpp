@@ -51,6 +51,7 @@ constexpr int32_t DATE_STYLE_MONTH_DAY_YEAR = 2;
 constexpr int32_t RATING_DISPLAY_SCALE_1_TO_10 = 2;
 constexpr int32_t RATING_UNITS_PER_STEP = 20;
 constexpr int32_t TRAIT_TOP_BAND = 5;
+constexpr int16_t VALUE_ICON_SPACING = 4;  // between a value's text and its picture
 
 // The owner's mood pictures, best first, with the lowest score of each.
 struct MOOD_PICTURE {
@@ -171,15 +172,16 @@ const IMAGE* mood_picture(int32_t score, IMAGE* const (&pictures)[MOOD_PICTURE_C
     return nullptr;
 }
 
-// A small picture beside a value's text (a label's set_image would fill
-// the whole cell with it).
+// A picture after a value's text at the text's height, apart from it (a
+// label's set_image would fill the whole cell with it, and a flag at its
+// own size is cut to the line).
 void set_value_icon(WM_SCRIPT* value, const IMAGE* picture)
 {
     if (!value || !picture || !picture->has_pixels())
         return;
-    value->icon.copy_image(picture);
-    if (value->shown)
-        value->show(false);
+    value->label_flags |= WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH;
+    value->x_spacing = std::max<int16_t>(value->x_spacing, VALUE_ICON_SPACING);
+    value->set_line_icon(picture);
 }
 
 void build_owner(const FINANCE_VIEW& view, IMAGE* const (&moods)[MOOD_PICTURE_COUNT])

@@ -13,8 +13,10 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/geography.h"
 #include "model/world/world.h"
 #include "pages/team/team_page.h"
+#include "platform/image.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
@@ -388,6 +390,37 @@ TEST_F(TeamFinancesView, TheOwnersRows)
 
     montreal->owner = 999;
     EXPECT_EQ(owner_row(owner_block(open(montreal)), 1), "Owner|No Owner!");
+}
+
+// The owner's flag follows his nation's abbreviation at the text's height
+// in its proportions, past a gap, and so does his mood's face: the flag
+// taken whole was a stripe of its middle touching the text.
+TEST_F(TeamFinancesView, TheOwnersFlagAndMoodStandBesideTheirTexts)
+{
+    NATION* nation = database->world->get_nation(nation_id);
+    ASSERT_NE(nation, nullptr);
+    nation->abbreviation.set("CAN");
+    delete nation->flag_image;
+    nation->flag_image = new IMAGE(60, 40);
+    nation->flag_image->reset_clip();
+    nation->flag_image->clear(0xFFD01010u, true);
+    become(montreal, false);
+    DUVA_PROFILE_PANEL_GRID* panel = owner_block(open(montreal));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(owner_row(panel, 6), "Nationality|CAN");
+    for (const int32_t row : {6, 11}) {
+        SCOPED_TRACE(owner_row(panel, row));
+        const WM_SCRIPT* value = owner_value(panel, row);
+        ASSERT_NE(value, nullptr);
+        ASSERT_TRUE(value->icon.has_pixels());
+        EXPECT_LE(value->icon.height, value->font_y_size) << "the picture is cut to the line";
+        EXPECT_NE(value->label_flags & WM_SCRIPT_ICON_RIGHT, 0u) << "the picture is not after the text";
+        EXPECT_NE(value->label_flags & WM_SCRIPT_ICON_ATTACH, 0u);
+        EXPECT_GE(value->x_spacing, 3) << "the picture touches the text";
+    }
+    const IMAGE& flag = owner_value(panel, 6)->icon;
+    EXPECT_EQ(flag.height, owner_value(panel, 6)->font_y_size) << "the flag is not at the line's height";
+    EXPECT_NEAR(flag.width * 2, flag.height * 3, 2) << "the flag lost its proportions";
 }
 
 // A league without finances and another user's club in an online league

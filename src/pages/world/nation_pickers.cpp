@@ -67,9 +67,7 @@ int compare_short_names(const void* a, const void* b, void* flag)
 void add_nation_item(WM_LIST_BOX* menu, const WORLD& world, const NATION& nation, bool by_name, bool separator)
 {
     const char* text = by_name ? nation.name.c_str() : nation.demonym.c_str();
-    if (WM_BUTTON* item = menu->add_item(text ? text : "", separator, nation.id))
-        if (const IMAGE* flag = world.get_nation_flag(nation.id))
-            item->set_image(flag);
+    wm_set_entry_line_icon(menu->add_item(text ? text : "", separator, nation.id), world.get_nation_flag(nation.id));
 }
 
 void add_city_item(WM_LIST_BOX* menu, const CITY& city)

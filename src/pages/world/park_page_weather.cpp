@@ -86,9 +86,8 @@ void PARK_PAGE::create_weather_view()
             for (const NATION* nation : nations_in_menu_order(*world, true)) {
                 if (nation->name.is_empty())
                     continue;
-                if (WM_BUTTON* item = nations->add_item(nation->name.c_str(), false, nation->id))
-                    if (const IMAGE* flag = world->get_nation_flag(nation->id))
-                        item->set_image(flag);
+                wm_set_entry_line_icon(nations->add_item(nation->name.c_str(), false, nation->id),
+                                       world->get_nation_flag(nation->id));
             }
             nations->select_by_value(weather_nation_id, true);
             nations->show_item_image = 1;

@@ -35,6 +35,7 @@ namespace {
 
 constexpr const char* HOME_CAPTION = "Game Home Screen";
 constexpr const char* EXPLORE_CAPTION = "Explore World";
+constexpr int16_t FLAG_SPACING = 4;  // between a flag and the abbreviation
 constexpr int16_t NATION_WEIGHTS[NATION_COLUMN_COUNT] = {2, 1, 1, 1, 1, 1, 1, 1};
 constexpr const char* NATION_HEADINGS[NATION_COLUMN_COUNT] = {"Nation", "Abbreviation", "Continent", "Population",
                                                              "Leagues", "Teams",        "Players",   "Baseball Qual."};
@@ -89,15 +90,15 @@ const char* continent_text(const NATION& nation)
     return nation.continent ? nation.continent->name.c_str() : "";
 }
 
-// The nation's small flag before its abbreviation.
+// The nation's flag before its abbreviation at the text's height, apart
+// from it: at its own size the row shows a stripe of its middle.
 void set_value_icon(WM_SCRIPT* value, const IMAGE* picture)
 {
     if (!value || !picture || !picture->has_pixels())
         return;
     value->label_flags |= WM_SCRIPT_ICON_LEFT | WM_SCRIPT_ICON_ATTACH | WM_SCRIPT_ICON_TAKES_TEXT_ROOM | WM_SCRIPT_LEFT_JUSTIFY;
-    value->icon.copy_image(picture);
-    if (value->shown)
-        value->show(false);
+    value->x_spacing = std::max<int16_t>(value->x_spacing, FLAG_SPACING);
+    value->set_line_icon(picture);
 }
 
 }  // namespace
@@ -284,9 +285,7 @@ void WORLD_PAGE::build_nations_view()
             continue;
         if (WM_BUTTON* name = link_cell(grid, 0, row, nation->name.c_str(), LINK_NATION, nation->id))
             name->set_style_flags((name->button_flags & ~uint32_t(WM_BUTTON_RIGHT_JUSTIFY)) | WM_BUTTON_LEFT_JUSTIFY);
-        // A blank keeps a letter that overhangs its box (J) off the flag.
-        const std::string abbreviation = " " + std::string(nation->abbreviation.c_str());
-        set_value_icon(text_cell(grid, 1, row, abbreviation.c_str()), nation->flag_image);
+        set_value_icon(text_cell(grid, 1, row, nation->abbreviation.c_str()), nation->flag_image);
         text_cell(grid, 2, row, continent_text(*nation));
         text_cell(grid, 3, row, int_to_text_with_commas(nation->population));
         text_cell(grid, 4, row, int_to_text_with_commas(nation->league_count));

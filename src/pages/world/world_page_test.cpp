@@ -11,15 +11,19 @@
 #include <vector>
 
 #include "model/database/frame_requests.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "pages/testing/page_test_league.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -157,7 +161,32 @@ TEST_F(WorldPage, AHeaderSortsUpFirstThenFlipsAndANewOneKeepsTheWay)
     const std::vector<std::string> rows = rows_of(fresh->nations_grid);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], "Nation|Abbreviation|Continent|Population|Leagues|Teams|Players|Baseball Qual.");
-    EXPECT_EQ(rows[1], "Aruba| ||100|0|0|0 (%)|Non-Existent") << "the bench's players have no nation";
+    EXPECT_EQ(rows[1], "Aruba|||100|0|0|0 (%)|Non-Existent") << "the bench's players have no nation";
+}
+
+// A nation's flag stands before its abbreviation at the text's height in
+// its proportions, past a gap: at its own size the row showed a stripe of
+// its middle against the letters.
+TEST_F(WorldPage, TheFlagStandsBeforeTheAbbreviationAtTheLinesHeight)
+{
+    NATION* nation = world->get_nation(1);
+    ASSERT_NE(nation, nullptr);
+    nation->abbreviation.set("JPN");
+    delete nation->flag_image;
+    nation->flag_image = new IMAGE(60, 40);
+    nation->flag_image->reset_clip();
+    nation->flag_image->clear(0xFFD01010u, true);
+    const WORLD_PAGE* page = open(WORLD_TAB_EXPLORE);
+    ASSERT_NE(page->nations_grid, nullptr);
+    const auto* cell = dynamic_cast<const WM_SCRIPT*>(page->nations_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_STREQ(cell->get_text(), "JPN");
+    ASSERT_TRUE(cell->icon.has_pixels());
+    EXPECT_EQ(cell->icon.height, cell->font_y_size) << "the flag is not at the line's height";
+    EXPECT_NEAR(cell->icon.width * 2, cell->icon.height * 3, 2) << "the flag lost its proportions";
+    EXPECT_NE(cell->label_flags & WM_SCRIPT_ICON_LEFT, 0u) << "the flag is not before the text";
+    EXPECT_NE(cell->label_flags & WM_SCRIPT_ICON_ATTACH, 0u);
+    EXPECT_GE(cell->x_spacing, 3) << "the flag touches the text";
 }
 
 TEST_F(WorldPage, TheLinkKeepsTheTab)

@@ -21,6 +21,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
@@ -433,7 +434,7 @@ void OPTION_GRID::add_row(const std::vector<OPTION_CELL>& cells)
                 for (int32_t i = 0; i < int32_t(cell.choices.size()); ++i)
                     if (const IMAGE* picture = cell.choices[size_t(i)].picture)
                         if (WM_BUTTON* item = box->popup->get_item(i)) {
-                            item->set_image(picture);
+                            wm_set_entry_line_icon(item, picture);
                             pictured = true;
                         }
                 if (pictured)

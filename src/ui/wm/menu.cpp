@@ -404,6 +404,19 @@ WM_LIST_BOX::WM_LIST_BOX(const WM_STYLE_SET* scroll_up_style, const WM_STYLE_SET
     init_list_state();
 }
 
+void wm_set_entry_line_icon(WM_BUTTON* entry, const IMAGE* picture)
+{
+    if (entry == nullptr)
+        return;
+    if (picture == nullptr || !picture->has_pixels()) {
+        entry->set_image(nullptr);
+        return;
+    }
+    entry->button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACH | WM_BUTTON_ICON_TAKES_TEXT_ROOM;
+    entry->x_spacing = std::max(entry->x_spacing, WM_ENTRY_ICON_GAP);
+    entry->set_line_icon(picture);
+}
+
 void WM_LIST_BOX::init_list_state()
 {
     kind |= WM_KIND_LIST_BOX;
@@ -487,10 +500,11 @@ void WM_LIST_BOX::show_selected_item()
     selected_value = item->callback_code;
     if (show_item_image) {
         // The chosen item's picture (a nation's flag) stands before its
-        // text, never over it.
+        // text, never over it, at the box's line height and apart from it.
         if (item->icon.has_pixels())
-            button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACH | WM_BUTTON_ICON_TAKES_TEXT_ROOM;
-        set_image(&item->icon);
+            wm_set_entry_line_icon(this, &item->icon);
+        else
+            set_image(nullptr);
     }
     set_text_clipped(item->get_text());
 }

@@ -37,6 +37,14 @@ using WM_MENU_OPEN_CALLBACK = void (*)(WM_MENU* menu, int32_t argument_1, int32_
 // Told of a change of selection the user made: (list box, user data, code).
 using WM_LIST_BOX_CALLBACK = int32_t (*)(WM_LIST_BOX* list_box, void* user_data, int32_t code);
 
+// Pixels between an entry's picture and its text.
+constexpr int16_t WM_ENTRY_ICON_GAP = 4;
+// The picture (a nation's flag) before the entry's text at the line's
+// height, with a gap: an entry's own picture is centred over the whole
+// entry, and one taller than the line would show a stripe of its middle
+// over the text. None for a picture without pixels.
+void wm_set_entry_line_icon(WM_BUTTON* entry, const IMAGE* picture);
+
 class WM_MENU : public WM_BUTTON {
 public:
     // Corners inclusive. A null item style is made from the popup style;

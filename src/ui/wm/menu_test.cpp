@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/image.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
@@ -435,6 +437,72 @@ TEST_F(Menus, ReadoutIsCutFromItsEndToTheButton)
     box->select_index(1, true);
     frames(2);
     EXPECT_STREQ(box->get_text(), "Short");
+    wm_areas[WM_AREA_CONTENT]->remove_child(box, true, false);
+    shutdown_font_system();
+}
+
+// A 60 x 40 picture of three bands (a flag) beside an entry's text and
+// beside the box's readout: at the line's height in its proportions, the
+// text after it past a gap. As the entry's own picture it was centred over
+// the text at its own size, a stripe of its middle.
+TEST_F(Menus, AnEntrysPictureStandsBeforeItsTextAtTheLinesHeight)
+{
+    start_font_system();
+    constexpr uint32_t TOP = 0xFFC00000u, MIDDLE = 0xFF00A000u, BOTTOM = 0xFF0000C0u;  // red, green, blue
+    static constexpr int16_t LINE = 14;
+    for (WM_STYLE_SET* style : {&button_style, &item_style, &alternate_style}) {
+        style->font_y_sz = LINE;
+        style->fg_colour = 0xFFFFFFFFu;
+    }
+    IMAGE flag(60, 40);
+    flag.reset_clip();
+    flag.clear(MIDDLE, true);
+    flag.fill_rectangle(0, 0, 59, 12, TOP, true);
+    flag.fill_rectangle(0, 27, 59, 39, BOTTOM, true);
+    WM_LIST_BOX* box = make_list_box({{"Canadian", 1}, {"Dutch", 2}}, 200);
+    for (int32_t i = 0; i < box->item_count; ++i)
+        wm_set_entry_line_icon(box->popup->get_item(i), &flag);
+    box->select_index(0, true);
+    click_centre(box);
+    frames(3);
+    ASSERT_TRUE(box->popup->shown);
+
+    // Where the screen shows the picture, and the first ink after it.
+    auto look = [](const WM_SCREEN_OBJECT* widget, const char* what) {
+        SCOPED_TRACE(what);
+        int32_t left = INT32_MAX, right = -1, top = INT32_MAX, bottom = -1;
+        for (int32_t y = widget->y; y < widget->y + widget->height; ++y)
+            for (int32_t x = widget->x; x < widget->x + widget->width; ++x) {
+                // The drawing shades and blends the bands: a channel of
+                // their own is enough.
+                const uint32_t colour = WM_TEST_BENCH::pixel(x, y);
+                const uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
+                if ((r > 0x80 && g < 0x40 && b < 0x40) || (b > 0x80 && r < 0x40 && g < 0x40)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ASSERT_GE(right, left) << "no picture";
+        EXPECT_EQ(bottom - top + 1, LINE) << "the picture is not at the line's height";
+        EXPECT_NEAR((right - left + 1) * 2, (bottom - top + 1) * 3, 2) << "the picture lost its shape";
+        // The line's rows, off the frame; the far right is the fill.
+        const uint32_t background = WM_TEST_BENCH::pixel(widget->x + widget->width - 5, (top + bottom) / 2);
+        int32_t ink = -1;
+        for (int32_t x = right + 1; x < widget->x + widget->width && ink < 0; ++x)
+            for (int32_t y = top; y <= bottom; ++y)
+                if (WM_TEST_BENCH::pixel(x, y) != background) {
+                    ink = x;
+                    break;
+                }
+        ASSERT_GT(ink, 0) << "no text after the picture";
+        EXPECT_GE(ink - right - 1, WM_ENTRY_ICON_GAP) << "the text touches the picture";
+    };
+    look(box->popup->get_item(1), "an entry");
+    look(box, "the readout");
+    box->close_popup(true);
+    frames(2);
     wm_areas[WM_AREA_CONTENT]->remove_child(box, true, false);
     shutdown_font_system();
 }
