@@ -25,6 +25,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
 
@@ -166,9 +167,11 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
         // The flag, or the world's stand-in picture for an unknown nation.
         const IMAGE* flag = database->world ? database->world->get_nation_flag(manager->nation_id) : nullptr;
         if (nation && flag && flag->width > 0 && flag->height > 0) {
-            // Beside the demonym, not under it.
+            // Beside the demonym, not under it, at the text's height: at
+            // its own size a flag of three bands shows as a stripe.
             nation->button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACH;
-            nation->set_image(flag);
+            nation->x_spacing = std::max<int16_t>(nation->x_spacing, WM_ENTRY_ICON_GAP);
+            nation->set_line_icon(flag);
         }
         const TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
         if (team) {

@@ -241,7 +241,7 @@ WM_LIST_BOX* PLAYER_FILTER_DIALOG::make_nationality_list(int32_t code, bool high
             continue;
         WM_BUTTON* item = box->add_item(nation->name.c_str(), false, nation->id);
         if (item != nullptr && nation->flag_image != nullptr && nation->flag_image->has_pixels())
-            item->set_image(nation->flag_image);
+            wm_set_entry_line_icon(item, nation->flag_image);
     }
     box->select_by_value(selected, true);
     return box;
