@@ -4949,6 +4949,14 @@ TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
     ASSERT_NE(catcher, nullptr);
     EXPECT_EQ(catcher->x - webcast->field_view->x, std::lround(park.diagram.positions_x[2] * webcast->field_scale_x));
     EXPECT_EQ(catcher->y - webcast->field_view->y, std::lround(park.diagram.positions_y[2] * webcast->field_scale_y));
+    // So do the fence distances, at the diagram's own places.
+    const PARK_FENCE_POINT* fence = park_diagram_fence_label_points(&park);
+    for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
+        const WM_SCREEN_OBJECT* label = webcast->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k];
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_EQ(label->x - webcast->field_view->x, std::lround(fence[k].x * webcast->field_scale_x)) << k;
+        EXPECT_EQ(label->y - webcast->field_view->y, std::lround(fence[k].y * webcast->field_scale_y)) << k;
+    }
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("webcast_diagram", webcast->field_view->x, webcast->field_view->y,
                                         webcast->field_view->x + webcast->field_view->width - 1,
