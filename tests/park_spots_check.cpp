@@ -25,8 +25,6 @@ void print_set(const char* name, const PARK_COORDINATES& set, const PARK_FENCE_P
     print_points(name, "fielders", set.positions_x + 1, set.positions_y + 1, 9);
     // The ball starts from the plate's ball spot.
     print_points(name, "ball_start", &set.ball_x[HIT_LOCATION_HOME_PLATE], &set.ball_y[HIT_LOCATION_HOME_PLATE], 1);
-    if (!labels)
-        return;
     std::printf("%s fence_labels", name);
     for (int i = 0; i < PARK_FENCE_LABELS; i++)
         std::printf(" %d,%d", labels[i].x, labels[i].y);
@@ -46,6 +44,6 @@ int main()
     const PARK_FENCE_POINT* labels = park_fence_label_points(&park);
     print_set("day", park.day, labels);
     print_set("night", park.night, labels);
-    print_set("diagram", park.diagram, nullptr);
+    print_set("diagram", park.diagram, park_diagram_fence_label_points(&park));
     return 0;
 }

@@ -14,12 +14,16 @@ namespace {
 
 constexpr int16_t DESIGN_WIDTH = 640;
 constexpr int16_t DESIGN_HEIGHT = 480;
+// A diagram's places are in its picture's pixels, whatever its size: any
+// place a point holds is taken, and the view keeps the number on its field.
+constexpr int16_t DIAGRAM_MOST = INT16_MAX;
 // A table is a few rows; a file far longer than any is not one.
 constexpr size_t MOST_ROWS = 1000;
 constexpr size_t MOST_LINE = 1000;
 
 struct FENCE_ROW {
     std::string diagram;  // lower case, no extension
+    bool on_diagram = false;
     PARK_FENCE_POINT points[PARK_FENCE_LABELS];
 };
 
@@ -27,6 +31,10 @@ struct FENCE_ROW {
 // against the warning track: they stand when the user's table lacks a row.
 constexpr PARK_FENCE_POINT BUILT_IN[PARK_FENCE_LABELS] = {{30, 175},  {80, 150},  {160, 128}, {254, 120},
                                                           {350, 128}, {430, 150}, {500, 175}};
+// Our diagram's (480 x 580): just inside its wall and the foul lines, clear
+// of the players' boxes where a new park puts them.
+constexpr PARK_FENCE_POINT BUILT_IN_DIAGRAM[PARK_FENCE_LABELS] = {{60, 217},  {127, 148}, {177, 113}, {217, 97},
+                                                                  {284, 123}, {338, 154}, {398, 217}};
 
 std::vector<FENCE_ROW> rows;
 bool user_table_tried = false;
@@ -43,22 +51,25 @@ std::string diagram_key(std::string_view name)
     return key;
 }
 
+// A whole number from 0 to most.
 bool parse_number(std::string_view text, int16_t most, int16_t* value)
 {
     int parsed = -1;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (failure != std::errc() || end != text.data() + text.size() || parsed < 0 || parsed >= most)
+    if (failure != std::errc() || end != text.data() + text.size() || parsed < 0 || parsed > most)
         return false;
     *value = int16_t(parsed);
     return true;
 }
 
-// "x,y" inside the design.
-bool parse_point(std::string_view word, PARK_FENCE_POINT* point)
+// "x,y" on the row's picture: inside the field pictures' design, or
+// anywhere on a diagram.
+bool parse_point(std::string_view word, bool on_diagram, PARK_FENCE_POINT* point)
 {
     const size_t comma = word.find(',');
-    return comma != std::string_view::npos && parse_number(word.substr(0, comma), DESIGN_WIDTH, &point->x) &&
-           parse_number(word.substr(comma + 1), DESIGN_HEIGHT, &point->y);
+    return comma != std::string_view::npos &&
+           parse_number(word.substr(0, comma), on_diagram ? DIAGRAM_MOST : int16_t(DESIGN_WIDTH - 1), &point->x) &&
+           parse_number(word.substr(comma + 1), on_diagram ? DIAGRAM_MOST : int16_t(DESIGN_HEIGHT - 1), &point->y);
 }
 
 std::vector<std::string_view> split_words(std::string_view line)
@@ -113,14 +124,22 @@ bool read_park_fence_labels(const char* path, std::string* error)
         const std::vector<std::string_view> words = split_words(text);
         if (words.empty())
             continue;
-        if (words.size() != PARK_FENCE_LABELS + 1) {
-            *error = where + " has " + std::to_string(words.size() - 1) + " places, not 7";
+        // The picture's word may be left out: such a row is a field row.
+        const bool named = words.size() > 1 && words[1].find(',') == std::string_view::npos;
+        if (named && words[1] != "field" && words[1] != "diagram") {
+            *error = where + ": \"" + std::string(words[1]) + "\" is neither field nor diagram";
             return false;
         }
-        FENCE_ROW row{diagram_key(words[0]), {}};
+        const size_t first = named ? 2 : 1;
+        if (words.size() != PARK_FENCE_LABELS + first) {
+            *error = where + " has " + std::to_string(words.size() - first) + " places, not 7";
+            return false;
+        }
+        FENCE_ROW row{diagram_key(words[0]), named && words[1] == "diagram", {}};
         for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k)
-            if (!parse_point(words[k + 1], &row.points[k])) {
-                *error = where + ": \"" + std::string(words[k + 1]) + "\" is not x,y inside 640 x 480";
+            if (!parse_point(words[first + k], row.on_diagram, &row.points[k])) {
+                *error = where + ": \"" + std::string(words[first + k]) + "\" is not x,y " +
+                         (row.on_diagram ? "on the diagram" : "inside 640 x 480");
                 return false;
             }
         read.push_back(std::move(row));
@@ -133,17 +152,29 @@ bool read_park_fence_labels(const char* path, std::string* error)
     return true;
 }
 
-const PARK_FENCE_POINT* park_fence_label_points(const PARK* park)
+namespace {
+
+const PARK_FENCE_POINT* find_points(const PARK* park, bool on_diagram)
 {
     if (!user_table_tried)
         load_user_table();
     const std::string key = park ? diagram_key(park->picture_diagram.c_str()) : std::string();
     const FENCE_ROW* fallback = nullptr;
     for (const FENCE_ROW& row : rows) {
+        if (row.on_diagram != on_diagram)
+            continue;
         if (!key.empty() && row.diagram == key)
             return row.points;
         if (row.diagram == "default" && fallback == nullptr)
             fallback = &row;
     }
-    return fallback ? fallback->points : BUILT_IN;
+    if (fallback)
+        return fallback->points;
+    return on_diagram ? BUILT_IN_DIAGRAM : BUILT_IN;
 }
+
+}  // namespace
+
+const PARK_FENCE_POINT* park_fence_label_points(const PARK* park) { return find_points(park, false); }
+
+const PARK_FENCE_POINT* park_diagram_fence_label_points(const PARK* park) { return find_points(park, true); }

@@ -57,6 +57,7 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/image_file.h"
 #include "platform/local_user.h"
 #include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
@@ -4965,10 +4966,69 @@ TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
     ASSERT_NE(catcher, nullptr);
     EXPECT_EQ(catcher->x - webcast->field_view->x, std::lround(park.diagram.positions_x[2] * webcast->field_scale_x));
     EXPECT_EQ(catcher->y - webcast->field_view->y, std::lround(park.diagram.positions_y[2] * webcast->field_scale_y));
+    // So do the fence distances, at the diagram's own places.
+    const PARK_FENCE_POINT* fence = park_diagram_fence_label_points(&park);
+    for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
+        const WM_SCREEN_OBJECT* label = webcast->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k];
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_EQ(label->x - webcast->field_view->x, std::lround(fence[k].x * webcast->field_scale_x)) << k;
+        EXPECT_EQ(label->y - webcast->field_view->y, std::lround(fence[k].y * webcast->field_scale_y)) << k;
+    }
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("webcast_diagram", webcast->field_view->x, webcast->field_view->y,
                                         webcast->field_view->x + webcast->field_view->width - 1,
                                         webcast->field_view->y + webcast->field_view->height - 1));
+}
+
+// A picture file larger than the matchup card's place is drawn at that
+// place's size, not over the tables beside and below it.
+TEST_F(GameBroadcast, TheMatchupsPicturesKeepToTheirPlace)
+{
+    fs::create_directories(root / "people");
+    FOLDER people;
+    ASSERT_TRUE(people.set_path_if_exists((root / "people").c_str()));
+    database->person_pictures_folder = &people;
+    struct RESET {
+        DATABASE* database;
+        int32_t overlay;
+        ~RESET()
+        {
+            database->person_pictures_folder = nullptr;
+            webcast_overlay_choice = overlay;
+        }
+    } reset{database, webcast_overlay_choice};
+    webcast_overlay_choice = GAME_WEBCAST_MATCHUP;
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    IMAGE large;
+    large.set_size(180, 270);
+    large.clear(0xFF406080u, true);
+    for (PLAYER* player : {game->pitcher, game->batter}) {
+        ASSERT_NE(player, nullptr);
+        player->picture_status = PICTURE_STATE_FILE;
+        for (bool away : {false, true})
+            ASSERT_TRUE(save_png_image_file(&large, &people, get_person_picture_name(player, false, away)));
+    }
+    ASSERT_TRUE(app_open_game_screen(game, GAME_MODE_WEBCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* webcast = current_game_page();
+    ASSERT_NE(webcast, nullptr);
+    ASSERT_EQ(webcast->mode, GAME_MODE_WEBCAST);
+    // The pictures of the middle column, where the chosen section stands.
+    int32_t cards = 0;
+    const int32_t middle = webcast->frame->content->x + 602;
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+        if (auto* image = dynamic_cast<WM_IMAGE*>(object); image && image->x >= middle) {
+            EXPECT_LE(image->width, 90);
+            EXPECT_LE(image->height, 135);
+            cards += image->width == 90 && image->height == 135;
+        }
+        WM_OBJECT_LIST::WALK children(object->children);
+        while (WM_SCREEN_OBJECT* child = children.next())
+            walk(child);
+    };
+    walk(webcast->frame);
+    EXPECT_EQ(cards, 2) << "the pitcher's and the batter's, at their places' size";
 }
 
 // The table of the pitch locations needs more than 84 pixels.

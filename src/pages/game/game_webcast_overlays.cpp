@@ -86,15 +86,20 @@ WM_BUTTON* name_button(WM_SCREEN_OBJECT* panel, int16_t y, const char* text, int
                                                         .callback = link.callback});
 }
 
+// A picture file larger than the card's place is drawn at that place's
+// size, not over the tables beside and below it.
 void photo(WM_SCREEN_OBJECT* panel, int16_t x, int16_t y, PLAYER& player, bool away)
 {
     auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_LAYOUT{.rect = {x, y, PHOTO_WIDTH, PHOTO_HEIGHT}});
     if (!image)
         return;
     IMAGE picture;
-    if (load_person_picture(&player, &picture, false, away) && picture.width > 0) {
-        image->resize(int16_t(picture.width), int16_t(picture.height), false);
-        image->picture.copy_image(&picture);
+    if (load_person_picture(&player, &picture, false, away) && picture.width > 0 && picture.height > 0) {
+        IMAGE fitted;
+        game_fit_picture(picture, PHOTO_WIDTH, PHOTO_HEIGHT, &fitted);
+        const IMAGE& shown = fitted.width > 0 ? fitted : picture;
+        image->resize(int16_t(shown.width), int16_t(shown.height), false);
+        image->picture.copy_image(&shown);
     }
 }
 

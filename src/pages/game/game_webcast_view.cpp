@@ -50,9 +50,6 @@ constexpr int16_t BALL_SIZE = 12;
 constexpr int16_t WEATHER_ICON_WIDTH = 31;
 constexpr int16_t WEATHER_ICON_HEIGHT = 32;
 constexpr int32_t SNOW_AT_OR_BELOW = 33;
-// The fence places are kept on the broadcast field's 640 x 480 design.
-constexpr double DESIGN_WIDTH = 640.0;
-constexpr double DESIGN_HEIGHT = 480.0;
 
 constexpr WM_LIST_ITEM OVERLAY_ITEMS[] = {
     {"BATTER & PITCHER MATCHUP", GAME_WEBCAST_MATCHUP}, {"BATTER & PITCHER STATS", GAME_WEBCAST_STATS},
@@ -253,13 +250,25 @@ void game_webcast_fence_distances(const GAME& g, WM_SCREEN_OBJECT* field, WM_SCR
     // Without a park there is no fence to measure: no "0" on the field.
     if (!field || !g.park)
         return;
-    const PARK_FENCE_POINT* points = park_fence_label_points(g.park);
+    // The places are on the diagram's own picture, which the field shows
+    // stretched to its size, as it does the players' spots.
+    const PARK_FENCE_POINT* points = park_diagram_fence_label_points(g.park);
+    const IMAGE* diagram = g.park->diagram_image.get();
+    const bool sized = diagram && diagram->width > 0 && diagram->height > 0;
+    const double scale_x = sized ? double(FIELD_SIZE) / diagram->width : 1.0;
+    const double scale_y = sized ? double(FIELD_SIZE) / diagram->height : 1.0;
     char feet[16];
     for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
         std::snprintf(feet, sizeof feet, "%d", int(g.park->distances[k]));
-        const auto x = int16_t(std::lround(points[k].x * FIELD_SIZE / DESIGN_WIDTH));
-        const auto y = int16_t(std::lround(points[k].y * FIELD_SIZE / DESIGN_HEIGHT));
-        WM_SCRIPT* label = add_text(field, "VERDANA_WHITE_BP", x, y, feet);
+        WM_SCRIPT* label = add_text(field, "VERDANA_WHITE_BP", 0, 0, feet);
+        if (!label)
+            continue;
+        // Sized to its number at the field's corner; a place off the
+        // picture still leaves the number whole on it.
+        const auto x = int32_t(std::lround(points[k].x * scale_x));
+        const auto y = int32_t(std::lround(points[k].y * scale_y));
+        label->move_to(int16_t(label->x + std::clamp(x, 0, std::max(0, FIELD_SIZE - label->width))),
+                       int16_t(label->y + std::clamp(y, 0, std::max(0, FIELD_SIZE - label->height))));
         if (labels)
             labels[k] = label;
     }

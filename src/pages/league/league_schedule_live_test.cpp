@@ -3,9 +3,11 @@
 // refresh the real-time step asks for.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/generated_roster.h"
 #include "model/world/park.h"
+#include "model/world/park_fence_labels.h"
 #include "model/world/real_time_day.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
@@ -27,6 +30,7 @@
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
+#include "platform/image.h"
 #include "platform/sys/pump.h"
 #include "ui/framework/dialog_ports_test_support.h"
 #include "ui/framework/page_factory.h"
@@ -660,6 +664,68 @@ TEST_F(ScheduleLive, TheWebcastsFieldShowsWhoIsOnIt)
     // The page goes before the park it was shown with.
     show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
     atlantic_game->park = nullptr;
+}
+
+// The fence distances stand where the table puts them on the park's own
+// diagram, stretched with it to the field, never at its field pictures'
+// places; a place off the picture still leaves the number whole on it.
+TEST_F(ScheduleLive, TheWebcastsDistancesStandOnTheirDiagramsPlaces)
+{
+    live_day();
+    world->webcast_game_id = atlantic->game_id;
+    PARK park;
+    park.picture_diagram.set("cove_park.png");
+    for (int16_t k = 0; k < 7; ++k)
+        park.distances[k] = int16_t(301 + k);
+    // A 300 x 400 diagram, shown at 600 x 600: twice as wide, half as tall again.
+    park.diagram_image = std::make_unique<IMAGE>();
+    park.diagram_image->set_size(300, 400);
+    atlantic_game->park = &park;
+    const std::filesystem::path table =
+        std::filesystem::temp_directory_path() / ("cove_fence_labels_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(table) << "cove_park field   10,10 20,20 30,30 40,40 50,50 60,60 70,70\n"
+                            "cove_park diagram 100,200 110,190 120,180 130,170 140,160 150,150 32000,32000\n";
+    std::string error;
+    ASSERT_TRUE(read_park_fence_labels(table.string().c_str(), &error)) << error;
+
+    auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+    ASSERT_NE(page, nullptr);
+    // Each number with the field box it stands in.
+    std::vector<std::pair<const WM_SCREEN_OBJECT*, const WM_SCREEN_OBJECT*>> labels(7, {nullptr, nullptr});
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+        for (int32_t i = 0; i < object->children.count(); ++i) {
+            WM_SCREEN_OBJECT* child = object->children.at(i);
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(child))
+                for (int32_t k = 0; k < 7; ++k)
+                    if (std::string(label->get_text()) == std::to_string(301 + k))
+                        labels[k] = {label, object};
+            walk(child);
+        }
+    };
+    walk(page->view_holder);
+    for (int32_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const auto [label, field] = labels[k];
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->x - field->x, 2 * (100 + 10 * k));
+        EXPECT_EQ(label->y - field->y, 300 - 15 * k);
+    }
+    const auto [off, field] = labels[6];
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->x - field->x + off->width, 600) << "kept whole on the field";
+    EXPECT_EQ(off->y - field->y + off->height, 600);
+
+    // The page goes before the park it was shown with; the shipped table
+    // comes back for the tests after.
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    atlantic_game->park = nullptr;
+    std::filesystem::remove(table);
+    const char* data = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(read_park_fence_labels(
+        (std::filesystem::path(data) / ".." / ".." / "data" / "ballparks" / PARK_FENCE_LABELS_FILE).string().c_str(),
+        &error))
+        << error;
 }
 
 // The section list shows the one choice both webcasts share; a pick

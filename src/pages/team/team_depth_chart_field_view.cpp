@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/database/database.h"
@@ -214,14 +215,34 @@ void TEAM_PAGE::build_depth_field(int32_t kind, WM_SCREEN_OBJECT* panel)
         picture->picture.copy_image(field);
         picture->picture.scale_to(layout.width, layout.height);
     }
+    struct BOX {
+        const DEPTH_FIELD_PLACE* place;
+        int32_t left, top;
+    };
+    std::vector<BOX> boxes;
     for (const DEPTH_FIELD_PLACE& place : DEPTH_FIELD_PLACE_TABLE) {
         if (place.position == POSITION_DH && !kind_has_dh(kind))
             continue;
-        int32_t left = 0, top = 0;
-        depth_field_box_corner(layout, place, &left, &top);
-        left += DEPTH_FIELD_LEFT;
-        top += DEPTH_FIELD_TOP;
-        if (place.position >= POSITION_PINCH_HITTER)
+        BOX box{&place, 0, 0};
+        depth_field_box_corner(layout, place, &box.left, &box.top);
+        boxes.push_back(box);
+    }
+    // On a small field neighbouring boxes meet. A position box keeps its
+    // labels at its left end and the starter's face at its right, so the
+    // boxes are laid from left to right: where two meet, the right one
+    // covers its neighbour's face, never the labels that name the box. The
+    // bench boxes come last, in their own order.
+    const auto is_bench = [](const BOX& box) { return box.place->position >= POSITION_PINCH_HITTER; };
+    std::stable_sort(boxes.begin(), boxes.end(), [&](const BOX& a, const BOX& b) {
+        if (is_bench(a) != is_bench(b))
+            return !is_bench(a);
+        return !is_bench(a) && a.left < b.left;
+    });
+    for (const BOX& box : boxes) {
+        const DEPTH_FIELD_PLACE& place = *box.place;
+        const int32_t left = box.left + DEPTH_FIELD_LEFT;
+        const int32_t top = box.top + DEPTH_FIELD_TOP;
+        if (is_bench(box))
             build_bench_box(kind, panel, place.position, place.label, left, top, layout.box_width,
                             layout.box_height);
         else
