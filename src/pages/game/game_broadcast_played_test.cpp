@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -124,6 +125,15 @@ TEST_F(GameBroadcastPlayed, TheFieldAndTheBoxesStandWhereTheArrangementPutsThem)
     EXPECT_EQ(page->game->coordinate_set, 0) << "a day game";
     // Nothing fits right of the field: no pitch locations.
     EXPECT_EQ(page->pitch_sequence_panel, nullptr);
+    // While a play is told its words take the controls' place, below the
+    // field, and lie over the boxes around it.
+    ASSERT_NE(page->pbp_box, nullptr);
+    ASSERT_NE(page->controls_box, nullptr);
+    EXPECT_EQ((std::array<int32_t, 4>{page->pbp_box->x, page->pbp_box->y, page->pbp_box->width, page->pbp_box->height}),
+              (std::array<int32_t, 4>{page->controls_box->x, page->controls_box->y, page->controls_box->width,
+                                      page->controls_box->height}));
+    EXPECT_GE(page->pbp_box->y, field_box->y + field_box->height) << "clear of the field";
+    EXPECT_EQ(page->pbp_box, content->children.at(content->children.count() - 2)) << "under the overlay alone";
     ASSERT_NE(page->inning_label, nullptr) << "the scoreboard box";
     EXPECT_EQ(box_of(*page, page->inning_label)->x - content->x, 0);
     EXPECT_EQ(box_of(*page, page->inning_label)->y - content->y, 0);
