@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -347,7 +348,11 @@ TEST_F(GameBroadcastPlayed, TheBoxesOnTheField)
         int32_t index;
         bool filled;
     };
-    std::vector<SLOT> slots = {{0, game.batter_bats_left != 0}, {1, game.batter_bats_left == 0}, {5, false}};
+    // A batter who reached his base on the play stands there alone.
+    const bool batter_on_base = std::find(std::begin(game.runner), std::end(game.runner), game.batter) != std::end(game.runner);
+    std::vector<SLOT> slots = {{0, !batter_on_base && game.batter_bats_left != 0},
+                               {1, !batter_on_base && game.batter_bats_left == 0},
+                               {5, false}};
     for (int32_t base = 0; base < 3; ++base)
         slots.push_back({2 + base, game.runner[base] != nullptr});
     for (int32_t position = 1; position <= 9; ++position)

@@ -2973,6 +2973,18 @@ TEST_F(GamePlayerBoxes, AnEmptyOrUnknownPlaceHasNoBox)
         EXPECT_EQ(GAME_PAGE::create_defending_player_box(100, 100, page, position, false), nullptr) << position;
     EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, nullptr, -1, false), nullptr);
 
+    // A batter who has reached his base before the next one comes up stands
+    // there alone, not at the plate as well.
+    ASSERT_NE(game.batter, nullptr);
+    game.runner[1] = game.batter;
+    for (const int16_t slot : {-1, -2})
+        EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, page, slot, false), nullptr) << slot;
+    std::unique_ptr<WM_SCRIPT> on_base(GAME_PAGE::create_attacking_player_box(100, 100, page, 1, false));
+    EXPECT_NE(on_base, nullptr);
+    put_runners(game, false, false, false);
+    std::unique_ptr<WM_SCRIPT> at_bat(GAME_PAGE::create_attacking_player_box(100, 100, page, -1, false));
+    EXPECT_NE(at_bat, nullptr) << "off the bases he bats";
+
     // The compact form is the short name at the mapped place.
     page->field_width = 1280;
     page->field_height = 960;

@@ -69,8 +69,14 @@ struct BOX_PLAYER {
 BOX_PLAYER attacking_player(const GAME& game, int16_t slot)
 {
     const TEAM* team = game.teams[game.batting_side == 1 ? 1 : 0];
-    if (slot == -1 || slot == -2)
+    if (slot == -1 || slot == -2) {
+        // Between a hit and the next plate appearance the batter already
+        // stands on his base: he is shown there, not at the plate as well.
+        for (const PLAYER* on_base : game.runner)
+            if (on_base && on_base == game.batter)
+                return {};
         return {game.batter, team, slot == -2 ? DRAG_BATTER_LEFT : DRAG_BATTER_RIGHT};
+    }
     if (slot >= 0 && slot <= 2)
         return {game.runner[slot], team, DRAG_RUNNER + slot};
     return {};
