@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -124,6 +126,15 @@ TEST_F(GameBroadcastPlayed, TheFieldAndTheBoxesStandWhereTheArrangementPutsThem)
     EXPECT_EQ(page->game->coordinate_set, 0) << "a day game";
     // Nothing fits right of the field: no pitch locations.
     EXPECT_EQ(page->pitch_sequence_panel, nullptr);
+    // While a play is told its words take the controls' place, below the
+    // field, and lie over the boxes around it.
+    ASSERT_NE(page->pbp_box, nullptr);
+    ASSERT_NE(page->controls_box, nullptr);
+    EXPECT_EQ((std::array<int32_t, 4>{page->pbp_box->x, page->pbp_box->y, page->pbp_box->width, page->pbp_box->height}),
+              (std::array<int32_t, 4>{page->controls_box->x, page->controls_box->y, page->controls_box->width,
+                                      page->controls_box->height}));
+    EXPECT_GE(page->pbp_box->y, field_box->y + field_box->height) << "clear of the field";
+    EXPECT_EQ(page->pbp_box, content->children.at(content->children.count() - 2)) << "under the overlay alone";
     ASSERT_NE(page->inning_label, nullptr) << "the scoreboard box";
     EXPECT_EQ(box_of(*page, page->inning_label)->x - content->x, 0);
     EXPECT_EQ(box_of(*page, page->inning_label)->y - content->y, 0);
@@ -337,7 +348,11 @@ TEST_F(GameBroadcastPlayed, TheBoxesOnTheField)
         int32_t index;
         bool filled;
     };
-    std::vector<SLOT> slots = {{0, game.batter_bats_left != 0}, {1, game.batter_bats_left == 0}, {5, false}};
+    // A batter who reached his base on the play stands there alone.
+    const bool batter_on_base = std::find(std::begin(game.runner), std::end(game.runner), game.batter) != std::end(game.runner);
+    std::vector<SLOT> slots = {{0, !batter_on_base && game.batter_bats_left != 0},
+                               {1, !batter_on_base && game.batter_bats_left == 0},
+                               {5, false}};
     for (int32_t base = 0; base < 3; ++base)
         slots.push_back({2 + base, game.runner[base] != nullptr});
     for (int32_t position = 1; position <= 9; ++position)

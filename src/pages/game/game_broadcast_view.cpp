@@ -23,6 +23,7 @@
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
+#include "ui/wm/wm_manager.h"
 
 namespace {
 
@@ -356,6 +357,10 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
         add_box_buttons(box, kind, step);
     }
 
+    // The play-by-play comes up over the boxes built after the controls,
+    // the big form over most of the screen.
+    if (!refresh && pbp_box && frame->content)
+        frame->content->raise_child(pbp_box);
     // One transparent panel over everything, kept hidden so that it takes
     // no clicks. A refresh adds nothing to the area (the pitch locations'
     // box keeps its place), so the last one stays on top.

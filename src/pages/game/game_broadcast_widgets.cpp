@@ -289,8 +289,12 @@ void GAME_PAGE::create_controls_widget(WM_SCREEN_OBJECT* box, int32_t step)
 void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t step)
 {
     const bool big = local_user.big_pbp_box != 0;
-    const int32_t area_width = get_area_width();
-    const int32_t area_height = get_area_height();
+    // The stored places are those of the boxes, inside the frame's content:
+    // the box stands among them, over the controls it takes the place of.
+    if (!frame)
+        return;
+    const int32_t area_width = frame->get_content_width();
+    const int32_t area_height = frame->get_content_height();
     int32_t top = big ? 94 : local_user.widget_y[GAME_BOX_CONTROLS - 1];
     int32_t left = local_user.widget_x[GAME_BOX_CONTROLS - 1];
     if (top > area_height)
@@ -300,12 +304,11 @@ void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t 
     top = std::max(0, top);
     left = std::max(0, left);
     const int32_t bottom = big ? area_height - 1 : top + height - 1;
-    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(left, top, left + width - 1,
-                                                                                              bottom),
-                                                              .style = "WIDGET_BACKGROUND"});
+    auto* box = make_widget<WM_SCRIPT>(frame, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(left, top, left + width - 1,
+                                                                                            bottom),
+                                                            .style = "WIDGET_BACKGROUND"});
     if (!box)
         return;
-    add_to_area(box, true);
     // It comes up over the view while a play is told.
     box->floats = 1;
     pbp_box = box;

@@ -44,7 +44,9 @@ class ENTER_TEXT_DIALOG;
 class GAME_PHOTOS {
 public:
     // The picture load_person_picture gives the player, scaled to width x
-    // height when it has pixels and another size; its result.
+    // height when it has pixels and another size; its result. A player
+    // without a picture of his own gets an empty picture and false, not
+    // the loader's stand-in.
     bool get(PLAYER& player, bool away, int16_t width, int16_t height, IMAGE* out);
     int32_t count() const { return int32_t(entries.size()); }
 

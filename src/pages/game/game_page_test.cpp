@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -56,6 +57,7 @@
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/image_file.h"
 #include "platform/game_random.h"
 #include "platform/image_file.h"
 #include "platform/local_user.h"
@@ -2974,6 +2976,18 @@ TEST_F(GamePlayerBoxes, AnEmptyOrUnknownPlaceHasNoBox)
         EXPECT_EQ(GAME_PAGE::create_defending_player_box(100, 100, page, position, false), nullptr) << position;
     EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, nullptr, -1, false), nullptr);
 
+    // A batter who has reached his base before the next one comes up stands
+    // there alone, not at the plate as well.
+    ASSERT_NE(game.batter, nullptr);
+    game.runner[1] = game.batter;
+    for (const int16_t slot : {-1, -2})
+        EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, page, slot, false), nullptr) << slot;
+    std::unique_ptr<WM_SCRIPT> on_base(GAME_PAGE::create_attacking_player_box(100, 100, page, 1, false));
+    EXPECT_NE(on_base, nullptr);
+    put_runners(game, false, false, false);
+    std::unique_ptr<WM_SCRIPT> at_bat(GAME_PAGE::create_attacking_player_box(100, 100, page, -1, false));
+    EXPECT_NE(at_bat, nullptr) << "off the bases he bats";
+
     // The compact form is the short name at the mapped place.
     page->field_width = 1280;
     page->field_height = 960;
@@ -3318,15 +3332,89 @@ bool same_pixels(const IMAGE& a, const IMAGE& b)
 
 }  // namespace
 
+// With a photograph the card grows with the field: its pictures, the
+// photograph and the name all at the box's scale, so nothing stands past
+// the drawn card. Without a picture of his own (the loader's stand-in) the
+// player gets the plain card at its design size.
+TEST_F(GamePlayerBoxes, ThePicturesOfTheCardGrowWithItsBox)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    PLAYER* pitcher = named_pitcher(*page->game);
+    ASSERT_NE(pitcher, nullptr);
+    const fs::path root = fs::temp_directory_path() / ("duva_box_photo_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    FOLDER pictures;
+    ASSERT_TRUE(pictures.set_path_if_exists(root.c_str()));
+    IMAGE face(60, 90);
+    face.clear(0xFF8060A0u, true);
+    ASSERT_TRUE(save_png_image_file(&face, &pictures, pitcher->get_picture_file_name(true, false).c_str()));
+    FOLDER* saved_folder = database->standard_picture_folder;
+    const uint8_t saved_away = database->away_uniforms_enabled;
+    database->standard_picture_folder = &pictures;
+    database->away_uniforms_enabled = 0;
+    local_user.show_player_photos = 1;
+    page->field_width = 1280;
+    page->field_height = 960;
+
+    struct CASE {
+        int32_t status;
+        double scale;
+        int32_t images;  // the base, the team panel, the photograph
+    };
+    for (const CASE c : {CASE{PICTURE_STATE_FILE, 1.5, 3}, CASE{PICTURE_STATE_NONE, 1.0, 2}}) {
+        SCOPED_TRACE(c.status);
+        pitcher->picture_status = c.status;
+        std::unique_ptr<WM_SCRIPT> box(GAME_PAGE::create_defending_player_box(100, 50, page, 1, false));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->width, 235) << "the box's rectangle grows either way";
+        std::vector<const WM_IMAGE*> images;
+        const WM_BUTTON* name = nullptr;
+        WM_OBJECT_LIST::WALK walk(box->children);
+        while (WM_SCREEN_OBJECT* child = walk.next()) {
+            if (auto* image = dynamic_cast<const WM_IMAGE*>(child))
+                images.push_back(image);
+            if (auto* button = dynamic_cast<const WM_BUTTON*>(child))
+                name = button;
+        }
+        ASSERT_EQ(int32_t(images.size()), c.images);
+        for (const WM_IMAGE* card : {images[0], images[1]}) {
+            EXPECT_EQ(card->width, c.scale > 1 ? box->width : 157);
+            EXPECT_EQ(card->height, c.scale > 1 ? box->height : 50);
+            EXPECT_EQ(card->picture.width, card->width) << "the picture fills its widget";
+            EXPECT_EQ(card->picture.height, card->height);
+        }
+        if (c.images == 3) {
+            const WM_IMAGE* photo = images[2];
+            EXPECT_EQ(photo->x - box->x, 186);
+            EXPECT_EQ(photo->width, 45);
+            EXPECT_EQ(photo->height, 68);
+            EXPECT_EQ(photo->picture.width, 45);
+        }
+        ASSERT_NE(name, nullptr);
+        EXPECT_LE(name->x + name->width, images[0]->x + images[0]->width) << "the name stays on the card";
+    }
+
+    database->standard_picture_folder = saved_folder;
+    database->away_uniforms_enabled = saved_away;
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
 TEST_F(GamePlayerBoxes, APhotoIsLoadedOncePerPlayerSizeAndPictureState)
 {
     GAME_PAGE* page = live_page();
     ASSERT_NE(page, nullptr);
     PLAYER* pitcher = named_pitcher(*page->game);
     ASSERT_NE(pitcher, nullptr);
-    // What the boxes showed before: the picture loaded and scaled each time.
+    // What the boxes showed before: the picture loaded and scaled each time;
+    // the stand-in the loader gives a player without a picture is none.
     IMAGE direct;
-    const bool found = load_person_picture(pitcher, &direct, false, false);
+    bool found = load_person_picture(pitcher, &direct, false, false);
+    if (found && pitcher->picture_status == PICTURE_STATE_NONE) {
+        found = false;
+        direct.set_size(-1, -1);
+    }
     if (found && direct.has_pixels())
         direct.scale_to(30, 45);
 

@@ -12,6 +12,7 @@
 
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/player/person_pictures.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/player/stat_records.h"
@@ -69,8 +70,14 @@ struct BOX_PLAYER {
 BOX_PLAYER attacking_player(const GAME& game, int16_t slot)
 {
     const TEAM* team = game.teams[game.batting_side == 1 ? 1 : 0];
-    if (slot == -1 || slot == -2)
+    if (slot == -1 || slot == -2) {
+        // Between a hit and the next plate appearance the batter already
+        // stands on his base: he is shown there, not at the plate as well.
+        for (const PLAYER* on_base : game.runner)
+            if (on_base && on_base == game.batter)
+                return {};
         return {game.batter, team, slot == -2 ? DRAG_BATTER_LEFT : DRAG_BATTER_RIGHT};
+    }
     if (slot >= 0 && slot <= 2)
         return {game.runner[slot], team, DRAG_RUNNER + slot};
     return {};
@@ -189,11 +196,21 @@ void add_rating_line(WM_SCRIPT* box, bool facing_right_hander, const PLAYER& pla
     }
 }
 
+// A card drawn larger than its pictures draws them at its own size: the
+// image widget shows a picture as it is, so a smaller one would leave the
+// name and the ratings past the card.
+void fit_layer(WM_IMAGE* layer)
+{
+    if (layer && layer->picture.has_pixels() && (layer->picture.width != layer->width || layer->picture.height != layer->height))
+        layer->picture.scale_to(layer->width, layer->height);
+}
+
 WM_IMAGE* image_layer(WM_SCRIPT* box, int16_t x, int16_t y, int16_t w, int16_t h, const IMAGE* source)
 {
     auto* layer = make_widget<WM_IMAGE>(box, WM_IMAGE_LAYOUT{.rect = {x, y, w, h}});
     if (layer && source)
         layer->picture.copy_image(source);
+    fit_layer(layer);
     return layer;
 }
 
@@ -303,7 +320,7 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int1
     IMAGE photo;
     bool have_photo = false;
     if (local_user.show_player_photos == 1)
-        have_photo = layout.photos ? layout.photos->get(player, layout.away_picture, PHOTO_WIDTH, PHOTO_HEIGHT, &photo)
+        have_photo = layout.photos ? layout.photos->get(player, layout.away_picture, scaled(PHOTO_WIDTH, s), scaled(PHOTO_HEIGHT, s), &photo)
                                  : load_person_picture(&player, &photo, false, layout.away_picture);
     const char* base = attacking ? (have_photo ? "PLAYER_ATTACKING" : "PLAYER_ATTACKING_NO_PICTURE")
                                  : (have_photo ? "PLAYER_DEFENDING" : "PLAYER_DEFENDING_NO_PICTURE");
@@ -311,17 +328,24 @@ WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_LAYOUT& layout, int16_t x, int1
                                   : (have_photo ? "PLAYER_DEFENDING_TEXT" : "PLAYER_DEFENDING_TEXT_NO_PICTURE");
     if (!have_photo)
         s = 1.0;
+    // With a photograph the card's pictures fill the grown box as its name
+    // and line do; the plain card keeps its design size.
+    const int16_t card_width = have_photo ? box->width : BOX_WIDTH;
+    const int16_t card_height = have_photo ? box->height : BOX_HEIGHT;
     int32_t cached = -1;
-    image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(base, &cached));
+    image_layer(box, 0, 0, card_width, card_height, get_skin_image(base, &cached));
     cached = -1;
     if (layout.tints) {
-        if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, nullptr))
+        if (WM_IMAGE* layer = image_layer(box, 0, 0, card_width, card_height, nullptr)) {
             layout.tints->get(get_skin_image(panel, &cached), team_background, &layer->picture);
-    } else if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(panel, &cached))) {
+            fit_layer(layer);
+        }
+    } else if (WM_IMAGE* layer = image_layer(box, 0, 0, card_width, card_height, get_skin_image(panel, &cached))) {
         layer->picture.adjust_colors(team_background, team_background, team_background, true);
     }
     if (have_photo && photo.height > 0)
-        image_layer(box, attacking ? 1 : 124, 1, PHOTO_WIDTH, PHOTO_HEIGHT, &photo);
+        image_layer(box, attacking ? scaled(1, s) : scaled(124, s), scaled(1, s), scaled(PHOTO_WIDTH, s),
+                    scaled(PHOTO_HEIGHT, s), &photo);
     const std::string name = game_player_box_name(player, !attacking && where == 1, s);
     const WM_RECT name_rect = attacking ? WM_RECT::from_corners(scaled(38, s), scaled(11, s), scaled(156, s), scaled(34, s))
                                         : WM_RECT::from_corners(scaled(6, s), 0, scaled(156, s), scaled(19, s));
@@ -366,7 +390,14 @@ bool GAME_PHOTOS::get(PLAYER& player, bool away, int16_t width, int16_t height, 
         return entry->found;
     }
     auto entry = std::make_unique<ENTRY>();
-    const bool found = load_person_picture(&player, &entry->picture, false, away);
+    bool found = load_person_picture(&player, &entry->picture, false, away);
+    // For a player without a picture the loader hands out a stand-in (his
+    // club's card): on the field and the cards he has no photograph, so
+    // the box takes its plain form and the card's picture stays empty.
+    if (found && player.picture_status == PICTURE_STATE_NONE) {
+        found = false;
+        entry->picture.set_size(-1, -1);
+    }
     if (found && entry->picture.has_pixels() && (entry->picture.width != width || entry->picture.height != height))
         entry->picture.scale_to(width, height);
     // The load may settle the picture's state: the entry is found by the
