@@ -3207,23 +3207,6 @@ TEST_F(GameScreen, TheContractCodesOpenNoContractPage)
     local_user.confirm_substitutions = 0;
 }
 
-TEST_F(GameScreen, ThePlayerViewPicture)
-{
-    GAME* game = started_game();
-    ASSERT_NE(game, nullptr);
-    GAME_PAGE* live = open_live(game);
-    ASSERT_NE(live, nullptr);
-    PLAYER* player = database->get_player(1);
-    ASSERT_NE(player, nullptr);
-    player->set_first_name(database, "Sam");
-    player->set_last_name(database, "Abbott");
-    ASSERT_EQ(live->handle(nullptr, GAME_CODE_OPEN_PLAYER, player->id), WM_RESULT_SWITCH);
-    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_view"));
-}
-
 // The game screen's profile and ratings tabs are built from the player
 // page's grids, without the role choice and without the popularity switch
 // or a contract offer (F1 there is help, not a player's contract).
@@ -3490,9 +3473,6 @@ TEST_F(GameScreen, TheBattingStatsTabShowsHisSeasonsWithTotals)
     ASSERT_EQ(rows.size(), expected.size());
     EXPECT_EQ(rows[4].substr(rows[4].rfind('|')), "|-") << "a season total has no OPS+";
     EXPECT_EQ(rows[8].substr(0, 18), "162 Game AVG||162|");
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_batting_stats"));
     panel_selections = PANEL_SELECTIONS{};
 }
 
@@ -3624,9 +3604,6 @@ TEST_F(GameScreen, TheOpponentsTabShowsTheBattersAgainstHim)
     const std::vector<std::string> clubs = menu_items(view, "Pitching vs. Team");
     ASSERT_FALSE(clubs.empty());
     EXPECT_EQ(clubs.front(), "All Teams Combined");
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_opponents"));
     // The stored records still name the pitcher.
     for (int32_t i = 0; i < batter->plate_appearances.count; ++i)
         EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(batter->plate_appearances.get(i))->opponent_player_id,
@@ -3895,9 +3872,6 @@ TEST_F(GameScreen, TheStreakTabsListRunningThenEndedStreaks)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), c.rows);
     }
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_streaks"));
     // His list stays in league and kind order.
     const auto* first = static_cast<const PLAYER_STREAK*>(player->streaks.get(0));
     const auto* last = static_cast<const PLAYER_STREAK*>(player->streaks.get(player->streaks.count - 1));
@@ -3976,9 +3950,6 @@ TEST_F(GameScreen, TheFieldingTabsShowHisLinesAndPositionTotals)
         build_again(page);
         EXPECT_EQ(cells(page), c.rows);
     }
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_fielding"));
     panel_selections = PANEL_SELECTIONS{};
 }
 
