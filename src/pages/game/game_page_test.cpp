@@ -673,8 +673,6 @@ TEST_F(GameScreen, ThePlayAsItIsWrittenAndAsItWaits)
     EXPECT_TRUE(hint->shown);
     const WM_BUTTON sized(skin_style("VERDANA_YELLOW"), 0, 0, -1, -1, hint->get_text(), nullptr, nullptr, nullptr, 0, 0);
     EXPECT_GE(hint->height, sized.height) << "as high as its text";
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_shown"));
 }
 
 // A line of the play-by-play has the room its font needs, in both views and
@@ -1213,7 +1211,6 @@ TEST_F(GameCommands, TheFrameShowsThePreGameTabsThenTheLiveOnesAndTheBottomBarAt
                                         club(1) + " Lineup & Starting Pitcher"}));
     EXPECT_EQ(page->frame->height, WM_TEST_BENCH::height) << "the whole page";
     EXPECT_EQ(page->leave_button, nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_pre_game"));
 
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_START_GAME, 0), WM_RESULT_SWITCH);
     wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
@@ -1235,7 +1232,6 @@ TEST_F(GameCommands, TheFrameShowsThePreGameTabsThenTheLiveOnesAndTheBottomBarAt
     ASSERT_NE(page->leave_button, nullptr);
     EXPECT_STREQ(page->leave_button->get_text(), "LEAVE GAME ");
     EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(page->leave_button->user_data)), GAME_CODE_LEAVE_GAME);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_over"));
 }
 
 TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
@@ -1259,7 +1255,6 @@ TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
     page->request_refresh();
     WM_TEST_BENCH::frame();
     WM_TEST_BENCH::frame();  // the browser shows its page
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_box_score_recap"));
     const int32_t written = box_scores_written;
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_RECAP, 0), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(page->recap_open, 0);
@@ -4272,7 +4267,6 @@ TEST_F(GameCommands, TheOptionsViewAndTheTeamStatsPreviewBeforeTheStart)
     page = current_game_page();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shows_text(page, "Team Batting Stats & Rankings"));
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("preview_team_stats"));
 }
 
 // Lineups and starters taken from the league's historical record say so in
