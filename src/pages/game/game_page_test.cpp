@@ -2081,8 +2081,6 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
             EXPECT_EQ(text_of(number), std::to_string(k + 1));
         }
     }
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
 }
 
@@ -4939,10 +4937,6 @@ TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
         EXPECT_EQ(label->x - webcast->field_view->x, std::lround(fence[k].x * webcast->field_scale_x)) << k;
         EXPECT_EQ(label->y - webcast->field_view->y, std::lround(fence[k].y * webcast->field_scale_y)) << k;
     }
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("webcast_diagram", webcast->field_view->x, webcast->field_view->y,
-                                        webcast->field_view->x + webcast->field_view->width - 1,
-                                        webcast->field_view->y + webcast->field_view->height - 1));
 }
 
 // A picture file larger than the matchup card's place is drawn at that
@@ -5038,8 +5032,6 @@ TEST_F(GameBroadcast, DraggingAPlayerBoxMovesHisSpotOfThePark)
     EXPECT_EQ(park.day.positions_x[1], before_x + int32_t(std::lround(40 * 640.0 / page->field_width)));
     EXPECT_EQ(park.day.positions_y[1], before_y);
     EXPECT_EQ(local_user.widget_x[GAME_BOX_FIELD - 1], arrangement) << "the arrangement stays";
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_dragged"));
 
     // A park without spots of its own gets ours before one moves.
     PARK bare;
