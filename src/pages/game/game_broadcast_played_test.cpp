@@ -385,4 +385,36 @@ TEST_F(GameBroadcastPlayed, TheBoxesOnTheField)
     game.game_over = 0;
 }
 
+// The pitcher's box dragged 40 pixels right on the field of the home
+// club's park: his spot of the game's hour moves by as much in the
+// 640-pixel design, and the field shows him there.
+TEST_F(GameBroadcastPlayed, DraggingThePitchersBoxMovesHisSpot)
+{
+    GAME_PAGE* page = broadcast_at_the_moment();
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    build_again(page);
+    PARK* park = home_park();
+    ASSERT_NE(park, nullptr);
+    ASSERT_EQ(page->game->park, park);
+    ASSERT_NE(page->field_picture, nullptr);
+    const WM_SCREEN_OBJECT* pitcher = page->full_player_boxes[5 + 1];
+    ASSERT_NE(pitcher, nullptr);
+    // The spots of the game's hour, the park's own.
+    PARK_COORDINATES* spots = page->shown_park_points();
+    ASSERT_EQ(spots, page->game->coordinates());
+    ASSERT_TRUE(spots == &park->day || spots == &park->night);
+    const int16_t before_x = spots->positions_x[1];
+    const int16_t before_y = spots->positions_y[1];
+    mouse_x = int16_t(pitcher->x + pitcher->width / 2);
+    mouse_y = int16_t(pitcher->y + pitcher->height / 2);
+    roster_drop_callback(nullptr, page->field_picture, 0, 0, DROP_EVENT_STARTED, 1, 0);
+    mouse_x = int16_t(mouse_x + 40);
+    roster_drop_callback(nullptr, page->field_picture, 0, 0, DROP_EVENT_DROPPED, 1, 0);
+    EXPECT_EQ(spots->positions_x[1], before_x + int32_t(std::lround(40 * 640.0 / page->field_width)));
+    EXPECT_EQ(spots->positions_y[1], before_y);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_dragged"));
+}
+
 }  // namespace

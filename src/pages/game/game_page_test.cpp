@@ -675,8 +675,6 @@ TEST_F(GameScreen, ThePlayAsItIsWrittenAndAsItWaits)
     EXPECT_TRUE(hint->shown);
     const WM_BUTTON sized(skin_style("VERDANA_YELLOW"), 0, 0, -1, -1, hint->get_text(), nullptr, nullptr, nullptr, 0, 0);
     EXPECT_GE(hint->height, sized.height) << "as high as its text";
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_shown"));
 }
 
 // A line of the play-by-play has the room its font needs, in both views and
@@ -1215,7 +1213,6 @@ TEST_F(GameCommands, TheFrameShowsThePreGameTabsThenTheLiveOnesAndTheBottomBarAt
                                         club(1) + " Lineup & Starting Pitcher"}));
     EXPECT_EQ(page->frame->height, WM_TEST_BENCH::height) << "the whole page";
     EXPECT_EQ(page->leave_button, nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_pre_game"));
 
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_START_GAME, 0), WM_RESULT_SWITCH);
     wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
@@ -1237,7 +1234,6 @@ TEST_F(GameCommands, TheFrameShowsThePreGameTabsThenTheLiveOnesAndTheBottomBarAt
     ASSERT_NE(page->leave_button, nullptr);
     EXPECT_STREQ(page->leave_button->get_text(), "LEAVE GAME ");
     EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(page->leave_button->user_data)), GAME_CODE_LEAVE_GAME);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_over"));
 }
 
 TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
@@ -1261,7 +1257,6 @@ TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
     page->request_refresh();
     WM_TEST_BENCH::frame();
     WM_TEST_BENCH::frame();  // the browser shows its page
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_box_score_recap"));
     const int32_t written = box_scores_written;
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_RECAP, 0), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(page->recap_open, 0);
@@ -2088,8 +2083,6 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
             EXPECT_EQ(text_of(number), std::to_string(k + 1));
         }
     }
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
 }
 
@@ -3221,23 +3214,6 @@ TEST_F(GameScreen, TheContractCodesOpenNoContractPage)
     local_user.confirm_substitutions = 0;
 }
 
-TEST_F(GameScreen, ThePlayerViewPicture)
-{
-    GAME* game = started_game();
-    ASSERT_NE(game, nullptr);
-    GAME_PAGE* live = open_live(game);
-    ASSERT_NE(live, nullptr);
-    PLAYER* player = database->get_player(1);
-    ASSERT_NE(player, nullptr);
-    player->set_first_name(database, "Sam");
-    player->set_last_name(database, "Abbott");
-    ASSERT_EQ(live->handle(nullptr, GAME_CODE_OPEN_PLAYER, player->id), WM_RESULT_SWITCH);
-    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_view"));
-}
-
 // The game screen's profile and ratings tabs are built from the player
 // page's grids, without the role choice and without the popularity switch
 // or a contract offer (F1 there is help, not a player's contract).
@@ -3578,9 +3554,6 @@ TEST_F(GameScreen, TheBattingStatsTabShowsHisSeasonsWithTotals)
     ASSERT_EQ(rows.size(), expected.size());
     EXPECT_EQ(rows[4].substr(rows[4].rfind('|')), "|-") << "a season total has no OPS+";
     EXPECT_EQ(rows[8].substr(0, 18), "162 Game AVG||162|");
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_batting_stats"));
     panel_selections = PANEL_SELECTIONS{};
 }
 
@@ -3712,9 +3685,6 @@ TEST_F(GameScreen, TheOpponentsTabShowsTheBattersAgainstHim)
     const std::vector<std::string> clubs = menu_items(view, "Pitching vs. Team");
     ASSERT_FALSE(clubs.empty());
     EXPECT_EQ(clubs.front(), "All Teams Combined");
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_opponents"));
     // The stored records still name the pitcher.
     for (int32_t i = 0; i < batter->plate_appearances.count; ++i)
         EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(batter->plate_appearances.get(i))->opponent_player_id,
@@ -3983,9 +3953,6 @@ TEST_F(GameScreen, TheStreakTabsListRunningThenEndedStreaks)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), c.rows);
     }
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_streaks"));
     // His list stays in league and kind order.
     const auto* first = static_cast<const PLAYER_STREAK*>(player->streaks.get(0));
     const auto* last = static_cast<const PLAYER_STREAK*>(player->streaks.get(player->streaks.count - 1));
@@ -4064,9 +4031,6 @@ TEST_F(GameScreen, TheFieldingTabsShowHisLinesAndPositionTotals)
         build_again(page);
         EXPECT_EQ(cells(page), c.rows);
     }
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_fielding"));
     panel_selections = PANEL_SELECTIONS{};
 }
 
@@ -4389,7 +4353,6 @@ TEST_F(GameCommands, TheOptionsViewAndTheTeamStatsPreviewBeforeTheStart)
     page = current_game_page();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(shows_text(page, "Team Batting Stats & Rankings"));
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("preview_team_stats"));
 }
 
 // Lineups and starters taken from the league's historical record say so in
@@ -5062,10 +5025,6 @@ TEST_F(GameBroadcast, TheWebcastsBarsStandOnTheStretchedDiagram)
         EXPECT_EQ(label->x - webcast->field_view->x, std::lround(fence[k].x * webcast->field_scale_x)) << k;
         EXPECT_EQ(label->y - webcast->field_view->y, std::lround(fence[k].y * webcast->field_scale_y)) << k;
     }
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("webcast_diagram", webcast->field_view->x, webcast->field_view->y,
-                                        webcast->field_view->x + webcast->field_view->width - 1,
-                                        webcast->field_view->y + webcast->field_view->height - 1));
 }
 
 // A picture file larger than the matchup card's place is drawn at that
@@ -5161,8 +5120,6 @@ TEST_F(GameBroadcast, DraggingAPlayerBoxMovesHisSpotOfThePark)
     EXPECT_EQ(park.day.positions_x[1], before_x + int32_t(std::lround(40 * 640.0 / page->field_width)));
     EXPECT_EQ(park.day.positions_y[1], before_y);
     EXPECT_EQ(local_user.widget_x[GAME_BOX_FIELD - 1], arrangement) << "the arrangement stays";
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_dragged"));
 
     // A park without spots of its own gets ours before one moves.
     PARK bare;

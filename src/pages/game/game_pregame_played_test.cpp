@@ -124,6 +124,46 @@ TEST_F(GamePregamePlayed, TheStartShowsTheLiveTabsAndTheBottomBar)
     EXPECT_STREQ(page->leave_button->get_text(), "Save & Leave") << "before the end the way out saves the game";
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_live"));
+
+    // Played to its end, the broadcast's way out leaves the game.
+    page->handle(nullptr, GAME_CODE_QUICK_GAME, 0);
+    ASSERT_TRUE(frames_until([](GAME_PAGE* p) { return p->mode == GAME_MODE_BOX_SCORE; }, 20000, 100));
+    page = switched_to(current_game_page(), GAME_MODE_BROADCAST);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->game && page->game->game_over);
+    ASSERT_NE(page->leave_button, nullptr);
+    EXPECT_STREQ(page->leave_button->get_text(), "LEAVE GAME ");
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_over"));
+
+    // The box score with the recap writer open below it.
+    page = switched_to(page, GAME_MODE_BOX_SCORE);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->mode, GAME_MODE_BOX_SCORE);
+    page->game->recap_subject.set("Late runs settle it");
+    page->game->recap_text.set("The bullpen held the lead through the last three innings.");
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_RECAP, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->recap_open, 1);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::frame();  // the browser shows its page
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_box_score_recap"));
+}
+
+// Before the start, the preview's team statistics of both clubs.
+TEST_F(GamePregamePlayed, TheTeamStatsPreview)
+{
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->hand_over(GAME_MODE_TEAM_STATS, 0, false), nullptr);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> texts = shown_texts(page->frame);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Team Batting Stats & Rankings"), texts.end());
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("preview_team_stats"));
 }
 
 // With the pause on, a play of more than one line caught after its first:
@@ -144,6 +184,14 @@ TEST_F(GamePregamePlayed, ThePlayAsItIsWritten)
     ASSERT_NE(page->continue_hint, nullptr);
     EXPECT_FALSE(page->continue_hint->shown) << "no key is asked for before the play is written";
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_play"));
+
+    // Once written, the play waits for the key it asks for.
+    ASSERT_TRUE(frames_until([](GAME_PAGE* p) { return p->play_shown != 0; }));
+    page = current_game_page();
+    ASSERT_NE(page->continue_hint, nullptr);
+    EXPECT_TRUE(page->continue_hint->shown);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_core_shown"));
 }
 
 }  // namespace

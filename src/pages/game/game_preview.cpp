@@ -517,6 +517,9 @@ void GAME_PAGE::create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16
             if (grid) {
                 panel->add_child(grid, true);
                 build_comparison_grid(grid, game, side);
+                // A rank named with its sub-league outgrows half the panel;
+                // the labels have room to give.
+                wm_fit_columns(*grid);
             }
         }
         panel->show(true);  // a blank label starts hidden

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -17,6 +18,9 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_played_fixture.h"
 #include "pages/game/game_webcast.h"
+#include "pages/player/player_page.h"
+#include "ui/panels/player_selections.h"
+#include "ui/wm/page_manager.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -164,6 +168,76 @@ TEST_F(GameScreenPlayed, TheBoxesByHandAndTheTeamInfoExpanded)
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_team_info", page->frame->content->x, page->frame->content->y,
                                         page->frame->content->x + 380, page->frame->content->y + 300));
+}
+
+// A player's tab of the game screen, opened from the page: his own view
+// first, then the tab.
+GAME_PAGE* open_player_tab(GAME_PAGE* page, int32_t player_id, int32_t tab)
+{
+    if (page->player_id != player_id) {
+        if (page->handle(nullptr, GAME_CODE_OPEN_PLAYER, player_id) != WM_RESULT_SWITCH)
+            return nullptr;
+        wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        page = current_game_page();
+    }
+    if (!page || page->mode == tab)
+        return page;
+    page->frame->selected_id = tab;
+    if (page->handle(page->frame, 0, 0) != WM_RESULT_SWITCH)
+        return nullptr;
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    return current_game_page();
+}
+
+// A hitter of the home club and the pitcher of the moment opened from the
+// broadcast, each tab showing his weeks in the league: the hitter's
+// profile, his seasons' batting and his fielding, the pitcher's splits against the batters and
+// his streaks.
+TEST_F(GameScreenPlayed, ThePlayersOfTheMomentOnTheirTabs)
+{
+    panel_selections = PANEL_SELECTIONS{};
+    GAME_PAGE* page = broadcast_at_the_moment();
+    ASSERT_NE(page, nullptr);
+    // The home club's first hitter of the lineup who is no pitcher.
+    const PLAYER* hitter = nullptr;
+    for (int32_t spot = 0; spot < 9 && !hitter; ++spot)
+        if (const PLAYER* in_spot = page->game->spot_players[1][spot][0];
+            in_spot && in_spot->position != POSITION_PITCHER)
+            hitter = in_spot;
+    ASSERT_TRUE(hitter && page->game->pitcher);
+    const int32_t batter = hitter->id;
+    const int32_t pitcher = page->game->pitcher->id;
+    const std::string batter_name = hitter->get_last_name().c_str();
+    page->dismiss_play();
+    const struct {
+        int32_t player, tab;
+        const char* golden;
+    } tabs[] = {
+        {batter, PLAYER_TAB_PROFILE, "game_player_view"},
+        {batter, PLAYER_TAB_BATTING_STATS, "game_player_batting_stats"},
+        {batter, PLAYER_TAB_CAREER_FIELDING, "game_player_fielding"},
+        {pitcher, PLAYER_TAB_OPPONENTS_SPLITS, "game_player_opponents"},
+        {pitcher, PLAYER_TAB_PITCHING_STREAKS, "game_player_streaks"},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.golden);
+        page = open_player_tab(page, t.player, t.tab);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->player_id, t.player);
+        EXPECT_EQ(page->mode, t.tab);
+        if (t.tab == PLAYER_TAB_PROFILE) {
+            const std::vector<std::string> texts = shown_texts(page->frame);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+                return text.find(batter_name) != std::string::npos;
+            })) << batter_name;
+        }
+        WM_TEST_BENCH::frame();
+        wm_redraw_all();
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(t.golden));
+    }
+    panel_selections = PANEL_SELECTIONS{};
 }
 
 // Each overlay of the webcast but the matchup, as the user picks it, over

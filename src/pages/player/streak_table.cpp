@@ -32,7 +32,8 @@ constexpr STREAK_KIND_TEXT STREAK_KINDS[] = {
 constexpr int32_t BATTING_KINDS_END = 4;
 
 constexpr int16_t TITLE_WEIGHTS[] = {1};
-constexpr int16_t STREAK_WEIGHTS[] = {1, 1, 2, 1, 1};
+// The kind's column holds its longest name, "Undefeated Streak", whole.
+constexpr int16_t STREAK_WEIGHTS[] = {5, 4, 6, 4, 4};
 constexpr int16_t ENDED_COLUMNS = 5;
 constexpr const char* HEADINGS[] = {"Streak Type", "Streak", "League", "Started", "Ended"};
 
