@@ -117,25 +117,29 @@ struct SCOUTING_GRID {
         const std::vector<int32_t> fitted = fitted_column_widths(widths, wanted, 2);
         if (fitted == widths)
             return;
-        std::vector<int16_t> header_weights(size_t(header_count), 1), row_weights(size_t(row_count), 1);
-        for (int32_t c = 0; c < header_count; ++c)
-            header_weights[size_t(c)] = int16_t(std::clamp(fitted[size_t(c)], 1, 32767));
+        grid->set_columns(int16_t(header_count), header);
+        const std::vector<int16_t> header_weights = wm_weights_for_widths(*grid, fitted);
+        grid->reweigh_columns(header_weights.data());
+        // A skill's two cells share its header's width as their texts ask,
+        // with the spacing between them inside it.
+        const WM_STYLE_SET& style = grid->style;
+        const int32_t between = style.x_spacing + std::max<int32_t>(style.cell_left_gap, 0) +
+                                std::max<int32_t>(style.cell_right_gap, 0);
+        std::vector<int32_t> row_widths(size_t(row_count), 1);
         for (int32_t c = 0; c < row_count; ++c) {
             const int32_t h = header_column_of(c);
             if (c < 2 || c >= 8) {
-                row_weights[size_t(c)] = header_weights[size_t(h)];
+                row_widths[size_t(c)] = fitted[size_t(h)];
                 continue;
             }
-            // A skill's two cells share its header's width as their texts ask.
             const int32_t first = c - (c - 2) % 2;
             const int32_t a = cell_wanted[size_t(first)], b = cell_wanted[size_t(first + 1)];
-            const int32_t whole = header_weights[size_t(h)];
+            const int32_t whole = std::max(fitted[size_t(h)] - between, 2);
             const int32_t left = a + b > 0 ? whole * a / (a + b) : whole / 2;
-            row_weights[size_t(c)] = int16_t(std::max(c == first ? left : whole - left, 1));
+            row_widths[size_t(c)] = std::max(c == first ? left : whole - left, 1);
         }
-        grid->set_columns(int16_t(header_count), header_weights.data());
-        grid->reweigh_columns(header_weights.data());
-        grid->set_columns(int16_t(row_count), row_weights.data());
+        grid->set_columns(int16_t(row_count), rows);
+        const std::vector<int16_t> row_weights = wm_weights_for_widths(*grid, row_widths);
         grid->reweigh_columns(row_weights.data());
     }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
@@ -14,11 +16,16 @@
 #include "model/team/team.h"
 #include "pages/team/team_page.h"
 #include "pages/testing/page_test_league.h"
+#include "platform/image.h"
+#include "platform/text_draw.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -86,6 +93,47 @@ TEST_F(TeamFarmViewsPlayed, EveryViewLooksAsItsGolden)
     wm_areas[WM_AREA_TOP_BAR]->resize(1400, 154, false);
     wm_areas[WM_AREA_CONTENT]->resize(1400, 692, false);
     EXPECT_TRUE(looks_as(TEAM_TAB_HOME, "team_home_wide_played", 1400, 900));
+}
+
+// At 1024 x 768 the lineup, rotation and bullpen blocks are narrow: their
+// slot, arm, position and figure columns give the names the room their
+// texts do not need, so an ordinary short name ("T. Rockgrove") is drawn
+// whole in its cell, not shortened to "T. R...".
+TEST_F(TeamFarmViewsPlayed, TheRosterBlocksShowTheirNamesWhole)
+{
+    TEAM_PAGE* page = show(new TEAM_PAGE(club->team_id, TEAM_TAB_HOME, 0));
+    ASSERT_TRUE(page->frame);
+    WM_TEST_BENCH::frame();
+    std::vector<WM_GRID*> grids;
+    const std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+        if (auto* grid = dynamic_cast<WM_GRID*>(object))
+            grids.push_back(grid);
+        for (int32_t i = 0; i < object->children.count(); ++i)
+            walk(object->children.at(i));
+    };
+    walk(page->frame->content);
+    int32_t blocks = 0, names = 0;
+    for (WM_GRID* grid : grids) {
+        const auto* title = dynamic_cast<const WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}));
+        const std::string heading = title ? title->get_text() : "";
+        if (heading != "PRIMARY LINEUP" && heading != "STARTING ROTATION" && heading != "BULLPEN")
+            continue;
+        ++blocks;
+        for (int32_t row = 1; row < grid->row_count; ++row) {
+            const auto* name = dynamic_cast<const WM_BUTTON*>(grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{row}));
+            if (name == nullptr)
+                continue;
+            ++names;
+            // Its caption and side gaps inside the cell: nothing for the
+            // button to shorten.
+            const int32_t text = text_width(&screen_image, name->get_text(), name->font_id == 255 ? -1 : name->font_id,
+                                            name->font_x_size, name->font_y_size);
+            EXPECT_LE(text + name->left_gap + name->right_gap, name->width)
+                << heading << ": \"" << name->get_text() << "\"";
+        }
+    }
+    EXPECT_EQ(blocks, 3);
+    EXPECT_GE(names, 15) << "eight batters, five starters and the relievers";
 }
 
 }  // namespace

@@ -53,39 +53,68 @@ constexpr BULLPEN_ROW BULLPEN_TABLE[MAX_BULLPEN_ROWS] = {
     {"MR", STAFF_ROLE_MIDDLE, 4},  {"LO", STAFF_ROLE_LONG, 1},   {"LO", STAFF_ROLE_LONG, 2},
 };
 
-// The lineup's fixed columns (slot, arm, position and the three figures with
-// their headings) narrow to their texts and leave the rest to the names,
-// which the fixed widths squeeze in a narrow column; the headings stay over
-// their figures.
-void give_names_the_short_columns_room(WM_GRID* grid)
+// What a cell's text needs at the least: a label gives up its side gaps
+// before its text is cut.
+int32_t least_width(const WM_SCREEN_OBJECT* cell)
 {
-    constexpr int32_t KEPT = 6;
-    auto wanted_in = [grid](int32_t count, int32_t column) {
-        int32_t wanted = 0;
-        for (int32_t row = 0; row < grid->row_count; ++row)
-            if (grid->rows[row]->cell_count == count)
-                wanted = std::max(wanted, wm_wanted_width(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row})));
+    const int32_t wanted = wm_wanted_width(cell);
+    const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+    if (label == nullptr || wanted == 0)
         return wanted;
+    return std::max(wanted - std::max<int32_t>(label->left_gap, 0) - std::max<int32_t>(label->right_gap, 0) - 2, 1);
+}
+
+// A block's fixed columns (slot, arm, position and the figures with their
+// headings) narrow to their texts and leave the rest to the names (column
+// 2), which the fixed widths squeeze in a narrow block; the headings stay
+// over their figures (a heading's column k > 0 is a row's column
+// row_count - heading_count + k). The figures keep their side gaps while
+// the names show whole beside them; else they give those up first.
+void give_names_the_short_columns_room(WM_GRID* grid, const int16_t* row_layout, int32_t row_count,
+                                       const int16_t* heading_layout, int32_t heading_count)
+{
+    constexpr int32_t KEPT = 2;  // a figure pressed to its width loses its last glyph's edge
+    constexpr int32_t NAMES = 2;
+    const int32_t figures_from = row_count - heading_count + 1;
+    std::vector<int32_t> wanted(size_t(row_count), 0), least(size_t(row_count), 0);
+    auto ask = [&](int32_t count, int32_t column, int32_t into) {
+        for (int32_t row = 0; row < grid->row_count; ++row) {
+            if (grid->rows[row]->cell_count != count)
+                continue;
+            const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+            wanted[size_t(into)] = std::max(wanted[size_t(into)], wm_wanted_width(cell));
+            least[size_t(into)] = std::max(least[size_t(into)], least_width(cell));
+        }
     };
-    int16_t rows[7];
-    std::copy(std::begin(LINEUP_COLUMNS), std::end(LINEUP_COLUMNS), rows);
-    int16_t heading[4];
-    std::copy(std::begin(LINEUP_HEADING_COLUMNS), std::end(LINEUP_HEADING_COLUMNS), heading);
-    for (int32_t c = 0; c < 7; ++c) {
-        if (c == 2)
-            continue;  // the names take what is left
-        int32_t wanted = wanted_in(7, c);
-        if (c >= 4)
-            wanted = std::max(wanted, wanted_in(4, c - 3));
-        if (wanted > 0)
-            rows[c] = int16_t(-std::min<int32_t>(wanted + KEPT, -LINEUP_COLUMNS[c]));
-        if (c >= 4)
-            heading[c - 3] = rows[c];
+    for (int32_t c = 0; c < row_count; ++c) {
+        ask(row_count, c, c);
+        if (c >= figures_from)
+            ask(heading_count, c - figures_from + 1, c);
     }
-    grid->set_columns(4, heading);
-    grid->reweigh_columns(heading);
-    grid->set_columns(7, rows);
-    grid->reweigh_columns(rows);
+    const std::vector<int32_t> spans = wm_drawn_column_widths(*grid);
+    if (int32_t(spans.size()) != row_count)
+        return;
+    std::vector<int16_t> rows(row_layout, row_layout + row_count);
+    int32_t room = spans[size_t(NAMES)];
+    for (int32_t c = 0; c < row_count; ++c) {
+        if (c == NAMES || wanted[size_t(c)] == 0)
+            continue;
+        room += -row_layout[c] - std::min<int32_t>(wanted[size_t(c)] + KEPT, -row_layout[c]);
+    }
+    const bool tight = room < wanted[size_t(NAMES)];
+    for (int32_t c = 0; c < row_count; ++c) {
+        if (c == NAMES || wanted[size_t(c)] == 0)
+            continue;
+        const int32_t asked = (tight ? least[size_t(c)] : wanted[size_t(c)]) + KEPT;
+        rows[size_t(c)] = int16_t(-std::min<int32_t>(asked, -row_layout[c]));
+    }
+    std::vector<int16_t> heading(heading_layout, heading_layout + heading_count);
+    for (int32_t k = 1; k < heading_count; ++k)
+        heading[size_t(k)] = rows[size_t(figures_from + k - 1)];
+    grid->set_columns(int16_t(heading_count), heading.data());
+    grid->reweigh_columns(heading.data());
+    grid->set_columns(int16_t(row_count), rows.data());
+    grid->reweigh_columns(rows.data());
 }
 
 void centred_text(WM_GRID* grid, int32_t column, int32_t row, const char* style, const char* text)
@@ -140,6 +169,7 @@ int32_t build_rotation_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEA
         if (PLAYER* pitcher = team_view_player(team.pitching_slots[k - 1]))
             add_pitcher_row(grid, k, *pitcher, team.league_id, false);
     }
+    give_names_the_short_columns_room(grid, STAFF_COLUMNS, 5, STAFF_HEADING_COLUMNS, 3);
     return bottom;
 }
 
@@ -171,6 +201,7 @@ bool build_bullpen_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, int32_t
         if (PLAYER* pitcher = team_view_player(id))
             add_pitcher_row(grid, i + 1, *pitcher, team.league_id, entry.role == STAFF_ROLE_CLOSER);
     }
+    give_names_the_short_columns_room(grid, STAFF_COLUMNS, 5, STAFF_HEADING_COLUMNS, 3);
     return room_below;
 }
 
@@ -332,7 +363,7 @@ void build_lineup_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& te
         grid->add_text_cell(5, s, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(line.hr));
         grid->add_text_cell(6, s, skin_style(STYLE_GRID_ENTRY_RIGHT), int_to_text(line.rbi));
     }
-    give_names_the_short_columns_room(grid);
+    give_names_the_short_columns_room(grid, LINEUP_COLUMNS, 7, LINEUP_HEADING_COLUMNS, 4);
 }
 
 void build_rotation_bullpen_and_streaks_blocks(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& team)

@@ -267,6 +267,23 @@ int32_t column_shortfall(WM_GRID* grid, int32_t count, int32_t column)
     return shortfall;
 }
 
+// What the texts of a column of that layout need at the least: a label
+// gives up its side gaps before its text is cut.
+int32_t column_least(WM_GRID* grid, int32_t count, int32_t column)
+{
+    int32_t least = 0;
+    for (int32_t row = 0; row < grid->row_count; ++row) {
+        if (grid->rows[row]->cell_count != count)
+            continue;
+        const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+        int32_t need = wm_wanted_width(cell);
+        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(cell); label && need > 0)
+            need -= std::max<int32_t>(label->left_gap, 0) + std::max<int32_t>(label->right_gap, 0) + 2;
+        least = std::max(least, need);
+    }
+    return least;
+}
+
 // Widens the texts of one layout's rows where the shares alone cut them,
 // from the room other text columns spare; the columns before first_text
 // (logos, gaps) keep their width.
@@ -296,10 +313,7 @@ void fit_text_columns(WM_GRID* grid, int16_t count, const int16_t* weights, int3
     const std::vector<int32_t> fitted = fitted_column_widths(widths, wanted, 2);
     if (fitted == widths)
         return;
-    std::vector<int16_t> fitted_weights(size_t(count), 1);
-    for (int32_t c = 0; c < count; ++c)
-        fitted_weights[size_t(c)] = clamp16(std::max(fitted[size_t(c)], 1));
-    grid->reweigh_columns(fitted_weights.data());
+    grid->reweigh_columns(wm_weights_for_widths(*grid, fitted).data());
 }
 
 class STANDINGS_BLOCK {
@@ -354,7 +368,9 @@ public:
 
     // A figure the fixed widths would cut ("1.000", "12\xBD" at a large
     // text size) widens its column in the headings and the team rows
-    // alike, so the headings stay over their figures.
+    // alike, so the headings stay over their figures. Where the team names
+    // are then cut ("San Ant..."), the figures give them the room their
+    // texts do not need, their side gaps the last.
     void fit_figures()
     {
         int32_t wider[4] = {};
@@ -362,6 +378,16 @@ public:
         for (int32_t i = 0; i < 4; ++i) {
             wider[i] = std::max({column_shortfall(grid, 5, i + 1), column_shortfall(grid, 6, i + 2), 0});
             any = any || wider[i] > 0;
+        }
+        int32_t names_short = column_shortfall(grid, 6, 1);
+        for (int32_t i = 0; i < 4; ++i)
+            names_short += wider[i];
+        for (int32_t i = 0; i < 4 && names_short > 0; ++i) {
+            const int32_t least = std::max(column_least(grid, 5, i + 1), column_least(grid, 6, i + 2)) + 2;
+            const int32_t given = std::clamp(figures[i] + wider[i] - least, 0, names_short);
+            wider[i] -= given;
+            names_short -= given;
+            any = any || given > 0;
         }
         if (!any)
             return;

@@ -21,6 +21,19 @@ int32_t text_pixels(const char* text, uint8_t font_id, int16_t font_x_size, int1
     return text_width(&screen_image, text, font_id == 255 ? -1 : font_id, font_x_size, font_y_size);
 }
 
+// The room an icon takes in its line beside the text: its width and the
+// spacing the widget leaves between them. An icon not attached to its text
+// stands in the gap on its side, and one above or below shares the text's
+// width: neither widens the line.
+int32_t icon_beside_text(int32_t icon_width, int32_t spacing, bool beside, bool attached)
+{
+    if (icon_width <= 0 || !beside || !attached)
+        return 0;
+    return std::max<int32_t>(icon_width + spacing, 0);
+}
+
+int32_t icon_width_of(const IMAGE& icon) { return icon.has_pixels() ? icon.width : 0; }
+
 }  // namespace
 
 int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object)
@@ -29,7 +42,12 @@ int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object)
     if (!object)
         return 0;
     if (auto* label = dynamic_cast<const WM_SCRIPT*>(object)) {
-        const int32_t pixels = text_pixels(label->get_text(), label->font_id, label->font_x_size, label->font_y_size);
+        const uint32_t flags = label->label_flags;
+        const int32_t pixels =
+            text_pixels(label->get_text(), label->font_id, label->font_x_size, label->font_y_size) +
+            icon_beside_text(icon_width_of(label->icon), label->x_spacing,
+                             (flags & (WM_SCRIPT_ICON_LEFT | WM_SCRIPT_ICON_RIGHT)) != 0,
+                             (flags & WM_SCRIPT_ICON_ATTACH) != 0);
         if (pixels == 0)
             return 0;
         return pixels + std::max<int32_t>(label->left_gap, 0) + std::max<int32_t>(label->right_gap, 0) + 2;
@@ -53,8 +71,13 @@ int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object)
     if (auto* image = dynamic_cast<const WM_IMAGE*>(object))
         return image->picture.has_pixels() ? image->picture.width : 0;
     if (auto* button = dynamic_cast<const WM_BUTTON*>(object)) {
+        // The pointer over the button may show its other icon.
+        const uint32_t flags = button->button_flags;
         const int32_t pixels =
-            text_pixels(button->get_text(), button->font_id, button->font_x_size, button->font_y_size);
+            text_pixels(button->get_text(), button->font_id, button->font_x_size, button->font_y_size) +
+            icon_beside_text(std::max(icon_width_of(button->icon), icon_width_of(button->hover_icon)),
+                             button->x_spacing, (flags & (WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_RIGHT)) != 0,
+                             (flags & WM_BUTTON_ICON_ATTACH) != 0);
         if (pixels == 0)
             return 0;
         return pixels + std::max<int32_t>(button->left_gap, 0) + std::max<int32_t>(button->right_gap, 0) + 2;
@@ -134,15 +157,24 @@ std::vector<int32_t> fitted_column_widths(const std::vector<int32_t>& widths, co
 
 namespace {
 
-// The weights that lay the grid's columns out at exactly `fitted` content
-// pixels in the columns now drawn (beside the scroll bar or not). A row
-// shares its free width by the weights with each column's spacing and cell
-// gaps inside its share, the last column's right spacing excepted: so each
-// weight is its width with those, and the last weight is what the free
-// width leaves. A fixed-width column stays fixed, at its new width.
-std::vector<int16_t> weights_for_widths(const WM_GRID& grid, const std::vector<int32_t>& fitted, bool with_bar)
+// Rows that overflow are drawn beside the scroll bar once the grid is
+// painted: the columns are fitted to the room they will have then.
+bool drawn_with_bar(const WM_GRID& grid)
 {
-    const int32_t count = int32_t(fitted.size());
+    return grid.scroll_bar != nullptr ||
+           (grid.is_scrollable() && (grid.style.ssef_flags & SSEF_GRID_NO_SCROLLBAR) == 0);
+}
+
+}  // namespace
+
+// A row shares its free width by the weights with each column's spacing and
+// cell gaps inside its share, the last column's right spacing excepted: so
+// each weight is its width with those, and the last weight is what the free
+// width leaves.
+std::vector<int16_t> wm_weights_for_widths(const WM_GRID& grid, const std::vector<int32_t>& fitted)
+{
+    const bool with_bar = drawn_with_bar(grid);
+    const int32_t count = std::min<int32_t>(int32_t(fitted.size()), std::max<int32_t>(grid.column_count, 0));
     const WM_STYLE_SET& style = grid.style;
     const int32_t between = style.x_spacing + std::max<int32_t>(style.cell_left_gap, 0) +
                             std::max<int32_t>(style.cell_right_gap, 0);
@@ -151,7 +183,7 @@ std::vector<int16_t> weights_for_widths(const WM_GRID& grid, const std::vector<i
     std::vector<int16_t> weights(size_t(count), int16_t(1));
     int32_t last_share = -1;
     for (int32_t c = 0; c < count; ++c) {
-        const int16_t old = grid.column_weights[c];
+        const int16_t old = grid.column_weights ? grid.column_weights[c] : int16_t(1);
         if (old < 0) {
             const int32_t fixed = std::clamp(fitted[size_t(c)], 1, 32767);
             weights[size_t(c)] = int16_t(-fixed);
@@ -172,7 +204,24 @@ std::vector<int16_t> weights_for_widths(const WM_GRID& grid, const std::vector<i
     return weights;
 }
 
-}  // namespace
+std::vector<int32_t> wm_drawn_column_widths(const WM_GRID& grid)
+{
+    const int32_t count = std::max<int32_t>(grid.column_count, 0);
+    std::vector<int32_t> widths(size_t(count), 0);
+    const bool with_bar = drawn_with_bar(grid);
+    for (int32_t row = 0; row < grid.row_count; ++row) {
+        const WM_GRID_ROW* first = grid.rows[row];
+        if (first->cell_count != count || first->left == nullptr)
+            continue;
+        for (int32_t c = 0; c < count; ++c) {
+            const int32_t left = with_bar ? first->left_with_scroll_bar[c] : first->left[c];
+            const int32_t right = with_bar ? first->right_with_scroll_bar[c] : first->right[c];
+            widths[size_t(c)] = std::max(right - left + 1, 1);
+        }
+        break;
+    }
+    return widths;
+}
 
 void wm_fit_columns(WM_GRID& grid)
 {
@@ -196,18 +245,10 @@ void wm_fit_columns(WM_GRID& grid)
     }
     if (first == nullptr)
         return;
-    // Rows that overflow are drawn beside the scroll bar once the grid is
-    // painted: the columns are fitted to the room they will have then.
-    const bool with_bar = grid.scroll_bar != nullptr ||
-                          (grid.is_scrollable() && (grid.style.ssef_flags & SSEF_GRID_NO_SCROLLBAR) == 0);
-    for (int32_t c = 0; c < count; ++c) {
-        const int32_t left = with_bar ? first->left_with_scroll_bar[c] : first->left[c];
-        const int32_t right = with_bar ? first->right_with_scroll_bar[c] : first->right[c];
-        widths[size_t(c)] = std::max(right - left + 1, 1);
-    }
+    widths = wm_drawn_column_widths(grid);
     const std::vector<int32_t> fitted = fitted_column_widths(widths, wanted, KEPT_MARGIN);
     if (fitted == widths)
         return;
-    const std::vector<int16_t> weights = weights_for_widths(grid, fitted, with_bar);
+    const std::vector<int16_t> weights = wm_weights_for_widths(grid, fitted);
     grid.reweigh_columns(weights.data());
 }

@@ -11,7 +11,9 @@ class WM_SCREEN_OBJECT;
 
 // The width an object asks of its cell: a label's caption, a drop-down's
 // chosen item, a field's text (no less than a few digits), a button's
-// caption; anything else asks nothing.
+// caption, each with the icon drawn beside it (a flag before a nation's
+// abbreviation) and the spacing between; a picture its width; anything else
+// asks nothing.
 int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object);
 
 // The widest any cell of the column asks, over all rows.
@@ -27,6 +29,18 @@ int32_t wm_column_wanted_width(const WM_GRID& grid, int32_t column);
 // most room left, never past those bounds.
 std::vector<int32_t> fitted_column_widths(const std::vector<int32_t>& widths, const std::vector<int32_t>& wanted,
                                           int32_t kept = 0);
+
+// The content widths of the grid's current columns as its rows will be
+// drawn: beside the scroll bar when the rows overflow, even before the bar
+// is made. Zeros when no row has that layout.
+std::vector<int32_t> wm_drawn_column_widths(const WM_GRID& grid);
+
+// The weights that lay the grid's current columns (the layout its last
+// set_columns gave) out at exactly `fitted` content pixels each, beside the
+// scroll bar when the rows overflow: for a grid that fits its columns by
+// its own rule before reweigh_columns. A fixed-width column stays fixed, at
+// its new width; the last weighted column takes what the others leave.
+std::vector<int16_t> wm_weights_for_widths(const WM_GRID& grid, const std::vector<int32_t>& fitted);
 
 // Reweighs the grid's rows of its current column count (the layout its
 // last set_columns gave) by fitted_column_widths, so that headers and

@@ -181,6 +181,50 @@ TEST_F(Grid, FittedColumnsHoldWhatTheyAskBesideTheirGaps)
     }
 }
 
+// A page that fits its columns by its own rule hands the widths it chose to
+// the grid as weights: the columns then come out at those widths to the
+// pixel, beside the scroll bar or not, a fixed column fixed at its new one.
+TEST_F(Grid, WidthsChosenByAPageAreLaidOutToThePixel)
+{
+    struct CASE {
+        const char* why;
+        int16_t width, x_spacing, cell_gap, border_gap;
+        std::vector<int16_t> weights;
+        std::vector<int32_t> moved;  // pixels each column gains (or gives)
+        int32_t rows;
+    } const cases[] = {
+        {"no gaps", 300, 0, 0, 0, {1, 1, 1}, {9, 3, -12}, 1},
+        {"a narrow column gains beside spacing and cell gaps", 320, 4, 2, 1, {1, 6, 6, 6}, {7, 0, 0, -7}, 1},
+        {"a fixed column widened", 300, 3, 1, 2, {-30, 2, 2}, {6, -4, -2}, 1},
+        {"rows that overflow", 300, 2, 1, 0, {2, 2, 3, 3}, {5, 5, -4, -6}, 14},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        style.x_spacing = c.x_spacing;
+        style.cell_left_gap = style.cell_right_gap = c.cell_gap;
+        style.border_left_gap = style.border_right_gap = c.border_gap;
+        const int16_t count = int16_t(c.weights.size());
+        WM_GRID grid(0, 0, int16_t(c.width - 1), 199, 20, count, c.weights.data(), &style, &bar_style, nullptr, nullptr);
+        for (int32_t row = 0; row < c.rows; ++row)
+            ASSERT_NE(grid.set_cell_object(0, row, box()), nullptr);
+        const bool with_bar = grid.is_scrollable();
+        const WM_GRID_ROW& first = *grid.rows[0];
+        auto span = [&](int32_t column) {
+            return with_bar ? first.right_with_scroll_bar[column] - first.left_with_scroll_bar[column] + 1
+                            : first.right[column] - first.left[column] + 1;
+        };
+        std::vector<int32_t> fitted(size_t(count), 0);
+        for (int32_t column = 0; column < count; ++column)
+            fitted[size_t(column)] = span(column) + c.moved[size_t(column)];
+        const std::vector<int16_t> weights = wm_weights_for_widths(grid, fitted);
+        grid.reweigh_columns(weights.data());
+        for (int32_t column = 0; column < count; ++column) {
+            EXPECT_EQ(span(column), fitted[size_t(column)]) << "column " << column;
+            EXPECT_EQ(grid.column_weights[column] < 0, c.weights[size_t(column)] < 0) << "column " << column;
+        }
+    }
+}
+
 // In a row too narrow for all its columns, the columns that fit keep their
 // want and a margin, and the short ones share what the others spare, each
 // the same part of its shortfall: none is cut away for another.
