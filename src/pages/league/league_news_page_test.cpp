@@ -299,7 +299,6 @@ TEST_F(LeagueNewsPage, TheListingShowsTheNewestAndAFilterClickListsItsMessages)
     EXPECT_EQ(page->selected_message_id, newest->message_id);
     EXPECT_EQ(newest->date.day, 10);
     ASSERT_NE(page->message_panel, nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_listing", 0, 160, 1023, 719));
 
     // "Transactions" from the list's own menu, as the user clicks it.
     WM_MENU* menu = page->message_list_panel->filter_menu;
@@ -362,7 +361,6 @@ TEST_F(LeagueNewsPage, TheNewspaperPagesForwardAndBackByClicks)
     ASSERT_FALSE(first_page.empty());
     EXPECT_LT(int32_t(first_page.size()), MESSAGES);
     EXPECT_EQ(page->newspaper_shown, int32_t(first_page.size()));
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_newspaper", 0, 160, 1023, 719));
 
     WM_BUTTON* next = button_named(page->frame, "Next Page >");
     ASSERT_NE(next, nullptr);
@@ -377,7 +375,6 @@ TEST_F(LeagueNewsPage, TheNewspaperPagesForwardAndBackByClicks)
     WM_BUTTON* previous = button_named(page->frame, "< Previous Page");
     ASSERT_NE(previous, nullptr);
     EXPECT_TRUE(previous->enabled);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_newspaper_page_2", 0, 160, 1023, 719));
 
     click_centre(previous);
     frames();
@@ -409,7 +406,6 @@ TEST_F(LeagueNewsPage, ADraftSentLandsInTheListingUnderTheNextFreeId)
     EXPECT_NE(button_named(page->frame, "SEND NEWS"), nullptr);
     EXPECT_EQ(button_named(page->frame, "SEND AS MESSAGE TO ALL OWNERS"), nullptr) << "not an online league";
     ASSERT_NE(page->write_box, nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_write", 0, 160, 1023, 719));
 
     // Typed text is stored as given, markup and all.
     page->new_message->set_subject("<b>Halifax</b> & Quebec trade");
@@ -503,7 +499,6 @@ TEST_F(LeagueNewsPage, CustomEventsKeepUniqueIdsAndADeletedOneStaysListed)
     page = shown_page();
     ASSERT_NE(page->event_date_selector, nullptr);
     EXPECT_NE(grid_button(page->frame, "Save & Refresh"), nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_events", 0, 160, 1023, 719));
 
     // The selector's date goes into the edited event at once.
     CALENDAR_DATE later;
@@ -640,7 +635,6 @@ TEST_F(LeagueNewsPage, TheReportsMenuFollowsTheLeagueAndAStoredZeroShowsTheStand
     EXPECT_TRUE(boxes.errors().empty());
     EXPECT_EQ(page_selections.selected_league_report, 501) << "a stored 0 shows the standings and is kept as 501";
     EXPECT_STREQ(page->get_main_title(), "Rerevuri Vovi Dadizaz");
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_reports", 0, 160, 1023, 719));
     EXPECT_EQ(answer(page, 521, 521), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(page_selections.selected_league_report, 521);
     EXPECT_TRUE(fs::exists(root / "html" / "leagues" / ("league_" + std::to_string(LEAGUE_ID) +

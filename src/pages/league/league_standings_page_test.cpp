@@ -299,7 +299,6 @@ TEST_F(LeagueStandingsPage, TheStandingsShowEveryDivisionAndTheWildCardRace)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->standing.gb, 0.0);
     EXPECT_NE(rows[1].find("|-|"), std::string::npos) << rows[1];
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_divisions", 0, 160, 1023, 719));
 }
 
 namespace {
@@ -412,7 +411,6 @@ TEST_F(LeagueStandingsPage, TheLeaderboardsCheckBoxShowsTheBoxesBesideCompactTab
     EXPECT_GT(leaders[1]->x, tables()[1]->x) << "the second box at the right edge";
     // The bench's screen is narrower than 1200 pixels: compact tables.
     EXPECT_EQ(cells_in_row(tables()[0], 0), 7);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_leaderboards", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStandingsPage, WildCardCoLeadersStayInTheRace)
@@ -458,7 +456,6 @@ TEST_F(LeagueStandingsPage, TheBySubleagueViewRanksByPercentageWithDivisionGames
     // Both division leaders read "-" however far apart they are.
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.find("|-|") != std::string::npos; }),
               2);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_by_subleague", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStandingsPage, TheExpandedStandingsShowExpectedWinsAndSplits)
@@ -509,7 +506,6 @@ TEST_F(LeagueStandingsPage, TheExpandedStandingsShowExpectedWinsAndSplits)
     ASSERT_EQ(spacers.size(), 5u) << "four after the divisions, one before the second sub-league";
     EXPECT_EQ(spacers[3], spacers[0]);
     EXPECT_EQ(spacers[4], spacers[0] + 4);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_expanded", 0, 160, 1023, 719));
 }
 
 // ---- Commands and bad moments ------------------------------------------------

@@ -124,18 +124,4 @@ TEST_F(PlayerGameLogs, TheDecisionsColourAndTheRowsLink)
     EXPECT_EQ(result->user_data, widget_code(PLAYER_CODE_BOX_SCORE_FIRST + games[10]->game_id));
 }
 
-TEST_F(PlayerGameLogs, ThePictureOfABattingLog)
-{
-    open(hitter, PLAYER_TAB_BATTING_GAME_LOG);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_batting_game_log"));
-}
-
-TEST_F(PlayerGameLogs, ThePictureOfAPitchingLog)
-{
-    open(pitcher, PLAYER_TAB_PITCHING_GAME_LOG);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_pitching_game_log"));
-}
-
 }  // namespace

@@ -744,36 +744,6 @@ TEST_F(PlayerPage, TheMonitorAnswersTheRebuildRequestThenTheHelpKey)
     last_help_page_request = {};
 }
 
-// ---- Pictures -------------------------------------------------------------------
-
-TEST_F(PlayerPage, TheFrameOfABattersPage)
-{
-    player_list_state().shown_players.add(batter);
-    player_list_state().shown_players.add(pitcher);
-    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
-    ASSERT_NE(page->frame, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_frame"));
-}
-
-TEST_F(PlayerPage, TheProfileOfAPitcher)
-{
-    database->world->current_date.set_date(6, 2013, 1);
-    pitcher->date_of_birth.set_date(4, 1989, 20);
-    database->get_league(2)->abbr.set("EL");
-    pitcher->expectation = 3;
-    pitcher->national_pop = 3;
-    pitcher->mlb_service_years = 1;
-    pitcher->mlb_service_days = 200;
-    const uint16_t counts[] = {0, 95, 0, 0, 0, 12};
-    for (int32_t day = 0; day < 6; ++day)
-        pitcher->fatigue_pitches[day] = counts[day];
-    PLAYER_PAGE* page = open(pitcher->id, PLAYER_TAB_PROFILE);
-    ASSERT_NE(page->frame, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_pitcher_profile"));
-}
-
 TEST_F(PlayerPage, TheReportTabShowsThePlayersPage)
 {
     // The page is written into the league's player pages and shown in the

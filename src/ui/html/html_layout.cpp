@@ -1273,6 +1273,8 @@ HTML_LINK* make_link(HTML_ELEMENT_NODE* node, const char* text)
     const int16_t font_size = node->style != nullptr ? node->style->font_y_size : 14;
     html_text_style.border_top_gap = int16_t(font_size / 4);
     auto* link = new HTML_LINK(&html_text_style, text != nullptr ? text : "");
+    // As a word of text: a first "J" or a last "f" may draw past the box.
+    link->ink_overhang = 2;
     return link;
 }
 

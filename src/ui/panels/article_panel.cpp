@@ -326,8 +326,12 @@ void ARTICLE_PANEL::add_body(int32_t at_y, int32_t picture_end)
         if (word->tag && hyper_text_style_kind(word->tag->kind) < 0) {
             auto* button = new (std::nothrow)
                 WM_BUTTON(button_style, 0, 0, -1, -1, word->text, nullptr, nullptr, nullptr, 0, 0);
-            if (button)
+            // A link's caption may draw its first "J" or last "f" past its
+            // box, as a word does, rather than lose that ink.
+            if (button) {
                 HYPER_TEXT::bind_link_button(button, word->tag);
+                button->ink_overhang = WORD_INK_OVERHANG;
+            }
             object = button;
         } else if (auto* label = new (std::nothrow) WM_SCRIPT(script_style, 0, 0, -1, -1, word->text)) {
             // A word as wide as its advance would lose the overhang of its
