@@ -60,35 +60,7 @@ protected:
         CONTENT_PAGE_BENCH::TearDown();
     }
 
-    // The batter with the most at bats of the season played, or the
-    // pitcher with the most starts; the lowest id among equals.
-    PLAYER* most_used(bool pitching) const
-    {
-        PLAYER* best = nullptr;
-        int32_t most = 0;
-        const int32_t year = kit->league->season_year;
-        for (int32_t i = 0; i < kit->database->players.count; ++i) {
-            auto* p = static_cast<PLAYER*>(kit->database->players.get(i));
-            if (!p || p->deleted || (p->position == 1) != pitching)
-                continue;
-            int32_t used = 0;
-            const PTRARRAY& lines = pitching ? p->pitching_lines : p->batting_lines;
-            for (int32_t k = 0; k < lines.count; ++k) {
-                if (pitching) {
-                    const auto* l = static_cast<const BASIC_PITCHING_STATS*>(lines.get(k));
-                    used += l->year == year && l->split_id == 1 ? l->gs : 0;
-                } else {
-                    const auto* l = static_cast<const BASIC_BATTING_STATS*>(lines.get(k));
-                    used += l->year == year && l->split_id == 1 ? l->ab : 0;
-                }
-            }
-            if (used > most) {
-                most = used;
-                best = p;
-            }
-        }
-        return best;
-    }
+    PLAYER* most_used(bool pitching) const { return most_used_player(*kit, pitching); }
 
     std::unique_ptr<SMALL_REPORT_LEAGUE> kit;
     PLAYER* batter = nullptr;
