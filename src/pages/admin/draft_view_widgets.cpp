@@ -26,7 +26,6 @@ namespace {
 
 // A paragraph keeps this far from each side of its grid.
 constexpr int32_t PARAGRAPH_MARGIN = 8;
-constexpr int16_t FLAG_SPACING = 4;  // between a flag and the nation's name
 
 // The widget tells the page's widget callback, the page as its user data
 // and the case as its code.
@@ -50,8 +49,7 @@ WM_SCRIPT* nation_cell(WM_GRID* grid, int32_t column, int32_t row, const char* n
     WM_SCRIPT* label = text_cell(grid, column, row, name);
     if (label && flag && flag->has_pixels()) {
         label->label_flags |= WM_SCRIPT_ICON_LEFT | WM_SCRIPT_ICON_ATTACH | WM_SCRIPT_ICON_TAKES_TEXT_ROOM;
-        label->x_spacing = std::max<int16_t>(label->x_spacing, FLAG_SPACING);
-        label->set_line_icon(flag);
+        label->set_line_icon(flag, WM_LINE_ICON_GAP);
     }
     return label;
 }

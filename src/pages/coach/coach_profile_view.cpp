@@ -34,7 +34,6 @@ constexpr int16_t LABEL_WIDTH = 130;
 constexpr int16_t DETAILS_ROWS = 12;  // the title and eleven rows
 constexpr int16_t CONTRACT_ROWS = 6;
 constexpr int32_t GAP = 4;
-constexpr int16_t FLAG_SPACING = 4;  // between the nationality and its flag
 constexpr int32_t DATE_STYLE_NUMERIC = 2;
 constexpr int32_t MAJOR_LEAGUE_LEVEL = 1;
 constexpr int16_t RATING_WEIGHTS[2] = {3, 2};
@@ -136,8 +135,7 @@ void COACH_PAGE::create_personal_details(COACH& coach)
         // The flag at the text's height: at its own size it is cut to the
         // line, a flag of three bands to a stripe.
         if (const IMAGE* flag = world->get_nation_flag(coach.nation_id)) {
-            nation->x_spacing = std::max<int16_t>(nation->x_spacing, FLAG_SPACING);
-            nation->set_line_icon(flag);
+            nation->set_line_icon(flag, WM_LINE_ICON_GAP);
         }
     }
     details->set_row_text(8, "Height",

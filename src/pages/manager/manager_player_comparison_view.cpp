@@ -46,7 +46,6 @@ namespace {
 constexpr int32_t MOST_COMPARABLE = 9;
 constexpr int32_t PROFILE_ROWS = 17;  // the title and sixteen rows
 constexpr int16_t PROFILE_LABEL_WIDTH = 120;
-constexpr int16_t FLAG_SPACING = 4;  // between the nationality and its flag
 constexpr int32_t PROFILE_HEIGHT = 320;
 constexpr int32_t MENU_HEIGHT = 22;
 constexpr int32_t COLUMN_GAP = 6;
@@ -119,8 +118,7 @@ void fill_profile(DUVA_PROFILE_PANEL_GRID& profile, PLAYER& player)
     // The flag at the text's height, apart from it: at its own size it is
     // cut to the line.
     if (const IMAGE* flag = world && nation ? world->get_nation_flag(player.nation_id) : nullptr) {
-        nation->x_spacing = std::max<int16_t>(nation->x_spacing, FLAG_SPACING);
-        nation->set_line_icon(flag);
+        nation->set_line_icon(flag, WM_LINE_ICON_GAP);
     }
     text("Bats", bats_text(player.bats, true));
     text("Throws", bats_text(player.throws, true));

@@ -38,7 +38,6 @@
 namespace {
 
 constexpr int16_t LABEL_WIDTH = 120;
-constexpr int16_t FLAG_SPACING = 4;  // between the nationality and its flag
 constexpr int DATE_STYLE_NUMERIC = 2;
 constexpr int DATE_STYLE_LONG = 18;
 
@@ -92,7 +91,7 @@ void set_mood_row(DUVA_PROFILE_PANEL_GRID* grid, int16_t row, const char* label,
     if (WM_SCRIPT* value = grid->set_row_text(row, label, morale_text(mood), 0)) {
         int32_t cached = -1;
         if (const IMAGE* face = get_skin_image(mood_picture_name(mood), &cached)) {
-            value->x_spacing = std::max<int16_t>(value->x_spacing, FLAG_SPACING);
+            value->x_spacing = std::max<int16_t>(value->x_spacing, WM_LINE_ICON_GAP);
             value->icon.copy_image(face);
         }
     }
@@ -143,8 +142,7 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
         // The flag at the text's height: at its own size it is cut to the
         // line, a flag of three bands to a stripe.
         if (const IMAGE* flag = world->get_nation_flag(player->nation_id)) {
-            nation->x_spacing = std::max<int16_t>(nation->x_spacing, FLAG_SPACING);
-            nation->set_line_icon(flag);
+            nation->set_line_icon(flag, WM_LINE_ICON_GAP);
         }
     }
     const std::string hands = std::string(bats_text(player->bats, true)) + " / " + bats_text(player->throws, true);

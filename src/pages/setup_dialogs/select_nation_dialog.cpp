@@ -41,7 +41,6 @@ constexpr int32_t HEIGHT_FONT_STEP = 60;
 constexpr int32_t SORT_LIST_WIDTH = 220;
 constexpr int32_t NATION_ROWS = 16;
 constexpr int32_t SHARE_LENGTH = 50;
-constexpr int16_t FLAG_SPACING = 4;  // between a flag and the nation's name
 constexpr int32_t FIRST_HELP_TOPIC = 20000000;
 constexpr int32_t LAST_HELP_TOPIC = 30000103;
 constexpr int16_t NATION_WEIGHTS[5] = {-20, 3, -8, 1, 2};
@@ -228,8 +227,7 @@ int32_t SELECT_NATION_DIALOG::build_nations(int32_t top)
         if (WM_SCRIPT* name_cell = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(1, row, label, nation->name.c_str())))
             if (const IMAGE* flag = database->world->get_nation_flag(nation->id); flag && flag->has_pixels()) {
                 name_cell->label_flags |= WM_SCRIPT_ICON_LEFT | WM_SCRIPT_ICON_ATTACH | WM_SCRIPT_ICON_TAKES_TEXT_ROOM;
-                name_cell->x_spacing = std::max<int16_t>(name_cell->x_spacing, FLAG_SPACING);
-                name_cell->set_line_icon(flag);
+                name_cell->set_line_icon(flag, WM_LINE_ICON_GAP);
             }
         put_in_cell(grid, GRID_COLUMN{3}, GRID_ROW{row},
                     new (std::nothrow) STAR_PANEL(true, skin_style(STYLE_GRID_ENTRY), false, nation->baseball_quality));

@@ -51,7 +51,6 @@ constexpr int32_t DATE_STYLE_MONTH_DAY_YEAR = 2;
 constexpr int32_t RATING_DISPLAY_SCALE_1_TO_10 = 2;
 constexpr int32_t RATING_UNITS_PER_STEP = 20;
 constexpr int32_t TRAIT_TOP_BAND = 5;
-constexpr int16_t VALUE_ICON_SPACING = 4;  // between a value's text and its picture
 
 // The owner's mood pictures, best first, with the lowest score of each.
 struct MOOD_PICTURE {
@@ -180,8 +179,7 @@ void set_value_icon(WM_SCRIPT* value, const IMAGE* picture)
     if (!value || !picture || !picture->has_pixels())
         return;
     value->label_flags |= WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH;
-    value->x_spacing = std::max<int16_t>(value->x_spacing, VALUE_ICON_SPACING);
-    value->set_line_icon(picture);
+    value->set_line_icon(picture, WM_LINE_ICON_GAP);
 }
 
 void build_owner(const FINANCE_VIEW& view, IMAGE* const (&moods)[MOOD_PICTURE_COUNT])

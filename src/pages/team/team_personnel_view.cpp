@@ -42,7 +42,6 @@ constexpr int32_t ACTION_BUTTON_RISE = 28;  // above the box's bottom
 constexpr int32_t ACTION_BUTTON_HEIGHT = 21;
 constexpr int32_t BOXES_PER_ROW = 3;
 constexpr int32_t PICTURE_WIDTH_SHARE = 5;  // of the box's width at most
-constexpr int16_t FLAG_SPACING = 4;         // between the nation's text and its flag
 
 struct RATING_ROW {
     const char* label;
@@ -131,8 +130,7 @@ void build_filled_box(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SL
     if (WM_SCRIPT* nation = box->set_row_text(3, "Nationality", world->get_nation_abbreviation(coach.nation_id).c_str(), 0))
         if (const IMAGE* flag = world->get_nation_flag(coach.nation_id); flag && flag->has_pixels()) {
             nation->label_flags |= WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH;
-            nation->x_spacing = std::max<int16_t>(nation->x_spacing, FLAG_SPACING);
-            nation->set_line_icon(flag);
+            nation->set_line_icon(flag, WM_LINE_ICON_GAP);
         }
     if (slot.job == STAFF_JOB_MANAGER) {
         WIN_LOSS_RECORD career;

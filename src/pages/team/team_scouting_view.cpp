@@ -62,7 +62,6 @@ constexpr int32_t SLIDER_ROW_EXTRA = 4;
 constexpr int32_t DATE_STYLE_NUMERIC = 2;
 constexpr int32_t BUDGET_EDIT_LENGTH = 50;
 constexpr int16_t PARAGRAPH_MARGIN = 4;
-constexpr int16_t FLAG_SPACING = 4;  // between the nation's text and its flag
 
 constexpr const char* NO_SCOUTING = "No scouting in this game!";
 constexpr const char* CONFIDENTIAL = "This screen has confidential info. You do not control this team.";
@@ -221,8 +220,7 @@ void TEAM_PAGE::build_scouting_director_panel(int32_t width, int32_t height)
         // value's whole picture it is stretched over the row.
         if (const IMAGE* flag = world->get_nation_flag(director->nation_id); flag && flag->has_pixels()) {
             nation->label_flags |= WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH;
-            nation->x_spacing = std::max<int16_t>(nation->x_spacing, FLAG_SPACING);
-            nation->set_line_icon(flag);
+            nation->set_line_icon(flag, WM_LINE_ICON_GAP);
         }
     text_row("Height", UTILITY_FUNCTIONS::get_player_height_string(uint8_t(std::clamp<int16_t>(director->height, 0, 255))));
     text_row("Weight", UTILITY_FUNCTIONS::get_player_weight_string(director->weight));

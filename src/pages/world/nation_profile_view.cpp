@@ -37,7 +37,6 @@ constexpr int32_t COLUMN_GAP = 4;
 constexpr int16_t PROFILE_LABEL_WIDTH = 165;
 constexpr int16_t PROFILE_ROWS = 12;
 constexpr int32_t FILTER_TEXT_LIMIT = 50;
-constexpr int16_t FLAG_SPACING = 4;  // between the name and its flag
 constexpr int16_t STATE_WEIGHTS[] = {4, 1};
 // "~2500 m" needs a third more room than the other short columns.
 constexpr int16_t CITY_WEIGHTS[] = {4, 4, 3, 2, 2, 3, 2};
@@ -95,8 +94,7 @@ void set_value_icon(WM_SCRIPT* value, const IMAGE* picture)
     if (!value || !picture || !picture->has_pixels())
         return;
     value->label_flags |= WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH;
-    value->x_spacing = std::max<int16_t>(value->x_spacing, FLAG_SPACING);
-    value->set_line_icon(picture);
+    value->set_line_icon(picture, WM_LINE_ICON_GAP);
 }
 
 // A state's zone as the table shows it: its own, else its nation's, else 0.

@@ -35,7 +35,6 @@ namespace {
 
 constexpr const char* HOME_CAPTION = "Game Home Screen";
 constexpr const char* EXPLORE_CAPTION = "Explore World";
-constexpr int16_t FLAG_SPACING = 4;  // between a flag and the abbreviation
 constexpr int16_t NATION_WEIGHTS[NATION_COLUMN_COUNT] = {2, 1, 1, 1, 1, 1, 1, 1};
 constexpr const char* NATION_HEADINGS[NATION_COLUMN_COUNT] = {"Nation", "Abbreviation", "Continent", "Population",
                                                              "Leagues", "Teams",        "Players",   "Baseball Qual."};
@@ -97,8 +96,7 @@ void set_value_icon(WM_SCRIPT* value, const IMAGE* picture)
     if (!value || !picture || !picture->has_pixels())
         return;
     value->label_flags |= WM_SCRIPT_ICON_LEFT | WM_SCRIPT_ICON_ATTACH | WM_SCRIPT_ICON_TAKES_TEXT_ROOM | WM_SCRIPT_LEFT_JUSTIFY;
-    value->x_spacing = std::max<int16_t>(value->x_spacing, FLAG_SPACING);
-    value->set_line_icon(picture);
+    value->set_line_icon(picture, WM_LINE_ICON_GAP);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/grid_fit.h"
-#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
 
@@ -170,8 +169,7 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
             // Beside the demonym, not under it, at the text's height: at
             // its own size a flag of three bands shows as a stripe.
             nation->button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACH;
-            nation->x_spacing = std::max<int16_t>(nation->x_spacing, WM_ENTRY_ICON_GAP);
-            nation->set_line_icon(flag);
+            nation->set_line_icon(flag, WM_LINE_ICON_GAP);
         }
         const TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
         if (team) {

@@ -482,8 +482,10 @@ void WM_BUTTON::set_image(const IMAGE* source)
         refresh();
 }
 
-void WM_BUTTON::set_line_icon(const IMAGE* source)
+void WM_BUTTON::set_line_icon(const IMAGE* source, int16_t gap)
 {
+    if (gap > 0)
+        x_spacing = std::max(x_spacing, gap);
     wm_copy_line_icon(&icon, source, effective_font_y_size());
     if (shown)
         refresh();

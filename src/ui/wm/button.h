@@ -164,7 +164,8 @@ public:
     void set_image(const IMAGE* source);
     // The picture as the icon beside the caption, no taller than its line
     // (wm_copy_line_icon): a nation's flag beside its name.
-    void set_line_icon(const IMAGE* source);
+    // A gap keeps at least that much spacing between icon and caption.
+    void set_line_icon(const IMAGE* source, int16_t gap = 0);
     // The state images by name from the folder, or the style's preloaded
     // ones; true when both up and down have pixels.
     bool load_state_images(const WM_STYLE_SET* style, const char* image_name, const char* folder);

@@ -413,8 +413,7 @@ void wm_set_entry_line_icon(WM_BUTTON* entry, const IMAGE* picture)
         return;
     }
     entry->button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACH | WM_BUTTON_ICON_TAKES_TEXT_ROOM;
-    entry->x_spacing = std::max(entry->x_spacing, WM_ENTRY_ICON_GAP);
-    entry->set_line_icon(picture);
+    entry->set_line_icon(picture, WM_ENTRY_ICON_GAP);
 }
 
 void WM_LIST_BOX::init_list_state()

@@ -38,7 +38,7 @@ using WM_MENU_OPEN_CALLBACK = void (*)(WM_MENU* menu, int32_t argument_1, int32_
 using WM_LIST_BOX_CALLBACK = int32_t (*)(WM_LIST_BOX* list_box, void* user_data, int32_t code);
 
 // Pixels between an entry's picture and its text.
-constexpr int16_t WM_ENTRY_ICON_GAP = 4;
+constexpr int16_t WM_ENTRY_ICON_GAP = WM_LINE_ICON_GAP;
 // The picture (a nation's flag) before the entry's text at the line's
 // height, with a gap: an entry's own picture is centred over the whole
 // entry, and one taller than the line would show a stripe of its middle

@@ -184,6 +184,10 @@ public:
 
 // ---- State shared by every screen object ------------------------------------
 
+// The least room between a line icon (a flag, a mood face) and the text it
+// stands beside, so the two read as a pair rather than one smudge.
+constexpr int16_t WM_LINE_ICON_GAP = 4;
+
 constexpr int32_t WM_DIRTY_CAPACITY = 128;
 // Rectangles closer than this merge into one.
 constexpr int32_t WM_DIRTY_MERGE_DISTANCE = 32;

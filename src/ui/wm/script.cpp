@@ -611,8 +611,10 @@ void wm_copy_line_icon(IMAGE* icon, const IMAGE* source, int32_t line_height)
     }
 }
 
-void WM_SCRIPT::set_line_icon(const IMAGE* source)
+void WM_SCRIPT::set_line_icon(const IMAGE* source, int16_t gap)
 {
+    if (gap > 0)
+        x_spacing = std::max(x_spacing, gap);
     wm_copy_line_icon(&icon, source, effective_font_y_size());
     if (shown)
         show(false);

@@ -145,8 +145,9 @@ public:
     // The picture drawn in place of fill and border: a copy of the image.
     void set_image(const IMAGE* source);
     // The picture as the icon beside the text (wm_copy_line_icon); none
-    // for a picture without pixels.
-    void set_line_icon(const IMAGE* source);
+    // for a picture without pixels. A gap keeps at least that much spacing
+    // between icon and text (WM_LINE_ICON_GAP where they stand apart).
+    void set_line_icon(const IMAGE* source, int16_t gap = 0);
     // No icon any more.
     void clear_icon();
     // The label's picture and flashing picture by name (or the style's
