@@ -10,10 +10,17 @@
 #include "model/player/stat_records.h"
 #include "reports/testing/report_test_kit.h"
 
-// The shape with the new game's names.
+// A new game's season is this many game days; the league plays only the
+// first few of them, so the standings do not call a race won after a week.
+inline constexpr int32_t PAGE_LEAGUE_SEASON_DAYS = 162;
+
+// The shape with the new game's names and a whole season scheduled (a shape
+// that asks for its own schedule keeps it).
 inline REPORT_LEAGUE_SHAPE page_league_shape(REPORT_LEAGUE_SHAPE shape = REPORT_LEAGUE_SHAPE())
 {
     shape.names = REPORT_LEAGUE_NAMES::NEW_GAME;
+    if (shape.scheduled == 0)
+        shape.scheduled = PAGE_LEAGUE_SEASON_DAYS;
     return shape;
 }
 
