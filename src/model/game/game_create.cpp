@@ -162,6 +162,10 @@ GAME* SCHEDULED_GAME::create_game(GAME_OPTIONS* options)
     const uint8_t logs_from = database->world ? database->world->settings.game_logs_from : uint8_t(SCOPE_NONE);
     game->logs_in_scope = game_type == GAME_TYPE_ALL_STAR || scope_includes(logs_from, facts) ? 1 : 0;
 
-    game->start_seconds = (time / 100) * 3600 + (time % 100) * 60;
+    // The game's clock is the world's day's, which runs on the common clock
+    // of every park: a game watched on the screen keeps the day's other
+    // games in step with it, wherever its park stands.
+    const int32_t common = get_universal_start_time(0);
+    game->start_seconds = (common / 100) * 3600 + (common % 100) * 60;
     return game;
 }

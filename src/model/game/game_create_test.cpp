@@ -15,7 +15,9 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "model/world/geography.h"
 #include "model/world/park.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -122,6 +124,35 @@ TEST_F(CreateGame, NightGamesStartAtNineteenHundredAndTheClockStartsAtTheSchedul
     std::unique_ptr<GAME> game = create(0);
     EXPECT_EQ(game->coordinate_set, 0);
     EXPECT_EQ(game->start_seconds, 18 * 3600 + 59 * 60);
+}
+
+// The clock of a game in a park five hours behind runs on the world's
+// common clock, as the day's games around it do: the watched game keeps
+// them in step instead of holding them hours back. Day or night is the
+// park's own hour.
+TEST_F(CreateGame, TheClockIsTheDaysCommonClockWhereverThePark)
+{
+    auto* nation = new NATION;
+    nation->id = 1;
+    ASSERT_TRUE(database->world->add_nation(nation));
+    auto* state = new STATE;
+    ASSERT_TRUE(database->world->add_state(state, nation));
+    auto* city = new CITY;
+    city->id = 1;
+    ASSERT_TRUE(database->world->add_city(nation, city, state));
+    city->set_time_zone(-5);
+    TEAM* home = database->get_team(1);
+    home->nation_id = 1;
+    home->city_id = 1;
+    scheduled.time = 1905;
+    std::unique_ptr<GAME> game = create(0);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->start_seconds, 24 * 3600 + 5 * 60);
+    EXPECT_EQ(game->coordinate_set, GAME_COORDINATE_SET_NIGHT);
+    // The day started around it from its first pitch starts there too.
+    database->world->rts_running = 0;
+    ASSERT_TRUE(watch_from_first_pitch(*database->world, scheduled));
+    EXPECT_EQ(database->world->rts_clock, game->start_seconds);
 }
 
 TEST_F(CreateGame, StartsFreshWithTheTeamsTheOptionsAndAFallbackPark)

@@ -94,7 +94,7 @@ bool watch_from_first_pitch(WORLD& world, SCHEDULED_GAME& game)
         return false;
     world.rts_watched_game = &game;
     if (!world.rts_running)
-        world.rts_clock = clock_of_start_time(game.time);
+        world.rts_clock = clock_of_start_time(game.get_universal_start_time(0));
     return true;
 }
 
@@ -107,8 +107,7 @@ bool hand_to_real_time_day(WORLD& world, GAME& game, uint32_t now)
     world.games_in_progress.add(&game);
     world.games_in_progress.sort(&compare_by_clock);
     world.rts_watched_game = nullptr;
-    const int32_t start = game.scheduled_game ? game.scheduled_game->time : 0;
-    world.rts_clock = game.game_seconds + clock_of_start_time(start);
+    world.rts_clock = game.start_seconds + game.game_seconds;
     restart_real_time_clock(world, now);
     return true;
 }
