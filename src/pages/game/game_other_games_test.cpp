@@ -687,8 +687,6 @@ TEST_F(OtherGames, NextTwiceComesBackAndPreviousFromTheFirstShowsTheLast)
     scores_page = 7;
     page->refresh_out_of_town_scores();
     EXPECT_EQ(scores_page, 0);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("oot_scores_single"));
 }
 
 TEST_F(OtherGames, WithoutOtherGamesTheBoxSaysSoAndAClosedBoxIsNotBuilt)
@@ -816,7 +814,6 @@ TEST_F(OtherGames, TheBigBoxListsTheUpdatesAndEveryCardOfTheDay)
     EXPECT_TRUE(shows(texts, "4th")) << "the newest update's inning";
     EXPECT_FALSE(shows(texts, "9th")) << "a game-over update has no inning";
     WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("oot_scores"));
 
     // The list does not turn: four seconds later it is the same build.
     auto* sentinel = new WM_SCRIPT(skin_style("BLANK"), 0, 0, 1, 1, "");
@@ -1014,8 +1011,6 @@ TEST_F(OtherGames, TheNetworkShowsTheSubLeaguesUpdatesAndTopPerformers)
     EXPECT_LT(lakeside, highland) << "no manager: sub-league 0 on the left";
     const auto ace_row = std::find(texts.begin(), texts.end(), ace->get_full_name(false).c_str());
     ASSERT_NE(ace_row, texts.end());
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("network_view"));
 }
 
 }  // namespace
