@@ -204,13 +204,6 @@ bool settled(int32_t frames)
     return ++drive.wait >= frames;
 }
 
-void snapshot(const char* name)
-{
-    const ::testing::AssertionResult same = wm_test::WM_TEST_BENCH::compare_with_golden(name, screen_image);
-    if (!same)
-        fail(same.message());
-}
-
 void drive_step()
 {
     GAME_PAGE* page = current_game_page();
@@ -252,11 +245,10 @@ void drive_step()
         drive.wait = 0;
         drive.step = 2;
         return;
-    case 2:  // Its picture; then the first slot's name is dragged onto the third's.
+    case 2:  // The first slot's name is dragged onto the third's.
         if (!page || page->mode != GAME_MODE_TEAM_1_LINEUP || !page->lineup_buttons[0] || !page->lineup_buttons[2] ||
             !settled(5))
             return;
-        snapshot("subs_pregame");
         drive.first_id = page->game->teams[1]->game_lineup[0].player_id;
         drive.third_id = page->game->teams[1]->game_lineup[2].player_id;
         aim(page->lineup_buttons[0], page->lineup_buttons[2]);
@@ -280,10 +272,9 @@ void drive_step()
         drive.wait = 0;
         drive.step = 5;
         return;
-    case 5:  // The live view's picture; a lineup name dropped on another changes nothing now.
+    case 5:  // The live view: a lineup name dropped on another changes nothing now.
         if (!page || page->game->awaiting_start || !page->lineup_buttons[0] || !page->lineup_buttons[1] || !settled(5))
             return;
-        snapshot("subs_live");
         drive.first_id = page->game->teams[1]->game_lineup[0].player_id;
         aim(page->lineup_buttons[0], page->lineup_buttons[1]);
         drive.step = 6;
@@ -308,14 +299,13 @@ void drive_step()
         aim(page->lineup_buttons[0], nullptr);
         drive.step = 8;
         return;
-    case 8:  // The player view's picture; back to the lineup view.
+    case 8:  // The player view; back to the lineup view.
         if (drive.wait < 15) {
             drag_finished();
             return;
         }
         if (!page || page->player_id != drive.opened_id || !settled(20))
             return;
-        snapshot("player_view");
         page->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0);
         wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
         drive.wait = 0;

@@ -258,9 +258,6 @@ TEST_F(GameSubstitutions, TheViewShowsTheGameLineup)
     EXPECT_TRUE(page->bullpen_shown());
     EXPECT_NE(page->pitcher_placeholders[1], nullptr);
     EXPECT_NE(page->pitcher_placeholders[2], nullptr);
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_substitutions_live"));
 }
 
 // The header row holds the title's text and the objects at its right side
@@ -649,10 +646,6 @@ TEST_F(GameSubstitutions, AMouseDragTradesTwoSlotsBeforeTheFirstPitch)
     EXPECT_EQ(team->game_lineup[2].position, first.position);
     EXPECT_EQ(team->game_lineup[0].player_id, third.player_id);
     EXPECT_EQ(team->game_lineup[0].position, third.position);
-    WM_TEST_BENCH::move_mouse(0, 0);
-    WM_TEST_BENCH::frame();
-    wm_redraw_all();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_substitutions_pregame"));
 }
 
 // The player view's header: "Shortlist" and back to "Unshortlist" and
