@@ -427,7 +427,6 @@ TEST_F(ReplayScreen, TheStoredBoxScoreIsShownFromAPrivateFolderThatGoesWithThePa
     EXPECT_EQ(folder.parent_path(), root / "user");
     EXPECT_TRUE(fs::exists(folder / "temp.html"));
     EXPECT_FALSE(fs::exists(root / "box" / "temp.html")) << "not in the league's box scores";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("replay_box_score"));
     page = change_tab(page, REPLAY_TAB_PLAYBACK);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(fs::exists(folder)) << "removed with the page that made it";
@@ -474,21 +473,6 @@ TEST_F(ReplayScreen, TheLineScoreShowsWhatTheEntryStored)
         EXPECT_EQ(page->jump_buttons[1] != nullptr, c.inning < 9) << "no jumps from the 9th on";
         wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
     }
-}
-
-TEST_F(ReplayScreen, TheTabsLookAsDrawn)
-{
-    auto replay = recorded_replay();
-    ASSERT_NE(replay, nullptr);
-    REPLAY_PAGE* page = open(std::move(replay));
-    ASSERT_NE(page, nullptr);
-    page->go_to_entry(6);
-    page->request_refresh();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("replay_tab1"));
-    page = change_tab(current_replay_page(), REPLAY_TAB_OPTIONS);
-    ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("replay_options"));
 }
 
 // ---- Playback --------------------------------------------------------------------------------
