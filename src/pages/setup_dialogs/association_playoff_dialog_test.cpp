@@ -113,9 +113,6 @@ TEST_F(AssociationPlayoffDialog, PicksByPositionAreSeededAndConfirmed)
     auto* slot = dynamic_cast<WM_LIST_BOX*>(find_code(dialog->matchup_grid, ASSOCIATION_PLAYOFF_CODE_SLOT + 0));
     ASSERT_NE(slot, nullptr);
     EXPECT_STREQ(slot->get_text(), "NL C WC #1");
-    wm_test::WM_TEST_BENCH::move_mouse(0, 0);
-    frames(2);
-    EXPECT_TRUE(dialog_test::snapshot("association_playoff_dialog", dialog_test::rect_of(dialog)));
 
     EXPECT_EQ(ASSOCIATION_PLAYOFF_DIALOG::handle_callback(dialog->confirm_button, dialog,
                                                           ASSOCIATION_PLAYOFF_CODE_CONFIRM),

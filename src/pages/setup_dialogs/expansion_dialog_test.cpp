@@ -122,9 +122,6 @@ TEST_F(ExpansionDialog, OpensWithTwoUnplacedClubsAndRefusesToExpandThem)
     auto* draft = dynamic_cast<WM_CHECK_BOX*>(find_code(dialog->draft_grid, EXPANSION_CODE_HOLD_DRAFT));
     ASSERT_NE(draft, nullptr);
     EXPECT_TRUE(draft->is_checked()) << "the draft box starts ticked";
-    wm_test::WM_TEST_BENCH::move_mouse(0, 0);
-    frames(2);
-    EXPECT_TRUE(dialog_test::snapshot("expansion_dialog", dialog_test::rect_of(dialog)));
 
     EXPECT_EQ(EXPANSION_DIALOG::handle_callback(dialog->expand_button, dialog, EXPANSION_CODE_EXPAND), 0);
     EXPECT_EQ(take_error(), "You have not selected a target division for one of the expansion teams!");

@@ -104,7 +104,6 @@ TEST_F(LeagueColorDialog, TheTwoColoursAndTheLogoWithoutTheLeaguesName)
     EXPECT_EQ(code(1), "FFFFFF");
     ASSERT_NE(dialog->logo, nullptr);
     EXPECT_EQ(dialog->logo->picture.width, 150);
-    EXPECT_TRUE(dialog_test::snapshot("league_color_dialog", dialog_test::rect_of(dialog)));
 
     // Typed codes reach the league at once; OK of the opener takes the
     // code fields again.

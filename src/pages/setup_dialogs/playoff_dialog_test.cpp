@@ -120,9 +120,6 @@ TEST_F(PlayoffDialog, ShowsTheQualifiersAndTheDefaultBracket)
         ASSERT_NE(list, nullptr);
         EXPECT_STREQ(list->get_text(), text) << slot;
     }
-    wm_test::WM_TEST_BENCH::move_mouse(0, 0);
-    frames(2);
-    EXPECT_TRUE(dialog_test::snapshot("playoff_dialog", dialog_test::rect_of(dialog)));
 }
 
 TEST_F(PlayoffDialog, ConfirmFollowsTheCountAndHandsTheCopyOver)

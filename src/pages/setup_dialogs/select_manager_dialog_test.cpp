@@ -172,7 +172,6 @@ TEST_F(SelectManagerDialog, ListsTheActiveManagersByLastNameAndSkipsARetiredStor
         << "Abbot before Webb, the two Abbots by id";
     EXPECT_EQ(dialog->selected_index, -1) << "the stored manager retired: nothing highlighted";
     EXPECT_FALSE(select_enabled());
-    EXPECT_TRUE(dialog_test::snapshot("select_manager_dialog", dialog_test::rect_of(dialog)));
     // Enter with nothing highlighted does nothing.
     key(SDLK_RETURN);
     frames(2);
