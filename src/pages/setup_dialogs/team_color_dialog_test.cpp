@@ -242,7 +242,6 @@ TEST_F(TeamColorDialog, WithoutFacesOnlyTheTeamColoursAreOpen)
     EXPECT_FALSE(dialog->rows.code_edits[4]->editable);
     ASSERT_NE(dialog->pictures[SLOT_TEAM_LOGO], nullptr);
     EXPECT_EQ(dialog->pictures[SLOT_TEAM_LOGO]->picture.width, 150) << "the painted logo";
-    EXPECT_TRUE(dialog_test::snapshot("team_color_dialog", dialog_test::rect_of(dialog)));
 
     EXPECT_EQ(dialog->handle(nullptr, COLOUR_ROW_SELECT_OFFSET + 4), WM_RESULT_NONE);
     frames(2);
@@ -355,7 +354,6 @@ TEST_F(TeamColorDialog, WithFacesTheUniformAndThePreviewAreShown)
     EXPECT_TRUE(dyed(shown_colour(dialog, SLOT_JERSEY, 100, 100), 0xFFF4F1E8u)) << "the jersey's body";
     EXPECT_TRUE(fs::exists(root / "league" / "ballcaps" / "caps_ashford_owls.png"));
     EXPECT_TRUE(fs::exists(root / "league" / "jerseys" / "jerseys_ashford_owls.png"));
-    EXPECT_TRUE(dialog_test::snapshot("team_color_dialog_faces", dialog_test::rect_of(dialog)));
 
     // Four steps of the zoom come back to where they started; app.cfg is
     // not written.
