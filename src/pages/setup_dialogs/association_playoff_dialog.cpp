@@ -41,6 +41,7 @@ constexpr int32_t MODE_ROW_ONLY_TOP = 40;
 constexpr int32_t MODE_ROW_ONLY_ROOM = 81;
 constexpr int32_t QUALIFIER_COLUMNS = 6;
 constexpr int32_t SIDE_COLUMNS = 3;
+static_assert(QUALIFIER_COLUMNS == SIDE_COLUMNS * LEAGUE_QUALIFIER_SUB_LEAGUES, "a sub-league's name stands over its columns");
 constexpr int32_t ROUND_NAME_LENGTH = 40;
 constexpr int16_t MODE_WEIGHTS[2] = {1, 1};
 
@@ -164,13 +165,22 @@ WM_RECT ASSOCIATION_PLAYOFF_DIALOG::matchup_rect() const
 int32_t ASSOCIATION_PLAYOFF_DIALOG::add_league_block(WM_GRID* grid, const LEAGUE& league, int32_t league_place,
                                                      int32_t top)
 {
+    // The league's name has its row, each sub-league's name the half of it
+    // above its own columns: in one column of the bands below they were cut
+    // short.
+    const int32_t sides = std::min<int32_t>(league.sub_leagues.count, LEAGUE_QUALIFIER_SUB_LEAGUES);
+    grid->set_columns(1, nullptr);
     add_playoff_caption(grid, 0, top, league.name.c_str());
+    grid->set_columns(LEAGUE_QUALIFIER_SUB_LEAGUES, nullptr);
+    for (int32_t s = 0; s < sides; ++s)
+        if (const SUB_LEAGUE* side = league.get_sub_league(s))
+            add_playoff_caption(grid, s, top + 1, side->name.c_str());
+    grid->set_columns(QUALIFIER_COLUMNS, nullptr);
     int32_t lowest = top + 1;
-    for (int32_t s = 0; s < std::min<int32_t>(league.sub_leagues.count, LEAGUE_QUALIFIER_SUB_LEAGUES); ++s) {
+    for (int32_t s = 0; s < sides; ++s) {
         const SUB_LEAGUE* side = league.get_sub_league(s);
         if (!side)
             continue;
-        add_playoff_caption(grid, SIDE_COLUMNS * s, top + 1, side->name.c_str());
         int32_t band_top = top + 2, band_height = 0, column = 0;
         const int32_t divisions = std::min<int32_t>(side->divisions.count, CUSTOM_PLAYOFF_WILDCARD_ROW);
         auto add_column = [&](const char* caption, int32_t row, int32_t places, bool wild) {

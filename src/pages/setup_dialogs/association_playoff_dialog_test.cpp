@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -16,6 +18,8 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
+#include "ui/wm/script.h"
 #include "ui/wm/wm_manager.h"
 
 namespace {
@@ -130,6 +134,35 @@ TEST_F(AssociationPlayoffDialog, ResetLeavesTheAssociationWithoutPlayoffs)
               WM_RESULT_REMOVE_POPUP);
     EXPECT_EQ(association->disable_playoffs, 1);
     EXPECT_EQ(association->slots.count, 0);
+}
+
+// The league's name has its row and each sub-league's name the half of it:
+// neither is shortened to its first letters in one column of the bands.
+TEST_F(AssociationPlayoffDialog, TheLeagueAndSubLeagueNamesAreShownWhole)
+{
+    open();
+    dialog->handle(nullptr, ASSOCIATION_PLAYOFF_CODE_QUALIFYING_MODE, ASSOCIATION_QUALIFY_BY_POSITION);
+    frames(2);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < database->world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(database->world->leagues.get(i));
+        names.emplace_back(league->name.c_str());
+        for (int32_t s = 0; s < league->sub_leagues.count; ++s)
+            names.emplace_back(league->get_sub_league(s)->name.c_str());
+    }
+    int32_t found = 0;
+    for (int32_t r = 0; r < dialog->qualifier_grid->row_count; ++r)
+        for (int32_t c = 0; c < dialog->qualifier_grid->rows[r]->cell_count; ++c) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(dialog->qualifier_grid->rows[r]->cells[c]);
+            if (!label || !label->get_text() || std::find(names.begin(), names.end(), label->get_text()) == names.end())
+                continue;
+            ++found;
+            EXPECT_EQ(wm_elided_text(label->get_text(), label->width, label->font_id, label->font_x_size,
+                                     label->font_y_size),
+                      label->get_text())
+                << label->get_text() << " in " << label->width;
+        }
+    EXPECT_EQ(found, int32_t(names.size())) << "two leagues of one sub-league each";
 }
 
 }  // namespace
