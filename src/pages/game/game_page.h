@@ -774,6 +774,10 @@ bool game_new_pitcher_in(const GAME& game);
 // ends the program).
 int32_t game_frame_callback(WM_SCREEN_OBJECT* object, void* unused, int32_t code);
 WM_BUTTON* game_header_button(PANEL_FRAME* frame, const char* caption, int32_t code);
+// The header row's title keeps clear of the objects at its right: the
+// hint (null: none) gives way first, then a title still too long ends in
+// dots before them.
+void keep_title_clear_of(PANEL_FRAME* frame, WM_SCREEN_OBJECT* hint);
 
 // Gives the application the game screen's opener (the program calls it
 // before the start-up).

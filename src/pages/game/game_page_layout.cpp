@@ -229,6 +229,8 @@ namespace {
 // text than this.
 constexpr int32_t HEADER_TITLE_GAP = 8;
 
+}  // namespace
+
 // The drag hint is the first to give way when the header row cannot hold
 // the title's text and every object at its right side by side; a title
 // still too long then ends in dots before the objects.
@@ -260,8 +262,6 @@ void keep_title_clear_of(PANEL_FRAME* frame, WM_SCREEN_OBJECT* hint)
                                                  title->font_x_size, title->font_y_size);
     title->set_text(shortened.c_str(), false);
 }
-
-}  // namespace
 
 void GAME_PAGE::build_header()
 {

@@ -231,6 +231,7 @@ void REPLAY_PAGE::build_frame()
                                                                              .checked = local_user.pause_after_each_play != 0}))
             frame->add_header_object(box);
     frame->arrange_header_objects();
+    keep_title_clear_of(frame, nullptr);
     if (auto* bar = make_widget<WM_SCRIPT>(
             nullptr, WM_LABEL_LAYOUT{.rect = WM_RECT::from_corners(0, int16_t(height - INFO_BAR_HEIGHT), int16_t(width - 1),
                                                                  int16_t(height - 1)),
@@ -325,6 +326,8 @@ void REPLAY_PAGE::create_box_score()
     }
     frame->add_child(browser, true);
     browser->show(true);
+    // The browser's buttons join the header: the title keeps clear of them.
+    keep_title_clear_of(frame, nullptr);
 }
 
 // ---- Drops on the field -----------------------------------------------------------------

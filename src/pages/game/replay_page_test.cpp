@@ -29,6 +29,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
+#include "platform/text_draw.h"
 #include "platform/tools.h"
 #include "platform/data_device.h"
 #include "platform/sys/input.h"
@@ -430,6 +431,31 @@ TEST_F(ReplayScreen, TheStoredBoxScoreIsShownFromAPrivateFolderThatGoesWithThePa
     page = change_tab(page, REPLAY_TAB_PLAYBACK);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(fs::exists(folder)) << "removed with the page that made it";
+}
+
+// A long title keeps clear of the header's objects on every tab: on the
+// box score the browser's Back and Forward join the header, and the title
+// ends in dots before them instead of running under them.
+TEST_F(ReplayScreen, ALongTitleKeepsClearOfTheHeadersButtons)
+{
+    auto replay = recorded_replay();
+    ASSERT_NE(replay, nullptr);
+    replay->title.set("SATURDAY, SEPTEMBER 30TH, 2017, PORT ELLINGTON HARBORMASTERS VS. SAN BERNARDINO MOUNTAINEERS");
+    REPLAY_PAGE* page = open(std::move(replay));
+    ASSERT_NE(page, nullptr);
+    for (int32_t tab : {int32_t(REPLAY_TAB_PLAYBACK), int32_t(REPLAY_TAB_BOX_SCORE), int32_t(REPLAY_TAB_OPTIONS)}) {
+        if (tab != REPLAY_TAB_PLAYBACK)
+            page = change_tab(page, tab);
+        ASSERT_NE(page, nullptr) << tab;
+        const WM_SCRIPT* title = page->frame->title_label;
+        ASSERT_NE(title, nullptr);
+        ASSERT_FALSE(page->frame->header_objects.empty());
+        const int32_t text_end = title->x + std::max<int32_t>(title->left_gap, 0) +
+                                 text_width(&screen_image, title->get_text(), title->font_id == 255 ? -1 : title->font_id,
+                                            title->font_x_size, title->font_y_size);
+        for (const WM_SCREEN_OBJECT* object : page->frame->header_objects)
+            EXPECT_LT(text_end, object->x) << tab << ": " << title->get_text();
+    }
 }
 
 // The line score shows the innings played and the half under way as the
