@@ -14,6 +14,7 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/panels/trading_card.h"
+#include "ui/wm/screen_check.h"
 
 namespace {
 
@@ -116,6 +117,25 @@ TEST_F(MessagePanel, StatusRowsAndTheReadFlag)
     auto* title = dynamic_cast<WM_SCRIPT*>(panel->background->children.at(0));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(std::string(title->get_text()), "Message ID: " + std::to_string(message->message_id));
+}
+
+// A subject longer than a narrow panel is wide ends in "..." within the
+// panel: the screen check finds nothing cut.
+TEST_F(MessagePanel, ALongSubjectIsShortenedNotCut)
+{
+    message->set_subject("Trade Between The San Antonio Retrievers And The Philadelphia Seamen");
+    if (panel)
+        wm_areas[WM_AREA_CONTENT]->remove_child(panel, true, false);
+    panel = new MESSAGE_PANEL(0, 0, 299, 499, message, nullptr);
+    wm_areas[WM_AREA_CONTENT]->add_child(panel, true);
+    ASSERT_NE(panel->facts, nullptr);
+    std::vector<std::string> cut;
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        if (record.kind == WM_RECORD_CUT)
+            cut.push_back(record.line());
+    EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    EXPECT_EQ(rows_of(panel->facts)[2], "Subject|Trade Between The San Antonio Retrievers And The Philadelphia Seamen")
+        << "the cell keeps the whole subject";
 }
 
 // The posting buttons need the social features on and an https posting
