@@ -102,7 +102,9 @@ WM_GRID* box_grid(WM_SCREEN_OBJECT* parent, int32_t left, int32_t top, int32_t w
     return grid;
 }
 
-// The starter's face, size x size: his picture, or the skin's default face.
+// The starter's face, size x size: his square profile picture (the skin's
+// default face when he has none), or the skin's player photo. His club's
+// card, the default of his tall picture, would be squashed into the square.
 void add_face(WM_SCREEN_OBJECT* box, PLAYER* player, int32_t left, int32_t top, int32_t size)
 {
     if (size <= 0)
@@ -111,7 +113,7 @@ void add_face(WM_SCREEN_OBJECT* box, PLAYER* player, int32_t left, int32_t top, 
     if (!face)
         return;
     IMAGE loaded;
-    if (!player || !load_person_picture(player, &loaded, false, false) || !loaded.has_pixels()) {
+    if (!player || !load_person_face_picture(player, &loaded) || !loaded.has_pixels()) {
         if (const IMAGE* fallback = get_skin_image(IMAGE_DEFAULT_PLAYER_PHOTO, nullptr))
             loaded.copy_image(fallback);
     }

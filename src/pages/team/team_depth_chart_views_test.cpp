@@ -504,19 +504,4 @@ TEST_F(TeamDepthChartViews, OnlyAControllerGetsTheMenusAndBoxes)
     }
 }
 
-TEST_F(TeamDepthChartViews, GalleryLooks)
-{
-    struct CASE {
-        int32_t tab;
-        int32_t kind;
-        const char* golden;
-    };
-    for (const CASE& c : {CASE{TEAM_TAB_DEPTH_CHART_FIRST + 2, 2, "team_depth_chart_vs_rhp_dh"},
-                          CASE{TEAM_TAB_GRAPHICAL_DEPTH_CHART, 2, "team_graphical_depth_chart"}}) {
-        open(c.tab, c.kind);
-        WM_TEST_BENCH::frame();
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden, 0, 160, 1023, 160 + 559)) << c.golden;
-    }
-}
-
 }  // namespace

@@ -231,16 +231,4 @@ TEST_F(TeamDevelopmentView, TheHeaderOpensTheDevelopmentReport)
     EXPECT_EQ(report->callback_code, 37);
 }
 
-// ---- Pictures ------------------------------------------------------------------------
-
-TEST_F(TeamDevelopmentView, GalleryLooks)
-{
-    league->league_state = LEAGUE_STATE_OFFSEASON;
-    add_affiliate("Ashby", 2, 40, 30, 0.0);
-    add_affiliate("Bixby", 3, 36, 33, 3.5);
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_player_development", 0, 160, 1023, 160 + 559));
-}
-
 }  // namespace

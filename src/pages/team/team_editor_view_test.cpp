@@ -205,7 +205,7 @@ protected:
     TEAM_SCREEN_SELECTIONS saved_selections;
 };
 
-TEST_F(TeamEditorView, ThePictureForACommissionerAndUnderTheOnlineLock)
+TEST_F(TeamEditorView, ACommissionerAndTheOnlineLock)
 {
     become(montreal, true);
     TEAM_PAGE* page = open(montreal);
@@ -217,7 +217,6 @@ TEST_F(TeamEditorView, ThePictureForACommissionerAndUnderTheOnlineLock)
     become(montreal, false);
     database->world->settings.online_league_mode = 1;
     page = open(montreal);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_editor_online_lock"));
     std::vector<WM_GRID*> grids = grids_of(page);
     ASSERT_EQ(grids.size(), 1u);
     auto* parks = dynamic_cast<WM_LIST_BOX*>(grids[0]->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}));

@@ -555,13 +555,20 @@ void build_schedule_block(PANEL_FRAME* frame, const BLOCK_RECT& rect, WORLD& wor
             continue;
         grid->set_row_height(STARTER_ROW_HEIGHT);
         grid->set_columns(2, starter_columns);
-        auto* button = static_cast<WM_BUTTON*>(grid->add_button_cell(
-            1, row, starter_text(*starter, team.league_id).c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
-            &app_global_event, widget_code(LINK_PLAYER), starter->id, WM_BUTTON_EVENT_CLICK));
+        const std::string text = starter_text(*starter, team.league_id);
+        auto* button = static_cast<WM_BUTTON*>(grid->add_button_cell(1, row, text.c_str(),
+                                                                     skin_style(STYLE_GRID_ENTRY_BUTTON),
+                                                                     &app_global_event, widget_code(LINK_PLAYER),
+                                                                     starter->id, WM_BUTTON_EVENT_CLICK));
         if (button) {
             button->click_handler = &APP_FRAMEWORK::global_handle_callback;
             button->click_code = LINK_PLAYER_MENU;
             button->click_argument = starter->id;
+            // A long name in a narrow block is shortened, never his record
+            // after it.
+            button->elide = true;
+            if (const size_t record = text.rfind(" ("); record != std::string::npos)
+                button->elide_kept_tail = uint8_t(std::min<size_t>(text.size() - record, 255));
         }
         ++row;
     }

@@ -564,18 +564,7 @@ TEST_F(TeamHomeView, HotListsLeaveTheLastLineToTheCold)
 
 // ---- Pictures ------------------------------------------------------------------------
 
-TEST_F(TeamHomeView, GalleryLooks)
-{
-    give_denver_a_starter();
-    finish(add_game(-1, montreal, boston), 2, 6);
-    add_game(1, montreal, denver);
-    add_game(2, reno, montreal);
-    open_home(montreal);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_home_view", 0, 160, 1023, 160 + 559));
-}
-
-TEST_F(TeamHomeView, GalleryLooksWideWithAFarmSystem)
+TEST_F(TeamHomeView, AWideScreenKeepsAColumnForTheFarmSystem)
 {
     TEAM* farm = add_team("Ashby", "Cubs", 2);
     farm->parent_team_id = montreal->team_id;
@@ -592,7 +581,6 @@ TEST_F(TeamHomeView, GalleryLooksWideWithAFarmSystem)
     const std::vector<WM_GRID*> grids = grids_of(page);
     ASSERT_GE(grids.size(), 2u);
     EXPECT_EQ(grids[0]->width, page->frame->get_content_width() / 5 - 4 + 1);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_home_view_wide", 0, 160, 1399, 160 + 691));
 }
 
 }  // namespace

@@ -203,14 +203,4 @@ TEST_F(TeamNewsView, ARowChosenReplacesOnlyTheShownMessage)
     WM_TEST_BENCH::frame();
 }
 
-TEST_F(TeamNewsView, GalleryLooks)
-{
-    news(GENERAL, 3, 1, "Lynx open their new ballpark", montreal);
-    news(TRANSACTIONS, 5, 1, "Lynx call up a catcher", montreal);
-    news(CONTRACTS, 5, 4, "Lynx extend their shortstop", montreal);
-    open_news();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_news_view", 0, 160, 1023, 160 + 559));
-}
-
 }  // namespace

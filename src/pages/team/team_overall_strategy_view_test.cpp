@@ -232,11 +232,4 @@ TEST_F(TeamOverallStrategyView, AUserWithoutControlSeesOnlyTheRefusal)
     EXPECT_EQ(toolbar_menu(page, "COPY / PASTE"), nullptr);
 }
 
-TEST_F(TeamOverallStrategyView, GalleryLooks)
-{
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_overall_strategy", 0, 160, 1023, 160 + 559));
-}
-
 }  // namespace

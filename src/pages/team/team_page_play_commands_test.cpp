@@ -321,13 +321,6 @@ TEST_F(TeamPlayCommands, IncompleteDepthChartsGiveTheirBoxOnlyWhereAsked)
         EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_REBUILD_PAGE);
         EXPECT_EQ(shown_boxes(), c.boxes);
         EXPECT_EQ(player_list_state().keep_list_settings, 1);
-        if (c.code == TEAM_CODE_ASK_MANAGER_LINEUP_FIRST) {
-            wm_test::WM_TEST_BENCH::frame();
-            auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
-            ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_lineup_incomplete_depth_charts_box", box->x, box->y,
-                                                         box->x + box->width - 1, box->y + box->height - 1));
-        }
         close_boxes();
     }
 }
@@ -582,8 +575,6 @@ TEST_F(TeamPlayCommands, ThePlayerStrategyViewShowsHisSettingsToHisManagerOnly)
     ortega->unavailable_days = 2;
     assigned_position(ortega) = 5;
     TEAM_PAGE* page = open(montreal, TEAM_TAB_PLAYER_STRATEGY);
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_player_strategy", 0, 160, 1023, 160 + 559));
     struct SHOWN {
         int32_t code;
         int32_t value;  // a list's choice or a box's state

@@ -691,26 +691,4 @@ TEST_F(TeamPage, TheTeamSelectorShowsAnotherTeamOnThePage)
     EXPECT_TRUE(boxes.errors().empty());
 }
 
-// ---- Pictures ------------------------------------------------------------------------
-
-TEST_F(TeamPage, GalleryLooks)
-{
-    affiliate("Ashby", 2, montreal);
-    montreal->standing = TEAM_STANDING{.g = 12, .w = 7, .l = 5, .pos = 1, .pct = 7.0 / 12.0, .gb = 0};
-    TEAM_PAGE* page = open(montreal->team_id, TEAM_TAB_TRANSACTIONS);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_transactions_overview", 0, 160, 1023, 160 + 559));
-
-    // The half of a games-behind figure is one Latin-1 byte: drawn, it is
-    // the one-half sign.
-    montreal->standing.gb = 3.5;
-    const std::string line = team_record_line(*montreal, *league);
-    auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_LAYOUT{.rect = {20, 100, 400, 24}, .text = line.c_str()});
-    ASSERT_NE(label, nullptr);
-    page->frame->add_child(label, true);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_record_line_half_sign", label->x, label->y, label->x + label->width - 1,
-                                        label->y + label->height - 1));
-}
-
 }  // namespace

@@ -108,6 +108,17 @@ DUVA_PROFILE_PANEL_GRID* add_box(PANEL_FRAME* frame, const BOX_PLACE& place, int
     return box;
 }
 
+// The rows of a coach's box: a little denser than the view's rows, and
+// more where needed, so that the rows the box leaves empty under its used
+// ones are as tall as the action button laid over them.
+int32_t box_rows(const BOX_PLACE& place, int32_t used_rows)
+{
+    int32_t rows = place.height / team_view_row_height() + 2;
+    while ((rows - used_rows) * place.height < ACTION_BUTTON_RISE * rows && rows < used_rows + ACTION_BUTTON_RISE)
+        ++rows;
+    return rows;
+}
+
 void build_vacancy(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SLOT& slot)
 {
     if (DUVA_PROFILE_PANEL_GRID* box = add_box(frame, place, place.height / team_view_row_height(), slot.title))
@@ -117,8 +128,10 @@ void build_vacancy(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SLOT&
 void build_filled_box(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SLOT& slot, COACH& coach,
                       const LEAGUE* league)
 {
-    const int32_t r = team_view_row_height();
-    DUVA_PROFILE_PANEL_GRID* box = add_box(frame, place, place.height / r + 2, upper_cased(slot.title).c_str());
+    const int32_t contract_row =
+        slot.rating_count > 0 ? FIRST_RATING_ROW + slot.rating_count : GENERAL_MANAGER_CONTRACT_ROW;
+    const int32_t used_rows = contract_row + (coach.contract_extension_years != 0 ? 2 : 1);
+    DUVA_PROFILE_PANEL_GRID* box = add_box(frame, place, box_rows(place, used_rows), upper_cased(slot.title).c_str());
     if (!box)
         return;
     const char* name = coach.get_full_name(false).c_str();
@@ -144,8 +157,6 @@ void build_filled_box(PANEL_FRAME* frame, const BOX_PLACE& place, const STAFF_SL
         box->set_row_text(int16_t(FIRST_RATING_ROW + i), slot.ratings[i].label, personnel_rating_text(rating),
                           staff_rating_style(rating));
     }
-    const int32_t contract_row =
-        slot.rating_count > 0 ? FIRST_RATING_ROW + slot.rating_count : GENERAL_MANAGER_CONTRACT_ROW;
     const std::string contract = std::string(DATABASE::format_money(current_database, coach.contract_salary)) +
                                  ", through " + std::to_string(coach_contract_through(coach, league));
     box->set_row_text(int16_t(contract_row), "Contract", contract.c_str(), 0);

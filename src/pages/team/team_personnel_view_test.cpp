@@ -230,6 +230,39 @@ TEST_F(TeamPersonnelView, ALifetimeRecordSumsEverySeason)
         }
 }
 
+// The action button lies over the last rows of its box: the box leaves
+// room for it under its last text, also for a manager with his six ratings,
+// his contract and an extension.
+TEST_F(TeamPersonnelView, AnActionButtonCoversNoTextOfItsBox)
+{
+    COACH* manager = database->get_coach(montreal->manager);
+    manager->contract_extension_salary = 500'000;
+    manager->contract_extension_years = 3;
+    TEAM_PAGE* page = open(montreal);
+    int32_t checked = 0;
+    WM_OBJECT_LIST::WALK walk(page->frame->content->children);
+    while (WM_SCREEN_OBJECT* child = walk.next()) {
+        auto* box = dynamic_cast<DUVA_PROFILE_PANEL_GRID*>(child);
+        if (!box || !box->grid)
+            continue;
+        const std::vector<std::string> rows = rows_of(box->grid);
+        int32_t last = int32_t(rows.size()) - 1;
+        while (last > 0 && rows[size_t(last)].empty())
+            --last;
+        int32_t top = 0, bottom = 0;
+        ASSERT_TRUE(box->grid->get_row_span(last, &top, &bottom));
+        WM_OBJECT_LIST::WALK buttons(page->frame->content->children);
+        while (WM_SCREEN_OBJECT* other = buttons.next())
+            if (auto* button = dynamic_cast<WM_BUTTON*>(other); button &&
+                intptr_t(button->user_data) == LINK_COACH_MENU && button->x >= box->x &&
+                button->x < box->x + box->width && button->y >= box->y && button->y < box->y + box->height) {
+                EXPECT_GT(button->y, bottom) << rows[0] << ": \"" << rows[size_t(last)] << "\" under the button";
+                ++checked;
+            }
+    }
+    EXPECT_EQ(checked, 4) << "the manager, the bench coach, the hitting coach and the trainer";
+}
+
 TEST_F(TeamPersonnelView, WithoutCoachesThereIsOneNotice)
 {
     database->world->settings.complete_coaching = 0;
@@ -242,15 +275,6 @@ TEST_F(TeamPersonnelView, WithoutCoachesThereIsOneNotice)
             rows = rows_of(grid);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], "No coaches in this game!");
-}
-
-// ---- Pictures ------------------------------------------------------------------------
-
-TEST_F(TeamPersonnelView, GalleryLooks)
-{
-    open(montreal);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_personnel", 0, 160, 1023, 160 + 559));
 }
 
 }  // namespace

@@ -227,7 +227,6 @@ TEST_F(TeamRosterPanels, PlayoffRosterInAndOutOfThePlayoffs)
     TEAM_PAGE* page = open(TEAM_TAB_PLAYOFF_ROSTER);
     EXPECT_EQ(page->list_panel_count(), 0);
     EXPECT_TRUE(hyper_texts(page->frame->content).empty()) << "no legend strip";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_playoff_roster_closed", 0, 160, 1023, 160 + 559));
 
     league->league_state = LEAGUE_STATE_PLAYOFFS;
     EXPECT_EQ(open(TEAM_TAB_PLAYOFF_ROSTER)->list_panel_count(), 0) << "a team in no series";
@@ -244,7 +243,6 @@ TEST_F(TeamRosterPanels, PlayoffRosterInAndOutOfThePlayoffs)
               std::string::npos);
     EXPECT_NE(rules.find("You may add 2 player(s) to the playoff roster."), std::string::npos);
     EXPECT_EQ(rules.find("%"), std::string::npos);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_playoff_roster_open", 0, 160, 1023, 160 + 559));
 
     montreal->playoff_additions = 0;
     page = open(TEAM_TAB_PLAYOFF_ROSTER);

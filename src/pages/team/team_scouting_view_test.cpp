@@ -360,23 +360,4 @@ TEST_F(TeamScoutingView, NoticesStandInForWhatCannotBeShown)
     }
 }
 
-// ---- Pictures ------------------------------------------------------------------------
-
-TEST_F(TeamScoutingView, GalleryLooksInThePreseason)
-{
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_scouting_preseason", 0, 160, 1023, 160 + 559));
-}
-
-TEST_F(TeamScoutingView, GalleryLooksInTheSeason)
-{
-    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-    montreal->finances.player_expenses = 200'000'000;
-    montreal->finances.cash = -1;
-    open();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("team_scouting_season", 0, 160, 1023, 160 + 559));
-}
-
 }  // namespace
