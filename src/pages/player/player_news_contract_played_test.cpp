@@ -93,12 +93,17 @@ protected:
 
 TEST_F(PlayerNewsContractPlayed, TheNewsOfAPlayersWeekLooksAsItsGolden)
 {
-    // A player of the club the played weeks wrote about.
+    // A player the played weeks wrote about: of the user's club where
+    // one of his players made the news, else of any club.
     PTRARRAY news;
-    PLAYER* player = first_of_club([&news](const PLAYER& p) {
-        return DATABASE::get_player_messages(0, &news, p.id) > 0;
-    });
-    ASSERT_NE(player, nullptr) << "no news about any of the club's players";
+    const auto in_the_news = [&news](const PLAYER& p) { return DATABASE::get_player_messages(0, &news, p.id) > 0; };
+    PLAYER* player = first_of_club(in_the_news);
+    for (int32_t i = 0; !player && i < played->players.count; ++i) {
+        auto* p = static_cast<PLAYER*>(played->players.get(i));
+        if (p && in_the_news(*p))
+            player = p;
+    }
+    ASSERT_NE(player, nullptr) << "no news about any player";
     news.remove_all();
     auto* page = new PLAYER_PAGE(player->id, PLAYER_TAB_NEWS);
     settle();

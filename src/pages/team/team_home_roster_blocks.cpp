@@ -331,7 +331,11 @@ void build_injuries_block(PANEL_FRAME* frame, const TEAM_HOME_RECT& rect, TEAM& 
             continue;
         const std::string name = prospect_position_text(*player) + " " + player->get_full_name(false).c_str();
         add_team_home_player_cell(grid, 0, row++, name.c_str(), player->id, STYLE_GRID_ENTRY_BUTTON);
-        grid->add_text_cell(0, row++, skin_style(STYLE_GRID_ENTRY_RIGHT), injury_status_text(*player).c_str());
+        // A long injury and a 60-day stint together run past the block's
+        // width: the line ends in dots rather than at the edge.
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(
+                0, row++, skin_style(STYLE_GRID_ENTRY_RIGHT), injury_status_text(*player).c_str())))
+            label->elide = true;
     }
 }
 

@@ -33,6 +33,10 @@ constexpr int32_t BOXES_PER_ROW = 6;
 constexpr int32_t BOX_GAP = 4;
 constexpr int32_t LOGO_SIZE = 67;
 constexpr int32_t LOGO_TOP = 22;
+// The logo lies behind the leader's value and name: at full strength a dark
+// club logo left black text on purple; at about a quarter it stays the
+// box's mark and the texts over it read.
+constexpr uint8_t LOGO_STRENGTH = 64;
 constexpr int32_t FACE_LEFT = 2;
 constexpr int32_t FACE_TOP = 22;
 constexpr int32_t FACE_WIDTH = 45;
@@ -116,6 +120,7 @@ void add_logo(WM_SCREEN_OBJECT* box, int32_t box_width, const PLAYER& leader)
     if (picture && picture->has_pixels()) {
         logo->picture.copy_image(picture);
         logo->picture.scale_to(LOGO_SIZE, LOGO_SIZE);
+        logo->picture.set_alpha(LOGO_STRENGTH, true);
     }
 }
 
