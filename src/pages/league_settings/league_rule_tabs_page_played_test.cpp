@@ -1,6 +1,6 @@
 // The league tabs of the game setup page on a league made through the
 // new-game road and played for its days: its rules, financials, options
-// and strategy as the league's commissioner sees them, the league's own
+// and strategy as the user sees them in the season, with the league's own
 // name, sub-leagues and dates in them.
 
 #include <gtest/gtest.h>
