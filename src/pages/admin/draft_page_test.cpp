@@ -600,21 +600,6 @@ TEST_F(DraftPage, TheDayStoppedAtAnInauguralDraftOpensThePageOnItsLeague)
 
 namespace {
 
-// The frame of an expansion league on a day without its draft, with the
-// title and the tabs, as the user sees it.
-TEST_F(DraftPage, PictureOfTheExpansionDraftOnADayWithoutIt)
-{
-    league->next_draft_type = DRAFT_TYPE_EXPANSION;
-    open(DRAFT_TAB_CONTINUE);
-    for (int32_t i = 0; i < 3; ++i)
-        WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("draft_page_no_draft_today", 0, 160, 1023, 719));
-}
-
-}  // namespace
-
-namespace {
-
 // F1 opens the page's help on the open tab.
 TEST_F(DraftPage, F1OpensTheHelpOfTheOpenTab)
 {

@@ -88,6 +88,11 @@ void add_leagues(PANEL_FRAME* frame, const ASSOCIATION& association, int32_t wid
         if (box)
             put_in_cell(grid, GRID_COLUMN{0}, GRID_ROW{row++}, box);
     }
+    // The room below boxes that do not fill the half is left empty: measured
+    // in boxes it is less than one, and the grid would spread it over the
+    // title and the boxes' cells.
+    if (!overflow)
+        grid->set_row_height(gs_grid_row_height);
 }
 
 // Each slot of a later round is as tall as the two slots that feed it.

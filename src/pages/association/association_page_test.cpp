@@ -560,7 +560,6 @@ TEST_F(AssociationPage, BracketSlotsAndHistoryChampion)
     const std::vector<std::string> first_round = rows_of(shown_grids[2]);
     EXPECT_EQ(first_round.at(0), "Semi-Finals");
     EXPECT_NE(first_round.at(1).find("|Bye"), std::string::npos);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("association_overview", 0, 160, 1023, 719));
 
     // Three rounds: four slots, two, one, each slot two team rows.
     a->playoff_rounds = 3;

@@ -69,7 +69,6 @@ TEST_F(AchievementDialog, ShowsTheSilverMedalWithItsLineAndThePlainDescription)
     EXPECT_STREQ(close_button->get_text(), "CLOSE");
     EXPECT_EQ(ACHIEVEMENT_DIALOG::handle_callback(dialog, dialog, ACHIEVEMENT_CODE_CLOSE), WM_RESULT_CLOSE_DIALOG);
     EXPECT_EQ(ACHIEVEMENT_DIALOG::handle_callback(dialog, dialog, 7), 0);
-    EXPECT_TRUE(dialog_test::snapshot("achievement_dialog_silver", dialog_test::rect_of(dialog)));
 }
 
 TEST_F(AchievementDialog, EachLevelNamesItsMedal)

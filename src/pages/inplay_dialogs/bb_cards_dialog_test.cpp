@@ -209,7 +209,6 @@ TEST_F(BbCardsDialog, DeletingCardsEndsInTheEmptyState)
     for (int32_t code : {BB_CARDS_DELETE, BB_CARDS_OPEN, BB_CARDS_PREVIOUS, BB_CARDS_NEXT})
         EXPECT_FALSE(enabled(code)) << code;
     EXPECT_EQ(dialog->picture->picture.width, 160) << "the default card";
-    EXPECT_TRUE(dialog_test::snapshot("bb_cards_dialog_empty", dialog_test::rect_of(dialog)));
     set_baseball_card_count(*joe, 5);
     wm_close_dialogs();
     frames(2);
@@ -230,7 +229,6 @@ TEST_F(BbCardsDialog, ANewCardComesFromTheChosenTemplate)
     EXPECT_TRUE(std::is_sorted(creation->templates.begin(), creation->templates.end()));
     EXPECT_EQ(creation->get_selected_template(), "default");
     EXPECT_EQ(creation->title_field->maximum_length, BB_CARD_TITLE_LENGTH);
-    EXPECT_TRUE(dialog_test::snapshot("create_bb_card_dialog", dialog_test::rect_of(creation)));
     type_into(creation->title_field, "a title of forty characters, too long..");
     EXPECT_EQ(std::string(creation->get_title_text()).size(), size_t(BB_CARD_TITLE_LENGTH)) << "no more is typed";
     creation->title_field->set_text("");

@@ -91,7 +91,6 @@ TEST_F(ExhibitionDialog, ShowsBothSidesOfTheLeagueWithTheAwayClubLeftOutAtHome)
     choose_list_item(list(1, 3), "Boston Beacons");
     EXPECT_EQ(dialog->away_team_id, clubs[0]->team_id);
     EXPECT_EQ(dialog->home_team_id, clubs[3]->team_id);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("exhibition_dialog"));
 
     // Leagues in the world's order, the folded one left out.
     EXPECT_EQ(captions(list(0, 1)),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -174,11 +175,42 @@ void fill_table(WM_GRID* grid, int32_t category, const RECORD_BOOK* book, int32_
 }
 
 // A quarter of the screen is narrow: the headings and figures take the room
-// their texts ask before the names do.
+// their texts ask, the names (shortened to fit) what is left. Fitted with
+// the names asking their width too, a full table beside its scroll bar
+// would cut the value column, the one the table is about.
 void fill_and_fit_table(WM_GRID* grid, int32_t category, const RECORD_BOOK* book, int32_t game_type)
 {
+    constexpr int32_t NAME_COLUMN = 1;
     fill_table(grid, category, book, game_type);
-    wm_fit_columns(*grid);
+    const std::vector<int32_t> widths = wm_drawn_column_widths(*grid);
+    if (widths.size() <= size_t(NAME_COLUMN) || widths[NAME_COLUMN] == 0)
+        return;
+    int32_t total = 0;
+    for (int32_t width : widths)
+        total += width;
+    // What the cells of the table's own rows ask (the title row above has
+    // one column of its own).
+    const int32_t count = int32_t(widths.size());
+    std::vector<int32_t> fitted(widths.size(), 0);
+    for (int32_t row = 0; row < grid->row_count; ++row)
+        if (grid->rows[row]->cell_count == count)
+            for (int32_t c = 0; c < count; ++c)
+                fitted[size_t(c)] = std::max(fitted[size_t(c)],
+                                             wm_wanted_width(grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{row})));
+    // The rank's column keeps its fixed width.
+    fitted[0] = widths[0];
+    int32_t others = 0;
+    for (int32_t c = 0; c < count; ++c)
+        if (c != NAME_COLUMN)
+            others += fitted[size_t(c)];
+    // A table too narrow even for its figures shares out as every grid does.
+    if (total - others < 1) {
+        wm_fit_columns(*grid);
+        return;
+    }
+    fitted[NAME_COLUMN] = total - others;
+    if (fitted != widths)
+        grid->reweigh_columns(wm_weights_for_widths(*grid, fitted).data());
 }
 
 }  // namespace

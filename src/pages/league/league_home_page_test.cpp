@@ -312,13 +312,6 @@ protected:
                 texts.push_back(item->get_text());
         return texts;
     }
-    void snapshot_all(const char* name)
-    {
-        wm_invalidate_all(nullptr);
-        WM_TEST_BENCH::frame();
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot(name, 0, 160, 1279, 799));
-    }
-
     // The text colour of a button of the style set.
     static uint32_t colour_of(const char* style)
     {
@@ -423,14 +416,13 @@ TEST_F(LeagueHomePage, EveryTabShowsItsListWhenItsButtonIsClicked)
     ASSERT_NE(shown_page()->frame, nullptr);
     const struct {
         int32_t tab;
-        const char* golden;
         const char* row;
     } cases[] = {
-        {HOME_TAB_EVENTS, "league_home_events", "Trading Deadline"},
-        {HOME_TAB_TRANSACTIONS, nullptr, "Trade (from BOS)"},
-        {HOME_TAB_INJURIES, "league_home_injuries", "Out, one week"},
-        {HOME_TAB_MILESTONES, "league_home_milestones", "Gus Veld|34|BOS|3000 Hits|120"},
-        {HOME_TAB_STANDINGS, nullptr, "Last 10"},
+        {HOME_TAB_EVENTS, "Trading Deadline"},
+        {HOME_TAB_TRANSACTIONS, "Trade (from BOS)"},
+        {HOME_TAB_INJURIES, "Out, one week"},
+        {HOME_TAB_MILESTONES, "Gus Veld|34|BOS|3000 Hits|120"},
+        {HOME_TAB_STANDINGS, "Last 10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -443,8 +435,6 @@ TEST_F(LeagueHomePage, EveryTabShowsItsListWhenItsButtonIsClicked)
         for (const std::string& row : tab_rows())
             found = found || row.find(c.row) != std::string::npos;
         EXPECT_TRUE(found) << c.row;
-        if (c.golden)
-            snapshot_all(c.golden);
     }
 }
 

@@ -2,18 +2,24 @@
 // played for its days: the listing of the news its games made, the
 // newspaper's first two pages, a news article being written, two events
 // being added, and the league's standings report, each as its golden
-// picture. The new game's first days make no transaction news: the listing
-// of transactions alone is drawn on its own fixture.
+// picture; and, after clubs have traded, the listing of the transactions.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
 #include "model/database/status_notice.h"
+#include "model/codes.h"
+#include "model/contracts/trade.h"
+#include "model/mail/mail_message.h"
+#include "model/player/player.h"
+#include "model/world/day_loop.h"
+#include "model/world/world.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "pages/league/league_news_page.h"
@@ -111,6 +117,61 @@ TEST_F(PlayedLeagueNews, TheListingAndTheNewspaperLookAsTheirGoldens)
     command(NEWS_CODE_NEXT_PAGE);
     EXPECT_EQ(shown_page()->newspaper_page, 1) << "the played days' news fills more than a page";
     EXPECT_TRUE(snapshot("league_news_newspaper_page_2"));
+}
+
+// Three trades on three days, carried out as a trade is: the news tells of
+// each, and the listing's transactions filter shows them.
+TEST_F(PlayedLeagueNews, TheListingOfTransactionsLooksAsItsGolden)
+{
+    std::vector<TEAM*> clubs;
+    for (int32_t i = 0; i < kit->database->teams.count; ++i)
+        if (auto* team = static_cast<TEAM*>(kit->database->teams.get(i)); team && team->league_id == kit->league->league_id)
+            clubs.push_back(team);
+    ASSERT_GE(clubs.size(), 6u);
+    // The k-th player of a club's roster whose side (pitcher or not) is asked.
+    auto roster_player = [](TEAM* team, bool pitcher, int32_t k) -> PLAYER* {
+        team->build_roster_list();
+        for (int32_t i = 0; i < team->player_list.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(team->player_list.get(i));
+                player && (player->position == 1) == pitcher && k-- == 0)
+                return player;
+        return nullptr;
+    };
+    int32_t trades = 0;
+    for (size_t a = 0; a < 3; ++a) {
+        TRADE trade;
+        trade.team_id[0] = clubs[a]->team_id;
+        trade.team_id[1] = clubs[5 - a]->team_id;
+        PLAYER* given = roster_player(clubs[a], a == 1, 2);
+        PLAYER* taken = roster_player(clubs[5 - a], a != 0, 3);
+        ASSERT_TRUE(given && taken);
+        ASSERT_TRUE(trade.add_player(0, given->id) && trade.add_player(1, taken->id));
+        ASSERT_TRUE(trade.is_valid(true)) << a;
+        trade.execute_trade();
+        EXPECT_EQ(given->team_id, clubs[5 - a]->team_id);
+        ++trades;
+        ASSERT_TRUE(advance_world(kit->database->world, false));
+    }
+    clear_frame_requests();
+    status_notice = STATUS_NOTICE{};
+
+    LEAGUE_NEWS_PAGE* page = open(NEWS_TAB_LISTING);
+    ASSERT_NE(page, nullptr);
+    command(2012);  // the transactions of the list's filter menu
+    page = shown_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->filter_code, 2012);
+    int32_t listed = 0;
+    for (int32_t i = 0; i < page->messages.count; ++i)
+        if (const auto* message = static_cast<const MAIL_MESSAGE*>(page->messages.get(i)))
+            listed += message->message_type == MAIL_TYPE_TRANSACTIONS ? 1 : 0;
+    EXPECT_EQ(listed, page->messages.count) << "the filter lists transactions alone";
+    EXPECT_GE(listed, trades) << "each trade is in the news";
+    EXPECT_TRUE(snapshot("league_news_listing_transactions"));
+    // The listing's table keeps its settings in the league's folders when
+    // it goes: it goes while they are there.
+    ASSERT_NE(open(NEWS_TAB_NEWSPAPER), nullptr);
+    EXPECT_TRUE(boxes.errors().empty()) << ::testing::PrintToString(boxes.errors());
 }
 
 // Writing news and adding events are the commissioner's.

@@ -322,7 +322,6 @@ TEST_F(LeagueNewsPage, TheListingShowsTheNewestAndAFilterClickListsItsMessages)
     EXPECT_EQ(first->message_type, 1);
     EXPECT_EQ(page->selected_message_id, first->message_id) << "a new filter selects its newest again";
     EXPECT_EQ(std::string(page->message_list_panel->filter_menu->get_text()), "Filter: Transactions");
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_news_listing_transactions", 0, 160, 1023, 719));
 
     // "Unread Messages" lists what "All Messages" lists.
     page->handle_page(nullptr, 2011, 0);

@@ -2,7 +2,8 @@
 // played for a month with more weeks to come: the scores of the last day
 // played (its box scores, recaps and the performances of the day), a day
 // still to come with its probable starters, and the upcoming schedule,
-// each as its golden picture.
+// each as its golden picture; and a played day of the page league of twelve
+// clubs on a wide screen, its six boxes outgrowing the view.
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,13 @@ using wm_test::WM_TEST_BENCH;
 
 class LeagueSchedulePagePlayed : public CONTENT_PAGE_BENCH {
 protected:
+    // The shape of the league played: a month of a longer season.
+    virtual REPORT_LEAGUE_SHAPE shape() const { return {.days = 30, .scheduled = 40}; }
     void SetUp() override
     {
         CONTENT_PAGE_BENCH::SetUp();
         register_league_pages();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.days = 30, .scheduled = 40}));
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape(shape()));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         const HUMAN_MANAGER* user = current_database->active_human_manager;
@@ -93,6 +96,22 @@ TEST_F(LeagueSchedulePagePlayed, TheScoresOfAPlayedAndALaterDayAndTheUpcomingSch
     wm_areas[WM_AREA_TOP_BAR]->resize(1280, 154, false);
     wm_areas[WM_AREA_CONTENT]->resize(1280, 592, false);
     EXPECT_TRUE(scores_look_as(yesterday, "league_schedule_scores_played_day_wide_played", 1280, 160 + 592));
+}
+
+// The page league with twelve clubs: six games a day.
+class LeagueSchedulePageOnThePageLeague : public LeagueSchedulePagePlayed {
+protected:
+    REPORT_LEAGUE_SHAPE shape() const override { return {.teams = 12}; }
+};
+
+TEST_F(LeagueSchedulePageOnThePageLeague, ThePlayedDayOnAWideScreenLooksAsItsGolden)
+{
+    CALENDAR_DATE yesterday = current_database->world->current_date;
+    yesterday.subtract_days(1);
+    WM_TEST_BENCH::set_screen_size(1280, 800);
+    wm_areas[WM_AREA_TOP_BAR]->resize(1280, 154, false);
+    wm_areas[WM_AREA_CONTENT]->resize(1280, 592, false);
+    EXPECT_TRUE(scores_look_as(yesterday, "league_schedule_scores_played_day_wide", 1280, 160 + 592));
 }
 
 }  // namespace

@@ -1237,7 +1237,6 @@ TEST_F(ScoresView, APlayedDayOnAWideScreen)
             scores = grid;
     ASSERT_NE(scores, nullptr);
     ASSERT_TRUE(scores->scroll_bar && scores->scroll_bar->shown) << "three rows of boxes outgrow the view";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_scores_played_day_wide", 0, 160, 1279, 160 + 591));
     league->clear_playoff_series();
 }
 

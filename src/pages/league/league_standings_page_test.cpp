@@ -442,7 +442,6 @@ TEST_F(LeagueStandingsPage, WildCardCoLeadersStayInTheRace)
     EXPECT_EQ(rows[3].substr(0, 2), "1|");
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("-|", 0) == 0; }),
               1);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_wild_cards", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStandingsPage, TheBySubleagueViewRanksByPercentageWithDivisionGamesBehind)

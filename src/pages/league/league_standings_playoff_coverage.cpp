@@ -241,6 +241,9 @@ int32_t build_info_grid(const TEAM_COLUMN& column, LEAGUE& league, int32_t compa
         grid->add_text_cell(0, int32_t(i + 1), skin_style(STYLE_PANEL_PROFILE_LABEL), rows[i].first.c_str());
         grid->add_text_cell(1, int32_t(i + 1), skin_style(STYLE_GRID_ENTRY_LEFT), rows[i].second.c_str());
     }
+    // A season's home and road records side by side ask more than half of
+    // a third of the screen: the labels give what they do not need.
+    wm_fit_columns(*grid);
     return grid->height;
 }
 

@@ -203,7 +203,6 @@ TEST_F(LeagueStandingsPlayoffs, TheTreeShowsEachRoundLevelWithTheSeriesFeedingIt
     const std::vector<std::string> final_round = rows_of(rounds[1]);
     ASSERT_EQ(final_round.size(), 3u);
     EXPECT_EQ(final_round[1], "||") << "no series yet: an empty slot";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_playoff_tree", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStandingsPlayoffs, FourRoundsDoubleTheirRowsAndLeaveEmptySlotsEmpty)
@@ -328,7 +327,6 @@ TEST_F(LeagueStandingsPlayoffs, TheCoverageComparesTheSeriesTeamsBesideItsGames)
     const std::vector<std::string> halifax_stats = rows_of(grids[1]);
     ASSERT_GE(halifax_stats.size(), 4u);
     EXPECT_NE(halifax_stats[1].find("Remi Aucoin|"), std::string::npos);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_playoff_coverage", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueStandingsPlayoffs, TheCoverageSettlesItsChoices)

@@ -1,7 +1,7 @@
 // The auto-play page over a league made through the new-game road and
 // played for a month, playing on with the real game engine: after a day
 // its panel shows the league's leaders, standings and news as its golden
-// picture.
+// picture; the same after the page league's twenty days of a whole season.
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,14 @@ using wm_test::WM_TEST_BENCH;
 
 class SimPagePlayed : public CONTENT_PAGE_BENCH {
 protected:
+    // The shape of the league played: a month of a longer season.
+    virtual REPORT_LEAGUE_SHAPE shape() const { return {.days = 30, .scheduled = 40}; }
     void SetUp() override
     {
         CONTENT_PAGE_BENCH::SetUp();
         register_league_pages();
         register_sim_page();
-        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape({.days = 30, .scheduled = 40}));
+        kit = std::make_unique<SMALL_REPORT_LEAGUE>(page_league_shape(shape()));
         std::string why;
         ASSERT_TRUE(kit->build(&why)) << why;
         const HUMAN_MANAGER* user = current_database->active_human_manager;
@@ -53,7 +55,9 @@ protected:
     std::unique_ptr<SMALL_REPORT_LEAGUE> kit;
 };
 
-TEST_F(SimPagePlayed, AfterADayThePanelShowsTheLeague)
+// Plays on from the league's day for a day, as the auto-play page does, and
+// draws the panel as the golden.
+void play_a_day_and_draw(const char* golden)
 {
     WORLD* world = current_database->world;
     const CALENDAR_DATE start = world->current_date;
@@ -71,7 +75,23 @@ TEST_F(SimPagePlayed, AfterADayThePanelShowsTheLeague)
         ASSERT_EQ(page->monitor(), 0) << step;
     ASSERT_NE(world->current_date.days_since(start), 0) << "a day was played";
     WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("sim_page_after_a_day_played", 0, 160, 1023, 719));
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot(golden, 0, 160, 1023, 719));
+}
+
+TEST_F(SimPagePlayed, AfterADayThePanelShowsTheLeague)
+{
+    play_a_day_and_draw("sim_page_after_a_day_played");
+}
+
+// The page league: twenty days of a whole season.
+class SimPageOnThePageLeague : public SimPagePlayed {
+protected:
+    REPORT_LEAGUE_SHAPE shape() const override { return {}; }
+};
+
+TEST_F(SimPageOnThePageLeague, AfterADayThePanelShowsTheLeague)
+{
+    play_a_day_and_draw("sim_page_after_a_day");
 }
 
 }  // namespace

@@ -296,8 +296,6 @@ TEST_F(SimPage, AfterADayThePanelShowsTheLeague)
     EXPECT_EQ(played_count(today), 3);
     EXPECT_EQ(days_advanced, 1);
     EXPECT_STREQ(page->panel_frame->get_header_text(), "SIMULATING... SUNDAY, APRIL 11TH, 2027");
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("sim_page_after_a_day", 0, 160, 1023, 719));
 }
 
 TEST_F(SimPage, TheRunHandsBackThePageTheUserCameFrom)

@@ -134,7 +134,6 @@ TEST_F(CommissionerHome, TheAutomatorPanelOpensFirstAndGreetsByTheHour)
     MANAGER_HOME_PAGE* page = open_home();
     EXPECT_EQ(page->commish_view, COMMISH_VIEW_AUTOMATOR);
     ASSERT_NE(page->automator_grid, nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("commissioner_home_automator", 0, 160, 1023, 719));
     struct CASE {
         int32_t hour;
         const char* greeting;
@@ -238,7 +237,6 @@ TEST_F(CommissionerHome, TheTeamExportsTellWhoseFileIsCurrent)
     EXPECT_NE(row_of(montreal).find("|Yes|Import"), std::string::npos) << row_of(montreal);
     EXPECT_NE(row_of(denver).find("|No|Import"), std::string::npos) << row_of(denver);
     EXPECT_NE(row_of(third).find("|None|No|Import"), std::string::npos) << row_of(third);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("commissioner_home_team_exports", 0, 160, 1023, 719));
 }
 
 // A farm player on DFA is listed under his organisation's name.

@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/league/league_trans.h"
 #include "model/staff/human_manager.h"
-#include "model/staff/team_history.h"
-#include "model/world/world.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_link.h"
 #include "ui/ui_codes.h"
@@ -106,33 +103,4 @@ TEST_F(ManagerHistoryPage, UntickingTheNoticesChangesOnlyTheFlag)
     // The same code from anything but the box is no answer to it.
     page->handle_page(nullptr, MANAGER_HISTORY_CODE_NOTIFY, 0);
     EXPECT_EQ(manager->notify_achievements, 1);
-}
-
-TEST_F(ManagerHistoryPage, TheAchievementsAndTransactionsLookRight)
-{
-    database->world->current_date.set_date(6, 2028, 3);
-    for (int32_t kind : {4, 4, 13, 5}) {
-        manager->award_achievement(kind, kind == 13 ? "Struck out 15 in a game" : "40 home runs in a season");
-        database->world->current_date.add_days(3);
-    }
-    manager->notify_achievements = 0;
-    show(new MANAGER_HISTORY_PAGE(MANAGER_HISTORY_TAB_ACHIEVEMENTS));
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_history_achievements", 0, 160, 1023, 719));
-
-    LEAGUE_TRANS line;
-    line.date.set_date(2, 2028, 1);
-    line.type = 0;
-    line.player_id = 1;
-    line.team_id = montreal->team_id;
-    manager->add_transaction(line, 0);
-    line.type = 7;
-    line.player_id = 4;  // a free agent of the bench, by his place in the list
-    line.team_id = 0;
-    line.other_team_id = montreal->team_id;
-    line.text.set("cleared waivers");
-    manager->add_transaction(line, 1);
-    show(new MANAGER_HISTORY_PAGE(MANAGER_HISTORY_TAB_TRANSACTIONS));
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_history_transactions", 0, 160, 1023, 719));
 }

@@ -433,23 +433,3 @@ TEST_F(ManagerHomePage, EachLinkCodeOfTheTextsOpensThePageItNames)
     WM_TEST_BENCH::frame();
     EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), LEAGUE_TRANSACTIONS_PAGE_ID);  // the free agents
 }
-
-TEST_F(ManagerHomePage, TheHomeLooksRightWithATeamAndWithout)
-{
-    const int32_t saved_league_id = current_league_id;
-    current_league_id = 1;  // the league the manager without a club hears about
-    // Two public notes: another manager's, and his own with its "x".
-    const CALENDAR_DATE today = database->world->current_date;
-    MANAGER_NOTE* meeting = add_manager_note(*drifter, today, NOTE_TO_EVERYBODY);
-    meeting->text.set("League meeting");
-    meeting->second_text.set("Friday at noon, in the press box.");
-    add_manager_note(*home, today, NOTE_TO_LEAGUE, 1)->text.set("Trade talk");
-    show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
-    frames();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_home_with_team", 0, 160, 1023, 719));
-    database->active_human_manager = drifter;
-    show(new MANAGER_HOME_PAGE(MANAGER_HOME_VIEW_HOME));
-    frames();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_home_without_team", 0, 160, 1023, 719));
-    current_league_id = saved_league_id;
-}

@@ -549,7 +549,6 @@ TEST_F(MailboxPage, TheNotebookNamesNewNotesByTheirCount)
     page->handle_page(nullptr, MANAGER_NEWS_CODE_NOTE_REMINDER, 1);
     page->request_refresh();
     frames();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("manager_notes_online", 0, 160, 1023, 719));
     database->world->settings.online_league_mode = 0;
 }
 

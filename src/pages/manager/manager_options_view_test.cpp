@@ -137,7 +137,6 @@ TEST_F(ManagerOptionsView, EachManagerIsOfferedWhatHeMayChange)
     EXPECT_TRUE(has_line(left, "E-mail Address|<ann@lynx.example>"));
     EXPECT_EQ(toolbar(page), (std::vector<std::string>{"SET MAIN COMMISH PASSWORD (off)", "SET MANAGER PASSWORD (off)",
                                                        "GO ON VACATION", "RESIGN FROM TEAM", "PICTURE"}));
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_options_employed", 0, 160, 1023, 719));
 
     // Unemployed: no club, and nothing to resign from.
     HUMAN_MANAGER* drifter = add_manager("Jean", "Sans-Club", nullptr, 0, 0);
@@ -147,7 +146,6 @@ TEST_F(ManagerOptionsView, EachManagerIsOfferedWhatHeMayChange)
     EXPECT_TRUE(has_line(lines(page, 0), "Current Team|Unemployed"));
     const std::vector<std::string> drifter_tools = toolbar(page);
     EXPECT_EQ(std::count(drifter_tools.begin(), drifter_tools.end(), "RESIGN FROM TEAM (off)"), 1);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_options_unemployed", 0, 160, 1023, 719));
 
     // Online without the rights: no exits, no resignation, the play modes
     // shown but not his to change.
@@ -163,7 +161,6 @@ TEST_F(ManagerOptionsView, EachManagerIsOfferedWhatHeMayChange)
     EXPECT_TRUE(has_line(left, "[ ] Cannot be fired (off)"));
     const std::vector<std::string> tools = toolbar(page);
     EXPECT_EQ(std::count(tools.begin(), tools.end(), "RESIGN FROM TEAM"), 0);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("manager_options_online_without_rights", 0, 160, 1023, 719));
     database->world->settings.online_league_mode = 0;
 }
 

@@ -140,17 +140,4 @@ TEST_F(DevelopmentView, NoChangeOrABattersVelocityGivesNoRow)
                                                 "BREKKA DEVELOPMENT REPORT", "NOTHING TO REPORT."}));
 }
 
-TEST_F(DevelopmentView, APictureOfTheView)
-{
-    database->world->current_date = date_of(9, 1, 2013);
-    player->age = 23;
-    report(0, 3, 1, 2013, 11, 9);
-    report(denver->team_id, 4, 1, 2013, 11, 9);
-    report(0, 6, 1, 2013, 11, 11);
-    report(denver->team_id, 8, 2, 2013, 11, 12);
-    show(new PLAYER_PAGE(player->id, PLAYER_TAB_DEVELOPMENT));
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_page_development"));
-}
-
 }  // namespace

@@ -35,6 +35,10 @@ namespace {
 constexpr int32_t POPULARITY_DISLIKED = 7;
 constexpr int32_t OLDEST_AGE = 60, YOUNGEST_AGE = 15;
 constexpr int32_t LAST_ETHNICITY = 5;
+// A service row's field under the other fields holds a few digits; its
+// years and days take the rest of the half, so a veteran's
+// " => 10 Years, 171 Days" stands whole.
+constexpr int16_t SERVICE_COLUMNS[3] = {4, 1, 3};
 
 // What a row does after its change.
 enum AFTER : int32_t { AFTER_NOTHING, AFTER_REBUILD, AFTER_ALL_PAGES, AFTER_VALUES };
@@ -329,11 +333,11 @@ void fill_roster_rows(PLAYER_PAGE& page, PLAYER& player, const LEAGUE& league, E
         rows.list(1, PLAYER_EDITOR_FREE_AGENT_TYPE, types.items(), player.free_agent_type);
         rows.next();
     }
-    rows.label_row("Total Major League Service Days", 3);
+    rows.label_row("Total Major League Service Days", 3, SERVICE_COLUMNS);
     rows.text_field(1, PLAYER_EDITOR_SERVICE_DAYS, number(player.mlb_service_days).c_str(), 5);
     editor.service_text = rows.text(2, service_time_text(player.mlb_service_days, &league).c_str());
     rows.next();
-    rows.label_row("Total 40-Man Roster Service Days", 3);
+    rows.label_row("Total 40-Man Roster Service Days", 3, SERVICE_COLUMNS);
     rows.text_field(1, PLAYER_EDITOR_ROSTER_SERVICE_DAYS, number(player.secondary_service_days).c_str(), 5);
     editor.roster_service_text = rows.text(2, service_time_text(player.secondary_service_days, &league).c_str());
     rows.next();

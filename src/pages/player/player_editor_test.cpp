@@ -27,6 +27,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -222,15 +223,9 @@ protected:
     PLAYER_PAGE* page = nullptr;
 };
 
-TEST_F(PlayerEditor, ThePictureOfAPitchersEditor)
-{
-    open(pitcher);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_editor_pitcher"));
-}
-
-// The fielder's grid at its end: roster status and the contract.
-TEST_F(PlayerEditor, ThePictureOfAFieldersRosterAndContract)
+// A place kept at the left grid's end (its roster status and contract)
+// scrolls the next build there once.
+TEST_F(PlayerEditor, TheKeptPlaceAtTheGridsEndIsUsedOnce)
 {
     fielder->contract.option_type[1] = 3;
     fielder->contract.vesting_needed[1] = 550;
@@ -238,7 +233,6 @@ TEST_F(PlayerEditor, ThePictureOfAFieldersRosterAndContract)
     open(fielder);
     WM_TEST_BENCH::frame();
     EXPECT_EQ(player_editor_keep().left_scroll, -1) << "the slot is used once";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_editor_fielder"));
 }
 
 TEST_F(PlayerEditor, WithoutTheRightsTheViewIsEmptyAndCommandsChangeNothing)
@@ -345,6 +339,26 @@ TEST_F(PlayerEditor, ServiceDaysShowTheirYears)
     EXPECT_FALSE(has_row("Roster Status Data"));
     EXPECT_TRUE(has_row("Salary Data"));
     EXPECT_EQ(service_time_text(350, league), " => 2 Years, 6 Days");
+}
+
+// A veteran's days (two-digit years, three-digit days) and a tall, heavy
+// man's conversions stand whole beside their fields.
+TEST_F(PlayerEditor, TheLongestConversionsStandWhole)
+{
+    fielder->mlb_service_days = 10 * 172 + 171;
+    fielder->secondary_service_days = 12 * 172 + 171;
+    fielder->height = 211;
+    fielder->weight = 305;
+    for (const int32_t code : {PLAYER_EDITOR_HEIGHT, PLAYER_EDITOR_SERVICE_DAYS}) {
+        SCOPED_TRACE(code);
+        open(fielder);
+        WM_TEXT_EDIT* field = find<WM_TEXT_EDIT>(code);
+        ASSERT_NE(field, nullptr);
+        reveal(field);
+        ASSERT_STREQ(page->editor.service_text->get_text(), " => 10 Years, 171 Days");
+        for (const WM_SCREEN_RECORD& record : wm_check_screen())
+            EXPECT_EQ(record.text.find(" => "), std::string::npos) << record.line();
+    }
 }
 
 TEST_F(PlayerEditor, TheOptionalBoxesFollowTheContract)

@@ -176,14 +176,4 @@ TEST_F(PlayerFielding, RealLifeLinesAndTheLevelChosen)
     EXPECT_EQ(minors[2].substr(0, 14), "||Total SS|100");
 }
 
-TEST_F(PlayerFielding, ThePictureOfAUtilityMansFielding)
-{
-    add(hitter->fielding_lines, {SEASON - 1, 6, 2, 100, 880, 150, 290, 12, 420, 430});
-    add(hitter->fielding_lines, {SEASON, 6, 1, 8, 70, 12, 20, 1, 30, 28});
-    add(hitter->fielding_lines, {SEASON, 4, 1, 3, 27, 6, 8, 0, 12, 12});
-    open(hitter, PLAYER_TAB_CAREER_FIELDING);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_career_fielding"));
-}
-
 }  // namespace

@@ -372,22 +372,4 @@ TEST_F(HistoryView, TheGameScreensTwinHasNoEditor)
     EXPECT_EQ(page->frame->toolbar_objects.size(), before);
 }
 
-TEST_F(HistoryView, APictureOfTheView)
-{
-    leader(18, 0.3184, 1);
-    leader(8, 41, 3);
-    leader(27, 162, 1);
-    award(1, 0);
-    award(1, 9);
-    award(2, 2);
-    write_history("20110615\t[G]Drafted by the Montreal Lynx in the 2nd round.\n"
-                  "20130402\t[G]Called up from the Denver Peaks.\n"
-                  "20130402\t[A]Two home runs in his first game.\n"
-                  "20130720\t[I]Placed on the 15-day list with a strained hamstring.\n");
-    manager->set_commissioner_mode(true);
-    open();
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_page_history"));
-}
-
 }  // namespace

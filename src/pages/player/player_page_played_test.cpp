@@ -1,73 +1,24 @@
 // The player page's pictures on a league made through the new-game road and
 // played for its days: a batter's page with the browse buttons, a
-// pitcher's profile, and each one's game log, all of real names, birth
+// pitcher's profile, ratings and streaks, each one's game log and the
+// batter's record against the pitchers he faced, all of real names, birth
 // dates, clubs and game lines.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "model/database/database.h"
-#include "model/database/frame_requests.h"
-#include "model/database/status_notice.h"
 #include "model/player/player.h"
-#include "model/player/stat_records.h"
+#include "model/player/player_sub_records.h"
 #include "pages/player/player_page.h"
-#include "pages/testing/page_test_league.h"
-#include "ui/framework/content_page_test_support.h"
+#include "pages/player/player_played_test_support.h"
 #include "ui/panels/player_selections.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
 
-using content_page_test::CONTENT_PAGE_BENCH;
+using player_played_test::PLAYED_PLAYER_BENCH;
 using wm_test::WM_TEST_BENCH;
 
-class PlayedPlayerPage : public CONTENT_PAGE_BENCH {
-protected:
-    void SetUp() override
-    {
-        CONTENT_PAGE_BENCH::SetUp();
-        saved_selections = panel_selections;
-        panel_selections = PANEL_SELECTIONS{};
-        for (int32_t i = 0; i < player_list_state().shown_players.count; ++i)
-            saved_browse.add(player_list_state().shown_players.get(i));
-        player_list_state().shown_players.remove_all();
-        kit = page_test_league();
-        ASSERT_NE(kit, nullptr);
-        kit->database->is_open = 1;
-        // What the played days left for the screen (a notice and the news
-        // it opens) is not these pictures' business.
-        clear_frame_requests();
-        status_notice = STATUS_NOTICE{};
-        register_player_pages();
-        batter = most_used(false);
-        pitcher = most_used(true);
-        ASSERT_NE(batter, nullptr);
-        ASSERT_NE(pitcher, nullptr);
-    }
-    void TearDown() override
-    {
-        // The league goes first: the bench's world is current again before
-        // the bench clears its areas and deletes that world.
-        player_list_state().shown_players.remove_all();
-        kit.reset();
-        for (int32_t i = 0; i < saved_browse.count; ++i)
-            player_list_state().shown_players.add(saved_browse.get(i));
-        saved_browse.remove_all();
-        panel_selections = saved_selections;
-        CONTENT_PAGE_BENCH::TearDown();
-    }
-
-    PLAYER* most_used(bool pitching) const { return most_used_player(*kit, pitching); }
-
-    std::unique_ptr<SMALL_REPORT_LEAGUE> kit;
-    PLAYER* batter = nullptr;
-    PLAYER* pitcher = nullptr;
-    PTRARRAY saved_browse;
-    PANEL_SELECTIONS saved_selections;
-};
+class PlayedPlayerPage : public PLAYED_PLAYER_BENCH {};
 
 }  // namespace
 
@@ -77,21 +28,32 @@ TEST_F(PlayedPlayerPage, EveryPictureLooksAsItsGolden)
 {
     player_list_state().shown_players.add(batter);
     player_list_state().shown_players.add(pitcher);
+    // The pitcher with both running and ended streaks, the most of them.
+    const PLAYER* streaky = best_player([](const PLAYER& p) {
+        int32_t running = 0, ended = 0;
+        for (int32_t i = 0; p.position == 1 && i < p.streaks.count; ++i)
+            ++(static_cast<const PLAYER_STREAK*>(p.streaks.get(i))->has_ended ? ended : running);
+        return running > 0 && ended > 0 ? running + ended : 0;
+    });
+    ASSERT_NE(streaky, nullptr);
+    ASSERT_GT(batter->batting_vs_pitchers.count, 3) << "he faced the pitchers of several clubs";
     struct CASE {
         const char* golden;
-        bool pitching;
+        const PLAYER* player;
         int32_t tab;
     } cases[] = {
-        {"player_page_frame", false, PLAYER_TAB_PROFILE},
-        {"player_page_pitcher_profile", true, PLAYER_TAB_PROFILE},
-        {"player_page_batting_game_log", false, PLAYER_TAB_BATTING_GAME_LOG},
-        {"player_page_pitching_game_log", true, PLAYER_TAB_PITCHING_GAME_LOG},
+        {"player_page_frame", batter, PLAYER_TAB_PROFILE},
+        {"player_page_pitcher_profile", pitcher, PLAYER_TAB_PROFILE},
+        {"player_page_batting_game_log", batter, PLAYER_TAB_BATTING_GAME_LOG},
+        {"player_page_pitching_game_log", pitcher, PLAYER_TAB_PITCHING_GAME_LOG},
+        {"player_page_batting_vs_pitchers", batter, PLAYER_TAB_BATTING_VS_PITCHERS},
+        {"player_page_ratings_pitcher", pitcher, PLAYER_TAB_RATINGS},
+        {"player_page_pitching_streaks", streaky, PLAYER_TAB_PITCHING_STREAKS},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.golden);
-        PLAYER_PAGE* page = show(new PLAYER_PAGE((c.pitching ? pitcher : batter)->id, c.tab));
+        PLAYER_PAGE* page = open(c.player, c.tab);
         ASSERT_NE(page->frame, nullptr);
-        WM_TEST_BENCH::frame();
         EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.golden));
     }
 }

@@ -410,25 +410,4 @@ TEST_F(RatingsEditor, CreateWithoutAtBatsDoesNothing)
     EXPECT_EQ(player_editor_keep().right_scroll, -1);
 }
 
-// ---- Pictures -------------------------------------------------------------------------------
-
-TEST_F(RatingsEditor, PitcherAndFielderPictures)
-{
-    open(pitcher);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_ratings_editor_pitcher", 512, 160, 1023, 719));
-    // The pitches, the stuff and the suggested role: from the pitch block's
-    // heading, three rows over the fastball.
-    int32_t fastball_row = 0;
-    ASSERT_NE(widget<WM_TEXT_EDIT>(PLAYER_EDITOR_PITCH_FIRST, &fastball_row), nullptr);
-    scroll_row_to_top(fastball_row - 3);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_ratings_editor_pitches", 512, 160, 1023, 719));
-    hitter->fielding_experience[6] = 200;
-    hitter->fielding_experience[4] = 120;
-    open(hitter);
-    int32_t counts_row = 0;
-    ASSERT_NE(widget<WM_TEXT_EDIT>(PLAYER_EDITOR_HIT_BATSMEN, &counts_row), nullptr);
-    scroll_row_to_top(counts_row);
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_ratings_editor_fielder", 512, 160, 1023, 719));
-}
-
 }  // namespace

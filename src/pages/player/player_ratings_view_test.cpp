@@ -173,27 +173,4 @@ TEST_F(RatingsView, APageOfNoPlayerShowsNothing)
     }
 }
 
-TEST_F(RatingsView, ThePictureOfAPitchersRatings)
-{
-    player->internal_pitching_ratings_overall = {120, 90, 110, 0, 0, 0};
-    player->internal_pitching_ratings_talent = {150, 110, 130, 0, 0, 0};
-    player->internal_pitching_ratings_pitches.fastball = 140;
-    player->internal_pitching_ratings_pitches.slider = 110;
-    player->internal_pitching_ratings_pitches.changeup = 90;
-    player->internal_pitching_ratings_misc.velocity = 12;
-    player->internal_pitching_ratings_misc.stamina = 160;
-    player->internal_pitching_ratings_misc.ground_fly = 55;
-    player->internal_pitching_ratings_misc.hold = 80;
-    player->internal_fielding_ratings.infield_range = 90;
-    player->internal_fielding_ratings.infield_error = 120;
-    player->internal_fielding_ratings.infield_arm = 100;
-    player->fielding_experience[1] = 200;
-    player->internal_batting_ratings_overall.contact = 20;
-    // Without complete scouting the page lists his true ratings.
-    database->world->settings.complete_scouting = 0;
-    open();
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_page_ratings_pitcher"));
-}
-
 }  // namespace

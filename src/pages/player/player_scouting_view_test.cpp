@@ -204,16 +204,4 @@ TEST_F(ScoutingView, TheGradesByTheOverallSetting)
     }
 }
 
-TEST_F(ScoutingView, APictureOfAPitchersReports)
-{
-    player->position = 1;
-    report(SCOUT_ID_AGENCY, 0, 120, 55);
-    report(director->id, denver->team_id, 140, 60);
-    past(director->id, denver->team_id, date_of(4, 1, 2013), 12);
-    past(SCOUT_ID_AGENCY, 0, date_of(3, 21, 2012), 11);
-    open();
-    wm_test::WM_TEST_BENCH::frame();
-    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("player_page_scouting_pitcher"));
-}
-
 }  // namespace

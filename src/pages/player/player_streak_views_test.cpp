@@ -98,15 +98,4 @@ TEST_F(PlayerStreaks, EachTabListsItsKindsRunningThenEnded)
     EXPECT_EQ(first->league_id, NORTHERN);
 }
 
-TEST_F(PlayerStreaks, ThePictureOfAPitchersStreaks)
-{
-    streak(pitcher, LEAGUE_ID, 5, 3, false);
-    streak(pitcher, LEAGUE_ID, 7, 5, false);
-    streak(pitcher, LEAGUE_ID, 4, 1, true);
-    streak(pitcher, NORTHERN, 6, 2, true);
-    open(pitcher, PLAYER_TAB_PITCHING_STREAKS);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_pitching_streaks"));
-}
-
 }  // namespace

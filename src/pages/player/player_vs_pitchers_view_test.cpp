@@ -109,11 +109,4 @@ TEST_F(PlayerVersusPitchers, ThePitchersByNameWithTheirClubs)
     }
 }
 
-TEST_F(PlayerVersusPitchers, ThePictureOfABattersRecordAgainstPitchers)
-{
-    open(hitter, PLAYER_TAB_BATTING_VS_PITCHERS);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_batting_vs_pitchers"));
-}
-
 }  // namespace

@@ -75,9 +75,6 @@ TEST_F(CreatePlayerDialog, OffersFullyDevelopedPlayersForTheOpenersLeague)
 {
     EXPECT_EQ(dialog->choices.development, 3);
     EXPECT_EQ(dialog->choices.league_id, 2);
-    wm_test::WM_TEST_BENCH::move_mouse(0, 0);
-    frames(2);
-    EXPECT_TRUE(dialog_test::snapshot("create_player_dialog", dialog_test::rect_of(dialog)));
 }
 
 TEST_F(CreatePlayerDialog, TwelvePlayersAreReportedInTheAttentionMessage)

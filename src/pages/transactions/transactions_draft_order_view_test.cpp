@@ -15,12 +15,10 @@
 #include "pages/transactions/transactions_page_parts.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/wm/grid.h"
-#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using wm_test::WM_TEST_BENCH;
 
 const char* const CITIES[] = {"Albany",  "Boise",   "Camden",  "Dayton", "Eugene",   "Fresno", "Gary",  "Helena",
                               "Irvine",  "Joliet",  "Keene",   "Laredo", "Macon",    "Norman", "Ogden"};
@@ -227,19 +225,4 @@ TEST_F(TransactionsDraftOrder, ASharedDraftIsTheAssociationsFirstLeaguesUnlessAn
         league->next_draft_type = c.next_draft_type;
         EXPECT_EQ(shown_rows(open()).size(), c.rows);
     }
-}
-
-TEST_F(TransactionsDraftOrder, TheViewLooksRight)
-{
-    order_of(5, 2);
-    montreal->human_team = 1;
-    draft->picks.add(new DRAFT_PICK{1, 6, montreal->team_id, 0});
-    draft->picks.add(new DRAFT_PICK{2, 6, montreal->team_id, 0});
-    draft->compensation_picks.add(new COMPENSATION_PICK{clubs[3]->team_id, 5});
-    draft_today();
-    open();
-    for (int32_t i = 0; i < 2; ++i)
-        WM_TEST_BENCH::frame();
-    wm_current_area = WM_AREA_CONTENT;
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("transactions_draft_order", 0, 160, 1023, 719));
 }

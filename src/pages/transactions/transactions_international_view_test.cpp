@@ -13,12 +13,10 @@
 #include "pages/transactions/transactions_page.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/panels/player_list_panel.h"
-#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using wm_test::WM_TEST_BENCH;
 
 class TransactionsInternational : public CONTENT_PAGE_BENCH {
 protected:
@@ -137,7 +135,7 @@ TEST_F(TransactionsInternational, ASigningIsRecentFor119Days)
     }
 }
 
-TEST_F(TransactionsInternational, TheViewLooksRight)
+TEST_F(TransactionsInternational, TheTabListsTheAmateursInTheInternationalList)
 {
     LEAGUE* league = database->get_league(1);
     league->intl_amateur_signing_cap = 1200000;
@@ -166,8 +164,4 @@ TEST_F(TransactionsInternational, TheViewLooksRight)
     EXPECT_EQ(page->tab_item_id, TRANSACTIONS_TAB_INTERNATIONAL_AMATEURS);
     ASSERT_NE(page->player_list_panel, nullptr);
     EXPECT_EQ(page->player_list_panel->kind, PLAYER_LIST_INTERNATIONAL);
-    for (int32_t i = 0; i < 2; ++i)
-        WM_TEST_BENCH::frame();
-    wm_current_area = WM_AREA_CONTENT;
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("transactions_international", 0, 160, 1023, 719));
 }

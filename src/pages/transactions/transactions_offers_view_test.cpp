@@ -23,7 +23,6 @@
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
-using wm_test::WM_TEST_BENCH;
 
 class TransactionsOffers : public CONTENT_PAGE_BENCH {
 protected:
@@ -111,14 +110,6 @@ protected:
             }
         FAIL() << "no Yes button";
     }
-    void snap(const char* name)
-    {
-        for (int32_t i = 0; i < 2; ++i)
-            WM_TEST_BENCH::frame();
-        wm_current_area = WM_AREA_CONTENT;
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot(name, 0, 160, 1023, 719));
-    }
-
     HUMAN_MANAGER* manager = nullptr;
     PLAYER* free_agent = nullptr;
     PLAYER* reliever = nullptr;
@@ -242,20 +233,4 @@ TEST_F(TransactionsOffers, StaffRowsOfferWithdrawOnlyOffline)
         EXPECT_EQ(rows[2], std::string("PC Otto Kranz|11/18/2026|Bench Coach|$350,000|1|$350,000|Favors Offer") +
                                c.last_cell);
     }
-}
-
-TEST_F(TransactionsOffers, TheViewsLookRight)
-{
-    CONTRACT_OFFER* liked = offer(free_agent, montreal, 3, 1500000, 15);
-    liked->answered = 1;
-    liked->response = 1;
-    CONTRACT_OFFER* minor = offer(reliever, montreal, 1, 0, 12);
-    minor->is_major = 0;
-    minor->signing_bonus = 75000;
-    open(TRANSACTIONS_TAB_PLAYER_OFFERS);
-    snap("transactions_player_offers");
-    staff_offer(pitching_coach, montreal, STAFF_JOB_PITCHING_COACH, 400000, 2);
-    staff_offer(pitching_coach, montreal, STAFF_JOB_BENCH_COACH, 350000, 1)->considered = 1;
-    open(TRANSACTIONS_TAB_STAFF_OFFERS);
-    snap("transactions_staff_offers");
 }

@@ -22,6 +22,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/ui_codes.h"
+#include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
 
@@ -48,7 +49,9 @@ void set_logo_row_height(WM_GRID* grid, int32_t row, int32_t side)
 
 std::string war_text(double war)
 {
-    return decimal_to_text(1, war);
+    // A loss too small to show is no loss: never "-0.0".
+    const std::string text = decimal_to_text(1, war);
+    return text == "-0.0" ? "0.0" : text;
 }
 
 std::string player_text(const PLAYER& player)
@@ -122,7 +125,10 @@ void add_ranking(WM_GRID* grid, std::vector<TEAM_OFFSEASON_SUMMARY> ranked)
     const bool logos = std::any_of(ranked.begin(), ranked.end(), [](const TEAM_OFFSEASON_SUMMARY& summary) {
         return summary.team->get_logo_image(LOGO_SIZE, LOGO_SIZE) != nullptr;
     });
-    const int16_t weights[RANK_COLUMNS] = {int16_t(-2 * unit), int16_t(logos ? -LOGO_SIZE : -2 * unit), 1, 12, 4};
+    // The WAR keeps the room of its widest figure; the name takes the rest
+    // and ends in dots where it is longer.
+    const int16_t weights[RANK_COLUMNS] = {int16_t(-2 * unit), int16_t(logos ? -LOGO_SIZE : -2 * unit), 1, 12,
+                                           int16_t(-2 * unit)};
     int32_t row = 0;
     text_cell(grid, 0, row++, "Teams sorted by WAR gained:", STYLE_GRID_TITLE_LEFT);
     grid->set_columns(RANK_COLUMNS, weights);
@@ -134,7 +140,8 @@ void add_ranking(WM_GRID* grid, std::vector<TEAM_OFFSEASON_SUMMARY> ranked)
             if (auto* image = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{1}, GRID_ROW{row}, WM_IMAGE_LAYOUT{}))
                 image->picture.copy_image(logo);
         }
-        link_cell(grid, 3, row, team->get_team_name(true), LINK_TEAM, team->team_id);
+        if (WM_BUTTON* name = link_cell(grid, 3, row, team->get_team_name(true), LINK_TEAM, team->team_id))
+            name->elide = true;
         text_cell(grid, 4, row, war_text(ranked[i].war_gained()).c_str(), STYLE_GRID_ENTRY_RIGHT);
     }
 }
@@ -172,8 +179,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_summary_view()
     for (const TEAM_OFFSEASON_SUMMARY& summary : summaries)
         add_team_block(left, &row, summary);
     add_ranking(right, summaries);
+    fit_cells(left);
+    // The rows grew to their logos after they were made, which left both
+    // boxes scrolled to their ends: they open on their first rows.
     for (WM_GRID* grid : {left, right}) {
-        fit_cells(grid);
+        grid->set_scroll_position(0);
         grid->update_scroll_position();
     }
     if (saved_grid_position >= 0)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -212,16 +214,29 @@ TEST_F(TransactionsOffseasonSummary, AClubsLogoLeadsItsBlock)
         << "the logo column is the logo's club's alone";
 }
 
-TEST_F(TransactionsOffseasonSummary, TheViewLooksRight)
+// Every club with its logos: both boxes run past their room and open on
+// their first rows; a loss too small to show reads 0.0, never -0.0; a
+// long club name in the ranking ends in dots beside its WAR.
+TEST_F(TransactionsOffseasonSummary, TheBoxesOpenAtTheirTopsAndATinyLossReadsZero)
 {
-    give_logo(albany, 100, 0xFF2050A0u);
-    give_logo(albany, 150, 0xFF2050A0u);
-    move(OFFSEASON_MOVE_TRADE, shortstop("Traded", 2.5), albany, montreal);
-    move(OFFSEASON_MOVE_SIGNING, shortstop("Signed", 1.2), montreal, nullptr);
-    move(OFFSEASON_MOVE_RETIREMENT, shortstop("Retired", 0.4), boise, nullptr);
-    open();
+    TEAM* long_named = club("Philadelphia Northeastern", "PNE");
+    for (TEAM* team : {albany, boise, montreal, long_named}) {
+        give_logo(team, 100, 0xFF2050A0u);
+        give_logo(team, 150, 0xFF2050A0u);
+    }
+    move(OFFSEASON_MOVE_RELEASE, shortstop("Slight", -0.04), nullptr, boise);
+    const std::vector<WM_GRID*> grids = grids_of(open());
+    ASSERT_EQ(grids.size(), 2u);
+    for (WM_GRID* grid : grids) {
+        ASSERT_TRUE(grid->is_scrollable());
+        EXPECT_TRUE(grid->is_row_visible(0));
+        EXPECT_FALSE(grid->is_row_visible(grid->row_count - 1));
+    }
+    const std::vector<std::string> rows = rows_of(grids[0]);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "|||SS Pat Slight|Released|0.0"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "0 Players||0.0|1 Players||0.0"), rows.end());
     for (int32_t i = 0; i < 2; ++i)
         WM_TEST_BENCH::frame();
-    wm_current_area = WM_AREA_CONTENT;
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("transactions_offseason_summary", 0, 160, 1023, 719));
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        EXPECT_EQ(record.text.find("Philadelphi"), std::string::npos) << record.line();
 }

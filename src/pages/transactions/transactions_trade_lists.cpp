@@ -3,7 +3,9 @@
 // newest first, one of them opened into both clubs' standings, the summary
 // and what each club received.
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,15 @@
 #include "model/world/world_settings.h"
 #include "pages/transactions/trade_log_texts.h"
 #include "pages/transactions/transactions_page.h"
+#include "pages/transactions/transactions_texts.h"
 #include "platform/calendar_date.h"
+#include "platform/clamp16.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/display_settings.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/widget_layouts.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
@@ -123,6 +128,27 @@ void stats_cells(WM_GRID* grid, int32_t row, const BATTING_STATS& batting, const
     }
 }
 
+// The trade's summary, which names the clubs and players by their link
+// marks: shown as links, wrapped onto as many lines as it takes.
+void add_summary(WM_GRID* grid, int32_t row, const TRADE_LOG& entry)
+{
+    const std::string summary = std::string("Summary: ") + entry.summary.c_str();
+    text(grid, 0, row, "");
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    grid->get_cell_rect(0, row, &x1, &y1, &x2, &y2);
+    const int32_t room = x2 - x1 - grid->style.cell_left_gap - grid->style.cell_right_gap;
+    auto* shown = new (std::nothrow) HYPER_TEXT("BLACK", 0, 0, clamp16(std::max(room, 1)), 0);
+    if (!shown) {
+        text(grid, 0, row, strip_link_marks(summary.c_str()));
+        return;
+    }
+    shown->set_text(summary.c_str());
+    grid->rows[row]->set_height(shown->content_height + grid->style.cell_top_gap + grid->style.cell_bottom_gap +
+                                    grid->style.y_spacing,
+                                grid->style);
+    put_in_cell(grid, GRID_COLUMN{0}, GRID_ROW{row}, shown);
+}
+
 // The opened entry: both clubs' standing, the summary, and what each one
 // received, player by player.
 int32_t add_entry_details(WM_GRID* grid, int32_t row, const TRADE_LOG& entry)
@@ -139,7 +165,7 @@ int32_t add_entry_details(WM_GRID* grid, int32_t row, const TRADE_LOG& entry)
     }
     row += 3;
     grid->set_columns(1, nullptr);
-    text(grid, 0, row++, std::string("Summary: ") + entry.summary.c_str());
+    add_summary(grid, row++, entry);
     grid->set_columns(7, RECEIVED_WEIGHTS);
     for (int side = 0; side < 2; ++side) {
         const int other = 1 - side;

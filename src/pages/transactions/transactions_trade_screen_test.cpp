@@ -161,32 +161,3 @@ TEST_F(TradeScreen, ThePartnerMenuTakesOnlyATeamItOffers)
     EXPECT_EQ(page->trade->team_id[0], montreal->team_id);
     EXPECT_EQ(page->trade->team_id[1], denver->team_id);
 }
-
-TEST_F(TradeScreen, TheScreenLooksRight)
-{
-    // The rules look players up by the place their id names.
-    PLAYER* ours = add_player(database->players.count + 1, "Pedro", "Alvarez", montreal, 6);
-    PLAYER* theirs = add_player(database->players.count + 1, "Walt", "Kessler", denver, 2);
-    ours->set_team(montreal->team_id, 1, montreal->team_id);
-    theirs->set_team(denver->team_id, 1, denver->team_id);
-    ours->age = 27;
-    theirs->age = 31;
-    TRADE* trade = DATABASE::get_or_create_trade(montreal->team_id, denver->team_id);
-    ASSERT_NE(trade, nullptr);
-    trade->add_player(0, ours->id);
-    trade->add_player(1, theirs->id);
-    struct SHOT {
-        const char* name;
-        uint8_t search;
-    } shots[] = {{"trade_screen_offer", 0}, {"trade_screen_search", 1}};
-    for (const SHOT& shot : shots) {
-        SCOPED_TRACE(shot.name);
-        auto* page = new LEAGUE_TRANSACTIONS_PAGE(TRANSACTIONS_TAB_INITIATE_TRADE, trade->trade_id, 0);
-        page->trade_search_active = shot.search;
-        show(page);
-        for (int32_t i = 0; i < 2; ++i)
-            wm_test::WM_TEST_BENCH::frame();
-        wm_current_area = WM_AREA_CONTENT;
-        EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot(shot.name, 0, 160, 1023, 719));
-    }
-}

@@ -22,7 +22,8 @@
 // club in each), more or fewer days, and finished seasons before the
 // current one made up without playing them: league and team history
 // entries, every player's batting, pitching and fielding lines of those
-// years, the sub-leagues' award winners and each club's draft classes.
+// years (or only of the years he was old enough for), the sub-leagues'
+// award winners and each club's draft classes.
 //
 // check_report_page(path): the page file is well-formed HTML of the kind the
 // templates may hold: known tags only, every non-void element closed in
@@ -415,6 +416,9 @@ struct REPORT_LEAGUE_SHAPE {
     int32_t scheduled = 0;     // game days scheduled, when more than those played
     int32_t past_seasons = 0;  // made-up finished seasons before the current one
     REPORT_LEAGUE_NAMES names = REPORT_LEAGUE_NAMES::SEEDED;
+    // A player gets only the made-up seasons he was of this age or older
+    // in (and is on his club's roster of those alone); 0: every season.
+    int32_t past_seasons_from_age = 0;
 };
 
 class SMALL_REPORT_LEAGUE {
@@ -745,7 +749,8 @@ private:
             const int32_t before[3] = {player->batting_lines.count, player->pitching_lines.count,
                                        player->fielding_lines.count};
             for (int32_t n = seasons; n >= 1; --n)
-                add_player_season(player, *team, league->season_year - n, n);
+                if (played_season(*player, n))
+                    add_player_season(player, *team, league->season_year - n, n);
             // The past seasons come first, as the season loop leaves them.
             for (auto [lines, count] : {std::pair{&player->batting_lines, before[0]},
                                         std::pair{&player->pitching_lines, before[1]},
@@ -780,9 +785,15 @@ private:
         season->nickname.set(team->nickname.c_str());
         season->abbr.set(team->abbr.c_str());
         for (int32_t k = 0; k < team->player_list.count; ++k)
-            if (const auto* player = static_cast<const PLAYER*>(team->player_list.get(k)))
+            if (const auto* player = static_cast<const PLAYER*>(team->player_list.get(k)); player && played_season(*player, n))
                 season->add_history_id(player->id);
         team->history.add(season);
+    }
+
+    // The player was old enough for the made-up season n years ago.
+    bool played_season(const PLAYER& player, int32_t n) const
+    {
+        return shape.past_seasons_from_age <= 0 || player.age - n >= shape.past_seasons_from_age;
     }
 
     static void add_player_season(PLAYER* player, const TEAM& team, int32_t year, int32_t n)
@@ -864,7 +875,8 @@ private:
                     continue;
                 std::vector<PLAYER*> batters, pitchers;
                 for (int32_t k = 0; k < team->player_list.count; ++k)
-                    if (auto* player = static_cast<PLAYER*>(team->player_list.get(k)))
+                    if (auto* player = static_cast<PLAYER*>(team->player_list.get(k));
+                        player && played_season(*player, league->season_year - entry->year))
                         (player->position == 1 ? pitchers : batters).push_back(player);
                 auto award = [&](PLAYER* player, uint8_t award_id, int32_t* winner) {
                     if (!player)

@@ -90,6 +90,9 @@ WM_SCREEN_OBJECT* subject_cell(MAIL_MESSAGE& message, const ROW_STYLES& styles)
         make_link_cell(styles.text, subject.c_str(), LINK_PAGE_HANDLER, message.message_id));
     if (button) {
         button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
+        // A trade's subject names both clubs: longer than the column, it
+        // ends in dots rather than run under the date.
+        button->elide = true;
         button->invalidate(button);
     }
     return button;

@@ -22,6 +22,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/wm_test_bench.h"
@@ -210,6 +211,19 @@ TEST_F(MessageListPanel, DatesSayTodayAndYesterdayAcrossTheMonthEnd)
         EXPECT_EQ(text_of(page->panel->table->get_cell(r, 1)), dates[size_t(r)]) << r;
         EXPECT_EQ(text_of(page->panel->table->get_cell(r, 0)), "Subject " + std::to_string(r + 1));
     }
+}
+
+// A subject wider than its column ends in dots before the date; the link
+// keeps the whole subject.
+TEST_F(MessageListPanel, ALongSubjectEndsInDotsBeforeTheDate)
+{
+    const std::string subject =
+        "Trade Between The San Antonio Retrievers And The Philadelphia Seamen, The Third Between Them This Season";
+    add_message(1, true)->set_subject(subject.c_str());
+    LIST_HOST_PAGE* page = open(MESSAGE_LIST_LEAGUE);
+    EXPECT_EQ(text_of(page->panel->table->get_cell(0, 0)), subject);
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        EXPECT_EQ(record.text.find("Trade Between"), std::string::npos) << record.line();
 }
 
 TEST_F(MessageListPanel, RowStylesMarkTheSelectedMessageAndUnreadMailOnlyInTheMailbox)

@@ -177,6 +177,9 @@ void MESSAGE_PANEL::add_facts(int32_t line_height)
         for (int32_t column = 0; column < 2; ++column) {
             WM_SCRIPT* cell = left_aligned_label(column == 0 ? STYLE_VERDANA_BLACK_BOLD : STYLE_VERDANA_BLACK, 0, 0,
                                                  -1, -1, rows[row][column]);
+            // A long subject ends in dots within the pane.
+            if (cell && column == 1)
+                cell->elide = true;
             if (cell && !facts->set_cell_object(column, row, cell))
                 delete cell;
         }

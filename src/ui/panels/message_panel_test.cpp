@@ -14,6 +14,9 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/panels/trading_card.h"
+#include "ui/wm/screen_check.h"
+#include "ui/wm/script.h"
+#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
@@ -116,6 +119,20 @@ TEST_F(MessagePanel, StatusRowsAndTheReadFlag)
     auto* title = dynamic_cast<WM_SCRIPT*>(panel->background->children.at(0));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(std::string(title->get_text()), "Message ID: " + std::to_string(message->message_id));
+}
+
+// A subject wider than the pane (a trade between two long club names)
+// ends in dots within it; the row keeps the whole subject.
+TEST_F(MessagePanel, ALongSubjectEndsInDotsWithinThePane)
+{
+    const std::string subject = "Trade Between The San Antonio Retrievers And The Philadelphia Seamen, Again";
+    message->set_subject(subject.c_str());
+    make();
+    wm_test::WM_TEST_BENCH::frame();
+    ASSERT_NE(panel->facts, nullptr);
+    EXPECT_EQ(rows_of(panel->facts)[2], "Subject|" + subject);
+    for (const WM_SCREEN_RECORD& record : wm_check_screen())
+        EXPECT_EQ(record.text.find("Trade Between"), std::string::npos) << record.line();
 }
 
 // The posting buttons need the social features on and an https posting
