@@ -39,6 +39,7 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_check.h"
 #include "ui/wm/script.h"
 
 using wm_test::BENCH_CLOCK;
@@ -546,6 +547,31 @@ TEST_F(OtherGames, BeforeTheFirstPitchTheCardShowsTheStartersNotTheDiamond)
     EXPECT_FALSE(shows(texts, "B")) << "no count before the first pitch";
     for (int inning = 1; inning <= 9; ++inning)
         EXPECT_EQ(live_card_cell_text(*game, 0, inning), "");
+}
+
+// A batter's or pitcher's line longer than the room left of the count (a
+// long name and a full line, as a real league has them) ends in "..."
+// there: nothing of it is drawn cut under the count.
+TEST_F(OtherGames, ALiveCardsLinesTooLongForTheCardAreShortenedNotCut)
+{
+    SCHEDULED_GAME* scheduled = add_game(4, 3, 1905);
+    scheduled->innings = 4;
+    GAME* game = add_running(scheduled, 0, false, 3600);
+    game->batter->set_first_name(database, "Maximiliano");
+    game->batter->set_last_name(database, "Vandenberghe-Okafor");
+    game->pitcher->set_first_name(database, "Bartholomew");
+    game->pitcher->set_last_name(database, "Underridge-Lindqvist");
+    give_batting(game->batter, 3, 2, 1)->rbi = 2;
+    give_pitching(game->pitcher, 6, 2, 11, 10)->bb = 4;
+    WM_SCRIPT* card = create_live_score_card(game, 1);
+    ASSERT_NE(card, nullptr);
+    wm_areas[WM_AREA_GAME]->add_child(card, true);
+    card->move_to(20, 20);
+    card->show(true);
+    const std::vector<WM_SCREEN_RECORD> records = wm_check_screen();
+    wm_areas[WM_AREA_GAME]->remove_child(card, true, true);
+    for (const WM_SCREEN_RECORD& record : records)
+        EXPECT_NE(record.kind, WM_RECORD_CUT) << record.line();
 }
 
 TEST_F(OtherGames, TheFinalCardNamesTheExtraInningsAndTheUnneededHalf)

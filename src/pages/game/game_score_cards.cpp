@@ -49,6 +49,14 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int16_t x1, in
     return label;
 }
 
+// A line of a live card left of the count: a long name and its line end in
+// "..." at the count rather than run under it cut.
+void add_line(WM_SCREEN_OBJECT* card, int16_t y1, int16_t y2, const std::string& text)
+{
+    if (WM_SCRIPT* label = add_label(card, STYLE_LIVE_SCRIPT_TEXT, 12, y1, 336, y2, text.c_str(), true))
+        label->elide = true;
+}
+
 WM_IMAGE* add_picture(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y, int16_t size, const IMAGE* source)
 {
     auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_LAYOUT{.rect = {x, y, size, size}});
@@ -327,8 +335,7 @@ WM_SCRIPT* create_live_score_card(GAME* game, int32_t league_id)
     add_label(card, STYLE_LIVE_SCRIPT_HEADLINE, 12, 4, 148, 24, rts_running_title(g).c_str());
     if (!begun(g)) {
         for (int32_t side = 0; side < 2; ++side)
-            add_label(card, STYLE_LIVE_SCRIPT_TEXT, 12, int16_t(80 + 18 * side), 336, int16_t(97 + 18 * side),
-                      live_card_starter_text(g, side, league_id).c_str(), true);
+            add_line(card, int16_t(80 + 18 * side), int16_t(97 + 18 * side), live_card_starter_text(g, side, league_id));
         return card;
     }
     add_picture(card, 404, 87, 60, get_skin_image("DIAMOND", nullptr));
@@ -348,10 +355,9 @@ WM_SCRIPT* create_live_score_card(GAME* game, int32_t league_id)
     }
     if (!g.half_inning_changed) {
         if (g.batter)
-            add_label(card, STYLE_LIVE_SCRIPT_TEXT, 12, 76, 336, 94, live_card_batting_text(*g.batter).c_str(), true);
+            add_line(card, 76, 94, live_card_batting_text(*g.batter));
         if (g.pitcher)
-            add_label(card, STYLE_LIVE_SCRIPT_TEXT, 12, 94, 336, 112, live_card_pitching_text(*g.pitcher).c_str(),
-                      true);
+            add_line(card, 94, 112, live_card_pitching_text(*g.pitcher));
     }
     const int lines = g.play_line_count();
     const char* play = lines > 0 ? g.play_line_text(lines - 1) : nullptr;

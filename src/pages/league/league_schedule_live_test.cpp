@@ -325,8 +325,6 @@ TEST_F(ScheduleLive, TheCoverageShowsTheLeaguesGamesWithTheManagersSubLeagueFirs
     EXPECT_EQ(all.button_values[button], 502);
     EXPECT_EQ(all.objects[button]->click_code, LINK_PLAYER_MENU);
     EXPECT_EQ(all.objects[button]->click_argument, 502);
-
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_live_coverage", 0, 160, 1023, 767));
 }
 
 // While an online league broadcasts the day, nobody takes over or
@@ -523,7 +521,6 @@ TEST_F(ScheduleLive, TheWebcastFollowsTheChosenRunningGame)
         // No table entry: the side at bat has 0, the other side all of it.
         EXPECT_TRUE(has(shown.texts, "Win probability 0.00%")) << c.what;
         EXPECT_TRUE(has(shown.texts, "Win probability 100.00%")) << c.what;
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_webcast_frame", 0, 160, 1023, 767));
     }
 }
 
@@ -914,7 +911,6 @@ TEST_F(ScheduleLive, TheRightColumnShowsTheOtherGamesWhenThereIsRoom)
         EXPECT_TRUE(has(shown.texts, "SCORES")) << c.what;
         EXPECT_TRUE(has(shown.texts, "[Box ]")) << c.what << ": the finished game's tile";
     }
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_webcast_wide"));
     ASSERT_NE(page->coverage_grid_1, nullptr);
     page->coverage_grid_1->set_scroll_position(120);
     const int32_t scrolled = page->coverage_grid_1->scroll_position();

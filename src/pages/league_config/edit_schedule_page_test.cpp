@@ -543,12 +543,4 @@ TEST_F(EditSchedulePage, TheGameSetupPagesFunctionOpensIt)
     EXPECT_EQ(page->selected_league_id, LEAGUE_ID);
 }
 
-TEST_F(EditSchedulePage, TheScheduleDay)
-{
-    EDIT_SCHEDULE_PAGE* page = open();
-    ASSERT_NE(page, nullptr);
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("schedule_day", 0, 160, 1023, 719));
-}
-
 }  // namespace

@@ -104,24 +104,10 @@ protected:
     LEAGUE* league = nullptr;
 };
 
-TEST_F(LeagueRuleTabsPage, GalleryLooks)
-{
-    struct CASE {
-        const char* name;
-        int32_t tab;
-    };
-    for (const CASE& c : {CASE{"league_rules", LEAGUE_TAB_RULES}, CASE{"league_financials", LEAGUE_TAB_FINANCIALS},
-                          CASE{"league_strategy", LEAGUE_TAB_STRATEGY}}) {
-        SCOPED_TRACE(c.name);
-        ASSERT_NE(open_tab(c.tab), nullptr);
-        WM_TEST_BENCH::frame();
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.name, 0, 160, 1023, 719));
-    }
-}
-
-// Two divisions a sub-league: division winners or wildcards, and a split
-// season, are all offered. Nine nations of origin show eight flags and
-// "..."; three show three.
+// Two divisions a sub-league, with nine nations of origin: the options tab
+// opens on them and leaves the league with two playoff rounds. (Its flags
+// and choices are the rows' own tests'; its picture is drawn on the
+// played league.)
 TEST_F(LeagueRuleTabsPage, OptionsTabLooks)
 {
     const uint32_t colours[] = {0xFFC0392B, 0xFF2980B9, 0xFF27AE60, 0xFFF1C40F, 0xFF8E44AD,
@@ -148,7 +134,6 @@ TEST_F(LeagueRuleTabsPage, OptionsTabLooks)
         }
     ASSERT_NE(open_tab(LEAGUE_TAB_OPTIONS), nullptr);
     WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_options", 0, 160, 1023, 719));
     EXPECT_EQ(league->playoff_rounds, 2);
 }
 

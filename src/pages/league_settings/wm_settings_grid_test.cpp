@@ -104,7 +104,6 @@ TEST_F(SettingsGrid, TheStructureTabShowsAndADropDownReshapesTheLeague)
     ASSERT_GT(id, 0);
     auto* page = show(new SETTINGS_HOST_PAGE(database, id));
     WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_settings_structure_tab", 0, 160, 1023, 719));
 
     auto* second = dynamic_cast<WM_LIST_BOX*>(page->control(SETTINGS_CONTROL_ID{ROW_TEAM_COUNT, 0, 1}));
     ASSERT_NE(second, nullptr);

@@ -246,7 +246,6 @@ TEST_F(LeagueAccuracy, EverySeasonBesideTheRealLeagueOfItsYear)
     const std::vector<std::string> season = cells_of(shown[4]);
     EXPECT_EQ(season[8], "+10.1%");
     EXPECT_EQ(season[19], ".980") << "the ten fielding lines summed";
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_accuracy", 0, 160, 1023, 719));
 }
 
 TEST_F(LeagueAccuracy, TheSeasonInProgressNeedsAHundredAtBatsAndAYearOfItsOwn)

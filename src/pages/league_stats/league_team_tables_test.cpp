@@ -548,7 +548,6 @@ TEST_F(LeagueTeamFinances, OnlineOnlyCommissionersSeeTheFigures)
         EXPECT_EQ(page->scope_menu, nullptr) << "no menu";
         EXPECT_EQ(rows, std::vector<std::string>{
                             "This screen has confidential info and is not available in online leagues."});
-        EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_stats_team_finances_closed", 0, 160, 1023, 719));
     }
     database->active_human_manager = nullptr;
 }

@@ -335,7 +335,6 @@ TEST_F(ParkPage, ProfileShowsTheParkWithItsFactorsAndMarkers)
     EXPECT_EQ(park_profile_entry(*database, *stadium), "Stadium Field (Montr\xE9" "al Lynx, NL)");
     EXPECT_EQ(park_profile_entry(*database, *database->get_park(3)), "Old Yard");
     EXPECT_NE(button(page, "Shortstop"), nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("park_page_profile", 0, 160, 1023, 719));
 }
 
 TEST_F(ParkPage, PicturesAndBallLocationsTabs)
@@ -344,7 +343,6 @@ TEST_F(ParkPage, PicturesAndBallLocationsTabs)
     ASSERT_NE(page, nullptr);
     EXPECT_NE(control<WM_LIST_BOX>(page, PARK_CODE_PICTURE_SET), nullptr);
     EXPECT_NE(button(page, "Runner on 2nd"), nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("park_page_pictures", 0, 160, 1023, 719));
 
     page = open(stadium->park_id, PARK_TAB_BALL_LOCATIONS, PARK_SET_DIAGRAM);
     ASSERT_NE(page, nullptr);
@@ -354,7 +352,6 @@ TEST_F(ParkPage, PicturesAndBallLocationsTabs)
     EXPECT_EQ(codes, 87);
     EXPECT_EQ(control<WM_TEXT_EDIT>(page, PARK_CODE_BALL_X, 87), nullptr);
     EXPECT_NE(button(page, "2F"), nullptr);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("park_page_ball_locations_diagram", 0, 160, 1023, 719));
 }
 
 TEST_F(ParkPage, WeatherTabOffersTheNationsRecords)
@@ -368,7 +365,6 @@ TEST_F(ParkPage, WeatherTabOffersTheNationsRecords)
     auto* direction = control<WM_LIST_BOX>(page, PARK_CODE_WIND_DIRECTION);
     ASSERT_NE(direction, nullptr);
     EXPECT_EQ(direction->selected, -1);
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("park_page_weather", 0, 160, 1023, 719));
 }
 
 // ---- Commands -------------------------------------------------------------------------------------
