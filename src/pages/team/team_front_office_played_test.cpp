@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/staff/manager_actions.h"
 #include "model/team/team.h"
+#include "pages/pages.h"
 #include "pages/team/team_page.h"
 #include "pages/testing/page_test_league.h"
 #include "ui/app/team_screen_selections.h"
@@ -32,7 +33,11 @@ protected:
     {
         CONTENT_PAGE_BENCH::SetUp();
         saved_selections = team_screen_selections;
-        register_team_pages();
+        // The program's own registrations, its question hooks among them:
+        // they decide what the day loop asks about budgets and which staff
+        // pages the views may link to, and another test may already have
+        // made them in this process.
+        register_pages();
     }
     void TearDown() override
     {
