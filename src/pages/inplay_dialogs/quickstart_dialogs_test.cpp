@@ -19,6 +19,8 @@
 #include "model/database/database_files.h"
 #include "model/database/database_load.h"
 #include "model/database/database_test_support.h"
+#include "model/database/frame_requests.h"
+#include "model/database/status_notice.h"
 #include "model/page_ids.h"
 #include "model/newgame/quick_start_package.h"
 #include "model/player/player.h"
@@ -63,6 +65,10 @@ protected:
     void SetUp() override
     {
         SKINNED_BENCH::SetUp();
+        // A notice or a page request an earlier test left (a played
+        // league's mail, say) would open its page over the new game's.
+        status_notice = STATUS_NOTICE();
+        clear_frame_requests();
         const fs::path installed = installed_data_path();
         for (const char* sub : {"database", "text"})
             fs::copy(installed / sub, root / "custom" / sub, fs::copy_options::recursive);
