@@ -2,9 +2,10 @@
 """The digest of a saved game folder: one line per top-level file and one
 per sub-folder (every file below it, in name order), each an MD5 over the
 relative names and contents. What a seeded run cannot repeat is blanked
-first: the wall-clock time of the save in a list file's header, and the
-keys drawn from the system's random source (the world's key, a human
-manager's cipher key) with their length words."""
+first: the wall-clock time of the save in a list file's header, the day
+the reports were written on in their pages' bottom line, and the keys
+drawn from the system's random source (the world's key, a human manager's
+cipher key) with their length words."""
 import hashlib
 import os
 import re
@@ -18,6 +19,10 @@ SAVE_STAMP = slice(86, 112)
 # unbroken run of this length.
 SYSTEM_KEYS = re.compile(rb'[A-Za-z0-9+/]{40,}={0,2}|(?:[0-9A-F]{2} ){10,}')
 FILES_WITH_KEYS = ('world.dat', 'human_managers.dat')
+# A report page's bottom line names the real day it was written on
+# ("Sunday, January 3rd, 2027 - ..."): the same play gives another page
+# tomorrow.
+BOTTOM_LINE = re.compile(rb'(<div class="bottom_line">)[^<]*(</div>)')
 
 
 def blank_keys(data):
@@ -37,6 +42,8 @@ def file_bytes(path):
         data[SAVE_STAMP] = bytes(SAVE_STAMP.stop - SAVE_STAMP.start)
     if os.path.basename(path) in FILES_WITH_KEYS:
         return blank_keys(bytes(data))
+    if path.endswith('.html'):
+        return BOTTOM_LINE.sub(rb'\1\2', bytes(data))
     return bytes(data)
 
 
