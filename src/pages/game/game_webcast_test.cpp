@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "model/world/park.h"
+#include "model/world/park_fence_labels.h"
+#include "platform/image.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/wm/colour_contrast.h"
+#include "ui/wm/script.h"
 
 namespace {
 
@@ -337,6 +344,58 @@ TEST(WebcastStatistics, TheLineAgainstThePitcherIsTheLastThatNamesHim)
     hitless.opponent_id = 6;
     lines.add(&hitless);
     EXPECT_DOUBLE_EQ(game_versus_line(lines, 6).avg, 0.0);
+}
+
+// The fence distances are read on the park's picture under them: over a
+// pale lawn (our own diagram's), a white ground or a dark one, and on a
+// picture whose halves differ, each number against its own half.
+class WebcastFence : public dialog_test::SKINNED_BENCH {};
+
+TEST_F(WebcastFence, TheDistancesStandOutFromThePictureUnderThem)
+{
+    constexpr uint32_t PALE_LAWN = 0xFFDFEEDFu, DARK_LAWN = 0xFF1E3A1Eu;
+    const struct {
+        const char* why;
+        uint32_t left, right;  // the picture's halves
+    } cases[] = {
+        {"pale lawn", PALE_LAWN, PALE_LAWN},
+        {"white ground", 0xFFFFFFFFu, 0xFFFFFFFFu},
+        {"dark lawn", DARK_LAWN, DARK_LAWN},
+        {"dark left half, pale right half", DARK_LAWN, PALE_LAWN},
+    };
+    const int16_t feet[PARK_FENCE_LABELS] = {329, 369, 404, 431, 402, 363, 325};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PARK park;
+        std::copy(std::begin(feet), std::end(feet), park.distances);
+        park.diagram_image = std::make_unique<IMAGE>();
+        IMAGE& picture = *park.diagram_image;
+        picture.set_size(480, 580);
+        const int32_t middle = picture.width / 2;
+        for (int32_t y = 0; y < picture.height; ++y)
+            for (int32_t x = 0; x < picture.width; ++x)
+                *picture.pixel_at(x, y) = x < middle ? c.left : c.right;
+        GAME game;
+        game.park = &park;
+        WM_SCRIPT field(static_cast<const WM_STYLE_SET*>(nullptr), 0, 0, 599, 599, "");
+        WM_SCREEN_OBJECT* labels[PARK_FENCE_LABELS] = {};
+        game_webcast_fence_distances(game, &field, labels);
+        const PARK_FENCE_POINT* points = park_diagram_fence_label_points(&park);
+        int32_t read[2] = {0, 0};  // numbers wholly on each half
+        for (int32_t k = 0; k < PARK_FENCE_LABELS; ++k) {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(labels[k]);
+            ASSERT_NE(label, nullptr) << k;
+            EXPECT_EQ(label->get_text(), std::to_string(feet[k]));
+            const int32_t left = points[k].x, right = left + label->width * picture.width / 600;
+            if (left < middle && right >= middle)
+                continue;
+            const bool on_right = left >= middle;
+            ++read[on_right];
+            EXPECT_GE(wm_contrast_ratio(label->text_colour, on_right ? c.right : c.left), 4.5) << k << " at " << left;
+        }
+        EXPECT_GT(read[0], 0);
+        EXPECT_GT(read[1], 0);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_layouts.h"
+#include "ui/wm/colour_contrast.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -245,6 +246,32 @@ void game_webcast_pitching_line(const GAME& game, KELM_STRING* out)
     out->append(" K)");
 }
 
+namespace {
+
+// What small text needs to be read over the ground under it.
+constexpr double FENCE_TEXT_CONTRAST = 4.5;
+
+// The colour the park's picture shows on average under a label at
+// (left, top) on the field, the picture stretched to the field by the
+// scales; the page under a clear pixel is dark.
+uint32_t field_colour_under(const IMAGE& diagram, double scale_x, double scale_y, int32_t left, int32_t top,
+                            int32_t width, int32_t height)
+{
+    const int32_t x1 = std::clamp(int32_t(left / scale_x), 0, diagram.width - 1);
+    const int32_t y1 = std::clamp(int32_t(top / scale_y), 0, diagram.height - 1);
+    const int32_t x2 = std::clamp(int32_t((left + width) / scale_x), x1 + 1, int32_t(diagram.width));
+    const int32_t y2 = std::clamp(int32_t((top + height) / scale_y), y1 + 1, int32_t(diagram.height));
+    IMAGE under;
+    if (!under.try_set_size(x2 - x1, y2 - y1) || !under.has_pixels())
+        return 0xFF000000u;
+    for (int32_t y = y1; y < y2; ++y)
+        for (int32_t x = x1; x < x2; ++x)
+            *under.pixel_at(x - x1, y - y1) = *diagram.pixel_at(x, y);
+    return wm_mean_colour(under, 0xFF000000u);
+}
+
+}  // namespace
+
 void game_webcast_fence_distances(const GAME& g, WM_SCREEN_OBJECT* field, WM_SCREEN_OBJECT** labels)
 {
     // Without a park there is no fence to measure: no "0" on the field.
@@ -267,8 +294,17 @@ void game_webcast_fence_distances(const GAME& g, WM_SCREEN_OBJECT* field, WM_SCR
         // picture still leaves the number whole on it.
         const auto x = int32_t(std::lround(points[k].x * scale_x));
         const auto y = int32_t(std::lround(points[k].y * scale_y));
-        label->move_to(int16_t(label->x + std::clamp(x, 0, std::max(0, FIELD_SIZE - label->width))),
-                       int16_t(label->y + std::clamp(y, 0, std::max(0, FIELD_SIZE - label->height))));
+        const int32_t left = std::clamp(x, 0, std::max(0, FIELD_SIZE - label->width));
+        const int32_t top = std::clamp(y, 0, std::max(0, FIELD_SIZE - label->height));
+        label->move_to(int16_t(label->x + left), int16_t(label->y + top));
+        // The skin's light figures vanish on a pale lawn: over the picture
+        // the ink is the one that stands out from what lies under it.
+        if (sized)
+            label->text_colour =
+                wm_readable_text_colour(label->text_colour,
+                                        field_colour_under(*diagram, scale_x, scale_y, left, top, label->width,
+                                                           label->height),
+                                        FENCE_TEXT_CONTRAST);
         if (labels)
             labels[k] = label;
     }

@@ -58,6 +58,7 @@ struct DETAILS_BLOCK {
     int32_t left_column_width = 0;
     int32_t lower_band_top = 0;
     GAME_SCREEN_DETAILS on_game;  // the game screen's additions, or none
+    const WM_GRID* lower_grid = nullptr;  // the grid under the switch button
 };
 
 // The pitcher on the game's mound, either side's.
@@ -310,6 +311,7 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
     if (!grid)
         return;
     grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE_LEFT), "STATUS");
+    page->lower_grid = grid;
     int32_t row = 1;
     if (player->retired) {
         status_row(grid, &row, "Status", "Retired", STYLE_GRID_ENTRY_LOW_VALUE);
@@ -424,7 +426,13 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
 // The button in the lower grid's title row that flips the two grids.
 void add_switch_button(DETAILS_BLOCK* page, const char* caption, int32_t width)
 {
-    const int32_t right = page->left_column_width - 2;
+    int32_t right = page->left_column_width - 2;
+    // Rows that overflow the grid are drawn beside its scroll bar, which
+    // runs up beside the title row: the button ends left of it.
+    if (const WM_GRID* grid = page->lower_grid;
+        grid && grid->is_scrollable() && (grid->style.ssef_flags & SSEF_GRID_NO_SCROLLBAR) == 0)
+        right = std::min(right, page->left_column_width - grid->style.grid_scrollbar_width -
+                                    std::max<int32_t>(grid->style.border_right_gap, 0) - 2);
     const int32_t top = page->lower_band_top + 2;
     make_widget<WM_BUTTON>(page->frame, WM_BUTTON_LAYOUT{.rect = WM_RECT::from_corners(right - width, top, right, top - 1),
                                                        .style = STYLE_PANEL_BUTTON_SMALL,
@@ -449,6 +457,7 @@ void build_popularity_and_morale_grid(DETAILS_BLOCK* page, PLAYER* player)
     set_mood_row(grid, 6, "Performance", mood_from_morale_part(player->morale_player_performance, 10));
     set_mood_row(grid, 7, "Role on Team", mood_from_morale_part(player->morale_player_role, 100));
     grid->set_row_text(8, "Expected Role", expectation_text(player->expectation), 0);
+    page->lower_grid = grid->grid;
     page->frame->add_child(grid, true);
 }
 

@@ -27,6 +27,8 @@
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
+#include "ui/wm/scrollbar.h"
+#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
@@ -243,6 +245,19 @@ protected:
     {
         return find_text(holder, text, false);
     }
+    // The grid under the holder whose first cell is the title, depth first.
+    static const WM_GRID* grid_titled(WM_SCREEN_OBJECT* holder, const WM_SCREEN_OBJECT* title)
+    {
+        for (int32_t i = 0; holder && i < holder->children.count(); ++i) {
+            WM_SCREEN_OBJECT* child = holder->children.at(i);
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(child);
+                grid && grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}) == title)
+                return grid;
+            if (const WM_GRID* deeper = grid_titled(child, title))
+                return deeper;
+        }
+        return nullptr;
+    }
     static bool has_row(const std::vector<std::string>& rows, const std::string& row)
     {
         for (const std::string& r : rows)
@@ -341,6 +356,40 @@ TEST_F(PersonalDetails, TheSwitchFlipsTheLowerGridAndComesBackWithoutMorale)
     database->world->settings.morale_system = 1;
     page = open();
     EXPECT_NE(find_cell(page->frame, "STATUS"), nullptr);
+}
+
+// The switch in the title row of the STATUS grid ends left of the scroll
+// bar that runs beside the rows once they overflow the grid.
+TEST_F(PersonalDetails, TheSwitchStandsClearOfTheStatusGridsScrollBar)
+{
+    database->world->settings.morale_system = 1;
+    show_popularity_and_morale = 0;
+    const struct {
+        const char* why;
+        bool injured_pitcher;  // his injury and his pitch counts overflow
+    } cases[] = {{"rows that fit", false}, {"rows that overflow", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->position = c.injured_pitcher ? POSITION_PITCHER : 6;
+        batter->injury_is_injured = c.injured_pitcher ? 1 : 0;
+        batter->injury_left = 12;
+        batter->injury_date = date(5, 20, 2017);
+        batter->injury_text.set("sore elbow");
+        PLAYER_PAGE* page = open();
+        wm_test::WM_TEST_BENCH::frame();
+        const WM_SCREEN_OBJECT* button = find_button(page->frame, "Show Popularity & Morale");
+        const WM_SCREEN_OBJECT* title = find_cell(page->frame, "STATUS");
+        ASSERT_TRUE(button && title);
+        const WM_GRID* grid = grid_titled(page->frame, title);
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->scroll_bar != nullptr, c.injured_pitcher);
+        const int32_t right = button->x + button->width - 1;
+        EXPECT_LT(right, grid->x + grid->width - 1) << "inside the grid";
+        EXPECT_GT(button->x, title->x + title->width - 1) << "beside the title";
+        if (grid->scroll_bar) {
+            EXPECT_LT(right, grid->scroll_bar->x) << "left of the bar";
+        }
+    }
 }
 
 TEST_F(PersonalDetails, OfferContractOnlyWhereTheUsersLeagueLetsHimIn)

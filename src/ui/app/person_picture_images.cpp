@@ -1,5 +1,7 @@
 #include "ui/app/person_picture_images.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -63,7 +65,9 @@ bool copy_skin_image(IMAGE* image, const char* name)
     return true;
 }
 
-// A card of the club's colours: its 150 x 150 logo drawn at 30, 7.
+// A card of the club's colours: its logo made as large as the card holds
+// it whole, its shape kept, in the card's middle. Drawn at its own size the
+// logo would run past the card's edge and lose its right half.
 bool make_club_card(IMAGE* image, const DATABASE* database, int32_t team_id)
 {
     TEAM* team = database->get_team(team_id);
@@ -74,11 +78,17 @@ bool make_club_card(IMAGE* image, const DATABASE* database, int32_t team_id)
         team->create_logo(database->team_logos_folder, false);
         logo = team->get_logo_image(150, 150);
     }
-    if (logo == nullptr)
+    if (logo == nullptr || !logo->has_pixels())
         return false;
+    const double scale = std::min(double(PERSON_CARD_WIDTH) / logo->width, double(PERSON_CARD_HEIGHT) / logo->height);
+    const int32_t width = std::clamp(int32_t(std::lround(logo->width * scale)), 1, PERSON_CARD_WIDTH);
+    const int32_t height = std::clamp(int32_t(std::lround(logo->height * scale)), 1, PERSON_CARD_HEIGHT);
+    IMAGE fitted;
+    fitted.copy_image(logo);
+    fitted.scale_to(width, height);
     image->set_size(PERSON_CARD_WIDTH, PERSON_CARD_HEIGHT);
     image->clear(0x00000000u, true);
-    logo->draw_to(image, 30, 7, 0);
+    fitted.draw_to(image, int16_t((PERSON_CARD_WIDTH - width) / 2), int16_t((PERSON_CARD_HEIGHT - height) / 2), 0);
     return true;
 }
 

@@ -110,23 +110,47 @@ TEST_F(PersonPictureImages, AFoundPhotoIsLoadedAndABrokenFileFallsBack)
     EXPECT_FALSE(load_person_picture_image(coach, &none, "coach_5.png", false, false, false)) << "no defaults";
 }
 
+// The club's logo on the card whole, its shape kept, in the card's middle:
+// the square logo as wide as the card, the card above and below it clear.
 TEST_F(PersonPictureImages, AClubsPersonWithoutAPictureGetsTheClubsCard)
 {
+    constexpr uint32_t FIELD = 0xFFC03020u, EDGE = 0xFF2040C0u;  // red, blue
+    constexpr int32_t SIDE = 150;
     auto* team = new TEAM("City", "CTY", "Nicks");
     team->team_id = 1;
     database->teams.add(team);
+    // The logo's left and right edges in their own colour: a card that cuts
+    // the logo loses one of them.
     auto* logo = new IMAGE;
-    logo->set_size(150, 150);
-    logo->clear(0xFFC03020u, true);
+    logo->set_size(SIDE, SIDE);
+    logo->clear(FIELD, true);
+    for (int32_t y = 0; y < SIDE; ++y)
+        for (int32_t x = 0; x < 6; ++x)
+            *logo->pixel_at(x, y) = *logo->pixel_at(SIDE - 1 - x, y) = EDGE;
     ASSERT_TRUE(team->drop_logo_cache_entry(logo));
     COACH* coach = database->get_coach(4);
     coach->team_id = 1;
     IMAGE image;
     EXPECT_TRUE(load_person_picture(coach, &image, false, false));
-    EXPECT_EQ(image.width, PERSON_CARD_WIDTH);
-    EXPECT_EQ(image.height, PERSON_CARD_HEIGHT);
-    EXPECT_EQ(*image.pixel_at(40, 20), 0xFFC03020u) << "the logo at 30, 7";
-    EXPECT_EQ(*image.pixel_at(10, 3) >> 24, 0u) << "the card around it is clear";
+    ASSERT_EQ(image.width, PERSON_CARD_WIDTH);
+    ASSERT_EQ(image.height, PERSON_CARD_HEIGHT);
+    // The smooth scaler may leave a pixel a shade short of opaque: the
+    // colours are told by their strongest channel.
+    auto opaque = [&](int32_t x, int32_t y) { return (*image.pixel_at(x, y) >> 24) >= 0xF0u; };
+    auto bluish = [&](int32_t x, int32_t y) {
+        const uint32_t pixel = *image.pixel_at(x, y);
+        return (pixel & 0xFFu) > ((pixel >> 16) & 0xFFu);
+    };
+    // 90 by 90 from row 22 to row 111.
+    const int32_t top = 22, bottom = 111, middle = (top + bottom) / 2;
+    for (const int32_t x : {0, PERSON_CARD_WIDTH - 1}) {
+        EXPECT_TRUE(opaque(x, middle) && bluish(x, middle)) << "the logo's edge at column " << x;
+    }
+    EXPECT_TRUE(opaque(PERSON_CARD_WIDTH / 2, middle) && !bluish(PERSON_CARD_WIDTH / 2, middle)) << "its field";
+    for (const int32_t y : {top, bottom})
+        EXPECT_TRUE(opaque(PERSON_CARD_WIDTH / 2, y)) << "the logo's row " << y;
+    for (const int32_t y : {top - 1, bottom + 1, 3, PERSON_CARD_HEIGHT - 3})
+        EXPECT_EQ(*image.pixel_at(PERSON_CARD_WIDTH / 2, y) >> 24, 0u) << "clear above and below, row " << y;
 }
 
 TEST_F(PersonPictureImages, HtmlPagesNameThePersonByHisPictureFile)

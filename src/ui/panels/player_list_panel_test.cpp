@@ -1302,6 +1302,77 @@ TEST_F(PlayerListPanel, AHalfScreenListShowsItsLeadingColumnsWholeAndItsMenusIns
     }
 }
 
+// Rows that overflow the list are drawn beside its scroll bar: the columns
+// kept whole are those that fit there, as in a list as much narrower whose
+// rows fit; a rebuild to rows that fit no longer measures beside the bar
+// the last paint drew.
+TEST_F(PlayerListPanel, AnOverflowingListKeepsTheColumnsThatFitBesideItsScrollBar)
+{
+    forget_saved_views();
+    auto* team = new TEAM();
+    team->team_id = 1;
+    team->league_id = 1;
+    team->name.set("Brindle <North>");
+    team->abbr.set("BRN");
+    database->add_team(team);
+    add_players(45);
+    PTRARRAY few;
+    for (int32_t i = 0; i < players.count; ++i) {
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        player->team_id = 1;
+        player->bats = 3;
+        player->set_first_name(database, "Emmet");
+        player->set_last_name(database, "Quill");
+        if (i < 9)
+            few.add(player);
+    }
+    auto kept_by_few = [&](int16_t right) {
+        drop();
+        panel = new PLAYER_LIST_PANEL(10, 40, right, 520, PLAYER_LIST_ALL, few, frame, 1, 0);
+        frame->add_child(panel, false);
+        panel->create_player_list(panel->table, 0, few.count - 1);
+        EXPECT_FALSE(panel->table->grid->is_scrollable());
+        return panel->columns_kept;
+    };
+    auto cut_in_panel = [&] {
+        int32_t cuts = 0;
+        for (const WM_SCREEN_RECORD& record : wm_check_screen()) {
+            if (record.kind == WM_RECORD_CUT && record.rect.left >= panel->x &&
+                record.rect.left < panel->x + panel->width) {
+                ADD_FAILURE() << record.line();
+                ++cuts;
+            }
+        }
+        return cuts;
+    };
+    for (int16_t right = 400; right <= 640; right = int16_t(right + 20)) {
+        SCOPED_TRACE(right);
+        make(PLAYER_LIST_ALL, 0, 1, right);
+        panel->create_player_list(panel->table, 0, players.count - 1);
+        WM_GRID* grid = panel->table->grid;
+        ASSERT_TRUE(grid->is_scrollable());
+        const int32_t kept = panel->columns_kept;
+        ASSERT_LT(kept, grid->column_count) << "the last column, a pixel narrower beside the bar, is left out";
+        EXPECT_EQ(cut_in_panel(), 0);
+        ASSERT_NE(grid->scroll_bar, nullptr);
+        const int16_t bar = grid->style.grid_scrollbar_width;
+        ASSERT_GT(bar, 0);
+        // Rebuilt (sorted, say) with the bar drawn: the headings' last cell
+        // reaches over the bar, the rows' does not.
+        panel->create_player_list(panel->table, 0, players.count - 1);
+        EXPECT_EQ(panel->columns_kept, kept);
+
+        // The rows of one screen, built in the list the bar was drawn in.
+        panel->create_player_list(panel->table, 0, few.count - 1);
+        ASSERT_FALSE(grid->is_scrollable());
+        const int32_t rebuilt = panel->columns_kept;
+        EXPECT_EQ(cut_in_panel(), 0);
+
+        EXPECT_EQ(kept, kept_by_few(int16_t(right - bar)));
+        EXPECT_EQ(rebuilt, kept_by_few(right));
+    }
+}
+
 // The list menus the table's first fill makes lie on the table's menu bar:
 // a click there finds the menu, not the table built after it.
 TEST_F(PlayerListPanel, TheListMenusLieAboveTheTable)

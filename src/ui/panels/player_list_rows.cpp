@@ -90,6 +90,28 @@ int32_t least_cell_width(const WM_SCREEN_OBJECT* cell)
     return wanted > gaps ? wanted - gaps : wanted;
 }
 
+// Rows that overflow the grid are drawn beside its scroll bar, made at the
+// next paint; a bar left from a longer list goes then. A column's room is
+// measured where its cells will be drawn.
+bool drawn_beside_bar(const WM_GRID& grid)
+{
+    return grid.is_scrollable() && (grid.style.ssef_flags & SSEF_GRID_NO_SCROLLBAR) == 0;
+}
+
+// The width a cell of the row has in that column as the row will be drawn.
+// A fixed heading row's last cell reaches over the bar's top; without the
+// bar it loses that reach at the next paint.
+int32_t drawn_cell_width(const WM_GRID& grid, int32_t row, int32_t column)
+{
+    const WM_GRID_ROW& drawn = *grid.rows[row];
+    const bool beside_bar = drawn_beside_bar(grid);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    drawn.get_cell_span(column, beside_bar, &left, &top, &right, &bottom);
+    if (!beside_bar && column == drawn.cell_count - 1)
+        right -= drawn.last_column_extra;
+    return std::max(right - left + 1, 1);
+}
+
 }  // namespace
 
 void PLAYER_LIST_PANEL::compose_state_line(const TABLE_VIEW& view, const TABLE_FILTER& filter,
@@ -315,10 +337,8 @@ void PLAYER_LIST_PANEL::restore_whole_headings(WM_GRID* grid, int32_t kept)
         };
         if (column->short_title.compare(button ? button->get_text() : label->get_text()) != 0)
             continue;
-        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        grid->get_cell_rect(c, 0, &x1, &y1, &x2, &y2);
         set_text(column->title.c_str());
-        if (wm_wanted_width(heading) > x2 - x1 + 1)
+        if (wm_wanted_width(heading) > drawn_cell_width(*grid, 0, c))
             set_text(column->short_title.c_str());
     }
 }
@@ -340,11 +360,16 @@ void PLAYER_LIST_PANEL::keep_columns_whole()
     // need another fit than the last build's.
     if (!std::equal(weights.begin(), weights.end(), grid->column_weights))
         grid->reweigh_columns(weights.data());
+    // A player's row, not the headings: the headings' last cell may reach
+    // over the scroll bar's top.
+    int32_t measured = grid->row_count - 1;
+    while (measured > 0 && grid->rows[measured]->cell_count != n)
+        --measured;
+    if (grid->rows[measured]->cell_count != n)
+        return;
     std::vector<int32_t> widths(size_t(n), 0), wanted(size_t(n), 0), least(size_t(n), 0);
     for (int32_t c = 0; c < n; ++c) {
-        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        grid->get_cell_rect(c, 0, &x1, &y1, &x2, &y2);
-        widths[size_t(c)] = std::max(x2 - x1 + 1, 1);
+        widths[size_t(c)] = drawn_cell_width(*grid, measured, c);
         for (int32_t r = 0; r < grid->row_count; ++r) {
             const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
             wanted[size_t(c)] = std::max(wanted[size_t(c)], wm_wanted_width(cell));
