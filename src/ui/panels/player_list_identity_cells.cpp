@@ -62,6 +62,9 @@ WM_SCREEN_OBJECT* name_cell(PLAYER_LIST_PANEL* panel, const PLAYER& player, cons
     button->click_argument = player.id;
     make_roster_drag_source(button, player.id, 0);
     button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
+    // A view's name column has the width the view gives it; a long real
+    // name ends in dots inside it rather than at its edge.
+    button->elide = true;
     return button;
 }
 
